@@ -1,0 +1,32 @@
+#pragma once
+// Legacy ANSI code pages (936, 950, 1251, 1252, ...) through iconv, with an ASCII fast path.
+// Bytes in files and in the radio are never UTF-8; the program's own texts are UTF-8.
+// A character the code page cannot hold becomes '?'; a byte sequence the code page
+// cannot read becomes '?' as well. Zero bytes and zero characters pass through unchanged.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace CodePage {
+
+// Bytes in code page cp -> UTF-8 text.
+std::string ToUtf8(std::span<const uint8_t> bytes, int cp);
+std::string ToUtf8(std::string_view bytes, int cp);
+// UTF-8 text -> bytes in code page cp.
+std::string FromUtf8(std::string_view utf8, int cp);
+// UTF-16 text -> bytes in code page cp, and back.
+std::string FromU16(std::u16string_view text, int cp);
+std::u16string ToU16(std::span<const uint8_t> bytes, int cp);
+
+// Number of bytes the text takes in code page cp.
+std::size_t ByteCount(std::string_view utf8, int cp);
+
+// The longest prefix of the bytes (at most maxBytes) that does not end inside a
+// double-byte character of code page cp (936/950: lead byte 0x81..0xFE).
+std::size_t CharBoundary(std::span<const uint8_t> bytes, std::size_t maxBytes, int cp);
+
+// True for the double-byte code pages.
+bool IsDoubleByte(int cp);
+
+}  // namespace CodePage

@@ -1,0 +1,240 @@
+#include "platform/ini.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "platform/codepage.h"
+#include "platform/locale.h"
+#include "platform/paths.h"
+
+namespace Ini {
+namespace {
+
+struct Entry {
+  std::string key;    // as written
+  std::string value;  // raw text after '=' (UTF-8)
+};
+struct Section {
+  std::string name;
+  std::vector<Entry> entries;
+};
+struct Parsed {
+  long long mtime = -1;
+  long long size = -1;
+  int codePage = 0;
+  bool exists = false;
+  std::vector<Section> sections;
+};
+
+std::mutex g_mutex;
+std::map<std::string, Parsed> g_cache;
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Trim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+bool ValidUtf8(const std::string& s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    std::size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    for (std::size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += len;
+  }
+  return true;
+}
+
+// Text of the file as UTF-8: a byte-order mark or valid UTF-8 is taken as it is, anything
+// else is read in the given code page.
+std::string Decode(std::string raw, int codePage) {
+  if (raw.size() >= 3 && static_cast<unsigned char>(raw[0]) == 0xEF &&
+      static_cast<unsigned char>(raw[1]) == 0xBB && static_cast<unsigned char>(raw[2]) == 0xBF)
+    return raw.substr(3);
+  if (ValidUtf8(raw)) return raw;
+  return CodePage::ToUtf8(raw, codePage ? codePage : Locale::SystemCodePage());
+}
+
+void Parse(const std::string& text, Parsed& p) {
+  std::istringstream in(text);
+  std::string line;
+  Section* cur = nullptr;
+  while (std::getline(in, line)) {
+    std::string t = Trim(line);
+    if (t.empty()) continue;
+    if (t[0] == '[') {
+      std::size_t close = t.find(']');
+      std::string name = Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
+      p.sections.push_back(Section{name, {}});
+      cur = &p.sections.back();
+      continue;
+    }
+    if (!cur) continue;
+    std::size_t eq = t.find('=');
+    if (eq == std::string::npos) continue;
+    cur->entries.push_back(Entry{Trim(std::string_view(t).substr(0, eq)), t.substr(eq + 1)});
+  }
+}
+
+const Parsed& Load(const std::string& path, int codePage) {
+  struct stat st{};
+  bool exists = ::stat(path.c_str(), &st) == 0;
+  auto& p = g_cache[path];
+  long long mtime = exists ? static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec : -1;
+  long long size = exists ? static_cast<long long>(st.st_size) : -1;
+  if (p.exists == exists && p.mtime == mtime && p.size == size && p.codePage == codePage) return p;
+  p = Parsed{};
+  p.exists = exists;
+  p.mtime = mtime;
+  p.size = size;
+  p.codePage = codePage;
+  if (exists) {
+    std::string raw;
+    if (Paths::ReadFile(path, raw)) Parse(Decode(std::move(raw), codePage), p);
+  }
+  return p;
+}
+
+const Entry* Find(const Parsed& p, const std::string& section, const std::string& key) {
+  std::string s = Lower(Trim(section)), k = Lower(Trim(key));
+  for (const auto& sec : p.sections) {
+    if (Lower(sec.name) != s) continue;
+    for (const auto& e : sec.entries)
+      if (Lower(e.key) == k) return &e;
+  }
+  return nullptr;
+}
+
+// Cuts a UTF-8 text to at most n characters without splitting one.
+std::string CutChars(const std::string& s, std::size_t n) {
+  std::size_t chars = 0, i = 0;
+  while (i < s.size()) {
+    if (chars == n) return s.substr(0, i);
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    i += b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
+    ++chars;
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string GetString(const std::string& section, const std::string& key, const std::string& def,
+                      const std::string& path, std::size_t bufferSize, int codePage) {
+  std::string value;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const Entry* e = Find(Load(path, codePage), section, key);
+    if (!e) {
+      value = Trim(def);
+    } else {
+      value = Trim(e->value);
+      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    }
+  }
+  if (bufferSize == 0) return std::string();
+  return CutChars(value, bufferSize - 1);
+}
+
+int GetInt(const std::string& section, const std::string& key, int def, const std::string& path) {
+  std::string v = GetString(section, key, "", path);
+  if (v.empty()) return def;
+  // Leading decimal digits, as the platform reads an integer key.
+  std::size_t i = 0;
+  bool neg = false;
+  if (i < v.size() && (v[i] == '-' || v[i] == '+')) neg = v[i++] == '-';
+  if (i >= v.size() || !std::isdigit(static_cast<unsigned char>(v[i]))) return 0;
+  long long n = 0;
+  while (i < v.size() && std::isdigit(static_cast<unsigned char>(v[i])) && n < 10000000000LL) n = n * 10 + (v[i++] - '0');
+  n = neg ? -n : n;
+  return static_cast<int>(n);
+}
+
+std::vector<std::string> Keys(const std::string& section, const std::string& path, int codePage) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  std::vector<std::string> out;
+  const Parsed& p = Load(path, codePage);
+  std::string s = Lower(Trim(section));
+  for (const auto& sec : p.sections)
+    if (Lower(sec.name) == s)
+      for (const auto& e : sec.entries) out.push_back(e.key);
+  return out;
+}
+
+bool WriteString(const std::string& section, const std::string& key, const std::string& value,
+                 const std::string& path, int codePage) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  std::string raw;
+  bool utf8 = true;
+  std::vector<std::string> lines;
+  if (Paths::ReadFile(path, raw)) {
+    utf8 = ValidUtf8(raw);
+    std::string text = Decode(raw, codePage);
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+  }
+  std::string s = Lower(Trim(section)), k = Lower(Trim(key));
+  std::string newLine = key + "=" + value;
+  int secStart = -1, secEnd = static_cast<int>(lines.size());
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    std::string t = Trim(lines[i]);
+    if (!t.empty() && t[0] == '[') {
+      if (secStart >= 0) { secEnd = i; break; }
+      std::size_t close = t.find(']');
+      if (Lower(Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1))) == s)
+        secStart = i;
+    }
+  }
+  bool done = false;
+  if (secStart >= 0) {
+    for (int i = secStart + 1; i < secEnd; ++i) {
+      std::size_t eq = lines[i].find('=');
+      if (eq != std::string::npos && Lower(Trim(std::string_view(lines[i]).substr(0, eq))) == k) {
+        lines[i] = Trim(std::string_view(lines[i]).substr(0, eq)) + "=" + value;  // the key keeps its spelling
+        done = true;
+        break;
+      }
+    }
+    if (!done) {
+      int at = secEnd;
+      while (at > secStart + 1 && Trim(lines[at - 1]).empty()) --at;
+      lines.insert(lines.begin() + at, newLine);
+    }
+  } else {
+    lines.push_back("[" + section + "]");
+    lines.push_back(newLine);
+  }
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  if (!utf8) out = CodePage::FromUtf8(out, codePage ? codePage : Locale::SystemCodePage());
+  bool ok = Paths::WriteFileAtomic(path, out.data(), out.size());
+  g_cache.erase(path);
+  return ok;
+}
+
+void ClearCache() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_cache.clear();
+}
+
+}  // namespace Ini

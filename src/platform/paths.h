@@ -1,0 +1,37 @@
+#pragma once
+// The program folder (read-only: language/, Help/, CountryData.ini, TestData.ini, a shipped
+// Default.ini) and the per-user folder ($XDG_CONFIG_HOME/hv4100/, or ~/.config/hv4100/) where
+// everything the program writes lives (mysetup.ini, Setting.ini, Init.EXT, Default.ini,
+// Log_Str.txt, window placement). HV4100_PROGRAM_DIR and HV4100_CONFIG_DIR override them.
+#include <string>
+
+namespace Paths {
+
+// The program folder, with no trailing slash: HV4100_PROGRAM_DIR, else the folder of the
+// executable when it holds language/, else the installed share folder.
+std::string ProgramDir();
+// The per-user folder, created on first use.
+std::string UserDir();
+// Where to read a file of the given relative name: the per-user copy when it exists,
+// else the program folder's.
+std::string ForRead(const std::string& relative);
+// Where to write a file of the given relative name (in the per-user folder, whose
+// subfolders are created as needed).
+std::string ForWrite(const std::string& relative);
+// Joins a folder and a relative name; backslashes of the old relative names become '/'.
+std::string Join(const std::string& dir, const std::string& relative);
+
+bool FileExists(const std::string& path);
+
+// Replaces a file safely: writes a temporary file in the same folder, flushes it and renames
+// it over the target. Returns false (and leaves the target as it was) on any failure;
+// error receives the system's reason.
+bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error = nullptr);
+// Reads a whole file; false when it cannot be read.
+bool ReadFile(const std::string& path, std::string& out);
+
+// Overrides for tests ("" returns to the environment).
+void SetProgramDir(const std::string& dir);
+void SetUserDir(const std::string& dir);
+
+}  // namespace Paths
