@@ -1,0 +1,90 @@
+#include "image/comm_log.h"
+
+#include <ctime>
+
+#include "platform/codepage.h"
+#include "platform/locale.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+namespace Mod_Log {
+namespace {
+
+std::vector<std::string> g_lines;  // grows as lines come; never more than kMaxLogLines
+bool g_fullShown = false;
+std::string g_fixedTime;
+
+std::string TimeOfDay() {
+  if (!g_fixedTime.empty()) return g_fixedTime;
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[16];
+  std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
+  return buf;
+}
+
+bool Full() {
+  if (static_cast<int32_t>(g_lines.size()) < kMaxLogLines) return false;
+  if (!g_fullShown) {
+    g_fullShown = true;
+    UI::MsgBox("Out Log!");
+  }
+  return true;
+}
+
+}  // namespace
+
+int16_t CommLogOn = 0;
+
+int32_t LogCount() { return static_cast<int32_t>(g_lines.size()); }
+
+const std::string& LogLine(int32_t index) {
+  static const std::string empty;
+  if (index < 0 || index >= LogCount()) return empty;
+  return g_lines[static_cast<std::size_t>(index)];
+}
+
+void Log_Clear() {
+  g_lines.clear();
+  g_fullShown = false;
+}
+
+void Log_AddText(const std::string& text) {
+  if (Full()) return;
+  g_lines.push_back(text + ":" + TimeOfDay());
+}
+
+void Log_AddFrame(std::span<const uint8_t> bytes, int direction) {
+  if (Full()) return;
+  static const char* hex = "0123456789ABCDEF";
+  std::string line = direction == 0 ? "PC Tx:" : "PC Rx:";
+  line.reserve(6 + bytes.size() * 3);
+  for (uint8_t b : bytes) {
+    line.push_back(hex[b >> 4]);
+    line.push_back(hex[b & 15]);
+    line.push_back(' ');
+  }
+  g_lines.push_back(std::move(line));
+}
+
+std::string LogFilePath() { return Paths::ForWrite("Log_Str.txt"); }
+
+bool Save_Log() {
+  std::string out;
+  for (const auto& l : g_lines) {
+    out += '"';
+    out += l;
+    out += "\"\r\n";
+  }
+  out = CodePage::FromUtf8(out, Locale::SystemCodePage());
+  if (!Paths::WriteFileAtomic(LogFilePath(), out.data(), out.size())) {
+    UI::MsgBox("Save_Log Error!");
+    return false;
+  }
+  return true;
+}
+
+void SetClockForTests(std::string fixedTime) { g_fixedTime = std::move(fixedTime); }
+
+}  // namespace Mod_Log
