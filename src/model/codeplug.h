@@ -1,0 +1,98 @@
+#pragma once
+// The codeplug as one aggregate of every list array and settings record, and its two
+// process-wide instances: the live data (Data), which the editors, the grids and the radio
+// codec work on, and the file image (FileData), which the file layer writes and reads and
+// the unsaved-change test compares against.
+//
+// A list array is named after its live name without the "Data_" prefix (Data_CHs is
+// Data.CHs, FileData_CHs is FileData.CHs); a single settings record keeps its live name
+// (Data.DataHead, Data.AprsData, ...). The groups inside the settings record are reached
+// through it: Data.DataHead.OptionData, Data.DataHead.Tone5SetData, ...
+//
+// Neither instance is ever resized. Copying one into the other is an assignment
+// (FileData = Data); comparing them is Data == FileData, a block compare of the bytes that
+// hold fields. The aggregate is large (the digital contact database alone is about 100 MB):
+// never make a copy of it on the stack.
+#include <array>
+#include <cstddef>
+#include <type_traits>
+
+#include "model/records.h"
+
+// Capacities of the arrays.
+inline constexpr std::size_t kChannelSlots = 4002;      // channels 1..4000, VFO A, VFO B
+inline constexpr std::size_t kPersons = 250;
+inline constexpr std::size_t kZones = 250;
+inline constexpr std::size_t kScanLists = 250;
+inline constexpr std::size_t kAddressBook = 128;
+inline constexpr std::size_t kContacts = 10000;
+inline constexpr std::size_t kRxContacts = 500000;
+inline constexpr std::size_t kRomaZones = 64;
+inline constexpr std::size_t kEmgCodes = 32;
+inline constexpr std::size_t kZoneBars = 32;
+inline constexpr std::size_t kAmSlots = 101;            // channels 1..100, the air-band VFO
+inline constexpr std::size_t kSmsPerList = 100;
+inline constexpr std::size_t kFmSlots = 101;            // channels 1..100, the FM VFO
+inline constexpr std::size_t kList52 = 50000;
+inline constexpr std::size_t kGroupLists = 250;
+inline constexpr std::size_t kAesKeys = 255;
+inline constexpr std::size_t kAutoRepFreqs = 250;
+inline constexpr std::size_t kWanderChannels = 250;
+inline constexpr std::size_t kList44 = 256;
+inline constexpr std::size_t kTone2Decodes = 16;
+inline constexpr std::size_t kToneTipSteps = 5;
+
+struct CodeplugData {
+  // The settings record: header, 5-tone, DTMF, 2-tone, optional settings, alarm, one-touch.
+  DataHeadRecord DataHead;
+  // List arrays.
+  std::array<ChannelData, kChannelSlots> CHs;
+  std::array<SelfCodeData, kPersons> Persons;
+  std::array<Zone, kZones> Zones;
+  std::array<ScanList, kScanLists> Scans;
+  std::array<CommunicationUnit, kAddressBook> CBs;
+  std::array<Contact, kContacts> Contacts;
+  std::array<Contact, kRxContacts> RX_Contacts;
+  std::array<List44Data, kList44> List44A;
+  std::array<List44Data, kList44> List44B;
+  std::array<List44Data, kList44> List44C;
+  std::array<SMSData, kSmsPerList> SMS9;
+  std::array<SMSData, kSmsPerList> SMS10;
+  std::array<SMSData, kSmsPerList> SMS11;
+  std::array<SMSData, kSmsPerList> PreSMSs;
+  std::array<Fmdata, kFmSlots> FMs;
+  std::array<AMData, kAmSlots> AMs;
+  std::array<List52Data, kList52> List52;
+  std::array<::List52Ext, kList52> List52Ext;   // the record type shares the member's name
+  std::array<GCall_List, kGroupLists> GCalls;
+  std::array<EMG_Code, kEmgCodes> EMG_Codes;
+  std::array<AutoRepFreq, kAutoRepFreqs> AutoRepFreqs;
+  std::array<Tone2_Decode, kTone2Decodes> Tone2_Decodes;
+  // The three prompt-tone sequences (one block).
+  std::array<ToneTip, kToneTipSteps> ToneTip_S;
+  std::array<ToneTip, kToneTipSteps> ToneTip_E;
+  std::array<ToneTip, kToneTipSteps> ToneTip_O;
+  FixedText<32> GpsExampleText;
+  APRS_Information AprsData;
+  std::array<Wander_Channel, kWanderChannels> WanderCHs;
+  std::array<RomaZone, kRomaZones> RomaZones;
+  Optional_Ex OptionalExData;
+  Talk_Alias TalkAliasData;
+  std::array<EMG_Code32, kAesKeys> EMG_Code32s;
+  std::array<ZoneBarData, kZoneBars> ZoneBars;
+};
+static_assert(std::is_trivially_copyable_v<CodeplugData>);
+static_assert(std::is_aggregate_v<CodeplugData>);
+
+// True when every field of every record of the two sets is equal, byte for byte (padding
+// between fields is ignored; doubles compare bit for bit, so an unchanged NaN is equal).
+bool operator==(const CodeplugData& a, const CodeplugData& b);
+
+// Sets every byte of a set to zero (the state of both sets at start-up).
+void ClearCodeplugData(CodeplugData& d);
+
+// The live data and the file image. Both exist for the whole run, zero until the first new
+// codeplug; their storage is taken once, in pages that the system provides on first touch.
+// Not to be used from static initialisers of other files.
+extern CodeplugData& Data;
+extern CodeplugData& FileData;

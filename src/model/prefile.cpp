@@ -1,0 +1,37 @@
+#include "model/prefile.h"
+
+#include <exception>
+#include <string_view>
+
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/model_identity.h"
+#include "platform/ui.h"
+
+namespace ModMain {
+int16_t HighUnit = 0;
+}  // namespace ModMain
+
+namespace ModPreFile {
+
+void GetCurAllData() {
+  try {
+    Data.DataHead.Model.Set(std::string_view("R440MB"));
+    Data.DataHead.Version.Set(std::string_view("V110"));
+    Data.DataHead.Band = ModMain::BandType;
+    FileData = Data;
+  } catch (const std::exception&) {
+    UI::MsgBox("GetCurAllData_Error", UI::Buttons::OK);
+  }
+}
+
+void SetCurAllData() {
+  Data = FileData;
+  ModMain::CurModel = ModShowFreFun::RTrimNul(Data.DataHead.Model);
+  ModMain::BandType = Data.DataHead.Band;
+  ModMain::BandStr = Mod_Band::GetBandStr(ModMain::BandType);
+  ModMain::ParseBandString();
+  ModMain::HighUnit = Data.AprsData.AltitudeUnit;
+}
+
+}  // namespace ModPreFile

@@ -1,0 +1,585 @@
+#include "model/stored_form.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#include "platform/codepage.h"
+#include "platform/locale.h"
+
+namespace StoredForm {
+
+// The members of a variable byte array sit at the same offsets whatever its room.
+namespace {
+constexpr std::size_t kVarDims = offsetof(VarByteArray<1>, Dims);
+constexpr std::size_t kVarLBound = offsetof(VarByteArray<1>, LBound);
+constexpr std::size_t kVarCount = offsetof(VarByteArray<1>, Count);
+constexpr std::size_t kVarElements = offsetof(VarByteArray<1>, Elements);
+static_assert(offsetof(VarByteArray<kList52ExtCapacity>, LBound) == kVarLBound);
+static_assert(offsetof(VarByteArray<kList52ExtCapacity>, Count) == kVarCount);
+static_assert(offsetof(VarByteArray<kList52ExtCapacity>, Elements) == kVarElements);
+static_assert(offsetof(VarByteArray<3>, Elements) == kVarElements);
+
+int Resolve(int& cp) {
+  if (cp == kSystemCodePage) cp = Locale::SystemCodePage();
+  return cp;
+}
+
+// ---- little-endian accessors over raw memory --------------------------------------------
+
+template <class T>
+T Load(const uint8_t* p) {
+  T v;
+  std::memcpy(&v, p, sizeof(T));
+  return v;
+}
+template <class T>
+void Store(uint8_t* p, T v) {
+  std::memcpy(p, &v, sizeof(T));
+}
+
+void PutLE16(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+void PutLE32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+void PutLE64(uint8_t* p, uint64_t v) {
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint16_t GetLE16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t GetLE32(const uint8_t* p) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+uint64_t GetLE64(const uint8_t* p) {
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+std::size_t ElementStoredSize(const Field& f) {
+  switch (f.kind) {
+    case Kind::I16: return 2;
+    case Kind::I32: return 4;
+    case Kind::U8: return 1;
+    case Kind::F32: return 4;
+    case Kind::F64: return 8;
+    case Kind::Text: return f.width;
+    case Kind::Record: return f.sub->storedSize;
+    case Kind::VarBytes: return 2;  // an empty array: its dimension count only
+  }
+  return 0;
+}
+
+std::size_t ElementMemorySize(const Field& f) {
+  switch (f.kind) {
+    case Kind::I16: return 2;
+    case Kind::I32: return 4;
+    case Kind::U8: return 1;
+    case Kind::F32: return 4;
+    case Kind::F64: return 8;
+    case Kind::Text: return 2 * static_cast<std::size_t>(f.width);
+    case Kind::Record:
+    case Kind::VarBytes: return f.stride;
+  }
+  return 0;
+}
+
+// ---- writer -------------------------------------------------------------------------
+
+std::size_t VarSize(const uint8_t* var, uint32_t room) {
+  if (Load<int16_t>(var + kVarDims) != 1) return 2;
+  int32_t count = std::clamp<int32_t>(Load<int32_t>(var + kVarCount), 0, static_cast<int32_t>(room));
+  return 2 + 8 + static_cast<std::size_t>(count);
+}
+
+std::size_t SizeOfFields(const Layout& l, const uint8_t* rec) {
+  if (!l.variable) return l.storedSize;
+  std::size_t n = 0;
+  for (const Field& f : l.fields) {
+    for (uint32_t i = 0; i < f.count; ++i) {
+      const uint8_t* e = rec + f.offset + static_cast<std::size_t>(i) * f.stride;
+      if (f.kind == Kind::VarBytes) n += VarSize(e, f.width);
+      else if (f.kind == Kind::Record) n += SizeOfFields(*f.sub, e);
+      else n += ElementStoredSize(f);
+    }
+  }
+  return n;
+}
+
+void WriteFields(const Layout& l, const uint8_t* rec, uint8_t*& p, int& cp) {
+  for (const Field& f : l.fields) {
+    const uint8_t* base = rec + f.offset;
+    switch (f.kind) {
+      case Kind::I16:
+        for (uint32_t i = 0; i < f.count; ++i, p += 2) PutLE16(p, Load<uint16_t>(base + i * f.stride));
+        break;
+      case Kind::I32:
+        for (uint32_t i = 0; i < f.count; ++i, p += 4) PutLE32(p, Load<uint32_t>(base + i * f.stride));
+        break;
+      case Kind::U8:
+        std::memcpy(p, base, f.count);
+        p += f.count;
+        break;
+      case Kind::F32:
+        for (uint32_t i = 0; i < f.count; ++i, p += 4)
+          PutLE32(p, std::bit_cast<uint32_t>(Load<float>(base + i * f.stride)));
+        break;
+      case Kind::F64:
+        for (uint32_t i = 0; i < f.count; ++i, p += 8)
+          PutLE64(p, std::bit_cast<uint64_t>(Load<double>(base + i * f.stride)));
+        break;
+      case Kind::Text:
+        for (uint32_t i = 0; i < f.count; ++i, p += f.width) {
+          const auto* s = reinterpret_cast<const char16_t*>(base + i * f.stride);
+          PutText(std::u16string_view(s, f.width), std::span<uint8_t>(p, f.width), cp);
+        }
+        break;
+      case Kind::Record:
+        for (uint32_t i = 0; i < f.count; ++i) WriteFields(*f.sub, base + i * f.stride, p, cp);
+        break;
+      case Kind::VarBytes:
+        for (uint32_t i = 0; i < f.count; ++i) {
+          const uint8_t* v = base + i * f.stride;
+          if (Load<int16_t>(v + kVarDims) != 1) {
+            PutLE16(p, 0);
+            p += 2;
+            continue;
+          }
+          int32_t count = std::clamp<int32_t>(Load<int32_t>(v + kVarCount), 0, static_cast<int32_t>(f.width));
+          PutLE16(p, 1);
+          PutLE32(p + 2, static_cast<uint32_t>(count));
+          PutLE32(p + 6, Load<uint32_t>(v + kVarLBound));
+          std::memcpy(p + 10, v + kVarElements, static_cast<std::size_t>(count));
+          p += 10 + static_cast<std::size_t>(count);
+        }
+        break;
+    }
+  }
+}
+
+// ---- reader -------------------------------------------------------------------------
+
+// Advances pos over one stored record; false when the input ends early or is impossible.
+bool MeasureFields(const Layout& l, std::span<const uint8_t> in, std::size_t& pos) {
+  if (!l.variable) {
+    if (in.size() - pos < l.storedSize) return false;
+    pos += l.storedSize;
+    return true;
+  }
+  for (const Field& f : l.fields) {
+    for (uint32_t i = 0; i < f.count; ++i) {
+      if (f.kind == Kind::Record) {
+        if (!MeasureFields(*f.sub, in, pos)) return false;
+      } else if (f.kind == Kind::VarBytes) {
+        if (in.size() - pos < 2) return false;
+        int16_t dims = static_cast<int16_t>(GetLE16(in.data() + pos));
+        pos += 2;
+        if (dims == 0) continue;
+        if (dims != 1 || in.size() - pos < 8) return false;
+        int32_t count = static_cast<int32_t>(GetLE32(in.data() + pos));
+        pos += 8;
+        if (count < 0 || static_cast<uint32_t>(count) > f.width) return false;
+        if (in.size() - pos < static_cast<std::size_t>(count)) return false;
+        pos += static_cast<std::size_t>(count);
+      } else {
+        std::size_t n = ElementStoredSize(f);
+        if (in.size() - pos < n) return false;
+        pos += n;
+      }
+    }
+  }
+  return true;
+}
+
+// Reads fields from p; the input has been measured before.
+void ReadFields(const Layout& l, uint8_t* rec, const uint8_t*& p, int& cp) {
+  for (const Field& f : l.fields) {
+    uint8_t* base = rec + f.offset;
+    switch (f.kind) {
+      case Kind::I16:
+        for (uint32_t i = 0; i < f.count; ++i, p += 2) Store<uint16_t>(base + i * f.stride, GetLE16(p));
+        break;
+      case Kind::I32:
+        for (uint32_t i = 0; i < f.count; ++i, p += 4) Store<uint32_t>(base + i * f.stride, GetLE32(p));
+        break;
+      case Kind::U8:
+        std::memcpy(base, p, f.count);
+        p += f.count;
+        break;
+      case Kind::F32:
+        for (uint32_t i = 0; i < f.count; ++i, p += 4)
+          Store<float>(base + i * f.stride, std::bit_cast<float>(GetLE32(p)));
+        break;
+      case Kind::F64:
+        for (uint32_t i = 0; i < f.count; ++i, p += 8)
+          Store<double>(base + i * f.stride, std::bit_cast<double>(GetLE64(p)));
+        break;
+      case Kind::Text:
+        for (uint32_t i = 0; i < f.count; ++i, p += f.width) {
+          auto* d = reinterpret_cast<char16_t*>(base + i * f.stride);
+          GetText(std::span<const uint8_t>(p, f.width), d, f.width, cp);
+        }
+        break;
+      case Kind::Record:
+        for (uint32_t i = 0; i < f.count; ++i) ReadFields(*f.sub, base + i * f.stride, p, cp);
+        break;
+      case Kind::VarBytes:
+        for (uint32_t i = 0; i < f.count; ++i) {
+          uint8_t* v = base + i * f.stride;
+          int16_t dims = static_cast<int16_t>(GetLE16(p));
+          p += 2;
+          std::memset(v + kVarElements, 0, f.width);
+          if (dims != 1) {
+            Store<int16_t>(v + kVarDims, 0);
+            Store<int32_t>(v + kVarLBound, 0);
+            Store<int32_t>(v + kVarCount, 0);
+            continue;
+          }
+          uint32_t count = GetLE32(p);
+          Store<int16_t>(v + kVarDims, 1);
+          Store<int32_t>(v + kVarCount, static_cast<int32_t>(count));
+          Store<uint32_t>(v + kVarLBound, GetLE32(p + 4));
+          p += 8;
+          std::memcpy(v + kVarElements, p, count);
+          p += count;
+        }
+        break;
+    }
+  }
+}
+
+// ---- field runs ---------------------------------------------------------------------
+
+void AddRuns(const Field& f, std::vector<std::pair<uint32_t, uint32_t>>& runs) {
+  for (uint32_t i = 0; i < f.count; ++i) {
+    uint32_t base = f.offset + i * f.stride;
+    switch (f.kind) {
+      case Kind::Record:
+        for (const auto& r : f.sub->runs) runs.emplace_back(base + r.first, base + r.second);
+        break;
+      case Kind::VarBytes:
+        runs.emplace_back(base + kVarDims, base + kVarDims + 2);
+        runs.emplace_back(base + kVarLBound, base + kVarElements + f.width);
+        break;
+      default:
+        runs.emplace_back(base, base + static_cast<uint32_t>(ElementMemorySize(f)));
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+// ---- texts ----------------------------------------------------------------------------
+
+void PutText(std::u16string_view text, std::span<uint8_t> out, int cp) {
+  const std::size_t n = out.size();
+  bool ascii = true;
+  for (char16_t ch : text)
+    if (ch >= 0x80) {
+      ascii = false;
+      break;
+    }
+  std::size_t k = 0;
+  if (ascii) {
+    for (; k < n && k < text.size(); ++k) out[k] = static_cast<uint8_t>(text[k]);
+  } else {
+    std::string bytes = CodePage::FromU16(text, Resolve(cp));
+    std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    k = CodePage::CharBoundary(b, n, cp);
+    std::memcpy(out.data(), b.data(), k);
+  }
+  for (; k < n; ++k) out[k] = ' ';
+}
+
+void GetText(std::span<const uint8_t> in, char16_t* dest, std::size_t n, int cp) {
+  bool ascii = true;
+  for (uint8_t b : in)
+    if (b >= 0x80) {
+      ascii = false;
+      break;
+    }
+  std::size_t k = 0;
+  if (ascii) {
+    for (; k < n && k < in.size(); ++k) dest[k] = in[k];
+  } else {
+    std::u16string s = CodePage::ToU16(in, Resolve(cp));
+    for (; k < n && k < s.size(); ++k) dest[k] = s[k];
+  }
+  for (; k < n; ++k) dest[k] = u' ';
+}
+
+// ---- descriptions ---------------------------------------------------------------------
+
+Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAlign, std::vector<Field> fields) {
+  Layout l;
+  l.name = name;
+  l.recordSize = recordSize;
+  l.recordAlign = recordAlign;
+  l.fields = std::move(fields);
+  for (const Field& f : l.fields) {
+    l.storedSize += f.count * ElementStoredSize(f);
+    if (f.kind == Kind::VarBytes || (f.kind == Kind::Record && f.sub->variable)) l.variable = true;
+    AddRuns(f, l.runs);
+  }
+  std::sort(l.runs.begin(), l.runs.end());
+  std::vector<std::pair<uint32_t, uint32_t>> merged;
+  for (const auto& r : l.runs) {
+    if (!merged.empty() && r.first <= merged.back().second)
+      merged.back().second = std::max(merged.back().second, r.second);
+    else
+      merged.push_back(r);
+  }
+  l.runs = std::move(merged);
+  return l;
+}
+
+bool Validate(const Layout& l, std::string* why) {
+  auto fail = [&](const std::string& text) {
+    if (why) *why = std::string(l.name) + ": " + text;
+    return false;
+  };
+  std::size_t end = 0;
+  for (const Field& f : l.fields) {
+    if (f.offset < end) return fail(std::string("field ") + f.name + " overlaps the one before");
+    if (f.offset - end >= f.align) return fail(std::string("gap before ") + f.name + " is more than padding");
+    if (f.kind == Kind::Record && !Validate(*f.sub, why)) return false;
+    end = f.offset + static_cast<std::size_t>(f.count - 1) * f.stride + ElementMemorySize(f);
+  }
+  if (end > l.recordSize) return fail("fields run past the record");
+  if (l.recordSize - end >= l.recordAlign) return fail("the last field does not end the record");
+  return true;
+}
+
+std::size_t SizeOf(const Layout& l, const void* record) {
+  return SizeOfFields(l, static_cast<const uint8_t*>(record));
+}
+
+std::size_t Write(const Layout& l, const void* record, std::span<uint8_t> out, int cp) {
+  const auto* rec = static_cast<const uint8_t*>(record);
+  std::size_t n = SizeOfFields(l, rec);
+  if (out.size() < n) return 0;
+  uint8_t* p = out.data();
+  WriteFields(l, rec, p, cp);
+  return n;
+}
+
+std::size_t Measure(const Layout& l, std::span<const uint8_t> in) {
+  std::size_t pos = 0;
+  return MeasureFields(l, in, pos) ? pos : 0;
+}
+
+std::size_t Read(const Layout& l, void* record, std::span<const uint8_t> in, int cp) {
+  std::size_t n = Measure(l, in);
+  if (n == 0) return 0;
+  const uint8_t* p = in.data();
+  ReadFields(l, static_cast<uint8_t*>(record), p, cp);
+  return n;
+}
+
+std::optional<std::size_t> StoredOffset(const Layout& l, std::string_view fieldName) {
+  std::size_t at = 0;
+  for (const Field& f : l.fields) {
+    if (fieldName == f.name) return at;
+    if (f.kind == Kind::VarBytes || (f.kind == Kind::Record && f.sub->variable)) return std::nullopt;
+    at += f.count * ElementStoredSize(f);
+  }
+  return std::nullopt;
+}
+
+bool SameFields(const Layout& l, const void* a, const void* b) {
+  const auto* x = static_cast<const uint8_t*>(a);
+  const auto* y = static_cast<const uint8_t*>(b);
+  for (const auto& r : l.runs)
+    if (std::memcmp(x + r.first, y + r.first, r.second - r.first) != 0) return false;
+  return true;
+}
+
+bool SameFieldsArray(const Layout& l, const void* a, const void* b, std::size_t n) {
+  if (l.runs.size() == 1 && l.runs[0].first == 0 && l.runs[0].second == l.recordSize)
+    return std::memcmp(a, b, n * l.recordSize) == 0;
+  const auto* x = static_cast<const uint8_t*>(a);
+  const auto* y = static_cast<const uint8_t*>(b);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!SameFields(l, x + i * l.recordSize, y + i * l.recordSize)) return false;
+  return true;
+}
+
+// ---- the descriptions of the records ------------------------------------------------------
+
+#define F(m) Describe<decltype(R::m)>::Make(#m, offsetof(R, m))
+#define HV_LAYOUT(Type, ...)                                                                \
+  template <>                                                                               \
+  const Layout& LayoutOf<Type>() {                                                          \
+    using R = Type;                                                                         \
+    static const Layout layout = MakeLayout(#Type, sizeof(R), alignof(R), {__VA_ARGS__});  \
+    return layout;                                                                          \
+  }
+
+HV_LAYOUT(ChannelData, F(ID), F(Valid), F(RX_Fre), F(Dup), F(Offset_Fre), F(Type), F(Power), F(WN), F(Invert),
+          F(OVIE), F(OacsuSet), F(TalkAround), F(Dec_Type), F(Dec_CTCSS), F(Dec_DCS), F(Enc_Type), F(Enc_CTCSS),
+          F(Enc_DCS), F(Define_CTCSS), F(Call_ID), F(Own_ID), F(Ptt_ID), F(RepLock), F(SQLCON), F(ScanList),
+          F(GroupID), F(RPGA), F(RPGRCODE_2T), F(RPGRCODE_5T), F(DTMFCode), F(CC), F(Slot), F(TDMA), F(TRUNK),
+          F(BS_Mode), F(EMG_Key), F(Alone), F(Reserved_EMG_Code), F(EMG_Kind), F(Name), F(Call_ID_Index),
+          F(GroupID_Index), F(R2ToneDecGroup), F(link_measure), F(simplex), F(AprsUpKind), F(AprsUpDate),
+          F(DigiAprsUpDate), F(DigiAprsUpNum), F(Offset_Fre_Ex), F(CurRoamZone), F(Response), F(DisturE),
+          F(DisturFreq), F(dup_call), F(closure), F(tx_int), F(roam_forbid), F(NormalEmgCode), F(mul_emg),
+          F(random_emg), F(set_tdma_item_en), F(msg_rec), F(DataAckDisable), F(R5ToneBot), F(R5ToneEot),
+          F(AutoScan), F(TxTalkAliasEn), F(ExtFlag1), F(ExtFlag2), F(AprsReportFreq), F(reserved1))
+
+HV_LAYOUT(SelfCodeData, F(ID), F(Valid), F(Code), F(CC), F(Name), F(Reserved_Name))
+
+HV_LAYOUT(Zone, F(ID), F(Valid), F(CH_Count), F(CH_Index), F(CurWorkCH), F(CurWorkCH_Sub), F(reserved1),
+          F(ZoneName), F(reserved2), F(ZoneHide), F(reserved3))
+
+HV_LAYOUT(ScanList, F(ID), F(Valid), F(Name), F(Reserved_Name), F(Scn_Mode), F(Scn_PriorityCh),
+          F(Scn_PriorityCH1), F(Scn_PriorityCH2), F(Scn_RevertCh), F(Scn_LookBackTimeA), F(Scn_LookBackTimeB),
+          F(Scn_DropoutDelay), F(Scn_DwellTime), F(Scn_Ext1), F(Scn_Ext2), F(Scn_Ext3), F(CH_Count),
+          F(Zone_Index), F(CH_Index), F(reserved1))
+
+HV_LAYOUT(CommunicationUnit, F(ID), F(Valid), F(CallID), F(Num), F(CBName), F(Reserved_Name), F(reserved1))
+
+HV_LAYOUT(Contact, F(ID), F(Valid), F(Call_Type), F(Name), F(Reserved_Name), F(City), F(Reserved_City), F(Code),
+          F(Ring), F(CallSign), F(Reserved_CallSign), F(Prov), F(Reserved_Prov), F(Country), F(Reserved_Country),
+          F(Remarks), F(Reserved_Remarks), F(MyFriend))
+
+HV_LAYOUT(GCall_List, F(ID), F(Valid), F(G_Name), F(G_Count), F(G_Call))
+
+HV_LAYOUT(SMSData, F(ID), F(Valid), F(Type), F(Readed), F(NextIndex), F(NoteAdd), F(Seq), F(SectorNum),
+          F(Duration), F(Size), F(Attr), F(Code), F(reserved1), F(Context), F(reserved2))
+
+HV_LAYOUT(Fmdata, F(ID), F(Valid), F(Scan), F(RxFre), F(reserved1))
+
+HV_LAYOUT(AMData, F(ID), F(Valid), F(Scan), F(RxFre), F(Name), F(reserved1))
+
+HV_LAYOUT(EMG_Code, F(Code_N), F(Code_E))
+
+HV_LAYOUT(EMG_Code32, F(key_id), F(EMG_Key), F(aes_key_num), F(reserved1))
+
+HV_LAYOUT(ZoneBarData, F(BarMode), F(BarZone), F(BarPos), F(reserved1), F(BarDistance), F(reserved2))
+
+HV_LAYOUT(Wander_Channel, F(Valid), F(RX_Freq), F(TX_Freq), F(CC), F(Slot), F(WCName))
+
+HV_LAYOUT(RomaZone, F(ID), F(Valid), F(Name), F(RomaCH_Count), F(RomaCH_Index), F(reserved1))
+
+HV_LAYOUT(List44Data, F(ID), F(Valid), F(Body))
+
+HV_LAYOUT(List52Data, F(ID), F(Valid), F(Body))
+
+HV_LAYOUT(List52Ext, F(Value), F(Bytes))
+
+HV_LAYOUT(Option, F(Beep), F(DSP), F(KeyLock), F(AutoPowerOff), F(TOT), F(Language), F(StartDspSet), F(Password),
+          F(Step), F(SQL1), F(SQL2), F(ScanType), F(MicLevel), F(RMV1), F(RMV2), F(STE_Type), F(STE_Freq),
+          F(GroupTalkHold), F(PersonTalkHold), F(PreWave), F(Preamble), F(Work_FMCH), F(FM_VFO), F(Work_Zone1),
+          F(Work_Zone2), F(FM_En), F(Record_En), F(MonType), F(Lightness), F(AutoBKLightTime), F(Gps), F(MsgRing),
+          F(FreqDis), F(FmMon), F(MainState), F(SubMode), F(TBST), F(CallRing), F(TmZone), F(TalkTips),
+          F(OverVoice), F(SqOnVoice), F(IdleWait), F(MissCallFilter), F(Boot_Sound), F(TalkOverPoint), F(MaxVol),
+          F(DigiStunKillEn), F(RemoteMoniEn), F(GpsReplyEn), F(PfLongTime), F(VolNoteEn), F(AutoRepeater),
+          F(DigiMoni), F(DigiMoniCc), F(DigiMoniId), F(DigiMoniSlot), F(LastCallDis), F(AnaHoldTime),
+          F(DateDisKind), F(GpsTextUsed), F(EnSoundEffect), F(VfoScanFreq0), F(VfoScanFreq1), F(VfoScanFreq2),
+          F(VfoScanFreq3), F(UhfAutoRep), F(VhfAutoRep), F(CurTalkPathHold), F(PriZoneA), F(PriZoneB),
+          F(RecordDelay), F(CallModeDisKind), F(BlueToothOn), F(MicInBlueTooth), F(SpkInBlueTooth),
+          F(WtRecordNote), F(MeasurePeriod), F(BhtMicGain), F(BhtSpkGain), F(ChanNumDisKind),
+          F(MenuDisWorkContact), F(WanderPerod), F(Ext_Opt1), F(WanderEffectWait), F(Ext_Opt2), F(pf),
+          F(Start_Char), F(Start_Char2), F(Password_Char), F(reserved1), F(Scan_Pri_Current), F(GroupCallS_Ext),
+          F(Contact_Compression), F(RX_Contact_Compression), F(File_Optimization))
+
+HV_LAYOUT(Optional_Ex, F(AutoRepFreq0), F(AutoRepFreq1), F(AutoRepFreq2), F(AutoRepFreq3), F(AutoRepeaterB),
+          F(BookOwnId), F(StartChUse), F(StartZone1), F(StartZone2), F(StartCurChan1), F(StartCurChan2),
+          F(CurRoamZone), F(BsModeCheck), F(TimeBsCheck), F(BsCheckTimes), F(FixRomanStartOp), F(TxDimWait),
+          F(DiviDisEn), F(LastHeardChanSet), F(ChanNameColour), F(OutRepNote), F(RxDimWait), F(TimeRoamOn),
+          F(OutNoteTimes), F(TimeTotForbid), F(VOX), F(VoxDelay), F(BhtHoldTime), F(HandSpkPath),
+          F(CallSignRedDis), F(DisUnitSet), F(BhtPttHold), F(PttSleepTime), F(FanCtrl), F(CurWxChan), F(GpsMode),
+          F(DialGroupHold), F(DialPrivateHold), F(KeyPushS), F(KeyPushL), F(ChanNameColourB),
+          F(WorkCharDisColour), F(DigiEmgKind), F(comVersion), F(bkpic), F(TotPreEn), F(BhtHoldDelay), F(SteTime),
+          F(ExOpt01), F(ExOpt02), F(ExOpt03), F(ExOpt04), F(ExOpt05), F(ExOpt06), F(ExOpt07), F(ExOpt08),
+          F(ExOpt09), F(ExOpt10), F(ExOpt11), F(ExOpt12), F(ExOpt13), F(ExOpt14), F(ExOpt15), F(ExOpt16),
+          F(ExOpt17), F(ExOpt18), F(ExOpt19), F(ExOpt20), F(ExOpt21), F(ExOpt22), F(ExOpt23), F(ExOpt24),
+          F(ExOpt25), F(ExOpt26), F(ExOpt27), F(ExOpt28), F(ExOpt29), F(ExOpt30), F(ExOpt31), F(ExOpt32),
+          F(ExOpt33), F(ExOpt34), F(ExOpt35), F(ExOpt36), F(ExOpt37), F(ExOpt38), F(reserved1))
+
+HV_LAYOUT(ToneTip, F(Freq), F(Time))
+
+HV_LAYOUT(Talk_Alias, F(SctTxTalkAliasEn), F(SctTxTalkAliasKind), F(ExTxTalkAliasName), F(SctRxTalkAliasDis),
+          F(SctTalkAliasForm), F(WxAlarm), F(RepMode), F(KeyVoice), F(SpkMode), F(GpsAntMode), F(reserved1))
+
+HV_LAYOUT(DigiAprsEntry, F(ID), F(CallSign), F(Type))
+
+HV_LAYOUT(APRS_Information, F(AprsUpDate), F(AprsTxFreq), F(AprsTxDelay), F(AprsTxCdt), F(AprsCtc), F(AprsDcs),
+          F(AprsTxSpace), F(AprsFixTime), F(AprsBeep), F(FixPoinsion), F(LatiDegree), F(LatiMinInt),
+          F(LatiMinMark), F(LatiKind), F(LongtiDegree), F(LongtiMinInt), F(LongtiMinMark), F(LongtiKind),
+          F(DestAdd), F(DestId), F(SourceAdd), F(SourceId), F(GateAdd), F(GpsTable), F(GpsIcon), F(AprsTxText),
+          F(AprsTxPower), F(AprsPrewave), F(AprsUpKind), F(DigiAprsUpDate), F(DigiUpNum), F(DigiUpChan),
+          F(DigiUpId), F(DigiUpAttr), F(AprsRoamSet), F(DigiAprsSlot), F(AprsBsEnWait), F(DigiUpId1),
+          F(DigiUpAttr1), F(reserved1), F(DigiAprsList), F(PathExt), F(AprsExtSel1), F(Altitude),
+          F(AprsExtFlag1), F(AprsExtFlag2), F(AprsExtFlag3), F(AprsExtFlag4), F(AprsExtFlag5), F(AprsExtFlag6),
+          F(AprsExtFlag7), F(AprsExtFlag8), F(AprsExtFlag9), F(AprsExtSel2), F(AltitudeUnit), F(AprsExtSel3),
+          F(AprsExtFreq), F(reserved2))
+
+HV_LAYOUT(Tone5Infomation2, F(CodeType), F(UncodeAck), F(ToneCount), F(Tones), F(ToneShow), F(reserved1))
+
+HV_LAYOUT(Tone5Info, F(ID), F(Valid), F(CodeType), F(ToneSet), F(ToneCount), F(ToneLong), F(Tones), F(ToneShow),
+          F(reserved1))
+
+HV_LAYOUT(Tone5Data, F(Ptt_ID), F(UncodeAck), F(UncodeToneSet), F(UncodeToneCount), F(UncodeToneLong),
+          F(UncodeTones_Reserved), F(EncodeDelay), F(EndTM), F(LockOutTM), F(UncodeResetTime), F(FirstDelay),
+          F(Beep), F(ANI_InterChar), F(StopTimeCode), F(StopTime), F(DecodeTime), F(FirstDelayAfterStop),
+          F(UncodeTones2), F(UncodeOptionBits), F(reserved1), F(UncodeOptionFlag), F(InfoCode), F(Tone5InfoStart),
+          F(Tone5InfoEnd), F(Info), F(CurTone5DefineTS))
+
+HV_LAYOUT(DTMFCode, F(Code), F(Length))
+
+HV_LAYOUT(DTMFData, F(DTMFEncInfo), F(DTMFEncStart), F(DTMFEncEnd), F(DTMFKill), F(DTMFStun), F(InterCode),
+          F(GroupCode), F(UncodeAck), F(DTMF_TM), F(EncodeDelay), F(DTMF_DECTM), F(DTMFID), F(DTMF_Beep),
+          F(DTMF_ENDTM), F(DTMF_LOCKOUTTM), F(DTMFSpeed), F(PTTID), F(D_Code), F(reserved1))
+
+HV_LAYOUT(tone2inf, F(ID), F(Valid), F(FirstTone), F(SecondTone), F(ToneShow), F(reserved1))
+
+HV_LAYOUT(Tone2Data, F(Decode_FirstTone), F(Decode_SecondTone), F(Decode_ACK), F(Tone1), F(Tone2), F(LongTone),
+          F(Interval), F(ResetTime), F(Beep), F(DecodeType), F(reserved1), F(Inf))
+
+HV_LAYOUT(Tone2_Decode, F(ID), F(Valid), F(FirstTone), F(SecondTone), F(Decode_ACK), F(ToneShow), F(reserved1))
+
+HV_LAYOUT(alert_Information, F(AnaKind), F(ToneType), F(Tone_ID), F(Time), F(Tx_Time), F(Rx_Time), F(AnaChan),
+          F(Set1), F(Cycle), F(DigiKind), F(DigiChan), F(Digi_Time), F(Digi_Tx_Time), F(Digi_Rx_Time),
+          F(Digi_Set), F(Digi_Cycle), F(AloneTime), F(AloneProTime), F(AloneAck), F(DigiAlarmRevEn),
+          F(AlarmContact), F(SMS_Str), F(D_Stun_Str), F(D_Kill_Str), F(D_Awake_Str))
+
+HV_LAYOUT(QiuckCall, F(Kind), F(Call_ID))
+
+HV_LAYOUT(StatusInformation, F(Valid), F(ID), F(Content))
+
+HV_LAYOUT(OneKeys, F(Kind), F(MenuType), F(CallAttr), F(CallList), F(CallKind), F(Content_ID), F(Call_ID_Index),
+          F(Content_Index))
+
+HV_LAYOUT(DataHeadRecord, F(Model), F(Band), F(Version), F(Tone5SetData), F(DTMFSetData), F(Tone2SetData),
+          F(OptionData), F(AlertData), F(QuickCallList), F(StatusInfoList), F(OneKeyList))
+
+#undef HV_LAYOUT
+#undef F
+
+std::span<const Layout* const> AllLayouts() {
+  static const Layout* const all[] = {
+      &LayoutOf<ChannelData>(),      &LayoutOf<SelfCodeData>(),   &LayoutOf<Zone>(),
+      &LayoutOf<ScanList>(),         &LayoutOf<CommunicationUnit>(), &LayoutOf<Contact>(),
+      &LayoutOf<GCall_List>(),       &LayoutOf<SMSData>(),        &LayoutOf<Fmdata>(),
+      &LayoutOf<AMData>(),           &LayoutOf<EMG_Code>(),       &LayoutOf<EMG_Code32>(),
+      &LayoutOf<ZoneBarData>(),      &LayoutOf<Wander_Channel>(), &LayoutOf<RomaZone>(),
+      &LayoutOf<List44Data>(),       &LayoutOf<List52Data>(),     &LayoutOf<List52Ext>(),
+      &LayoutOf<Option>(),           &LayoutOf<Optional_Ex>(),    &LayoutOf<ToneTip>(),
+      &LayoutOf<Talk_Alias>(),       &LayoutOf<DigiAprsEntry>(),  &LayoutOf<APRS_Information>(),
+      &LayoutOf<Tone5Infomation2>(), &LayoutOf<Tone5Info>(),      &LayoutOf<Tone5Data>(),
+      &LayoutOf<DTMFCode>(),         &LayoutOf<DTMFData>(),       &LayoutOf<tone2inf>(),
+      &LayoutOf<Tone2Data>(),        &LayoutOf<Tone2_Decode>(),   &LayoutOf<alert_Information>(),
+      &LayoutOf<QiuckCall>(),        &LayoutOf<StatusInformation>(), &LayoutOf<OneKeys>(),
+      &LayoutOf<DataHeadRecord>(),
+  };
+  return all;
+}
+
+}  // namespace StoredForm

@@ -1,0 +1,231 @@
+#pragma once
+// The stored form of a whole record, as the files that hold records whole use it (the
+// default channel template, the older own file layout, the raw-record export): the fields in
+// declared order, packed without gaps, numbers little-endian in their widths, a text of N
+// characters as N bytes of an ANSI code page, arrays inline element after element, a nested
+// record in its own stored form at its place, and a variable byte array as a 16-bit count of
+// dimensions, then per dimension the element count and the lower bound (32-bit each), then
+// the elements.
+//
+// Each record type has one field description (LayoutOf<R>()); the writer and the reader
+// both follow it, so the two directions cannot drift apart. The same description knows
+// which bytes of the in-memory record hold fields (and which are alignment padding), which
+// gives an exact bytewise comparison of records.
+//
+// Texts: the N characters of a field are converted to the code page and cut to N bytes at
+// a whole character (blank-filled when a double-byte character had to be cut); reading
+// converts N bytes back and blank-fills the field. Texts of plain ASCII take a fast path
+// that neither allocates nor asks for the code page.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/records.h"
+
+namespace StoredForm {
+
+// The code page argument meaning "the system's ANSI code page" (Locale::SystemCodePage()),
+// looked up only when a text is not plain ASCII.
+inline constexpr int kSystemCodePage = -1;
+
+enum class Kind : uint8_t { I16, I32, U8, F32, F64, Text, Record, VarBytes };
+
+struct Layout;
+
+// One field of a record: a single value or a fixed-size array of values.
+struct Field {
+  const char* name;
+  Kind kind;
+  uint32_t offset;      // of the member in the in-memory record
+  uint32_t count;       // elements (1 for a single value)
+  uint32_t stride;      // distance between elements in memory
+  uint32_t width;       // Text: characters; VarBytes: capacity in elements
+  uint32_t align;       // alignment of one element in memory
+  const Layout* sub;    // Record: the nested record's description
+};
+
+// The description of one record type.
+struct Layout {
+  const char* name = "";
+  std::size_t recordSize = 0;    // sizeof the in-memory record
+  std::size_t recordAlign = 1;
+  std::vector<Field> fields;
+  std::size_t storedSize = 0;    // stored bytes (variable arrays counted empty)
+  bool variable = false;         // holds a variable byte array
+  // In-memory byte ranges [first, second) that hold field data, sorted and merged.
+  std::vector<std::pair<uint32_t, uint32_t>> runs;
+};
+
+// The description of record type R (specialised for every record of model/records.h).
+template <class R>
+const Layout& LayoutOf();
+
+template <> const Layout& LayoutOf<ChannelData>();
+template <> const Layout& LayoutOf<SelfCodeData>();
+template <> const Layout& LayoutOf<Zone>();
+template <> const Layout& LayoutOf<ScanList>();
+template <> const Layout& LayoutOf<CommunicationUnit>();
+template <> const Layout& LayoutOf<Contact>();
+template <> const Layout& LayoutOf<GCall_List>();
+template <> const Layout& LayoutOf<SMSData>();
+template <> const Layout& LayoutOf<Fmdata>();
+template <> const Layout& LayoutOf<AMData>();
+template <> const Layout& LayoutOf<EMG_Code>();
+template <> const Layout& LayoutOf<EMG_Code32>();
+template <> const Layout& LayoutOf<ZoneBarData>();
+template <> const Layout& LayoutOf<Wander_Channel>();
+template <> const Layout& LayoutOf<RomaZone>();
+template <> const Layout& LayoutOf<List44Data>();
+template <> const Layout& LayoutOf<List52Data>();
+template <> const Layout& LayoutOf<List52Ext>();
+template <> const Layout& LayoutOf<Option>();
+template <> const Layout& LayoutOf<Optional_Ex>();
+template <> const Layout& LayoutOf<ToneTip>();
+template <> const Layout& LayoutOf<Talk_Alias>();
+template <> const Layout& LayoutOf<DigiAprsEntry>();
+template <> const Layout& LayoutOf<APRS_Information>();
+template <> const Layout& LayoutOf<Tone5Infomation2>();
+template <> const Layout& LayoutOf<Tone5Info>();
+template <> const Layout& LayoutOf<Tone5Data>();
+template <> const Layout& LayoutOf<DTMFCode>();
+template <> const Layout& LayoutOf<DTMFData>();
+template <> const Layout& LayoutOf<tone2inf>();
+template <> const Layout& LayoutOf<Tone2Data>();
+template <> const Layout& LayoutOf<Tone2_Decode>();
+template <> const Layout& LayoutOf<alert_Information>();
+template <> const Layout& LayoutOf<QiuckCall>();
+template <> const Layout& LayoutOf<StatusInformation>();
+template <> const Layout& LayoutOf<OneKeys>();
+template <> const Layout& LayoutOf<DataHeadRecord>();
+
+// Every description, for checks that walk them all.
+std::span<const Layout* const> AllLayouts();
+
+// ---- building descriptions -----------------------------------------------------------
+
+// Describe<T>::Make(name, offset) gives the field of a member of type T.
+template <class T>
+struct Describe {  // a nested record
+  static Field Make(const char* n, std::size_t off) {
+    return {n, Kind::Record, static_cast<uint32_t>(off), 1, sizeof(T), 0, alignof(T), &LayoutOf<T>()};
+  }
+};
+#define HV_STORED_SCALAR(T, K)                                                                \
+  template <>                                                                                \
+  struct Describe<T> {                                                                       \
+    static Field Make(const char* n, std::size_t off) {                                      \
+      return {n, K, static_cast<uint32_t>(off), 1, sizeof(T), 0, alignof(T), nullptr};       \
+    }                                                                                        \
+  }
+HV_STORED_SCALAR(int16_t, Kind::I16);
+HV_STORED_SCALAR(int32_t, Kind::I32);
+HV_STORED_SCALAR(uint8_t, Kind::U8);
+HV_STORED_SCALAR(float, Kind::F32);
+HV_STORED_SCALAR(double, Kind::F64);
+#undef HV_STORED_SCALAR
+template <std::size_t N>
+struct Describe<FixedText<N>> {
+  static Field Make(const char* n, std::size_t off) {
+    return {n, Kind::Text, static_cast<uint32_t>(off), 1, sizeof(FixedText<N>), N, alignof(FixedText<N>), nullptr};
+  }
+};
+template <std::size_t N>
+struct Describe<VarByteArray<N>> {
+  static Field Make(const char* n, std::size_t off) {
+    return {n, Kind::VarBytes, static_cast<uint32_t>(off), 1, sizeof(VarByteArray<N>), N,
+            alignof(VarByteArray<N>), nullptr};
+  }
+};
+template <class T, std::size_t N>
+struct Describe<std::array<T, N>> {
+  static Field Make(const char* n, std::size_t off) {
+    Field f = Describe<T>::Make(n, off);
+    f.count = N;
+    f.stride = sizeof(T);
+    return f;
+  }
+};
+
+// Completes a description: stored size, variable flag, in-memory runs.
+Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAlign, std::vector<Field> fields);
+
+// Checks that a description fits its record: fields in ascending, non-overlapping order,
+// every gap between them no larger than alignment padding. False with a reason otherwise.
+bool Validate(const Layout& layout, std::string* why = nullptr);
+
+// ---- the stored form -----------------------------------------------------------------
+
+// Stored bytes of one record (the fixed size unless the record holds a variable array).
+std::size_t SizeOf(const Layout& layout, const void* record);
+
+// Writes the record's stored form at the start of out. Returns the bytes written, or 0
+// (nothing written) when out is too small.
+std::size_t Write(const Layout& layout, const void* record, std::span<uint8_t> out, int cp = kSystemCodePage);
+
+// Bytes that one stored record at the start of in takes, or 0 when in is too short or
+// holds an impossible variable array (dimensions other than 0 or 1, a count beyond the room).
+std::size_t Measure(const Layout& layout, std::span<const uint8_t> in);
+
+// Reads one stored record from the start of in. Returns the bytes consumed, or 0 (record
+// left untouched) when Measure finds the input short or impossible.
+std::size_t Read(const Layout& layout, void* record, std::span<const uint8_t> in, int cp = kSystemCodePage);
+
+// Offset of a top-level field within the stored form (fixed-size layouts and fields before
+// any variable array); nullopt for an unknown name.
+std::optional<std::size_t> StoredOffset(const Layout& layout, std::string_view fieldName);
+
+// True when every field byte of the two records is equal (padding ignored; doubles compared
+// bit for bit).
+bool SameFields(const Layout& layout, const void* a, const void* b);
+// The same over n consecutive records.
+bool SameFieldsArray(const Layout& layout, const void* a, const void* b, std::size_t n);
+
+// Text conversion of one field, for callers that build stored forms of their own: writes
+// exactly out.size() bytes; reads in.size() bytes into n characters (blank-filled).
+void PutText(std::u16string_view text, std::span<uint8_t> out, int cp = kSystemCodePage);
+void GetText(std::span<const uint8_t> in, char16_t* dest, std::size_t n, int cp = kSystemCodePage);
+
+// ---- typed shorthands ----------------------------------------------------------------
+
+template <class R>
+std::size_t StoredSize() {
+  return LayoutOf<R>().storedSize;
+}
+template <class R>
+std::size_t Write(const R& record, std::span<uint8_t> out, int cp = kSystemCodePage) {
+  return Write(LayoutOf<R>(), &record, out, cp);
+}
+template <class R>
+std::size_t Read(R& record, std::span<const uint8_t> in, int cp = kSystemCodePage) {
+  return Read(LayoutOf<R>(), &record, in, cp);
+}
+// Appends the record's stored form to a byte buffer.
+template <class R>
+void Append(std::vector<uint8_t>& out, const R& record, int cp = kSystemCodePage) {
+  const Layout& l = LayoutOf<R>();
+  std::size_t at = out.size();
+  out.resize(at + SizeOf(l, &record));
+  Write(l, &record, std::span<uint8_t>(out.data() + at, out.size() - at), cp);
+}
+template <class R>
+std::vector<uint8_t> ToBytes(const R& record, int cp = kSystemCodePage) {
+  std::vector<uint8_t> out;
+  Append(out, record, cp);
+  return out;
+}
+template <class R>
+bool SameFields(const R& a, const R& b) {
+  return SameFields(LayoutOf<R>(), &a, &b);
+}
+template <class R, std::size_t N>
+bool SameFields(const std::array<R, N>& a, const std::array<R, N>& b) {
+  return SameFieldsArray(LayoutOf<R>(), a.data(), b.data(), N);
+}
+
+}  // namespace StoredForm
