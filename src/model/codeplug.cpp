@@ -68,3 +68,9 @@ void ClearCodeplugData(CodeplugData& d) {
   if ((&d == &Data || &d == &FileData) && ::madvise(&d, sizeof(CodeplugData), MADV_DONTNEED) == 0) return;
   std::memset(static_cast<void*>(&d), 0, sizeof(CodeplugData));
 }
+
+CodeplugSnapshot::CodeplugSnapshot(const CodeplugData& from) : copy_(AllocateCodeplug()) { *copy_ = from; }
+
+CodeplugSnapshot::~CodeplugSnapshot() { ::munmap(copy_, sizeof(CodeplugData)); }
+
+void CodeplugSnapshot::RestoreTo(CodeplugData& to) const { to = *copy_; }

@@ -96,3 +96,19 @@ void ClearCodeplugData(CodeplugData& d);
 // Not to be used from static initialisers of other files.
 extern CodeplugData& Data;
 extern CodeplugData& FileData;
+
+// A third set that keeps a copy of the live data while an operation that may fail half-way
+// (a decode after a radio read, an open, an import) changes them, so a failure can put them
+// back exactly. Its storage is taken in the constructor and given back in the destructor.
+class CodeplugSnapshot {
+ public:
+  explicit CodeplugSnapshot(const CodeplugData& from);
+  ~CodeplugSnapshot();
+  CodeplugSnapshot(const CodeplugSnapshot&) = delete;
+  CodeplugSnapshot& operator=(const CodeplugSnapshot&) = delete;
+  const CodeplugData& data() const { return *copy_; }
+  void RestoreTo(CodeplugData& to) const;
+
+ private:
+  CodeplugData* copy_;
+};

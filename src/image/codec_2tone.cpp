@@ -1,0 +1,163 @@
+#include "image/codec_2tone.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+
+#include "image/codec_signal_util.h"
+#include "image/comm.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+
+namespace ModComm {
+namespace {
+
+using namespace SignalCodec;
+
+constexpr uint32_t kEncodeEntries = 0x024C1100;  // 24 entries of 16 bytes
+constexpr uint32_t kEncodeBitmap = 0x024C1280;   // 3 bytes
+constexpr uint32_t kSettingsBlock = 0x024C1290;  // the settings are its last 7 bytes
+constexpr uint32_t kDecodeEntries = 0x024C2400;  // 16 entries of 32 bytes
+constexpr uint32_t kDecodeBitmap = 0x024C2600;   // 2 bytes
+constexpr uint32_t kEncodeBytes = 16;
+constexpr uint32_t kDecodeBytes = 32;
+constexpr int k2TonePart = 7;
+
+constexpr std::array<ByteField<Tone2Data>, 7> kSettingsFields{{
+    {0x024C1299, &Tone2Data::Tone1},
+    {0x024C129A, &Tone2Data::Tone2},
+    {0x024C129B, &Tone2Data::LongTone},
+    {0x024C129C, &Tone2Data::Interval},
+    {0x024C129D, &Tone2Data::ResetTime},
+    {0x024C129E, &Tone2Data::Beep},
+    {0x024C129F, &Tone2Data::DecodeType},
+}};
+
+// Entry offsets.
+constexpr uint32_t kFirstTone = 0, kSecondTone = 2;
+constexpr uint32_t kEncodeName = 8, kEncodeNameBytes = 8;
+constexpr uint32_t kDecodeAck = 4, kDecodeName = 5, kDecodeNameBytes = 17;
+
+// The name's ANSI codes, cleaned, then zero bytes up to `width`.
+template <std::size_t N>
+void PutName(uint32_t address, const FixedText<N>& field, uint32_t width) {
+  const std::u16string_view name = ModShowFreFun::RTrimNulView(field.raw());
+  for (uint32_t p = 0; p < width; ++p) PutByte(address + p, p < name.size() ? AnsiByte(name[p]) : 0);
+}
+
+// The characters up to the first 0x00 or 0xFF, with a zero character when one ended them.
+template <std::size_t N>
+void GetName(uint32_t address, FixedText<N>& field, uint32_t width) {
+  bool stopped = false;
+  std::u16string name = AnsiCharsToEnd(Image().view().sub(address, width), stopped);
+  if (stopped) name.push_back(u'\0');
+  field.Set(name);
+}
+
+bool Bit(uint32_t bitmap, uint32_t i) { return (GetByte(bitmap + i / 8) >> (i % 8)) & 1; }
+void SetBit(uint32_t bitmap, uint32_t i) { PutByte(bitmap + i / 8, GetByte(bitmap + i / 8) | (1 << (i % 8))); }
+
+void Encode2Tone(const Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& decodes) {
+  const bool marks = PartMarks(k2TonePart);
+  WriteByteFields<Tone2Data>(t, kSettingsFields);
+
+  for (uint32_t e = 0; e < t.Inf.size(); ++e) {
+    const tone2inf& inf = t.Inf[e];
+    if (inf.Valid <= 0) continue;
+    SetBit(kEncodeBitmap, e);
+    const uint32_t a = kEncodeEntries + kEncodeBytes * e;
+    Image().u16le(a + kFirstTone, Tone2ToStored(inf.FirstTone));
+    Image().u16le(a + kSecondTone, Tone2ToStored(inf.SecondTone));
+    PutName(a + kEncodeName, inf.ToneShow, kEncodeNameBytes);
+    MarkBlocks(marks, a, kEncodeBytes);
+  }
+  MarkBlocks(marks, kEncodeBitmap, 16);
+  MarkBlocks(marks, kSettingsBlock, 16);
+
+  for (uint32_t j = 0; j < decodes.size(); ++j) {
+    const Tone2_Decode& dec = decodes[j];
+    if (dec.Valid <= 0) continue;
+    SetBit(kDecodeBitmap, j);
+    const uint32_t a = kDecodeEntries + kDecodeBytes * j;
+    Image().u16le(a + kFirstTone, Tone2ToStored(dec.FirstTone));
+    Image().u16le(a + kSecondTone, Tone2ToStored(dec.SecondTone));
+    PutByte(a + kDecodeAck, dec.Decode_ACK);
+    PutName(a + kDecodeName, dec.ToneShow, kDecodeNameBytes);
+    MarkBlocks(marks, a, kDecodeBytes);
+  }
+  MarkBlocks(marks, kDecodeBitmap, 16);
+}
+
+void DecodeSettings(Tone2Data& t, int& index) {
+  ReadByteFields<Tone2Data>(t, kSettingsFields);
+  for (index = 0; index < static_cast<int>(t.Inf.size()); ++index) {
+    const uint32_t e = static_cast<uint32_t>(index);
+    tone2inf& inf = t.Inf[e];
+    inf.ID = static_cast<int16_t>(e + 1);
+    inf.Valid = Bit(kEncodeBitmap, e) ? 1 : 0;
+    if (!inf.Valid) continue;
+    const uint32_t a = kEncodeEntries + kEncodeBytes * e;
+    inf.FirstTone = Tone2FromStored(Image().view().u16le(a + kFirstTone));
+    inf.SecondTone = Tone2FromStored(Image().view().u16le(a + kSecondTone));
+    GetName(a + kEncodeName, inf.ToneShow, kEncodeNameBytes);
+  }
+}
+
+void DecodeDecodeEntries(std::array<Tone2_Decode, kTone2Decodes>& decodes, int& index) {
+  for (index = 0; index < static_cast<int>(decodes.size()); ++index) {
+    const uint32_t j = static_cast<uint32_t>(index);
+    Tone2_Decode& dec = decodes[j];
+    dec.Valid = Bit(kDecodeBitmap, j) ? 1 : 0;
+    dec.ID = static_cast<int16_t>(j);
+    if (!dec.Valid) continue;
+    const uint32_t a = kDecodeEntries + kDecodeBytes * j;
+    dec.FirstTone = Tone2FromStored(Image().view().u16le(a + kFirstTone));
+    dec.SecondTone = Tone2FromStored(Image().view().u16le(a + kSecondTone));
+    dec.Decode_ACK = GetByte(a + kDecodeAck);
+    GetName(a + kDecodeName, dec.ToneShow, kDecodeNameBytes);  // the 17th character is cut
+  }
+}
+
+}  // namespace
+
+uint16_t Tone2ToStored(double hz) {
+  const double v = hz * 10.0;
+  double r = std::floor(v);
+  const double frac = v - r;
+  if (frac > 0.5 || (frac == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+  if (!(r >= 0.0 && r <= 65535.0)) throw ConvertError("tone outside 0..6553.5 Hz");
+  return static_cast<uint16_t>(r);
+}
+
+double Tone2FromStored(uint16_t units) { return units / 10.0; }
+
+void SetCommDataBy2Tone() {
+  try {
+    const Tone2Data copy = Data.DataHead.Tone2SetData;
+    Encode2Tone(copy, Data.Tone2_Decodes);
+  } catch (const std::exception&) {
+    ReportEncodeError("SetCommDataBy2Tone");
+  }
+}
+
+std::string Get2ToneFromCommDataErrorText(int index) {
+  const uint32_t k = static_cast<uint32_t>(index < 0 ? 0 : index > 23 ? 23 : index);
+  return "Get2ToneFromCommData_Error:" + std::to_string(index) + "---\r\n" + DumpArea(kSettingsBlock, 16) + "\r\n" +
+         DumpArea(kEncodeEntries + kEncodeBytes * k, kEncodeBytes) + "\r\n" +
+         DumpArea(kDecodeEntries + kDecodeBytes * k, kDecodeBytes);
+}
+
+void Get2ToneFromCommData() {
+  if (!CommDecodeOK) return;
+  int index = 0;
+  try {
+    Tone2Data fresh{};
+    DecodeSettings(fresh, index);
+    Data.DataHead.Tone2SetData = fresh;
+    DecodeDecodeEntries(Data.Tone2_Decodes, index);
+  } catch (const std::exception&) {
+    ReportDecodeError(Get2ToneFromCommDataErrorText(index));
+  }
+}
+
+}  // namespace ModComm

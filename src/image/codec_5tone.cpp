@@ -1,0 +1,240 @@
+#include "image/codec_5tone.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <memory>
+
+#include "image/codec_signal_util.h"
+#include "image/comm.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+
+namespace ModComm {
+namespace {
+
+using namespace SignalCodec;
+
+constexpr uint32_t kEncodeIds = 0x024C0000;   // 100 code entries of 32 bytes
+constexpr uint32_t kBitmap = 0x024C0C80;      // 13 bytes, one bit per encode ID
+constexpr uint32_t kInfoCodes = 0x024C0D00;   // 16 info codes of 32 bytes
+constexpr uint32_t kToneTable = 0x024C1000;   // 16 x 16-bit little-endian
+constexpr uint32_t kSettings = 0x024C1020;
+constexpr uint32_t kOwnId = 0x024C1025;       // 7 digit bytes
+constexpr uint32_t kStartCode = 0x024C1040;
+constexpr uint32_t kEndCode = 0x024C1060;
+constexpr uint32_t kEntryBytes = 32;
+constexpr int kOwnIdDigits = 7;
+constexpr int kNameBytes = 7;
+constexpr int k5TonePart = 8;
+
+constexpr std::array<ByteField<Tone5Data>, 5> kHeadFields{{
+    {0x024C1020, &Tone5Data::Ptt_ID},
+    {0x024C1021, &Tone5Data::UncodeAck},
+    {0x024C1022, &Tone5Data::UncodeToneSet},
+    {0x024C1023, &Tone5Data::UncodeToneCount},
+    {0x024C1024, &Tone5Data::UncodeToneLong},
+}};
+// EncodeDelay sits after FirstDelayAfterStop in the radio, not where the record has it.
+constexpr std::array<ByteField<Tone5Data>, 13> kTailFields{{
+    {0x024C102C, &Tone5Data::EndTM},
+    {0x024C102D, &Tone5Data::LockOutTM},
+    {0x024C102E, &Tone5Data::UncodeResetTime},
+    {0x024C102F, &Tone5Data::FirstDelay},
+    {0x024C1030, &Tone5Data::Beep},
+    {0x024C1031, &Tone5Data::ANI_InterChar},
+    {0x024C1032, &Tone5Data::StopTimeCode},
+    {0x024C1033, &Tone5Data::StopTime},
+    {0x024C1034, &Tone5Data::DecodeTime},
+    {0x024C1035, &Tone5Data::FirstDelayAfterStop},
+    {0x024C1036, &Tone5Data::EncodeDelay},
+    {0x024C1037, &Tone5Data::UncodeOptionBits},
+    {0x024C1038, &Tone5Data::UncodeOptionFlag},
+}};
+
+// Entry offsets.
+constexpr uint32_t kCodeToneSet = 1, kCodeToneCount = 2, kCodeToneLong = 3, kCodeDigits = 4, kCodeName = 24;
+constexpr uint32_t kInfoCodeType = 0, kInfoAck = 1, kInfoToneCount = 2, kInfoDigits = 3, kInfoName = 16;
+
+constexpr int kToneLongDefault = 70;
+bool ToneLongInRange(int v) { return v >= 30 && v <= 100; }
+
+// The code's digits as stored: padded with repeat tones to `count`, cut to it.
+std::u16string DigitsToCount(std::u16string_view tones, int count) {
+  std::u16string s(ModShowFreFun::RTrimNulView(tones));
+  if (static_cast<int>(s.size()) < count) s.append(static_cast<std::size_t>(count) - s.size(), u'E');
+  s.resize(static_cast<std::size_t>(count));
+  return s;
+}
+
+void Encode5Tone(Tone5Data& t) {
+  WriteByteFields<Tone5Data>(t, kHeadFields);
+  const int ownDigits = std::min<int>(t.UncodeToneCount, kOwnIdDigits);
+  for (int p = 0; p < kOwnIdDigits; ++p) PutByte(kOwnId + p, p < ownDigits ? DecDigit(t.UncodeTones2[p]) : 0);
+  WriteByteFields<Tone5Data>(t, kTailFields);
+
+  for (uint32_t i = 0; i < t.CurTone5DefineTS.size(); ++i) {
+    const int v = t.CurTone5DefineTS[i];
+    if (v < 0) throw ConvertError("tone frequency below 0");
+    Image().u16le(kToneTable + 2 * i, static_cast<uint32_t>(v));
+  }
+
+  SetCommDataBy5ToneCode(t.Tone5InfoStart, kStartCode, 0);
+  SetCommDataBy5ToneCode(t.Tone5InfoEnd, kEndCode, 0);
+  for (uint32_t j = 0; j < t.InfoCode.size(); ++j) SetCommDataBy5ToneInfo(t.InfoCode[j], kInfoCodes + kEntryBytes * j);
+
+  const bool marks = PartMarks(k5TonePart);
+  MarkBlocks(marks, kSettings, 32);
+  MarkBlocks(marks, kStartCode, 64);
+  MarkBlocks(marks, kToneTable, 32);
+  MarkBlocks(marks, kInfoCodes, 512);
+  MarkBlocks(marks, kBitmap, 16);
+
+  for (uint32_t k = 0; k < t.Info.size(); ++k) {
+    if (t.Info[k].Valid <= 0) continue;
+    const uint32_t at = kBitmap + k / 8;
+    PutByte(at, GetByte(at) | (1 << (k % 8)));
+    SetCommDataBy5ToneCode(t.Info[k], kEncodeIds + kEntryBytes * k, 1);
+    MarkBlocks(marks, kEncodeIds + kEntryBytes * k, kEntryBytes);
+  }
+}
+
+void Decode5Tone(Tone5Data& t, int& n) {
+  ReadByteFields<Tone5Data>(t, kHeadFields);
+  // Each byte gives at least one character and the field holds seven, so bytes past the
+  // seventh could never show.
+  std::u16string own;
+  const int ownDigits = std::min<int>(t.UncodeToneCount, kOwnIdDigits);
+  for (int p = 0; p < ownDigits; ++p) own += Utf::ToU16(std::to_string(GetByte(kOwnId + p)));
+  own.push_back(u'\0');
+  t.UncodeTones2.Set(own);
+  ReadByteFields<Tone5Data>(t, kTailFields);
+
+  for (n = 0; n < static_cast<int>(t.CurTone5DefineTS.size()); ++n) {
+    const uint32_t at = kToneTable + 2 * static_cast<uint32_t>(n);
+    if (GetByte(at + 1) >= 0x80) throw ConvertError("tone frequency above 16 bits");
+    t.CurTone5DefineTS[n] = static_cast<int16_t>(Image().view().u16le(at));
+  }
+
+  n = 0;
+  Get5ToneCodeFromCommData(t.Tone5InfoStart, kStartCode, 0);
+  Get5ToneCodeFromCommData(t.Tone5InfoEnd, kEndCode, 0);
+  for (n = 0; n < static_cast<int>(t.InfoCode.size()); ++n)
+    Get5ToneInfoFromCommData(t.InfoCode[n], kInfoCodes + kEntryBytes * static_cast<uint32_t>(n));
+
+  for (n = 0; n < static_cast<int>(t.Info.size()); ++n) {
+    const uint32_t k = static_cast<uint32_t>(n);
+    t.Info[k].Valid = static_cast<int16_t>((GetByte(kBitmap + k / 8) >> (k % 8)) & 1);
+    if (t.Info[k].Valid == 1) Get5ToneCodeFromCommData(t.Info[k], kEncodeIds + kEntryBytes * k, 1);
+  }
+}
+
+}  // namespace
+
+void SetCommDataBy5ToneCode(Tone5Info& entry, uint32_t address, int withName) {
+  if (entry.ToneCount > kTone5CodeDigits) throw ConvertError("5-tone code longer than its entry");
+  PutByte(address + kCodeToneSet, entry.ToneSet);
+  PutByte(address + kCodeToneCount, entry.ToneCount);
+  if (!ToneLongInRange(entry.ToneLong)) entry.ToneLong = kToneLongDefault;
+  PutByte(address + kCodeToneLong, entry.ToneLong);
+
+  std::u16string digits = DigitsToCount(entry.Tones.raw(), entry.ToneCount);
+  if (digits.size() % 2) digits.push_back(u'E');
+  for (std::size_t i = 0; i < digits.size(); i += 2)
+    PutByte(address + kCodeDigits + static_cast<uint32_t>(i / 2), HexDigit(digits[i]) * 16 + HexDigit(digits[i + 1]));
+
+  if (withName) {
+    for (int p = 0; p < kNameBytes; ++p) PutByte(address + kCodeName + p, AnsiByte(entry.ToneShow[p]));
+  }
+}
+
+void Get5ToneCodeFromCommData(Tone5Info& entry, uint32_t address, int withName) {
+  entry.ToneSet = GetByte(address + kCodeToneSet);
+  entry.ToneCount = std::min<uint8_t>(GetByte(address + kCodeToneCount), kTone5CodeDigits);
+  const uint8_t len = GetByte(address + kCodeToneLong);
+  entry.ToneLong = ToneLongInRange(len) ? len : kToneLongDefault;
+
+  std::u16string digits;
+  for (uint32_t i = 0; i < (entry.ToneCount + 1u) / 2; ++i) {
+    const uint8_t b = GetByte(address + kCodeDigits + i);
+    digits.push_back(HexChar(b >> 4));
+    digits.push_back(HexChar(b & 15));
+  }
+  digits.resize(entry.ToneCount);
+  entry.Tones.Set(digits);
+
+  if (withName) {
+    bool stopped = false;
+    std::u16string name = AnsiCharsToEnd(Image().view().sub(address + kCodeName, kNameBytes), stopped);
+    if (stopped) name.push_back(u'\0');
+    entry.ToneShow.Set(name);
+  }
+}
+
+void SetCommDataBy5ToneInfo(const Tone5Infomation2& info, uint32_t address) {
+  if (info.ToneCount > kTone5InfoDigits) throw ConvertError("5-tone info code longer than its entry");
+  PutByte(address + kInfoCodeType, info.CodeType);
+  PutByte(address + kInfoAck, info.UncodeAck);
+  PutByte(address + kInfoToneCount, info.ToneCount);
+
+  const std::u16string digits = DigitsToCount(info.Tones.raw(), info.ToneCount);
+  for (std::size_t i = 0; i < digits.size(); ++i) PutByte(address + kInfoDigits + static_cast<uint32_t>(i), HexDigit(digits[i]));
+
+  const std::u16string_view name = ModShowFreFun::RTrimNulView(info.ToneShow.raw());
+  for (int p = 0; p < kNameBytes; ++p) {
+    int b = 0;
+    if (!name.empty()) b = static_cast<std::size_t>(p) < name.size() ? AnsiByte(name[p]) : 0x20;
+    PutByte(address + kInfoName + p, b);
+  }
+}
+
+void Get5ToneInfoFromCommData(Tone5Infomation2& info, uint32_t address) {
+  auto orZero = [](uint8_t b) { return b == 0xFF ? uint8_t{0} : b; };
+  info.CodeType = orZero(GetByte(address + kInfoCodeType));
+  info.UncodeAck = orZero(GetByte(address + kInfoAck));
+  info.ToneCount = std::min<uint8_t>(orZero(GetByte(address + kInfoToneCount)), kTone5InfoDigits);
+
+  // Each byte as hexadecimal without leading zeros: 0..15 one digit, larger ones two.
+  std::u16string digits;
+  for (uint32_t i = 0; i < info.ToneCount; ++i) {
+    const uint8_t b = GetByte(address + kInfoDigits + i);
+    if (b >= 16) digits.push_back(HexChar(b >> 4));
+    digits.push_back(HexChar(b & 15));
+  }
+  if (digits.size() > info.ToneCount) digits.resize(info.ToneCount);
+  info.Tones.Set(digits);
+
+  bool stopped = false;
+  info.ToneShow.Set(AnsiCharsToEnd(Image().view().sub(address + kInfoName, kNameBytes), stopped));
+}
+
+std::string Get5ToneFromCommDataErrorText(int n) {
+  const uint32_t k = static_cast<uint32_t>(std::clamp(n, 0, 99));
+  return "Get5ToneFromCommData_Error:" + std::to_string(n) + "---\r\n" + DumpArea(kSettings, 32) + "\r\n" +
+         DumpArea(kToneTable + 2 * k, 2) + "\r\n" + DumpArea(kStartCode, 64) + "\r\n" +
+         DumpArea(kInfoCodes, kInfoCodes + kEntryBytes * k, kEntryBytes) + "\r\n" +
+         DumpArea(kEncodeIds + kEntryBytes * k, kEntryBytes);
+}
+
+void SetCommDataBy5Tone() {
+  try {
+    auto copy = std::make_unique<Tone5Data>(Data.DataHead.Tone5SetData);
+    Encode5Tone(*copy);
+  } catch (const std::exception&) {
+    ReportEncodeError("SetCommDataBy5Tone");
+  }
+}
+
+void Get5ToneFromCommData() {
+  if (!CommDecodeOK) return;
+  int n = 0;
+  try {
+    auto copy = std::make_unique<Tone5Data>(Data.DataHead.Tone5SetData);
+    Decode5Tone(*copy, n);
+    Data.DataHead.Tone5SetData = *copy;
+  } catch (const std::exception&) {
+    ReportDecodeError(Get5ToneFromCommDataErrorText(n));
+  }
+}
+
+}  // namespace ModComm

@@ -1,0 +1,102 @@
+#include "image/codec_aes.h"
+
+#include <stdexcept>
+
+#include "image/comm.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "platform/ui.h"
+
+namespace ModComm {
+
+namespace {
+
+constexpr int kKeys = 255;
+constexpr uint32_t kRecSize = 64;
+// Record layout, offsets from its address.
+constexpr uint32_t kIdOff = 0;
+constexpr uint32_t kKeyOff = 1;
+constexpr uint32_t kCountOff = 34;
+constexpr int kKeyChars = 64;
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  throw std::invalid_argument("not a hexadecimal digit");
+}
+
+}  // namespace
+
+uint32_t AesKeyAddr(int i) { return kAesKeyAddr + kRecSize * static_cast<uint32_t>(i); }
+
+void SetCommDataByHexStr(uint32_t address, std::string_view text) {
+  ByteWriter& img = Image();
+  const std::size_t len = text.size();
+  uint32_t p = 0;
+  for (std::size_t k = 1; k <= 32; ++k) {
+    if (len < 2 * k) break;
+    img.u8(address + p, static_cast<uint32_t>(HexValue(text[2 * k - 2]) * 16 + HexValue(text[2 * k - 1])));
+    ++p;
+  }
+  if (len % 2 == 1) img.u8(address + p, static_cast<uint32_t>(HexValue(text[len - 1])));
+}
+
+std::string GetHexStrFromCommData(uint32_t address, int16_t n) {
+  std::string s;
+  if (n <= 0) return s;
+  const ByteView img = Image().view();
+  const uint32_t pairs = static_cast<uint32_t>(n) / 2;
+  s.reserve(static_cast<std::size_t>(n) + 1);
+  for (uint32_t k = 0; k < pairs; ++k) s += ModPubFun::ByteHex2(img.u8(address + k));
+  if (n % 2 == 1) {
+    const uint8_t b = img.u8(address + pairs);
+    s += b < 16 ? ModPubFun::ByteHex2(b).substr(1) : ModPubFun::ByteHex2(b);
+  }
+  return s;
+}
+
+void SetCommDataByEMG_Code32() {
+  try {
+    ByteWriter& img = Image();
+    for (int i = 0; i < kKeys; ++i) {
+      const EMG_Code32& key = Data.EMG_Code32s[static_cast<std::size_t>(i)];
+      const uint32_t a = AesKeyAddr(i);
+      img.u8(a + kIdOff, key.key_id);
+      SetCommDataByHexStr(a + kKeyOff, ModShowFreFun::TrimNul(key.EMG_Key));
+      img.u8(a + kCountOff, key.aes_key_num);
+    }
+    Mod_AutoTest::SetWriteBlocks(kAesKeyAddr, kAesAreaSize);
+  } catch (const std::exception&) {
+    CommEncodeOK = 0;
+    UI::MsgBox("SetCommDataByEMG_CodeError");
+  }
+}
+
+std::string GetEMG_Code32FromCommDataErrorText(int i) {
+  const uint32_t a = AesKeyAddr(i);
+  return "GetEMG_CodeFromCommData_Error:" + std::to_string(i) + "---\r\n" + HexAddr(a) + "\r\n" + HexDump(a, kRecSize);
+}
+
+void GetEMG_Code32FromCommData() {
+  if (CommDecodeOK == 0) return;
+  int i = 0;
+  try {
+    const ByteView img = Image().view();
+    for (i = 0; i < kKeys; ++i) {
+      EMG_Code32& key = Data.EMG_Code32s[static_cast<std::size_t>(i)];
+      const uint32_t a = AesKeyAddr(i);
+      const uint8_t n = img.u8(a + kCountOff);
+      // The field holds 64 digits; more would only be cut off again.
+      const std::string digits = GetHexStrFromCommData(a + kKeyOff, static_cast<int16_t>(n < kKeyChars ? n : kKeyChars));
+      key.key_id = img.u8(a + kIdOff);
+      key.aes_key_num = n;
+      key.EMG_Key.Set(std::string_view(digits));
+    }
+  } catch (const std::exception&) {
+    CommDecodeOK = 0;
+    UI::MsgBox(GetEMG_Code32FromCommDataErrorText(i));
+  }
+}
+
+}  // namespace ModComm

@@ -1,0 +1,126 @@
+#include "image/codec_alarm.h"
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+
+#include "image/comm.h"
+#include "image/comm_text.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "platform/ui.h"
+
+namespace ModComm {
+
+namespace {
+
+constexpr int kPartAlarm = 9;
+
+// The alarm fields: address and width (1 byte, or 2 bytes little-endian). DigiChan follows
+// Digi_Rx_Time in the radio although it comes before Digi_Time in the record.
+struct AlarmField {
+  int16_t alert_Information::*field;
+  uint32_t address;
+  uint8_t width;
+};
+constexpr std::array<AlarmField, 20> kAlarmFields{{
+    {&alert_Information::AnaKind, 0x024C1400, 1},
+    {&alert_Information::ToneType, 0x024C1401, 1},
+    {&alert_Information::Tone_ID, 0x024C1402, 1},
+    {&alert_Information::Time, 0x024C1403, 1},
+    {&alert_Information::Tx_Time, 0x024C1404, 1},
+    {&alert_Information::Rx_Time, 0x024C1405, 1},
+    {&alert_Information::AnaChan, 0x024C1406, 2},
+    {&alert_Information::Set1, 0x024C1408, 1},
+    {&alert_Information::Cycle, 0x024C1409, 1},
+    {&alert_Information::DigiKind, 0x024C140A, 1},
+    {&alert_Information::Digi_Time, 0x024C140B, 1},
+    {&alert_Information::Digi_Tx_Time, 0x024C140C, 1},
+    {&alert_Information::Digi_Rx_Time, 0x024C140D, 1},
+    {&alert_Information::DigiChan, 0x024C140E, 2},
+    {&alert_Information::Digi_Set, 0x024C1410, 1},
+    {&alert_Information::Digi_Cycle, 0x024C1411, 1},
+    {&alert_Information::AloneTime, 0x024C1412, 1},
+    {&alert_Information::AloneProTime, 0x024C1413, 1},
+    {&alert_Information::AloneAck, 0x024C1414, 1},
+    {&alert_Information::DigiAlarmRevEn, 0x024C1415, 1},
+}};
+
+// The alarm contact.
+constexpr uint32_t kCallTypeAddr = 0x024C1440;
+constexpr uint32_t kNameAddr = 0x024C1441;
+constexpr int kNameWidth = 18;
+constexpr uint32_t kCityAddr = 0x024C1453;
+constexpr int kCityWidth = 16;
+constexpr uint32_t kCodeAddr = 0x024C1463;   // eight BCD digits
+constexpr uint32_t kRingAddr = 0x024C1467;   // low four bits
+
+}  // namespace
+
+void SetCommDataByAlarm() {
+  try {
+    ByteWriter& img = Image();
+    const alert_Information& al = Data.DataHead.AlertData;
+    for (const AlarmField& f : kAlarmFields) {
+      const int v = al.*f.field;
+      if (v < 0 || (f.width == 1 && v > 255)) throw std::range_error("alarm value does not fit");
+      if (f.width == 1) img.u8(f.address, static_cast<uint32_t>(v));
+      else img.u16le(f.address, static_cast<uint32_t>(v));
+    }
+    const Contact& c = al.AlarmContact;
+    if (c.Call_Type < 0 || c.Call_Type > 255) throw std::range_error("alarm call type does not fit");
+    if (c.Code < 0 || c.Code > 99999999) throw std::range_error("alarm contact code does not fit");
+    img.u8(kCallTypeAddr, static_cast<uint32_t>(c.Call_Type));
+    ModShowFreFun::SetCommDataByStr(kNameAddr, ModShowFreFun::RTrimNulView(c.Name.raw()), kNameWidth);
+    ModShowFreFun::SetCommDataByStr(kCityAddr, ModShowFreFun::RTrimNulView(c.City.raw()), kCityWidth);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08d", static_cast<int>(c.Code));
+    ModShowFreFun::SetBcdBytes(img.sub(kCodeAddr, 4), digits);
+    img.u8(kRingAddr, static_cast<uint32_t>(c.Ring & 15));
+    if (PartEnabled(Mod_AutoTest::ProductionPartFlags[kPartAlarm])) {
+      Mod_AutoTest::SetWriteBlocks(kAlarmAddr, 32);
+      Mod_AutoTest::SetWriteBlocks(kAlarmContactAddr, 48);
+    }
+  } catch (const std::exception&) {
+    CommEncodeOK = 0;
+    UI::MsgBox("SetCommDataByAlarmError");
+  }
+}
+
+std::string GetAlarmFromCommDataErrorText() {
+  return "GetAlarmFromCommData_Error:---\r\n" + HexAddr(kAlarmAddr) + "\r\n" + HexDump(kAlarmAddr, 32);
+}
+
+void GetAlarmFromCommData() {
+  if (CommDecodeOK == 0) return;
+  try {
+    const ByteView img = Image().view();
+    alert_Information al{};   // nothing is taken over from the live record
+    for (const AlarmField& f : kAlarmFields) {
+      if (f.width == 1) {
+        al.*f.field = img.u8(f.address);
+      } else {
+        const uint8_t high = img.u8(f.address + 1);
+        if (high >= 0x80) throw std::range_error("alarm channel does not fit");
+        al.*f.field = static_cast<int16_t>(high * 256 + img.u8(f.address));
+      }
+    }
+    Contact& c = al.AlarmContact;
+    c.Call_Type = img.u8(kCallTypeAddr);
+    c.Name.Set(ModShowFreFun::GetStrFromCommData(kNameAddr, kNameWidth));
+    c.City.Set(ModShowFreFun::GetStrFromCommData(kCityAddr, kCityWidth));
+    int32_t code = 0;
+    for (char d : ModShowFreFun::GetBcdText(img.sub(kCodeAddr, 4))) {
+      if (d < '0' || d > '9') throw std::runtime_error("alarm contact code is not decimal");
+      code = code * 10 + (d - '0');
+    }
+    c.Code = code;
+    c.Ring = img.u8(kRingAddr) & 15;
+    Data.DataHead.AlertData = al;
+  } catch (const std::exception&) {
+    CommDecodeOK = 0;
+    UI::MsgBox(GetAlarmFromCommDataErrorText());
+  }
+}
+
+}  // namespace ModComm

@@ -1,0 +1,201 @@
+#include "image/codec_aprs.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "image/codec_option_fields.h"
+#include "image/comm.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/extended_flags.h"
+
+namespace ModComm {
+
+namespace {
+
+using namespace SettingsFields;
+using Getter = Target (*)(Ctx&, int);
+
+constexpr uint32_t kFixPosition = 0x250100D;
+constexpr uint32_t kPathHead = 0x2501024;   // path characters 1 .. 21
+constexpr uint32_t kPathTail = 0x2501082;   // path characters 22 .. 56
+constexpr uint32_t kExtFlags = 0x25010A8;   // AprsExtFlag1 .. AprsExtFlag8, one bit each
+constexpr int kGateWidth = 20;
+constexpr int kDigiAprsEntries = 32;
+
+#define AP(f) [](Ctx& c, int) -> Target { return &c.d.AprsData.f; }
+#define AP_TEXT(f) [](Ctx& c, int) -> Target { return Text(c.d.AprsData.f); }
+
+struct Rows {
+  std::vector<Field> head;       // 0x2501000 .. 0x250100C
+  std::vector<Field> position;   // 0x250100E .. 0x2501023
+  std::vector<Field> digital;    // 0x2501039 .. 0x2501081
+  std::vector<Field> ext1;       // 0x25010A5 .. 0x25010A7
+  std::vector<Field> ext2;       // 0x25010A9 .. 0x25010CB
+  std::vector<Field> list;       // 0x2501800 .. 0x25018FF
+};
+
+void Run(std::vector<Field>& v, uint32_t addr, Form form, std::initializer_list<Getter> gets, uint8_t a = 0,
+         uint8_t b = 0) {
+  for (Getter g : gets) v.push_back(Field{addr++, form, a, b, 0, g});
+}
+
+Rows Build() {
+  Rows r;
+  r.head = {
+      {0x2501000, Form::Byte, 0, 0, 0, AP(AprsUpDate)},
+      {0x2501001, Form::BcdFreq, 0, 0, 0, AP(AprsTxFreq)},
+      {0x2501005, Form::Byte, 0, 0, 0, AP(AprsTxDelay)},
+      {0x2501006, Form::Byte, 0, 0, 0, AP(AprsTxCdt)},
+      {0x2501007, Form::Byte, 0, 0, 0, AP(AprsCtc)},
+      {0x2501008, Form::Dcs16, 0, 0, 0, AP(AprsDcs)},
+      {0x250100A, Form::Byte, 0, 0, 0, AP(AprsTxSpace)},
+      {0x250100B, Form::Byte, 0, 0, 0, AP(AprsFixTime)},
+      {0x250100C, Form::Byte, 0, 0, 0, AP(AprsBeep)},
+  };
+  Run(r.position, 0x250100E, Form::Byte,
+      {AP(LatiDegree), AP(LatiMinInt), AP(LatiMinMark), AP(LatiKind), AP(LongtiDegree), AP(LongtiMinInt),
+       AP(LongtiMinMark), AP(LongtiKind)});
+  r.position.push_back({0x2501016, Form::SpaceText, 6, 6, 0, AP_TEXT(DestAdd)});
+  r.position.push_back({0x250101C, Form::Byte, 0, 0, 0, AP(DestId)});
+  r.position.push_back({0x250101D, Form::SpaceText, 6, 6, 0, AP_TEXT(SourceAdd)});
+  r.position.push_back({0x2501023, Form::Byte, 0, 0, 0, AP(SourceId)});
+
+  auto& g = r.digital;
+  g.push_back({0x2501039, Form::OneChar, 0, 0, 0, AP_TEXT(GpsTable)});
+  g.push_back({0x250103A, Form::OneChar, 0, 0, 0, AP_TEXT(GpsIcon)});
+  g.push_back({0x250103B, Form::ReadMask, 3, 0, 0, AP(AprsTxPower)});
+  g.push_back({0x250103C, Form::Byte, 0, 0, 0, AP(AprsPrewave)});
+  g.push_back({0x250103D, Form::ReadMask, 1, 0, 0, AP(AprsUpKind)});
+  g.push_back({0x250103E, Form::ReadMask, 3, 0, 0, AP(DigiAprsUpDate)});
+  g.push_back({0x250103F, Form::Ref, 255, 7, 0, AP(DigiUpNum)});
+  for (int k = 0; k < 8; ++k)
+    g.push_back({0x2501040u + 2 * k, Form::WordRef, 0, 0, k,
+                 [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiUpChan.at(i); }});
+  for (int k = 0; k < 8; ++k)
+    g.push_back({0x2501050u + 4 * k, Form::BcdId, 0, 0, k,
+                 [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiUpId1.at(i); }});
+  for (int k = 0; k < 8; ++k)
+    g.push_back({0x2501070u + k, Form::Byte, 0, 0, k,
+                 [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiUpAttr1.at(i); }});
+  g.push_back({0x2501078, Form::ReadMask, 1, 0, 0, AP(AprsRoamSet)});
+  for (int k = 0; k < 8; ++k)
+    g.push_back({0x2501079u + k, Form::ReadMask, 3, 0, k,
+                 [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiAprsSlot.at(i); }});
+  g.push_back({0x2501081, Form::ReadMask, 0x0F, 0, 0, AP(AprsBsEnWait)});
+
+  r.ext1 = {
+      {0x25010A5, Form::Byte, 0, 0, 0, AP(AprsExtSel1)},
+      {0x25010A6, Form::Le16, 0, 0, 0, AP(Altitude)},
+  };
+  r.ext2 = {
+      {0x25010A9, Form::ReadMask, 1, 0, 0, AP(AprsExtFlag9)},
+      {0x25010AA, Form::Byte, 0, 0, 0, AP(AprsExtSel2)},
+      {0x25010AB, Form::Byte, 0, 0, 0, AP(AprsExtSel3)},
+  };
+  for (int k = 0; k < 8; ++k)
+    r.ext2.push_back({0x25010ACu + 4 * k, Form::BcdFreq, 0, 0, k,
+                      [](Ctx& c, int i) -> Target { return &c.d.AprsData.AprsExtFreq.at(i); }});
+
+  for (int j = 0; j < kDigiAprsEntries; ++j) {
+    const uint32_t e = kDigiAprsList + 8 * j;
+    r.list.push_back({e, Form::Byte, 0, 0, j, [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiAprsList.at(i).ID; }});
+    r.list.push_back({e + 1, Form::CharText, 6, 6, j,
+                      [](Ctx& c, int i) -> Target { return Text(c.d.AprsData.DigiAprsList.at(i).CallSign); }});
+    r.list.push_back(
+        {e + 7, Form::Byte, 0, 0, j, [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiAprsList.at(i).Type; }});
+  }
+  return r;
+}
+
+#undef AP
+#undef AP_TEXT
+
+const Rows& Table() {
+  static const Rows rows = Build();
+  return rows;
+}
+
+// While extended switch 5 is off the radio keeps the fixed position on.
+bool FixPositionFree() { return Mod_Extended::ExtendedFlags[5] != 0; }
+
+std::array<uint8_t*, 8> ExtFlags(APRS_Information& a) {
+  return {&a.AprsExtFlag1, &a.AprsExtFlag2, &a.AprsExtFlag3, &a.AprsExtFlag4,
+          &a.AprsExtFlag5, &a.AprsExtFlag6, &a.AprsExtFlag7, &a.AprsExtFlag8};
+}
+
+// The path: its first 20 characters in GateAdd, the rest in PathExt. In the image the
+// first 21 characters lie at kPathHead and the rest at kPathTail.
+void EncodePath(const APRS_Information& a) {
+  std::u16string gate(ModShowFreFun::RTrimNulView(a.GateAdd.raw()));
+  const std::u16string_view ext = ModShowFreFun::RTrimNulView(a.PathExt.raw());
+  // A path that goes on past GateAdd keeps GateAdd at its full width, so that a space as
+  // its 20th character stays in place instead of letting the rest move forward.
+  if (!ext.empty() && gate.size() < static_cast<std::size_t>(kGateWidth)) gate.resize(kGateWidth, u' ');
+  gate.append(ext.substr(0, 1));
+  WriteCharText(kPathHead, gate, 21, 21, 0x00);
+  WriteCharText(kPathTail, ext.empty() ? ext : ext.substr(1), 35, 35, 0x00);
+}
+
+void DecodeHeadPath(APRS_Information& a) {
+  a.GateAdd.Set(ReadCharText(kPathHead, kGateWidth));
+  a.PathExt.Set(ReadCharText(kPathHead + kGateWidth, 1));
+}
+
+void DecodeTailPath(APRS_Information& a) {
+  std::u16string ext(ModShowFreFun::RTrimNulView(a.PathExt.raw()));
+  ext += ReadCharText(kPathTail, 35);
+  a.PathExt.Set(ext);
+}
+
+}  // namespace
+
+void SetCommDataByAprs() {
+  ByteWriter& img = Image();
+  // The option codec's private copy is not needed here: the APRS settings are only read.
+  Option& opt = Data.DataHead.OptionData;
+  Ctx ctx{opt, Data};
+  APRS_Information& a = Data.AprsData;
+  const Rows& t = Table();
+
+  Encode(t.head, ctx);
+  if (FixPositionFree()) img.u8(kFixPosition, ByteValue(a.FixPoinsion));
+  else img.u8(kFixPosition, 1);
+  Encode(t.position, ctx);
+  EncodePath(a);
+  Encode(t.digital, ctx);
+  Encode(t.ext1, ctx);
+  int flags = 0;
+  const auto f = ExtFlags(a);
+  for (int k = 0; k < 8; ++k) flags += *f[k] << k;
+  if (flags > 255) Fail("APRS flag sum above 255");
+  img.u8(kExtFlags, static_cast<uint8_t>(flags));
+  Encode(t.ext2, ctx);
+  Encode(t.list, ctx);
+  WriteCharText(kAprsBeaconText, ModShowFreFun::RTrimNulView(a.AprsTxText.raw()), 60, 61, 0x00);
+}
+
+void GetAprsFromCommData() {
+  const ByteView img = Image().view();
+  Ctx ctx{Data.DataHead.OptionData, Data};
+  APRS_Information& a = Data.AprsData;
+  const Rows& t = Table();
+
+  Decode(t.head, ctx);
+  a.FixPoinsion = FixPositionFree() ? img.u8(kFixPosition) : 1;
+  Decode(t.position, ctx);
+  DecodeHeadPath(a);
+  Decode(t.digital, ctx);
+  DecodeTailPath(a);
+  Decode(t.ext1, ctx);
+  const uint8_t flags = img.u8(kExtFlags);
+  const auto f = ExtFlags(a);
+  for (int k = 0; k < 8; ++k) *f[k] = (flags >> k) & 1;
+  Decode(t.ext2, ctx);
+  Decode(t.list, ctx);
+  // The field holds 60 characters; a 61st in the image is dropped.
+  a.AprsTxText.Set(ReadCharText(kAprsBeaconText, 61));
+}
+
+}  // namespace ModComm

@@ -1,0 +1,27 @@
+#pragma once
+// Auto-repeater offsets (AutoRepFreqs, 250) between the live array and the radio image:
+// one 32-bit little-endian count of 10 Hz per offset from 0x24C2000.
+#include <cstdint>
+#include <string>
+
+namespace Mod_AutoTest {
+// The factory export's switch for the auto-repeater offsets, beside ProductionPartFlags.
+// It is 0 and nothing turns it on, so the export never marks these blocks.
+extern int16_t ProductionAutoRepFlag;
+}  // namespace Mod_AutoTest
+
+namespace ModComm {
+
+inline constexpr uint32_t kAutoRepAddr = 0x24C2000;
+
+uint32_t AutoRepAddr(int i);
+
+// Each offset in MHz times 100,000, rounded half to even. A negative offset, or one whose
+// count does not fit 31 bits, makes the encoding fail.
+void SetCommDataByAutoRepFreqs();
+// Bit 7 of the top byte is ignored; an offset above 260 MHz or below 0.001 MHz reads as 0.
+void GetAutoRepFreqsFromCommData();
+
+std::string GetAutoRepFreqsFromCommDataErrorText(int i);
+
+}  // namespace ModComm

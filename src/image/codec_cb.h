@@ -1,0 +1,32 @@
+#pragma once
+// The address book codec: the 128 address book entries (Data.CBs) between the live data and
+// the radio memory image.
+//   0x2900000 + j  entry number of slot j (j in use, else 0xFF), 128 bytes;
+//   0x2900100 + j  in-use flag of slot j (0 in use, 0xFF not), 128 bytes;
+//   0x2940000 + 24 * n  entry n: the number as packed digits (7 bytes), the digit count,
+//   the name (16 bytes).
+#include <cstdint>
+#include <string>
+
+namespace ModComm {
+
+inline constexpr uint32_t kCBNumbers = 0x2900000;
+inline constexpr uint32_t kCBFlags = 0x2900100;
+inline constexpr uint32_t kCBEntries = 0x2940000;
+inline constexpr uint32_t kCBEntrySize = 24;
+
+constexpr uint32_t CBAddress(uint32_t n) { return kCBEntries + kCBEntrySize * n; }
+
+// Compacts the address book in the live data (used entries first, in their order; IDs are
+// not renumbered), tidies the numbers and names, and encodes every entry in use. An entry
+// without digits is written without them. A number that is not made of decimal digits
+// clears CommEncodeOK and shows "SetCommDataByCBError_CallID"; any other value that cannot
+// be stored shows "SetCommDataByCBError".
+void SetCommDataByCB();
+// Decodes the address book (nothing while CommDecodeOK is false).
+void GetCBFromCommData();
+
+// The decoder's error text for the slot and its entry address.
+std::string CBDecodeErrorText(int slot, uint32_t entry);
+
+}  // namespace ModComm

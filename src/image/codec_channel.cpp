@@ -1,0 +1,237 @@
+#include "image/codec_channel.h"
+
+#include <array>
+#include <string>
+
+#include "image/codec_layout.h"
+#include "image/comm.h"
+#include "image/comm_log.h"
+#include "image/comm_text.h"
+#include "lists/unique_names.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/init_data.h"
+#include "platform/utf.h"
+
+namespace ModComm {
+
+namespace {
+
+using namespace RecordCodec;
+using CH = ChannelData;
+
+constexpr int kChannelPart = 0;
+constexpr int kFirstVfoSlot = 4000;
+constexpr uint32_t kNameOffset = 35;
+constexpr int kNameWidth = 16;
+
+// R2ToneDecGroup: 1..16 select the decode entries 0..15; "none" is stored like entry 0.
+int64_t GetR2Tone(const CH& c) { return c.R2ToneDecGroup < 1 ? 0 : c.R2ToneDecGroup - 1; }
+void SetR2Tone(CH& c, uint32_t v) { c.R2ToneDecGroup = static_cast<int16_t>(ModPubFun::DataByteToIndex(static_cast<uint8_t>(v), 15)); }
+
+// The contact as a 32-bit position; a top byte of 0x7F or more reads as none.
+int64_t GetCallId(const CH& c) { return c.Call_ID; }
+void SetCallId(CH& c, uint32_t v) {
+  if ((v >> 24) >= 0x7F) {
+    c.Call_ID = 0;
+    c.Call_ID_Index = -1;
+  } else {
+    c.Call_ID = static_cast<int32_t>(v);
+    c.Call_ID_Index = static_cast<int32_t>(v);
+  }
+}
+
+// GroupID: record number 1..250, 0 none; stored 0-based, 255 for none.
+int64_t GetGroupId(const CH& c) { return ModPubFun::IndexToDataByte(c.GroupID, 255); }
+void SetGroupId(CH& c, uint32_t v) { c.GroupID = static_cast<int16_t>(ModPubFun::DataByteToIndex(static_cast<uint8_t>(v), 249)); }
+
+int64_t GetDigiUpDate(const CH& c) { return (c.DigiAprsUpDate > 1 ? 1 : c.DigiAprsUpDate) & 1; }
+void SetDigiUpDate(CH& c, uint32_t v) { c.DigiAprsUpDate = static_cast<uint8_t>(v > 1 ? 1 : v); }
+
+int64_t GetDigiUpNum(const CH& c) { return c.DigiAprsUpNum & 7; }
+
+int64_t GetOffsetEx(const CH& c) { return ModPubFun::GetLowByte(c.Offset_Fre_Ex); }
+void SetOffsetEx(CH& c, uint32_t v) { c.Offset_Fre_Ex = static_cast<int16_t>(ModPubFun::ByteToSigned(static_cast<uint8_t>(v))); }
+
+// Bytes 8 to 34 of the entry (before the name), in stored order.
+const auto kHead = std::to_array<IntField<CH>>({
+    Bits<&CH::Type>(8, 0, 2),
+    Bits<&CH::Power>(8, 2, 2),
+    Bits<&CH::WN>(8, 4, 2),
+    Bits<&CH::Dup>(8, 6, 2, "tempCHData Byte8 OK"),
+    Bits<&CH::Dec_Type>(9, 0, 2),
+    Bits<&CH::Enc_Type>(9, 2, 2),
+    Bits<&CH::Invert>(9, 4, 1),
+    Bits<&CH::OVIE>(9, 5, 1),
+    Bits<&CH::OacsuSet>(9, 6, 1),
+    Bits<&CH::TalkAround>(9, 7, 1, "tempCHData Byte9 OK"),
+    Byte<&CH::Enc_CTCSS>(10, "tempCHData.Enc_CTCSS OK"),
+    Byte<&CH::Dec_CTCSS>(11, "tempCHData.Dec_CTCSS OK"),
+    Word<&CH::Enc_DCS>(12, "tempCHData.Enc_DCS OK"),
+    Word<&CH::Dec_DCS>(14, "tempCHData.Dec_DCS OK"),
+    Word<&CH::Define_CTCSS>(16, "tempCHData.Define_CTCSS OK"),
+    {18, 1, 0, 0, &GetR2Tone, &SetR2Tone, "tempCHData.R2ToneDecGroup OK"},
+    {20, 4, 0, 0, &GetCallId, &SetCallId, "tempCHData.Call_ID_Index OK"},
+    Byte<&CH::Own_ID>(24, "tempCHData.Own_ID OK"),
+    Bits<&CH::Ptt_ID>(25, 0, 4),
+    Bits<&CH::SQLCON>(25, 4, 4, "tempCHData.Ptt_ID,SQLCON OK"),
+    Bits<&CH::RepLock>(26, 0, 4),
+    Bits<&CH::RPGA>(26, 4, 4, "tempCHData.RepLock,RPGA OK"),
+    Byte<&CH::ScanList>(27, "tempCHData.ScanList OK"),
+    {28, 1, 0, 0, &GetGroupId, &SetGroupId, "tempCHData.GroupID OK"},
+    Byte<&CH::RPGRCODE_2T>(29, "tempCHData.RPGRCODE_2T OK"),
+    Byte<&CH::RPGRCODE_5T>(30, "tempCHData.RPGRCODE_5T OK"),
+    Byte<&CH::DTMFCode>(31, "tempCHData.DTMFCode OK"),
+    Byte<&CH::CC>(32, "tempCHData.CC OK"),
+    Bits<&CH::Slot>(33, 0, 1),
+    Bits<&CH::Response>(33, 1, 1),
+    Bits<&CH::TDMA>(33, 2, 2),
+    Bits<&CH::TRUNK>(33, 4, 1),
+    Bits<&CH::BS_Mode>(33, 5, 1),
+    Bits<&CH::EMG_Kind>(33, 6, 1),
+    Bits<&CH::Alone>(33, 7, 1, "tempCHData Byte33 OK"),
+    Byte<&CH::EMG_Key>(34, "tempCHData.EMG_Key OK"),
+});
+
+// Bytes 52 to 62 of the entry and the two bytes of the second part.
+const auto kTail = std::to_array<IntField<CH>>({
+    Bits<&CH::link_measure>(52, 0, 1),
+    Bits<&CH::simplex>(52, 1, 1),
+    Bits<&CH::dup_call>(52, 2, 1),
+    Bits<&CH::closure>(52, 3, 1),
+    Bits<&CH::tx_int>(52, 4, 2),
+    Bits<&CH::roam_forbid>(52, 6, 1),
+    Bits<&CH::ExtFlag1>(52, 7, 1),
+    Bits<&CH::AprsUpKind>(53, 0, 2),
+    Bits<&CH::AprsUpDate>(54, 0, 2),
+    {55, 1, 0, 2, &GetDigiUpDate, &SetDigiUpDate, nullptr},
+    {56, 1, 0, 3, &GetDigiUpNum, &detail::Set<&CH::DigiAprsUpNum>, nullptr},
+    {57, 1, 0, 0, &GetOffsetEx, &SetOffsetEx, nullptr},
+    SmallByte<&CH::DisturE>(58),
+    SmallByte<&CH::DisturFreq>(59),
+    Byte<&CH::NormalEmgCode>(60),
+    Bits<&CH::mul_emg>(61, 0, 1),
+    Bits<&CH::random_emg>(61, 1, 1),
+    Bits<&CH::msg_rec>(61, 2, 1),
+    Bits<&CH::DataAckDisable>(61, 3, 1),
+    Bits<&CH::AutoScan>(61, 4, 1),
+    Bits<&CH::TxTalkAliasEn>(61, 5, 1),
+    Bits<&CH::ExtFlag2>(61, 6, 1),
+    Byte<&CH::AprsReportFreq>(62),
+    Byte<&CH::R5ToneBot>(kChannelSecondPart + 0),
+    Byte<&CH::R5ToneEot>(kChannelSecondPart + 1),
+});
+
+// Progress lines of the communication log; nothing is built while logging is off.
+void Log(bool on, const char* text) {
+  if (on) Mod_Log::Log_AddText(text);
+}
+
+}  // namespace
+
+void SetDataByChannel(const ChannelData& ch, uint32_t address) {
+  ModShowFreFun::SetCommDataByFre(address + 0, ch.RX_Fre);
+  ModShowFreFun::SetCommDataByFre(address + 4, ch.Offset_Fre);
+  EncodeFields(ch, address, kHead);
+  WriteText(address + kNameOffset, Clean(ch.Name), kNameWidth);
+  Image().u8(address + 51, 0);
+  EncodeFields(ch, address, kTail);
+}
+
+void SetCommDataByChannel() {
+  try {
+    const bool mark = PartMarks(kChannelPart);
+    Mark(mark, kChannelBitmap, kChannelBitmapSize);
+    // Slot s is channel number s + 1: the slot decides the place, never the record's ID.
+    for (uint32_t s = 0; s < kChannelSlots; ++s) {
+      const ChannelData& ch = Data.CHs[s];
+      if (ch.Valid <= 0) continue;
+      OrBit(kChannelBitmap, s, true);
+      const uint32_t a = ChannelAddress(s + 1);
+      SetDataByChannel(ch, a);
+      if (mark) {
+        Mod_AutoTest::SetWriteBlocks(a, kChannelEntrySize);
+        Mod_AutoTest::SetWriteBlocks(a + kChannelSecondPart, kChannelEntrySize);
+      }
+    }
+  } catch (const std::exception&) {
+    FailEncode("SetCommDataByChannelError");
+  }
+}
+
+bool GetChannelFromData(ChannelData& channel, uint32_t address) {
+  const bool log = Mod_Log::CommLogOn != 0;
+  Log(log, "Init tempCHData");
+  ChannelData c = channel;
+  const auto rx = ModShowFreFun::GetFreFromCommData(address + 0);
+  if (!rx) return false;
+  c.RX_Fre = *rx;
+  Log(log, "tempCHData.RX_Fre OK");
+  const auto offset = ModShowFreFun::GetFreFromCommData(address + 4);
+  if (!offset) return false;
+  c.Offset_Fre = *offset;
+  Log(log, "tempCHData.Offset_Fre OK");
+  DecodeFields(c, address, kHead, log);
+  ReadText(c.Name, address + kNameOffset, kNameWidth, TextForm::WithEnd);
+  Log(log, "tempCHData.Name OK");
+  DecodeFields(c, address, kTail, false);
+  switch (c.TDMA) {
+    case 0: c.set_tdma_item_en = c.simplex == 1 ? 0 : 1; break;
+    case 1: c.set_tdma_item_en = 2; break;
+    case 2: c.set_tdma_item_en = 3; break;
+    default: break;
+  }
+  Log(log, "Return tempCHData");
+  channel = c;
+  return true;
+}
+
+std::string ChannelDecodeErrorText(int slot) {
+  return "GetFreFromCommData_Error:" + std::to_string(slot) + "---" +
+         AddrDump(ChannelAddress(static_cast<uint32_t>(slot) + 1), kChannelEntrySize);
+}
+
+void GetFreFromCommData() {
+  if (!CommDecodeOK) return;
+  int slot = 0;
+  try {
+    const bool log = Mod_Log::CommLogOn != 0;
+    ModInitData::InitChannelData();
+    Log(log, "ClearCH OK");
+    for (; slot < static_cast<int>(kChannelSlots); ++slot) {
+      const uint32_t s = static_cast<uint32_t>(slot);
+      const bool bit = BitOf(kChannelBitmap, s);
+      if (log) {
+        const std::string byteIndex = std::to_string(s / 8);
+        Mod_Log::Log_AddText("Get ChannelDadas" + std::to_string(s) + "," + byteIndex + "," + byteIndex + "," +
+                             std::to_string(s / 128) + "," + std::to_string(s % 128));
+        Mod_Log::Log_AddText("tempCHData.ID " + std::to_string(s + 1));
+        Mod_Log::Log_AddText("tempCHData.Valid" + std::to_string(bit ? 1 : 0));
+      }
+      const bool vfo = slot >= kFirstVfoSlot;
+      if (!bit && !vfo) continue;
+
+      ChannelData c = Data.CHs[s];
+      c.ID = static_cast<int16_t>(s + 1);
+      c.Valid = 1;
+      Log(log, "Start GetFreFromCommData Detail");
+      if (!GetChannelFromData(c, ChannelAddress(s + 1))) continue;
+      Log(log, "GetFreFromCommData Detail OK");
+      if (!vfo) {
+        CleanInPlace(c.Name);
+        if (log) Mod_Log::Log_AddText("Valid tempCHData.Name," + Utf::ToU8(Clean(c.Name)));
+        if (Clean(c.Name).empty()) c.Name.Set(Mod_Batch::DefaultChannelName(slot));
+        if (log) Mod_Log::Log_AddText("Valid tempCHData.Name OK," + Utf::ToU8(Clean(c.Name)));
+      } else {
+        c.Name = Data.CHs[s].Name;  // the radio's VFO names are not taken
+        Log(log, "VFO Name");
+      }
+      Data.CHs[s] = c;
+      if (log) Mod_Log::Log_AddText("ChannelDadas:" + std::to_string(s) + " OK");
+    }
+  } catch (const std::exception&) {
+    FailDecode(ChannelDecodeErrorText(slot));
+  }
+}
+
+}  // namespace ModComm

@@ -1,0 +1,143 @@
+#include "image/codec_dtmf.h"
+
+#include <array>
+#include <exception>
+
+#include "image/codec_signal_util.h"
+#include "image/comm.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+
+namespace ModComm {
+namespace {
+
+using namespace SignalCodec;
+
+constexpr uint32_t kSettings = 0x024C1080;   // 80 bytes with the four special codes
+constexpr uint32_t kSettingsLen = 80;
+constexpr uint32_t kGroupCode = 0x024C1081;
+constexpr uint32_t kDtmfId = 0x024C1086;
+constexpr uint32_t kStart = 0x024C1090;
+constexpr uint32_t kEnd = 0x024C10A0;
+constexpr uint32_t kKill = 0x024C10B0;
+constexpr uint32_t kStun = 0x024C10C0;
+constexpr uint32_t kEncInfo = 0x02500500;    // 16 codes of 16 bytes
+constexpr uint32_t kEncInfoLen = 256;
+constexpr uint32_t kCodeBytes = 16;
+constexpr int kDtmfPart = 6;
+
+constexpr int kAny = -32768;  // lower bound of rules that only cap a value
+
+// The settings bytes before the own ID, then the ones after it. InterCode, UncodeAck and
+// EncodeDelay fall back to a fixed value outside their range in both directions; the
+// group code has its own rule (none is kept as none).
+constexpr std::array<ByteField<DTMFData>, 5> kHeadFields{{
+    {0x024C1080, &DTMFData::InterCode, 10, 15, 14, false},
+    {0x024C1082, &DTMFData::UncodeAck, kAny, 2, 0, true},
+    {0x024C1083, &DTMFData::DTMF_TM},
+    {0x024C1084, &DTMFData::EncodeDelay, kAny, 250, 0, true},
+    {0x024C1085, &DTMFData::DTMF_DECTM},
+}};
+constexpr std::array<ByteField<DTMFData>, 5> kTailFields{{
+    {0x024C1089, &DTMFData::DTMF_Beep},
+    {0x024C108A, &DTMFData::DTMF_ENDTM},
+    {0x024C108B, &DTMFData::DTMF_LOCKOUTTM},
+    {0x024C108C, &DTMFData::PTTID},
+    {0x024C108D, &DTMFData::D_Code},
+}};
+
+bool IsKeyDigit(int v) { return v >= 10 && v <= 15; }
+
+void EncodeDTMF(DTMFData& d) {
+  WriteByteFields<DTMFData>(d, kHeadFields);
+  PutByte(kGroupCode, IsKeyDigit(d.GroupCode) ? d.GroupCode : kDTMFGroupCodeNone);
+
+  const std::u16string_view id = ModShowFreFun::RTrimNulView(d.DTMFID.raw());
+  for (uint32_t p = 0; p < 3; ++p) PutByte(kDtmfId + p, p < id.size() ? DecDigit(id[p]) : 0);
+
+  WriteByteFields<DTMFData>(d, kTailFields);
+
+  SetCommDataByDTMFCode(kStart, d.DTMFEncStart);
+  SetCommDataByDTMFCode(kEnd, d.DTMFEncEnd);
+  SetCommDataByDTMFCode(kKill, d.DTMFKill);
+  SetCommDataByDTMFCode(kStun, d.DTMFStun);
+  for (uint32_t j = 0; j < d.DTMFEncInfo.size(); ++j) SetCommDataByDTMFCode(kEncInfo + kCodeBytes * j, d.DTMFEncInfo[j]);
+
+  const bool marks = PartMarks(kDtmfPart);
+  MarkBlocks(marks, kSettings, kSettingsLen);
+  MarkBlocks(marks, kEncInfo, kEncInfoLen);
+}
+
+void DecodeDTMF(DTMFData& d) {
+  ReadByteFields<DTMFData>(d, kHeadFields);
+  // A stored "none" stays none; any other value outside the keys reads as key A.
+  const int group = GetByte(kGroupCode);
+  d.GroupCode = static_cast<int16_t>(IsKeyDigit(group) || group == kDTMFGroupCodeNone ? group : 10);
+
+  std::u16string id;
+  for (uint32_t p = 0; p < 3; ++p) {
+    const uint8_t b = GetByte(kDtmfId + p);
+    if (b > 9) {
+      id = u"000";
+      break;
+    }
+    id.push_back(static_cast<char16_t>(u'0' + b));
+  }
+  d.DTMFID.Set(id);
+
+  ReadByteFields<DTMFData>(d, kTailFields);
+
+  GetDTMFCodeFromCommData(kStart, d.DTMFEncStart);
+  GetDTMFCodeFromCommData(kEnd, d.DTMFEncEnd);
+  GetDTMFCodeFromCommData(kKill, d.DTMFKill);
+  GetDTMFCodeFromCommData(kStun, d.DTMFStun);
+  for (uint32_t j = 0; j < d.DTMFEncInfo.size(); ++j) GetDTMFCodeFromCommData(kEncInfo + kCodeBytes * j, d.DTMFEncInfo[j]);
+}
+
+}  // namespace
+
+void SetCommDataByDTMFCode(uint32_t address, DTMFCode& code) {
+  const std::u16string text(ModShowFreFun::RTrimNulView(code.Code.raw()));
+  code.Code.Set(text);
+  if (code.Length > static_cast<int>(text.size())) throw ConvertError("DTMF code shorter than its length");
+  auto out = Image().sub(address, kCodeBytes);
+  for (uint32_t i = 0; i < kCodeBytes; ++i)
+    out[i] = static_cast<int>(i) < code.Length ? static_cast<uint8_t>(HexDigit(text[i])) : 0xFF;
+}
+
+void GetDTMFCodeFromCommData(uint32_t address, DTMFCode& code) {
+  const auto in = Image().view().sub(address, kCodeBytes);
+  std::u16string text;
+  for (uint8_t b : in) {
+    if (b > 15) break;
+    text.push_back(HexChar(b));
+  }
+  code.Code.Set(text);
+  code.Length = static_cast<int16_t>(text.size());
+}
+
+void SetCommDataByDTMF() {
+  try {
+    DTMFData copy = Data.DataHead.DTMFSetData;
+    EncodeDTMF(copy);
+  } catch (const std::exception&) {
+    ReportEncodeError("SetCommDataByDTMF");
+  }
+}
+
+std::string GetDTMFFromCommDataErrorText() {
+  return "GetDTMFFromCommData_Error:---\r\n" + DumpArea(kSettings, 16);
+}
+
+void GetDTMFFromCommData() {
+  if (!CommDecodeOK) return;
+  try {
+    DTMFData copy = Data.DataHead.DTMFSetData;
+    DecodeDTMF(copy);
+    Data.DataHead.DTMFSetData = copy;
+  } catch (const std::exception&) {
+    ReportDecodeError(GetDTMFFromCommDataErrorText());
+  }
+}
+
+}  // namespace ModComm

@@ -1,0 +1,26 @@
+#pragma once
+// The basic encryption code codec: the 32 codes (Data.EMG_Codes) between the live data and
+// the radio memory image. Code i has its number at 0x24C1700 + 2 * i and its value at bytes
+// 16 and 17 of the 40-byte entry 0x24C1800 + 40 * i, both 16 bits high byte first. All 32
+// codes are always written and read.
+#include <cstdint>
+#include <string>
+
+namespace ModComm {
+
+inline constexpr uint32_t kEmgCodeNumbers = 0x24C1700;
+inline constexpr uint32_t kEmgCodeEntries = 0x24C1800;
+
+constexpr uint32_t EmgCodeNumberAddress(uint32_t i) { return kEmgCodeNumbers + 2 * i; }
+constexpr uint32_t EmgCodeValueAddress(uint32_t i) { return kEmgCodeEntries + 40 * i + 16; }
+
+// Encodes the 32 codes (a value above 65535 keeps its low 16 bits). A negative number or
+// value clears CommEncodeOK and shows "SetCommDataByEMG_CodeError".
+void SetCommDataByEMG_Code();
+// Decodes the 32 codes (nothing while CommDecodeOK is false).
+void GetEMG_CodeFromCommData();
+
+// The decoder's error text for code i.
+std::string EmgCodeDecodeErrorText(int index);
+
+}  // namespace ModComm

@@ -1,0 +1,26 @@
+#pragma once
+// Receive group lists (GCalls, 250) between the live array and the radio image: in-use
+// bits at 0x25C0B10 and 512-byte records from 0x2980000 (64 member contacts as 0-based
+// contact-list positions, then the name).
+#include <cstdint>
+#include <string>
+
+namespace ModComm {
+
+inline constexpr uint32_t kGCallUseBits = 0x25C0B10;
+inline constexpr uint32_t kGCallRecAddr = 0x2980000;
+
+uint32_t GCallRecAddr(int i);
+
+// Recounts every list first (Mod_FileVesionDefault::CheckGCallMemberCount, which changes
+// the live lists: a list left without members goes out of use). A member that is not a
+// position of the contact list (10,000 or more) makes the encoding fail.
+void SetCommDataByGCall();
+// Members end at the first one with bit 7 of its top byte set or of 10,000 or more; the
+// slots after the last member keep their values.
+void GetGCallFromCommData();
+
+// Failure text for list i, member k.
+std::string GetGCallFromCommDataErrorText(int i, int k);
+
+}  // namespace ModComm

@@ -1,0 +1,273 @@
+#include "image/codec_option.h"
+
+#include <array>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "image/codec_aprs.h"
+#include "image/codec_option_fields.h"
+#include "image/codec_roaming.h"
+#include "image/comm.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "platform/ui.h"
+
+namespace ModComm {
+
+void (*OptionDecodeProbe)(int section) = nullptr;
+
+namespace {
+
+using namespace SettingsFields;
+using Getter = Target (*)(Ctx&, int);
+
+constexpr uint32_t kOptionBlock = 0x2500000;
+constexpr uint32_t kOptionBlockMarked = 240;
+constexpr uint32_t kStartChar = 0x2500600;
+constexpr uint32_t kStartChar2 = 0x2500610;
+constexpr uint32_t kPasswordChar = 0x2500620;
+constexpr uint32_t kGpsExampleText = 0x2501280;
+constexpr uint32_t kTalkAlias = 0x2501400;
+constexpr uint32_t kZoneFences = 0x2504000;
+
+#define OPT(f) [](Ctx& c, int) -> Target { return &c.opt.f; }
+#define EX(f) [](Ctx& c, int) -> Target { return &c.d.OptionalExData.f; }
+#define TA(f) [](Ctx& c, int) -> Target { return &c.d.TalkAliasData.f; }
+
+class Table {
+ public:
+  // One row.
+  Table& at(uint32_t addr, Form form, Getter get, uint8_t a = 0, uint8_t b = 0, int idx = 0) {
+    rows_.push_back(Field{addr, form, a, b, idx, get});
+    return *this;
+  }
+  // Consecutive one-byte fields of one form from addr on.
+  Table& run(uint32_t addr, Form form, std::initializer_list<Getter> gets, uint8_t a = 0, uint8_t b = 0) {
+    for (Getter g : gets) at(addr++, form, g, a, b);
+    return *this;
+  }
+  std::vector<Field> rows() { return std::move(rows_); }
+
+ private:
+  std::vector<Field> rows_;
+};
+
+// The option block, 0x2500000 .. 0x25000E3, in address order. 0x25000A3 and 0x25000DD are
+// neither written nor read.
+std::vector<Field> BuildOptionBlock() {
+  Table t;
+  t.run(0x2500000, Form::Byte,
+        {OPT(Beep), OPT(DSP), OPT(KeyLock), OPT(AutoPowerOff), OPT(TOT), OPT(Language), OPT(StartDspSet),
+         OPT(Password), OPT(Step), OPT(SQL1), OPT(SQL2), OPT(ScanType), OPT(MicLevel), OPT(RMV1), OPT(RMV2),
+         OPT(STE_Type), OPT(STE_Freq), OPT(GroupTalkHold), OPT(PersonTalkHold), OPT(PreWave), OPT(Preamble),
+         OPT(Work_FMCH), OPT(FM_VFO), OPT(Work_Zone1), OPT(Work_Zone2), OPT(FM_En), OPT(Record_En)});
+  t.at(0x250001B, Form::Byte, [](Ctx& c, int) -> Target { return &c.d.DataHead.DTMFSetData.DTMFSpeed; });
+  t.run(0x250001C, Form::Byte, {OPT(MonType), OPT(Lightness), OPT(AutoBKLightTime), OPT(Gps)});
+  t.at(0x2500020, Form::Mask, OPT(MsgRing), 1);
+  t.run(0x2500021, Form::Byte, {OPT(FreqDis), OPT(FmMon), OPT(MainState), OPT(SubMode), OPT(TBST)});
+  t.at(0x2500026, Form::Mask, OPT(CallRing), 1);
+  t.run(0x2500027, Form::Byte,
+        {OPT(TmZone), OPT(TalkTips), OPT(OverVoice), OPT(SqOnVoice), OPT(IdleWait), OPT(MissCallFilter)});
+  t.run(0x250002D, Form::ReadMask, {OPT(Boot_Sound), OPT(TalkOverPoint)}, 1);
+  t.at(0x250002F, Form::ReadMask, OPT(MaxVol), 0x0F);
+  t.run(0x2500030, Form::ReadMask, {OPT(DigiStunKillEn), OPT(RemoteMoniEn), OPT(GpsReplyEn)}, 1);
+  t.run(0x2500033, Form::Byte, {OPT(PfLongTime), OPT(VolNoteEn), OPT(AutoRepeater), OPT(DigiMoni)});
+  t.run(0x2500037, Form::ReadMask, {OPT(DigiMoniCc), OPT(DigiMoniId), OPT(DigiMoniSlot)}, 1);
+  t.at(0x250003A, Form::ReadMask, OPT(LastCallDis), 3);
+  t.at(0x250003B, Form::Zero, nullptr);
+  t.run(0x250003C, Form::Byte, {OPT(AnaHoldTime), OPT(DateDisKind)});
+  t.run(0x250003E, Form::ReadMask, {OPT(GpsTextUsed), OPT(EnSoundEffect)}, 1);
+  t.at(0x2500040, Form::Scaled32, OPT(VfoScanFreq0));
+  t.at(0x2500044, Form::Scaled32, OPT(VfoScanFreq1));
+  t.at(0x2500048, Form::Scaled32, OPT(VfoScanFreq2));
+  t.at(0x250004C, Form::Scaled32, OPT(VfoScanFreq3));
+  t.at(0x2500050, Form::Scaled32, EX(AutoRepFreq0));
+  t.at(0x2500054, Form::Scaled32, EX(AutoRepFreq1));
+  t.at(0x2500058, Form::Scaled32, EX(AutoRepFreq2));
+  t.at(0x250005C, Form::Scaled32, EX(AutoRepFreq3));
+  // Prompt tones: ten tables of five 16-bit values, frequency then time of S, E and O.
+  const std::array<Getter, 6> tones = {
+      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_S.at(k).Freq; },
+      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_S.at(k).Time; },
+      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_E.at(k).Freq; },
+      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_E.at(k).Time; },
+      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_O.at(k).Freq; },
+      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_O.at(k).Time; },
+  };
+  for (int table = 0; table < 6; ++table)
+    for (int k = 0; k < static_cast<int>(kToneTipSteps); ++k)
+      t.at(0x2500060 + 10 * table + 2 * k, table % 2 == 0 ? Form::Le16 : Form::Le16Div10, tones[table], 0, 0, k);
+  t.run(0x250009C, Form::Ref, {OPT(UhfAutoRep), OPT(VhfAutoRep)}, 255, 249);
+  t.at(0x250009E, Form::ReadMask, OPT(CurTalkPathHold), 1);
+  t.run(0x250009F, Form::Ref, {OPT(PriZoneA), OPT(PriZoneB)}, 255, 249);
+  t.run(0x25000A1, Form::Byte, {OPT(RecordDelay), OPT(CallModeDisKind)});
+  t.run(0x25000A4, Form::Byte,
+        {OPT(BlueToothOn), OPT(MicInBlueTooth), OPT(SpkInBlueTooth), OPT(WtRecordNote), OPT(MeasurePeriod),
+         OPT(BhtMicGain), OPT(BhtSpkGain), OPT(ChanNumDisKind), OPT(MenuDisWorkContact), OPT(WanderPerod)});
+  t.run(0x25000AE, Form::Byte, {EX(CallSignRedDis), EX(DisUnitSet)});
+  t.at(0x25000B0, Form::ExtBits, OPT(Ext_Opt1));
+  t.at(0x25000B1, Form::Byte, OPT(WanderEffectWait));
+  t.at(0x25000B2, Form::Byte, EX(WorkCharDisColour));
+  t.at(0x25000B3, Form::Byte, EX(bkpic));
+  t.at(0x25000B4, Form::Mask, OPT(Ext_Opt2), 1);
+  t.at(0x25000B5, Form::Byte, EX(ExOpt05));
+  t.at(0x25000B6, Form::Byte, EX(AutoRepeaterB));
+  t.at(0x25000B7, Form::ReadMask, EX(BookOwnId), 1);
+  t.at(0x25000B8, Form::Mask, EX(StartChUse), 1);
+  t.run(0x25000B9, Form::Byte, {EX(StartZone1), EX(StartZone2)});
+  t.run(0x25000BB, Form::Ref, {EX(StartCurChan1), EX(StartCurChan2)}, 250, 249);
+  t.run(0x25000BD, Form::Byte,
+        {EX(CurRoamZone), EX(BsModeCheck), EX(TimeBsCheck), EX(BsCheckTimes), EX(FixRomanStartOp), EX(TxDimWait),
+         EX(DiviDisEn), EX(LastHeardChanSet), EX(ChanNameColour), EX(OutRepNote), EX(RxDimWait), EX(TimeRoamOn)});
+  for (int k = 0; k < 20; ++k)
+    t.at(0x25000C9 + k, Form::Byte, [](Ctx& c, int i) -> Target { return &c.opt.pf.at(i); }, 0, 0, k);
+  t.run(0x25000DE, Form::Byte,
+        {EX(OutNoteTimes), EX(TimeTotForbid), EX(VOX), EX(VoxDelay), EX(BhtHoldTime), EX(BhtHoldDelay)});
+  return t.rows();
+}
+
+// The talker alias block, 0x2501400 .. 0x2501457.
+std::vector<Field> BuildTalkAliasBlock() {
+  Table t;
+  t.run(0x2501400, Form::Byte, {TA(SctTxTalkAliasEn), TA(SctTxTalkAliasKind)});
+  t.at(0x2501402, Form::ImageText, [](Ctx& c, int) -> Target { return Text(c.d.TalkAliasData.ExTxTalkAliasName); },
+       27);
+  t.at(0x250141D, Form::Zero, nullptr);
+  t.run(0x250141E, Form::Byte,
+        {TA(SctRxTalkAliasDis), TA(SctTalkAliasForm), TA(WxAlarm), TA(RepMode), TA(KeyVoice), TA(SpkMode),
+         TA(GpsAntMode)});
+  t.run(0x2501425, Form::Byte,
+        {EX(HandSpkPath), EX(GpsMode), EX(BhtPttHold), EX(PttSleepTime), EX(FanCtrl), EX(CurWxChan),
+         EX(DialGroupHold), EX(DialPrivateHold), EX(KeyPushS), EX(KeyPushL), EX(ChanNameColourB), EX(DigiEmgKind),
+         EX(comVersion), EX(SteTime), EX(ExOpt01), EX(ExOpt02), EX(ExOpt03), EX(ExOpt04)});
+  t.run(0x2501437, Form::Byte,
+        {EX(ExOpt06), EX(ExOpt07), EX(ExOpt08), EX(ExOpt09), EX(ExOpt10), EX(ExOpt11), EX(ExOpt12), EX(ExOpt13),
+         EX(ExOpt14), EX(ExOpt15), EX(ExOpt16), EX(ExOpt17), EX(ExOpt18), EX(ExOpt19), EX(ExOpt20), EX(ExOpt21),
+         EX(ExOpt22), EX(ExOpt23), EX(TotPreEn), EX(ExOpt24), EX(ExOpt25), EX(ExOpt27), EX(ExOpt28), EX(ExOpt29),
+         EX(ExOpt30), EX(ExOpt31), EX(ExOpt32), EX(ExOpt33), EX(ExOpt36), EX(ExOpt34), EX(ExOpt35), EX(ExOpt37),
+         EX(ExOpt38)});
+  return t.rows();
+}
+
+#undef OPT
+#undef EX
+#undef TA
+
+const std::vector<Field>& OptionBlock() {
+  static const std::vector<Field> rows = BuildOptionBlock();
+  return rows;
+}
+
+const std::vector<Field>& TalkAliasBlock() {
+  static const std::vector<Field> rows = BuildTalkAliasBlock();
+  return rows;
+}
+
+// The bytes of a start text: one per character, 0x00 after it; -1 marks the character
+// that cannot be written (a double-byte one), where the encode stops.
+std::array<int, 16> StartTextBytes(std::u16string_view text) {
+  std::array<int, 16> out;
+  out.fill(0);
+  for (std::size_t i = 0; i < text.size() && i < 14; ++i) {
+    try {
+      out[i] = SettingsFields::CharToByte(text[i]);
+    } catch (const std::runtime_error&) {
+      out[i] = -1;
+      break;
+    }
+  }
+  return out;
+}
+
+void EncodeFixedTexts(const Option& opt, const CodeplugData& d) {
+  ByteWriter& img = Image();
+  // The two start texts are written byte by byte, side by side.
+  const auto a = StartTextBytes(ModShowFreFun::RTrimNulView(opt.Start_Char.raw()));
+  const auto b = StartTextBytes(ModShowFreFun::RTrimNulView(opt.Start_Char2.raw()));
+  for (int m = 0; m < 16; ++m) {
+    if (a[m] < 0) Fail("double-byte character");
+    img.u8(kStartChar + m, static_cast<uint8_t>(a[m]));
+    if (b[m] < 0) Fail("double-byte character");
+    img.u8(kStartChar2 + m, static_cast<uint8_t>(b[m]));
+  }
+  WriteCharText(kPasswordChar, ModShowFreFun::RTrimNulView(opt.Password_Char.raw()), 8, 8, 0x00);
+  WriteCharText(kGpsExampleText, ModShowFreFun::RTrimNulView(d.GpsExampleText.raw()), 32, 33, 0x00);
+}
+
+void DecodeFixedTexts(Option& opt, CodeplugData& d) {
+  opt.Start_Char.Set(ReadCharText(kStartChar, 14));
+  opt.Start_Char2.Set(ReadCharText(kStartChar2, 14));
+  std::u16string pw = ReadCharText(kPasswordChar, 8);
+  pw.push_back(u'\0');
+  opt.Password_Char.Set(pw);
+  std::u16string gps = ReadCharText(kGpsExampleText, 32);
+  gps.push_back(u'\0');
+  d.GpsExampleText.Set(gps);
+}
+
+bool Marking() { return PartEnabled(Mod_AutoTest::ProductionPartFlags[kOptionPart]); }
+
+void Probe(int section) {
+  if (OptionDecodeProbe) OptionDecodeProbe(section);
+}
+
+}  // namespace
+
+void SetCommDataByOption() {
+  try {
+    // The encoder works on a private copy of the option settings and never changes the
+    // live records.
+    Option opt = Data.DataHead.OptionData;
+    Ctx ctx{opt, Data};
+    SettingsFields::Encode(OptionBlock(), ctx);
+    SettingsFields::Encode(TalkAliasBlock(), ctx);
+    EncodeFixedTexts(opt, Data);
+    if (Marking()) {
+      Mod_AutoTest::SetWriteBlocks(kOptionBlock, kOptionBlockMarked);
+      Mod_AutoTest::SetWriteBlocks(kStartChar, 48);
+      Mod_AutoTest::SetWriteBlocks(kGpsExampleText, 48);
+      Mod_AutoTest::SetWriteBlocks(kTalkAlias, 256);
+      // The whole zone-fence area travels with the options; its content is the zone-fence
+      // encoder's.
+      Mod_AutoTest::SetWriteBlocks(kZoneFences, 1024);
+    }
+    SetCommDataByAprs();
+    SetCommDataByRoaming();
+    if (Marking()) {
+      Mod_AutoTest::SetWriteBlocks(kAprsSettings, 256);
+      Mod_AutoTest::SetWriteBlocks(kAprsBeaconText, 64);
+      Mod_AutoTest::SetWriteBlocks(kRoamChannelBitmap, 32);
+      Mod_AutoTest::SetWriteBlocks(kRoamZoneBitmap, 8);
+      Mod_AutoTest::SetWriteBlocks(kDigiAprsList, 256);
+    }
+  } catch (const std::exception&) {
+    CommEncodeOK = 0;
+    UI::MsgBox("SetCommDataByOptionError", UI::Buttons::OK);
+  }
+}
+
+void GetOptionFromCommData() {
+  if (!CommDecodeOK) return;
+  try {
+    Ctx ctx{Data.DataHead.OptionData, Data};
+    Probe(1);
+    SettingsFields::Decode(OptionBlock(), ctx);
+    Probe(2);
+    SettingsFields::Decode(TalkAliasBlock(), ctx);
+    Probe(3);
+    DecodeFixedTexts(Data.DataHead.OptionData, Data);
+    Probe(4);
+    GetAprsFromCommData();
+    Probe(5);
+    GetRoamingFromCommData();
+  } catch (const std::exception&) {
+    CommDecodeOK = 0;
+    UI::MsgBox("GetOptionFromCommData_Error:---\r\n" + HexAddr(kOptionBlock) + "\r\n" +
+                   HexDump(kOptionBlock, kOptionBlockMarked),
+               UI::Buttons::OK);
+  }
+}
+
+}  // namespace ModComm

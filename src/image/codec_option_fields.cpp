@@ -1,0 +1,304 @@
+#include "image/codec_option_fields.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
+#include "image/comm.h"
+#include "image/comm_text.h"
+#include "model/conversions.h"
+#include "platform/codepage.h"
+#include "platform/numfmt.h"
+
+namespace ModComm::SettingsFields {
+
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// The value of a numeric field (texts have none).
+long long NumberOf(const Target& t) {
+  return std::visit(Overloaded{[](int16_t* p) -> long long { return *p; },
+                               [](uint8_t* p) -> long long { return *p; },
+                               [](int32_t* p) -> long long { return *p; },
+                               [](float*) -> long long { Fail("not an integer field"); },
+                               [](double*) -> long long { Fail("not an integer field"); },
+                               [](TextRef) -> long long { Fail("not an integer field"); }},
+                    t);
+}
+
+void SetNumber(const Target& t, long long v) {
+  std::visit(Overloaded{[v](int16_t* p) { *p = static_cast<int16_t>(v); },
+                        [v](uint8_t* p) { *p = static_cast<uint8_t>(v); },
+                        [v](int32_t* p) { *p = static_cast<int32_t>(v); },
+                        [](float*) { Fail("not an integer field"); },
+                        [](double*) { Fail("not an integer field"); },
+                        [](TextRef) { Fail("not an integer field"); }},
+             t);
+}
+
+double RealOf(const Target& t) {
+  if (auto p = std::get_if<float*>(&t)) return static_cast<double>(**p);
+  if (auto p = std::get_if<double*>(&t)) return **p;
+  Fail("not a frequency field");
+}
+
+void SetReal(const Target& t, double v) {
+  if (auto p = std::get_if<float*>(&t)) **p = static_cast<float>(v);
+  else if (auto p = std::get_if<double*>(&t)) **p = v;
+  else Fail("not a frequency field");
+}
+
+TextRef TextOf(const Target& t) {
+  if (auto p = std::get_if<TextRef>(&t)) return *p;
+  Fail("not a text field");
+}
+
+std::u16string_view Raw(TextRef t) { return {t.p, t.n}; }
+
+// Stores a text the way FixedText::Set pads it: cut to the width, blanks after it.
+void Assign(TextRef t, std::u16string_view s) {
+  std::size_t n = std::min(s.size(), t.n);
+  for (std::size_t i = 0; i < n; ++i) t.p[i] = s[i];
+  for (std::size_t i = n; i < t.n; ++i) t.p[i] = u' ';
+}
+
+uint16_t WordValue(long long v) {
+  if (v < 0 || v > 65535) Fail("value does not fit 16 bits");
+  return static_cast<uint16_t>(v);
+}
+
+// Eight decimal digits of an ID, packed two per byte, most significant pair first.
+void WriteBcdId(uint32_t addr, long long id) {
+  if (id < 0) Fail("negative ID");
+  if (id > 99999999) Fail("ID has more than eight digits");
+  std::string digits = NumFmt::Format(static_cast<double>(id), "00000000");
+  ModShowFreFun::SetBcdBytes(Image().sub(addr, 4), digits);
+}
+
+int32_t ReadBcdId(uint32_t addr) {
+  auto bytes = Image().view().sub(addr, 4);
+  int32_t v = 0;
+  for (uint8_t b : bytes) {
+    int hi = b >> 4, lo = b & 0x0F;
+    if (hi > 9 || lo > 9) return 0;
+    v = v * 100 + hi * 10 + lo;
+  }
+  return v;
+}
+
+void EncodeRow(const Field& f, Ctx& ctx) {
+  ByteWriter& img = Image();
+  const Target t = f.get ? f.get(ctx, f.idx) : Target{};
+  switch (f.form) {
+    case Form::Byte:
+    case Form::ReadMask:
+      img.u8(f.addr, ByteValue(NumberOf(t)));
+      break;
+    case Form::Mask:
+      img.u8(f.addr, static_cast<uint8_t>(NumberOf(t) & f.a));
+      break;
+    case Form::Ref:
+      img.u8(f.addr, ModPubFun::IndexToDataByte(static_cast<int>(NumberOf(t)), f.a));
+      break;
+    case Form::Zero:
+      img.u8(f.addr, 0);
+      break;
+    case Form::Scaled32:
+      img.u32le(f.addr, ScaledFreq(RealOf(t)));
+      break;
+    case Form::Le16:
+      img.u16le(f.addr, WordValue(NumberOf(t)));
+      break;
+    case Form::Le16Div10:
+      img.u16le(f.addr, WordValue(NumberOf(t) / 10));  // toward zero, as the radio counts
+      break;
+    case Form::ExtBits: {
+      const long long v = NumberOf(t);
+      uint8_t b = 0;
+      if (v & 0x08) b |= 0x01;
+      if (v & 0x10) b |= 0x02;
+      if (v & 0x20) b |= 0x08;
+      if (v & 0x01) b |= 0x10;
+      img.u8(f.addr, b);
+      break;
+    }
+    case Form::ImageText: {
+      TextRef txt = TextOf(t);
+      ModShowFreFun::SetCommDataByStr(f.addr, ModShowFreFun::RTrimNulView(Raw(txt)), f.a);
+      break;
+    }
+    case Form::BcdFreq: {
+      const double v = RealOf(t);
+      if (!(v >= 0)) Fail("negative frequency");
+      ModShowFreFun::SetCommDataByFre(f.addr, v);
+      break;
+    }
+    case Form::BcdId:
+      WriteBcdId(f.addr, NumberOf(t));
+      break;
+    case Form::WordRef:
+      img.u16le(f.addr, static_cast<uint32_t>(ModPubFun::IndexToDataWord(static_cast<int>(NumberOf(t)), 4002)));
+      break;
+    case Form::Dcs16: {
+      const long long v = NumberOf(t);
+      if (v < 0) Fail("negative DCS code");
+      img.u16le(f.addr, static_cast<uint32_t>(v));
+      break;
+    }
+    case Form::SpaceText:
+      WriteCharText(f.addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), f.a, f.a, 0x20);
+      break;
+    case Form::CharText:
+      WriteCharText(f.addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), f.a, f.b, 0x00);
+      break;
+    case Form::OneChar: {
+      TextRef txt = TextOf(t);
+      img.u8(f.addr, txt.n > 0 ? CharToByte(txt.p[0]) : 0);
+      break;
+    }
+  }
+}
+
+void DecodeRow(const Field& f, Ctx& ctx) {
+  const ByteView img = Image().view();
+  const Target t = f.get ? f.get(ctx, f.idx) : Target{};
+  switch (f.form) {
+    case Form::Byte:
+      SetNumber(t, img.u8(f.addr));
+      break;
+    case Form::Mask:
+    case Form::ReadMask:
+      SetNumber(t, img.u8(f.addr) & f.a);
+      break;
+    case Form::Ref:
+      SetNumber(t, ModPubFun::DataByteToIndex(img.u8(f.addr), f.b));
+      break;
+    case Form::Zero:
+      break;
+    case Form::Scaled32:
+      SetReal(t, ScaledFreqValue(img.u32le(f.addr)));
+      break;
+    case Form::Le16:
+      SetNumber(t, img.u16le(f.addr));
+      break;
+    case Form::Le16Div10:
+      SetNumber(t, static_cast<long long>(img.u16le(f.addr)) * 10);
+      break;
+    case Form::ExtBits: {
+      const uint8_t b = img.u8(f.addr);
+      long long v = 0;
+      if (b & 0x01) v |= 0x08;
+      if (b & 0x02) v |= 0x10;
+      if (b & 0x08) v |= 0x20;
+      if (b & 0x10) v |= 0x01;
+      SetNumber(t, v);
+      break;
+    }
+    case Form::ImageText:
+      Assign(TextOf(t), Utf::ToU16(ModShowFreFun::GetStrFromCommData(f.addr, f.a)));
+      break;
+    case Form::BcdFreq:
+      SetReal(t, ModShowFreFun::GetFreFromCommData(f.addr).value_or(0.0));
+      break;
+    case Form::BcdId:
+      SetNumber(t, ReadBcdId(f.addr));
+      break;
+    case Form::WordRef:
+      SetNumber(t, ModPubFun::DataWordToIndex(img.u16le(f.addr), 4001));
+      break;
+    case Form::Dcs16:
+      SetNumber(t, ModShowFreFun::GetIntFromBytes(img.u8(f.addr), img.u8(f.addr + 1), 0));
+      break;
+    case Form::SpaceText:
+    case Form::CharText:
+      Assign(TextOf(t), ReadCharText(f.addr, f.a));
+      break;
+    case Form::OneChar: {
+      TextRef txt = TextOf(t);
+      std::u16string s = CodePage::ToU16(img.sub(f.addr, 1), ModShowFreFun::SystemCodePage());
+      if (txt.n > 0) txt.p[0] = s.empty() ? u'?' : s[0];
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+[[noreturn]] void Fail(const char* what) { throw std::runtime_error(what); }
+
+uint8_t ByteValue(long long v) {
+  if (v < 0 || v > 255) Fail("value does not fit a byte");
+  return static_cast<uint8_t>(v);
+}
+
+void Encode(std::span<const Field> rows, Ctx& ctx) {
+  for (const Field& f : rows) EncodeRow(f, ctx);
+}
+
+void Decode(std::span<const Field> rows, Ctx& ctx) {
+  for (const Field& f : rows) DecodeRow(f, ctx);
+}
+
+uint32_t ScaledFreq(double mhz) {
+  if (!(mhz >= 0)) Fail("negative frequency");
+  const double units = NumFmt::RoundHalfEven(mhz * 100000.0);
+  if (units > static_cast<double>(std::numeric_limits<int32_t>::max())) Fail("frequency too high");
+  return static_cast<uint32_t>(units);
+}
+
+double ScaledFreqValue(uint32_t stored) {
+  if ((stored >> 24) > 3) return 0.0;
+  return static_cast<double>(stored) / 100000.0;
+}
+
+uint8_t CharToByte(char16_t ch) {
+  const std::string b = CodePage::FromU16(std::u16string_view(&ch, 1), ModShowFreFun::SystemCodePage());
+  if (b.size() > 1) Fail("double-byte character");
+  return b.empty() ? static_cast<uint8_t>('?') : static_cast<uint8_t>(b[0]);
+}
+
+void WriteCharText(uint32_t addr, std::u16string_view text, int n, int w, uint8_t fill) {
+  const int cp = ModShowFreFun::SystemCodePage();
+  auto out = Image().sub(addr, static_cast<std::size_t>(w));
+  std::size_t pos = 0;
+  int chars = 0;
+  for (std::size_t i = 0; i < text.size() && chars < n && pos < out.size(); ++chars) {
+    // one character: a surrogate pair counts as one
+    std::size_t len = 1;
+    if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF)
+      len = 2;
+    const std::string b = CodePage::FromU16(text.substr(i, len), cp);
+    if (b.size() > 1) Fail("double-byte character");
+    out[pos++] = b.empty() ? static_cast<uint8_t>('?') : static_cast<uint8_t>(b[0]);
+    i += len;
+  }
+  for (; pos < out.size(); ++pos) out[pos] = fill;
+}
+
+std::u16string ReadCharText(uint32_t addr, int n) {
+  const int cp = ModShowFreFun::SystemCodePage();
+  auto bytes = Image().view().sub(addr, static_cast<std::size_t>(n));
+  std::u16string s;
+  s.reserve(bytes.size());
+  for (uint8_t b : bytes) {
+    if (b == 0x00 || b == 0xFF) break;
+    if (b < 0x80) {
+      s.push_back(static_cast<char16_t>(b));
+      continue;
+    }
+    // each byte is one character, even a lead byte of a double-byte code page
+    const std::u16string c = CodePage::ToU16(std::span<const uint8_t>(&b, 1), cp);
+    s.push_back(c.empty() ? u'?' : c[0]);
+  }
+  return s;
+}
+
+}  // namespace ModComm::SettingsFields

@@ -1,0 +1,91 @@
+#pragma once
+// The field-table engine of the settings codecs (optional settings, talker alias, APRS).
+// A settings area is described once as a list of fields (radio address, value form, the
+// record field it carries); the encoder and the decoder both walk the same list, so the two
+// directions cannot drift apart. Rules that are more than one field stay ordinary code in
+// the codec that owns them.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "model/codeplug.h"
+
+namespace ModComm::SettingsFields {
+
+// A fixed-width text field of a record, whatever its width.
+struct TextRef {
+  char16_t* p;
+  std::size_t n;
+};
+template <std::size_t N>
+TextRef Text(FixedText<N>& t) {
+  return {t.c.data(), N};
+}
+
+// The record field a table row carries.
+using Target = std::variant<int16_t*, uint8_t*, int32_t*, float*, double*, TextRef>;
+
+// What a row reads and writes. The encoder reads the option settings from a private copy.
+struct Ctx {
+  Option& opt;
+  CodeplugData& d;
+};
+
+enum class Form : uint8_t {
+  Byte,       // one byte; a 16-bit value outside 0..255 fails the encode
+  Mask,       // written And a, read And a
+  ReadMask,   // written as Byte, read And a
+  Ref,        // 1-based reference: IndexToDataByte(v, a) / DataByteToIndex(b, b)
+  Zero,       // written 0x00, never read
+  Scaled32,   // MHz x 100000, rounded half to even, 32-bit little-endian; top byte above 3 reads 0
+  Le16,       // unsigned 16-bit little-endian (0..65535, else the encode fails)
+  Le16Div10,  // a time in ms stored in 10 ms units as Le16 (rounded toward zero)
+  ExtBits,    // the four carried bits of Ext_Opt1
+  ImageText,  // fixed-width image text of a bytes (image code page)
+  BcdFreq,    // 4 BCD bytes in 10 Hz; a non-decimal field reads 0
+  BcdId,      // 8 BCD digits; a non-decimal field reads 0
+  WordRef,    // channel reference as IndexToDataWord(v, 4002) little-endian; read DataWordToIndex(v, 4001)
+  Dcs16,      // 16-bit little-endian; high byte above 0x7F reads 0
+  SpaceText,  // char text of a characters filled with 0x20
+  CharText,   // char text of a characters in b bytes, filled with 0x00
+  OneChar,    // one character as one byte of the system code page
+};
+
+struct Field {
+  uint32_t addr;
+  Form form;
+  uint8_t a = 0;
+  uint8_t b = 0;
+  int idx = 0;                     // element index for array fields
+  Target (*get)(Ctx&, int) = nullptr;
+};
+
+// Writes every row in order; throws std::runtime_error (or ByteRangeError) at the first
+// value that does not fit its form. Rows written before stay in the image.
+void Encode(std::span<const Field> rows, Ctx& ctx);
+// Reads every row in order into the record fields.
+void Decode(std::span<const Field> rows, Ctx& ctx);
+
+// Scaled frequency of the option block (also used directly by tests of the rule).
+uint32_t ScaledFreq(double mhz);
+double ScaledFreqValue(uint32_t stored);
+
+// Char text in the system's ANSI code page, one byte per character: at most n characters
+// of the cleaned text, then `fill` bytes up to w bytes. A character that takes two bytes
+// fails the encode.
+void WriteCharText(uint32_t addr, std::u16string_view text, int n, int w, uint8_t fill);
+// The characters of a char text: the bytes up to the first 0x00 or 0xFF, at most n, each
+// read as one character of the system's ANSI code page.
+std::u16string ReadCharText(uint32_t addr, int n);
+// One character as one byte of the system's ANSI code page (fails for a double-byte one).
+uint8_t CharToByte(char16_t ch);
+
+// A setting written as one byte: outside 0..255 fails the encode.
+uint8_t ByteValue(long long v);
+
+// Fails the encode with a short reason (the caller's trap turns it into the message).
+[[noreturn]] void Fail(const char* what);
+
+}  // namespace ModComm::SettingsFields

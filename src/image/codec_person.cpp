@@ -1,0 +1,95 @@
+#include "image/codec_person.h"
+
+#include <array>
+
+#include "image/codec_layout.h"
+#include "model/codeplug.h"
+
+namespace ModComm {
+
+namespace {
+
+using namespace RecordCodec;
+using P = SelfCodeData;
+
+constexpr int kPersonPart = 1;
+constexpr uint32_t kPersonSlots = kPersons;
+
+// The ID as eight decimal digits, two per byte, most significant first. An ID of more than
+// eight digits keeps its first eight.
+int64_t GetCode(const P& p) {
+  if (p.Code < 0) throw CodecError("negative radio ID");
+  uint32_t v = static_cast<uint32_t>(p.Code);
+  while (v > 99999999u) v /= 10;
+  uint32_t bcd = 0;
+  for (int k = 0; k < 8; ++k) {
+    bcd |= (v % 10) << (4 * k);
+    v /= 10;
+  }
+  // Most significant digits in the lowest address: the bytes in reverse order.
+  return static_cast<int64_t>(__builtin_bswap32(bcd));
+}
+void SetCode(P& p, uint32_t stored) {
+  const uint32_t bcd = __builtin_bswap32(stored);
+  int32_t v = 0;
+  for (int k = 7; k >= 0; --k) {
+    const uint32_t digit = (bcd >> (4 * k)) & 0xF;
+    if (digit > 9) throw CodecError("radio ID digit is not decimal");
+    v = v * 10 + static_cast<int32_t>(digit);
+  }
+  p.Code = v;
+}
+
+const auto kFields = std::to_array<IntField<P>>({
+    {0, 4, 0, 0, &GetCode, &SetCode, nullptr},
+    Byte<&P::CC>(4),
+});
+
+}  // namespace
+
+void SetCommDataByPerson() {
+  try {
+    const bool mark = PartMarks(kPersonPart);
+    for (uint32_t i = 0; i < kPersonSlots; ++i) {
+      SelfCodeData& p = Data.Persons[i];
+      OrBit(kPersonBitmap, i, p.Valid > 0);
+      if (p.Valid <= 0) continue;
+      const uint32_t e = PersonAddress(i);
+      EncodeFields(p, e, kFields);
+      CleanInPlace(p.Name);
+      WriteText(e + 5, Clean(p.Name), 26);
+      Image().u8(e + 31, 0);
+      Mark(mark, e, kPersonEntrySize);
+    }
+    Mark(mark, kPersonBitmap, 32);
+  } catch (const std::exception&) {
+    FailEncode("SetCommDataByPersonError");
+  }
+}
+
+std::string PersonDecodeErrorText(int slot) {
+  return "GetPersonFromCommData_Error:" + std::to_string(slot) + "---" +
+         AddrDump(PersonAddress(static_cast<uint32_t>(slot)), kPersonEntrySize);
+}
+
+void GetPersonFromCommData() {
+  if (!CommDecodeOK) return;
+  int slot = 0;
+  try {
+    for (; slot < static_cast<int>(kPersonSlots); ++slot) {
+      const uint32_t i = static_cast<uint32_t>(slot);
+      SelfCodeData p = Data.Persons[i];
+      p.Valid = BitOf(kPersonBitmap, i) ? 1 : 0;
+      if (p.Valid) {
+        const uint32_t e = PersonAddress(i);
+        DecodeFields(p, e, kFields, false);
+        ReadText(p.Name, e + 5, 27, TextForm::WithEnd);
+      }
+      Data.Persons[i] = p;
+    }
+  } catch (const std::exception&) {
+    FailDecode(PersonDecodeErrorText(slot));
+  }
+}
+
+}  // namespace ModComm

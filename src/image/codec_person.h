@@ -1,0 +1,26 @@
+#pragma once
+// The radio ID codec: the 250 radio IDs (Data.Persons) between the live data and the radio
+// memory image. In-use bitmap at 0x24C1320 (32 bytes); slot i has a 32-byte entry at
+// 0x2580000 + 32 * i: the ID as eight BCD digits, the CC byte, the name (26 bytes), 0.
+#include <cstdint>
+#include <string>
+
+namespace ModComm {
+
+inline constexpr uint32_t kPersonBitmap = 0x24C1320;
+inline constexpr uint32_t kPersonEntries = 0x2580000;
+inline constexpr uint32_t kPersonEntrySize = 32;
+
+constexpr uint32_t PersonAddress(uint32_t slot) { return kPersonEntries + kPersonEntrySize * slot; }
+
+// Encodes every radio ID in use by slot; the names are tidied (cleaned) in the live data.
+// On a value that cannot be stored: CommEncodeOK false and "SetCommDataByPersonError".
+void SetCommDataByPerson();
+// Decodes the radio IDs (nothing while CommDecodeOK is false). An ID digit that is not
+// decimal is a decoding error.
+void GetPersonFromCommData();
+
+// The decoder's error text for the slot.
+std::string PersonDecodeErrorText(int slot);
+
+}  // namespace ModComm

@@ -1,0 +1,117 @@
+#include "image/codec_scan.h"
+
+#include <array>
+
+#include "image/codec_layout.h"
+#include "lists/unique_names.h"
+#include "model/codeplug.h"
+
+namespace ModComm {
+
+namespace {
+
+using namespace RecordCodec;
+using SL = ScanList;
+
+constexpr int kScanPart = 3;
+constexpr uint32_t kScanSlots = kScanLists;
+constexpr int kMemberSlots = 50;
+constexpr uint32_t kMembersOffset = 32;
+constexpr uint32_t kLastChannelPosition = 3999;
+
+// Priority channels: 0 none, 1 a choice that names no channel, n >= 2 the channel at
+// position n - 2. Stored as value - 1, 0xFFFF for none; every stored value up to 4000 (the
+// last channel) reads back.
+constexpr uint32_t kHighestStoredPriority = 4000;
+
+template <int16_t SL::*M>
+int64_t GetPriority(const SL& s) {
+  return s.*M > 0 ? s.*M - 1 : 0xFFFF;
+}
+template <int16_t SL::*M>
+void SetPriority(SL& s, uint32_t v) {
+  s.*M = static_cast<int16_t>(v <= kHighestStoredPriority ? v + 1 : 0);
+}
+
+const auto kFields = std::to_array<IntField<SL>>({
+    Byte<&SL::Scn_Mode>(0),
+    Byte<&SL::Scn_PriorityCh>(1),
+    {2, 2, 0, 0, &GetPriority<&SL::Scn_PriorityCH1>, &SetPriority<&SL::Scn_PriorityCH1>, nullptr},
+    {4, 2, 0, 0, &GetPriority<&SL::Scn_PriorityCH2>, &SetPriority<&SL::Scn_PriorityCH2>, nullptr},
+    Byte<&SL::Scn_LookBackTimeA>(6),
+    Byte<&SL::Scn_LookBackTimeB>(8),
+    Byte<&SL::Scn_DropoutDelay>(10),
+    Byte<&SL::Scn_DwellTime>(12),
+    Byte<&SL::Scn_RevertCh>(14),
+    Byte<&SL::Scn_Ext1>(132),
+    Byte<&SL::Scn_Ext2>(133),
+    Byte<&SL::Scn_Ext3>(134),
+});
+
+}  // namespace
+
+void SetCommDataByScan() {
+  try {
+    ByteWriter& img = Image();
+    const bool mark = PartMarks(kScanPart);
+    for (uint32_t a = 0; a < kScanSlots; ++a) {
+      const ScanList& s = Data.Scans[a];
+      OrBit(kScanBitmap, a, s.Valid > 0);
+      if (s.Valid <= 0) continue;
+      const uint32_t S = ScanListAddress(a);
+      EncodeFields(s, S, kFields);
+      WriteText(S + 15, Clean(s.Name), 16);
+      img.u8(S + 31, 0);
+      for (int i = 0; i < kMemberSlots; ++i) {
+        uint32_t word = 0xFFFF;
+        if (i < s.CH_Count) {
+          const int16_t v = s.CH_Index[static_cast<std::size_t>(i)];
+          if (v < 0) throw CodecError("negative scan list member");
+          word = static_cast<uint32_t>(v);
+        }
+        img.u16le(S + kMembersOffset + 2 * static_cast<uint32_t>(i), word);
+      }
+      Mark(mark, S, kScanRecordSize);
+    }
+    Mark(mark, kScanBitmap, 32);
+  } catch (const std::exception&) {
+    FailEncode("SetCommDataByScanError");
+  }
+}
+
+std::string ScanDecodeErrorText(int position, uint32_t lastSlot) {
+  return "GetScanFromCommData_Error:" + std::to_string(position) + "---\r\n" + AddrDump(lastSlot, kScanRecordSize);
+}
+
+void GetScanFromCommData() {
+  if (!CommDecodeOK) return;
+  int position = 0;
+  uint32_t lastSlot = 0;
+  try {
+    const ByteView v = Image().view();
+    for (; position < static_cast<int>(kScanSlots); ++position) {
+      const uint32_t a = static_cast<uint32_t>(position);
+      ScanList s = Data.Scans[a];
+      s.Valid = BitOf(kScanBitmap, a) ? 1 : 0;
+      if (s.Valid) {
+        const uint32_t S = ScanListAddress(a);
+        lastSlot = S;
+        DecodeFields(s, S, kFields, false);
+        ReadText(s.Name, S + 15, 17, TextForm::WithEnd);
+        if (Clean(s.Name).empty()) s.Name.Set(Mod_Batch::DefaultScanListName(position));
+        s.CH_Count = 0;
+        for (int i = 0; i < kMemberSlots; ++i) {
+          const uint32_t word = v.u16le(S + kMembersOffset + 2 * static_cast<uint32_t>(i));
+          if (word > kLastChannelPosition) break;
+          s.CH_Index[static_cast<std::size_t>(s.CH_Count++)] = static_cast<int16_t>(word);
+        }
+        if (s.CH_Count == 0) s.Valid = 0;
+      }
+      Data.Scans[a] = s;
+    }
+  } catch (const std::exception&) {
+    FailDecode(ScanDecodeErrorText(position, lastSlot));
+  }
+}
+
+}  // namespace ModComm

@@ -1,0 +1,153 @@
+#include "image/codec_sms.h"
+
+#include <bitset>
+#include <cstdio>
+#include <stdexcept>
+
+#include "image/comm.h"
+#include "image/comm_text.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "platform/ui.h"
+
+namespace ModComm {
+
+std::array<SMSData, kPreSMSCount> TempPreSMSs{};
+
+namespace {
+
+constexpr int kPartPreSMS = 12;
+constexpr uint32_t kHeadSize = 16;
+constexpr int kTextWidth = 200;
+
+// Message header, offsets from its address.
+constexpr uint32_t kHeadNext = 2;   // next message in use, 0xFF none
+constexpr uint32_t kHeadSelf = 3;   // own index = text slot
+constexpr uint32_t kHeadAttr = 7;
+constexpr uint32_t kHeadCode = 12;  // eight BCD digits
+
+uint32_t HeadAddr(int b) { return kPreSMSHeadAddr + kHeadSize * static_cast<uint32_t>(b); }
+
+bool MarksEnabled() { return PartEnabled(Mod_AutoTest::ProductionPartFlags[kPartPreSMS]); }
+
+// The code's eight digits; a code outside 0..99999999 has no such form.
+std::string CodeDigits(int32_t code) {
+  if (code < 0 || code > 99999999) throw std::range_error("message code out of range");
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%08d", static_cast<int>(code));
+  return buf;
+}
+
+int32_t DigitsToCode(const std::string& hex) {
+  int32_t v = 0;
+  for (char c : hex) {
+    if (c < '0' || c > '9') throw std::runtime_error("message code is not decimal");
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+}  // namespace
+
+uint32_t PreSMSTextSlotAddr(int slot) {
+  const uint32_t t = static_cast<uint32_t>(slot);
+  return kPreSMSTextAddr + (t / 8) * 0x40000 + (t % 8) * 256;
+}
+
+uint8_t NextUsedPreSMS(int32_t index) {
+  for (int32_t b = index < -1 ? 0 : index + 1; b < kPreSMSCount; ++b)
+    if (Data.PreSMSs[static_cast<std::size_t>(b)].Valid > 0) return static_cast<uint8_t>(b);
+  return 255;
+}
+
+bool CopyLinkedPreSMS(int32_t& slot, int32_t& index) {
+  if (index < 0 || index >= kPreSMSCount || slot < 0 || slot >= kPreSMSCount) return false;
+  const SMSData& src = TempPreSMSs[static_cast<std::size_t>(index)];
+  if (src.Valid <= 0) return false;
+  SMSData& dst = Data.PreSMSs[static_cast<std::size_t>(slot)];
+  dst.Valid = 1;
+  dst.Attr = src.Attr;
+  dst.Code = src.Code;
+  dst.Context = src.Context;
+  ++slot;
+  index = src.NextIndex;
+  return index < kPreSMSCount;
+}
+
+void SetCommDataByPreSMS() {
+  try {
+    ByteWriter& img = Image();
+    const bool marks = MarksEnabled();
+    img.u8(kPreSMSFirstAddr, NextUsedPreSMS(-1));
+    for (int b = 0; b < kPreSMSCount; ++b) {
+      const SMSData& m = Data.PreSMSs[static_cast<std::size_t>(b)];
+      if (m.Valid <= 0) {
+        img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0xFF);
+        continue;
+      }
+      if (m.Attr < 0 || m.Attr > 255) throw std::range_error("message attribute out of range");
+      const std::string code = CodeDigits(m.Code);
+      img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0x00);
+      const uint32_t h = HeadAddr(b);
+      img.fill(h, kHeadSize, 0);
+      img.u8(h + kHeadNext, NextUsedPreSMS(b));
+      img.u8(h + kHeadSelf, static_cast<uint32_t>(b));
+      img.u8(h + kHeadAttr, static_cast<uint32_t>(m.Attr));
+      ModShowFreFun::SetBcdBytes(img.sub(h + kHeadCode, 4), code);
+      const uint32_t t = PreSMSTextSlotAddr(b);
+      ModShowFreFun::SetCommDataByStr(t, ModShowFreFun::RTrimNulView(m.Context.raw()), kTextWidth);
+      img.u8(t + kTextWidth, 0);
+      if (marks) {
+        Mod_AutoTest::SetWriteBlocks(h, kHeadSize);
+        Mod_AutoTest::SetWriteBlocks(t, kTextWidth + 1);
+      }
+    }
+    if (marks) {
+      Mod_AutoTest::SetWriteBlocks(kPreSMSUseAddr, 128);
+      Mod_AutoTest::SetWriteBlocks(kPreSMSFirstAddr, 1);
+    }
+  } catch (const std::exception&) {
+    CommEncodeOK = 0;
+    UI::MsgBox("SetCommDataByPreSMSError");
+  }
+}
+
+std::string GetPreSMSFromCommDataErrorText(int i) {
+  const uint32_t h = HeadAddr(i);
+  return "GetPreSMSFromCommData_Error:" + std::to_string(i) + "---\r\n" + HexAddr(h) + "\r\n" + HexDump(h, kHeadSize);
+}
+
+void GetPreSMSFromCommData() {
+  if (CommDecodeOK == 0) return;
+  int i = 0;
+  try {
+    const ByteView img = Image().view();
+    const uint8_t head = img.u8(kPreSMSFirstAddr);
+    for (i = 0; i < kPreSMSCount; ++i) {
+      SMSData& t = TempPreSMSs[static_cast<std::size_t>(i)];
+      t.Valid = img.u8(kPreSMSUseAddr + static_cast<uint32_t>(i)) == 0x00 ? 1 : 0;
+      if (t.Valid != 1) continue;
+      const uint32_t h = HeadAddr(i);
+      t.NextIndex = img.u8(h + kHeadNext);
+      t.NoteAdd = img.u8(h + kHeadSelf);
+      t.Attr = img.u8(h + kHeadAttr);
+      t.Code = DigitsToCode(ModShowFreFun::GetBcdText(img.sub(h + kHeadCode, 4)));
+      t.Context.Set(ModShowFreFun::GetStrFromCommData(PreSMSTextSlotAddr(t.NoteAdd), kTextWidth));
+    }
+    for (SMSData& m : Data.PreSMSs) m.Valid = 0;
+    // Follow the chain; each message is taken once, so a chain that loops ends where it
+    // comes back instead of filling the list with copies.
+    std::bitset<kPreSMSCount> taken;
+    int32_t dst = 0;
+    int32_t cur = head;
+    while (cur >= 0 && cur < kPreSMSCount && !taken[static_cast<std::size_t>(cur)]) {
+      taken.set(static_cast<std::size_t>(cur));
+      if (!CopyLinkedPreSMS(dst, cur)) break;
+    }
+  } catch (const std::exception&) {
+    CommDecodeOK = 0;
+    UI::MsgBox(GetPreSMSFromCommDataErrorText(i));
+  }
+}
+
+}  // namespace ModComm

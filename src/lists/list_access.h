@@ -1,0 +1,73 @@
+#pragma once
+// Internal helpers of the list operations: walking the named entries of a list kind without
+// copying a text. Not part of the public interface of the lists library.
+#include <cstdint>
+#include <string_view>
+
+#include "model/codeplug.h"
+#include "model/conversions.h"
+
+namespace ListAccess {
+
+// The cleaned name of a fixed-width field, as a view into the record.
+template <std::size_t N>
+inline std::u16string_view CleanName(const FixedText<N>& f) {
+  return ModShowFreFun::RTrimNulView(f.raw());
+}
+
+// Calls fn(index, cleanedName) for every entry in use of the array, in index order, until
+// fn returns false. Returns false when fn stopped the walk.
+template <class Array, class Field, class Fn>
+inline bool WalkNames(const Array& arr, Field field, Fn&& fn) {
+  const int32_t n = static_cast<int32_t>(arr.size());
+  for (int32_t i = 0; i < n; ++i) {
+    const auto& rec = arr[static_cast<std::size_t>(i)];
+    if (rec.Valid <= 0) continue;
+    if (!fn(i, CleanName(rec.*field))) return false;
+  }
+  return true;
+}
+
+// The same over the names of a list kind. `withAddressBook` decides whether kind 4 takes
+// part (the uniqueness test counts it, the naming rule does not). Kinds without names walk
+// nothing and give true.
+template <class Fn>
+inline bool WalkKindNames(int kind, bool withAddressBook, Fn&& fn) {
+  const CodeplugData& d = Data;
+  switch (kind) {
+    case 0: return WalkNames(d.CHs, &ChannelData::Name, fn);
+    case 1: return WalkNames(d.Persons, &SelfCodeData::Name, fn);
+    case 2: return WalkNames(d.Zones, &Zone::ZoneName, fn);
+    case 3: return WalkNames(d.Scans, &ScanList::Name, fn);
+    case 4: return withAddressBook ? WalkNames(d.CBs, &CommunicationUnit::CBName, fn) : true;
+    case 5: return WalkNames(d.Contacts, &Contact::Name, fn);
+    case 6: return WalkNames(d.RomaZones, &RomaZone::Name, fn);
+    case 15: return WalkNames(d.GCalls, &GCall_List::G_Name, fn);
+    case 17: return WalkNames(d.RX_Contacts, &Contact::Name, fn);
+    case 19: return WalkNames(d.WanderCHs, &Wander_Channel::WCName, fn);
+    default: return true;
+  }
+}
+
+// True when an entry in use of the kind other than `index` has the cleaned name `name`
+// (already cleaned by the caller).
+inline bool IsNameTaken(int kind, bool withAddressBook, int32_t index, std::u16string_view name) {
+  bool taken = false;
+  WalkKindNames(kind, withAddressBook, [&](int32_t i, std::u16string_view n) {
+    if (i != index && n == name) {
+      taken = true;
+      return false;
+    }
+    return true;
+  });
+  return taken;
+}
+
+// Clamps a member count read from a record to 0..capacity.
+inline int ClampCount(int count, std::size_t capacity) {
+  if (count < 0) return 0;
+  if (static_cast<std::size_t>(count) > capacity) return static_cast<int>(capacity);
+  return count;
+}
+
+}  // namespace ListAccess

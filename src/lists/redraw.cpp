@@ -1,0 +1,11 @@
+#include "lists/redraw.h"
+
+namespace frmMain {
+
+std::function<void(int listKind)> ReShow_GridData_Hook;
+
+void ReShow_GridData(int listKind) {
+  if (ReShow_GridData_Hook) ReShow_GridData_Hook(listKind);
+}
+
+}  // namespace frmMain

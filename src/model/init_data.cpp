@@ -1,0 +1,713 @@
+#include "model/init_data.h"
+
+#include <string_view>
+
+#include "model/codeplug.h"
+#include "model/current_file.h"
+#include "model/default_channel.h"
+#include "model/emg.h"
+#include "model/list_clipboard_flags.h"
+#include "model/model_identity.h"
+#include "model/prefile.h"
+
+namespace ModPreFile {
+int16_t IsNewFile = -1;
+std::string CurFileName = NewFileName;
+}  // namespace ModPreFile
+
+namespace Mod_Batch {
+std::array<int16_t, ListClipboardKinds> ListClipboardFlags{};
+}  // namespace Mod_Batch
+
+namespace ModModel {
+void SetDefaultModel() {
+  Data.DataHead.Model.Set(std::string_view("R440MB"));
+  Data.DataHead.Version.Set(std::string_view("V110"));
+  Data.DataHead.Band = ModMain::BandType;
+}
+}  // namespace ModModel
+
+namespace ModInitData {
+
+namespace {
+
+using std::string_view;
+
+double MiddleOfBand(int band) { return (ModMain::RxFreLow[band] + ModMain::RxFreHigh[band]) / 2.0; }
+
+// "Empty" texts of the defaults: one zero character followed by blanks; "blank" texts: blanks.
+template <std::size_t N>
+void Empty(FixedText<N>& t) {
+  t.ClearNul();
+}
+template <std::size_t N>
+void Blank(FixedText<N>& t) {
+  t.ClearBlank();
+}
+
+// The default of a free contact slot, for both contact arrays: every field but ID and Code
+// (which take the record number) is the same in every slot, so one record is made and
+// copied into each slot.
+Contact FreeContact() {
+  Contact c{};
+  c.ID = 0;
+  c.Valid = 0;
+  c.Call_Type = 0;
+  Empty(c.Name);
+  Empty(c.Reserved_Name);
+  Empty(c.City);
+  Empty(c.Reserved_City);
+  c.Code = 0;
+  c.Ring = 0;
+  Empty(c.CallSign);
+  Empty(c.Reserved_CallSign);
+  Empty(c.Prov);
+  Empty(c.Reserved_Prov);
+  Empty(c.Country);
+  Empty(c.Reserved_Country);
+  Empty(c.Remarks);
+  Empty(c.Reserved_Remarks);
+  c.MyFriend = 0;
+  return c;
+}
+
+template <std::size_t N>
+void FillFreeContacts(std::array<Contact, N>& list) {
+  const Contact free = FreeContact();
+  Contact* p = list.data();
+  for (std::size_t i = 0; i < N; ++i) {
+    p[i] = free;
+    p[i].ID = static_cast<int32_t>(i + 1);
+    p[i].Code = static_cast<int32_t>(i + 1);
+  }
+}
+
+template <class R, std::size_t N>
+void FreeWithIds(std::array<R, N>& list) {
+  for (std::size_t i = 0; i < N; ++i) {
+    list[i].ID = static_cast<decltype(list[i].ID)>(i + 1);
+    list[i].Valid = 0;
+  }
+}
+
+template <std::size_t N>
+void SetToneTips(std::array<ToneTip, N>& tips) {
+  static_assert(N == 5);
+  static constexpr int32_t kFreq[5] = {1000, 0, 2000, 0, 3000};
+  for (std::size_t i = 0; i < N; ++i) {
+    tips[i].Freq = kFreq[i];
+    tips[i].Time = 100;
+  }
+}
+
+void FreeDtmfCode(DTMFCode& c) {
+  Blank(c.Code);
+  c.Length = 0;
+}
+
+}  // namespace
+
+// ---- signalling ------------------------------------------------------------------------
+
+void InitTone5Data() {
+  Tone5Data& t = Data.DataHead.Tone5SetData;
+  t.Ptt_ID = 0;
+  t.UncodeAck = 0;
+  t.UncodeToneSet = 0;
+  t.UncodeToneCount = 0;
+  t.UncodeToneLong = 70;
+  Empty(t.UncodeTones2);
+  t.EncodeDelay = 20;
+  t.EndTM = 20;
+  t.LockOutTM = 10;
+  t.UncodeResetTime = 10;
+  t.FirstDelay = 20;
+  t.Beep = 0;
+  t.ANI_InterChar = 13;
+  t.StopTimeCode = 0;
+  t.StopTime = 20;
+  t.DecodeTime = 2;
+  t.FirstDelayAfterStop = 0;
+  for (Tone5Infomation2& c : t.InfoCode) {
+    c.CodeType = 0;
+    c.UncodeAck = 0;
+    c.ToneCount = 0;
+    Empty(c.Tones);
+    Empty(c.ToneShow);
+  }
+  t.Tone5InfoStart.Valid = 0;
+  t.Tone5InfoEnd.Valid = 0;
+  for (std::size_t i = 0; i < t.Info.size(); ++i) {
+    Tone5Info& e = t.Info[i];
+    e.ID = static_cast<int16_t>(i + 1);
+    e.Valid = 0;
+    e.CodeType = 0;
+    e.ToneSet = 0;
+    e.ToneCount = 0;
+    e.ToneLong = 70;
+    Empty(e.Tones);
+  }
+  // Digits 0..F of the custom standard, in 0.1 Hz.
+  static constexpr int16_t kCustom[16] = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
+                                          20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
+  for (std::size_t i = 0; i < 16; ++i) t.CurTone5DefineTS[i] = kCustom[i];
+}
+
+void InitDTMFData() {
+  DTMFData& d = Data.DataHead.DTMFSetData;
+  d.InterCode = 14;
+  d.GroupCode = 10;
+  d.UncodeAck = 0;
+  d.DTMF_TM = 20;
+  d.EncodeDelay = 20;
+  d.DTMF_DECTM = 10;
+  d.DTMFID.Set(string_view("000"));
+  d.DTMF_Beep = 0;
+  d.DTMF_ENDTM = 20;
+  d.DTMF_LOCKOUTTM = 10;
+  d.DTMFSpeed = 1;
+  d.PTTID = 10;
+  d.D_Code = 10;
+  for (DTMFCode& c : d.DTMFEncInfo) FreeDtmfCode(c);
+  FreeDtmfCode(d.DTMFEncStart);
+  FreeDtmfCode(d.DTMFEncEnd);
+  FreeDtmfCode(d.DTMFKill);
+  FreeDtmfCode(d.DTMFStun);
+}
+
+void InitTone2Data() {
+  Tone2Data& t = Data.DataHead.Tone2SetData;
+  t.Decode_FirstTone = 321.7;
+  t.Decode_SecondTone = 928.1;
+  t.Decode_ACK = 0;
+  t.Tone1 = 5;
+  t.Tone2 = 5;
+  t.LongTone = 10;
+  t.Interval = 0;
+  t.ResetTime = 10;
+  t.Beep = 0;
+  t.DecodeType = 0;
+  for (std::size_t i = 0; i < t.Inf.size(); ++i) {
+    tone2inf& e = t.Inf[i];
+    e.ID = static_cast<int16_t>(i + 1);
+    e.Valid = 0;
+    e.FirstTone = 0.0;
+    e.SecondTone = 0.0;
+    Blank(e.ToneShow);
+  }
+  // The decode entries carry their 0-based position as ID.
+  for (std::size_t i = 0; i < Data.Tone2_Decodes.size(); ++i) {
+    Tone2_Decode& e = Data.Tone2_Decodes[i];
+    e.ID = static_cast<int16_t>(i);
+    e.Valid = 0;
+    e.FirstTone = 0.0;
+    e.SecondTone = 0.0;
+    e.Decode_ACK = 0;
+    Blank(e.ToneShow);
+  }
+}
+
+// ---- optional settings -----------------------------------------------------------------
+
+void InitOptionData() {
+  Option& o = Data.DataHead.OptionData;
+  o.Beep = 0;
+  o.DSP = 0;
+  o.KeyLock = 0;
+  o.AutoPowerOff = 0;
+  o.TOT = 0;
+  o.Language = 0;
+  o.StartDspSet = 0;
+  o.Password = 0;
+  o.Step = 1;
+  o.SQL1 = 0;
+  o.SQL2 = 0;
+  o.ScanType = 0;
+  o.MicLevel = 0;
+  o.RMV1 = 0;
+  o.RMV2 = 0;
+  o.STE_Type = 0;
+  o.STE_Freq = 0;
+  o.GroupTalkHold = 1;
+  o.PersonTalkHold = 1;
+  o.PreWave = 0;
+  o.Preamble = 0;
+  o.Work_FMCH = 0;
+  o.FM_VFO = 0;
+  o.Work_Zone1 = 0;
+  o.Work_Zone2 = 0;
+  o.FM_En = 0;
+  o.Record_En = 0;
+  o.MonType = 0;
+  o.Lightness = 0;
+  o.AutoBKLightTime = 0;
+  o.Gps = 0;
+  o.MsgRing = 0;
+  o.FreqDis = 0;
+  o.FmMon = 0;
+  o.MainState = 0;
+  o.SubMode = 0;
+  o.TBST = 0;
+  // CallRing keeps its value.
+  o.TmZone = 0;
+  o.TalkTips = 0;
+  o.OverVoice = 0;
+  o.SqOnVoice = 0;
+  o.IdleWait = 5;
+  o.MissCallFilter = 0;
+  o.Boot_Sound = 0;
+  o.TalkOverPoint = 0;
+  o.MaxVol = 0;
+  o.DigiStunKillEn = 0;
+  o.RemoteMoniEn = 0;
+  o.GpsReplyEn = 0;
+  o.PfLongTime = 0;
+  o.VolNoteEn = 0;
+  o.AutoRepeater = 0;
+  o.DigiMoni = 0;
+  o.DigiMoniCc = 0;
+  o.DigiMoniId = 0;
+  o.DigiMoniSlot = 0;
+  o.LastCallDis = 0;
+  o.AnaHoldTime = 0;
+  o.DateDisKind = 0;
+  o.GpsTextUsed = 0;
+  o.EnSoundEffect = 0;
+  o.VfoScanFreq0 = static_cast<float>(ModMain::RxFreLow[0]);
+  o.VfoScanFreq1 = static_cast<float>(ModMain::RxFreHigh[0]);
+  o.VfoScanFreq2 = static_cast<float>(ModMain::RxFreLow[1]);
+  o.VfoScanFreq3 = static_cast<float>(ModMain::RxFreHigh[1]);
+  o.UhfAutoRep = 0;
+  o.VhfAutoRep = 0;
+  o.CurTalkPathHold = 0;
+  o.PriZoneA = 0;
+  o.PriZoneB = 0;
+  o.RecordDelay = 0;
+  o.CallModeDisKind = 0;
+  o.BlueToothOn = 0;
+  o.MicInBlueTooth = 0;
+  o.SpkInBlueTooth = 0;
+  o.WtRecordNote = 0;
+  o.MeasurePeriod = 5;
+  o.BhtMicGain = 3;
+  o.BhtSpkGain = 4;
+  o.ChanNumDisKind = 0;
+  o.MenuDisWorkContact = 0;
+  o.WanderPerod = 0;
+  o.Ext_Opt1 = 0;
+  o.WanderEffectWait = 0;
+  o.Ext_Opt2 = 0;
+  for (std::size_t i = 0; i < o.pf.size(); ++i) o.pf[i] = static_cast<uint8_t>(i);
+  Blank(o.Start_Char);
+  Blank(o.Start_Char2);
+  Blank(o.Password_Char);
+  // The reserved span, Scan_Pri_Current, GroupCallS_Ext, Contact_Compression,
+  // RX_Contact_Compression and File_Optimization keep their values.
+}
+
+void InitToneTips() {
+  SetToneTips(Data.ToneTip_S);
+  SetToneTips(Data.ToneTip_E);
+  SetToneTips(Data.ToneTip_O);
+}
+
+void InitGpsExampleText() { Empty(Data.GpsExampleText); }
+
+void InitAprsData() {
+  APRS_Information& a = Data.AprsData;
+  a.AprsUpDate = 0;
+  a.AprsTxFreq = 145.0;
+  a.AprsTxDelay = 0;
+  a.AprsTxCdt = 0;
+  a.AprsCtc = 0;
+  a.AprsDcs = 17;
+  a.AprsTxSpace = 0;
+  a.AprsFixTime = 0;
+  a.AprsBeep = 0;
+  a.FixPoinsion = 0;
+  a.LatiDegree = 23;
+  a.LatiMinInt = 0;
+  a.LatiMinMark = 0;
+  a.LatiKind = 0;
+  a.LongtiDegree = 113;
+  a.LongtiMinInt = 0;
+  a.LongtiMinMark = 0;
+  a.LongtiKind = 0;
+  a.DestAdd.Set(string_view("APZQ51"));
+  a.DestId = 0;
+  a.SourceAdd.Set(string_view("ZZ9ZZZ"));
+  a.SourceId = 0;
+  a.GateAdd.Set(string_view("WIDE1-1,WIDE2-1"));
+  a.GpsTable.Set(string_view("/"));
+  a.GpsIcon.Set(string_view("["));
+  a.AprsTxText.Set(string_view("APRSCN"));
+  a.AprsTxPower = 0;
+  a.AprsPrewave = 0;
+  a.AprsUpKind = 0;
+  a.DigiAprsUpDate = 0;
+  a.DigiUpNum = 1;
+  a.DigiUpId = 1;
+  a.DigiUpAttr = 0;
+  a.AprsRoamSet = 0;
+  a.AprsBsEnWait = 0;
+  a.DigiUpChan.fill(0);
+  a.DigiAprsSlot.fill(0);
+  a.DigiUpId1.fill(0);
+  a.DigiUpAttr1.fill(0);
+  a.AprsExtFreq.fill(0.0);
+  for (DigiAprsEntry& e : a.DigiAprsList) {
+    e.ID = 0;
+    Blank(e.CallSign);
+    e.Type = 16;
+  }
+  // PathExt, AprsExtSel1, Altitude, AprsExtFlag1..9, AprsExtSel2, AltitudeUnit, AprsExtSel3
+  // and the reserved spans keep their values.
+}
+
+void InitWanderChannels() {
+  for (Wander_Channel& w : Data.WanderCHs) w.Valid = 0;
+  Wander_Channel& first = Data.WanderCHs[0];
+  first.Valid = 1;
+  first.RX_Freq = MiddleOfBand(0);
+  first.TX_Freq = first.RX_Freq - 0.1;
+  first.CC = 0;
+  first.Slot = 0;
+  first.WCName.Set(string_view("Roam Channel 1"));
+}
+
+void InitRomaZones() {
+  FreeWithIds(Data.RomaZones);
+  RomaZone& first = Data.RomaZones[0];
+  first.Valid = 1;
+  first.Name.Set(string_view("Roam Zone 1"));
+  first.RomaCH_Count = 1;
+  first.RomaCH_Index[0] = 0;   // roaming channel 1
+}
+
+void InitOptionalEx() {
+  Optional_Ex& x = Data.OptionalExData;
+  x.AutoRepFreq0 = ModMain::RxFreLow[1];
+  x.AutoRepFreq1 = ModMain::RxFreHigh[1];
+  x.AutoRepFreq2 = ModMain::RxFreLow[0];
+  x.AutoRepFreq3 = ModMain::RxFreHigh[0];
+  x.AutoRepeaterB = 0;
+  x.BookOwnId = 0;
+  x.StartChUse = 0;
+  x.StartZone1 = 0;
+  x.StartZone2 = 0;
+  x.StartCurChan1 = 0;
+  x.StartCurChan2 = 0;
+  x.CurRoamZone = 0;
+  x.BsModeCheck = 0;
+  x.TimeBsCheck = 0;
+  x.BsCheckTimes = 0;
+  x.FixRomanStartOp = 0;
+  x.TxDimWait = 0;
+  x.DiviDisEn = 0;
+  x.LastHeardChanSet = 0;
+  x.ChanNameColour = 0;
+  x.OutRepNote = 0;
+  x.RxDimWait = 0;
+  x.TimeRoamOn = 0;
+  x.OutNoteTimes = 0;
+  x.TimeTotForbid = 0;
+  x.VOX = 0;
+  x.VoxDelay = 0;
+  x.BhtHoldTime = 0;
+  x.HandSpkPath = 0;
+  x.BhtPttHold = 0;
+  x.PttSleepTime = 0;
+  x.FanCtrl = 0;
+  x.CurWxChan = 0;
+  x.DigiEmgKind = 1;
+  x.BhtHoldDelay = 2;
+  // CallSignRedDis, DisUnitSet, GpsMode, DialGroupHold, DialPrivateHold, KeyPushS, KeyPushL,
+  // ChanNameColourB, WorkCharDisColour, comVersion, bkpic, TotPreEn, SteTime, ExOpt01..38
+  // and the reserved span keep their values.
+}
+
+void InitTalkAlias() {
+  Talk_Alias& t = Data.TalkAliasData;
+  t.SctTxTalkAliasEn = 0;
+  t.SctTxTalkAliasKind = 0;
+  Empty(t.ExTxTalkAliasName);
+  t.SctRxTalkAliasDis = 0;
+  t.SctTalkAliasForm = 0;
+  t.WxAlarm = 0;
+  t.RepMode = 0;
+  t.KeyVoice = 0;
+  t.SpkMode = 0;
+  t.GpsAntMode = 0;
+}
+
+// ---- alarm, zone fences, one-touch -----------------------------------------------------
+
+void InitAlertData() {
+  alert_Information& a = Data.DataHead.AlertData;
+  a.AnaKind = 0;
+  a.ToneType = 0;
+  a.Tone_ID = 0;
+  a.Time = 20;
+  a.Tx_Time = 31;
+  a.Rx_Time = 31;
+  a.AnaChan = 0;    // channel 1
+  a.Set1 = 0;
+  a.Cycle = 0;
+  a.DigiKind = 0;
+  a.DigiChan = 1;   // channel 2
+  a.Digi_Time = 20;
+  a.Digi_Tx_Time = 31;
+  a.Digi_Rx_Time = 31;
+  a.Digi_Set = 0;
+  a.Digi_Cycle = 0;
+  a.AloneTime = 0;
+  a.AloneProTime = 0;
+  a.AloneAck = 0;
+  a.DigiAlarmRevEn = 0;
+  a.AlarmContact.Call_Type = 0;
+  Blank(a.AlarmContact.Name);
+  Blank(a.AlarmContact.City);
+  a.AlarmContact.Code = 0;
+  a.AlarmContact.Ring = 0;
+  Blank(a.SMS_Str);
+  Blank(a.D_Stun_Str);
+  Blank(a.D_Kill_Str);
+  Blank(a.D_Awake_Str);
+}
+
+void InitZoneBars() {
+  for (ZoneBarData& z : Data.ZoneBars) {
+    z.BarMode = 0;
+    z.BarZone = 0;
+    z.BarPos.fill(0);
+    z.BarDistance = 0;
+  }
+}
+
+void InitOneTouch() {
+  DataHeadRecord& h = Data.DataHead;
+  for (QiuckCall& q : h.QuickCallList) {
+    q.Kind = 0;
+    q.Call_ID = 0;
+  }
+  for (std::size_t i = 0; i < h.StatusInfoList.size(); ++i) {
+    StatusInformation& s = h.StatusInfoList[i];
+    s.Valid = 0;
+    s.ID = static_cast<int16_t>(i + 1);
+    Blank(s.Content);
+  }
+  for (std::size_t k = 0; k < h.OneKeyList.size(); ++k) {
+    OneKeys& key = h.OneKeyList[k];
+    key.Kind = 1;
+    key.MenuType = static_cast<int16_t>(k % 13 + 1);
+    key.CallAttr = 1;
+    key.CallList = 0;
+    key.CallKind = 0;
+    key.Content_ID = 0;
+    key.Call_ID_Index = -1;
+    key.Content_Index = -1;
+  }
+}
+
+// ---- encryption ------------------------------------------------------------------------
+
+void InitEmgCodes() {
+  for (EMG_Code& c : Data.EMG_Codes) {
+    c.Code_N = 65535;
+    c.Code_E = 65535;
+  }
+}
+
+void InitAesKeys() {
+  for (EMG_Code32& k : Data.EMG_Code32s) {
+    k.key_id = 0;
+    k.EMG_Key.Set(string_view("0"));
+    k.aes_key_num = 0;
+  }
+}
+
+// ---- channels --------------------------------------------------------------------------
+
+void InitChannelData() {
+  for (std::size_t i = 0; i < Data.CHs.size(); ++i) {
+    ChannelData& ch = Data.CHs[i];
+    ch.ID = static_cast<int16_t>(i + 1);
+    ch.Valid = 0;
+    ch.Call_ID_Index = -1;
+    ch.GroupID_Index = -1;
+  }
+}
+
+void InitChannelDefault() {
+  Mod_Default::LoadDefaultChannel();
+  InitChannelData();
+  const double uhf = MiddleOfBand(0);
+  const double vhf = MiddleOfBand(1);
+  Mod_Default::NewChannelFromDefault(1, uhf, 0, 0.0);
+  Mod_Default::NewChannelFromDefault(2, vhf, 0, 0.0);
+  Mod_Default::NewChannelFromDefault(static_cast<int>(kChannelSlots) - 1, uhf, 0, 0.0);   // VFO A
+  Mod_Default::NewChannelFromDefault(static_cast<int>(kChannelSlots), vhf, 0, 0.0);       // VFO B
+}
+
+// ---- lists -----------------------------------------------------------------------------
+
+void InitPersons() { FreeWithIds(Data.Persons); }
+
+void InitZones() {
+  for (std::size_t i = 0; i < Data.Zones.size(); ++i) {
+    Zone& z = Data.Zones[i];
+    z.ID = static_cast<int16_t>(i + 1);
+    z.Valid = 0;
+    z.CH_Count = 0;
+    z.CH_Index.fill(-1);
+    z.CurWorkCH = 0;
+    z.CurWorkCH_Sub = 1;
+    Blank(z.ZoneName);
+  }
+}
+
+void InitScans() {
+  for (std::size_t i = 0; i < Data.Scans.size(); ++i) {
+    ScanList& s = Data.Scans[i];
+    s.ID = static_cast<int16_t>(i + 1);
+    s.Valid = 0;
+    s.CH_Count = 0;
+    s.CH_Index.fill(-1);
+    Blank(s.Name);
+    s.Scn_Mode = 0;
+    s.Scn_PriorityCh = 0;
+    s.Scn_PriorityCH1 = 0;
+    s.Scn_PriorityCH2 = 0;
+    s.Scn_RevertCh = 0;
+    s.Scn_LookBackTimeA = 20;
+    s.Scn_LookBackTimeB = 30;
+    s.Scn_DropoutDelay = 31;
+    s.Scn_DwellTime = 31;
+  }
+}
+
+void InitCBs() {
+  for (std::size_t i = 0; i < Data.CBs.size(); ++i) {
+    CommunicationUnit& c = Data.CBs[i];
+    c.ID = static_cast<int16_t>(i + 1);
+    c.Valid = 0;
+    Empty(c.CallID);
+    Empty(c.CBName);
+    c.Num = 0;
+  }
+}
+
+void InitContacts() {
+  FillFreeContacts(Data.Contacts);
+  Contact& first = Data.Contacts[0];
+  first.Valid = 1;
+  first.Call_Type = 1;   // group call
+  first.Name.Set(string_view("Contact 1"));
+  first.City.Set(string_view("Unknown"));
+}
+
+void InitRxContacts() { FillFreeContacts(Data.RX_Contacts); }
+
+void InitList44() {
+  FreeWithIds(Data.List44A);
+  FreeWithIds(Data.List44B);
+  FreeWithIds(Data.List44C);
+}
+
+void InitMessages() {
+  FreeWithIds(Data.SMS9);
+  FreeWithIds(Data.SMS10);
+  FreeWithIds(Data.SMS11);
+  FreeWithIds(Data.PreSMSs);
+  for (std::size_t i = 0; i < Data.PreSMSs.size(); ++i) Data.PreSMSs[i].NoteAdd = static_cast<int16_t>(i);
+}
+
+namespace {
+// FM and air-band channels: all free with scan off, then channel 1 (scanned) and the VFO
+// (record 101, not scanned) in use at the given frequency.
+template <class R, std::size_t N>
+void InitBroadcastList(std::array<R, N>& list, double fre) {
+  for (std::size_t i = 0; i < N; ++i) {
+    list[i].ID = static_cast<int16_t>(i + 1);
+    list[i].Valid = 0;
+    list[i].Scan = 0;
+  }
+  list[0].RxFre = fre;
+  list[0].Scan = 1;
+  list[0].Valid = 1;
+  list[N - 1].RxFre = fre;
+  list[N - 1].Scan = 0;
+  list[N - 1].Valid = 1;
+}
+}  // namespace
+
+void InitFMs() { InitBroadcastList(Data.FMs, 88.0); }
+void InitAMs() { InitBroadcastList(Data.AMs, 108.0); }
+
+void InitList52() { FreeWithIds(Data.List52); }
+
+void InitGCalls() {
+  for (std::size_t i = 0; i < Data.GCalls.size(); ++i) {
+    GCall_List& g = Data.GCalls[i];
+    g.ID = static_cast<int16_t>(i + 1);
+    g.Valid = 0;
+    Blank(g.G_Name);
+    g.G_Count = 0;
+    g.G_Call.fill(-1);
+  }
+}
+
+void InitAutoRepFreqs() { Data.AutoRepFreqs.fill(0.0); }
+
+// ---- the whole codeplug ----------------------------------------------------------------
+
+void InitEMGData() { ModEMG::InitEMGData(); }
+
+void InitAllData() {
+  Mod_Batch::ListClipboardFlags.fill(0);
+  ModPreFile::IsNewFile = -1;
+  ModPreFile::CurFileName = ModPreFile::NewFileName;
+  ModModel::SetDefaultModel();
+
+  InitTone5Data();
+  InitDTMFData();
+  InitTone2Data();
+
+  InitOptionData();
+  InitToneTips();
+  InitGpsExampleText();
+  InitAprsData();
+  InitWanderChannels();
+  InitRomaZones();
+  InitOptionalEx();
+  InitTalkAlias();
+
+  InitAlertData();
+  InitZoneBars();
+  InitOneTouch();
+
+  InitEmgCodes();
+  InitAesKeys();
+
+  InitChannelDefault();
+
+  InitPersons();
+  InitZones();
+  InitScans();
+  InitCBs();
+  InitContacts();
+  InitRxContacts();
+  InitList44();
+  InitMessages();
+  InitFMs();
+  InitAMs();
+  InitList52();
+
+  InitGCalls();
+  InitAutoRepFreqs();
+
+  // The new codeplug counts as saved.
+  ModPreFile::GetCurAllData();
+}
+
+}  // namespace ModInitData

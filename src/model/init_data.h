@@ -1,0 +1,74 @@
+#pragma once
+// A new codeplug: the default contents of every list and settings record of the live data,
+// and the copy of the result into the file image so that a new codeplug counts as saved.
+//
+// Most procedures set every field of their records. Several settings procedures change only
+// the fields they name; the others keep their current values (zero at start-up, the values
+// of the codeplug open before after File New). Each procedure below says which.
+//
+// The default frequencies (channels, VFOs, roaming channel 1, the VFO scan and auto-repeater
+// ranges) follow the band limits in force at the moment of the call, so the band string must
+// have been parsed first.
+#include <cstdint>
+
+namespace ModInitData {
+
+// Builds a new codeplug in the live data, in this order: clears the list clipboard flags;
+// names the data "new.rdt" (IsNewFile true); stamps the header (ModModel::SetDefaultModel);
+// signalling, optional settings, alarm, zone fence and one-touch defaults; encryption codes
+// and keys; the channels (InitChannelDefault); every list; then copies the live data into
+// the file image, which afterwards equals it.
+void InitAllData();
+
+// Frees all 4002 channel slots: ID := position + 1, Valid := 0, Call_ID_Index and
+// GroupID_Index := -1; every other field keeps its value.
+void InitChannelData();
+
+// Loads the default channel template, frees the channel slots, then makes channel 1 and VFO A
+// at the middle of band 0 and channel 2 and VFO B at the middle of band 1 from the template
+// (simplex, no offset).
+void InitChannelDefault();
+
+// The start-up contents of the radio information record (today's date).
+void InitEMGData();
+
+// ---- the default procedures that InitAllData runs --------------------------------------
+// Settings groups (only the fields the defaults name are set; see the .cpp).
+void InitTone5Data();
+void InitDTMFData();
+void InitTone2Data();       // the 2-tone settings and encode entries, and the 16 decode entries
+void InitOptionData();
+void InitToneTips();
+void InitGpsExampleText();
+void InitAprsData();
+void InitWanderChannels();
+void InitRomaZones();
+void InitOptionalEx();
+void InitTalkAlias();
+void InitAlertData();
+void InitZoneBars();
+void InitOneTouch();
+void InitEmgCodes();
+void InitAesKeys();
+// Lists.
+void InitPersons();
+void InitZones();
+void InitScans();
+void InitCBs();
+void InitContacts();        // the 10,000 contacts; contact 1 "Contact 1" is in use
+void InitRxContacts();      // the 500,000 entries of the digital contact database
+void InitList44();
+void InitMessages();
+void InitFMs();
+void InitAMs();
+void InitList52();
+void InitGCalls();
+void InitAutoRepFreqs();
+
+}  // namespace ModInitData
+
+namespace ModModel {
+// Stamps the header of the live settings record: Model "R440MB" (blank-filled), Version
+// "V110", Band := ModMain::BandType. CurModel, CurModelVer and BandType are not changed.
+void SetDefaultModel();
+}  // namespace ModModel

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "image/codec_am.h"
+#include "image/comm.h"
+#include "list_codec_fixture.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "platform/scripted_ui.h"
+
+using namespace list_codec_test;
+
+namespace {
+
+void ResetAMs() {
+  for (std::size_t i = 0; i < Data.AMs.size(); ++i) {
+    Data.AMs[i] = AMData{};
+    Data.AMs[i].ID = static_cast<int16_t>(i + 1);
+    Data.AMs[i].Name.ClearNul();
+  }
+}
+
+void SetAM(int i, int valid, int scan, double fre, const std::string& name) {
+  AMData& r = Data.AMs[static_cast<std::size_t>(i)];
+  r.Valid = static_cast<int16_t>(valid);
+  r.Scan = static_cast<int16_t>(scan);
+  r.RxFre = fre;
+  r.Name.Set(std::string_view(name));
+}
+
+}  // namespace
+
+TEST(AMCodec, EncodesRecordsBitsAndMarks) {
+  ResetImage();
+  ResetAMs();
+  UI::ScriptedUI ui;
+  SetAM(0, 1, 1, 118.0, "TWR");
+  SetAM(4, 0, 1, 120.5, "OFF");
+  SetAM(13, 1, 0, 136.975, "A NAME OF 16 CHR");
+  SetAM(100, 1, 1, 121.5, "VFO");
+  ModComm::SetCommDataByAM();
+
+  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Hex(0x2BC0000, 21), "11 80 00 00 54 57 52 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  EXPECT_EQ(Hex(0x2BC01A0, 21), "13 69 75 00 41 20 4E 41 4D 45 20 4F 46 20 31 36 20 43 48 52 00");
+  EXPECT_TRUE(AllZero(0x2BC0080, 32));
+  EXPECT_EQ(Hex(0x2BC1000, 8), "12 15 00 00 56 46 4F 00");
+  EXPECT_EQ(Hex(0x2BC1020, 3), "01 20 00");
+  EXPECT_EQ(Hex(0x2BC1040, 3), "01 00 00");
+  EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x2BC0000, 32}, {0x2BC01A0, 32}, {0x2BC1000, 32}, {0x2BC1020, 32},
+                                      {0x2BC1040, 32}}));
+}
+
+TEST(AMCodec, DecodesBitsFrequenciesAndNames) {
+  ResetImage();
+  ResetAMs();
+  Poke(0x2BC0000, "11 80 00 00 54 57 52");
+  Poke(0x2BC0020, "FF 00 00 00 42 41 44");  // in use, frequency not decimal, name read anyway
+  Poke(0x2BC1000, "12 15 00 00 56 46 4F");
+  Poke(0x2BC1020, "03");
+  SetAM(2, 1, 1, 130.0, "KEEP");  // not in use in the image
+  ModComm::GetAMFromCommData();
+
+  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_EQ(Data.AMs[0].Valid, 1);
+  EXPECT_EQ(Data.AMs[0].Scan, 0);
+  EXPECT_DOUBLE_EQ(Data.AMs[0].RxFre, 118.0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[0].Name), "TWR");
+  EXPECT_EQ(Data.AMs[1].Valid, 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[1].Name), "BAD");
+  EXPECT_EQ(Data.AMs[2].Valid, 0);
+  EXPECT_DOUBLE_EQ(Data.AMs[2].RxFre, 130.0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[2].Name), "KEEP");
+  EXPECT_EQ(Data.AMs[100].Valid, 1);
+  EXPECT_EQ(Data.AMs[100].Scan, 0);
+  EXPECT_DOUBLE_EQ(Data.AMs[100].RxFre, 121.5);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[100].Name), "VFO");
+}
+
+TEST(AMCodec, RoundTripOfRandomChannels) {
+  std::mt19937 rng(1302);
+  for (int round = 0; round < 5; ++round) {
+    ResetImage();
+    ResetAMs();
+    for (int i = 0; i <= 100; ++i)
+      SetAM(i, i == 100 ? 1 : RandomInt(rng, 0, 1), i == 100 ? 0 : RandomInt(rng, 0, 1),
+            RandomInt(rng, 10800000, 14500000) / 100000.0, RandomText(rng, static_cast<std::size_t>(RandomInt(rng, 0, 16))));
+    const auto before = Data.AMs;
+    ModComm::SetCommDataByAM();
+    ASSERT_EQ(ModComm::CommEncodeOK, -1);
+    for (auto& r : Data.AMs) r.RxFre = 0, r.Scan = 0, r.Name.ClearBlank();
+    ModComm::GetAMFromCommData();
+    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    for (std::size_t i = 0; i <= 100; ++i) {
+      EXPECT_EQ(Data.AMs[i].Valid, before[i].Valid) << i;
+      if (before[i].Valid == 0) continue;
+      EXPECT_EQ(Data.AMs[i].Scan, before[i].Scan) << i;
+      EXPECT_EQ(Data.AMs[i].RxFre, before[i].RxFre) << i;
+      EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[i].Name), ModShowFreFun::RTrimNul(before[i].Name)) << i;
+    }
+  }
+}
+
+TEST(AMCodec, FrequenciesThatDoNotFitFailTheEncoder) {
+  for (double fre : {-1.0, 1000.0, std::nan("")}) {
+    ResetImage();
+    ResetAMs();
+    UI::ScriptedUI ui;
+    SetAM(100, 1, 0, fre, "VFO");
+    ModComm::SetCommDataByAM();
+    EXPECT_EQ(ModComm::CommEncodeOK, 0) << fre;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByAMError"});
+  }
+}
+
+TEST(AMCodec, DecoderMessageNamesTheAddressBeingRead) {
+  ResetImage();
+  Poke(0x2BC0064, "41 42 43 44");
+  EXPECT_EQ(ModComm::GetAMFromCommDataErrorText(3, 0x2BC0064), "GetAMFromCommData_Error:3---\r\n2BC0064\r\n41 42 43 44");
+}

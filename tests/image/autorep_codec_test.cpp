@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "image/codec_autorep.h"
+#include "image/comm.h"
+#include "list_codec_fixture.h"
+#include "model/codeplug.h"
+#include "platform/scripted_ui.h"
+
+using namespace list_codec_test;
+
+namespace {
+void ResetOffsets() { Data.AutoRepFreqs.fill(0.0); }
+}  // namespace
+
+TEST(AutoRepCodec, EncodesCountsOfTenHertzAndMarks) {
+  ResetImage();
+  ResetOffsets();
+  UI::ScriptedUI ui;
+  Data.AutoRepFreqs[0] = 0.6;
+  Data.AutoRepFreqs[1] = 5.0;
+  Data.AutoRepFreqs[2] = 0.000025;   // 2.5 units: half to even
+  Data.AutoRepFreqs[3] = 0.000015;   // 1.5 units
+  Data.AutoRepFreqs[249] = 260.0;
+  ModComm::SetCommDataByAutoRepFreqs();
+
+  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Hex(0x24C2000, 16), "60 EA 00 00 20 A1 07 00 02 00 00 00 02 00 00 00");
+  EXPECT_TRUE(AllZero(0x24C2010, 4 * 245));
+  EXPECT_EQ(Hex(0x24C2000 + 4 * 249, 4), "80 BA 8C 01");
+  EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C2000, 1000}}));
+}
+
+TEST(AutoRepCodec, DecodesOffsetsWithinTheirRange) {
+  struct Case {
+    const char* bytes;
+    double mhz;
+  };
+  const Case cases[] = {
+      {"60 EA 00 00", 0.6},         {"00 00 00 80", 0.0},     {"FF FF FF FF", 0.0},  // above 260 MHz
+      {"80 BA 8C 01", 260.0},       {"81 BA 8C 01", 0.0},     {"64 00 00 00", 0.001},
+      {"63 00 00 00", 0.0},  // below 0.001 MHz
+      {"60 EA 00 80", 0.6},  // bit 7 of the top byte ignored
+  };
+  ResetImage();
+  ResetOffsets();
+  for (std::size_t i = 0; i < std::size(cases); ++i) Poke(ModComm::AutoRepAddr(static_cast<int>(i)), cases[i].bytes);
+  Data.AutoRepFreqs[200] = 7.0;
+  ModComm::GetAutoRepFreqsFromCommData();
+  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Data.AutoRepFreqs[i], cases[i].mhz) << cases[i].bytes;
+  EXPECT_EQ(Data.AutoRepFreqs[200], 0.0);
+}
+
+TEST(AutoRepCodec, RoundTripOfRandomOffsets) {
+  std::mt19937 rng(1601);
+  ResetImage();
+  for (auto& f : Data.AutoRepFreqs) f = RandomInt(rng, 0, 3) == 0 ? 0.0 : RandomInt(rng, 100, 26000000) / 100000.0;
+  const auto before = Data.AutoRepFreqs;
+  ModComm::SetCommDataByAutoRepFreqs();
+  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ResetOffsets();
+  ModComm::GetAutoRepFreqsFromCommData();
+  for (std::size_t i = 0; i < 250; ++i) EXPECT_EQ(Data.AutoRepFreqs[i], before[i]) << i;
+}
+
+TEST(AutoRepCodec, OffsetsOutsideTheRadiosRangeComeBackEmpty) {
+  ResetImage();
+  ResetOffsets();
+  Data.AutoRepFreqs[0] = 0.0005;  // stored as 50 units
+  Data.AutoRepFreqs[1] = 300.0;   // stored, above 260 MHz
+  ModComm::SetCommDataByAutoRepFreqs();
+  EXPECT_EQ(Hex(0x24C2000, 8), "32 00 00 00 80 C3 C9 01");
+  ModComm::GetAutoRepFreqsFromCommData();
+  EXPECT_EQ(Data.AutoRepFreqs[0], 0.0);
+  EXPECT_EQ(Data.AutoRepFreqs[1], 0.0);
+}
+
+TEST(AutoRepCodec, OffsetsThatDoNotFitFailTheEncoder) {
+  for (double f : {-0.1, 30000.0, std::nan("")}) {
+    ResetImage();
+    ResetOffsets();
+    UI::ScriptedUI ui;
+    Data.AutoRepFreqs[0] = 1.0;
+    Data.AutoRepFreqs[9] = f;
+    ModComm::SetCommDataByAutoRepFreqs();
+    EXPECT_EQ(ModComm::CommEncodeOK, 0) << f;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByAutoRepFreqsError"});
+    EXPECT_EQ(Hex(0x24C2000, 4), "A0 86 01 00");
+    EXPECT_TRUE(MarkedBlocks().empty());
+  }
+}
+
+TEST(AutoRepCodec, DecoderMessageNamesTheValue) {
+  ResetImage();
+  Poke(0x24C2010, "60 EA 00 00");
+  EXPECT_EQ(ModComm::GetAutoRepFreqsFromCommDataErrorText(4),
+            "GetAutoRepFreqsFromCommData_Error:4---\r\n24C2010\r\n60 EA 00 00");
+  ResetOffsets();
+  ModComm::CommDecodeOK = 0;
+  ModComm::GetAutoRepFreqsFromCommData();
+  EXPECT_EQ(Data.AutoRepFreqs[4], 0.0);
+}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "image/codec_emg_code.h"
+#include "list_codec_support.h"
+#include "platform/scripted_ui.h"
+
+using namespace ListCodecTest;
+
+TEST(EmgCodeCodec, NumbersAndValuesHighByteFirst) {
+  Reset();
+  for (auto& c : Data.EMG_Codes) c = {0xFFFF, 0xFFFF};
+  Data.EMG_Codes[0] = {0x1234, 0xFFFF};
+  Data.EMG_Codes[31] = {0x0102, 0x0A0B};
+  ModComm::SetCommDataByEMG_Code();
+  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_EQ(ModComm::EmgCodeNumberAddress(31), 0x24C173Eu);
+  EXPECT_EQ(ModComm::EmgCodeValueAddress(31), 0x24C1CE8u);
+  EXPECT_EQ(Bytes(0x24C1700, 2), (std::vector<uint8_t>{0x12, 0x34}));
+  EXPECT_EQ(Bytes(0x24C1810, 2), (std::vector<uint8_t>{0xFF, 0xFF}));
+  EXPECT_EQ(Bytes(0x24C173E, 2), (std::vector<uint8_t>{0x01, 0x02}));
+  EXPECT_EQ(Bytes(0x24C1CE8, 2), (std::vector<uint8_t>{0x0A, 0x0B}));
+  // The other 38 bytes of each entry stay 0.
+  EXPECT_EQ(Bytes(0x24C1800, 16), std::vector<uint8_t>(16, 0));
+  EXPECT_EQ(Bytes(0x24C1812, 22), std::vector<uint8_t>(22, 0));
+  EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1700, 64}, {0x24C1800, 1280}}));
+
+  for (auto& c : Data.EMG_Codes) c = {1, 2};
+  ModComm::GetEMG_CodeFromCommData();
+  EXPECT_EQ(Data.EMG_Codes[0], (EMG_Code{0x1234, 0xFFFF}));
+  EXPECT_EQ(Data.EMG_Codes[31], (EMG_Code{0x0102, 0x0A0B}));
+  EXPECT_EQ(Data.EMG_Codes[5], (EMG_Code{0xFFFF, 0xFFFF}));
+}
+
+TEST(EmgCodeCodec, AllCodesAreWrittenAndValuesKeepTheirLow16Bits) {
+  Reset();
+  Data.EMG_Codes[3] = {0x12345, 70000};
+  ModComm::SetCommDataByEMG_Code();
+  ModComm::GetEMG_CodeFromCommData();
+  EXPECT_EQ(Data.EMG_Codes[3], (EMG_Code{0x2345, 70000 - 65536}));
+  EXPECT_EQ(Data.EMG_Codes[4], (EMG_Code{0, 0}));
+  EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1700, 64}, {0x24C1800, 1280}}));
+}
+
+TEST(EmgCodeCodec, NegativeValuesStopTheEncoder) {
+  for (EMG_Code bad : {EMG_Code{-1, 0}, EMG_Code{0, -300}}) {
+    Reset();
+    UI::ScriptedUI ui;
+    Data.EMG_Codes[0] = {7, 8};
+    Data.EMG_Codes[1] = bad;
+    Data.EMG_Codes[2] = {9, 9};
+    ModComm::SetCommDataByEMG_Code();
+    EXPECT_EQ(ModComm::CommEncodeOK, 0);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByEMG_CodeError"});
+    EXPECT_EQ(At(0x24C1701), 7);
+    EXPECT_EQ(At(0x24C1705), 0);
+  }
+}
+
+TEST(EmgCodeCodec, RoundTripOfRandomCodes) {
+  Reset();
+  Random r(32);
+  std::array<EMG_Code, kEmgCodes> written;
+  for (auto& c : written) c = {static_cast<int32_t>(r.In(0, 65535)), static_cast<int32_t>(r.In(0, 65535))};
+  for (std::size_t i = 0; i < kEmgCodes; ++i) Data.EMG_Codes[i] = written[i];
+  ModComm::SetCommDataByEMG_Code();
+  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  for (auto& c : Data.EMG_Codes) c = {-5, -5};
+  ModComm::GetEMG_CodeFromCommData();
+  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  for (std::size_t i = 0; i < kEmgCodes; ++i) EXPECT_EQ(Data.EMG_Codes[i], written[i]) << i;
+
+  // Nothing changes while an earlier decoder has failed.
+  for (auto& c : Data.EMG_Codes) c = {-5, -5};
+  ModComm::CommDecodeOK = 0;
+  ModComm::GetEMG_CodeFromCommData();
+  EXPECT_EQ(Data.EMG_Codes[0], (EMG_Code{-5, -5}));
+}
+
+TEST(EmgCodeCodec, ErrorTextDumpsNumberAndValue) {
+  Reset();
+  Put(0x24C1706, {0xAB, 0xCD});
+  Put(0x24C1888, {0x01, 0x02});
+  EXPECT_EQ(ModComm::EmgCodeDecodeErrorText(3),
+            "GetEMG_CodeFromCommData_Error:3---\r\n24C1706\r\nAB CD\r\n24C1888\r\n01 02");
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "image/codec_cb.h"
+#include "image/codec_channel.h"
+#include "image/codec_emg_code.h"
+#include "image/codec_person.h"
+#include "image/codec_scan.h"
+#include "image/codec_zone.h"
+#include "list_codec_support.h"
+#include "model/init_data.h"
+#include "model/model_identity.h"
+#include "platform/scripted_ui.h"
+#include "support/scratch_dir.h"
+
+using namespace ListCodecTest;
+
+namespace {
+
+// A new codeplug of band mode 0, no Default.ini anywhere, and a cleared image.
+class NewCodeplugImage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModMain::InitModelIdentity();
+    ModInitData::InitAllData();
+    ResetImage();
+  }
+  void TearDown() override { ModMain::InitModelIdentity(); }
+  TestSupport::IsolatedFolders folders_;
+};
+
+}  // namespace
+
+TEST_F(NewCodeplugImage, ChannelEncoderWritesTheDefaultChannelsAndMarksTheirBlocks) {
+  UI::ScriptedUI ui;
+  ModComm::SetCommDataByChannel();
+  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Bytes(0x800000, 4), (std::vector<uint8_t>{0x44, 0x00, 0x00, 0x00}));  // channel 1, 440 MHz
+  EXPECT_EQ(Bytes(0x800040, 4), (std::vector<uint8_t>{0x15, 0x50, 0x00, 0x00}));  // channel 2, 155 MHz
+  EXPECT_EQ(Bytes(0xFC0800, 4), (std::vector<uint8_t>{0x44, 0x00, 0x00, 0x00}));  // VFO A
+  EXPECT_EQ(Bytes(0xFC0840, 4), (std::vector<uint8_t>{0x15, 0x50, 0x00, 0x00}));  // VFO B
+  std::vector<uint8_t> bitmap(512, 0);
+  bitmap[0] = 0x03;
+  bitmap[500] = 0x03;
+  EXPECT_EQ(Bytes(0x24C1500, 512), bitmap);
+  EXPECT_EQ(Bytes(0x800080, 64), std::vector<uint8_t>(64, 0));  // channel 3 is not in use
+  EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1500, 512},
+                                      {0x800000, 64},
+                                      {0x802000, 64},
+                                      {0x800040, 64},
+                                      {0x802040, 64},
+                                      {0xFC0800, 64},
+                                      {0xFC2800, 64},
+                                      {0xFC0840, 64},
+                                      {0xFC2840, 64}}));
+}
+
+TEST_F(NewCodeplugImage, AllListCodecsRoundTripTheNewCodeplug) {
+  UI::ScriptedUI ui;
+  ModComm::SetCommDataByChannel();
+  ModComm::SetCommDataByPerson();
+  ModComm::SetCommDataByZone();
+  ModComm::SetCommDataByCB();
+  ModComm::SetCommDataByScan();
+  ModComm::SetCommDataByEMG_Code();
+  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1500, 512},
+                                      {0x800000, 64},
+                                      {0x802000, 64},
+                                      {0x800040, 64},
+                                      {0x802040, 64},
+                                      {0xFC0800, 64},
+                                      {0xFC2800, 64},
+                                      {0xFC0840, 64},
+                                      {0xFC2840, 64},
+                                      {0x24C1320, 32},
+                                      {0x24C1300, 32},
+                                      {0x24C1360, 32},
+                                      {0x2500100, 512},
+                                      {0x2500300, 512},
+                                      {0x2900000, 128},
+                                      {0x2900100, 128},
+                                      {0x24C1340, 32},
+                                      {0x24C1700, 64},
+                                      {0x24C1800, 1280}}));
+
+  // Read back into live data that hold something else.
+  for (auto& c : Data.CHs) c.Valid = 1;
+  for (auto& p : Data.Persons) p.Valid = 1;
+  for (auto& z : Data.Zones) z.ZoneHide = 1;
+  for (auto& s : Data.Scans) s.Valid = 1;
+  for (auto& c : Data.CBs) c.Valid = 1;
+  for (auto& e : Data.EMG_Codes) e = {1, 1};
+  ModComm::CommDecodeOK = -1;
+  ModComm::GetFreFromCommData();
+  ModComm::GetPersonFromCommData();
+  ModComm::GetZoneFromCommData();
+  ModComm::GetCBFromCommData();
+  ModComm::GetScanFromCommData();
+  ModComm::GetEMG_CodeFromCommData();
+  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(ui.messages.empty());
+
+  // The file image still holds the new codeplug. Only the fields the decoder derives differ.
+  for (std::size_t s = 0; s < kChannelSlots; ++s) {
+    ChannelData e = FileData.CHs[s];
+    e.GroupID_Index = -1;
+    if (e.Valid > 0) {
+      e.Call_ID_Index = e.Call_ID;
+      if (e.R2ToneDecGroup < 1) e.R2ToneDecGroup = 1;  // "none" is stored like entry 1
+      if (e.TDMA == 0) e.set_tdma_item_en = e.simplex == 1 ? 0 : 1;
+      if (e.TDMA == 1) e.set_tdma_item_en = 2;
+      if (e.TDMA == 2) e.set_tdma_item_en = 3;
+    }
+    ASSERT_EQ(Data.CHs[s], e) << "channel slot " << s;
+  }
+  EXPECT_TRUE(Data.Persons == FileData.Persons);
+  for (std::size_t i = 0; i < kZones; ++i) {
+    // No zone is in use: its current-channel positions are written as 0 and read back as such.
+    Zone e = FileData.Zones[i];
+    ASSERT_EQ(e.Valid, 0);
+    e.CurWorkCH = e.CurWorkCH_Sub = 0;
+    ASSERT_EQ(Data.Zones[i], e) << "zone " << i;
+  }
+  EXPECT_TRUE(Data.Scans == FileData.Scans);
+  EXPECT_TRUE(Data.CBs == FileData.CBs);
+  EXPECT_TRUE(Data.EMG_Codes == FileData.EMG_Codes);
+}

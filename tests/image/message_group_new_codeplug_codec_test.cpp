@@ -1,0 +1,151 @@
+// A new codeplug through the message, FM, AM, group list, key, offset, fence, one-touch and
+// alarm codecs: its golden bytes and marks, and what comes back when it is decoded again.
+#include <gtest/gtest.h>
+
+#include "image/codec_aes.h"
+#include "image/codec_alarm.h"
+#include "image/codec_am.h"
+#include "image/codec_autorep.h"
+#include "image/codec_fm.h"
+#include "image/codec_gcall.h"
+#include "image/codec_onekey.h"
+#include "image/codec_sms.h"
+#include "image/codec_zonebar.h"
+#include "image/comm.h"
+#include "list_codec_fixture.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/init_data.h"
+#include "model/model_identity.h"
+#include "platform/scripted_ui.h"
+#include "support/scratch_dir.h"
+
+using namespace list_codec_test;
+
+namespace {
+
+// A program start (all data zero, band mode 0) followed by a new codeplug, with no file of
+// the machine taking part, and a cleared image.
+class NewCodeplugCodecs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModMain::InitModelIdentity();
+    ClearCodeplugData(Data);
+    ModInitData::InitAllData();
+    ResetImage();
+  }
+  void TearDown() override { ModMain::InitModelIdentity(); }
+  TestSupport::IsolatedFolders folders_;
+  UI::ScriptedUI ui_;
+};
+
+void EncodeAll() {
+  ModComm::SetCommDataByPreSMS();
+  ModComm::SetCommDataByFM();
+  ModComm::SetCommDataByAM();
+  ModComm::SetCommDataByAlarm();
+  ModComm::SetCommDataByOneKey();
+  ModComm::SetCommDataByGCall();
+  ModComm::SetCommDataByEMG_Code32();
+  ModComm::SetCommDataByAutoRepFreqs();
+  ModComm::SetCommDataByZoneBars();
+}
+
+}  // namespace
+
+TEST_F(NewCodeplugCodecs, GoldenBytesAndMarks) {
+  EncodeAll();
+  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(ui_.messages.empty());
+
+  // Messages: none in use.
+  EXPECT_EQ(Hex(0x1640880, 1), "FF");
+  for (uint32_t b = 0; b < 100; ++b) EXPECT_EQ(Hex(0x1640800 + b, 1), "FF") << b;
+  EXPECT_TRUE(AllZero(0x1640000, 100 * 16));
+  // FM: channel 1 scanned and the VFO at 88.0 MHz.
+  EXPECT_EQ(Hex(0x2480000, 8), "00 88 00 00 00 00 00 00");
+  EXPECT_EQ(Hex(0x2480200, 4), "00 88 00 00");
+  EXPECT_EQ(Hex(0x2480210, 2), "01 00");
+  EXPECT_EQ(Hex(0x2480220, 2), "01 00");
+  // AM: channel 1 scanned and the VFO at 108.0 MHz, no names.
+  EXPECT_EQ(Hex(0x2BC0000, 21), "10 80 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  EXPECT_EQ(Hex(0x2BC1000, 4), "10 80 00 00");
+  EXPECT_EQ(Hex(0x2BC1020, 2), "01 00");
+  EXPECT_EQ(Hex(0x2BC1040, 2), "01 00");
+  // Alarm: the default times and channels 1 and 2; an empty contact.
+  EXPECT_EQ(Hex(0x24C1400, 22), "00 00 00 14 1F 1F 00 00 00 00 00 14 1F 1F 01 00 00 00 00 00 00 00");
+  EXPECT_TRUE(AllZero(0x24C1440, 48));
+  // One-touch: empty quick calls and status messages, keys of kind 1 with menus 1 to 13.
+  EXPECT_EQ(Hex(0x25C0000, 8), "00 FF 00 FF 00 FF 00 FF");
+  EXPECT_TRUE(AllZero(0x25C0100, 32 * 32));
+  EXPECT_EQ(Hex(0x25C0500, 9), "01 01 00 FF FF FF FF FF FF");
+  EXPECT_EQ(Hex(0x25C0500 + 48 * 12, 9), "01 0D 00 FF FF FF FF FF FF");
+  EXPECT_EQ(Hex(0x25C0500 + 48 * 13, 9), "01 01 00 FF FF FF FF FF FF");
+  EXPECT_EQ(Hex(0x25C0B00, 4), "00 00 00 00");
+  // Nothing in use, all zero: group lists, keys, offsets, fences.
+  EXPECT_TRUE(AllZero(0x25C0B10, 32));
+  EXPECT_TRUE(AllZero(0x2980000, 250 * 512));
+  EXPECT_TRUE(AllZero(0x24C4000, 0x4000));
+  EXPECT_TRUE(AllZero(0x24C2000, 1000));
+  EXPECT_TRUE(AllZero(0x2504000, 1024));
+
+  EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x1640800, 128}, {0x1640880, 1},                       // messages
+                                      {0x2480000, 4}, {0x2480200, 4}, {0x2480210, 16}, {0x2480220, 16},  // FM
+                                      {0x2BC0000, 32}, {0x2BC1000, 32}, {0x2BC1020, 32}, {0x2BC1040, 32},  // AM
+                                      {0x24C1400, 32}, {0x24C1440, 48},                       // alarm
+                                      {0x25C0000, 2432}, {0x25C0B00, 4},                      // one-touch
+                                      {0x25C0B10, 32},                                        // group lists
+                                      {0x24C4000, 0x4000}, {0x24C2000, 1000}, {0x2504000, 1024}}));
+}
+
+TEST_F(NewCodeplugCodecs, DecodingTheImageGivesTheNewCodeplugBack) {
+  EncodeAll();
+  // Disturb the live data; the file image keeps the new codeplug to compare with.
+  for (auto& f : Data.FMs) f.Valid = 1, f.RxFre = 99.0;
+  for (auto& z : Data.ZoneBars) z.BarDistance = 5;
+  Data.AutoRepFreqs.fill(1.0);
+  Data.DataHead.QuickCallList[0].Kind = 2;
+  Data.DataHead.OneKeyList[3].CallAttr = 2;
+  ModComm::GetPreSMSFromCommData();
+  ModComm::GetFMFromCommData();
+  ModComm::GetAMFromCommData();
+  ModComm::GetAlarmFromCommData();
+  ModComm::GetOneKeyFromCommData();
+  ModComm::GetGCallFromCommData();
+  ModComm::GetEMG_Code32FromCommData();
+  ModComm::GetAutoRepFreqsFromCommData();
+  ModComm::GetZoneBarsFromCommData();
+  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(ui_.messages.empty());
+
+  EXPECT_EQ(Data.PreSMSs, FileData.PreSMSs);
+  EXPECT_EQ(Data.GCalls, FileData.GCalls);
+  EXPECT_EQ(Data.AutoRepFreqs, FileData.AutoRepFreqs);
+  EXPECT_EQ(Data.ZoneBars, FileData.ZoneBars);
+  EXPECT_EQ(Data.DataHead.QuickCallList, FileData.DataHead.QuickCallList);
+  EXPECT_EQ(Data.DataHead.StatusInfoList, FileData.DataHead.StatusInfoList);
+  EXPECT_EQ(Data.DataHead.OneKeyList, FileData.DataHead.OneKeyList);
+  for (std::size_t i = 0; i < Data.FMs.size(); ++i) {
+    EXPECT_EQ(Data.FMs[i].Valid, FileData.FMs[i].Valid) << i;
+    if (FileData.FMs[i].Valid) EXPECT_EQ(Data.FMs[i], FileData.FMs[i]) << i;
+  }
+  for (std::size_t i = 0; i < Data.AMs.size(); ++i) {
+    EXPECT_EQ(Data.AMs[i].Valid, FileData.AMs[i].Valid) << i;
+    EXPECT_EQ(Data.AMs[i].RxFre, FileData.AMs[i].RxFre) << i;
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[i].Name), "") << i;
+  }
+  // The default key text "0" has the digit count 0, so it comes back as the empty key.
+  for (const EMG_Code32& k : Data.EMG_Code32s) {
+    EXPECT_EQ(k.key_id, 0);
+    EXPECT_EQ(k.aes_key_num, 0);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(k.EMG_Key), "");
+  }
+  const alert_Information& a = Data.DataHead.AlertData;
+  const alert_Information& f = FileData.DataHead.AlertData;
+  EXPECT_EQ(a.Time, f.Time);
+  EXPECT_EQ(a.Tx_Time, f.Tx_Time);
+  EXPECT_EQ(a.Digi_Rx_Time, f.Digi_Rx_Time);
+  EXPECT_EQ(a.AnaChan, f.AnaChan);
+  EXPECT_EQ(a.DigiChan, f.DigiChan);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(a.SMS_Str), "");
+}

@@ -1,0 +1,74 @@
+// The factory production export marks only the parts it exports: the message, FM, group
+// list, one-touch and alarm encoders ask their part switch, the AM, AES key and zone fence
+// encoders mark always, and the auto-repeater offsets never while the export is open.
+#include <gtest/gtest.h>
+
+#include "image/codec_aes.h"
+#include "image/codec_alarm.h"
+#include "image/codec_am.h"
+#include "image/codec_autorep.h"
+#include "image/codec_fm.h"
+#include "image/codec_gcall.h"
+#include "image/codec_onekey.h"
+#include "image/codec_sms.h"
+#include "image/codec_zonebar.h"
+#include "image/comm.h"
+#include "list_codec_fixture.h"
+#include "model/codeplug.h"
+#include "platform/scripted_ui.h"
+
+using namespace list_codec_test;
+
+namespace {
+
+struct Encoder {
+  const char* name;
+  void (*encode)();
+  int part;  // its entry of ProductionPartFlags; -1 marks always; -2 never in the export
+};
+
+const Encoder kEncoders[] = {
+    {"PreSMS", ModComm::SetCommDataByPreSMS, 12},     {"FM", ModComm::SetCommDataByFM, 13},
+    {"GCall", ModComm::SetCommDataByGCall, 16},       {"OneKey", ModComm::SetCommDataByOneKey, 15},
+    {"Alarm", ModComm::SetCommDataByAlarm, 9},        {"AM", ModComm::SetCommDataByAM, -1},
+    {"AES", ModComm::SetCommDataByEMG_Code32, -1},    {"ZoneBars", ModComm::SetCommDataByZoneBars, -1},
+    {"AutoRep", ModComm::SetCommDataByAutoRepFreqs, -2},
+};
+
+// Small data that every encoder accepts.
+void ResetData() {
+  for (auto& m : Data.PreSMSs) m = SMSData{};
+  for (auto& f : Data.FMs) f = Fmdata{};
+  for (auto& a : Data.AMs) a = AMData{};
+  for (auto& g : Data.GCalls) g = GCall_List{};
+  for (auto& k : Data.EMG_Code32s) k = EMG_Code32{};
+  for (auto& z : Data.ZoneBars) z = ZoneBarData{};
+  Data.AutoRepFreqs.fill(0.0);
+  Data.DataHead.AlertData = alert_Information{};
+  for (auto& q : Data.DataHead.QuickCallList) q = QiuckCall{};
+  for (auto& s : Data.DataHead.StatusInfoList) s = StatusInformation{};
+  for (auto& k : Data.DataHead.OneKeyList) k = OneKeys{};
+}
+
+}  // namespace
+
+TEST(CodecPartSwitches, FactoryExportMarksFollowEachEncodersSwitch) {
+  UI::ScriptedUI ui;
+  for (const Encoder& e : kEncoders) {
+    for (int16_t on : {0, 1}) {
+      ResetImage();
+      ResetData();
+      FactoryMode();
+      ModComm::ClearCommData();
+      if (e.part >= 0) Mod_AutoTest::ProductionPartFlags[e.part] = on;
+      else for (auto& f : Mod_AutoTest::ProductionPartFlags) f = on;
+      e.encode();
+      EXPECT_EQ(ModComm::CommEncodeOK, -1) << e.name;
+      const bool expectMarks = e.part == -1 || (e.part >= 0 && on > 0);
+      EXPECT_EQ(!MarkedBlocks(Mod_AutoTest::ProductionBlockFlags()).empty(), expectMarks) << e.name << " on=" << on;
+      EXPECT_TRUE(MarkedBlocks().empty()) << e.name;  // the transfer map is not touched
+    }
+  }
+  ResetImage();
+  EXPECT_TRUE(ui.messages.empty());
+}

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "image/codec_person.h"
+#include "list_codec_support.h"
+#include "platform/scripted_ui.h"
+
+using namespace ListCodecTest;
+
+namespace {
+
+SelfCodeData Person(int32_t code, int16_t cc, std::u16string_view name) {
+  SelfCodeData p{};
+  p.Valid = 1;
+  p.Code = code;
+  p.CC = cc;
+  p.Name.Set(name);
+  return p;
+}
+
+}  // namespace
+
+TEST(PersonCodec, EncodesCodeAsDecimalDigitsWithCcAndName) {
+  Reset();
+  Data.Persons[0] = Person(1234567, 1, u"Base");
+  Data.Persons[9] = Person(99999999, 255, u"A name of twenty-six chars");
+  ModComm::SetCommDataByPerson();
+  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  std::vector<uint8_t> e0 = {0x01, 0x23, 0x45, 0x67, 0x01, 'B', 'a', 's', 'e'};
+  e0.resize(32, 0);
+  EXPECT_EQ(Bytes(0x2580000, 32), e0);
+  std::vector<uint8_t> e9 = {0x99, 0x99, 0x99, 0x99, 0xFF};
+  for (char c : std::string("A name of twenty-six chars")) e9.push_back(static_cast<uint8_t>(c));
+  e9.push_back(0);
+  EXPECT_EQ(Bytes(0x2580000 + 9 * 32, 32), e9);
+  EXPECT_EQ(Bytes(0x24C1320, 4), (std::vector<uint8_t>{0x01, 0x02, 0, 0}));
+  EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1320, 32}, {0x2580000, 32}, {0x2580000 + 9 * 32, 32}}));
+}
+
+TEST(PersonCodec, OnlyTheEntrysOwnBitIsSetWhateverItsValid) {
+  Reset();
+  Data.Persons[0] = Person(1, 0, u"A");
+  Data.Persons[0].Valid = 2;  // in use; must not set the bit of slot 1
+  Data.Persons[2] = Person(2, 0, u"B");
+  Data.Persons[2].Valid = -1;  // not in use
+  ModComm::SetCommDataByPerson();
+  EXPECT_EQ(At(0x24C1320), 0x01);
+  EXPECT_EQ(Bytes(0x2580000 + 64, 32), std::vector<uint8_t>(32, 0));
+}
+
+TEST(PersonCodec, EncodingTidiesTheNameAndKeepsTheFirstEightDigits) {
+  Reset();
+  Data.Persons[0] = Person(123456789, 0, u"Tail   ");
+  ModComm::SetCommDataByPerson();
+  EXPECT_EQ(Bytes(0x2580000, 4), (std::vector<uint8_t>{0x12, 0x34, 0x56, 0x78}));
+  EXPECT_EQ(Data.Persons[0].Name, Plain<26>(u"Tail"));
+  ModComm::GetPersonFromCommData();
+  EXPECT_EQ(Data.Persons[0].Code, 12345678);
+}
+
+TEST(PersonCodec, ValuesThatDoNotFitStopTheEncoder) {
+  const std::pair<const char*, SelfCodeData> cases[] = {
+      {"CC above 255", Person(5, 256, u"X")},
+      {"negative CC", Person(5, -1, u"X")},
+      {"negative code", Person(-5, 1, u"X")},
+  };
+  for (const auto& [what, bad] : cases) {
+    Reset();
+    UI::ScriptedUI ui;
+    Data.Persons[0] = Person(11, 1, u"First");
+    Data.Persons[1] = bad;
+    Data.Persons[2] = Person(33, 1, u"Third");
+    ModComm::SetCommDataByPerson();
+    EXPECT_EQ(ModComm::CommEncodeOK, 0) << what;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByPersonError"}) << what;
+    EXPECT_EQ(Bytes(0x2580000, 4), (std::vector<uint8_t>{0, 0, 0, 0x11})) << what;
+    EXPECT_EQ(Bytes(0x2580040, 32), std::vector<uint8_t>(32, 0)) << what;
+  }
+}
+
+TEST(PersonCodec, RoundTripOfRandomRecords) {
+  Reset();
+  UI::ScriptedUI ui;
+  Random r(250);
+  static std::array<SelfCodeData, kPersons> written, before;
+  for (std::size_t i = 0; i < kPersons; ++i) {
+    SelfCodeData p{};
+    p.ID = static_cast<int16_t>(i + 1);
+    p.Valid = static_cast<int16_t>(r.In(0, 2) ? 1 : 0);
+    p.Code = static_cast<int32_t>(r.In(0, 99999999));
+    p.CC = static_cast<int16_t>(r.In(0, 255));
+    p.Name.Set(std::u16string_view(r.Name(26)));
+    p.Reserved_Name[0] = u'r';
+    written[i] = p;
+    Data.Persons[i] = p;
+  }
+  ModComm::SetCommDataByPerson();
+  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  for (std::size_t i = 0; i < kPersons; ++i) {
+    SelfCodeData g{};
+    g.ID = static_cast<int16_t>(r.In(1, 999));
+    g.Valid = static_cast<int16_t>(r.In(0, 1));
+    g.Code = static_cast<int32_t>(r.In(0, 999));
+    g.CC = 7;
+    g.Name.Set(u"old");
+    g.Reserved_Name[0] = u'g';
+    before[i] = g;
+    Data.Persons[i] = g;
+  }
+  ModComm::GetPersonFromCommData();
+  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(ui.messages.empty());
+  for (std::size_t i = 0; i < kPersons; ++i) {
+    SelfCodeData e = before[i];
+    e.Valid = written[i].Valid;
+    if (e.Valid) {
+      e.Code = written[i].Code;
+      e.CC = written[i].CC;
+      e.Name = WithEnd<26>(Clean16(written[i].Name));
+    }
+    ASSERT_EQ(Data.Persons[i], e) << "slot " << i;
+  }
+}
+
+TEST(PersonCodec, NonDecimalDigitIsADecodingError) {
+  Reset();
+  UI::ScriptedUI ui;
+  Data.Persons[0] = Person(1, 0, u"One");
+  Data.Persons[3] = Person(1234578, 2, u"Bad");
+  ModComm::SetCommDataByPerson();
+  Put(0x2580060, {0x12, 0x34, 0x5A, 0x78});
+  Data.Persons[0].Name.Set(u"old0");
+  Data.Persons[3].Name.Set(u"old3");
+  Data.Persons[3].Valid = 0;
+  ModComm::GetPersonFromCommData();
+  EXPECT_EQ(ModComm::CommDecodeOK, 0);
+  const std::string expected = "GetPersonFromCommData_Error:3---2580060\r\n" + ModComm::HexDump(0x2580060, 32);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{expected});
+  EXPECT_EQ(expected.substr(0, 58), "GetPersonFromCommData_Error:3---2580060\r\n12 34 5A 78 02 42");
+  EXPECT_EQ(Data.Persons[0].Name, WithEnd<26>(u"One"));  // decoded before the error
+  EXPECT_EQ(Data.Persons[3].Name, Plain<26>(u"old3"));   // the failing slot keeps its record
+  EXPECT_EQ(Data.Persons[3].Valid, 0);
+  // A later decoder run does nothing while the flag is false.
+  ModComm::GetPersonFromCommData();
+  EXPECT_EQ(ui.messages.size(), 1u);
+}

@@ -1,0 +1,135 @@
+#pragma once
+// A new codeplug with a few hand-made entries, for the tests of the list operations and the
+// reference checks. Every test starts from InitAllData, so whatever an earlier test changed
+// is gone; the grid redraws the operations ask for are recorded.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lists/grid_labels.h"
+#include "lists/redraw.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/init_data.h"
+#include "model/model_identity.h"
+#include "platform/scripted_ui.h"
+
+namespace listops_test {
+
+inline std::string Name(const auto& field) { return ModShowFreFun::RTrimNul(field); }
+
+class ListOpsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModMain::SysLCID = "409";
+    ModMain::WinMajorVer = 10;
+    ModMain::InitModelIdentity();
+    ModInitData::InitAllData();
+    Mod_Edit::ResetEditState();
+    redraws.clear();
+    frmMain::ReShow_GridData_Hook = [this](int kind) { redraws.push_back(kind); };
+  }
+  void TearDown() override { frmMain::ReShow_GridData_Hook = nullptr; }
+
+  bool Redrawn(int kind) const {
+    for (int k : redraws)
+      if (k == kind) return true;
+    return false;
+  }
+
+  // ---- entries ----
+  static ChannelData& UseChannel(int index, std::string_view name, int type = 0) {
+    ChannelData& ch = Data.CHs[index];
+    ch.Valid = 1;
+    ch.Type = static_cast<int16_t>(type);
+    ch.Name.Set(name);
+    return ch;
+  }
+  static Zone& UseZone(int index, std::string_view name, std::initializer_list<int> members, int cur = -2,
+                       int sub = -2) {
+    Zone& z = Data.Zones[index];
+    z.Valid = 1;
+    z.ZoneName.Set(name);
+    z.CH_Count = static_cast<int16_t>(members.size());
+    int i = 0;
+    for (int m : members) z.CH_Index[i++] = static_cast<int16_t>(m);
+    z.CurWorkCH = static_cast<int16_t>(cur == -2 ? (members.size() ? *members.begin() : 0) : cur);
+    z.CurWorkCH_Sub = static_cast<int16_t>(sub == -2 ? z.CurWorkCH : sub);
+    return z;
+  }
+  static ScanList& UseScan(int index, std::string_view name, std::initializer_list<int> members, int pri1 = 0,
+                           int pri2 = 0) {
+    ScanList& s = Data.Scans[index];
+    s.Valid = 1;
+    s.Name.Set(name);
+    s.CH_Count = static_cast<int16_t>(members.size());
+    int i = 0;
+    for (int m : members) s.CH_Index[i++] = static_cast<int16_t>(m);
+    s.Scn_PriorityCH1 = static_cast<int16_t>(pri1);
+    s.Scn_PriorityCH2 = static_cast<int16_t>(pri2);
+    return s;
+  }
+  static Contact& UseContact(int index, std::string_view name, int callType, int code) {
+    Contact& c = Data.Contacts[index];
+    c.Valid = 1;
+    c.Name.Set(name);
+    c.Call_Type = static_cast<int16_t>(callType);
+    c.Code = code;
+    return c;
+  }
+  static GCall_List& UseGroupList(int index, std::string_view name, std::initializer_list<int> members) {
+    GCall_List& g = Data.GCalls[index];
+    g.Valid = 1;
+    g.G_Name.Set(name);
+    g.G_Count = static_cast<int16_t>(members.size());
+    int i = 0;
+    for (int m : members) g.G_Call[i++] = m;
+    return g;
+  }
+  static SelfCodeData& UsePerson(int index, std::string_view name, int code) {
+    SelfCodeData& p = Data.Persons[index];
+    p.Valid = 1;
+    p.Name.Set(name);
+    p.Code = code;
+    return p;
+  }
+  static RomaZone& UseRoamZone(int index, std::string_view name, std::initializer_list<int> members) {
+    RomaZone& z = Data.RomaZones[index];
+    z.Valid = 1;
+    z.Name.Set(name);
+    z.RomaCH_Count = static_cast<int16_t>(members.size());
+    int i = 0;
+    for (int m : members) z.RomaCH_Index[i++] = static_cast<int16_t>(m);
+    return z;
+  }
+  static Wander_Channel& UseRoamChannel(int index, std::string_view name) {
+    Wander_Channel& w = Data.WanderCHs[index];
+    w.Valid = 1;
+    w.WCName.Set(name);
+    return w;
+  }
+  static std::vector<int> ZoneMembers(int index) {
+    const Zone& z = Data.Zones[index];
+    return std::vector<int>(z.CH_Index.begin(), z.CH_Index.begin() + z.CH_Count);
+  }
+  static std::vector<int> ScanMembers(int index) {
+    const ScanList& s = Data.Scans[index];
+    return std::vector<int>(s.CH_Index.begin(), s.CH_Index.begin() + s.CH_Count);
+  }
+  static std::vector<int> GroupMembers(int index) {
+    const GCall_List& g = Data.GCalls[index];
+    return std::vector<int>(g.G_Call.begin(), g.G_Call.begin() + g.G_Count);
+  }
+  static std::vector<int> RoamMembers(int index) {
+    const RomaZone& z = Data.RomaZones[index];
+    return std::vector<int>(z.RomaCH_Index.begin(), z.RomaCH_Index.begin() + z.RomaCH_Count);
+  }
+
+  UI::ScriptedUI ui;
+  std::vector<int> redraws;
+};
+
+}  // namespace listops_test
