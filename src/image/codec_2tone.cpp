@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "image/codec_signal_util.h"
+#include "image/codec_byte_fields.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -41,21 +41,15 @@ constexpr uint32_t kDecodeAck = 4, kDecodeName = 5, kDecodeNameBytes = 17;
 // The name's ANSI codes, cleaned, then zero bytes up to `width`.
 template <std::size_t N>
 void PutName(uint32_t address, const FixedText<N>& field, uint32_t width) {
-  const std::u16string_view name = ModShowFreFun::RTrimNulView(field.raw());
+  const std::u16string_view name = Clean(field);
   for (uint32_t p = 0; p < width; ++p) PutByte(address + p, p < name.size() ? AnsiByte(name[p]) : 0);
 }
 
 // The characters up to the first 0x00 or 0xFF, with a zero character when one ended them.
 template <std::size_t N>
 void GetName(uint32_t address, FixedText<N>& field, uint32_t width) {
-  bool stopped = false;
-  std::u16string name = AnsiCharsToEnd(Image().view().sub(address, width), stopped);
-  if (stopped) name.push_back(u'\0');
-  field.Set(name);
+  field.Set(AnsiCharsWithEnd(Image().view().sub(address, width)));
 }
-
-bool Bit(uint32_t bitmap, uint32_t i) { return (GetByte(bitmap + i / 8) >> (i % 8)) & 1; }
-void SetBit(uint32_t bitmap, uint32_t i) { PutByte(bitmap + i / 8, GetByte(bitmap + i / 8) | (1 << (i % 8))); }
 
 void Encode2Tone(const Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& decodes) {
   const bool marks = PartMarks(k2TonePart);
@@ -64,28 +58,28 @@ void Encode2Tone(const Tone2Data& t, const std::array<Tone2_Decode, kTone2Decode
   for (uint32_t e = 0; e < t.Inf.size(); ++e) {
     const tone2inf& inf = t.Inf[e];
     if (inf.Valid <= 0) continue;
-    SetBit(kEncodeBitmap, e);
+    OrBit(kEncodeBitmap, e);
     const uint32_t a = kEncodeEntries + kEncodeBytes * e;
     Image().u16le(a + kFirstTone, Tone2ToStored(inf.FirstTone));
     Image().u16le(a + kSecondTone, Tone2ToStored(inf.SecondTone));
     PutName(a + kEncodeName, inf.ToneShow, kEncodeNameBytes);
-    MarkBlocks(marks, a, kEncodeBytes);
+    Mark(marks, a, kEncodeBytes);
   }
-  MarkBlocks(marks, kEncodeBitmap, 16);
-  MarkBlocks(marks, kSettingsBlock, 16);
+  Mark(marks, kEncodeBitmap, 16);
+  Mark(marks, kSettingsBlock, 16);
 
   for (uint32_t j = 0; j < decodes.size(); ++j) {
     const Tone2_Decode& dec = decodes[j];
     if (dec.Valid <= 0) continue;
-    SetBit(kDecodeBitmap, j);
+    OrBit(kDecodeBitmap, j);
     const uint32_t a = kDecodeEntries + kDecodeBytes * j;
     Image().u16le(a + kFirstTone, Tone2ToStored(dec.FirstTone));
     Image().u16le(a + kSecondTone, Tone2ToStored(dec.SecondTone));
     PutByte(a + kDecodeAck, dec.Decode_ACK);
     PutName(a + kDecodeName, dec.ToneShow, kDecodeNameBytes);
-    MarkBlocks(marks, a, kDecodeBytes);
+    Mark(marks, a, kDecodeBytes);
   }
-  MarkBlocks(marks, kDecodeBitmap, 16);
+  Mark(marks, kDecodeBitmap, 16);
 }
 
 void DecodeSettings(Tone2Data& t, int& index) {
@@ -94,7 +88,7 @@ void DecodeSettings(Tone2Data& t, int& index) {
     const uint32_t e = static_cast<uint32_t>(index);
     tone2inf& inf = t.Inf[e];
     inf.ID = static_cast<int16_t>(e + 1);
-    inf.Valid = Bit(kEncodeBitmap, e) ? 1 : 0;
+    inf.Valid = BitOf(kEncodeBitmap, e) ? 1 : 0;
     if (!inf.Valid) continue;
     const uint32_t a = kEncodeEntries + kEncodeBytes * e;
     inf.FirstTone = Tone2FromStored(Image().view().u16le(a + kFirstTone));
@@ -107,7 +101,7 @@ void DecodeDecodeEntries(std::array<Tone2_Decode, kTone2Decodes>& decodes, int& 
   for (index = 0; index < static_cast<int>(decodes.size()); ++index) {
     const uint32_t j = static_cast<uint32_t>(index);
     Tone2_Decode& dec = decodes[j];
-    dec.Valid = Bit(kDecodeBitmap, j) ? 1 : 0;
+    dec.Valid = BitOf(kDecodeBitmap, j) ? 1 : 0;
     dec.ID = static_cast<int16_t>(j);
     if (!dec.Valid) continue;
     const uint32_t a = kDecodeEntries + kDecodeBytes * j;
@@ -125,7 +119,7 @@ uint16_t Tone2ToStored(double hz) {
   double r = std::floor(v);
   const double frac = v - r;
   if (frac > 0.5 || (frac == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
-  if (!(r >= 0.0 && r <= 65535.0)) throw ConvertError("tone outside 0..6553.5 Hz");
+  if (!(r >= 0.0 && r <= 65535.0)) throw CodecError("tone outside 0..6553.5 Hz");
   return static_cast<uint16_t>(r);
 }
 
@@ -136,15 +130,15 @@ void SetCommDataBy2Tone() {
     const Tone2Data copy = Data.DataHead.Tone2SetData;
     Encode2Tone(copy, Data.Tone2_Decodes);
   } catch (const std::exception&) {
-    ReportEncodeError("SetCommDataBy2Tone");
+    FailEncode("SetCommDataBy2ToneError");
   }
 }
 
 std::string Get2ToneFromCommDataErrorText(int index) {
   const uint32_t k = static_cast<uint32_t>(index < 0 ? 0 : index > 23 ? 23 : index);
-  return "Get2ToneFromCommData_Error:" + std::to_string(index) + "---\r\n" + DumpArea(kSettingsBlock, 16) + "\r\n" +
-         DumpArea(kEncodeEntries + kEncodeBytes * k, kEncodeBytes) + "\r\n" +
-         DumpArea(kDecodeEntries + kDecodeBytes * k, kDecodeBytes);
+  return "Get2ToneFromCommData_Error:" + std::to_string(index) + "---\r\n" + AddrDump(kSettingsBlock, 16) + "\r\n" +
+         AddrDump(kEncodeEntries + kEncodeBytes * k, kEncodeBytes) + "\r\n" +
+         AddrDump(kDecodeEntries + kDecodeBytes * k, kDecodeBytes);
 }
 
 void Get2ToneFromCommData() {
@@ -156,7 +150,7 @@ void Get2ToneFromCommData() {
     Data.DataHead.Tone2SetData = fresh;
     DecodeDecodeEntries(Data.Tone2_Decodes, index);
   } catch (const std::exception&) {
-    ReportDecodeError(Get2ToneFromCommDataErrorText(index));
+    FailDecode(Get2ToneFromCommDataErrorText(index));
   }
 }
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "image/codec_signal_util.h"
+#include "image/codec_byte_fields.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -73,29 +73,24 @@ void Encode5Tone(Tone5Data& t) {
   for (int p = 0; p < kOwnIdDigits; ++p) PutByte(kOwnId + p, p < ownDigits ? DecDigit(t.UncodeTones2[p]) : 0);
   WriteByteFields<Tone5Data>(t, kTailFields);
 
-  for (uint32_t i = 0; i < t.CurTone5DefineTS.size(); ++i) {
-    const int v = t.CurTone5DefineTS[i];
-    if (v < 0) throw ConvertError("tone frequency below 0");
-    Image().u16le(kToneTable + 2 * i, static_cast<uint32_t>(v));
-  }
+  for (uint32_t i = 0; i < t.CurTone5DefineTS.size(); ++i) PutWord(kToneTable + 2 * i, t.CurTone5DefineTS[i]);
 
   SetCommDataBy5ToneCode(t.Tone5InfoStart, kStartCode, 0);
   SetCommDataBy5ToneCode(t.Tone5InfoEnd, kEndCode, 0);
   for (uint32_t j = 0; j < t.InfoCode.size(); ++j) SetCommDataBy5ToneInfo(t.InfoCode[j], kInfoCodes + kEntryBytes * j);
 
   const bool marks = PartMarks(k5TonePart);
-  MarkBlocks(marks, kSettings, 32);
-  MarkBlocks(marks, kStartCode, 64);
-  MarkBlocks(marks, kToneTable, 32);
-  MarkBlocks(marks, kInfoCodes, 512);
-  MarkBlocks(marks, kBitmap, 16);
+  Mark(marks, kSettings, 32);
+  Mark(marks, kStartCode, 64);
+  Mark(marks, kToneTable, 32);
+  Mark(marks, kInfoCodes, 512);
+  Mark(marks, kBitmap, 16);
 
   for (uint32_t k = 0; k < t.Info.size(); ++k) {
     if (t.Info[k].Valid <= 0) continue;
-    const uint32_t at = kBitmap + k / 8;
-    PutByte(at, GetByte(at) | (1 << (k % 8)));
+    OrBit(kBitmap, k);
     SetCommDataBy5ToneCode(t.Info[k], kEncodeIds + kEntryBytes * k, 1);
-    MarkBlocks(marks, kEncodeIds + kEntryBytes * k, kEntryBytes);
+    Mark(marks, kEncodeIds + kEntryBytes * k, kEntryBytes);
   }
 }
 
@@ -112,8 +107,7 @@ void Decode5Tone(Tone5Data& t, int& n) {
 
   for (n = 0; n < static_cast<int>(t.CurTone5DefineTS.size()); ++n) {
     const uint32_t at = kToneTable + 2 * static_cast<uint32_t>(n);
-    if (GetByte(at + 1) >= 0x80) throw ConvertError("tone frequency above 16 bits");
-    t.CurTone5DefineTS[n] = static_cast<int16_t>(Image().view().u16le(at));
+    t.CurTone5DefineTS[n] = ToInt16(Image().view().u16le(at));
   }
 
   n = 0;
@@ -124,7 +118,7 @@ void Decode5Tone(Tone5Data& t, int& n) {
 
   for (n = 0; n < static_cast<int>(t.Info.size()); ++n) {
     const uint32_t k = static_cast<uint32_t>(n);
-    t.Info[k].Valid = static_cast<int16_t>((GetByte(kBitmap + k / 8) >> (k % 8)) & 1);
+    t.Info[k].Valid = BitOf(kBitmap, k) ? 1 : 0;
     if (t.Info[k].Valid == 1) Get5ToneCodeFromCommData(t.Info[k], kEncodeIds + kEntryBytes * k, 1);
   }
 }
@@ -132,7 +126,7 @@ void Decode5Tone(Tone5Data& t, int& n) {
 }  // namespace
 
 void SetCommDataBy5ToneCode(Tone5Info& entry, uint32_t address, int withName) {
-  if (entry.ToneCount > kTone5CodeDigits) throw ConvertError("5-tone code longer than its entry");
+  if (entry.ToneCount > kTone5CodeDigits) throw CodecError("5-tone code longer than its entry");
   PutByte(address + kCodeToneSet, entry.ToneSet);
   PutByte(address + kCodeToneCount, entry.ToneCount);
   if (!ToneLongInRange(entry.ToneLong)) entry.ToneLong = kToneLongDefault;
@@ -164,15 +158,12 @@ void Get5ToneCodeFromCommData(Tone5Info& entry, uint32_t address, int withName) 
   entry.Tones.Set(digits);
 
   if (withName) {
-    bool stopped = false;
-    std::u16string name = AnsiCharsToEnd(Image().view().sub(address + kCodeName, kNameBytes), stopped);
-    if (stopped) name.push_back(u'\0');
-    entry.ToneShow.Set(name);
+    entry.ToneShow.Set(AnsiCharsWithEnd(Image().view().sub(address + kCodeName, kNameBytes)));
   }
 }
 
 void SetCommDataBy5ToneInfo(const Tone5Infomation2& info, uint32_t address) {
-  if (info.ToneCount > kTone5InfoDigits) throw ConvertError("5-tone info code longer than its entry");
+  if (info.ToneCount > kTone5InfoDigits) throw CodecError("5-tone info code longer than its entry");
   PutByte(address + kInfoCodeType, info.CodeType);
   PutByte(address + kInfoAck, info.UncodeAck);
   PutByte(address + kInfoToneCount, info.ToneCount);
@@ -180,7 +171,7 @@ void SetCommDataBy5ToneInfo(const Tone5Infomation2& info, uint32_t address) {
   const std::u16string digits = DigitsToCount(info.Tones.raw(), info.ToneCount);
   for (std::size_t i = 0; i < digits.size(); ++i) PutByte(address + kInfoDigits + static_cast<uint32_t>(i), HexDigit(digits[i]));
 
-  const std::u16string_view name = ModShowFreFun::RTrimNulView(info.ToneShow.raw());
+  const std::u16string_view name = Clean(info.ToneShow);
   for (int p = 0; p < kNameBytes; ++p) {
     int b = 0;
     if (!name.empty()) b = static_cast<std::size_t>(p) < name.size() ? AnsiByte(name[p]) : 0x20;
@@ -204,16 +195,15 @@ void Get5ToneInfoFromCommData(Tone5Infomation2& info, uint32_t address) {
   if (digits.size() > info.ToneCount) digits.resize(info.ToneCount);
   info.Tones.Set(digits);
 
-  bool stopped = false;
-  info.ToneShow.Set(AnsiCharsToEnd(Image().view().sub(address + kInfoName, kNameBytes), stopped));
+  info.ToneShow.Set(AnsiCharsToEnd(Image().view().sub(address + kInfoName, kNameBytes)));
 }
 
 std::string Get5ToneFromCommDataErrorText(int n) {
   const uint32_t k = static_cast<uint32_t>(std::clamp(n, 0, 99));
-  return "Get5ToneFromCommData_Error:" + std::to_string(n) + "---\r\n" + DumpArea(kSettings, 32) + "\r\n" +
-         DumpArea(kToneTable + 2 * k, 2) + "\r\n" + DumpArea(kStartCode, 64) + "\r\n" +
-         DumpArea(kInfoCodes, kInfoCodes + kEntryBytes * k, kEntryBytes) + "\r\n" +
-         DumpArea(kEncodeIds + kEntryBytes * k, kEntryBytes);
+  return "Get5ToneFromCommData_Error:" + std::to_string(n) + "---\r\n" + AddrDump(kSettings, 32) + "\r\n" +
+         AddrDump(kToneTable + 2 * k, 2) + "\r\n" + AddrDump(kStartCode, 64) + "\r\n" +
+         AddrDump(kInfoCodes, kInfoCodes + kEntryBytes * k, kEntryBytes) + "\r\n" +
+         AddrDump(kEncodeIds + kEntryBytes * k, kEntryBytes);
 }
 
 void SetCommDataBy5Tone() {
@@ -221,7 +211,7 @@ void SetCommDataBy5Tone() {
     auto copy = std::make_unique<Tone5Data>(Data.DataHead.Tone5SetData);
     Encode5Tone(*copy);
   } catch (const std::exception&) {
-    ReportEncodeError("SetCommDataBy5Tone");
+    FailEncode("SetCommDataBy5ToneError");
   }
 }
 
@@ -233,7 +223,7 @@ void Get5ToneFromCommData() {
     Decode5Tone(*copy, n);
     Data.DataHead.Tone5SetData = *copy;
   } catch (const std::exception&) {
-    ReportDecodeError(Get5ToneFromCommDataErrorText(n));
+    FailDecode(Get5ToneFromCommDataErrorText(n));
   }
 }
 

@@ -1,15 +1,15 @@
 #include "image/codec_aes.h"
 
-#include <stdexcept>
-
+#include "image/codec_common.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
-#include "platform/ui.h"
 
 namespace ModComm {
 
 namespace {
+
+using namespace Codec;
 
 constexpr int kKeys = 255;
 constexpr uint32_t kRecSize = 64;
@@ -19,12 +19,8 @@ constexpr uint32_t kKeyOff = 1;
 constexpr uint32_t kCountOff = 34;
 constexpr int kKeyChars = 64;
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  throw std::invalid_argument("not a hexadecimal digit");
-}
+// The text is UTF-8: a byte of a multi-byte character is no digit either.
+int HexValue(char c) { return HexDigit(static_cast<unsigned char>(c)); }
 
 }  // namespace
 
@@ -68,14 +64,12 @@ void SetCommDataByEMG_Code32() {
     }
     Mod_AutoTest::SetWriteBlocks(kAesKeyAddr, kAesAreaSize);
   } catch (const std::exception&) {
-    CommEncodeOK = 0;
-    UI::MsgBox("SetCommDataByEMG_CodeError");
+    FailEncode("SetCommDataByEMG_CodeError");
   }
 }
 
 std::string GetEMG_Code32FromCommDataErrorText(int i) {
-  const uint32_t a = AesKeyAddr(i);
-  return "GetEMG_CodeFromCommData_Error:" + std::to_string(i) + "---\r\n" + HexAddr(a) + "\r\n" + HexDump(a, kRecSize);
+  return "GetEMG_CodeFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(AesKeyAddr(i), kRecSize);
 }
 
 void GetEMG_Code32FromCommData() {
@@ -94,8 +88,7 @@ void GetEMG_Code32FromCommData() {
       key.EMG_Key.Set(std::string_view(digits));
     }
   } catch (const std::exception&) {
-    CommDecodeOK = 0;
-    UI::MsgBox(GetEMG_Code32FromCommDataErrorText(i));
+    FailDecode(GetEMG_Code32FromCommDataErrorText(i));
   }
 }
 

@@ -1,18 +1,18 @@
 #include "image/codec_alarm.h"
 
 #include <array>
-#include <cstdio>
-#include <stdexcept>
 
+#include "image/codec_common.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
-#include "platform/ui.h"
 
 namespace ModComm {
 
 namespace {
+
+using namespace Codec;
 
 constexpr int kPartAlarm = 9;
 
@@ -62,33 +62,27 @@ void SetCommDataByAlarm() {
     ByteWriter& img = Image();
     const alert_Information& al = Data.DataHead.AlertData;
     for (const AlarmField& f : kAlarmFields) {
-      const int v = al.*f.field;
-      if (v < 0 || (f.width == 1 && v > 255)) throw std::range_error("alarm value does not fit");
-      if (f.width == 1) img.u8(f.address, static_cast<uint32_t>(v));
-      else img.u16le(f.address, static_cast<uint32_t>(v));
+      if (f.width == 1) PutByte(f.address, al.*f.field);
+      else PutWord(f.address, al.*f.field);
     }
     const Contact& c = al.AlarmContact;
-    if (c.Call_Type < 0 || c.Call_Type > 255) throw std::range_error("alarm call type does not fit");
-    if (c.Code < 0 || c.Code > 99999999) throw std::range_error("alarm contact code does not fit");
-    img.u8(kCallTypeAddr, static_cast<uint32_t>(c.Call_Type));
-    ModShowFreFun::SetCommDataByStr(kNameAddr, ModShowFreFun::RTrimNulView(c.Name.raw()), kNameWidth);
-    ModShowFreFun::SetCommDataByStr(kCityAddr, ModShowFreFun::RTrimNulView(c.City.raw()), kCityWidth);
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%08d", static_cast<int>(c.Code));
+    const uint8_t callType = ToByte(c.Call_Type);
+    const std::string digits = EightDigits(c.Code);
+    img.u8(kCallTypeAddr, callType);
+    ModShowFreFun::SetCommDataByStr(kNameAddr, Clean(c.Name), kNameWidth);
+    ModShowFreFun::SetCommDataByStr(kCityAddr, Clean(c.City), kCityWidth);
     ModShowFreFun::SetBcdBytes(img.sub(kCodeAddr, 4), digits);
     img.u8(kRingAddr, static_cast<uint32_t>(c.Ring & 15));
-    if (PartEnabled(Mod_AutoTest::ProductionPartFlags[kPartAlarm])) {
-      Mod_AutoTest::SetWriteBlocks(kAlarmAddr, 32);
-      Mod_AutoTest::SetWriteBlocks(kAlarmContactAddr, 48);
-    }
+    const bool marks = PartMarks(kPartAlarm);
+    Mark(marks, kAlarmAddr, 32);
+    Mark(marks, kAlarmContactAddr, 48);
   } catch (const std::exception&) {
-    CommEncodeOK = 0;
-    UI::MsgBox("SetCommDataByAlarmError");
+    FailEncode("SetCommDataByAlarmError");
   }
 }
 
 std::string GetAlarmFromCommDataErrorText() {
-  return "GetAlarmFromCommData_Error:---\r\n" + HexAddr(kAlarmAddr) + "\r\n" + HexDump(kAlarmAddr, 32);
+  return "GetAlarmFromCommData_Error:---\r\n" + AddrDump(kAlarmAddr, 32);
 }
 
 void GetAlarmFromCommData() {
@@ -97,29 +91,17 @@ void GetAlarmFromCommData() {
     const ByteView img = Image().view();
     alert_Information al{};   // nothing is taken over from the live record
     for (const AlarmField& f : kAlarmFields) {
-      if (f.width == 1) {
-        al.*f.field = img.u8(f.address);
-      } else {
-        const uint8_t high = img.u8(f.address + 1);
-        if (high >= 0x80) throw std::range_error("alarm channel does not fit");
-        al.*f.field = static_cast<int16_t>(high * 256 + img.u8(f.address));
-      }
+      al.*f.field = f.width == 1 ? img.u8(f.address) : ToInt16(img.u16le(f.address));
     }
     Contact& c = al.AlarmContact;
     c.Call_Type = img.u8(kCallTypeAddr);
     c.Name.Set(ModShowFreFun::GetStrFromCommData(kNameAddr, kNameWidth));
     c.City.Set(ModShowFreFun::GetStrFromCommData(kCityAddr, kCityWidth));
-    int32_t code = 0;
-    for (char d : ModShowFreFun::GetBcdText(img.sub(kCodeAddr, 4))) {
-      if (d < '0' || d > '9') throw std::runtime_error("alarm contact code is not decimal");
-      code = code * 10 + (d - '0');
-    }
-    c.Code = code;
+    c.Code = DecimalValue(ModShowFreFun::GetBcdText(img.sub(kCodeAddr, 4)));
     c.Ring = img.u8(kRingAddr) & 15;
     Data.DataHead.AlertData = al;
   } catch (const std::exception&) {
-    CommDecodeOK = 0;
-    UI::MsgBox(GetAlarmFromCommDataErrorText());
+    FailDecode(GetAlarmFromCommDataErrorText());
   }
 }
 

@@ -1,18 +1,19 @@
 #include "image/codec_am.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "image/codec_common.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "platform/numfmt.h"
-#include "platform/ui.h"
 
 namespace ModComm {
 
 namespace {
+
+using namespace Codec;
 
 constexpr int kChannels = 100;
 constexpr uint32_t kRecSize = 32;
@@ -21,15 +22,6 @@ constexpr uint32_t kFreOff = 0;    // eight BCD digits of 10 Hz
 constexpr uint32_t kNameOff = 4;   // image text
 constexpr int kNameWidth = 16;
 constexpr uint32_t kEndOff = 20;   // 0x00
-
-bool Bit(const ByteView& img, uint32_t base, int i) {
-  return (img.u8(base + static_cast<uint32_t>(i / 8)) >> (i % 8)) & 1;
-}
-
-void SetBit(ByteWriter& img, uint32_t base, int i) {
-  const uint32_t a = base + static_cast<uint32_t>(i / 8);
-  img.u8(a, img.view().u8(a) | (1u << (i % 8)));
-}
 
 }  // namespace
 
@@ -41,16 +33,16 @@ void SetCommDataByAM() {
     for (int i = 0; i <= kChannels; ++i) {
       const AMData& r = Data.AMs[static_cast<std::size_t>(i)];
       if (i < kChannels && r.Valid > 0) {
-        SetBit(img, kAMUseBits, i);
-        if (r.Scan > 0) SetBit(img, kAMScanBits, i);
+        OrBit(kAMUseBits, i);
+        OrBit(kAMScanBits, i, r.Scan > 0);
       }
       if (r.Valid <= 0) continue;
       // Eight digits of 10 Hz: 0 .. 999.99999 MHz.
       if (!std::isfinite(r.RxFre) || r.RxFre < 0 || NumFmt::RoundHalfEven(r.RxFre * 100000.0) > 99999999)
-        throw std::range_error("AM frequency out of range");
+        throw CodecError("AM frequency out of range");
       const uint32_t a = AMRecAddr(i);
       ModShowFreFun::SetBcdBytes(img.sub(a + kFreOff, 4), ModShowFreFun::AmFreToBcdStr(r.RxFre));
-      ModShowFreFun::SetCommDataByStr(a + kNameOff, ModShowFreFun::RTrimNulView(r.Name.raw()), kNameWidth);
+      ModShowFreFun::SetCommDataByStr(a + kNameOff, Clean(r.Name), kNameWidth);
       img.u8(a + kEndOff, 0);
       Mod_AutoTest::SetWriteBlocks(a, kRecSize);
     }
@@ -58,13 +50,12 @@ void SetCommDataByAM() {
     Mod_AutoTest::SetWriteBlocks(kAMUseBits, 32);
     Mod_AutoTest::SetWriteBlocks(kAMScanBits, 32);
   } catch (const std::exception&) {
-    CommEncodeOK = 0;
-    UI::MsgBox("SetCommDataByAMError");
+    FailEncode("SetCommDataByAMError");
   }
 }
 
 std::string GetAMFromCommDataErrorText(int i, uint32_t address) {
-  return "GetAMFromCommData_Error:" + std::to_string(i) + "---\r\n" + HexAddr(address) + "\r\n" + HexDump(address, 4);
+  return "GetAMFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(address, 4);
 }
 
 void GetAMFromCommData() {
@@ -72,13 +63,12 @@ void GetAMFromCommData() {
   int i = 0;
   uint32_t at = AMRecAddr(0);
   try {
-    const ByteView img = Image().view();
     for (i = 0; i <= kChannels; ++i) {
       AMData r = Data.AMs[static_cast<std::size_t>(i)];
       const uint32_t a = AMRecAddr(i);
       if (i < kChannels) {
-        r.Valid = Bit(img, kAMUseBits, i) ? 1 : 0;
-        if (r.Valid == 1) r.Scan = Bit(img, kAMScanBits, i) ? 1 : 0;
+        r.Valid = BitOf(kAMUseBits, i) ? 1 : 0;
+        if (r.Valid == 1) r.Scan = BitOf(kAMScanBits, i) ? 1 : 0;
       } else {
         r.Valid = 1;
         r.Scan = 0;
@@ -93,8 +83,7 @@ void GetAMFromCommData() {
       Data.AMs[static_cast<std::size_t>(i)] = r;
     }
   } catch (const std::exception&) {
-    CommDecodeOK = 0;
-    UI::MsgBox(GetAMFromCommDataErrorText(i, at));
+    FailDecode(GetAMFromCommDataErrorText(i, at));
   }
 }
 

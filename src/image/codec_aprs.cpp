@@ -128,8 +128,8 @@ std::array<uint8_t*, 8> ExtFlags(APRS_Information& a) {
 // The path: its first 20 characters in GateAdd, the rest in PathExt. In the image the
 // first 21 characters lie at kPathHead and the rest at kPathTail.
 void EncodePath(const APRS_Information& a) {
-  std::u16string gate(ModShowFreFun::RTrimNulView(a.GateAdd.raw()));
-  const std::u16string_view ext = ModShowFreFun::RTrimNulView(a.PathExt.raw());
+  std::u16string gate(Clean(a.GateAdd));
+  const std::u16string_view ext = Clean(a.PathExt);
   // A path that goes on past GateAdd keeps GateAdd at its full width, so that a space as
   // its 20th character stays in place instead of letting the rest move forward.
   if (!ext.empty() && gate.size() < static_cast<std::size_t>(kGateWidth)) gate.resize(kGateWidth, u' ');
@@ -144,7 +144,7 @@ void DecodeHeadPath(APRS_Information& a) {
 }
 
 void DecodeTailPath(APRS_Information& a) {
-  std::u16string ext(ModShowFreFun::RTrimNulView(a.PathExt.raw()));
+  std::u16string ext(Clean(a.PathExt));
   ext += ReadCharText(kPathTail, 35);
   a.PathExt.Set(ext);
 }
@@ -160,7 +160,7 @@ void SetCommDataByAprs() {
   const Rows& t = Table();
 
   Encode(t.head, ctx);
-  if (FixPositionFree()) img.u8(kFixPosition, ByteValue(a.FixPoinsion));
+  if (FixPositionFree()) img.u8(kFixPosition, ToByte(a.FixPoinsion));
   else img.u8(kFixPosition, 1);
   Encode(t.position, ctx);
   EncodePath(a);
@@ -169,11 +169,10 @@ void SetCommDataByAprs() {
   int flags = 0;
   const auto f = ExtFlags(a);
   for (int k = 0; k < 8; ++k) flags += *f[k] << k;
-  if (flags > 255) Fail("APRS flag sum above 255");
-  img.u8(kExtFlags, static_cast<uint8_t>(flags));
+  img.u8(kExtFlags, ToByte(flags));
   Encode(t.ext2, ctx);
   Encode(t.list, ctx);
-  WriteCharText(kAprsBeaconText, ModShowFreFun::RTrimNulView(a.AprsTxText.raw()), 60, 61, 0x00);
+  WriteCharText(kAprsBeaconText, Clean(a.AprsTxText), 60, 61, 0x00);
 }
 
 void GetAprsFromCommData() {

@@ -1,12 +1,11 @@
 #include "image/codec_autorep.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "image/codec_common.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "platform/numfmt.h"
-#include "platform/ui.h"
 
 namespace Mod_AutoTest {
 int16_t ProductionAutoRepFlag = 0;
@@ -15,6 +14,8 @@ int16_t ProductionAutoRepFlag = 0;
 namespace ModComm {
 
 namespace {
+using namespace Codec;
+
 constexpr int kOffsets = 250;
 constexpr double kUnitsPerMHz = 100000.0;   // 10 Hz units
 constexpr double kHighest = 260.0;
@@ -28,21 +29,19 @@ void SetCommDataByAutoRepFreqs() {
     ByteWriter& img = Image();
     for (int i = 0; i < kOffsets; ++i) {
       const double f = Data.AutoRepFreqs[static_cast<std::size_t>(i)];
-      if (!std::isfinite(f) || f < 0) throw std::range_error("auto-repeater offset out of range");
+      if (!std::isfinite(f) || f < 0) throw CodecError("auto-repeater offset out of range");
       const double v = NumFmt::RoundHalfEven(f * kUnitsPerMHz);
-      if (v > 2147483647.0) throw std::range_error("auto-repeater offset out of range");
+      if (v > 2147483647.0) throw CodecError("auto-repeater offset out of range");
       img.u32le(AutoRepAddr(i), static_cast<uint32_t>(v));
     }
-    if (PartEnabled(Mod_AutoTest::ProductionAutoRepFlag)) Mod_AutoTest::SetWriteBlocks(kAutoRepAddr, 4 * kOffsets);
+    Mark(PartEnabled(Mod_AutoTest::ProductionAutoRepFlag), kAutoRepAddr, 4 * kOffsets);
   } catch (const std::exception&) {
-    CommEncodeOK = 0;
-    UI::MsgBox("SetCommDataByAutoRepFreqsError");
+    FailEncode("SetCommDataByAutoRepFreqsError");
   }
 }
 
 std::string GetAutoRepFreqsFromCommDataErrorText(int i) {
-  const uint32_t a = AutoRepAddr(i);
-  return "GetAutoRepFreqsFromCommData_Error:" + std::to_string(i) + "---\r\n" + HexAddr(a) + "\r\n" + HexDump(a, 4);
+  return "GetAutoRepFreqsFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(AutoRepAddr(i), 4);
 }
 
 void GetAutoRepFreqsFromCommData() {
@@ -57,8 +56,7 @@ void GetAutoRepFreqsFromCommData() {
       Data.AutoRepFreqs[static_cast<std::size_t>(i)] = (f > kHighest || f < kLowest) ? 0.0 : f;
     }
   } catch (const std::exception&) {
-    CommDecodeOK = 0;
-    UI::MsgBox(GetAutoRepFreqsFromCommDataErrorText(i));
+    FailDecode(GetAutoRepFreqsFromCommDataErrorText(i));
   }
 }
 

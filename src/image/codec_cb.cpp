@@ -30,8 +30,8 @@ void Compact() {
 }
 
 int DigitValue(char16_t c) {
-  if (c < u'0' || c > u'9') throw EncodeFailure("SetCommDataByCBError_CallID");
-  return c - u'0';
+  if (!IsDecDigit(c)) throw EncodeFailure("SetCommDataByCBError_CallID");
+  return DecDigit(c);
 }
 
 // Writes the first `num` characters of the number as packed digits at e, two per byte, the
@@ -70,10 +70,10 @@ void SetCommDataByCB() {
       img.u8(kCBNumbers + j, j);
       img.u8(kCBFlags + j, 0);
       const uint32_t e = CBAddress(j);
-      if (cb.Num < 0 || cb.Num > 255) throw CodecError("digit count out of range");
+      const uint8_t num = ToByte(cb.Num);
       CleanInPlace(cb.CallID);
       WriteDigits(e, Clean(cb.CallID), cb.Num);
-      img.u8(e + 7, static_cast<uint32_t>(cb.Num));
+      img.u8(e + 7, num);
       CleanInPlace(cb.CBName);
       WriteText(e + 8, Clean(cb.CBName), 16);
       Mark(mark, e, kCBEntrySize);
@@ -96,7 +96,6 @@ void GetCBFromCommData() {
   int slot = 0;
   uint32_t e = 0;
   try {
-    static constexpr char16_t kHex[] = u"0123456789ABCDEF";
     const ByteView v = Image().view();
     for (; slot < static_cast<int>(kCBSlots); ++slot) {
       const uint32_t j = static_cast<uint32_t>(slot);
@@ -112,8 +111,8 @@ void GetCBFromCommData() {
       char16_t digits[kMaxDigits];
       for (int k = 0; k < kDigitBytes; ++k) {
         const uint8_t b = v.u8(e + static_cast<uint32_t>(k));
-        digits[2 * k] = kHex[b >> 4];
-        digits[2 * k + 1] = kHex[b & 15];
+        digits[2 * k] = HexChar(b >> 4);
+        digits[2 * k + 1] = HexChar(b);
       }
       cb.Num = v.u8(e + 7);
       const std::size_t keep = std::min<std::size_t>(static_cast<std::size_t>(cb.Num), kMaxDigits);

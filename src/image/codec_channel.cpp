@@ -149,10 +149,8 @@ void SetCommDataByChannel() {
       OrBit(kChannelBitmap, s, true);
       const uint32_t a = ChannelAddress(s + 1);
       SetDataByChannel(ch, a);
-      if (mark) {
-        Mod_AutoTest::SetWriteBlocks(a, kChannelEntrySize);
-        Mod_AutoTest::SetWriteBlocks(a + kChannelSecondPart, kChannelEntrySize);
-      }
+      Mark(mark, a, kChannelEntrySize);
+      Mark(mark, a + kChannelSecondPart, kChannelEntrySize);
     }
   } catch (const std::exception&) {
     FailEncode("SetCommDataByChannelError");

@@ -3,7 +3,7 @@
 #include <array>
 #include <exception>
 
-#include "image/codec_signal_util.h"
+#include "image/codec_byte_fields.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -52,7 +52,7 @@ void EncodeDTMF(DTMFData& d) {
   WriteByteFields<DTMFData>(d, kHeadFields);
   PutByte(kGroupCode, IsKeyDigit(d.GroupCode) ? d.GroupCode : kDTMFGroupCodeNone);
 
-  const std::u16string_view id = ModShowFreFun::RTrimNulView(d.DTMFID.raw());
+  const std::u16string_view id = Clean(d.DTMFID);
   for (uint32_t p = 0; p < 3; ++p) PutByte(kDtmfId + p, p < id.size() ? DecDigit(id[p]) : 0);
 
   WriteByteFields<DTMFData>(d, kTailFields);
@@ -64,8 +64,8 @@ void EncodeDTMF(DTMFData& d) {
   for (uint32_t j = 0; j < d.DTMFEncInfo.size(); ++j) SetCommDataByDTMFCode(kEncInfo + kCodeBytes * j, d.DTMFEncInfo[j]);
 
   const bool marks = PartMarks(kDtmfPart);
-  MarkBlocks(marks, kSettings, kSettingsLen);
-  MarkBlocks(marks, kEncInfo, kEncInfoLen);
+  Mark(marks, kSettings, kSettingsLen);
+  Mark(marks, kEncInfo, kEncInfoLen);
 }
 
 void DecodeDTMF(DTMFData& d) {
@@ -97,9 +97,9 @@ void DecodeDTMF(DTMFData& d) {
 }  // namespace
 
 void SetCommDataByDTMFCode(uint32_t address, DTMFCode& code) {
-  const std::u16string text(ModShowFreFun::RTrimNulView(code.Code.raw()));
+  const std::u16string text(Clean(code.Code));
   code.Code.Set(text);
-  if (code.Length > static_cast<int>(text.size())) throw ConvertError("DTMF code shorter than its length");
+  if (code.Length > static_cast<int>(text.size())) throw CodecError("DTMF code shorter than its length");
   auto out = Image().sub(address, kCodeBytes);
   for (uint32_t i = 0; i < kCodeBytes; ++i)
     out[i] = static_cast<int>(i) < code.Length ? static_cast<uint8_t>(HexDigit(text[i])) : 0xFF;
@@ -121,12 +121,12 @@ void SetCommDataByDTMF() {
     DTMFData copy = Data.DataHead.DTMFSetData;
     EncodeDTMF(copy);
   } catch (const std::exception&) {
-    ReportEncodeError("SetCommDataByDTMF");
+    FailEncode("SetCommDataByDTMFError");
   }
 }
 
 std::string GetDTMFFromCommDataErrorText() {
-  return "GetDTMFFromCommData_Error:---\r\n" + DumpArea(kSettings, 16);
+  return "GetDTMFFromCommData_Error:---\r\n" + AddrDump(kSettings, 16);
 }
 
 void GetDTMFFromCommData() {
@@ -136,7 +136,7 @@ void GetDTMFFromCommData() {
     DecodeDTMF(copy);
     Data.DataHead.DTMFSetData = copy;
   } catch (const std::exception&) {
-    ReportDecodeError(GetDTMFFromCommDataErrorText());
+    FailDecode(GetDTMFFromCommDataErrorText());
   }
 }
 

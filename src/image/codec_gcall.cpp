@@ -1,17 +1,17 @@
 #include "image/codec_gcall.h"
 
-#include <stdexcept>
-
+#include "image/codec_common.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/file_version_default.h"
-#include "platform/ui.h"
 
 namespace ModComm {
 
 namespace {
+
+using namespace Codec;
 
 constexpr int kPartGCall = 16;
 constexpr int kLists = 250;
@@ -34,37 +34,33 @@ uint32_t GCallRecAddr(int i) { return kGCallRecAddr + kRecSize * static_cast<uin
 void SetCommDataByGCall() {
   try {
     ByteWriter& img = Image();
-    const bool marks = PartEnabled(Mod_AutoTest::ProductionPartFlags[kPartGCall]);
+    const bool marks = PartMarks(kPartGCall);
     for (int i = 0; i < kLists; ++i) {
       GCall_List& g = Data.GCalls[static_cast<std::size_t>(i)];
       Mod_FileVesionDefault::CheckGCallMemberCount(g);
       if (g.Valid <= 0) continue;
       for (int k = 0; k < g.G_Count; ++k)
         if (g.G_Call[static_cast<std::size_t>(k)] >= kContactCount)
-          throw std::range_error("group list member is not a contact position");
-      const uint32_t use = kGCallUseBits + static_cast<uint32_t>(i / 8);
-      img.u8(use, img.view().u8(use) | (1u << (i % 8)));
+          throw CodecError("group list member is not a contact position");
+      OrBit(kGCallUseBits, i);
       const uint32_t rec = GCallRecAddr(i);
       for (int k = 0; k < kMembers; ++k) {
         const uint32_t v = k < g.G_Count ? static_cast<uint32_t>(g.G_Call[static_cast<std::size_t>(k)]) : 0xFFFFFFFFu;
         img.u32le(MemberAddr(i, k), v);
       }
-      ModShowFreFun::SetCommDataByStr(rec + kNameOff, ModShowFreFun::RTrimNulView(g.G_Name.raw()), kNameWidth);
+      ModShowFreFun::SetCommDataByStr(rec + kNameOff, Clean(g.G_Name), kNameWidth);
       img.u8(rec + kEndOff, 0);
-      if (marks) Mod_AutoTest::SetWriteBlocks(rec, kWrittenSize);
+      Mark(marks, rec, kWrittenSize);
     }
-    if (marks) Mod_AutoTest::SetWriteBlocks(kGCallUseBits, 32);
+    Mark(marks, kGCallUseBits, 32);
   } catch (const std::exception&) {
-    CommEncodeOK = 0;
-    UI::MsgBox("SetCommDataByGCallError");
+    FailEncode("SetCommDataByGCallError");
   }
 }
 
 std::string GetGCallFromCommDataErrorText(int i, int k) {
-  const uint32_t m = MemberAddr(i, k);
-  const uint32_t name = GCallRecAddr(i) + kNameOff;
-  return "GetGCallFromCommData_Error:" + std::to_string(i) + "," + std::to_string(k) + "---\r\n" + HexAddr(m) +
-         "\r\n" + HexDump(m, 4) + "\r\n" + HexAddr(name) + "\r\n" + HexDump(name, 20);
+  return "GetGCallFromCommData_Error:" + std::to_string(i) + "," + std::to_string(k) + "---\r\n" +
+         AddrDump(MemberAddr(i, k), 4) + "\r\n" + AddrDump(GCallRecAddr(i) + kNameOff, 20);
 }
 
 void GetGCallFromCommData() {
@@ -75,7 +71,7 @@ void GetGCallFromCommData() {
     for (i = 0; i < kLists; ++i) {
       k = 0;
       GCall_List g = Data.GCalls[static_cast<std::size_t>(i)];
-      g.Valid = (img.u8(kGCallUseBits + static_cast<uint32_t>(i / 8)) >> (i % 8)) & 1;
+      g.Valid = BitOf(kGCallUseBits, i) ? 1 : 0;
       if (g.Valid == 1) {
         g.G_Count = 0;
         for (k = 0; k < kMembers; ++k) {
@@ -91,8 +87,7 @@ void GetGCallFromCommData() {
       Data.GCalls[static_cast<std::size_t>(i)] = g;
     }
   } catch (const std::exception&) {
-    CommDecodeOK = 0;
-    UI::MsgBox(GetGCallFromCommDataErrorText(i, k));
+    FailDecode(GetGCallFromCommDataErrorText(i, k));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "image/comm_log.h"
-#include "platform/ui.h"
 #include "platform/utf.h"
 
 namespace ModComm::RecordCodec {
@@ -67,16 +66,6 @@ void ReadText(char16_t* field, std::size_t fieldLength, uint32_t address, int wi
   std::size_t next = m;
   if (form == TextForm::WithEnd && next < fieldLength) field[next++] = u'\0';
   std::fill(field + next, field + fieldLength, u' ');
-}
-
-void FailEncode(const std::string& text) {
-  CommEncodeOK = 0;
-  UI::MsgBox(text, UI::Buttons::OK);
-}
-
-void FailDecode(const std::string& text) {
-  CommDecodeOK = 0;
-  UI::MsgBox(text, UI::Buttons::OK);
 }
 
 void LogLine(const char* text) { Mod_Log::Log_AddText(text); }

@@ -1,18 +1,17 @@
 #pragma once
-// Shared pieces of the list codecs (channels, radio IDs, zones, scan lists, address book,
-// basic encryption codes): integer fields of an entry described once as a table that both
-// the encoder and the decoder walk, image texts moved between record fields and the image
-// without a heap allocation for plain ASCII, and the decoders' error texts.
-//
-// Every value that cannot be stored, and every stored value that a decoder must refuse,
-// throws CodecError; the codec's trap turns it into its message.
+// The field-table engine of the list codecs (channels, radio IDs, zones, scan lists,
+// address book, basic encryption codes, contacts): integer fields of an entry described once
+// as a table that both the encoder and the decoder walk, and image texts moved between record
+// fields and the image without a heap allocation for plain ASCII. The pieces every codec
+// shares (error type, traps, marks, bitmaps, ...) come from codec_common.h and are visible
+// through this namespace as well.
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "image/codec_common.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "model/conversions.h"
@@ -21,10 +20,7 @@
 
 namespace ModComm::RecordCodec {
 
-// A value that does not fit where it is stored, or a stored value that must not be read.
-struct CodecError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using namespace Codec;
 
 // ---- integer fields ------------------------------------------------------------------
 
@@ -67,8 +63,7 @@ void Set(ClassOf<M>& r, uint32_t v) {
 // A 16-bit record value: a stored value with its top bit set does not fit.
 template <auto M>
 void SetWord(ClassOf<M>& r, uint32_t v) {
-  if (v >= 0x8000) throw CodecError("16-bit value out of range");
-  r.*M = static_cast<TypeOf<M>>(v);
+  r.*M = static_cast<TypeOf<M>>(ToInt16(v));
 }
 // A signed byte that the record keeps only from 0 to 127.
 template <auto M>
@@ -128,11 +123,6 @@ void DecodeFields(Rec& r, uint32_t base, const std::array<IntField<Rec>, K>& tab
 
 // ---- texts ---------------------------------------------------------------------------
 
-// The text of a record field cleaned (trailing blanks off, cut at the first zero character).
-template <std::size_t N>
-std::u16string_view Clean(const FixedText<N>& f) {
-  return ModShowFreFun::RTrimNulView(f.raw());
-}
 // The field cleaned in place (the way the encoders tidy the live record).
 template <std::size_t N>
 void CleanInPlace(FixedText<N>& f) {
@@ -155,45 +145,6 @@ template <std::size_t N>
 void ReadText(FixedText<N>& f, uint32_t address, int width, TextForm form) {
   ReadText(f.c.data(), N, address, width, form);
 }
-
-// ---- bitmaps -------------------------------------------------------------------------
-
-// Bit i of the bitmap at the address (byte i div 8, bit i mod 8).
-inline bool BitOf(uint32_t bitmap, uint32_t i) {
-  return (Image().view().u8(bitmap + i / 8) >> (i % 8)) & 1;
-}
-// Sets bit i when `on` (an entry in use has exactly its own bit set, whatever its Valid).
-inline void OrBit(uint32_t bitmap, uint32_t i, bool on) {
-  if (!on) return;
-  ByteWriter& img = Image();
-  const uint32_t a = bitmap + i / 8;
-  img.u8(a, img.view().u8(a) | (1u << (i % 8)));
-}
-
-// ---- marks and error texts -----------------------------------------------------------
-
-// Whether the encoder of this factory-export part (its entry of ProductionPartFlags) marks
-// its blocks.
-inline bool PartMarks(int part) { return PartEnabled(Mod_AutoTest::ProductionPartFlags[part]); }
-
-inline void Mark(bool enabled, uint32_t address, uint32_t length) {
-  if (enabled) Mod_AutoTest::SetWriteBlocks(address, length);
-}
-
-// Address in hexadecimal, CR LF and the dump of `length` bytes there.
-inline std::string AddrDump(uint32_t address, uint32_t length) {
-  return HexAddr(address) + "\r\n" + HexDump(address, length);
-}
-
-// The encoders' trap: CommEncodeOK false and the message box with the text.
-void FailEncode(const std::string& text);
-// The decoders' trap: CommDecodeOK false and the message box with the text.
-void FailDecode(const std::string& text);
-
-// An encoder failure that shows its own text instead of "<name>Error".
-struct EncodeFailure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // ---- template definitions ------------------------------------------------------------
 

@@ -1,16 +1,16 @@
 #include "image/codec_onekey.h"
 
-#include <stdexcept>
-
+#include "image/codec_common.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
-#include "platform/ui.h"
 
 namespace ModComm {
 
 namespace {
+
+using namespace Codec;
 
 constexpr int kPartOneKey = 15;
 constexpr int kQuickCalls = 4;
@@ -38,11 +38,6 @@ constexpr int kHighestPreSMS = 99;
 constexpr int kHighestStatus = 31;
 constexpr int kCallKindPreSMS = 4;
 constexpr int kCallKindStatus = 6;
-
-uint32_t ByteValue(int v) {
-  if (v < 0 || v > 255) throw std::range_error("one-touch value does not fit a byte");
-  return static_cast<uint32_t>(v);
-}
 
 // Highest 0-based quick call number of each signalling kind (1 DTMF, 2 2-tone, 3 5-tone).
 int QuickCallHighest(int kind) {
@@ -78,43 +73,37 @@ void SetCommDataByOneKey() {
     const DataHeadRecord& head = Data.DataHead;
     for (int i = 0; i < kQuickCalls; ++i) {
       const QiuckCall& q = head.QuickCallList[static_cast<std::size_t>(i)];
-      img.u8(QuickCallAddr(i), ByteValue(q.Kind));
+      PutByte(QuickCallAddr(i), q.Kind);
       img.u8(QuickCallAddr(i) + 1, ModPubFun::IndexToDataByte(q.Call_ID, kRefSize));
     }
     for (int j = 0; j < kStatus; ++j) {
       const StatusInformation& s = head.StatusInfoList[static_cast<std::size_t>(j)];
-      if (s.Valid > 0) {
-        const uint32_t b = kStatusUseBits + static_cast<uint32_t>(j / 8);
-        img.u8(b, img.view().u8(b) | (1u << (j % 8)));
-      }
-      const std::u16string_view text = s.Valid > 0 ? ModShowFreFun::RTrimNulView(s.Content.raw()) : std::u16string_view();
+      OrBit(kStatusUseBits, j, s.Valid > 0);
+      const std::u16string_view text = s.Valid > 0 ? Clean(s.Content) : std::u16string_view();
       ModShowFreFun::SetCommDataByStr(StatusTextAddr(j), text, kStatusWidth);
       img.u8(StatusTextAddr(j) + kStatusWidth, 0);
     }
     for (int k = 0; k < kKeys; ++k) {
       const OneKeys& key = head.OneKeyList[static_cast<std::size_t>(k)];
       const uint32_t a = OneKeyAddr(k);
-      img.u8(a + kKeyKind, ByteValue(key.Kind));
-      img.u8(a + kKeyMenuType, ByteValue(key.MenuType));
+      PutByte(a + kKeyKind, key.Kind);
+      PutByte(a + kKeyMenuType, key.MenuType);
       img.u8(a + kKeyCallAttr, ModPubFun::IndexToDataByte(key.CallAttr, kRefSize));
       img.u8(a + kKeyCallKind, ModPubFun::IndexToDataByte(key.CallKind, kRefSize));
       ModPubFun::SetCommDataByIndex32(a + kKeyCallList, key.CallList, kContactCount);
       img.u8(a + kKeyContent, ModPubFun::IndexToDataByte(CheckedContentId(key, head), kRefSize));
     }
-    if (PartEnabled(Mod_AutoTest::ProductionPartFlags[kPartOneKey])) {
-      Mod_AutoTest::SetWriteBlocks(kQuickCallAddr, kMarkedSize);
-      Mod_AutoTest::SetWriteBlocks(kStatusUseBits, 4);
-    }
+    const bool marks = PartMarks(kPartOneKey);
+    Mark(marks, kQuickCallAddr, kMarkedSize);
+    Mark(marks, kStatusUseBits, 4);
   } catch (const std::exception&) {
-    CommEncodeOK = 0;
-    UI::MsgBox("SetCommDataByOneKeyError");
+    FailEncode("SetCommDataByOneKeyError");
   }
 }
 
 std::string GetOneKeyFromCommDataErrorText(int n) {
-  auto area = [](uint32_t a, uint32_t len) { return HexAddr(a) + "\r\n" + HexDump(a, len); };
-  return "GetOneKeyFromCommData_Error:" + std::to_string(n) + "---\r\n" + area(QuickCallAddr(n), 2) + "\r\n" +
-         area(StatusTextAddr(n), 32) + "\r\n" + area(OneKeyAddr(n), 48);
+  return "GetOneKeyFromCommData_Error:" + std::to_string(n) + "---\r\n" + AddrDump(QuickCallAddr(n), 2) + "\r\n" +
+         AddrDump(StatusTextAddr(n), 32) + "\r\n" + AddrDump(OneKeyAddr(n), 48);
 }
 
 void GetOneKeyFromCommData() {
@@ -134,7 +123,7 @@ void GetOneKeyFromCommData() {
     }
     for (n = 0; n < kStatus; ++n) {
       StatusInformation& s = status[static_cast<std::size_t>(n)];
-      s.Valid = (img.u8(kStatusUseBits + static_cast<uint32_t>(n / 8)) >> (n % 8)) & 1;
+      s.Valid = BitOf(kStatusUseBits, n) ? 1 : 0;
       if (s.Valid == 0) {
         s.Content.Set(std::u16string_view());
         continue;
@@ -161,8 +150,7 @@ void GetOneKeyFromCommData() {
     live.StatusInfoList = status;
     live.OneKeyList = keys;
   } catch (const std::exception&) {
-    CommDecodeOK = 0;
-    UI::MsgBox(GetOneKeyFromCommDataErrorText(n));
+    FailDecode(GetOneKeyFromCommDataErrorText(n));
   }
 }
 

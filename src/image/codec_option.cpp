@@ -2,7 +2,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
-#include "platform/ui.h"
 
 namespace ModComm {
 
@@ -172,8 +170,8 @@ std::array<int, 16> StartTextBytes(std::u16string_view text) {
   out.fill(0);
   for (std::size_t i = 0; i < text.size() && i < 14; ++i) {
     try {
-      out[i] = SettingsFields::CharToByte(text[i]);
-    } catch (const std::runtime_error&) {
+      out[i] = AnsiByte(text[i]);
+    } catch (const CodecError&) {
       out[i] = -1;
       break;
     }
@@ -184,16 +182,16 @@ std::array<int, 16> StartTextBytes(std::u16string_view text) {
 void EncodeFixedTexts(const Option& opt, const CodeplugData& d) {
   ByteWriter& img = Image();
   // The two start texts are written byte by byte, side by side.
-  const auto a = StartTextBytes(ModShowFreFun::RTrimNulView(opt.Start_Char.raw()));
-  const auto b = StartTextBytes(ModShowFreFun::RTrimNulView(opt.Start_Char2.raw()));
+  const auto a = StartTextBytes(Clean(opt.Start_Char));
+  const auto b = StartTextBytes(Clean(opt.Start_Char2));
   for (int m = 0; m < 16; ++m) {
-    if (a[m] < 0) Fail("double-byte character");
+    if (a[m] < 0) throw CodecError("double-byte character");
     img.u8(kStartChar + m, static_cast<uint8_t>(a[m]));
-    if (b[m] < 0) Fail("double-byte character");
+    if (b[m] < 0) throw CodecError("double-byte character");
     img.u8(kStartChar2 + m, static_cast<uint8_t>(b[m]));
   }
-  WriteCharText(kPasswordChar, ModShowFreFun::RTrimNulView(opt.Password_Char.raw()), 8, 8, 0x00);
-  WriteCharText(kGpsExampleText, ModShowFreFun::RTrimNulView(d.GpsExampleText.raw()), 32, 33, 0x00);
+  WriteCharText(kPasswordChar, Clean(opt.Password_Char), 8, 8, 0x00);
+  WriteCharText(kGpsExampleText, Clean(d.GpsExampleText), 32, 33, 0x00);
 }
 
 void DecodeFixedTexts(Option& opt, CodeplugData& d) {
@@ -206,8 +204,6 @@ void DecodeFixedTexts(Option& opt, CodeplugData& d) {
   gps.push_back(u'\0');
   d.GpsExampleText.Set(gps);
 }
-
-bool Marking() { return PartEnabled(Mod_AutoTest::ProductionPartFlags[kOptionPart]); }
 
 void Probe(int section) {
   if (OptionDecodeProbe) OptionDecodeProbe(section);
@@ -224,27 +220,23 @@ void SetCommDataByOption() {
     SettingsFields::Encode(OptionBlock(), ctx);
     SettingsFields::Encode(TalkAliasBlock(), ctx);
     EncodeFixedTexts(opt, Data);
-    if (Marking()) {
-      Mod_AutoTest::SetWriteBlocks(kOptionBlock, kOptionBlockMarked);
-      Mod_AutoTest::SetWriteBlocks(kStartChar, 48);
-      Mod_AutoTest::SetWriteBlocks(kGpsExampleText, 48);
-      Mod_AutoTest::SetWriteBlocks(kTalkAlias, 256);
-      // The whole zone-fence area travels with the options; its content is the zone-fence
-      // encoder's.
-      Mod_AutoTest::SetWriteBlocks(kZoneFences, 1024);
-    }
+    const bool mark = PartMarks(kOptionPart);
+    Mark(mark, kOptionBlock, kOptionBlockMarked);
+    Mark(mark, kStartChar, 48);
+    Mark(mark, kGpsExampleText, 48);
+    Mark(mark, kTalkAlias, 256);
+    // The whole zone-fence area travels with the options; its content is the zone-fence
+    // encoder's.
+    Mark(mark, kZoneFences, 1024);
     SetCommDataByAprs();
     SetCommDataByRoaming();
-    if (Marking()) {
-      Mod_AutoTest::SetWriteBlocks(kAprsSettings, 256);
-      Mod_AutoTest::SetWriteBlocks(kAprsBeaconText, 64);
-      Mod_AutoTest::SetWriteBlocks(kRoamChannelBitmap, 32);
-      Mod_AutoTest::SetWriteBlocks(kRoamZoneBitmap, 8);
-      Mod_AutoTest::SetWriteBlocks(kDigiAprsList, 256);
-    }
+    Mark(mark, kAprsSettings, 256);
+    Mark(mark, kAprsBeaconText, 64);
+    Mark(mark, kRoamChannelBitmap, 32);
+    Mark(mark, kRoamZoneBitmap, 8);
+    Mark(mark, kDigiAprsList, 256);
   } catch (const std::exception&) {
-    CommEncodeOK = 0;
-    UI::MsgBox("SetCommDataByOptionError", UI::Buttons::OK);
+    FailEncode("SetCommDataByOptionError");
   }
 }
 
@@ -263,10 +255,7 @@ void GetOptionFromCommData() {
     Probe(5);
     GetRoamingFromCommData();
   } catch (const std::exception&) {
-    CommDecodeOK = 0;
-    UI::MsgBox("GetOptionFromCommData_Error:---\r\n" + HexAddr(kOptionBlock) + "\r\n" +
-                   HexDump(kOptionBlock, kOptionBlockMarked),
-               UI::Buttons::OK);
+    FailDecode("GetOptionFromCommData_Error:---\r\n" + AddrDump(kOptionBlock, kOptionBlockMarked));
   }
 }
 

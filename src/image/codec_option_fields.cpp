@@ -2,13 +2,11 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <type_traits>
 
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "model/conversions.h"
-#include "platform/codepage.h"
 #include "platform/numfmt.h"
 
 namespace ModComm::SettingsFields {
@@ -27,9 +25,9 @@ long long NumberOf(const Target& t) {
   return std::visit(Overloaded{[](int16_t* p) -> long long { return *p; },
                                [](uint8_t* p) -> long long { return *p; },
                                [](int32_t* p) -> long long { return *p; },
-                               [](float*) -> long long { Fail("not an integer field"); },
-                               [](double*) -> long long { Fail("not an integer field"); },
-                               [](TextRef) -> long long { Fail("not an integer field"); }},
+                               [](float*) -> long long { throw CodecError("not an integer field"); },
+                               [](double*) -> long long { throw CodecError("not an integer field"); },
+                               [](TextRef) -> long long { throw CodecError("not an integer field"); }},
                     t);
 }
 
@@ -37,27 +35,27 @@ void SetNumber(const Target& t, long long v) {
   std::visit(Overloaded{[v](int16_t* p) { *p = static_cast<int16_t>(v); },
                         [v](uint8_t* p) { *p = static_cast<uint8_t>(v); },
                         [v](int32_t* p) { *p = static_cast<int32_t>(v); },
-                        [](float*) { Fail("not an integer field"); },
-                        [](double*) { Fail("not an integer field"); },
-                        [](TextRef) { Fail("not an integer field"); }},
+                        [](float*) { throw CodecError("not an integer field"); },
+                        [](double*) { throw CodecError("not an integer field"); },
+                        [](TextRef) { throw CodecError("not an integer field"); }},
              t);
 }
 
 double RealOf(const Target& t) {
   if (auto p = std::get_if<float*>(&t)) return static_cast<double>(**p);
   if (auto p = std::get_if<double*>(&t)) return **p;
-  Fail("not a frequency field");
+  throw CodecError("not a frequency field");
 }
 
 void SetReal(const Target& t, double v) {
   if (auto p = std::get_if<float*>(&t)) **p = static_cast<float>(v);
   else if (auto p = std::get_if<double*>(&t)) **p = v;
-  else Fail("not a frequency field");
+  else throw CodecError("not a frequency field");
 }
 
 TextRef TextOf(const Target& t) {
   if (auto p = std::get_if<TextRef>(&t)) return *p;
-  Fail("not a text field");
+  throw CodecError("not a text field");
 }
 
 std::u16string_view Raw(TextRef t) { return {t.p, t.n}; }
@@ -69,18 +67,8 @@ void Assign(TextRef t, std::u16string_view s) {
   for (std::size_t i = n; i < t.n; ++i) t.p[i] = u' ';
 }
 
-uint16_t WordValue(long long v) {
-  if (v < 0 || v > 65535) Fail("value does not fit 16 bits");
-  return static_cast<uint16_t>(v);
-}
-
 // Eight decimal digits of an ID, packed two per byte, most significant pair first.
-void WriteBcdId(uint32_t addr, long long id) {
-  if (id < 0) Fail("negative ID");
-  if (id > 99999999) Fail("ID has more than eight digits");
-  std::string digits = NumFmt::Format(static_cast<double>(id), "00000000");
-  ModShowFreFun::SetBcdBytes(Image().sub(addr, 4), digits);
-}
+void WriteBcdId(uint32_t addr, long long id) { ModShowFreFun::SetBcdBytes(Image().sub(addr, 4), EightDigits(id)); }
 
 int32_t ReadBcdId(uint32_t addr) {
   auto bytes = Image().view().sub(addr, 4);
@@ -99,7 +87,7 @@ void EncodeRow(const Field& f, Ctx& ctx) {
   switch (f.form) {
     case Form::Byte:
     case Form::ReadMask:
-      img.u8(f.addr, ByteValue(NumberOf(t)));
+      img.u8(f.addr, ToByte(NumberOf(t)));
       break;
     case Form::Mask:
       img.u8(f.addr, static_cast<uint8_t>(NumberOf(t) & f.a));
@@ -114,10 +102,10 @@ void EncodeRow(const Field& f, Ctx& ctx) {
       img.u32le(f.addr, ScaledFreq(RealOf(t)));
       break;
     case Form::Le16:
-      img.u16le(f.addr, WordValue(NumberOf(t)));
+      img.u16le(f.addr, ToWord(NumberOf(t)));
       break;
     case Form::Le16Div10:
-      img.u16le(f.addr, WordValue(NumberOf(t) / 10));  // toward zero, as the radio counts
+      img.u16le(f.addr, ToWord(NumberOf(t) / 10));  // toward zero, as the radio counts
       break;
     case Form::ExtBits: {
       const long long v = NumberOf(t);
@@ -136,7 +124,7 @@ void EncodeRow(const Field& f, Ctx& ctx) {
     }
     case Form::BcdFreq: {
       const double v = RealOf(t);
-      if (!(v >= 0)) Fail("negative frequency");
+      if (!(v >= 0)) throw CodecError("negative frequency");
       ModShowFreFun::SetCommDataByFre(f.addr, v);
       break;
     }
@@ -148,7 +136,7 @@ void EncodeRow(const Field& f, Ctx& ctx) {
       break;
     case Form::Dcs16: {
       const long long v = NumberOf(t);
-      if (v < 0) Fail("negative DCS code");
+      if (v < 0) throw CodecError("negative DCS code");
       img.u16le(f.addr, static_cast<uint32_t>(v));
       break;
     }
@@ -160,7 +148,7 @@ void EncodeRow(const Field& f, Ctx& ctx) {
       break;
     case Form::OneChar: {
       TextRef txt = TextOf(t);
-      img.u8(f.addr, txt.n > 0 ? CharToByte(txt.p[0]) : 0);
+      img.u8(f.addr, txt.n > 0 ? AnsiByte(txt.p[0]) : 0);
       break;
     }
   }
@@ -222,21 +210,14 @@ void DecodeRow(const Field& f, Ctx& ctx) {
       break;
     case Form::OneChar: {
       TextRef txt = TextOf(t);
-      std::u16string s = CodePage::ToU16(img.sub(f.addr, 1), ModShowFreFun::SystemCodePage());
-      if (txt.n > 0) txt.p[0] = s.empty() ? u'?' : s[0];
+      const char16_t c = AnsiChar(img.u8(f.addr));
+      if (txt.n > 0) txt.p[0] = c;
       break;
     }
   }
 }
 
 }  // namespace
-
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(what); }
-
-uint8_t ByteValue(long long v) {
-  if (v < 0 || v > 255) Fail("value does not fit a byte");
-  return static_cast<uint8_t>(v);
-}
 
 void Encode(std::span<const Field> rows, Ctx& ctx) {
   for (const Field& f : rows) EncodeRow(f, ctx);
@@ -247,9 +228,9 @@ void Decode(std::span<const Field> rows, Ctx& ctx) {
 }
 
 uint32_t ScaledFreq(double mhz) {
-  if (!(mhz >= 0)) Fail("negative frequency");
+  if (!(mhz >= 0)) throw CodecError("negative frequency");
   const double units = NumFmt::RoundHalfEven(mhz * 100000.0);
-  if (units > static_cast<double>(std::numeric_limits<int32_t>::max())) Fail("frequency too high");
+  if (units > static_cast<double>(std::numeric_limits<int32_t>::max())) throw CodecError("frequency too high");
   return static_cast<uint32_t>(units);
 }
 
@@ -258,14 +239,7 @@ double ScaledFreqValue(uint32_t stored) {
   return static_cast<double>(stored) / 100000.0;
 }
 
-uint8_t CharToByte(char16_t ch) {
-  const std::string b = CodePage::FromU16(std::u16string_view(&ch, 1), ModShowFreFun::SystemCodePage());
-  if (b.size() > 1) Fail("double-byte character");
-  return b.empty() ? static_cast<uint8_t>('?') : static_cast<uint8_t>(b[0]);
-}
-
 void WriteCharText(uint32_t addr, std::u16string_view text, int n, int w, uint8_t fill) {
-  const int cp = ModShowFreFun::SystemCodePage();
   auto out = Image().sub(addr, static_cast<std::size_t>(w));
   std::size_t pos = 0;
   int chars = 0;
@@ -275,30 +249,15 @@ void WriteCharText(uint32_t addr, std::u16string_view text, int n, int w, uint8_
     if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
         text[i + 1] <= 0xDFFF)
       len = 2;
-    const std::string b = CodePage::FromU16(text.substr(i, len), cp);
-    if (b.size() > 1) Fail("double-byte character");
-    out[pos++] = b.empty() ? static_cast<uint8_t>('?') : static_cast<uint8_t>(b[0]);
+    out[pos++] = AnsiByte(text.substr(i, len));
     i += len;
   }
   for (; pos < out.size(); ++pos) out[pos] = fill;
 }
 
+// Each byte is one character, even a lead byte of a double-byte code page.
 std::u16string ReadCharText(uint32_t addr, int n) {
-  const int cp = ModShowFreFun::SystemCodePage();
-  auto bytes = Image().view().sub(addr, static_cast<std::size_t>(n));
-  std::u16string s;
-  s.reserve(bytes.size());
-  for (uint8_t b : bytes) {
-    if (b == 0x00 || b == 0xFF) break;
-    if (b < 0x80) {
-      s.push_back(static_cast<char16_t>(b));
-      continue;
-    }
-    // each byte is one character, even a lead byte of a double-byte code page
-    const std::u16string c = CodePage::ToU16(std::span<const uint8_t>(&b, 1), cp);
-    s.push_back(c.empty() ? u'?' : c[0]);
-  }
-  return s;
+  return AnsiCharsToEnd(Image().view().sub(addr, static_cast<std::size_t>(n)));
 }
 
 }  // namespace ModComm::SettingsFields

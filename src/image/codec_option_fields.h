@@ -3,16 +3,20 @@
 // A settings area is described once as a list of fields (radio address, value form, the
 // record field it carries); the encoder and the decoder both walk the same list, so the two
 // directions cannot drift apart. Rules that are more than one field stay ordinary code in
-// the codec that owns them.
+// the codec that owns them. The pieces every codec shares come from codec_common.h and are
+// visible through this namespace as well.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <variant>
 
+#include "image/codec_common.h"
 #include "model/codeplug.h"
 
 namespace ModComm::SettingsFields {
+
+using namespace Codec;
 
 // A fixed-width text field of a record, whatever its width.
 struct TextRef {
@@ -62,7 +66,7 @@ struct Field {
   Target (*get)(Ctx&, int) = nullptr;
 };
 
-// Writes every row in order; throws std::runtime_error (or ByteRangeError) at the first
+// Writes every row in order; throws Codec::CodecError (or ByteRangeError) at the first
 // value that does not fit its form. Rows written before stay in the image.
 void Encode(std::span<const Field> rows, Ctx& ctx);
 // Reads every row in order into the record fields.
@@ -79,13 +83,5 @@ void WriteCharText(uint32_t addr, std::u16string_view text, int n, int w, uint8_
 // The characters of a char text: the bytes up to the first 0x00 or 0xFF, at most n, each
 // read as one character of the system's ANSI code page.
 std::u16string ReadCharText(uint32_t addr, int n);
-// One character as one byte of the system's ANSI code page (fails for a double-byte one).
-uint8_t CharToByte(char16_t ch);
-
-// A setting written as one byte: outside 0..255 fails the encode.
-uint8_t ByteValue(long long v);
-
-// Fails the encode with a short reason (the caller's trap turns it into the message).
-[[noreturn]] void Fail(const char* what);
 
 }  // namespace ModComm::SettingsFields

@@ -1,7 +1,6 @@
 #include "image/codec_roaming.h"
 
-#include <stdexcept>
-
+#include "image/codec_common.h"
 #include "image/codec_option.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
@@ -11,6 +10,8 @@
 namespace ModComm {
 
 namespace {
+
+using namespace Codec;
 
 constexpr uint32_t kChannelRecord = 32;
 constexpr uint32_t kZoneRecord = 128;
@@ -23,59 +24,44 @@ constexpr uint32_t kRxFreq = 0, kTxFreq = 4, kCC = 8, kSlot = 9, kChName = 10, k
 constexpr uint32_t kMembers = 0, kZoneName = 64, kZoneEnd = 80;
 constexpr int kNameWidth = 16;
 
-bool Marking() { return PartEnabled(Mod_AutoTest::ProductionPartFlags[kOptionPart]); }
-
 void WriteFreq(uint32_t addr, double mhz) {
-  if (!(mhz >= 0)) throw std::runtime_error("negative roaming frequency");
+  if (!(mhz >= 0)) throw CodecError("negative roaming frequency");
   ModShowFreFun::SetCommDataByFre(addr, mhz);
-}
-
-bool BitSet(const ByteView& img, uint32_t bitmap, int n) { return (img.u8(bitmap + n / 8) >> (n % 8)) & 1; }
-
-void SetBit(ByteWriter& img, uint32_t bitmap, int n) {
-  const uint32_t at = bitmap + n / 8;
-  img.u8(at, img.view().u8(at) | (1u << (n % 8)));
 }
 
 }  // namespace
 
 void SetCommDataByRoaming() {
   ByteWriter& img = Image();
-  const bool mark = Marking();
+  const bool mark = PartMarks(kOptionPart);
 
   img.fill(kRoamChannelBitmap, 32, 0x00);
   for (int n = 0; n < static_cast<int>(kWanderChannels); ++n) {
     const Wander_Channel& ch = Data.WanderCHs[n];
     if (ch.Valid <= 0) continue;
-    SetBit(img, kRoamChannelBitmap, n);
+    OrBit(kRoamChannelBitmap, n);
     const uint32_t rec = kRoamChannels + kChannelRecord * n;
     WriteFreq(rec + kRxFreq, ch.RX_Freq);
     WriteFreq(rec + kTxFreq, ch.TX_Freq);
     img.u8(rec + kCC, ch.CC);
     img.u8(rec + kSlot, ch.Slot);
-    ModShowFreFun::SetCommDataByStr(rec + kChName, ModShowFreFun::RTrimNulView(ch.WCName.raw()), kNameWidth);
+    ModShowFreFun::SetCommDataByStr(rec + kChName, Clean(ch.WCName), kNameWidth);
     img.u8(rec + kChEnd, 0x00);
-    if (mark) Mod_AutoTest::SetWriteBlocks(rec, kChannelRecord);
+    Mark(mark, rec, kChannelRecord);
   }
 
   img.fill(kRoamZoneBitmap, 8, 0x00);
   for (int z = 0; z < static_cast<int>(kRomaZones); ++z) {
     const RomaZone& zone = Data.RomaZones[z];
     if (zone.Valid <= 0) continue;
-    SetBit(img, kRoamZoneBitmap, z);
+    OrBit(kRoamZoneBitmap, z);
     const uint32_t rec = kRoamZones + kZoneRecord * z;
     for (int k = 0; k < kZoneMembers; ++k) {
-      uint8_t b = 0xFF;
-      if (k < zone.RomaCH_Count) {
-        const int member = zone.RomaCH_Index[k];
-        if (member < 0 || member > 255) throw std::runtime_error("roaming zone member out of range");
-        b = static_cast<uint8_t>(member);
-      }
-      img.u8(rec + kMembers + k, b);
+      img.u8(rec + kMembers + k, k < zone.RomaCH_Count ? ToByte(zone.RomaCH_Index[k]) : 0xFF);
     }
-    ModShowFreFun::SetCommDataByStr(rec + kZoneName, ModShowFreFun::RTrimNulView(zone.Name.raw()), kNameWidth);
+    ModShowFreFun::SetCommDataByStr(rec + kZoneName, Clean(zone.Name), kNameWidth);
     img.u8(rec + kZoneEnd, 0x00);
-    if (mark) Mod_AutoTest::SetWriteBlocks(rec, kZoneRecord);
+    Mark(mark, rec, kZoneRecord);
   }
 }
 
@@ -84,7 +70,7 @@ void GetRoamingFromCommData() {
 
   for (int n = 0; n < static_cast<int>(kWanderChannels); ++n) {
     Wander_Channel& ch = Data.WanderCHs[n];
-    if (!BitSet(img, kRoamChannelBitmap, n)) {
+    if (!BitOf(kRoamChannelBitmap, n)) {
       ch.Valid = 0;
       continue;
     }
@@ -101,7 +87,7 @@ void GetRoamingFromCommData() {
   for (int z = 0; z < static_cast<int>(kRomaZones); ++z) {
     RomaZone& zone = Data.RomaZones[z];
     zone.ID = static_cast<int16_t>(z + 1);
-    if (!BitSet(img, kRoamZoneBitmap, z)) {
+    if (!BitOf(kRoamZoneBitmap, z)) {
       zone.Valid = 0;
       continue;
     }

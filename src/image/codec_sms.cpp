@@ -1,20 +1,20 @@
 #include "image/codec_sms.h"
 
 #include <bitset>
-#include <cstdio>
-#include <stdexcept>
 
+#include "image/codec_common.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
-#include "platform/ui.h"
 
 namespace ModComm {
 
 std::array<SMSData, kPreSMSCount> TempPreSMSs{};
 
 namespace {
+
+using namespace Codec;
 
 constexpr int kPartPreSMS = 12;
 constexpr uint32_t kHeadSize = 16;
@@ -27,25 +27,6 @@ constexpr uint32_t kHeadAttr = 7;
 constexpr uint32_t kHeadCode = 12;  // eight BCD digits
 
 uint32_t HeadAddr(int b) { return kPreSMSHeadAddr + kHeadSize * static_cast<uint32_t>(b); }
-
-bool MarksEnabled() { return PartEnabled(Mod_AutoTest::ProductionPartFlags[kPartPreSMS]); }
-
-// The code's eight digits; a code outside 0..99999999 has no such form.
-std::string CodeDigits(int32_t code) {
-  if (code < 0 || code > 99999999) throw std::range_error("message code out of range");
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%08d", static_cast<int>(code));
-  return buf;
-}
-
-int32_t DigitsToCode(const std::string& hex) {
-  int32_t v = 0;
-  for (char c : hex) {
-    if (c < '0' || c > '9') throw std::runtime_error("message code is not decimal");
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
 
 }  // namespace
 
@@ -77,7 +58,7 @@ bool CopyLinkedPreSMS(int32_t& slot, int32_t& index) {
 void SetCommDataByPreSMS() {
   try {
     ByteWriter& img = Image();
-    const bool marks = MarksEnabled();
+    const bool marks = PartMarks(kPartPreSMS);
     img.u8(kPreSMSFirstAddr, NextUsedPreSMS(-1));
     for (int b = 0; b < kPreSMSCount; ++b) {
       const SMSData& m = Data.PreSMSs[static_cast<std::size_t>(b)];
@@ -85,36 +66,30 @@ void SetCommDataByPreSMS() {
         img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0xFF);
         continue;
       }
-      if (m.Attr < 0 || m.Attr > 255) throw std::range_error("message attribute out of range");
-      const std::string code = CodeDigits(m.Code);
+      const uint8_t attr = ToByte(m.Attr);
+      const std::string code = EightDigits(m.Code);
       img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0x00);
       const uint32_t h = HeadAddr(b);
       img.fill(h, kHeadSize, 0);
       img.u8(h + kHeadNext, NextUsedPreSMS(b));
       img.u8(h + kHeadSelf, static_cast<uint32_t>(b));
-      img.u8(h + kHeadAttr, static_cast<uint32_t>(m.Attr));
+      img.u8(h + kHeadAttr, attr);
       ModShowFreFun::SetBcdBytes(img.sub(h + kHeadCode, 4), code);
       const uint32_t t = PreSMSTextSlotAddr(b);
-      ModShowFreFun::SetCommDataByStr(t, ModShowFreFun::RTrimNulView(m.Context.raw()), kTextWidth);
+      ModShowFreFun::SetCommDataByStr(t, Clean(m.Context), kTextWidth);
       img.u8(t + kTextWidth, 0);
-      if (marks) {
-        Mod_AutoTest::SetWriteBlocks(h, kHeadSize);
-        Mod_AutoTest::SetWriteBlocks(t, kTextWidth + 1);
-      }
+      Mark(marks, h, kHeadSize);
+      Mark(marks, t, kTextWidth + 1);
     }
-    if (marks) {
-      Mod_AutoTest::SetWriteBlocks(kPreSMSUseAddr, 128);
-      Mod_AutoTest::SetWriteBlocks(kPreSMSFirstAddr, 1);
-    }
+    Mark(marks, kPreSMSUseAddr, 128);
+    Mark(marks, kPreSMSFirstAddr, 1);
   } catch (const std::exception&) {
-    CommEncodeOK = 0;
-    UI::MsgBox("SetCommDataByPreSMSError");
+    FailEncode("SetCommDataByPreSMSError");
   }
 }
 
 std::string GetPreSMSFromCommDataErrorText(int i) {
-  const uint32_t h = HeadAddr(i);
-  return "GetPreSMSFromCommData_Error:" + std::to_string(i) + "---\r\n" + HexAddr(h) + "\r\n" + HexDump(h, kHeadSize);
+  return "GetPreSMSFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(HeadAddr(i), kHeadSize);
 }
 
 void GetPreSMSFromCommData() {
@@ -131,7 +106,7 @@ void GetPreSMSFromCommData() {
       t.NextIndex = img.u8(h + kHeadNext);
       t.NoteAdd = img.u8(h + kHeadSelf);
       t.Attr = img.u8(h + kHeadAttr);
-      t.Code = DigitsToCode(ModShowFreFun::GetBcdText(img.sub(h + kHeadCode, 4)));
+      t.Code = DecimalValue(ModShowFreFun::GetBcdText(img.sub(h + kHeadCode, 4)));
       t.Context.Set(ModShowFreFun::GetStrFromCommData(PreSMSTextSlotAddr(t.NoteAdd), kTextWidth));
     }
     for (SMSData& m : Data.PreSMSs) m.Valid = 0;
@@ -145,8 +120,7 @@ void GetPreSMSFromCommData() {
       if (!CopyLinkedPreSMS(dst, cur)) break;
     }
   } catch (const std::exception&) {
-    CommDecodeOK = 0;
-    UI::MsgBox(GetPreSMSFromCommDataErrorText(i));
+    FailDecode(GetPreSMSFromCommDataErrorText(i));
   }
 }
 

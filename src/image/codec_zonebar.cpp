@@ -1,14 +1,14 @@
 #include "image/codec_zonebar.h"
 
-#include <stdexcept>
-
+#include "image/codec_common.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
-#include "platform/ui.h"
 
 namespace ModComm {
 
 namespace {
+
+using namespace Codec;
 
 constexpr int kFences = 32;
 constexpr uint32_t kRecSize = 32;
@@ -37,24 +37,18 @@ void SetCommDataByZoneBars() {
     for (int i = 0; i < kFences; ++i) {
       const ZoneBarData& z = Data.ZoneBars[static_cast<std::size_t>(i)];
       const uint32_t a = ZoneBarAddr(i);
-      for (int f = 0; f < kByteFields; ++f) {
-        const int v = FieldValue(z, f);
-        if (v < 0 || v > 255) throw std::range_error("zone fence position out of range");
-        img.u8(a + static_cast<uint32_t>(f), static_cast<uint32_t>(v));
-      }
-      if (z.BarDistance < 0) throw std::range_error("zone fence distance out of range");
+      for (int f = 0; f < kByteFields; ++f) PutByte(a + static_cast<uint32_t>(f), FieldValue(z, f));
+      if (z.BarDistance < 0) throw CodecError("zone fence distance out of range");
       img.u32le(a + kDistanceOff, static_cast<uint32_t>(z.BarDistance));
     }
     Mod_AutoTest::SetWriteBlocks(kZoneBarAddr, kZoneBarAreaSize);
   } catch (const std::exception&) {
-    CommEncodeOK = 0;
-    UI::MsgBox("SetCommDataByZoneBarsError");
+    FailEncode("SetCommDataByZoneBarsError");
   }
 }
 
 std::string GetZoneBarsFromCommDataErrorText(int i) {
-  const uint32_t a = ZoneBarAddr(i);
-  return "GetZoneBarsFromCommData_Error:" + std::to_string(i) + "---\r\n" + HexAddr(a) + "\r\n" + HexDump(a, kRecSize);
+  return "GetZoneBarsFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(ZoneBarAddr(i), kRecSize);
 }
 
 void GetZoneBarsFromCommData() {
@@ -67,13 +61,12 @@ void GetZoneBarsFromCommData() {
       const uint32_t a = ZoneBarAddr(i);
       for (int f = 0; f < kByteFields; ++f) SetFieldValue(z, f, img.u8(a + static_cast<uint32_t>(f)));
       const uint32_t d = img.u32le(a + kDistanceOff);
-      if (d > 0x7FFFFFFFu) throw std::range_error("zone fence distance does not fit");
+      if (d > 0x7FFFFFFFu) throw CodecError("zone fence distance does not fit");
       z.BarDistance = static_cast<int32_t>(d);
       Data.ZoneBars[static_cast<std::size_t>(i)] = z;
     }
   } catch (const std::exception&) {
-    CommDecodeOK = 0;
-    UI::MsgBox(GetZoneBarsFromCommDataErrorText(i));
+    FailDecode(GetZoneBarsFromCommDataErrorText(i));
   }
 }
 

@@ -273,10 +273,10 @@ void InitOptionData() {
   o.DateDisKind = 0;
   o.GpsTextUsed = 0;
   o.EnSoundEffect = 0;
-  o.VfoScanFreq0 = static_cast<float>(ModMain::RxFreLow[0]);
-  o.VfoScanFreq1 = static_cast<float>(ModMain::RxFreHigh[0]);
-  o.VfoScanFreq2 = static_cast<float>(ModMain::RxFreLow[1]);
-  o.VfoScanFreq3 = static_cast<float>(ModMain::RxFreHigh[1]);
+  o.VfoScanFreq0 = ModMain::RxFreLow[0];
+  o.VfoScanFreq1 = ModMain::RxFreHigh[0];
+  o.VfoScanFreq2 = ModMain::RxFreLow[1];
+  o.VfoScanFreq3 = ModMain::RxFreHigh[1];
   o.UhfAutoRep = 0;
   o.VhfAutoRep = 0;
   o.CurTalkPathHold = 0;

@@ -423,11 +423,13 @@ struct Option {
   uint8_t DateDisKind;
   uint8_t GpsTextUsed;
   uint8_t EnSoundEffect;
-  // VFO scan range, MHz: lower and upper limit of band 0, then of band 1
-  float VfoScanFreq0;
-  float VfoScanFreq1;
-  float VfoScanFreq2;
-  float VfoScanFreq3;
+  // VFO scan range, MHz: lower and upper limit of band 0, then of band 1. Held in double
+  // precision so that every 10 Hz step stays exact; the older whole-record files store them
+  // in single precision (model/stored_form.h, Kind::F64As32).
+  double VfoScanFreq0;
+  double VfoScanFreq1;
+  double VfoScanFreq2;
+  double VfoScanFreq3;
   // 20 byte settings
   uint8_t UhfAutoRep;       // 0 off, n the auto-repeater offset at position n - 1
   uint8_t VhfAutoRep;

@@ -68,6 +68,7 @@ std::size_t ElementStoredSize(const Field& f) {
     case Kind::U8: return 1;
     case Kind::F32: return 4;
     case Kind::F64: return 8;
+    case Kind::F64As32: return 4;
     case Kind::Text: return f.width;
     case Kind::Record: return f.sub->storedSize;
     case Kind::VarBytes: return 2;  // an empty array: its dimension count only
@@ -82,6 +83,7 @@ std::size_t ElementMemorySize(const Field& f) {
     case Kind::U8: return 1;
     case Kind::F32: return 4;
     case Kind::F64: return 8;
+    case Kind::F64As32: return 8;
     case Kind::Text: return 2 * static_cast<std::size_t>(f.width);
     case Kind::Record:
     case Kind::VarBytes: return f.stride;
@@ -132,6 +134,10 @@ void WriteFields(const Layout& l, const uint8_t* rec, uint8_t*& p, int& cp) {
       case Kind::F64:
         for (uint32_t i = 0; i < f.count; ++i, p += 8)
           PutLE64(p, std::bit_cast<uint64_t>(Load<double>(base + i * f.stride)));
+        break;
+      case Kind::F64As32:
+        for (uint32_t i = 0; i < f.count; ++i, p += 4)
+          PutLE32(p, std::bit_cast<uint32_t>(static_cast<float>(Load<double>(base + i * f.stride))));
         break;
       case Kind::Text:
         for (uint32_t i = 0; i < f.count; ++i, p += f.width) {
@@ -218,6 +224,10 @@ void ReadFields(const Layout& l, uint8_t* rec, const uint8_t*& p, int& cp) {
       case Kind::F64:
         for (uint32_t i = 0; i < f.count; ++i, p += 8)
           Store<double>(base + i * f.stride, std::bit_cast<double>(GetLE64(p)));
+        break;
+      case Kind::F64As32:
+        for (uint32_t i = 0; i < f.count; ++i, p += 4)
+          Store<double>(base + i * f.stride, static_cast<double>(std::bit_cast<float>(GetLE32(p))));
         break;
       case Kind::Text:
         for (uint32_t i = 0; i < f.count; ++i, p += f.width) {
@@ -413,6 +423,7 @@ bool SameFieldsArray(const Layout& l, const void* a, const void* b, std::size_t 
 // ---- the descriptions of the records ------------------------------------------------------
 
 #define F(m) Describe<decltype(R::m)>::Make(#m, offsetof(R, m))
+#define S32(m) SingleStored(#m, offsetof(R, m))
 #define HV_LAYOUT(Type, ...)                                                                \
   template <>                                                                               \
   const Layout& LayoutOf<Type>() {                                                          \
@@ -481,8 +492,8 @@ HV_LAYOUT(Option, F(Beep), F(DSP), F(KeyLock), F(AutoPowerOff), F(TOT), F(Langua
           F(OverVoice), F(SqOnVoice), F(IdleWait), F(MissCallFilter), F(Boot_Sound), F(TalkOverPoint), F(MaxVol),
           F(DigiStunKillEn), F(RemoteMoniEn), F(GpsReplyEn), F(PfLongTime), F(VolNoteEn), F(AutoRepeater),
           F(DigiMoni), F(DigiMoniCc), F(DigiMoniId), F(DigiMoniSlot), F(LastCallDis), F(AnaHoldTime),
-          F(DateDisKind), F(GpsTextUsed), F(EnSoundEffect), F(VfoScanFreq0), F(VfoScanFreq1), F(VfoScanFreq2),
-          F(VfoScanFreq3), F(UhfAutoRep), F(VhfAutoRep), F(CurTalkPathHold), F(PriZoneA), F(PriZoneB),
+          F(DateDisKind), F(GpsTextUsed), F(EnSoundEffect), S32(VfoScanFreq0), S32(VfoScanFreq1),
+          S32(VfoScanFreq2), S32(VfoScanFreq3), F(UhfAutoRep), F(VhfAutoRep), F(CurTalkPathHold), F(PriZoneA), F(PriZoneB),
           F(RecordDelay), F(CallModeDisKind), F(BlueToothOn), F(MicInBlueTooth), F(SpkInBlueTooth),
           F(WtRecordNote), F(MeasurePeriod), F(BhtMicGain), F(BhtSpkGain), F(ChanNumDisKind),
           F(MenuDisWorkContact), F(WanderPerod), F(Ext_Opt1), F(WanderEffectWait), F(Ext_Opt2), F(pf),
@@ -562,6 +573,7 @@ HV_LAYOUT(DataHeadRecord, F(Model), F(Band), F(Version), F(Tone5SetData), F(DTMF
 
 #undef HV_LAYOUT
 #undef F
+#undef S32
 
 std::span<const Layout* const> AllLayouts() {
   static const Layout* const all[] = {

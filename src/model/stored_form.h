@@ -34,7 +34,9 @@ namespace StoredForm {
 // looked up only when a text is not plain ASCII.
 inline constexpr int kSystemCodePage = -1;
 
-enum class Kind : uint8_t { I16, I32, U8, F32, F64, Text, Record, VarBytes };
+// F64As32: a double in memory stored as a 4-byte single (fields the older files kept in
+// single precision and the program holds exactly).
+enum class Kind : uint8_t { I16, I32, U8, F32, F64, Text, Record, VarBytes, F64As32 };
 
 struct Layout;
 
@@ -151,6 +153,11 @@ struct Describe<std::array<T, N>> {
     return f;
   }
 };
+
+// The field of a double member that the stored form keeps in single precision.
+inline Field SingleStored(const char* n, std::size_t off) {
+  return {n, Kind::F64As32, static_cast<uint32_t>(off), 1, sizeof(double), 0, alignof(double), nullptr};
+}
 
 // Completes a description: stored size, variable flag, in-memory runs.
 Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAlign, std::vector<Field> fields);

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "codec_test_support.h"
 #include "image/codec_2tone.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "platform/scripted_ui.h"
-#include "signal_codec_support.h"
 
-using namespace signal_test;
+using namespace codec_test;
 
 namespace {
 
@@ -158,7 +158,7 @@ TEST(Tone2Codec, ReadEmptiesWhatTheRadioDoesNotHold) {
   EXPECT_EQ(Decodes()[6].Valid, 0);
   EXPECT_EQ(Decodes()[6].ID, 6);
   EXPECT_EQ(Decodes()[6].FirstTone, 55.5);
-  EXPECT_EQ(ShowFixed(Decodes()[6].ToneShow), u"kept");
+  EXPECT_EQ(Clean16(Decodes()[6].ToneShow), u"kept");
 }
 
 TEST(Tone2Codec, NamesStopAtZeroOrFF) {

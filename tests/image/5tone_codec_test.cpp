@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "codec_test_support.h"
 #include "image/codec_5tone.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "platform/scripted_ui.h"
-#include "signal_codec_support.h"
 
-using namespace signal_test;
+using namespace codec_test;
 
 namespace {
 
@@ -241,7 +241,7 @@ TEST(Tone5Codec, CodeEntryDigitsTwoPerByte) {
     EXPECT_EQ(Hex(kEncodeIds + 4, 3), c.stored);
     Tone5Info back{};
     ModComm::Get5ToneCodeFromCommData(back, kEncodeIds, 1);
-    EXPECT_EQ(ShowFixed(back.Tones), std::u16string(c.readBack)) << c.stored;
+    EXPECT_EQ(Clean16(back.Tones), std::u16string(c.readBack)) << c.stored;
     EXPECT_EQ(back.ToneCount, c.count);
   }
 }
@@ -313,7 +313,7 @@ TEST(Tone5Codec, NamesOfInfoCodesAndEncodeIds) {
     Poke(kInfoCodes + 16, first);
     Tone5Infomation2 back = InfoCode(u"1", 1, u"old");
     ModComm::Get5ToneInfoFromCommData(back, kInfoCodes);
-    EXPECT_EQ(ShowFixed(back.ToneShow), u"") << first;
+    EXPECT_EQ(Clean16(back.ToneShow), u"") << first;
   }
 
   // Encode ID: a name field never written gives seven 0 bytes and reads as one zero character.
@@ -333,7 +333,7 @@ TEST(Tone5Codec, NamesOfInfoCodesAndEncodeIds) {
   Poke(kStart + 24, "41 42");
   back.ToneShow.Set(u"kept");
   ModComm::Get5ToneCodeFromCommData(back, kStart, 0);
-  EXPECT_EQ(ShowFixed(back.ToneShow), u"kept");
+  EXPECT_EQ(Clean16(back.ToneShow), u"kept");
 }
 
 TEST(Tone5Codec, ToneTableLittleEndianAndHighByteFailure) {
@@ -435,14 +435,14 @@ TEST(Tone5Codec, StoredCountsAboveCapacityAreCut) {
   Tone5Info e{};
   ModComm::Get5ToneCodeFromCommData(e, kEncodeIds, 1);
   EXPECT_EQ(e.ToneCount, ModComm::kTone5CodeDigits);
-  EXPECT_EQ(ShowFixed(e.Tones), u"1212121212121212121212121212121212121212");
+  EXPECT_EQ(Clean16(e.Tones), u"1212121212121212121212121212121212121212");
 
   Poke(kInfoCodes + 2, "14");  // 20 digits claimed
   ModComm::Image().fill(kInfoCodes + 3, 29, 0x07);
   Tone5Infomation2 c{};
   ModComm::Get5ToneInfoFromCommData(c, kInfoCodes);
   EXPECT_EQ(c.ToneCount, ModComm::kTone5InfoDigits);
-  EXPECT_EQ(ShowFixed(c.Tones), u"7777777777777");
+  EXPECT_EQ(Clean16(c.Tones), u"7777777777777");
 }
 
 TEST(Tone5Codec, RoundTripOfRandomGroups) {
@@ -472,8 +472,8 @@ TEST(Tone5Codec, DocumentedLossesOfTheRoundTrip) {
   t.Info[20].ToneCount = 3;                             // not in use: not stored, kept
   ModComm::SetCommDataBy5Tone();
   ModComm::Get5ToneFromCommData();
-  EXPECT_EQ(ShowFixed(t.InfoCode[1].Tones), u"1EE");
-  EXPECT_EQ(ShowFixed(t.InfoCode[1].ToneShow), u"Twelve");
+  EXPECT_EQ(Clean16(t.InfoCode[1].Tones), u"1EE");
+  EXPECT_EQ(Clean16(t.InfoCode[1].ToneShow), u"Twelve");
   EXPECT_EQ(t.InfoCode[1].ToneShow.raw(), std::u16string_view(u"Twelve          "));
   EXPECT_EQ(t.InfoCode[2].CodeType, 0);
   EXPECT_EQ(t.Info[9].ToneShow.raw(), std::u16string_view(u"Eight c "));

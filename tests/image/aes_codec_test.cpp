@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "codec_test_support.h"
 #include "image/codec_aes.h"
+#include "image/codec_common.h"
 #include "image/comm.h"
-#include "list_codec_fixture.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "platform/scripted_ui.h"
 
-using namespace list_codec_test;
+using namespace codec_test;
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST(AesKeyCodec, HexTextRoutines) {
   EXPECT_EQ(Hex(a, 2), "0F 00");
   ModComm::SetCommDataByHexStr(a, "a1b2c");
   EXPECT_EQ(Hex(a, 4), "A1 B2 0C 00");
-  EXPECT_THROW(ModComm::SetCommDataByHexStr(a, "12 4"), std::invalid_argument);
+  EXPECT_THROW(ModComm::SetCommDataByHexStr(a, "12 4"), ModComm::Codec::CodecError);
 
   Poke(a, "A1 B2 0C 3D");
   const std::pair<int, const char*> reads[] = {{0, ""}, {-3, ""}, {1, "A1"}, {2, "A1"}, {3, "A1B2"}, {4, "A1B2"},

@@ -2,14 +2,14 @@
 
 #include <functional>
 
+#include "codec_test_support.h"
 #include "image/codec_alarm.h"
 #include "image/comm.h"
-#include "list_codec_fixture.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "platform/scripted_ui.h"
 
-using namespace list_codec_test;
+using namespace codec_test;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "codec_test_support.h"
 #include "image/codec_am.h"
 #include "image/comm.h"
-#include "list_codec_fixture.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "platform/scripted_ui.h"
 
-using namespace list_codec_test;
+using namespace codec_test;
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "codec_test_support.h"
 #include "image/codec_aprs.h"
 #include "image/codec_option.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "platform/scripted_ui.h"
-#include "settings_codec_support.h"
 
-using namespace settings_test;
+using namespace codec_test;
 
 namespace {
 
@@ -80,18 +80,18 @@ TEST(AprsCodec, SettingsGoldenBytes) {
   ModComm::Image().fill(0x2501000, 256, 0xEE);
   Encode();
   ASSERT_EQ(ModComm::CommEncodeOK, -1);
-  ExpectImage(0x2501000, Cat({Hex("00 14 43 90 00 05 06 07 23 01 0A 0B 0C 01"),   // FixPoinsion forced
-                              Hex("0E 0F 10 11 12 13 14 15"),
-                              Hex("41 42 43 20 20 20 1C 5A 5A 39 5A 5A 5A 23"),
-                              Hex("57 49 44 45 31 2D 31 2C 57 49 44 45 32 2D 31"), Repeat(0, 6),
-                              Hex("2F 5B 07 3C 01 02 02"),
-                              Hex("A2 0F 00 00 A1 0F A2 0F 01 00 A2 0F A2 0F 63 00"),
-                              Hex("00 46 00 01 00 00 00 00 99 99 99 99 00 00 00 01"),
-                              Hex("00 00 00 00 00 00 00 00 00 00 00 00 12 34 56 78"),
-                              Hex("70 71 72 73 74 75 76 77 01 00 01 02 03 00 01 02 03 0F"),
+  ExpectImage(0x2501000, Cat({HexBytes("00 14 43 90 00 05 06 07 23 01 0A 0B 0C 01"),   // FixPoinsion forced
+                              HexBytes("0E 0F 10 11 12 13 14 15"),
+                              HexBytes("41 42 43 20 20 20 1C 5A 5A 39 5A 5A 5A 23"),
+                              HexBytes("57 49 44 45 31 2D 31 2C 57 49 44 45 32 2D 31"), Repeat(0, 6),
+                              HexBytes("2F 5B 07 3C 01 02 02"),
+                              HexBytes("A2 0F 00 00 A1 0F A2 0F 01 00 A2 0F A2 0F 63 00"),
+                              HexBytes("00 46 00 01 00 00 00 00 99 99 99 99 00 00 00 01"),
+                              HexBytes("00 00 00 00 00 00 00 00 00 00 00 00 12 34 56 78"),
+                              HexBytes("70 71 72 73 74 75 76 77 01 00 01 02 03 00 01 02 03 0F"),
                               Repeat(0, 35),
-                              Hex("A5 34 12 81 01 AA AB"),
-                              Hex("00 00 00 00 14 50 12 50"), Repeat(0, 20), Hex("99 99 99 99"),
+                              HexBytes("A5 34 12 81 01 AA AB"),
+                              HexBytes("00 00 00 00 14 50 12 50"), Repeat(0, 20), HexBytes("99 99 99 99"),
                               Repeat(0xEE, 0x34)}));
 }
 
@@ -111,15 +111,15 @@ TEST(AprsCodec, DigitalListAndBeaconGoldenBytes) {
   ModComm::Image().fill(0x2501200, 64, 0xEE);
   Encode();
   ASSERT_EQ(ModComm::CommEncodeOK, -1);
-  std::vector<uint8_t> list = Hex("05 41 42 43 00 00 00 01");
+  std::vector<uint8_t> list = HexBytes("05 41 42 43 00 00 00 01");
   for (int j = 1; j < 31; ++j) {
-    auto e = Hex("00 00 00 00 00 00 00 10");
+    auto e = HexBytes("00 00 00 00 00 00 00 10");
     list.insert(list.end(), e.begin(), e.end());
   }
-  auto last = Hex("FF 42 47 37 58 59 5A 10");
+  auto last = HexBytes("FF 42 47 37 58 59 5A 10");
   list.insert(list.end(), last.begin(), last.end());
   ExpectImage(0x2501800, list);
-  ExpectImage(0x2501200, Cat({Hex("41 50 52 53 43 4E"), Repeat(0, 55), Repeat(0xEE, 3)}));
+  ExpectImage(0x2501200, Cat({HexBytes("41 50 52 53 43 4E"), Repeat(0, 55), Repeat(0xEE, 3)}));
 }
 
 // ---- decoding ----------------------------------------------------------------------------
@@ -131,39 +131,39 @@ TEST(AprsCodec, DecodeRules) {
     std::function<bool()> check;
   };
   const std::vector<Case> cases = {
-      {"BCD frequency", {{0x2501001, Hex("14 43 90 00")}}, [] { return Aprs().AprsTxFreq == 144.39; }},
-      {"non-decimal frequency reads 0", {{0x2501001, Hex("FF FF FF FF")}}, [] { return Aprs().AprsTxFreq == 0.0; }},
-      {"non-decimal extra frequency reads 0", {{0x25010C8, Hex("1A 00 00 00")}},
+      {"BCD frequency", {{0x2501001, HexBytes("14 43 90 00")}}, [] { return Aprs().AprsTxFreq == 144.39; }},
+      {"non-decimal frequency reads 0", {{0x2501001, HexBytes("FF FF FF FF")}}, [] { return Aprs().AprsTxFreq == 0.0; }},
+      {"non-decimal extra frequency reads 0", {{0x25010C8, HexBytes("1A 00 00 00")}},
        [] { return Aprs().AprsExtFreq[7] == 0.0; }},
-      {"DCS", {{0x2501008, Hex("23 01")}}, [] { return Aprs().AprsDcs == 0x0123; }},
-      {"DCS with the top bit set reads 0", {{0x2501008, Hex("23 81")}}, [] { return Aprs().AprsDcs == 0; }},
-      {"DigiUpNum 0x02", {{0x250103F, Hex("02")}}, [] { return Aprs().DigiUpNum == 3; }},
-      {"DigiUpNum 0x07", {{0x250103F, Hex("07")}}, [] { return Aprs().DigiUpNum == 8; }},
-      {"DigiUpNum 0x08 reads 0", {{0x250103F, Hex("08")}}, [] { return Aprs().DigiUpNum == 0; }},
-      {"DigiUpChan A2 0F reads none", {{0x2501040, Hex("A2 0F")}}, [] { return Aprs().DigiUpChan[0] == 0; }},
-      {"DigiUpChan A1 0F reads 4002", {{0x2501040, Hex("A1 0F")}}, [] { return Aprs().DigiUpChan[0] == 4002; }},
-      {"DigiUpChan FF FF reads none", {{0x250104E, Hex("FF FF")}}, [] { return Aprs().DigiUpChan[7] == 0; }},
-      {"DigiUpId1", {{0x2501050, Hex("00 46 00 01")}}, [] { return Aprs().DigiUpId1[0] == 460001; }},
-      {"DigiUpId1 non-decimal reads 0", {{0x250106C, Hex("00 46 0A 01")}}, [] { return Aprs().DigiUpId1[7] == 0; }},
-      {"masks", {{0x250103B, Hex("FF 01 FF FF")}, {0x2501078, Hex("FF FF")}, {0x2501081, Hex("FF")}},
+      {"DCS", {{0x2501008, HexBytes("23 01")}}, [] { return Aprs().AprsDcs == 0x0123; }},
+      {"DCS with the top bit set reads 0", {{0x2501008, HexBytes("23 81")}}, [] { return Aprs().AprsDcs == 0; }},
+      {"DigiUpNum 0x02", {{0x250103F, HexBytes("02")}}, [] { return Aprs().DigiUpNum == 3; }},
+      {"DigiUpNum 0x07", {{0x250103F, HexBytes("07")}}, [] { return Aprs().DigiUpNum == 8; }},
+      {"DigiUpNum 0x08 reads 0", {{0x250103F, HexBytes("08")}}, [] { return Aprs().DigiUpNum == 0; }},
+      {"DigiUpChan A2 0F reads none", {{0x2501040, HexBytes("A2 0F")}}, [] { return Aprs().DigiUpChan[0] == 0; }},
+      {"DigiUpChan A1 0F reads 4002", {{0x2501040, HexBytes("A1 0F")}}, [] { return Aprs().DigiUpChan[0] == 4002; }},
+      {"DigiUpChan FF FF reads none", {{0x250104E, HexBytes("FF FF")}}, [] { return Aprs().DigiUpChan[7] == 0; }},
+      {"DigiUpId1", {{0x2501050, HexBytes("00 46 00 01")}}, [] { return Aprs().DigiUpId1[0] == 460001; }},
+      {"DigiUpId1 non-decimal reads 0", {{0x250106C, HexBytes("00 46 0A 01")}}, [] { return Aprs().DigiUpId1[7] == 0; }},
+      {"masks", {{0x250103B, HexBytes("FF 01 FF FF")}, {0x2501078, HexBytes("FF FF")}, {0x2501081, HexBytes("FF")}},
        [] {
          return Aprs().AprsTxPower == 3 && Aprs().AprsUpKind == 1 && Aprs().DigiAprsUpDate == 3 &&
                 Aprs().AprsRoamSet == 1 && Aprs().DigiAprsSlot[0] == 3 && Aprs().AprsBsEnWait == 0x0F;
        }},
-      {"flags", {{0x25010A8, Hex("81 FF")}},
+      {"flags", {{0x25010A8, HexBytes("81 FF")}},
        [] {
          const APRS_Information& a = Aprs();
          return a.AprsExtFlag1 == 1 && a.AprsExtFlag2 == 0 && a.AprsExtFlag7 == 0 && a.AprsExtFlag8 == 1 &&
                 a.AprsExtFlag9 == 1;
        }},
-      {"altitude", {{0x25010A6, Hex("FF FF")}}, [] { return Aprs().Altitude == 65535; }},
-      {"destination with its spaces", {{0x2501016, Hex("41 42 43 20 20 20")}},
+      {"altitude", {{0x25010A6, HexBytes("FF FF")}}, [] { return Aprs().Altitude == 65535; }},
+      {"destination with its spaces", {{0x2501016, HexBytes("41 42 43 20 20 20")}},
        [] { return Aprs().DestAdd.raw() == std::u16string_view(u"ABC   "); }},
-      {"source up to FF", {{0x250101D, Hex("41 FF 43 44 45 46")}},
+      {"source up to FF", {{0x250101D, HexBytes("41 FF 43 44 45 46")}},
        [] { return Aprs().SourceAdd.raw() == std::u16string_view(u"A     "); }},
-      {"symbol characters", {{0x2501039, Hex("2F 5B")}},
+      {"symbol characters", {{0x2501039, HexBytes("2F 5B")}},
        [] { return Aprs().GpsTable[0] == u'/' && Aprs().GpsIcon[0] == u'['; }},
-      {"call sign of a list entry", {{0x2501808, Hex("07 42 47 00 58 59 5A 09")}},
+      {"call sign of a list entry", {{0x2501808, HexBytes("07 42 47 00 58 59 5A 09")}},
        [] {
          const DigiAprsEntry& e = Aprs().DigiAprsList[1];
          return e.ID == 7 && e.CallSign.raw() == std::u16string_view(u"BG    ") && e.Type == 9;
@@ -259,8 +259,8 @@ TEST(AprsCodec, PathWhoseTwentiethCharacterIsABlankKeepsItsPlace) {
   Aprs().PathExt.Set(std::u16string_view(u"XYZ"));
   Encode();
   ASSERT_EQ(ModComm::CommEncodeOK, -1);
-  ExpectImage(0x2501024, Hex("57 49 44 45 31 2D 31 2C 57 49 44 45 32 2D 31 2C 41 42 43 20 58"));
-  ExpectImage(0x2501082, Cat({Hex("59 5A"), Repeat(0, 33)}));
+  ExpectImage(0x2501024, HexBytes("57 49 44 45 31 2D 31 2C 57 49 44 45 32 2D 31 2C 41 42 43 20 58"));
+  ExpectImage(0x2501082, Cat({HexBytes("59 5A"), Repeat(0, 33)}));
   Decode();
   EXPECT_EQ(Aprs().GateAdd.raw(), std::u16string_view(u"WIDE1-1,WIDE2-1,ABC "));
   EXPECT_EQ(Aprs().PathExt.raw(), Padded(u"XYZ", 36));

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "codec_test_support.h"
 #include "image/codec_autorep.h"
 #include "image/comm.h"
-#include "list_codec_fixture.h"
 #include "model/codeplug.h"
 #include "platform/scripted_ui.h"
 
-using namespace list_codec_test;
+using namespace codec_test;
 
 namespace {
 void ResetOffsets() { Data.AutoRepFreqs.fill(0.0); }

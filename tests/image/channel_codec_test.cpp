@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "codec_test_support.h"
 #include "image/codec_channel.h"
 #include "image/comm.h"
 #include "image/comm_log.h"
-#include "list_codec_support.h"
 #include "model/codeplug.h"
 #include "platform/scripted_ui.h"
 
-using namespace ListCodecTest;
+using namespace codec_test;
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "codec_test_support.h"
 #include "image/codec_dtmf.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "platform/scripted_ui.h"
-#include "signal_codec_support.h"
 
-using namespace signal_test;
+using namespace codec_test;
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "codec_test_support.h"
 #include "image/codec_emg_code.h"
-#include "list_codec_support.h"
 #include "platform/scripted_ui.h"
 
-using namespace ListCodecTest;
+using namespace codec_test;
 
 TEST(EmgCodeCodec, NumbersAndValuesHighByteFirst) {
   Reset();

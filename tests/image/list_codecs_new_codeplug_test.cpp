@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "codec_test_support.h"
 #include "image/codec_cb.h"
 #include "image/codec_channel.h"
 #include "image/codec_emg_code.h"
 #include "image/codec_person.h"
 #include "image/codec_scan.h"
 #include "image/codec_zone.h"
-#include "list_codec_support.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "platform/scripted_ui.h"
 #include "support/scratch_dir.h"
 
-using namespace ListCodecTest;
+using namespace codec_test;
 
 namespace {
 

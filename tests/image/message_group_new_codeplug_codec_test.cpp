@@ -2,6 +2,7 @@
 // alarm codecs: its golden bytes and marks, and what comes back when it is decoded again.
 #include <gtest/gtest.h>
 
+#include "codec_test_support.h"
 #include "image/codec_aes.h"
 #include "image/codec_alarm.h"
 #include "image/codec_am.h"
@@ -12,7 +13,6 @@
 #include "image/codec_sms.h"
 #include "image/codec_zonebar.h"
 #include "image/comm.h"
-#include "list_codec_fixture.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
@@ -20,7 +20,7 @@
 #include "platform/scripted_ui.h"
 #include "support/scratch_dir.h"
 
-using namespace list_codec_test;
+using namespace codec_test;
 
 namespace {
 

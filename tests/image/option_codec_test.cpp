@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "codec_test_support.h"
 #include "image/codec_aprs.h"
 #include "image/codec_option.h"
 #include "image/codec_roaming.h"
@@ -17,9 +18,8 @@
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "platform/scripted_ui.h"
-#include "settings_codec_support.h"
 
-using namespace settings_test;
+using namespace codec_test;
 
 namespace {
 
@@ -265,7 +265,7 @@ TEST(OptionCodec, TalkAliasBlockGoldenBytes) {
     e[b.addr - 0x2501400] = static_cast<uint8_t>(b.addr & 0xFF);
   }
   Data.TalkAliasData.ExTxTalkAliasName.Set(std::string_view("TALKER  "));
-  const std::vector<uint8_t> name = Cat({Hex("54 41 4C 4B 45 52"), Repeat(0, 21)});
+  const std::vector<uint8_t> name = Cat({HexBytes("54 41 4C 4B 45 52"), Repeat(0, 21)});
   std::copy(name.begin(), name.end(), e.begin() + 2);
   e[0x1D] = 0x00;
   Ex().ExOpt26 = 0x77;  // not in the image
@@ -285,10 +285,10 @@ TEST(OptionCodec, FixedTextsGoldenBytes) {
   ModComm::Image().fill(0x2500600, 48, 0xEE);
   ModComm::Image().fill(0x2501280, 48, 0xEE);
   RunEncode();
-  ExpectImage(0x2500600, Cat({Hex("41 42 43"), Repeat(0, 13)}));
-  ExpectImage(0x2500610, Cat({Hex("48 65 6C 6C 6F 20 57 6F 72 6C 64 20 31 34 00 00")}));
-  ExpectImage(0x2500620, Cat({Hex("31 32 33 34 35 36 37 38"), Repeat(0xEE, 8)}));
-  ExpectImage(0x2501280, Cat({Hex("30 31 32 33 34 35 36 37 38 39 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 "
+  ExpectImage(0x2500600, Cat({HexBytes("41 42 43"), Repeat(0, 13)}));
+  ExpectImage(0x2500610, Cat({HexBytes("48 65 6C 6C 6F 20 57 6F 72 6C 64 20 31 34 00 00")}));
+  ExpectImage(0x2500620, Cat({HexBytes("31 32 33 34 35 36 37 38"), Repeat(0xEE, 8)}));
+  ExpectImage(0x2501280, Cat({HexBytes("30 31 32 33 34 35 36 37 38 39 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 "
                                   "51 52 53 54 55 56 00"),
                               Repeat(0xEE, 15)}));
 }
@@ -300,7 +300,7 @@ TEST(OptionCodec, TextsUseTheSystemCodePage) {
   Opt().Start_Char.Set(std::u16string_view(u"Grüße"));
   RunEncode();
   ASSERT_EQ(ModComm::CommEncodeOK, -1);
-  ExpectImage(0x2500600, Cat({Hex("47 72 FC DF 65"), Repeat(0, 11)}));
+  ExpectImage(0x2500600, Cat({HexBytes("47 72 FC DF 65"), Repeat(0, 11)}));
   Opt().Start_Char.Set(std::string_view("x"));
   ModComm::GetOptionFromCommData();
   EXPECT_EQ(Clean(Opt().Start_Char), "Grüße");
@@ -402,9 +402,9 @@ TEST(OptionCodec, ExampleValuesOfTheForms) {
   Data.ToneTip_S[0] = {1000, 95};
   RunEncode();
   // 43,850,000 = 0x029D1910, little-endian.
-  ExpectImage(0x2500040, Hex("10 19 9D 02"));
-  ExpectImage(0x2500060, Hex("E8 03"));
-  ExpectImage(0x250006A, Hex("09 00"));
+  ExpectImage(0x2500040, HexBytes("10 19 9D 02"));
+  ExpectImage(0x2500060, HexBytes("E8 03"));
+  ExpectImage(0x250006A, HexBytes("09 00"));
 }
 
 TEST(OptionCodec, TextFieldsReadUpToTheirEndMark) {
@@ -415,18 +415,18 @@ TEST(OptionCodec, TextFieldsReadUpToTheirEndMark) {
     std::u16string expected;
   };
   const std::vector<Case> cases = {
-      {0x2500600, Hex("FF 41 42"), [] { return std::u16string(Opt().Start_Char.raw()); }, Padded(u"", false, 14)},
-      {0x2500610, Hex("41 42 FF 43"), [] { return std::u16string(Opt().Start_Char2.raw()); },
+      {0x2500600, HexBytes("FF 41 42"), [] { return std::u16string(Opt().Start_Char.raw()); }, Padded(u"", false, 14)},
+      {0x2500610, HexBytes("41 42 FF 43"), [] { return std::u16string(Opt().Start_Char2.raw()); },
        Padded(u"AB", false, 14)},
-      {0x2500600, Hex("41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50"),
+      {0x2500600, HexBytes("41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50"),
        [] { return std::u16string(Opt().Start_Char.raw()); }, u"ABCDEFGHIJKLMN"},
-      {0x2500620, Hex("31 32 33"), [] { return std::u16string(Opt().Password_Char.raw()); },
+      {0x2500620, HexBytes("31 32 33"), [] { return std::u16string(Opt().Password_Char.raw()); },
        Padded(u"123", true, 8)},
-      {0x2500620, Hex("31 32 33 34 35 36 37 38 39"), [] { return std::u16string(Opt().Password_Char.raw()); },
+      {0x2500620, HexBytes("31 32 33 34 35 36 37 38 39"), [] { return std::u16string(Opt().Password_Char.raw()); },
        u"12345678"},
-      {0x2501280, Hex("47 50 53"), [] { return std::u16string(Data.GpsExampleText.raw()); },
+      {0x2501280, HexBytes("47 50 53"), [] { return std::u16string(Data.GpsExampleText.raw()); },
        Padded(u"GPS", true, 32)},
-      {0x2501402, Hex("41 4C 49 41 53"), [] { return std::u16string(Data.TalkAliasData.ExTxTalkAliasName.raw()); },
+      {0x2501402, HexBytes("41 4C 49 41 53"), [] { return std::u16string(Data.TalkAliasData.ExTxTalkAliasName.raw()); },
        Padded(u"ALIAS", true, 27)},
   };
   for (const Case& c : cases) {
@@ -663,8 +663,8 @@ TEST(OptionCodec, FactoryExportMarksOnlyWhenTheOptionPartIsSelected) {
     Opt().Beep = 7;
     RunEncode();
     EXPECT_EQ(ModComm::CommEncodeOK, -1);
-    EXPECT_TRUE(MarkedBlocks(false).empty());
-    std::set<uint32_t> production = MarkedBlocks(true);
+    EXPECT_TRUE(MarkedBlocks().empty());
+    std::set<uint32_t> production = MarkedBlocks(Mod_AutoTest::ProductionBlockFlags());
     if (flag == 0) {
       EXPECT_TRUE(production.empty());
     } else {
@@ -790,8 +790,8 @@ TEST(OptionCodec, EncodeThenDecodeOfAnEmptyCodeplugArea) {
   UI::ScriptedUI ui;
   RunEncode();
   ASSERT_EQ(ModComm::CommEncodeOK, -1);
-  ExpectImage(0x250009C, Hex("FF FF 00 FF FF"));
-  ExpectImage(0x25000BB, Hex("FF FF"));
+  ExpectImage(0x250009C, HexBytes("FF FF 00 FF FF"));
+  ExpectImage(0x25000BB, HexBytes("FF FF"));
   ModComm::GetOptionFromCommData();
   EXPECT_EQ(Opt().UhfAutoRep, 0);
   EXPECT_EQ(Opt().PriZoneB, 0);
@@ -847,22 +847,22 @@ TEST(OptionCodec, NewCodeplugGoldenBytes) {
   ExpectImage(0x2500600, Repeat(0, 40));
   ExpectImage(0x2501280, Repeat(0, 33));
 
-  std::vector<uint8_t> aprs = Cat({Hex("00 14 50 00 00 00 00 00 11 00 00 00 00 01"),
-                                   Hex("17 00 00 00 71 00 00 00"),
-                                   Hex("41 50 5A 51 35 31 00 5A 5A 39 5A 5A 5A 00"),
-                                   Hex("57 49 44 45 31 2D 31 2C 57 49 44 45 32 2D 31"), Repeat(0, 6),
-                                   Hex("2F 5B 00 00 00 00 00")});
-  for (int k = 0; k < 8; ++k) aprs = Cat({aprs, Hex("A2 0F")});
+  std::vector<uint8_t> aprs = Cat({HexBytes("00 14 50 00 00 00 00 00 11 00 00 00 00 01"),
+                                   HexBytes("17 00 00 00 71 00 00 00"),
+                                   HexBytes("41 50 5A 51 35 31 00 5A 5A 39 5A 5A 5A 00"),
+                                   HexBytes("57 49 44 45 31 2D 31 2C 57 49 44 45 32 2D 31"), Repeat(0, 6),
+                                   HexBytes("2F 5B 00 00 00 00 00")});
+  for (int k = 0; k < 8; ++k) aprs = Cat({aprs, HexBytes("A2 0F")});
   aprs = Cat({aprs, Repeat(0, 32 + 8 + 1 + 8 + 1 + 35 + 39)});
   ExpectImage(0x2501000, aprs);
-  ExpectImage(0x2501200, Cat({Hex("41 50 52 53 43 4E"), Repeat(0, 55)}));
-  for (int j = 0; j < 32; ++j) ExpectImage(0x2501800 + 8 * j, Hex("00 00 00 00 00 00 00 10"));
+  ExpectImage(0x2501200, Cat({HexBytes("41 50 52 53 43 4E"), Repeat(0, 55)}));
+  for (int j = 0; j < 32; ++j) ExpectImage(0x2501800 + 8 * j, HexBytes("00 00 00 00 00 00 00 10"));
 
-  ExpectImage(0x1042000, Cat({Hex("01"), Repeat(0, 31)}));
-  ExpectImage(0x1042080, Cat({Hex("01"), Repeat(0, 7)}));
-  ExpectImage(0x1040000, Cat({Hex("44 00 00 00 43 99 00 00 00 00"),
-                              Hex("52 6F 61 6D 20 43 68 61 6E 6E 65 6C 20 31 00 00 00")}));
-  ExpectImage(0x1043000, Cat({Hex("00"), Repeat(0xFF, 63), Hex("52 6F 61 6D 20 5A 6F 6E 65 20 31"), Repeat(0, 6)}));
+  ExpectImage(0x1042000, Cat({HexBytes("01"), Repeat(0, 31)}));
+  ExpectImage(0x1042080, Cat({HexBytes("01"), Repeat(0, 7)}));
+  ExpectImage(0x1040000, Cat({HexBytes("44 00 00 00 43 99 00 00 00 00"),
+                              HexBytes("52 6F 61 6D 20 43 68 61 6E 6E 65 6C 20 31 00 00 00")}));
+  ExpectImage(0x1043000, Cat({HexBytes("00"), Repeat(0xFF, 63), HexBytes("52 6F 61 6D 20 5A 6F 6E 65 20 31"), Repeat(0, 6)}));
 
   std::set<uint32_t> expected;
   for (auto [a, n] : std::initializer_list<std::pair<uint32_t, uint32_t>>{

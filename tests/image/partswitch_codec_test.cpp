@@ -3,6 +3,7 @@
 // encoders mark always, and the auto-repeater offsets never while the export is open.
 #include <gtest/gtest.h>
 
+#include "codec_test_support.h"
 #include "image/codec_aes.h"
 #include "image/codec_alarm.h"
 #include "image/codec_am.h"
@@ -13,11 +14,10 @@
 #include "image/codec_sms.h"
 #include "image/codec_zonebar.h"
 #include "image/comm.h"
-#include "list_codec_fixture.h"
 #include "model/codeplug.h"
 #include "platform/scripted_ui.h"
 
-using namespace list_codec_test;
+using namespace codec_test;
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "codec_test_support.h"
 #include "image/codec_option.h"
 #include "image/codec_roaming.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "platform/scripted_ui.h"
-#include "settings_codec_support.h"
 
-using namespace settings_test;
+using namespace codec_test;
 
 namespace {
 
@@ -48,8 +48,8 @@ TEST(RoamingCodec, BitmapsFollowTheInUseEntries) {
   };
   const std::vector<Case> cases = {
       {{}, {}, Repeat(0, 32), Repeat(0, 8)},
-      {{0, 9}, {0}, Cat({Hex("01 02"), Repeat(0, 30)}), Cat({Hex("01"), Repeat(0, 7)})},
-      {{249}, {63, 8}, Cat({Repeat(0, 31), Hex("02")}), Hex("00 01 00 00 00 00 00 80")},
+      {{0, 9}, {0}, Cat({HexBytes("01 02"), Repeat(0, 30)}), Cat({HexBytes("01"), Repeat(0, 7)})},
+      {{249}, {63, 8}, Cat({Repeat(0, 31), HexBytes("02")}), HexBytes("00 01 00 00 00 00 00 80")},
   };
   for (const Case& c : cases) {
     Reset();
@@ -77,10 +77,10 @@ TEST(RoamingCodec, RecordGoldenBytes) {
   ModComm::Image().fill(kZoneRecords + 2 * 128, 128, 0xEE);
   Encode();
   ASSERT_EQ(ModComm::CommEncodeOK, -1);
-  ExpectImage(kChannels + 3 * 32, Cat({Hex("43 85 00 00 43 15 00 00 01 02 52 31"), Repeat(0, 14), Hex("00"),
+  ExpectImage(kChannels + 3 * 32, Cat({HexBytes("43 85 00 00 43 15 00 00 01 02 52 31"), Repeat(0, 14), HexBytes("00"),
                                        Repeat(0xEE, 5), Repeat(0xEE, 32)}));
-  ExpectImage(kZoneRecords + 2 * 128, Cat({Hex("00 05 07"), Repeat(0xFF, 61), Hex("5A 6F 6E 65 20 41"), Repeat(0, 10),
-                                     Hex("00"), Repeat(0xEE, 47)}));
+  ExpectImage(kZoneRecords + 2 * 128, Cat({HexBytes("00 05 07"), Repeat(0xFF, 61), HexBytes("5A 6F 6E 65 20 41"), Repeat(0, 10),
+                                     HexBytes("00"), Repeat(0xEE, 47)}));
 }
 
 TEST(RoamingCodec, EachInUseRecordIsMarked) {
@@ -158,11 +158,11 @@ TEST(RoamingCodec, BadRecordBytesAreHandledByTheReadRules) {
   Reset();
   UI::ScriptedUI ui;
   ModComm::Image().u8(kChannelBitmap, 0x03);       // channels 0 and 1
-  ModComm::Image().bytes(kChannels, Hex("FF FF FF FF 14 5A 00 00"));
-  ModComm::Image().bytes(kChannels + 32, Hex("43 85 00 00 43 15 00 00 07 08 41 42 FF 43"));
+  ModComm::Image().bytes(kChannels, HexBytes("FF FF FF FF 14 5A 00 00"));
+  ModComm::Image().bytes(kChannels + 32, HexBytes("43 85 00 00 43 15 00 00 07 08 41 42 FF 43"));
   ModComm::Image().u8(kZoneBitmap, 0x03);          // zones 0 and 1
   ModComm::Image().u8(kZoneRecords, 0xFA);               // ends the member list at once
-  ModComm::Image().bytes(kZoneRecords + 128, Hex("F9 00 FF 05"));
+  ModComm::Image().bytes(kZoneRecords + 128, HexBytes("F9 00 FF 05"));
   Ch(0).RX_Freq = 12.5;
   Ch(0).TX_Freq = 13.5;
   RZone(0).RomaCH_Count = 9;
@@ -254,7 +254,7 @@ TEST(RoamingCodec, DocumentedLossesOfTheRoundTrip) {
   RZone(2).RomaCH_Index.fill(300);           // not members, so not checked
   Encode();
   ASSERT_EQ(ModComm::CommEncodeOK, -1);
-  ExpectImage(kZoneRecords + 128, Hex("00 01 02 03"));
+  ExpectImage(kZoneRecords + 128, HexBytes("00 01 02 03"));
   ExpectImage(kZoneRecords + 2 * 128, Repeat(0xFF, 64));
   Decode();
   EXPECT_EQ(Ch(0).Valid, 1);

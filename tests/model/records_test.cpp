@@ -252,7 +252,8 @@ void RandomStored(const Layout& l, std::vector<uint8_t>& out, std::mt19937& rng)
         case Kind::Record:
           RandomStored(*f.sub, out, rng);
           break;
-        case Kind::F32: {
+        case Kind::F32:
+        case Kind::F64As32: {
           float v = static_cast<float>(static_cast<int32_t>(rng() % 2000000) - 1000000) / 64.0f;
           uint32_t u;
           std::memcpy(&u, &v, 4);

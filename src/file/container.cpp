@@ -1,0 +1,329 @@
+#include "file/container.h"
+
+#include <exception>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "file/data_image.h"
+#include "file/data_stream.h"
+#include "file/file_versions.h"
+#include "file/old_layout.h"
+#include "lists/list_checks.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/current_file.h"
+#include "model/file_version_default.h"
+#include "model/init_data.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "model/prefile.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+namespace Mod_FileVersion {
+
+FileHooks Hooks;
+
+namespace {
+
+constexpr std::size_t kTagBytes = 5;
+constexpr std::size_t kHeadBytes = 9;   // tag and length
+constexpr std::size_t kDataHeaderBytes = 14;
+
+std::string Text99113() { return ModFunLang::GetLangText(99113, "OTHER"); }
+
+void Show99113(const std::string& detail = {}) {
+  std::string text = Text99113();
+  if (!detail.empty()) text += "\r\n" + detail;
+  UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Critical);
+}
+
+// After every successful open the ring settings keep only their lowest bit (the file image
+// too, so that an open alone is no change).
+void ReduceRings() {
+  for (CodeplugData* d : {&Data, &FileData}) {
+    Option& o = d->DataHead.OptionData;
+    o.MsgRing = static_cast<int16_t>(o.MsgRing & 1);
+    o.CallRing = static_cast<int16_t>(o.CallRing & 1);
+  }
+}
+
+int32_t Le32(const uint8_t* p) {
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+}
+
+void ReleaseBuffer() {
+  FileData_Buf.clear();
+  FileData_Buf.shrink_to_fit();
+}
+
+}  // namespace
+
+std::array<SiblingReader, kSiblingReaders>& SiblingReaders() {
+  static std::array<SiblingReader, kSiblingReaders> readers = {{
+      {"R610HB", "R610HBE", 200000, {}, {}, {}, {}},
+      {"PX-TW5", "PX-TW5", 160000, {}, {}, {}, {}},
+      {"R150HB", "R150HB", 500000, {}, {}, {}, {}},
+      {"R620HB", "R620HB", 200000, {}, {}, {}, {}},
+      {"PXTW5X", "PXTW5X", 200000, {}, {}, {}, {}},
+      {"TW500", "TW500", 300000, {}, {}, {}, {}},
+      {"R620HBII", "R620HBII", 500000, {}, {}, {}, {}},
+      {"R440MB2", "R440MB2", 500000, {}, {}, {}, {}},
+  }};
+  return readers;
+}
+
+int16_t CheckVersionText(std::string_view text) {
+  if (text.size() < 2 || text[0] != 'V') return 1;
+  for (std::size_t i = 1; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return 1;
+  return 0;
+}
+
+int16_t IsFileData_Ver() {
+  if (IsKnownDataVersion(FileData_Ver)) return 0;
+  if (CheckVersionText(FileData_Ver) == 0) {
+    UI::MsgBox("IsFileData_Ver_Error!\r\nSoft FileVersion:" + std::string(kCurrentDataVersionTag) +
+                   "\r\nOpen FileVersion:" + FileData_Ver,
+               UI::Buttons::OK);
+    return 3;
+  }
+  return 1;
+}
+
+int16_t CheckDataFile() {
+  const std::string& path = ModPreFile::CurFileName;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Show99113(path);
+    return 3;
+  }
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < static_cast<std::streamoff>(kTagBytes)) {
+    FileData_Ver.clear();
+    return 1;
+  }
+  char tag[kTagBytes];
+  in.read(tag, kTagBytes);
+  if (!in) {
+    Show99113(path);
+    return 3;
+  }
+  FileData_Ver.assign(tag, kTagBytes);
+  if (CheckVersionText(FileData_Ver) == 1) return 1;
+
+  // Length, data header and trailing tag; a length beyond the file is a damaged container.
+  uint8_t head[4 + kDataHeaderBytes];
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  if (!in) {
+    Show99113();
+    return 3;
+  }
+  const int32_t n = Le32(head);
+  const std::streamoff trail = static_cast<std::streamoff>(kHeadBytes) + n;
+  if (n < 0 || trail + static_cast<std::streamoff>(kTagBytes) > size) {
+    Show99113();
+    return 3;
+  }
+  char trailTag[kTagBytes];
+  in.seekg(trail, std::ios::beg);
+  in.read(trailTag, kTagBytes);
+  if (!in || std::string_view(trailTag, kTagBytes) != FileData_Ver) {
+    Show99113();
+    return 3;
+  }
+
+  StreamReader header(std::span<const uint8_t>(head + 4, kDataHeaderBytes));
+  header.File_Get_Byte_Data_Str(ModPreFile::FileCheckHead.Model, 8, 0);
+  header.Skip(2);
+  header.File_Get_Byte_Data_Str(ModPreFile::FileCheckHead.Version, 4, 0);
+  if (ModPreFile::CheckFileModel(ModPreFile::FileCheckHead.Model.raw(), ModPreFile::FileCheckHead.Version.raw()) > 0)
+    return 2;
+  return IsFileData_Ver();
+}
+
+bool Load_FileData(const std::string& path, bool silent) {
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open");
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    uint8_t head[kHeadBytes];
+    in.read(reinterpret_cast<char*>(head), kHeadBytes);
+    if (!in) throw std::runtime_error("short file");
+    FileData_Ver.assign(reinterpret_cast<const char*>(head), kTagBytes);
+    const int32_t n = Le32(head + kTagBytes);
+    if (n < 0 || static_cast<std::streamoff>(kHeadBytes) + n > size) throw std::runtime_error("length beyond the file");
+    FileData_Buf.resize(static_cast<std::size_t>(n));
+    if (n > 0) in.read(reinterpret_cast<char*>(FileData_Buf.data()), n);
+    if (!in) throw std::runtime_error("short file");
+    FileData_Pos = n;
+  } catch (const std::exception&) {
+    ReleaseBuffer();
+    ModPreFile::GetCurAllData();
+    Show99113();
+    return false;
+  }
+
+  const bool parsed = Get_FileData_Ver(1);
+  ReleaseBuffer();
+  if (!parsed) {
+    ModPreFile::GetCurAllData();
+    return false;
+  }
+  ModPreFile::SetCurAllData();
+  Mod_Check_List::RemoveDuplicateMembers();
+  if (Hooks.ShowListByData) Hooks.ShowListByData();
+  ModPreFile::IsNewFile = 0;
+  if (!silent) UI::MsgBox("Load File OK", UI::Buttons::OK);
+  return true;
+}
+
+int16_t OpenDataFile(int16_t silent) {
+  bool ok = false;
+  switch (CheckDataFile()) {
+    case 0:
+      ok = Load_FileData(ModPreFile::CurFileName, silent != 0);
+      break;
+    case 1: {
+      SiblingReader& r610 = SiblingReaders()[0];
+      if (r610.AllocateRxContacts) r610.AllocateRxContacts(r610.rxContactEntries);
+      ok = ModPreFile::LoadFile(silent != 0);
+      break;
+    }
+    case 2: {
+      const auto& head = ModPreFile::FileCheckHead;
+      SiblingReader* taker = nullptr;
+      for (SiblingReader& r : SiblingReaders()) {
+        if (r.IsFileData_Model && r.IsFileData_Model(head.Model.raw(), head.Version.raw()) == 0) {
+          taker = &r;
+          break;
+        }
+      }
+      if (!taker) {
+        Show99113();
+        break;
+      }
+      if (taker->AllocateRxContacts) taker->AllocateRxContacts(taker->rxContactEntries);
+      if (taker->IsFileData_Ver && taker->IsFileData_Ver() > 0) break;
+      if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName)) {
+        UI::MsgBox("Load File OK", UI::Buttons::OK);
+        ok = true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  if (ok) ReduceRings();
+  return ok ? 1 : 0;
+}
+
+std::string ContainerBytes(std::string_view tag, const std::vector<uint8_t>& image) {
+  std::string out;
+  out.reserve(image.size() + 2 * kTagBytes + 4);
+  out.append(tag);
+  const uint32_t n = static_cast<uint32_t>(image.size());
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+  out.append(reinterpret_cast<const char*>(image.data()), image.size());
+  out.append(tag);
+  return out;
+}
+
+namespace {
+
+// Writes the container of FileData_Buf to a path; false with the system's reason.
+bool WriteContainer(const std::string& path, std::string& why) {
+  if (FileData_Ver.size() != kTagBytes) {
+    why = "no data version";
+    return false;
+  }
+  const std::string bytes = ContainerBytes(FileData_Ver, FileData_Buf);
+  return Paths::WriteFileAtomic(path, bytes.data(), bytes.size(), &why);
+}
+
+// What follows every successful save.
+void SavedTo(const std::string& path) {
+  if (Hooks.SetCaption)
+    Hooks.SetCaption("R440MB[" + ModMain::ModelDisplayName + ":" + ModMain::BandStr + "][" +
+                     ModFunLang::GetLangText(2012, "OTHER") + ":" + path + "]");
+  ModPreFile::IsNewFile = 0;
+  UI::MsgBox("Save File OK", UI::Buttons::OK);
+}
+
+}  // namespace
+
+bool Save_FileData() {
+  std::string why;
+  const bool ok = WriteContainer(ModPreFile::CurFileName, why);
+  ReleaseBuffer();
+  if (!ok) {
+    Show99113(ModPreFile::CurFileName + ": " + why);
+    return false;
+  }
+  SavedTo(ModPreFile::CurFileName);
+  return true;
+}
+
+}  // namespace Mod_FileVersion
+
+namespace ModPreFile {
+
+FileCheckHeadRecord FileCheckHead;
+
+int16_t CheckFileModel(std::u16string_view model, std::u16string_view version) {
+  const std::u16string_view m = ModShowFreFun::RTrimNulView(model);
+  const std::u16string_view v = ModShowFreFun::RTrimNulView(version);
+  if (m != u"R440MB") return 1;
+  return (v == u"V100" || v == u"V110") ? 0 : 2;
+}
+
+namespace {
+
+bool SaveTo(const std::string& path) {
+  using namespace Mod_FileVersion;
+  // The live data as the file will hold them: group lists normalised as the writer
+  // normalises them, the header of this program's own model.
+  for (GCall_List& g : Data.GCalls) Mod_FileVesionDefault::CheckGCallMemberCount(g);
+  ModModel::SetDefaultModel();
+
+  std::string why;
+  std::vector<std::string> warnings;
+  if (!Set_FileData_Ver(&why, &warnings, Data)) {
+    Show99113(why);
+    return false;
+  }
+  if (!warnings.empty()) {
+    std::string text;
+    for (const std::string& w : warnings) text += (text.empty() ? "" : "\r\n") + w;
+    UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Warning);
+  }
+  const bool written = WriteContainer(path, why);
+  ReleaseBuffer();
+  if (!written) {
+    Show99113(path + ": " + why);
+    return false;
+  }
+  GetCurAllData();
+  CurFileName = path;
+  SavedTo(path);
+  return true;
+}
+
+}  // namespace
+
+bool SaveFileData() { return SaveTo(CurFileName); }
+
+bool SaveFileDataAs(const std::string& path) { return SaveTo(path); }
+
+void NewFileData() {
+  ModInitData::InitAllData();
+  if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
+}
+
+}  // namespace ModPreFile

@@ -1,0 +1,116 @@
+#pragma once
+// The codeplug file on disk (.rdt): the versioned container around the data image, the test
+// that tells what kind of file a path holds, the dispatch of an open to the right reader (an
+// own versioned file, an own file of the older layouts, a file of a sibling model) and the
+// writing of a file.
+//
+// Container, all integers little-endian:
+//   0      5  data version tag, "V" and four digits ("V1050" when this program writes it)
+//   5      4  N, the length of the data image (signed 32-bit)
+//   9      N  the data image (file/data_image.h)
+//   9 + N  5  the data version tag again
+//
+// Every read fills the file image and, only when it succeeds, is copied into the live data;
+// a failed read puts the live data back into the file image, so the unsaved-change test stays
+// right. A save never harms the file it replaces: the new file is written beside it, flushed
+// and renamed over it, and the file image takes the live data only once the file is on disk.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/fixed_text.h"
+
+namespace Mod_FileVersion {
+
+// 0 when the text is "V" followed by a decimal number (digits only), else 1.
+int16_t CheckVersionText(std::string_view text);
+
+// FileData_Ver against the known data versions "V1000" .. "V1050": 0 known; 3 another "V"
+// and number, after the three-line message "IsFileData_Ver_Error!", "Soft FileVersion:V1050",
+// "Open FileVersion:" and the tag; 1 anything else, without a message.
+int16_t IsFileData_Ver();
+
+// Classifies ModPreFile::CurFileName: 0 own versioned file of a known data version, 1 not a
+// versioned file, 2 a versioned file of another model (or of this model with an unknown model
+// version), 3 a damaged file or an unknown data version (the user has been told: text 99113
+// for a trailing tag that differs or a length beyond the file, the version message above).
+// Sets FileData_Ver and ModPreFile::FileCheckHead.
+int16_t CheckDataFile();
+
+// Opens ModPreFile::CurFileName as whatever kind of codeplug file it is. Non-zero on success.
+// `silent` suppresses "Load File OK" for own files (start-up); a sibling file always shows it.
+// After any successful open the live MsgRing and CallRing keep only their lowest bit.
+int16_t OpenDataFile(int16_t silent);
+
+// Reads and adopts an own versioned file (CheckDataFile has accepted it).
+bool Load_FileData(const std::string& path, bool silent);
+
+// Writes the container for FileData_Ver and FileData_Buf to ModPreFile::CurFileName, then sets
+// the main caption, clears IsNewFile and shows "Save File OK". On a failure of the disk text
+// 99113 (with the system's reason) is shown, the file on disk is untouched and false returned.
+bool Save_FileData();
+
+// The container bytes of a data image.
+std::string ContainerBytes(std::string_view tag, const std::vector<uint8_t>& image);
+
+// ---- the readers of sibling models ---------------------------------------------------------
+
+// One reader of a sibling model's files, asked in the order of SiblingReaders(). Every hook
+// may be empty until that reader is built: an empty model check never takes a file.
+struct SiblingReader {
+  const char* name;                 // the sibling model
+  const char* modelCode;            // the model code its files carry
+  int32_t rxContactEntries;         // entries of its digital contact database array
+  // 0 this model with a known model version, 1 another model, 2 this model, unknown version.
+  std::function<int16_t(std::u16string_view model, std::u16string_view version)> IsFileData_Model;
+  // Above 0 refuses FileData_Ver (the reader shows its own message where it has one).
+  std::function<int16_t()> IsFileData_Ver;
+  // Allocates its digital contact database array afresh with this many entries.
+  std::function<void(int32_t entries)> AllocateRxContacts;
+  // Reads the file, converts it into the file image and adopts it into the live data.
+  std::function<bool(const std::string& path)> Load_FileData;
+};
+inline constexpr std::size_t kSiblingReaders = 8;
+// R610HB, PX-TW5, R150HB, R620HB, PXTW5X, TW500, R620HBII, R440MB2, in this order.
+std::array<SiblingReader, kSiblingReaders>& SiblingReaders();
+
+// What the file layer needs of the main window (empty until it installs them).
+struct FileHooks {
+  std::function<void()> ShowListByData;                 // caption and every grid
+  std::function<void(const std::string&)> SetCaption;   // the main window's caption
+};
+extern FileHooks Hooks;
+
+}  // namespace Mod_FileVersion
+
+namespace ModPreFile {
+
+// The header of the file last checked: model code and model version.
+struct FileCheckHeadRecord {
+  FixedText<8> Model;
+  FixedText<4> Version;
+};
+extern FileCheckHeadRecord FileCheckHead;
+
+// Both texts cleaned first: 0 model "R440MB" with version "V100" or "V110"; 1 another model;
+// 2 "R440MB" with another version.
+int16_t CheckFileModel(std::u16string_view model, std::u16string_view version);
+
+// The save command: the live receive group lists are normalised and the header stamped, the
+// V1050 image is built from the live data, and only when it is complete the container is
+// written to CurFileName; then the file image takes the live data. A build that cannot be
+// stored (a value beyond its form, a contact that cannot be packed) or a write that fails
+// shows text 99113 with the reason, leaves the file on disk, the file image and IsNewFile as
+// they were, and gives false. Values capped on the way (a fence radius, friends beyond 65,535)
+// are listed in one warning.
+bool SaveFileData();
+// Save As: the same to another path; CurFileName takes the path only when the save succeeds.
+bool SaveFileDataAs(const std::string& path);
+
+// The new-codeplug command: a new codeplug (which the file image then equals), then the main
+// window redraws.
+void NewFileData();
+
+}  // namespace ModPreFile

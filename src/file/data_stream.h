@@ -1,0 +1,172 @@
+#pragma once
+// The primitives every data-file reader and writer uses: one bounds-checked reader and one
+// growing writer over a byte buffer, with the field forms of the codeplug data image and of
+// the sibling models' files (little-endian integers of 1 to 4 bytes, scaled decimals, texts of
+// fixed or variable length in the ANSI code page, and 7-bit packed contacts).
+//
+// Errors. A read outside the buffer, a text without its end within the buffer, a value that a
+// form cannot hold (a negative number for an unsigned form, a scaled decimal beyond 32 bits)
+// or a buffer past the 32-bit length of a container throw StreamError. A parse or a build
+// catches it at its top and reports its own message; no primitive ever touches memory outside
+// the buffer. Messages for wrong arguments of the caller ("GetValid_Ddl Error!",
+// "File_Get_Byte_Data_Str Error", "File_Set_Byte_Data_Str Error") are shown and the call goes
+// on, as the program always did.
+//
+// Integers of two bytes read unsigned (0..65,535): an unset 0xFFFF reads as 65,535.
+//
+// Texts. A text primitive works on char16_t text; the bytes are those of the system's ANSI
+// code page (Locale::SystemCodePage()), or of the code page given to the constructor. Plain
+// ASCII takes a fast path without allocation. Reading into a FixedText<N> field stores the
+// text, its zero character when it fits and blanks after it, exactly as assigning the returned
+// text to the field would.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/records.h"
+#include "platform/fixed_text.h"
+
+namespace Mod_FileVersionFun {
+
+struct StreamError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The code page argument meaning "the system's ANSI code page", looked up on first need.
+inline constexpr int kSystemCodePage = -1;
+
+// 10^k for k from 1 to 9; k = 0 gives 1; any other k shows "GetValid_Ddl Error!" and gives 0.
+double GetValid_Ddl(int k);
+
+// A negative value becomes 0; any other value modulo 256 (a fraction is first rounded, halves
+// to even).
+uint8_t ToFileByte(double v);
+uint8_t ToFileByte(int64_t v);
+inline uint8_t ToFileByte(int v) { return ToFileByte(static_cast<int64_t>(v)); }
+inline uint8_t ToFileByte(unsigned v) { return ToFileByte(static_cast<int64_t>(v)); }
+
+// Rounds half to even, as the stored forms of decimals do.
+int64_t RoundHalfEven(double v);
+
+class StreamReader {
+ public:
+  StreamReader() = default;
+  explicit StreamReader(std::span<const uint8_t> buf, int codePage = kSystemCodePage)
+      : buf_(buf), cp_(codePage) {}
+
+  // The cursor: the index of the next byte.
+  std::size_t Pos() const { return pos_; }
+  void SetPos(std::size_t p);   // throws when beyond the end
+  std::size_t Size() const { return buf_.size(); }
+  std::size_t Remaining() const { return buf_.size() - pos_; }
+  bool AtEnd() const { return pos_ == buf_.size(); }
+  std::span<const uint8_t> Buffer() const { return buf_; }
+
+  // Throws unless n bytes from the cursor lie within the buffer.
+  void Need(std::size_t n) const;
+
+  // One byte, 0..255.
+  uint8_t File_Get_Byte();
+  // n (1..4) bytes as a little-endian integer; for n = 4 a set top bit gives the negative
+  // 32-bit value, shorter fields are never negative.
+  int32_t File_Get_Long(int n);
+  // The n-byte integer divided by 10^k.
+  double File_Get_Double(int k, int n);
+  // n = 2: two bytes, low first, unsigned 0..65,535; any other n: the byte at the cursor,
+  // and the cursor still advances by n.
+  int32_t File_Get_Int(int n);
+  // The low byte plus the high byte taken as signed times 256 (-32,768..32,767); advances n.
+  int16_t File_Get_SignedInt(int n);
+  // n bytes as they are (a view into the buffer).
+  std::span<const uint8_t> File_Get_Bytes(std::size_t n);
+  // Skips n bytes.
+  void Skip(std::size_t n);
+
+  // A text of fixed width n (n > 0) or of variable length up to m (n <= 0): the bytes up to
+  // the first zero byte, then one zero character. A fixed field advances n; a variable text
+  // advances by its bytes plus the zero byte, or by m when no zero byte came within m.
+  // n and m both <= 0: "File_Get_Byte_Data_Str Error" is shown and one byte is read.
+  std::u16string File_Get_Byte_Data_Str(int n, int m);
+  // The same, stored into a fixed-width field (no allocation for ASCII).
+  template <std::size_t N>
+  void File_Get_Byte_Data_Str(FixedText<N>& field, int n, int m) {
+    GetTextInto(field.c.data(), N, n, m);
+  }
+  // The same into `width` characters at dest.
+  void File_Get_Byte_Data_Str(char16_t* dest, std::size_t width, int n, int m) { GetTextInto(dest, width, n, m); }
+
+  // Packed contacts, read straight from the buffer. `p` is a byte position, `bit` the bit
+  // offset 0..7 within it; both advance. The text ends with its zero character.
+  std::u16string File_Get_Contact_Str(std::size_t& p, int& bit) const;
+  // One packed record at p (Valid := 1, reserved texts and MyFriend zero); p advances to the
+  // next byte boundary after the record.
+  Contact File_Get_Contact(std::size_t& p) const;
+  void File_Get_Contact(std::size_t& p, Contact& out) const;
+
+ private:
+  void GetTextInto(char16_t* dest, std::size_t width, int n, int m);
+  // Reads one 7-bit packed text into dest (width characters, zero and blanks after it).
+  void PackedTextInto(std::size_t& p, int& bit, char16_t* dest, std::size_t width) const;
+  int CodePage() const;
+
+  std::span<const uint8_t> buf_;
+  std::size_t pos_ = 0;
+  int cp_ = kSystemCodePage;
+};
+
+class StreamWriter {
+ public:
+  // The largest image a container can describe (its length field is a signed 32-bit number).
+  static constexpr std::size_t kMaxSize = 0x7FFFFFFF;
+
+  explicit StreamWriter(std::size_t reserve = 1 << 20, int codePage = kSystemCodePage);
+
+  // Bytes written so far (the cursor).
+  std::size_t Pos() const { return pos_; }
+  std::span<const uint8_t> Written() const { return std::span<const uint8_t>(buf_.data(), pos_); }
+  // Gives the bytes written away, cut to their length (the writer is then empty).
+  std::vector<uint8_t> Take();
+  // Makes room for n bytes in all without a further allocation.
+  void Reserve(std::size_t n);
+
+  void File_Set_Byte(uint8_t v);
+  // The n bytes from the start of the array; n <= 0 (or n beyond the array): all of it.
+  void File_Set_Bytes(std::span<const uint8_t> bytes, long long n = 0);
+  // The low n bytes of v, least significant first. Values below 0 throw (overflow), unless
+  // every byte within n comes out 0; bits above n bytes are dropped.
+  void File_Set_Long(int64_t v, int n);
+  // v * 10^k rounded half to even, which must lie in the signed 32-bit range, as File_Set_Long.
+  void File_Set_Double(double v, int k, int n);
+  // n = 2: v mod 256, then v div 256 (v from 0 to 65,535); any other n: one byte v mod 256 and
+  // the cursor advances n (the skipped bytes are zero). Negative values throw.
+  void File_Set_Int(int32_t v, int n);
+  // Overwrites n bytes already written at `at` with v as File_Set_Long would write them (a
+  // length field filled in once the bytes it counts are written).
+  void PatchLong(std::size_t at, int64_t v, int n);
+  // The two bytes of a 16-bit value as stored (two's complement), low first; advances n.
+  void File_Set_Word(int16_t v, int n);
+  // A text: cleaned (trailing blanks removed, cut at its first zero character), in the code
+  // page. n > 0: exactly n bytes, cut at a whole character and padded with zero bytes.
+  // n <= 0, m > 0: the bytes and one zero byte when shorter than m, else exactly m bytes
+  // without one (a double-byte character cut at m leaves a zero byte in its place).
+  // Both <= 0: "File_Set_Byte_Data_Str Error" is shown and the bytes and a zero are written.
+  void File_Set_Byte_Data_Str(std::u16string_view text, int n, int m);
+  template <std::size_t N>
+  void File_Set_Byte_Data_Str(const FixedText<N>& field, int n, int m) {
+    File_Set_Byte_Data_Str(field.raw(), n, m);
+  }
+
+ private:
+  uint8_t* Grow(std::size_t n);
+  int CodePage() const;
+
+  std::vector<uint8_t> buf_;   // capacity in use; bytes [0, pos_) written
+  std::size_t pos_ = 0;
+  int cp_;
+};
+
+}  // namespace Mod_FileVersionFun

@@ -1,0 +1,108 @@
+#pragma once
+// Codeplug files of the older own layouts, which carry no version tag: the settings record
+// first, then the record arrays, each record in its stored form (model/stored_form.h).
+//
+//  - plain layout: every array complete, in a fixed order;
+//  - optimised layout: the 100 record counts first, then only the records in use, the two
+//    contact lists optionally as packed streams; the records are then put back at the
+//    positions their IDs name;
+//  - oldest layout: a file of exactly 33,032,348 bytes, whose settings record is of an older
+//    type (a block of 200 16-bit values after the header, and 18 one-touch keys instead of
+//    24); what follows it is one of the two layouts above.
+//
+// The same path opens the raw-record files of the sibling model R610HB (the .dcf layout),
+// whose reader lives with the sibling importers and is reached through a hook.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/codeplug.h"
+#include "model/records.h"
+#include "model/stored_form.h"
+
+namespace ModPreFile {
+
+inline constexpr std::size_t kOldestLayoutFileLength = 33032348;
+
+// The settings record of the oldest layout.
+struct OldDataHeadRecord {
+  FixedText<8> Model;
+  int16_t Band;
+  FixedText<4> Version;
+  std::array<int16_t, 200> Unused;     // carries nothing this program uses
+  Tone5Data Tone5SetData;
+  DTMFData DTMFSetData;
+  Tone2Data Tone2SetData;
+  Option OptionData;
+  alert_Information AlertData;
+  std::array<QiuckCall, 4> QuickCallList;
+  std::array<StatusInformation, 32> StatusInfoList;
+  std::array<OneKeys, 18> OneKeyList;
+};
+// Its stored form.
+const StoredForm::Layout& OldDataHeadLayout();
+
+// Copies the oldest settings record into the settings record of a set: model code, band mode
+// and model version, the 5-tone, DTMF and 2-tone groups, the optional and alarm settings, the
+// 4 quick calls, the 32 status messages and the first 18 one-touch keys. One-touch keys 19 to
+// 24 keep their values.
+void Set_OldFileHead(const OldDataHeadRecord& old, CodeplugData& d = FileData);
+
+// Reads CurFileName in one of the older layouts (or hands it to the R610HB raw reader) into
+// the file image and, when that succeeds, adopts it into the live data: the lists are
+// checked for duplicate members, the main window redraws, IsNewFile becomes 0, and unless
+// `silent` the message "Load File OK" is shown. True on success.
+//
+// On any failure (another model, a short or damaged file, a count or an index beyond its
+// array, a packed contact stream that does not fit) the file image is refreshed from the
+// live data, text 99113 is shown, and the live data are unchanged.
+bool LoadFile(bool silent);
+
+// What LoadFile needs from parts of the program that are built apart from the file layer,
+// besides the model check of the R610HB reader (Mod_FileVersion::SiblingReaders()[0]) and the
+// main window's redraw (Mod_FileVersion::Hooks). Every hook may be empty: without the R610HB
+// raw reader such files are refused like those of an unknown model; without a progress
+// window nothing is shown.
+struct OldLayoutHooks {
+  // The R610HB raw reader: reads the file into that model's own arrays; then the conversion
+  // of those arrays into this program's file image (through the standard tree, target
+  // "R440MB").
+  std::function<bool(const std::string& path)> R610HB_Load_OldFile;
+  std::function<bool()> R610HB_ConvertToFileImage;
+  // The two-level progress window: reset, add a phase of n items, show with a caption,
+  // advance one item, close.
+  std::function<void()> ProgressInit;
+  std::function<void(int32_t items)> ProgressAdd;
+  std::function<void(const std::string& caption)> ProgressBegin;
+  std::function<void()> ProgressNext;
+  std::function<void()> ProgressEnd;
+};
+extern OldLayoutHooks OldLayout;
+
+}  // namespace ModPreFile
+
+namespace Mod_Data_Version {
+
+// The receive group list record of the older files.
+struct OldGCall_List {
+  int16_t ID;
+  int16_t Valid;
+  FixedText<20> G_Name;
+  int16_t G_Count;                  // 0..14
+  std::array<int32_t, 14> G_Call;
+};
+const StoredForm::Layout& OldGCallListLayout();
+
+// Converts an old receive group list: ID and Valid taken over, the name cleaned, the members
+// below the count taken over and every other slot up to 63 set to -1. False (nothing
+// changed) when the count is negative or above the 14 members an old record holds.
+bool ConvertOldGroupList(const OldGCall_List& old, GCall_List& out);
+
+// True when the text contains language text 11515 (section OTHER), case-sensitive. The list
+// import asks it about the header line of a zone list file to tell the older column layout.
+// An empty language text is contained in nothing.
+bool IsLangHeader(std::string_view text);
+
+}  // namespace Mod_Data_Version

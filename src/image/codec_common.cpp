@@ -1,0 +1,105 @@
+#include "image/codec_common.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "platform/codepage.h"
+#include "platform/ui.h"
+
+namespace ModComm::Codec {
+
+void FailEncode(const std::string& text) {
+  CommEncodeOK = 0;
+  UI::MsgBox(text, UI::Buttons::OK);
+}
+
+void FailDecode(const std::string& text) {
+  CommDecodeOK = 0;
+  UI::MsgBox(text, UI::Buttons::OK);
+}
+
+std::string AddrDump(uint32_t address, uint32_t length) { return AddrDump(address, address, length); }
+
+std::string AddrDump(uint32_t shownAddress, uint32_t dumpAddress, uint32_t length) {
+  return HexAddr(shownAddress) + "\r\n" + HexDump(dumpAddress, length);
+}
+
+uint8_t ToByte(long long v) {
+  if (v < 0 || v > 255) throw CodecError("value does not fit a byte");
+  return static_cast<uint8_t>(v);
+}
+
+uint16_t ToWord(long long v) {
+  if (v < 0 || v > 65535) throw CodecError("value does not fit 16 bits");
+  return static_cast<uint16_t>(v);
+}
+
+int16_t ToInt16(uint32_t stored) {
+  if (stored >= 0x8000) throw CodecError("16-bit value out of range");
+  return static_cast<int16_t>(stored);
+}
+
+std::string EightDigits(long long code) {
+  if (code < 0 || code > 99999999) throw CodecError("code does not fit eight digits");
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%08d", static_cast<int>(code));
+  return buf;
+}
+
+int32_t DecimalValue(std::string_view digits) {
+  int64_t v = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') throw CodecError("code is not decimal");
+    v = v * 10 + (c - '0');
+    if (v > std::numeric_limits<int32_t>::max()) throw CodecError("code too long");
+  }
+  return static_cast<int32_t>(v);
+}
+
+uint8_t AnsiByte(std::u16string_view character) {
+  if (character.size() == 1 && character[0] < 0x80) return static_cast<uint8_t>(character[0]);
+  const std::string bytes = CodePage::FromU16(character, ModShowFreFun::SystemCodePage());
+  if (bytes.size() > 1) throw CodecError("character takes two bytes");
+  return bytes.empty() ? static_cast<uint8_t>('?') : static_cast<uint8_t>(bytes[0]);
+}
+
+char16_t AnsiChar(uint8_t b) {
+  if (b < 0x80) return b;
+  const std::u16string s = CodePage::ToU16(std::span<const uint8_t>(&b, 1), ModShowFreFun::SystemCodePage());
+  return s.size() == 1 ? s[0] : u'?';
+}
+
+namespace {
+
+std::u16string AnsiChars(std::span<const uint8_t> bytes, bool withEnd) {
+  std::u16string out;
+  out.reserve(bytes.size() + 1);
+  for (uint8_t b : bytes) {
+    if (b == 0x00 || b == 0xFF) {
+      if (withEnd) out.push_back(u'\0');
+      break;
+    }
+    out.push_back(AnsiChar(b));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::u16string AnsiCharsToEnd(std::span<const uint8_t> bytes) { return AnsiChars(bytes, false); }
+
+std::u16string AnsiCharsWithEnd(std::span<const uint8_t> bytes) { return AnsiChars(bytes, true); }
+
+int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  throw CodecError("not a hexadecimal digit");
+}
+
+int DecDigit(char16_t c) {
+  if (IsDecDigit(c)) return c - u'0';
+  throw CodecError("not a decimal digit");
+}
+
+}  // namespace ModComm::Codec

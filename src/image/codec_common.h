@@ -1,0 +1,117 @@
+#pragma once
+// What every codec of the radio image needs alike: the one error type thrown inside a codec,
+// the encoder's and the decoder's trap, the "address CR LF dump" piece of the decoders'
+// messages, block marking for the factory export, bits of the in-use bitmaps, checked bytes
+// and words, single-byte ANSI characters and digits.
+//
+// A codec throws CodecError for every value that cannot be stored and every stored value it
+// must refuse; its trap (a catch of std::exception, so that a ByteRangeError of the image
+// accessors is caught as well) calls FailEncode or FailDecode with the codec's own text.
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "image/comm.h"
+#include "model/conversions.h"
+#include "platform/fixed_text.h"
+
+namespace ModComm::Codec {
+
+// A value that does not fit where it is stored, or a stored value that must not be read.
+struct CodecError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// An encoder failure that shows its own text instead of the encoder's "<name>Error".
+struct EncodeFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// ---- traps and error texts -------------------------------------------------------------
+
+// The encoders' trap: CommEncodeOK false and the message box with the text.
+void FailEncode(const std::string& text);
+// The decoders' trap: CommDecodeOK false and the message box with the text.
+void FailDecode(const std::string& text);
+
+// The address in hexadecimal, CR LF and the dump of `length` bytes there.
+std::string AddrDump(uint32_t address, uint32_t length);
+// The same where the address shown and the bytes dumped differ.
+std::string AddrDump(uint32_t shownAddress, uint32_t dumpAddress, uint32_t length);
+
+// ---- block marks -----------------------------------------------------------------------
+
+// Whether the encoder of this factory-export part (its entry of ProductionPartFlags) marks
+// its blocks.
+inline bool PartMarks(int part) { return PartEnabled(Mod_AutoTest::ProductionPartFlags[part]); }
+
+// Marks every block the range touches for writing when `enabled`.
+inline void Mark(bool enabled, uint32_t address, uint32_t length) {
+  if (enabled) Mod_AutoTest::SetWriteBlocks(address, length);
+}
+
+// ---- bitmaps ---------------------------------------------------------------------------
+
+// Bit i of the bitmap at the address (byte i div 8, bit i mod 8).
+inline bool BitOf(uint32_t bitmap, uint32_t i) { return (Image().view().u8(bitmap + i / 8) >> (i % 8)) & 1; }
+// Sets bit i when `on`; the other bits stay.
+inline void OrBit(uint32_t bitmap, uint32_t i, bool on = true) {
+  if (!on) return;
+  ByteWriter& img = Image();
+  const uint32_t a = bitmap + i / 8;
+  img.u8(a, img.view().u8(a) | (1u << (i % 8)));
+}
+
+// ---- checked bytes and words -----------------------------------------------------------
+
+// The value as a byte; CodecError outside 0..255.
+uint8_t ToByte(long long v);
+// The value as an unsigned 16-bit word; CodecError outside 0..65535.
+uint16_t ToWord(long long v);
+// A stored 16-bit value as a signed 16-bit record value; CodecError from 0x8000 on.
+int16_t ToInt16(uint32_t stored);
+
+inline void PutByte(uint32_t address, long long v) { Image().u8(address, ToByte(v)); }
+inline uint8_t GetByte(uint32_t address) { return Image().view().u8(address); }
+// 16-bit little-endian.
+inline void PutWord(uint32_t address, long long v) { Image().u16le(address, ToWord(v)); }
+
+// A code as its eight decimal digits (the text SetBcdBytes stores as four BCD bytes);
+// CodecError for a code outside 0..99999999.
+std::string EightDigits(long long code);
+// The value of a text of decimal digits (as GetBcdText reads BCD bytes); CodecError for any
+// other character.
+int32_t DecimalValue(std::string_view digits);
+
+// ---- single-byte ANSI characters -------------------------------------------------------
+
+// The code of one character (one UTF-16 unit or a surrogate pair) in the system's ANSI code
+// page; 0 for the zero character, '?' for one the code page cannot hold. CodecError for a
+// character that takes two bytes there.
+uint8_t AnsiByte(std::u16string_view character);
+inline uint8_t AnsiByte(char16_t c) { return AnsiByte(std::u16string_view(&c, 1)); }
+// The character whose ANSI code is the byte ('?' for a byte that is no character alone).
+char16_t AnsiChar(uint8_t b);
+// The characters of the bytes up to the first 0x00 or 0xFF, one per byte.
+std::u16string AnsiCharsToEnd(std::span<const uint8_t> bytes);
+// The same with one zero character after them when such a byte ended them.
+std::u16string AnsiCharsWithEnd(std::span<const uint8_t> bytes);
+
+// ---- digits and texts ------------------------------------------------------------------
+
+inline bool IsDecDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+// Value of a hexadecimal digit (either case) or of a decimal digit; CodecError otherwise.
+int HexDigit(char16_t c);
+int DecDigit(char16_t c);
+// Uppercase hexadecimal digit of the low four bits.
+inline char16_t HexChar(int v) { return static_cast<char16_t>(u"0123456789ABCDEF"[v & 15]); }
+
+// The text of a record field cleaned (trailing blanks off, cut at the first zero character).
+template <std::size_t N>
+std::u16string_view Clean(const FixedText<N>& f) {
+  return ModShowFreFun::RTrimNulView(f.raw());
+}
+
+}  // namespace ModComm::Codec

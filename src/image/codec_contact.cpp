@@ -1,0 +1,592 @@
+#include "image/codec_contact.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "image/codec_layout.h"
+#include "lists/list_update.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "platform/codepage.h"
+#include "platform/ui.h"
+#include "platform/utf.h"
+
+namespace ModComm {
+
+std::array<double, kOrderCodeEntries> OrderCodeOffset{};
+
+namespace {
+
+using namespace RecordCodec;
+
+constexpr int kContactPart = 5;
+constexpr std::size_t kProgressThreshold = 3000;
+
+ContactProgress* g_progress = nullptr;
+
+class Progress {
+ public:
+  explicit Progress(bool on) : on_(on) {}
+  void Start(bool sorting) {
+    if (!on_) return;
+    if (g_progress) sorting ? g_progress->OrderDataToWrite(0) : g_progress->ReadDataToWrite(0);
+    UI::Yield();
+    shown_ = 0;
+  }
+  // i of n done, as a whole percentage rounded half to even.
+  void At(uint64_t i, uint64_t n) {
+    if (!on_) return;
+    const uint64_t num = i * 100;
+    uint64_t q = num / n;
+    const uint64_t rem = num % n;
+    if (2 * rem > n || (2 * rem == n && (q & 1))) ++q;
+    if (static_cast<int>(q) > shown_) {
+      shown_ = static_cast<int>(q);
+      if (g_progress) g_progress->SetProgressValue(shown_);
+      UI::Yield();
+    }
+  }
+  void End(bool sorting) {
+    if (!on_) return;
+    if (g_progress) sorting ? g_progress->OrderDataToWrite(-1) : g_progress->ReadDataToWrite(-1);
+    UI::Yield();
+  }
+
+ private:
+  bool on_;
+  int shown_ = 0;
+};
+
+// ---- the selection-order sort -------------------------------------------------------------
+
+// A key and its position packed so that comparing the packed values compares the keys
+// first and the positions among equal keys: the tree of minima below then always names the
+// smallest key with the lowest position, as the selection sort's scan finds it.
+constexpr int kPosBits = 20;
+constexpr uint64_t kPosMask = (uint64_t{1} << kPosBits) - 1;
+constexpr double kKeyLimit = 8796093022208.0;  // 2^43
+constexpr uint64_t kGone = std::numeric_limits<uint64_t>::max();
+
+uint64_t Pack(double key, std::size_t pos) {
+  if (!(key >= -1.0 && key < kKeyLimit) || std::floor(key) != key) throw std::domain_error("contact key out of range");
+  return (static_cast<uint64_t>(static_cast<int64_t>(key) + 1) << kPosBits) | pos;
+}
+
+template <class Partner>
+void SelectionOrder(double* keys, Partner* partners, std::size_t n, Progress* progress) {
+  if (n < 2) return;
+  if (n > kPosMask) throw std::domain_error("too many keys");
+  std::size_t size = 1;
+  while (size < n) size <<= 1;
+  static std::vector<uint64_t> tree;  // taken once for the largest index, then reused
+  if (tree.size() < 2 * size) tree.resize(2 * size);
+  uint64_t* t = tree.data();
+  for (std::size_t i = 0; i < n; ++i) t[size + i] = Pack(keys[i], i);
+  std::fill(t + size + n, t + 2 * size, kGone);
+  for (std::size_t i = size - 1; i >= 1; --i) t[i] = std::min(t[2 * i], t[2 * i + 1]);
+  const auto update = [t, size](std::size_t i, uint64_t v) {
+    i += size;
+    t[i] = v;
+    for (i >>= 1; i >= 1; i >>= 1) {
+      const uint64_t m = std::min(t[2 * i], t[2 * i + 1]);
+      if (t[i] == m) break;  // nothing above changes
+      t[i] = m;
+    }
+  };
+  for (std::size_t p = 0; p + 1 < n; ++p) {
+    if (progress) progress->At(p, n);
+    const std::size_t m = static_cast<std::size_t>(t[1] & kPosMask);
+    if (m != p) {
+      std::swap(keys[p], keys[m]);
+      std::swap(partners[p], partners[m]);
+      update(m, Pack(keys[m], m));
+    }
+    update(p, kGone);
+  }
+}
+
+// ---- texts ---------------------------------------------------------------------------------
+
+bool IsAscii(std::u16string_view s) {
+  for (char16_t c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+// The bytes of a database text: the cleaned field in the image code page, at most `width`
+// bytes, cut at a whole character. Writes into out (room for `width` bytes).
+template <std::size_t N>
+uint32_t VarTextBytes(const FixedText<N>& field, int width, uint8_t* out, int cp) {
+  const std::u16string_view text = Clean(field);
+  const std::size_t w = static_cast<std::size_t>(width);
+  if (IsAscii(text)) {
+    const std::size_t n = std::min(w, text.size());
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(text[i]);
+    return static_cast<uint32_t>(n);
+  }
+  const std::string bytes = CodePage::FromU16(text, cp);
+  const std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  const std::size_t n = CodePage::CharBoundary(b, w, cp);
+  std::memcpy(out, bytes.data(), n);
+  return static_cast<uint32_t>(n);
+}
+
+// Text bytes read from the image into a record field: the text, one zero character, then
+// blanks, cut to the field's length. A text that filled its whole width loses its trailing
+// blanks (as the image text reader does).
+void FillField(char16_t* field, std::size_t length, const uint8_t* bytes, std::size_t n, int width) {
+  bool ascii = true;
+  for (std::size_t i = 0; i < n; ++i)
+    if (bytes[i] >= 0x80) ascii = false;
+  if (!ascii) {
+    uint8_t buf[32] = {};
+    std::memcpy(buf, bytes, n);
+    const std::u16string s = Utf::ToU16(ModShowFreFun::GetStrFromBytes(std::span<const uint8_t>(buf, width), width));
+    const std::size_t m = std::min(length, s.size());
+    std::copy_n(s.data(), m, field);
+    std::fill(field + m, field + length, u' ');
+    return;
+  }
+  std::size_t keep = n;
+  if (n == static_cast<std::size_t>(width))
+    while (keep > 0 && bytes[keep - 1] == ' ') --keep;
+  const std::size_t m = std::min(length, keep);
+  for (std::size_t i = 0; i < m; ++i) field[i] = static_cast<char16_t>(bytes[i]);
+  std::size_t next = m;
+  if (next < length) field[next++] = u'\0';
+  std::fill(field + next, field + length, u' ');
+}
+
+// ---- checks ----------------------------------------------------------------------------------
+
+void CheckListRecord(const Contact& c) {
+  if (c.Call_Type < 0 || c.Call_Type > 255) throw std::out_of_range("call type");
+  if (c.Code < 0 || c.Code > kMaxContactCode) throw std::out_of_range("contact ID");
+}
+
+struct RxPlan {
+  uint32_t written = 0;    // records before the first one not in use
+  uint64_t bytes = 0;      // the bytes they take
+  uint32_t fitting = 0;    // how many of the first fit the area
+  uint64_t fittingBytes = 0;
+};
+
+RxPlan PlanDatabase(std::size_t n) {
+  RxPlan plan;
+  const Contact* rx = Data.RX_Contacts.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (rx[i].Valid < 1) break;
+    const uint32_t size = RxContactRecordBytes(rx[i]);
+    plan.bytes += size;
+    ++plan.written;
+    if (plan.bytes <= kRxAreaCapacity) {
+      plan.fitting = plan.written;
+      plan.fittingBytes = plan.bytes;
+    }
+  }
+  return plan;
+}
+
+struct CapacityFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Builds a database record in buf; returns its length.
+uint32_t BuildRxRecord(const Contact& c, uint8_t* buf, int cp) {
+  buf[0] = static_cast<uint8_t>(c.Call_Type);
+  const uint32_t bcd = CodeToBcd(static_cast<uint32_t>(c.Code));
+  for (int k = 0; k < 4; ++k) buf[1 + k] = static_cast<uint8_t>(bcd >> (8 * (3 - k)));
+  buf[5] = static_cast<uint8_t>(c.MyFriend * 16 + (c.Ring & 15));
+  uint32_t pos = 6;
+  const auto text = [&](const auto& field, int width) {
+    const uint32_t w = VarTextBytes(field, width, buf + pos, cp);
+    buf[pos + w] = 0;
+    pos += w + 1;
+  };
+  text(c.Name, 16);
+  text(c.City, 15);
+  text(c.CallSign, 8);
+  text(c.Prov, 16);
+  text(c.Country, 16);
+  text(c.Remarks, 16);
+  return pos;
+}
+
+// Copies bytes to the database area from a linear offset on, across a bank end.
+void PutLinear(uint64_t linear, const uint8_t* bytes, uint32_t n) {
+  ByteWriter& img = Image();
+  while (n > 0) {
+    const uint32_t inBank = static_cast<uint32_t>(kRxBankUsed - linear % kRxBankUsed);
+    const uint32_t k = std::min(n, inBank);
+    img.bytes(RxLinearToAddress(linear), std::span<const uint8_t>(bytes, k));
+    linear += k;
+    bytes += k;
+    n -= k;
+  }
+}
+
+// Copies up to n bytes of the database area from a linear offset on; returns how many lie
+// inside the image.
+uint32_t GetLinear(uint64_t linear, uint8_t* out, uint32_t n) {
+  if (linear >= kRxAreaCapacity) return 0;
+  n = static_cast<uint32_t>(std::min<uint64_t>(n, kRxAreaCapacity - linear));
+  const ByteView v = Image().view();
+  uint32_t got = 0;
+  while (got < n) {
+    const uint32_t inBank = static_cast<uint32_t>(kRxBankUsed - linear % kRxBankUsed);
+    const uint32_t k = std::min(n - got, inBank);
+    std::span<const uint8_t> s = v.sub(RxLinearToAddress(linear), k);
+    std::memcpy(out + got, s.data(), k);
+    linear += k;
+    got += k;
+  }
+  return got;
+}
+
+void WriteKey(uint32_t address, double key, uint32_t second) {
+  ByteWriter& img = Image();
+  img.u32le(address, static_cast<uint32_t>(static_cast<int64_t>(key)));
+  img.u32le(address + 4, second);
+}
+
+
+void EncodeList(bool mark) {
+  ByteWriter& img = Image();
+  img.fill(kContactBitmap, kContactBitmapBytes, 0xFF);
+  for (uint32_t n = 0; n < kContacts; ++n) {
+    const Contact& c = Data.Contacts[n];
+    const uint32_t entry = kContactSlotTable + 4 * n;
+    const uint32_t bitmapByte = kContactBitmap + n / 8;
+    if (c.Valid <= 0) {
+      img.u32le(entry, 0xFFFFFFFFu);
+      Mod_AutoTest::SetWriteBlocks(entry, 4);
+      Mod_AutoTest::SetWriteBlocks(bitmapByte, 1);
+      continue;
+    }
+    Mark(mark, entry, 4);
+    Mark(mark, bitmapByte, 1);
+    img.u32le(entry, n);
+    img.u8(bitmapByte, img.view().u8(bitmapByte) & ~(1u << (n % 8)));
+    const uint32_t a = ContactRecordAddress(n);
+    img.u8(a, static_cast<uint32_t>(c.Call_Type));
+    WriteText(a + 1, Clean(c.Name), 16);
+    img.u8(a + 17, 0);
+    img.u8(a + 18, 0);
+    WriteText(a + 19, Clean(c.City), 15);
+    img.u8(a + 34, 0);
+    const uint32_t bcd = CodeToBcd(static_cast<uint32_t>(c.Code));
+    for (uint32_t k = 0; k < 4; ++k) img.u8(a + 35 + k, (bcd >> (8 * (3 - k))) & 0xFF);
+    img.u8(a + 39, static_cast<uint32_t>(c.Ring & 15));
+    WriteText(a + 40, Clean(c.CallSign), 8);
+    img.u8(a + 48, 0);
+    WriteText(a + 49, Clean(c.Prov), 16);
+    img.u8(a + 65, 0);
+    WriteText(a + 66, Clean(c.Country), 16);
+    img.u8(a + 82, 0);
+    WriteText(a + 83, Clean(c.Remarks), 16);
+    img.u8(a + 99, 0);
+    Mark(mark, a, kContactRecordSize);
+  }
+
+  const uint32_t count = static_cast<uint32_t>(OrderCodeCount);
+  SortKeysSelectionOrder(Order_Code.data(), Order_Code_Index.data(), count);
+  const uint32_t entries = count + (count & 1);
+  for (uint32_t m = 0; m < entries; ++m) {
+    const uint32_t a = kContactKeyIndex + 8 * m;
+    if (m < count) WriteKey(a, Order_Code[m], static_cast<uint32_t>(Order_Code_Index[m]));
+    else img.fill(a, 8, 0xFF);
+  }
+  Mark(mark, kContactKeyIndex, 8 * entries);
+}
+
+void EncodeDatabase(bool mark, const RxPlan& plan) {
+  ByteWriter& img = Image();
+  const uint32_t first = static_cast<uint32_t>(OrderCodeCount);
+  const uint32_t n = static_cast<uint32_t>(ContactTotal - OrderCodeCount);
+  const int cp = ModShowFreFun::ImageCodePage();
+  Progress progress(n > kProgressThreshold);
+
+  progress.Start(false);
+  uint64_t linear = 0;
+  uint8_t buf[kRxRecordMax + 1];
+  const Contact* rx = Data.RX_Contacts.data();
+  for (uint32_t i = 0; i < plan.written; ++i) {
+    progress.At(i, n);
+    const uint32_t cursor = RxLinearToAddress(linear);
+    if (mark) Mod_AutoTest::SetWriteBlocksMapped(cursor, 100);
+    OrderCodeOffset[first + i] = static_cast<double>(linear);
+    const uint32_t len = BuildRxRecord(rx[i], buf, cp);
+    PutLinear(linear, buf, len);
+    linear += len;
+  }
+  progress.End(false);
+
+  img.u32le(kRxContactHeader, n);
+  img.u32le(kRxContactHeader + 4, RxLinearToAddress(linear));
+  Mod_AutoTest::SetWriteBlocks(kRxContactHeader, 8);
+
+  Progress sorting(n > kProgressThreshold);
+  sorting.Start(true);
+  SelectionOrder(&Order_Code[first], &OrderCodeOffset[first], n, &sorting);
+  sorting.End(true);
+
+  const uint32_t entries = n + (n & 1);
+  for (uint32_t d = 0; d < entries; ++d) {
+    const uint32_t a = RxKeyIndexAddress(d);
+    if (d < n) WriteKey(a, Order_Code[first + d], static_cast<uint32_t>(static_cast<int64_t>(OrderCodeOffset[first + d])));
+    else img.fill(a, 8, 0xFF);
+  }
+  // The entries of one bank lie back to back: one mark per bank.
+  for (uint32_t d = 0; d < entries; d += kRxKeysPerBank) {
+    const uint32_t k = std::min(kRxKeysPerBank - d % kRxKeysPerBank, entries - d);
+    Mark(mark, RxKeyIndexAddress(d), 8 * k);
+  }
+}
+
+}  // namespace
+
+// ---- public helpers ----------------------------------------------------------------------
+
+uint32_t AddContactAddr(uint32_t address, uint32_t n) {
+  const uint32_t a = address + n;
+  return a % kRxBankSize >= kRxBankUsed ? a + (kRxBankSize - kRxBankUsed) : a;
+}
+
+uint32_t GetContactAddr(uint32_t address, uint32_t base, uint32_t bankSize, uint32_t used) {
+  const uint32_t d = address - base;
+  if (bankSize == 0) throw std::domain_error("bank size 0");
+  if (d % bankSize >= used) UI::MsgBox("GetContactAddr Error!", UI::Buttons::OK);
+  return (d / bankSize) * used + d % bankSize;
+}
+
+void SortKeysSelectionOrder(double* keys, int32_t* partners, std::size_t n) {
+  SelectionOrder(keys, partners, n, nullptr);
+}
+void SortKeysSelectionOrder(double* keys, double* partners, std::size_t n) {
+  SelectionOrder(keys, partners, n, nullptr);
+}
+
+uint32_t RxContactRecordBytes(const Contact& c) {
+  if (c.Call_Type < 0 || c.Call_Type > 255) throw std::out_of_range("call type");
+  if (c.MyFriend > 15) throw std::out_of_range("MyFriend");
+  if (c.Code < 0 || c.Code > kMaxContactCode) throw std::out_of_range("contact ID");
+  const auto text = [](const auto& field, uint32_t width) -> uint32_t {
+    const std::u16string_view t = Clean(field);
+    if (IsAscii(t)) return static_cast<uint32_t>(std::min<std::size_t>(t.size(), width)) + 1;
+    uint8_t tmp[16];
+    return VarTextBytes(field, static_cast<int>(width), tmp, ModShowFreFun::ImageCodePage()) + 1;
+  };
+  return 6 + text(c.Name, 16) + text(c.City, 15) + text(c.CallSign, 8) + text(c.Prov, 16) + text(c.Country, 16) +
+         text(c.Remarks, 16);
+}
+
+ContactProgress* InstallContactProgress(ContactProgress* p) {
+  ContactProgress* old = g_progress;
+  g_progress = p;
+  return old;
+}
+
+std::string RxCapacityMessage(uint32_t count, uint64_t bytes, uint32_t fitting, uint64_t fittingBytes) {
+  return "SetCommDataByContactError\r\nThe digital contact database does not fit into the radio: its " +
+         std::to_string(count) + " contacts take " + std::to_string(bytes) + " bytes, the radio holds " +
+         std::to_string(kRxAreaCapacity) + " bytes. The first " + std::to_string(fitting) + " contacts (" +
+         std::to_string(fittingBytes) + " bytes) fit.";
+}
+
+// ---- encoder -------------------------------------------------------------------------------
+
+void SetCommDataByContact() {
+  try {
+    const bool listSelected = CommObjSel[1] >= 1;
+    const bool dbSelected = CommObjSel[0] >= 1;
+    if (!listSelected && !dbSelected) return;
+    // The keys of the pre-pass must describe lists of the right sizes.
+    if (OrderCodeCount < 0 || static_cast<std::size_t>(OrderCodeCount) > kContacts || ContactTotal < OrderCodeCount ||
+        static_cast<std::size_t>(ContactTotal - OrderCodeCount) > kRxContacts)
+      throw CodecError("contact keys out of range");
+
+    // Everything is checked before anything is written.
+    if (listSelected)
+      for (const Contact& c : Data.Contacts)
+        if (c.Valid > 0) CheckListRecord(c);
+    RxPlan plan;
+    if (dbSelected) {
+      plan = PlanDatabase(static_cast<std::size_t>(ContactTotal - OrderCodeCount));
+      if (plan.bytes > kRxAreaCapacity)
+        throw CapacityFailure(RxCapacityMessage(plan.written, plan.bytes, plan.fitting, plan.fittingBytes));
+    }
+
+    const bool mark = PartMarks(kContactPart);
+    if (listSelected) EncodeList(mark);
+    if (dbSelected) EncodeDatabase(mark, plan);
+  } catch (const CapacityFailure& f) {
+    FailEncode(f.what());
+  } catch (const std::exception&) {
+    FailEncode("SetCommDataByContactError");
+  }
+}
+
+// ---- decoder -------------------------------------------------------------------------------
+
+std::string ContactDecodeErrorText(int32_t record, bool list, uint32_t listAddress, bool database,
+                                   uint32_t databaseAddress) {
+  std::string s = "GetContactFromCommData_Error:" + std::to_string(record) + "---\r\n";
+  if (list) s += HexAddr(listAddress) + "\r\n" + HexDump(listAddress, kContactRecordSize) + "\r\n";
+  if (database) s += HexAddr(databaseAddress) + "\r\n" + HexDump(databaseAddress, 18) + "\r\n";
+  return s;
+}
+
+namespace {
+
+// A value read from the image that ends the decode.
+struct BadListId : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Eight BCD digits as a number; false when a nibble is above 9.
+bool BcdToCode(const uint8_t* b, int32_t& code) {
+  int32_t v = 0;
+  for (int k = 0; k < 4; ++k) {
+    const int hi = b[k] >> 4, lo = b[k] & 15;
+    if (hi > 9 || lo > 9) return false;
+    v = v * 100 + hi * 10 + lo;
+  }
+  code = v;
+  return true;
+}
+
+void DecodeListRecord(Contact& c, uint32_t a) {
+  const ByteView v = Image().view();
+  c.Call_Type = static_cast<int16_t>(v.u8(a));
+  ReadText(c.Name, a + 1, 18, TextForm::WithEnd);
+  ReadText(c.City, a + 19, 16, TextForm::WithEnd);
+  const std::span<const uint8_t> id = v.sub(a + 35, 4);
+  int32_t code = 0;
+  if (!BcdToCode(id.data(), code)) throw BadListId("contact ID is not a decimal number");
+  c.Code = code;
+  c.Ring = static_cast<int16_t>(v.u8(a + 39) & 15);
+  ReadText(c.CallSign, a + 40, 9, TextForm::WithEnd);
+  ReadText(c.Prov, a + 49, 17, TextForm::WithEnd);
+  ReadText(c.Country, a + 66, 17, TextForm::WithEnd);
+  ReadText(c.Remarks, a + 83, 17, TextForm::WithEnd);
+}
+
+// Where the decoder stands, for its error text.
+struct DecodeState {
+  int32_t record = 0;
+  uint32_t listAddress = kContactRecords;
+  uint64_t linear = 0;   // database cursor: the record's start
+  uint32_t field = 0;    // and the field being read within it
+};
+
+// Reads one variable-length text of at most `width` bytes from rec[pos] (avail bytes of the
+// record lie inside the image) into the field; returns the bytes consumed.
+template <std::size_t N>
+uint32_t ReadVarText(FixedText<N>& field, const uint8_t* rec, uint32_t pos, uint32_t avail, uint32_t width) {
+  uint32_t n = 0;
+  while (n < width) {
+    if (pos + n >= avail) throw ByteRangeError("database text beyond the image");
+    const uint8_t b = rec[pos + n];
+    if (b == 0x00 || b == 0xFF) break;
+    ++n;
+  }
+  FillField(field.c.data(), N, rec + pos, n, static_cast<int>(width));
+  return n < width ? n + 1 : width;
+}
+
+}  // namespace
+
+void GetContactFromCommData() {
+  if (!CommDecodeOK) return;
+  const bool listSelected = CommObjSel[1] >= 1;
+  const bool dbSelected = CommObjSel[0] >= 1;
+  DecodeState st;
+  // The radio's positions whose pending references are resolved: each list position n
+  // stays position n.
+  static std::array<int32_t, kContacts> resolved;
+  resolved.fill(-1);
+  bool anyResolved = false;
+  try {
+    const ByteView v = Image().view();
+    if (listSelected) {
+      for (uint32_t n = 0; n < kContacts; ++n) {
+        st.record = static_cast<int32_t>(n);
+        Contact& live = Data.Contacts[n];
+        const bool inUse = (v.u8(kContactSlotTable + 4 * n + 3) & 0x80) == 0 &&
+                           ((v.u8(kContactBitmap + n / 8) >> (n % 8)) & 1) == 0;
+        if (!inUse) {
+          live.Valid = 0;
+        } else {
+          Contact c = live;
+          c.Valid = 1;
+          st.listAddress = ContactRecordAddress(n);
+          DecodeListRecord(c, st.listAddress);
+          live = c;
+        }
+        resolved[n] = static_cast<int32_t>(n);
+        anyResolved = true;
+      }
+    }
+
+    if (dbSelected) {
+      const uint32_t header = v.u32le(kRxContactHeader);
+      uint32_t count = (header >> 24) == 0 ? header & 0xFFFFFF : 0;
+      Contact* rx = Data.RX_Contacts.data();
+      uint8_t rec[128];
+      for (uint32_t b = 0; b < kRxContacts; ++b) {
+        st.record = static_cast<int32_t>(b);
+        if (b >= count) {
+          rx[b].Valid = 0;
+          continue;
+        }
+        // The whole record lies within the next 100 bytes (at most 6 + 94 are read).
+        st.field = 0;
+        const uint32_t avail = GetLinear(st.linear, rec, 100);
+        if (avail < 1) throw ByteRangeError("database record beyond the image");
+        const uint8_t callType = rec[0];
+        st.field = 1;
+        if (avail < 5) throw ByteRangeError("database record beyond the image");
+        int32_t code = 0;
+        if (!BcdToCode(rec + 1, code)) {
+          // Not a decimal ID: the database ends here.
+          rx[b].Call_Type = callType;
+          rx[b].Valid = 0;
+          count = b;
+          continue;
+        }
+        Contact c = rx[b];
+        c.Call_Type = callType;
+        c.Code = code;
+        st.field = 5;
+        if (avail < 6) throw ByteRangeError("database record beyond the image");
+        c.Ring = static_cast<int16_t>(rec[5] & 15);
+        c.MyFriend = static_cast<uint8_t>(rec[5] >> 4);
+        st.field = 6;
+        st.field += ReadVarText(c.Name, rec, st.field, avail, 18);
+        st.field += ReadVarText(c.City, rec, st.field, avail, 16);
+        st.field += ReadVarText(c.CallSign, rec, st.field, avail, 9);
+        st.field += ReadVarText(c.Prov, rec, st.field, avail, 17);
+        st.field += ReadVarText(c.Country, rec, st.field, avail, 17);
+        st.field += ReadVarText(c.Remarks, rec, st.field, avail, 17);
+        c.Valid = 1;
+        rx[b] = c;
+        st.linear += st.field;
+        st.field = 0;
+      }
+    }
+  } catch (const std::exception&) {
+    if (anyResolved) Mod_Update::ReplaceContactIndices(resolved);
+    const uint64_t at = st.linear + st.field;
+    const uint32_t dbAddress = at < kRxAreaCapacity ? RxLinearToAddress(at) : static_cast<uint32_t>(kCommDataSize);
+    FailDecode(ContactDecodeErrorText(st.record, listSelected, st.listAddress, dbSelected, dbAddress));
+    return;
+  }
+  if (anyResolved) Mod_Update::ReplaceContactIndices(resolved);
+}
+
+}  // namespace ModComm

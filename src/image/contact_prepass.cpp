@@ -1,0 +1,228 @@
+#include "image/contact_prepass.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include "image/comm.h"
+#include "model/codeplug.h"
+#include "platform/ui.h"
+
+namespace ModComm {
+
+std::array<double, kOrderCodeEntries> Order_Code{};
+std::array<int32_t, kOrderCodeEntries> Order_Code_Index{};
+int32_t OrderCodeCount = 0;
+int32_t ContactTotal = 0;
+
+namespace {
+
+struct PrepassFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+bool CodeFits(int32_t code) { return code >= 0 && code <= kMaxContactCode; }
+
+// Every contact in use of a list must have a key before anything moves.
+template <std::size_t N>
+void CheckCodes(const std::array<Contact, N>& list, const char* what) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const Contact& c = list[i];
+    if (c.Valid > 0 && !CodeFits(c.Code))
+      throw PrepassFailure(std::string(what) + " " + std::to_string(i + 1) + ": the ID " + std::to_string(c.Code) +
+                           " is not a number of at most eight digits.");
+  }
+}
+
+// Moves the records in use to the front, keeping their order: a free slot is exchanged with
+// the first used slot after it, and both exchanged records take their new slot's number.
+// newOfOld (when given) receives, for each record that moved, the slot it moved to.
+template <class Rec, std::size_t N>
+std::size_t Compact(std::array<Rec, N>& list, int32_t* newOfOld) {
+  using IdType = decltype(Rec::ID);
+  Rec* p = list.data();
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < N; ++r) {
+    if (p[r].Valid <= 0) continue;
+    if (r != w) {
+      std::swap(p[w], p[r]);
+      p[w].ID = static_cast<IdType>(w + 1);
+      p[r].ID = static_cast<IdType>(r + 1);
+      if (newOfOld) newOfOld[r] = static_cast<int32_t>(w);
+    }
+    ++w;
+  }
+  return w;
+}
+
+// The keys as exact integers (they fit 34 bits), for the duplicate test.
+int64_t KeyBits(double key) { return static_cast<int64_t>(key); }
+
+// Keeps in the list part only the keys that the database does not hold; returns how many
+// stay. A small open-addressing table of the list keys, probed once per database key.
+std::size_t DropListKeysHeldByDatabase(std::size_t n1, std::size_t total) {
+  if (n1 == 0 || total == n1) return n1;
+  static constexpr std::size_t kSlots = 32768;  // a power of two, above twice the list
+  static_assert(kSlots >= 2 * kContacts);
+  static std::array<int64_t, kSlots> table;
+  static std::array<uint8_t, kSlots> used;
+  static std::array<uint8_t, kSlots> held;
+  used.fill(0);
+  held.fill(0);
+  const auto slotOf = [](int64_t k) {
+    uint64_t h = static_cast<uint64_t>(k) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 49);  // 15 bits
+  };
+  for (std::size_t i = 0; i < n1; ++i) {
+    const int64_t k = KeyBits(Order_Code[i]);
+    std::size_t s = slotOf(k);
+    while (used[s] && table[s] != k) s = (s + 1) & (kSlots - 1);
+    used[s] = 1;
+    table[s] = k;
+  }
+  for (std::size_t j = n1; j < total; ++j) {
+    const int64_t k = KeyBits(Order_Code[j]);
+    std::size_t s = slotOf(k);
+    while (used[s]) {
+      if (table[s] == k) {
+        held[s] = 1;
+        break;
+      }
+      s = (s + 1) & (kSlots - 1);
+    }
+  }
+  std::size_t b = 0;
+  for (std::size_t i = 0; i < n1; ++i) {
+    const int64_t k = KeyBits(Order_Code[i]);
+    std::size_t s = slotOf(k);
+    while (table[s] != k) s = (s + 1) & (kSlots - 1);
+    if (held[s]) continue;
+    Order_Code[b] = Order_Code[i];
+    Order_Code_Index[b] = Order_Code_Index[i];
+    ++b;
+  }
+  return b;
+}
+
+}  // namespace
+
+uint32_t CodeToBcd(uint32_t code) {
+  uint32_t v = 0;
+  for (int shift = 0; shift < 32; shift += 4) {
+    v |= (code % 10) << shift;
+    code /= 10;
+  }
+  return v;
+}
+
+double ContactKey(int32_t code, int32_t callType) {
+  if (!CodeFits(code)) throw std::out_of_range("contact ID of more than eight digits");
+  return 2.0 * static_cast<double>(CodeToBcd(static_cast<uint32_t>(code))) + static_cast<double>(callType % 2);
+}
+
+void RenumberContactRefs(std::span<const int32_t> newOfOld) {
+  const auto mapped = [&](int32_t old, int32_t& out) {
+    if (old < 0 || static_cast<std::size_t>(old) >= newOfOld.size()) return false;
+    const int32_t n = newOfOld[static_cast<std::size_t>(old)];
+    if (n < 0) return false;
+    out = n;
+    return true;
+  };
+  CodeplugData& d = Data;
+  for (ChannelData& ch : d.CHs) {
+    int32_t n = 0;
+    if (ch.Valid > 0 && mapped(ch.Call_ID, n)) ch.Call_ID = n;
+  }
+  for (GCall_List& g : d.GCalls) {
+    if (g.Valid <= 0) continue;
+    const int cnt = std::clamp<int>(g.G_Count, 0, static_cast<int>(g.G_Call.size()));
+    for (int i = 0; i < cnt; ++i) {
+      int32_t n = 0;
+      int32_t& m = g.G_Call[static_cast<std::size_t>(i)];
+      if (mapped(m, n)) m = n;
+    }
+  }
+  for (OneKeys& k : d.DataHead.OneKeyList) {
+    int32_t n = 0;
+    if (k.CallAttr == 2 && k.CallList > 0 && mapped(k.CallList - 1, n)) k.CallList = n + 1;
+  }
+}
+
+void RenumberContactRefs(int32_t newIndex, int32_t oldIndex) {
+  if (oldIndex < 0 || newIndex < 0 || oldIndex == newIndex) return;
+  // A map of the one move, long enough to hold the old slot.
+  static std::array<int32_t, kContacts> map;
+  if (static_cast<std::size_t>(oldIndex) >= map.size()) {
+    // References beyond the list cannot name a contact slot; replace them directly.
+    CodeplugData& d = Data;
+    for (ChannelData& ch : d.CHs)
+      if (ch.Valid > 0 && ch.Call_ID == oldIndex) ch.Call_ID = newIndex;
+    for (GCall_List& g : d.GCalls) {
+      if (g.Valid <= 0) continue;
+      const int cnt = std::clamp<int>(g.G_Count, 0, static_cast<int>(g.G_Call.size()));
+      for (int i = 0; i < cnt; ++i)
+        if (g.G_Call[static_cast<std::size_t>(i)] == oldIndex) g.G_Call[static_cast<std::size_t>(i)] = newIndex;
+    }
+    for (OneKeys& k : d.DataHead.OneKeyList)
+      if (k.CallAttr == 2 && k.CallList == oldIndex + 1) k.CallList = newIndex + 1;
+    return;
+  }
+  map.fill(-1);
+  map[static_cast<std::size_t>(oldIndex)] = newIndex;
+  RenumberContactRefs(std::span<const int32_t>(map.data(), map.size()));
+}
+
+bool PrepareContactData() {
+  try {
+    const bool listSelected = CommObjSel[1] > 0;
+    const bool dbSelected = CommObjSel[0] > 0;
+    CodeplugData& d = Data;
+
+    // Everything that can fail is checked before anything moves.
+    if (listSelected) CheckCodes(d.Contacts, "Contact");
+    if (dbSelected) CheckCodes(d.RX_Contacts, "Digital contact database entry");
+
+    std::size_t n1 = 0;
+    ContactTotal = 0;
+    if (listSelected) {
+      static std::array<int32_t, kContacts> newOfOld;
+      newOfOld.fill(-1);
+      n1 = Compact(d.Contacts, newOfOld.data());
+      // Every record moves at most once and only toward the front, so one map applied once
+      // gives what renumbering after each exchange would give.
+      RenumberContactRefs(std::span<const int32_t>(newOfOld.data(), newOfOld.size()));
+      for (std::size_t k = 0; k < n1; ++k) {
+        Order_Code[k] = ContactKey(d.Contacts[k].Code, d.Contacts[k].Call_Type);
+        Order_Code_Index[k] = static_cast<int32_t>(k);
+      }
+      ContactTotal = static_cast<int32_t>(n1);
+    }
+
+    if (!dbSelected) {
+      OrderCodeCount = static_cast<int32_t>(n1);
+    } else {
+      const std::size_t na = Compact(d.RX_Contacts, nullptr);
+      for (std::size_t a = 0; a < na; ++a)
+        Order_Code[n1 + a] = ContactKey(d.RX_Contacts[a].Code, d.RX_Contacts[a].Call_Type);
+      const std::size_t total = n1 + na;
+      const std::size_t b = DropListKeysHeldByDatabase(n1, total);
+      OrderCodeCount = static_cast<int32_t>(b);
+      if (b < n1) std::memmove(&Order_Code[b], &Order_Code[n1], na * sizeof(double));
+      ContactTotal = static_cast<int32_t>(total - n1 + b);
+    }
+
+    Compact(d.CBs, nullptr);
+    return true;
+  } catch (const std::exception& e) {
+    OrderCodeCount = 0;
+    ContactTotal = 0;
+    CommEncodeOK = 0;
+    const bool own = dynamic_cast<const PrepassFailure*>(&e) != nullptr;
+    UI::MsgBox(own ? std::string("PrepareContactDataError\r\n") + e.what() : std::string("PrepareContactDataError"),
+               UI::Buttons::OK);
+    return false;
+  }
+}
+
+}  // namespace ModComm

@@ -1,0 +1,752 @@
+#include "link/aprs_download.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "image/comm_log.h"
+#include "link/serial_port.h"
+#include "link/transfer.h"
+#include "model/conversions.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "model/software_edition.h"
+#include "platform/codepage.h"
+#include "platform/ui.h"
+
+// ======================================================================================
+// The viewer's lists
+// ======================================================================================
+
+namespace ModAprs {
+
+std::array<AprsPacketRecord, kAprsSlots> AprsPacketList{};
+std::array<AprsWeatherRecord, kAprsSlots> AprsWeatherList{};
+int32_t AprsPacketCount = 0;
+int32_t AprsWeatherCount = 0;
+
+std::array<std::string, 3> AprsMsgPortError = {"", "Cannot Open Communication Port.", "不能打开通信端口！"};
+std::array<std::string, 3> AprsMsgIdError = {"", "ID Error!", "ID错误！"};
+std::array<std::string, 3> AprsMsgReadDone = {"", "Read Completed.", "读取完成。"};
+std::array<std::string, 3> AprsMsgReadFailed = {"", "Read Failed.", "读取失败。"};
+std::array<std::string, 3> AprsMsgCommFailed = {"", "Communication failed!", "通信失败！"};
+
+void ClearAprsLists() {
+  AprsPacketList.fill(AprsPacketRecord{});
+  AprsWeatherList.fill(AprsWeatherRecord{});
+  AprsPacketCount = 0;
+  AprsWeatherCount = 0;
+}
+
+const std::string& AprsMessage(const std::array<std::string, 3>& table) {
+  return ModFunLang::LangIndex == 2 ? table[2] : table[1];
+}
+
+}  // namespace ModAprs
+
+namespace ModCommFun {
+
+using ModAprs::kAprsSlots;
+
+int32_t AprsCount1 = 0;
+int32_t AprsCount2 = 0;
+int32_t AprsIndex1 = 0;
+int32_t AprsIndex2 = 0;
+int32_t AprsChunkOffset = 0;
+std::array<AprsRawRecord, kAprsSlots> AprsRawList1{};
+std::array<AprsRawRecord, kAprsSlots> AprsRawList2{};
+std::array<AprsPacket1Record, kAprsSlots> AprsPacket1{};
+std::array<AprsPacket2Record, kAprsSlots> AprsPacket2{};
+
+void ResetAprsDownload() {
+  AprsCount1 = 0;
+  AprsCount2 = 0;
+  AprsIndex1 = 0;
+  AprsIndex2 = 0;
+  AprsChunkOffset = 0;
+  AprsRawList1.fill(AprsRawRecord{});
+  AprsRawList2.fill(AprsRawRecord{});
+  AprsPacket1.fill(AprsPacket1Record{});
+  AprsPacket2.fill(AprsPacket2Record{});
+  ModAprs::ClearAprsLists();
+}
+
+// ======================================================================================
+// Frames and replies
+// ======================================================================================
+
+namespace {
+
+constexpr uint8_t kAprsAck = 0x06;
+constexpr uint8_t kAprsNak = 0x0A;
+constexpr uint8_t kAprsBusy = 0x0B;
+constexpr uint8_t kList2 = 0x80;
+
+constexpr std::size_t kCountReplyLen = 6;
+constexpr std::size_t kRecordReplyLen = 38;
+constexpr std::size_t kChunkReplyLen = 44;
+
+void PutBE(std::vector<uint8_t>& f, uint32_t v, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i) f.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+uint32_t GetBE(std::span<const uint8_t> r, std::size_t off, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | r[off + i];
+  return v;
+}
+
+// List 1 is addressed with a 4-byte number whose top bit is clear; list 2 with the selector
+// 0x80 and a 3-byte number.
+void PutListNumber(std::vector<uint8_t>& f, int list, uint32_t v) {
+  if (list == 2) {
+    f.push_back(kList2);
+    PutBE(f, v, 3);
+  } else {
+    PutBE(f, v & 0x7FFFFFFFu, 4);
+  }
+}
+
+// The list number of a reply at bytes 1..4, or -1 when byte 1 names the other list.
+int64_t ListNumberOf(int list, std::span<const uint8_t> r) {
+  if (list == 2) return r[1] == kList2 ? static_cast<int64_t>(GetBE(r, 2, 3)) : -1;
+  return r[1] < kList2 ? static_cast<int64_t>(GetBE(r, 1, 4)) : -1;
+}
+
+}  // namespace
+
+std::vector<uint8_t> AprsOnlineFrame() { return {'k', 'a', 'p', 'r', 's'}; }
+
+std::vector<uint8_t> AprsCountFrame(int list) {
+  std::vector<uint8_t> f{'X'};
+  PutListNumber(f, list, 0);
+  f.push_back(kAprsAck);
+  return f;
+}
+
+std::vector<uint8_t> AprsRecordFrame(int list, int32_t index) {
+  std::vector<uint8_t> f{'V'};
+  PutListNumber(f, list, static_cast<uint32_t>(index));
+  f.push_back(kAprsAck);
+  return f;
+}
+
+std::vector<uint8_t> AprsChunkFrame(int list, int32_t index, int32_t offset) {
+  std::vector<uint8_t> f{'M'};
+  PutListNumber(f, list, static_cast<uint32_t>(index));
+  PutBE(f, static_cast<uint32_t>(offset), 4);
+  f.push_back(0x20);
+  return f;
+}
+
+bool IsAprsOnlineReply(std::span<const uint8_t> r) {
+  return r.size() == 3 && r[0] == 'V' && r[1] == 'Z' && r[2] == kAprsAck;
+}
+
+bool IsAprsOnlineStatus(std::span<const uint8_t> r) {
+  return r.size() == 3 && r[0] == 'r' && (r[1] == 0 || r[1] == 1) && r[2] == kAprsAck;
+}
+
+int64_t AprsCountOf(int list, std::span<const uint8_t> r) {
+  if (r.size() != kCountReplyLen || r[0] != 'X' || r[5] != kAprsAck) return -1;
+  return ListNumberOf(list, r);
+}
+
+int64_t AprsRecordIndexOf(int list, std::span<const uint8_t> r) {
+  if (r.size() != kRecordReplyLen || r[0] != 'V' || r[37] != kAprsAck) return -1;
+  return ListNumberOf(list, r);
+}
+
+bool IsAprsChunkReply(int list, std::span<const uint8_t> r) {
+  if (r.size() != kChunkReplyLen || r[0] != 'M' || r[43] != kAprsAck) return false;
+  return list == 2 ? r[1] == kList2 : r[1] != kList2;
+}
+
+bool IsAprsBusyReply(std::span<const uint8_t> r) { return r.size() == 1 && r[0] == kAprsBusy; }
+
+// ======================================================================================
+// Stores
+// ======================================================================================
+
+void SetAprsCount(int list, int64_t count) {
+  // The lists hold 513 records; what the radio announces beyond is not fetched.
+  const int32_t n = static_cast<int32_t>(std::clamp<int64_t>(count, 0, kAprsSlots));
+  auto& raw = list == 2 ? AprsRawList2 : AprsRawList1;
+  (list == 2 ? AprsCount2 : AprsCount1) = n;
+  raw.fill(AprsRawRecord{});
+  for (int32_t k = 0; k < n; ++k) raw[k].Index = k;
+}
+
+bool StoreAprsRecord(int list, std::span<const uint8_t> reply) {
+  const int64_t index = AprsRecordIndexOf(list, reply);
+  const int32_t count = list == 2 ? AprsCount2 : AprsCount1;
+  if (index < 0 || index >= count || index >= kAprsSlots) return false;
+  auto& rec = (list == 2 ? AprsRawList2 : AprsRawList1)[static_cast<std::size_t>(index)];
+  std::copy_n(reply.begin() + 5, kAprsHeaderBytes, rec.Header.begin());
+  return true;
+}
+
+bool StoreAprsChunk(int list, std::span<const uint8_t> reply) {
+  if (!IsAprsChunkReply(list, reply)) return false;
+  const int32_t count = list == 2 ? AprsCount2 : AprsCount1;
+  if (AprsIndex1 < 0 || AprsIndex1 >= count || AprsIndex1 >= kAprsSlots) return false;
+  if (AprsChunkOffset < 0 || AprsChunkOffset > kAprsLastChunk) return false;
+  auto& body = list == 2 ? AprsPacket2[AprsIndex1].Body : AprsPacket1[AprsIndex1].Body;
+  std::copy_n(reply.begin() + 10, kAprsChunkBytes, body.begin() + AprsChunkOffset);
+  return true;
+}
+
+// ======================================================================================
+// Decoding
+// ======================================================================================
+
+std::u16string BytesToText(std::span<const uint8_t> bytes, int start, int length) {
+  std::u16string text;
+  if (start >= 0 && length > 0 && static_cast<std::size_t>(start) < bytes.size()) {
+    std::span<const uint8_t> part = bytes.subspan(static_cast<std::size_t>(start));
+    part = part.first(std::min(part.size(), static_cast<std::size_t>(length)));
+    std::size_t n = 0;
+    while (n < part.size() && part[n] != 0x00 && part[n] != 0xFF) ++n;
+    part = part.first(n);
+    // The German edition on a system of another language takes every byte as one character
+    // of the system code page.
+    if (ModTestData::SoftCountry == ModTestData::SoftGerman && ModMain::SysLCID != "407") {
+      const int cp = ModShowFreFun::SystemCodePage();
+      for (uint8_t b : part) {
+        const std::u16string ch = CodePage::ToU16(std::span<const uint8_t>(&b, 1), cp);
+        text += ch.empty() ? std::u16string(u"?") : ch;
+      }
+    } else {
+      text = CodePage::ToU16(part, ModShowFreFun::ImageCodePage());
+    }
+    text = ModShowFreFun::RTrimNul(std::u16string_view(text));
+  }
+  text.push_back(u'\0');
+  return text;
+}
+
+namespace {
+
+// Hexadecimal digits of a byte without leading zero ("0", "A", "1F").
+std::u16string HexNoPad(uint8_t b) {
+  static const char16_t kHex[] = u"0123456789ABCDEF";
+  std::u16string s;
+  if (b >= 16) s.push_back(kHex[b >> 4]);
+  s.push_back(kHex[b & 0x0F]);
+  return s;
+}
+
+std::u16string Dec(int v) { return Utf::ToU16(std::to_string(v)); }
+
+std::u16string TimeText(int year, int month, int day, int hour, int minute, int second) {
+  return Dec(year) + u"-" + Dec(month) + u"-" + Dec(day) + u" " + Dec(hour) + u":" + Dec(minute) + u":" +
+         Dec(second);
+}
+
+// A 32-bit little-endian value, 0 when all four bytes are 0xFF.
+int32_t Long32(std::span<const uint8_t> b, std::size_t off) {
+  if (b[off] == 0xFF && b[off + 1] == 0xFF && b[off + 2] == 0xFF && b[off + 3] == 0xFF) return 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(b[off]) | (static_cast<uint32_t>(b[off + 1]) << 8) |
+                              (static_cast<uint32_t>(b[off + 2]) << 16) |
+                              (static_cast<uint32_t>(b[off + 3]) << 24));
+}
+
+int16_t Word16(uint8_t low, uint8_t high) { return static_cast<int16_t>(static_cast<uint16_t>(high * 256 + low)); }
+
+// The comma-separated fields of a text (field i, empty when there are fewer fields).
+std::u16string FieldOf(std::u16string_view s, int i) {
+  std::size_t start = 0;
+  for (int k = 0; k < i; ++k) {
+    const std::size_t c = s.find(u',', start);
+    if (c == std::u16string_view::npos) return {};
+    start = c + 1;
+  }
+  const std::size_t end = s.find(u',', start);
+  return std::u16string(s.substr(start, end == std::u16string_view::npos ? s.size() - start : end - start));
+}
+
+template <std::size_t N>
+void SetIfAny(FixedText<N>& field, const std::u16string& text) {
+  if (!text.empty()) field.Set(text);
+}
+
+}  // namespace
+
+void BuildAprsPackets() {
+  AprsPacket1.fill(AprsPacket1Record{});
+  AprsPacket2.fill(AprsPacket2Record{});
+  for (int32_t k = 0; k < AprsCount1 && k < kAprsSlots; ++k) {
+    const auto& h = AprsRawList1[k].Header;
+    AprsPacket1Record& p = AprsPacket1[k];
+    p.CallSign.Set(BytesToText(h, 2, 6));
+    p.HeaderByte = h[8];
+    p.Year = static_cast<uint16_t>(h[13] * 256 + h[12]);
+    p.Month = h[14];
+    p.Day = h[15];
+    p.Hour = h[16];
+    p.Minute = h[17];
+    p.Second = h[18];
+    p.PacketType = h[19];
+  }
+  for (int32_t k = 0; k < AprsCount2 && k < kAprsSlots; ++k) {
+    const auto& h = AprsRawList2[k].Header;
+    AprsPacket2Record& p = AprsPacket2[k];
+    p.Id.Set(HexNoPad(h[2]) + HexNoPad(h[3]) + HexNoPad(h[4]) + HexNoPad(h[5]));
+    p.Year = static_cast<uint16_t>(h[7] * 256 + h[6]);
+    p.Month = h[8];
+    p.Day = h[9];
+    p.Hour = h[10];
+    p.Minute = h[11];
+    p.Second = h[12];
+    p.Long16 = Long32(h, 16);
+    p.Word20 = Word16(h[20], h[21]);
+  }
+}
+
+void DecodeAprsPackets() {
+  using ModAprs::AprsPacketList;
+  using ModAprs::AprsWeatherList;
+  int32_t info = 0, weather = 0;
+
+  for (int32_t k = 0; k < AprsCount1 && k < kAprsSlots; ++k) {
+    const AprsPacket1Record& p = AprsPacket1[k];
+    std::span<const uint8_t> body(p.Body);
+    auto B = [&](int s, int n) { return BytesToText(body, s, n); };
+    const std::u16string time = TimeText(p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second);
+    const uint8_t type = p.PacketType;
+
+    if (type <= 7 && type != 5) {
+      if (info >= kAprsSlots) continue;  // the list is full: later reports are dropped
+      AprsPacketRecord& r = AprsPacketList[info++];
+      r.Valid = 1;
+      r.CallSign.Set(p.CallSign.raw());
+      r.Ssid = p.HeaderByte;
+      r.Kind = static_cast<int16_t>(type + 2);
+      r.RxTime.Set(time);
+      r.InfoByte = body[0];
+      r.SymbolCode = body[1];
+      r.Direction = Word16(body[2], body[3]);
+      r.Distance = Long32(body, 4);
+      r.Percent.Set(B(8, 2));
+      r.SymbolTable = body[10];
+      r.Temperature.Set(B(11, 3));
+      r.Path[0].Set(B(14, 9));
+      r.Path[1].Set(B(23, 9));
+      r.Path[2].Set(B(32, 9));
+      r.Path[3].Set(B(41, 9));
+      if (type == 0) {
+        r.Course.Set(B(50, 5));
+        r.Speed.Set(B(55, 5));
+        r.Altitude.Set(B(60, 6));
+        r.Latitude.Set(B(66, 8));
+        r.Longitude.Set(B(74, 9));
+        r.Text.Set(B(83, 45));
+      } else {
+        r.Text.Set(B(50, 203));
+      }
+    } else if (type == 5) {
+      if (weather >= kAprsSlots) continue;
+      AprsWeatherRecord& w = AprsWeatherList[weather++];
+      w.Valid = 1;
+      w.CallSign.Set(p.CallSign.raw());
+      w.Ssid = p.HeaderByte;
+      w.RxTime.Set(time);
+      w.WxTime.Set(B(0, 8));
+      // Every letter of the report names the value that follows it; a later occurrence
+      // overwrites an earlier one. Values are read inside the body only.
+      for (int d = 0; d < kAprsBodyBytes; ++d) {
+        switch (body[d]) {
+          case 'c': w.WindDir.Set(B(d + 1, 3)); break;
+          case 's': w.WindSpeed.Set(B(d + 1, 3)); break;
+          case 'g': w.Gust.Set(B(d + 1, 3)); break;
+          case 't': w.Temp.Set(B(d + 1, 3)); break;
+          case 'r': w.Rain1h.Set(B(d + 1, 3)); break;
+          case 'p': w.Rain24h.Set(B(d + 1, 3)); break;
+          case 'P': w.RainMidnight.Set(B(d + 1, 3)); break;
+          case 'h': w.Humidity.Set(B(d + 1, 2)); break;
+          case 'b': w.Pressure.Set(B(d + 1, 5)); break;
+          default: break;
+        }
+      }
+    }
+  }
+
+  for (int32_t k = 0; k < AprsCount2 && k < kAprsSlots; ++k) {
+    if (info >= kAprsSlots) break;
+    const AprsPacket2Record& p = AprsPacket2[k];
+    AprsPacketRecord& r = AprsPacketList[info++];
+    r.Valid = 1;
+    r.Kind = 0;
+    r.CallSign.Set(p.Id.raw());
+    r.RxTime.Set(TimeText(p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second));
+    r.Distance = p.Long16;
+    r.Direction = p.Word20;
+    r.Text.Set(BytesToText(p.Body, 5, 250));
+    // The body is a recommended-minimum NMEA sentence: latitude and hemisphere in fields 3
+    // and 4, longitude and hemisphere in 5 and 6, speed 7, course 8.
+    const std::u16string sentence = ModShowFreFun::RTrimNul(r.Text.raw());
+    SetIfAny(r.Latitude, FieldOf(sentence, 3) + FieldOf(sentence, 4));
+    SetIfAny(r.Longitude, FieldOf(sentence, 5) + FieldOf(sentence, 6));
+    SetIfAny(r.Speed, FieldOf(sentence, 7));
+    SetIfAny(r.Course, FieldOf(sentence, 8));
+  }
+
+  ModAprs::AprsPacketCount = info;
+  ModAprs::AprsWeatherCount = weather;
+}
+
+
+// ======================================================================================
+// The conversation
+// ======================================================================================
+
+namespace {
+
+using ModFun_Pro::CommStep;
+using ModFun_Pro::CommType;
+
+constexpr int kLongWaitMs = 1000;
+constexpr int kShortWaitMs = 100;
+constexpr int kWriteWaitMs = 300;
+
+AprsGridHook g_gridHook;
+bool g_playing = false;
+std::vector<uint8_t> g_readBuf;
+
+void Show(const std::array<std::string, 3>& table, const std::string& detail = "") {
+  std::string text = ModAprs::AprsMessage(table);
+  if (!detail.empty()) text += "\n" + detail;
+  UI::MsgBox(text);
+}
+
+std::string PortDetail(const std::string& reason) {
+  const std::string& path = Mod_basComm::CommPortNo;
+  std::string d = path.empty() ? std::string("(no port selected)") : path;
+  if (!reason.empty()) d += ": " + reason;
+  return d;
+}
+
+// Port closed and download mode off.
+void StopDownload() {
+  Mod_basComm::CloseComm();
+  AprsMode = false;
+  CommWaiting = false;
+}
+
+// The device failed while a frame went out or was awaited.
+void LinkLost(const std::array<std::string, 3>& table) {
+  const std::string reason = Mod_basComm::LastError();
+  StopDownload();
+  CommStep = 0;
+  CommType = 0;
+  Show(table, PortDetail(reason));
+}
+
+void SendAprsCommand(std::span<const uint8_t> frame, uint16_t replyLen, bool resend, bool longWait) {
+  using namespace Mod_basComm;
+  if (!resend) {
+    CommReplyLen = replyLen;
+    CommResendCount = 0;
+    CommPendingFrame.assign(frame.begin(), frame.end());
+  }
+  CommRxCount = 0;
+  if (CommPortHandle == 0) {
+    // The port was closed meanwhile (the viewer closed): the download is over.
+    AprsMode = false;
+    CommWaiting = false;
+    return;
+  }
+  PurgeCommBuffers(CommPortHandle, true, true);
+  SetCommTimeouts(CommPortHandle, longWait && !resend ? kLongWaitMs : kShortWaitMs, kWriteWaitMs);
+  if (Mod_Log::CommLogOn) Mod_Log::Log_AddFrame(CommPendingFrame, 0);
+  CommPortOpen = true;
+  if (WriteComm(CommPortHandle, CommPendingFrame) < 0) {
+    LinkLost(ModAprs::AprsMsgPortError);
+    return;
+  }
+  CommWaiting = true;
+  PlayReceiveLoop();
+}
+
+// "END": the radio's answer is not awaited.
+void SendAprsEnd() {
+  static constexpr uint8_t kEnd[] = {'E', 'N', 'D'};
+  using namespace Mod_basComm;
+  if (CommPortHandle == 0) return;
+  if (Mod_Log::CommLogOn) Mod_Log::Log_AddFrame(kEnd, 0);
+  WriteComm(CommPortHandle, kEnd);
+}
+
+bool SendAprsRecordRequest(int list, int32_t start) {
+  int32_t& index = list == 2 ? AprsIndex2 : AprsIndex1;
+  const int32_t count = list == 2 ? AprsCount2 : AprsCount1;
+  index = start >= 0 ? start : index + 1;
+  if (index >= count) return false;
+  SendAprsCommand(AprsRecordFrame(list, index), kRecordReplyLen, false, false);
+  return true;
+}
+
+bool SendAprsChunkRequest(int list, int32_t start) {
+  const int32_t count = list == 2 ? AprsCount2 : AprsCount1;
+  if (start >= 0) AprsIndex1 = start;
+  AprsChunkOffset += kAprsChunkBytes;
+  if (AprsChunkOffset > kAprsLastChunk) {
+    AprsChunkOffset = 0;
+    ++AprsIndex1;
+  }
+  if (AprsIndex1 >= count) return false;
+  SendAprsCommand(AprsChunkFrame(list, AprsIndex1, AprsChunkOffset), kChunkReplyLen, false, false);
+  return true;
+}
+
+// No good answer after the frame went out three times (a NAK counts like a missing answer).
+void RetryOrFail() {
+  if (CommResendCount <= 1) {
+    ResendAprsFrame();
+    return;
+  }
+  if (CommType != 1) {
+    StopDownload();
+    CommStep = 0;
+    return;
+  }
+  if (CommStep >= 1 && CommStep <= 3) {
+    AprsEndRead(false);
+    return;
+  }
+  StopDownload();
+  CommStep = 0;
+  CommType = 0;
+  Show(ModAprs::AprsMsgCommFailed);
+}
+
+// A complete reply: only the answer to the frame just sent moves the download on.
+void Classify(std::span<const uint8_t> reply) {
+  const int16_t step = CommStep;
+  if (IsAprsOnlineReply(reply) || IsAprsOnlineStatus(reply)) {
+    if (step == 1) AprsStepNext();
+    return;
+  }
+  if (Mod_Record_Play::IsAckReply(reply)) {
+    AprsStepNext();
+    return;
+  }
+  if (Mod_Record_Play::IsNakReply(reply)) {
+    RetryOrFail();
+    return;
+  }
+  if (IsAprsBusyReply(reply)) {
+    UI::MsgBox("Is Playing!");
+    AprsEndRead(false);
+    return;
+  }
+  bool good = false;
+  switch (step) {
+    case 2:
+    case 6: {
+      const int list = step == 2 ? 1 : 2;
+      const int64_t count = AprsCountOf(list, reply);
+      if (count >= 0) {
+        SetAprsCount(list, count);
+        good = true;
+      }
+      break;
+    }
+    case 4:
+    case 8: {
+      const int list = step == 4 ? 1 : 2;
+      const int32_t asked = list == 2 ? AprsIndex2 : AprsIndex1;
+      good = AprsRecordIndexOf(list, reply) == asked && StoreAprsRecord(list, reply);
+      break;
+    }
+    case 11:
+    case 13:
+      good = StoreAprsChunk(step == 11 ? 1 : 2, reply);
+      break;
+    default:
+      break;
+  }
+  // Anything else is ignored: the next empty read counts as a time-out.
+  if (good) AprsStepNext();
+}
+
+}  // namespace
+
+void SetAprsGridHook(AprsGridHook hook) { g_gridHook = std::move(hook); }
+
+bool OpenAprsCommPort() {
+  using namespace Mod_basComm;
+  if (CommType != 1 && CommType != 2) return false;
+  CommStep = 0;
+  CommPortHandle = OpenComm(CommPortNo);
+  std::string reason = LastError();
+  bool ok = false;
+  if (CommPortHandle != 0) {
+    if (SetCommState(CommPortHandle, 921600, 8, 0, 0, 26)) {
+      ok = true;
+      if (Mod_Log::CommLogOn && CommType == 1) Mod_Log::Log_Clear();
+    } else {
+      reason = LastError();
+      CloseComm();
+    }
+  }
+  if (!ok) Show(ModAprs::AprsMsgPortError, PortDetail(reason));
+  return ok;
+}
+
+void SendAprsOnlineCommand() {
+  SetAprsPump(PlayReceiveLoop);
+  AprsMode = true;
+  CommStep = 1;
+  const auto frame = AprsOnlineFrame();
+  SendAprsCommand(frame, 3, false, true);
+  // Whatever ended the download (its end, a failure, the port closed from outside), the
+  // download mode ends with it.
+  if (!g_playing) AprsMode = false;
+}
+
+void ResendAprsFrame() {
+  ++CommResendCount;
+  SendAprsCommand({}, 0, true, false);
+}
+
+void AprsEndRead(bool successful) {
+  StopDownload();
+  if (!successful && CommType == 1) Show(ModAprs::AprsMsgReadFailed);
+  CommStep = 0;
+  CommType = 0;
+}
+
+void PlayReceiveLoop() {
+  if (g_playing) return;  // a frame sent from inside a poll: the running loop takes its reply
+  g_playing = true;
+  while (Mod_basComm::CommPortHandle != 0 && AprsMode) {
+    UI::Yield();
+    CommReceivePlay();
+  }
+  g_playing = false;
+}
+
+void CommReceivePlay() {
+  using namespace Mod_basComm;
+  if (CommPortHandle == 0) return;
+  const std::size_t want = CommRxCount < CommReplyLen ? CommReplyLen - CommRxCount : CommReplyLen;
+  const int n = ReadComm(CommPortHandle, std::max<std::size_t>(want, 1), g_readBuf);
+  if (n < 0) {
+    LinkLost(ModAprs::AprsMsgCommFailed);
+    return;
+  }
+  if (n == 0) {
+    RetryOrFail();
+    return;
+  }
+  if (CommRxCount + static_cast<std::size_t>(n) > kRxBufSize - 1) CommRxCount = 0;
+  const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), kRxBufSize - CommRxCount);
+  std::copy_n(g_readBuf.begin(), take, CommRxBuf.begin() + CommRxCount);
+  CommRxCount = static_cast<uint16_t>(CommRxCount + take);
+  if (Mod_Log::CommLogOn) Mod_Log::Log_AddFrame(std::span<const uint8_t>(CommRxBuf.data(), CommRxCount), 1);
+
+  // ACK, NAK and busy are answers of one byte; no longer reply begins with one of them.
+  const uint8_t first = CommRxBuf[0];
+  if (first == kAprsAck || first == kAprsNak || first == kAprsBusy) {
+    CommRxCount = 0;
+    Classify(std::span<const uint8_t>(CommRxBuf.data(), 1));
+    return;
+  }
+  if (CommRxCount < CommReplyLen) return;  // more to come
+  const std::size_t len = CommRxCount;
+  CommRxCount = 0;
+  Classify(std::span<const uint8_t>(CommRxBuf.data(), len));
+}
+
+void AprsStepNext() {
+  if (CommType != 1) return;
+  for (;;) {
+    switch (CommStep) {
+      case 1:
+        CommStep = 2;
+        SendAprsCommand(AprsCountFrame(1), kCountReplyLen, false, false);
+        return;
+      case 2:
+        CommStep = 3;
+        continue;
+      case 3:
+        CommStep = 4;
+        if (SendAprsRecordRequest(1, 0)) return;
+        CommStep = 5;
+        continue;
+      case 4:
+        if (SendAprsRecordRequest(1, -1)) return;
+        CommStep = 5;
+        continue;
+      case 5:
+        CommStep = 6;
+        SendAprsCommand(AprsCountFrame(2), kCountReplyLen, false, false);
+        return;
+      case 6:
+        CommStep = 7;
+        continue;
+      case 7:
+        CommStep = 8;
+        if (SendAprsRecordRequest(2, 0)) return;
+        CommStep = 9;
+        continue;
+      case 8:
+        if (SendAprsRecordRequest(2, -1)) return;
+        CommStep = 9;
+        continue;
+      case 9:
+        CommStep = 10;
+        BuildAprsPackets();
+        continue;
+      case 10:
+        if (AprsCount1 <= 0) {
+          CommStep = 12;
+          continue;
+        }
+        CommStep = 11;
+        AprsChunkOffset = -kAprsChunkBytes;
+        if (SendAprsChunkRequest(1, 0)) return;
+        CommStep = 12;
+        continue;
+      case 11:
+        if (SendAprsChunkRequest(1, -1)) return;
+        CommStep = 12;
+        continue;
+      case 12:
+        if (AprsCount2 <= 0) {
+          CommStep = 14;
+          continue;
+        }
+        CommStep = 13;
+        AprsChunkOffset = -kAprsChunkBytes;
+        if (SendAprsChunkRequest(2, 0)) return;
+        CommStep = 14;
+        continue;
+      case 13:
+        if (SendAprsChunkRequest(2, -1)) return;
+        CommStep = 14;
+        continue;
+      case 14:
+        CommStep = 68;
+        DecodeAprsPackets();
+        continue;
+      case 68:
+        SendAprsEnd();
+        AprsMode = false;
+        Mod_basComm::CloseComm();
+        CommWaiting = false;
+        if (g_gridHook) g_gridHook();
+        UI::MsgBox("Read Aprs Information Success!");
+        return;
+      default:
+        return;
+    }
+  }
+}
+
+}  // namespace ModCommFun
+
+namespace Mod_Record_Play {
+bool IsAckReply(std::span<const uint8_t> r) { return r.size() == 1 && r[0] == 0x06; }
+bool IsNakReply(std::span<const uint8_t> r) { return r.size() == 1 && r[0] == 0x0A; }
+}  // namespace Mod_Record_Play

@@ -1,0 +1,372 @@
+#include "link/serial_port.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "model/lang.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+
+namespace Mod_basComm {
+
+std::string CommPortNo;
+int CommPortHandle = 0;
+bool CommPortOpen = false;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Timeouts {
+  int intervalMs = 300;
+  int readMultiplierMs = 300;
+  int readConstantMs = 300;
+  int writeMultiplierMs = 300;
+  int writeConstantMs = 300;
+};
+
+Timeouts g_timeouts;
+bool g_testTimeouts = false;
+Timeouts g_testValues;
+std::string g_lastError;
+
+constexpr const char* kSection = "language";
+constexpr const char* kMySetup = "language/mysetup.ini";
+
+std::string SystemReason(int err) { return std::strerror(err); }
+
+void SetError(const std::string& what) { g_lastError = what; }
+
+speed_t BaudConstant(int baud) {
+  switch (baud) {
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    case 230400: return B230400;
+    case 460800: return B460800;
+    case 921600: return B921600;
+    default: return B0;
+  }
+}
+
+int MsLeft(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+}  // namespace
+
+const std::string& LastError() { return g_lastError; }
+
+void RecordCommHandle(int handle) {
+  Ini::WriteString(kSection, "CommHandle", std::to_string(handle), MySetupWritePath());
+}
+
+std::string MySetupReadPath() { return Paths::ForRead(kMySetup); }
+std::string MySetupWritePath() { return Paths::ForWrite(kMySetup); }
+
+std::string OpenFailureReason(const std::string& path, int err) {
+  std::string reason = SystemReason(err);
+  if (err == EACCES || err == EPERM) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0) {
+      std::string group;
+      if (const struct group* g = ::getgrgid(st.st_gid)) group = g->gr_name;
+      else group = std::to_string(st.st_gid);
+      reason += " (the user must be a member of the group \"" + group +
+                "\" that owns the device; add the user to it and log in again)";
+    }
+  } else if (err == EBUSY || err == EWOULDBLOCK) {
+    reason += " (the port is in use by another program)";
+  } else if (err == ENOTTY) {
+    reason += " (not a serial port)";
+  }
+  return reason;
+}
+
+std::string PortErrorText(const std::string& path, const std::string& reason) {
+  std::string text = ModFunLang::GetLangText(2002, "OTHER");
+  if (!text.empty()) text += "\n";
+  text += (path.empty() ? std::string("(no port selected)") : path);
+  if (!reason.empty()) text += ": " + reason;
+  return text;
+}
+
+int OpenComm(const std::string& path) {
+  g_lastError.clear();
+  if (path.empty()) {
+    SetError("no port selected");
+    return 0;
+  }
+  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(OpenFailureReason(path, errno));
+    return 0;
+  }
+  if (fd == 0) {
+    // 0 means "closed" to every caller: move the descriptor up.
+    int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+    if (moved < 0) {
+      SetError(SystemReason(errno));
+      return 0;
+    }
+    fd = moved;
+  }
+  if (!::isatty(fd)) {
+    SetError(OpenFailureReason(path, ENOTTY));
+    ::close(fd);
+    return 0;
+  }
+  // Another program holding the port (a modem manager probing it, a second copy of this
+  // program) would take the radio's replies.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    SetError(OpenFailureReason(path, EBUSY));
+    ::close(fd);
+    return 0;
+  }
+  ::ioctl(fd, TIOCEXCL);
+  return fd;
+}
+
+bool SetCommState(int handle, int baudRate, int byteSize, int stopBits, int parity, int eofChar) {
+  (void)eofChar;  // no end-of-file processing in raw mode
+  if (handle == 0) return false;
+  termios tio{};
+  if (::tcgetattr(handle, &tio) != 0) {
+    SetError(OpenFailureReason(CommPortNo, errno));
+    return false;
+  }
+  ::cfmakeraw(&tio);
+  speed_t speed = BaudConstant(baudRate);
+  if (speed == B0 || ::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0) {
+    SetError("unsupported baud rate " + std::to_string(baudRate));
+    return false;
+  }
+  tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | CSTOPB | PARENB | PARODD | CRTSCTS);
+  switch (byteSize) {
+    case 5: tio.c_cflag |= CS5; break;
+    case 6: tio.c_cflag |= CS6; break;
+    case 7: tio.c_cflag |= CS7; break;
+    default: tio.c_cflag |= CS8; break;
+  }
+  if (stopBits == 2) tio.c_cflag |= CSTOPB;
+  if (parity == 1) tio.c_cflag |= PARENB | PARODD;
+  else if (parity == 2) tio.c_cflag |= PARENB;
+  tio.c_cflag |= CLOCAL | CREAD;
+  tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+  tio.c_cc[VMIN] = 0;
+  tio.c_cc[VTIME] = 0;
+  if (::tcsetattr(handle, TCSANOW, &tio) != 0) {
+    SetError(OpenFailureReason(CommPortNo, errno));
+    return false;
+  }
+  return true;
+}
+
+bool SetCommTimeouts(int handle, int readMs, int writeMs) {
+  if (handle == 0) return false;
+  if (g_testTimeouts) {
+    g_timeouts = g_testValues;
+    return true;
+  }
+  g_timeouts.intervalMs = readMs;
+  g_timeouts.readMultiplierMs = readMs;
+  g_timeouts.readConstantMs = readMs;
+  g_timeouts.writeMultiplierMs = writeMs;
+  g_timeouts.writeConstantMs = writeMs;
+  return true;
+}
+
+void SetTimeoutsForTests(int intervalMs, int multiplierMs, int constantMs) {
+  if (intervalMs < 0) {
+    g_testTimeouts = false;
+    return;
+  }
+  g_testTimeouts = true;
+  g_testValues = Timeouts{intervalMs, multiplierMs, constantMs, multiplierMs, constantMs};
+}
+
+void PurgeCommBuffers(int handle, bool rx, bool tx) {
+  if (handle == 0) return;
+  if (rx && tx) ::tcflush(handle, TCIOFLUSH);
+  else if (rx) ::tcflush(handle, TCIFLUSH);
+  else if (tx) ::tcflush(handle, TCOFLUSH);
+}
+
+int WriteComm(int handle, std::span<const uint8_t> bytes) {
+  if (handle == 0 || bytes.empty()) return 0;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(
+      static_cast<int64_t>(g_timeouts.writeMultiplierMs) * static_cast<int64_t>(bytes.size()) +
+      g_timeouts.writeConstantMs);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t k = ::write(handle, bytes.data() + done, bytes.size() - done);
+    if (k > 0) {
+      done += static_cast<std::size_t>(k);
+      continue;
+    }
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+      SetError(SystemReason(errno));
+      return -1;
+    }
+    pollfd p{handle, POLLOUT, 0};
+    int r = ::poll(&p, 1, MsLeft(deadline));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;  // the write time-out: report what went out
+    if ((p.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(p.revents & POLLOUT)) {
+      SetError(SystemReason(EIO));
+      return -1;
+    }
+  }
+  return static_cast<int>(done);
+}
+
+int ReadComm(int handle, std::size_t expected, std::vector<uint8_t>& out) {
+  out.assign(expected, 0);
+  if (handle == 0 || expected == 0) {
+    out.clear();
+    return 0;
+  }
+  const auto deadline = Clock::now() + std::chrono::milliseconds(
+      static_cast<int64_t>(g_timeouts.readMultiplierMs) * static_cast<int64_t>(expected) +
+      g_timeouts.readConstantMs);
+  std::size_t got = 0;
+  while (got < expected) {
+    // Before the first byte the total time-out counts; after it also the gap between bytes.
+    int wait = MsLeft(deadline);
+    if (got > 0 && g_timeouts.intervalMs > 0) wait = std::min(wait, g_timeouts.intervalMs);
+    ssize_t k = ::read(handle, out.data() + got, expected - got);
+    if (k > 0) {
+      got += static_cast<std::size_t>(k);
+      continue;
+    }
+    if (k == 0) {
+      // A tty reads 0 bytes in non-blocking raw mode when nothing is there; after a
+      // hang-up poll says so below.
+    } else if (errno == EINTR) {
+      continue;
+    } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      SetError(SystemReason(errno));
+      out.clear();
+      return -1;
+    }
+    if (wait <= 0) break;
+    pollfd p{handle, POLLIN, 0};
+    int r = ::poll(&p, 1, wait);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      SetError(SystemReason(errno));
+      out.clear();
+      return -1;
+    }
+    if (r == 0) break;  // time-out
+    // The read just before found nothing, so a hang-up now means no more data will come.
+    if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+      if (got > 0) break;  // hand over what came; the next read reports the hang-up
+      SetError(SystemReason(p.revents & POLLNVAL ? EBADF : EIO) + " (the device was disconnected)");
+      out.clear();
+      return -1;
+    }
+  }
+  out.resize(got);
+  return static_cast<int>(got);
+}
+
+void CloseComm() {
+  if (CommPortHandle != 0) {
+    ::ioctl(CommPortHandle, TIOCNXCL);  // the exclusive mark outlives the descriptor otherwise
+    ::flock(CommPortHandle, LOCK_UN);
+    ::close(CommPortHandle);
+  }
+  CommPortHandle = 0;
+  CommPortOpen = false;
+  RecordCommHandle(0);
+}
+
+void ForgetRecordedHandle() {
+  CommPortHandle = 0;
+  if (Ini::GetString(kSection, "CommHandle", "0", MySetupReadPath()) != "0") RecordCommHandle(0);
+}
+
+void ReadPortSetting() {
+  std::string v = Ini::GetString(kSection, "comPort", "", MySetupReadPath());
+  CommPortNo = (!v.empty() && v.find('/') != std::string::npos) ? v : std::string();
+}
+
+bool SavePortSetting() { return Ini::WriteString(kSection, "comPort", CommPortNo, MySetupWritePath()); }
+
+}  // namespace Mod_basComm
+
+namespace ModSetComm2 {
+
+namespace {
+
+// "ttyUSB12" with prefix "ttyUSB" -> 12; -1 when the rest is not a number.
+long NumberAfter(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
+  long n = 0;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return -1;
+    n = n * 10 + (name[i] - '0');
+    if (n > 1000000) return -1;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool PortExists(const std::string& path) {
+  struct stat st{};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+std::vector<std::string> ListPorts(const std::string& deviceDir) {
+  static const char* const kKinds[] = {"ttyUSB", "ttyACM", "ttyS"};
+  std::vector<std::pair<long, std::string>> found[3];
+  if (DIR* d = ::opendir(deviceDir.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      for (int k = 0; k < 3; ++k) {
+        long n = NumberAfter(name, kKinds[k]);
+        if (n < 0) continue;
+        std::string path = deviceDir + "/" + name;
+        if (PortExists(path)) found[k].emplace_back(n, path);
+        break;
+      }
+    }
+    ::closedir(d);
+  }
+  std::vector<std::string> out;
+  for (auto& kind : found) {
+    std::sort(kind.begin(), kind.end());
+    for (auto& [n, path] : kind) out.push_back(std::move(path));
+  }
+  const std::string& configured = Mod_basComm::CommPortNo;
+  if (PortExists(configured) && std::find(out.begin(), out.end(), configured) == out.end())
+    out.push_back(configured);
+  return out;
+}
+
+std::string GetFirstPort(const std::string& deviceDir) {
+  auto ports = ListPorts(deviceDir);
+  return ports.empty() ? std::string() : ports.front();
+}
+
+}  // namespace ModSetComm2

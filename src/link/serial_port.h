@@ -1,0 +1,92 @@
+#pragma once
+// The programming cable: a serial device (a USB serial adapter, a built-in port or a
+// pseudo-terminal) opened raw at 921600 baud, 8 data bits, no parity, one stop bit. Reads
+// and writes are blocking within time-outs measured with poll(); nothing here runs a thread.
+//
+// A port is named by its device path. Every failure keeps the system's reason, so that the
+// message can name the path and say why (for a permission failure: which group owns the
+// device).
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Mod_basComm {
+
+// The configured port: a device path ("/dev/ttyUSB0"); key comPort of mysetup.ini.
+extern std::string CommPortNo;
+// The open port's descriptor; 0 while closed. Only ever set by OpenComm in this process.
+extern int CommPortHandle;
+// Set when a transfer's port has been opened: the receive pump's start latch.
+extern bool CommPortOpen;
+
+// Opens the device read/write, without becoming its controlling terminal, for this program
+// alone (other programs are kept out while it is open). Returns the descriptor, or 0 when
+// the open failed (LastError then tells why).
+int OpenComm(const std::string& path);
+// Sets baud rate, data bits, stop bits (0 = one, 2 = two), parity (0 none, 1 odd, 2 even)
+// and raw mode (no echo, no line editing, no flow control, no character translation).
+// The end-of-file character of the old serial API has no meaning in raw mode and is
+// accepted for the same argument list. False on a descriptor 0 or when the device refuses.
+bool SetCommState(int handle, int baudRate, int byteSize, int stopBits, int parity, int eofChar);
+// Read time-out: the interval allowed between two bytes, and per read a total of
+// (multiplier x bytes asked + constant), all equal to readMs; write: (multiplier x bytes +
+// constant), both writeMs. Applies to the open port. False on a descriptor 0.
+bool SetCommTimeouts(int handle, int readMs, int writeMs);
+// Discards what has not been read (rx) and what has not been sent yet (tx).
+void PurgeCommBuffers(int handle, bool rx, bool tx);
+// Writes the whole frame; returns the count written (the frame's length when all went out),
+// 0 for an empty frame or a closed port, -1 when the device failed (LastError tells why).
+int WriteComm(int handle, std::span<const uint8_t> bytes);
+// Reads up to `expected` bytes into `out` within the read time-outs: returns the count (0
+// when nothing arrived in time), -1 when the device failed or went away.
+int ReadComm(int handle, std::size_t expected, std::vector<uint8_t>& out);
+// Closes the open port (never anything else), CommPortHandle := 0, CommPortOpen := false,
+// and records CommHandle=0 in mysetup.ini.
+void CloseComm();
+
+// Records the open descriptor as key CommHandle of mysetup.ini ("0" when closed).
+void RecordCommHandle(int handle);
+
+// The system's reason for the last failure of OpenComm, SetCommState, WriteComm or
+// ReadComm, in words ("Permission denied: ...").
+const std::string& LastError();
+// The message for a port that cannot be used: language text 2002, the path and the reason.
+std::string PortErrorText(const std::string& path, const std::string& reason);
+// The reason for an open failure with this errno (the group owning the device is named
+// for a permission failure).
+std::string OpenFailureReason(const std::string& path, int err);
+
+// Start-up: a descriptor number that an earlier run recorded in mysetup.ini means nothing
+// to this process (the system released it when that run ended), so it is never closed;
+// the record is simply reset to 0. CommPortHandle stays 0.
+void ForgetRecordedHandle();
+
+// The key comPort of mysetup.ini (language/mysetup.ini, section language) into CommPortNo,
+// and back. A value that is not a device path (a port number of the old program) leaves
+// CommPortNo empty.
+void ReadPortSetting();
+bool SavePortSetting();
+// Where mysetup.ini is read and written.
+std::string MySetupReadPath();
+std::string MySetupWritePath();
+
+// Tests: replaces the time-outs every later SetCommTimeouts sets (interval between bytes,
+// per-byte multiplier, constant, all in milliseconds); a negative interval returns to the
+// program's values.
+void SetTimeoutsForTests(int intervalMs, int multiplierMs, int constantMs);
+
+}  // namespace Mod_basComm
+
+namespace ModSetComm2 {
+
+// The serial ports the kernel offers: the devices ttyUSB*, ttyACM* and ttyS* that exist in
+// the device folder, in that order and in number order within each kind, then CommPortNo
+// when it is configured and not already listed (a pseudo-terminal, a symbolic link).
+std::vector<std::string> ListPorts(const std::string& deviceDir = "/dev");
+// Whether the path is a character device that exists.
+bool PortExists(const std::string& path);
+// The first port of ListPorts; empty when there is none.
+std::string GetFirstPort(const std::string& deviceDir = "/dev");
+
+}  // namespace ModSetComm2

@@ -1,0 +1,311 @@
+#include "model/packed_contact.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string_view>
+
+#include "model/conversions.h"
+#include "platform/bytes.h"
+#include "platform/ui.h"
+
+namespace Mod_Contact_Compression {
+
+int32_t ContactCompressLen = 0;
+void (*ProgressItem)() = nullptr;
+
+namespace {
+
+// Room that packing a record needs after its header: the largest bit stream (82 bytes) and
+// one more.
+constexpr std::size_t kRecordRoom = 83;
+constexpr std::size_t kHeader = 6;
+
+uint8_t* Buffer() {
+  // calloc of this size maps fresh pages: zero, and touched only where streams are written.
+  static uint8_t* p = [] {
+    void* m = std::calloc(kContactCompressSize, 1);
+    if (!m) throw std::bad_alloc();
+    return static_cast<uint8_t*>(m);
+  }();
+  return p;
+}
+
+// The 7-bit code of the character at s[i]; advances i past it (a surrogate pair is one
+// character).
+uint8_t SevenBit(std::u16string_view s, std::size_t& i) {
+  const char16_t c = s[i++];
+  if (c >= 0xD800 && c <= 0xDBFF && i < s.size() && s[i] >= 0xDC00 && s[i] <= 0xDFFF) ++i;
+  return c >= 1 && c <= 126 ? static_cast<uint8_t>(c) : uint8_t{63};
+}
+
+int HeaderByte5(const Contact& c) {
+  return c.Call_Type * 16 + (c.ID / 65536) % 16 + c.Ring * 64;
+}
+
+// Packs a record that CanPack accepted into out; returns its length. The bytes are those
+// that SetContacts_Compression writes.
+std::size_t PackRecord(uint8_t* out, const Contact& c) {
+  out[0] = static_cast<uint8_t>(c.Code);
+  out[1] = static_cast<uint8_t>(c.Code >> 8);
+  out[2] = static_cast<uint8_t>(c.Code >> 16);
+  out[3] = static_cast<uint8_t>(c.ID);
+  out[4] = static_cast<uint8_t>(c.ID >> 8);
+  out[5] = static_cast<uint8_t>(HeaderByte5(c));
+  uint8_t* w = out + kHeader;
+  uint64_t acc = 0;
+  int bits = 0;
+  const auto put = [&](uint8_t code) {
+    acc |= static_cast<uint64_t>(code) << bits;
+    bits += 7;
+    if (bits >= 8) {
+      *w++ = static_cast<uint8_t>(acc);
+      acc >>= 8;
+      bits -= 8;
+    }
+  };
+  const auto text = [&](std::u16string_view s) {
+    for (std::size_t i = 0; i < s.size();) put(SevenBit(s, i));
+    put(0);
+  };
+  text(ModShowFreFun::RTrimNulView(c.Name.raw()));
+  text(ModShowFreFun::RTrimNulView(c.City.raw()));
+  text(ModShowFreFun::RTrimNulView(c.CallSign.raw()));
+  text(ModShowFreFun::RTrimNulView(c.Prov.raw()));
+  text(ModShowFreFun::RTrimNulView(c.Country.raw()));
+  text(ModShowFreFun::RTrimNulView(c.Remarks.raw()));
+  if (bits > 0) *w++ = static_cast<uint8_t>(acc);
+  return static_cast<std::size_t>(w - out);
+}
+
+// Reads texts bit by bit from the buffer, never past its end.
+class BitReader {
+ public:
+  BitReader(const uint8_t* data, std::size_t size, std::size_t pos, int bit)
+      : d_(data), size_(size), pos_(pos), bit_(bit) {}
+  uint8_t Next() {
+    if (pos_ >= size_) throw ByteRangeError("text without its end character");
+    uint32_t code;
+    if (bit_ <= 1) {
+      code = (d_[pos_] >> bit_) & 0x7F;
+    } else {
+      if (pos_ + 1 >= size_) throw ByteRangeError("text without its end character");
+      code = (d_[pos_] >> bit_) | ((d_[pos_ + 1] & ((1u << (bit_ - 1)) - 1)) << (8 - bit_));
+    }
+    pos_ += static_cast<std::size_t>((bit_ + 7) / 8);
+    bit_ = (bit_ + 7) % 8;
+    return static_cast<uint8_t>(code);
+  }
+  // Reads one text into the field, its end character included, cut to the field's length.
+  template <std::size_t N>
+  void Text(FixedText<N>& f) {
+    std::size_t k = 0;
+    for (;;) {
+      const uint8_t code = Next();
+      if (k < N) f[k++] = static_cast<char16_t>(code);
+      if (code == 0) return;
+    }
+  }
+  std::size_t pos() const { return pos_; }
+  int bit() const { return bit_; }
+
+ private:
+  const uint8_t* d_;
+  std::size_t size_;
+  std::size_t pos_;
+  int bit_;
+};
+
+template <std::size_t N>
+PackResult PackList(const std::array<Contact, N>& list, std::size_t end, const char* what) {
+  PackResult r;
+  ContactCompressLen = 0;
+  // Every entry is checked before anything is packed: a save either holds every contact in
+  // use or fails as a whole.
+  for (std::size_t i = 0; i < end; ++i) {
+    std::string why;
+    if (list[i].Valid > 0 && !CanPack(list[i], &why)) {
+      r.ok = false;
+      r.entry = static_cast<int32_t>(i);
+      r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: " + why +
+                  ". The file was not saved.";
+      return r;
+    }
+  }
+  uint8_t* buf = Buffer();
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (list[i].Valid <= 0) continue;
+    if (pos + kHeader + kRecordRoom > kContactCompressSize) {
+      // Cannot happen for lists of these sizes (at most 88 bytes a record), but never past
+      // the buffer.
+      r.ok = false;
+      r.entry = static_cast<int32_t>(i);
+      r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: the contact stream is full.";
+      return r;
+    }
+    pos += PackRecord(buf + pos, list[i]);
+    ++r.packed;
+  }
+  buf[pos] = 0;  // the byte the length counts beyond the last record
+  ContactCompressLen = static_cast<int32_t>(pos + 1);
+  return r;
+}
+
+template <std::size_t N>
+UnpackResult UnpackList(std::array<Contact, N>& list, int32_t count) {
+  UnpackResult r;
+  if (count < 0 || static_cast<std::size_t>(count) > N) {
+    r.status = UnpackStatus::BadFile;
+    r.message = "contact count " + std::to_string(count) + " beyond the list of " + std::to_string(N);
+    return r;
+  }
+  if (ContactCompressLen < 0 || static_cast<std::size_t>(ContactCompressLen) > kContactCompressSize) {
+    r.status = UnpackStatus::BadFile;
+    r.message = "contact stream length " + std::to_string(ContactCompressLen) + " beyond the buffer";
+    return r;
+  }
+  int32_t pos = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    try {
+      list[static_cast<std::size_t>(i)] = GetContacts_Compression(pos);
+    } catch (const ByteRangeError&) {
+      r.status = UnpackStatus::BadFile;
+      r.message = "contact " + std::to_string(i + 1) + ": a text without its end character";
+      return r;
+    }
+    if (ProgressItem) ProgressItem();
+    if (pos >= ContactCompressLen) {
+      for (int32_t j = i; j < count; ++j) list[static_cast<std::size_t>(j)].Valid = 0;
+      UI::MsgBox("Open file RX_Contact Error!", UI::Buttons::OK);
+      r.status = UnpackStatus::ShortStream;
+      return r;
+    }
+    ++r.unpacked;
+  }
+  return r;
+}
+
+}  // namespace
+
+std::span<uint8_t> ContactCompressData() { return {Buffer(), kContactCompressSize}; }
+
+int32_t Get_2Deep(int n) {
+  if (n < 0 || n > 7) {
+    UI::MsgBox("Get_2Deep Error", UI::Buttons::OK);
+    return 1;
+  }
+  return int32_t{1} << n;
+}
+
+bool CanPack(const Contact& c, std::string* why) {
+  const char* reason = nullptr;
+  if (c.Code < 0) reason = "its ID is negative";
+  else if (c.ID < 0) reason = "its record number is negative";
+  else if (const int b = HeaderByte5(c); b < 0 || b > 255) reason = "its call type and ring setting are out of range";
+  if (reason && why) {
+    *why = reason;
+    if (c.Code < 0) *why += " (" + std::to_string(c.Code) + ")";
+    else if (c.ID >= 0) *why += " (call type " + std::to_string(c.Call_Type) + ", ring " + std::to_string(c.Ring) + ")";
+  }
+  return reason == nullptr;
+}
+
+bool SetContacts_Compression(int32_t& position, const Contact& c) {
+  if (!CanPack(c) || position < 0 ||
+      static_cast<std::size_t>(position) + kHeader + kRecordRoom > kContactCompressSize) {
+    UI::MsgBox("SetContacts_Compression_Error", UI::Buttons::OK);
+    return false;
+  }
+  uint8_t* buf = Buffer();
+  uint8_t* p = buf + position;
+  p[0] = static_cast<uint8_t>(c.Code % 256);
+  p[1] = static_cast<uint8_t>((c.Code / 256) % 256);
+  p[2] = static_cast<uint8_t>((c.Code / 65536) % 256);
+  p[3] = static_cast<uint8_t>(c.ID % 256);
+  p[4] = static_cast<uint8_t>((c.ID / 256) % 256);
+  p[5] = static_cast<uint8_t>(HeaderByte5(c));
+  position += static_cast<int32_t>(kHeader);
+  int bit = 0;
+  std::memset(buf + position, 0, kRecordRoom);
+  SetStr_Compression(position, bit, c.Name.raw());
+  SetStr_Compression(position, bit, c.City.raw());
+  SetStr_Compression(position, bit, c.CallSign.raw());
+  SetStr_Compression(position, bit, c.Prov.raw());
+  SetStr_Compression(position, bit, c.Country.raw());
+  SetStr_Compression(position, bit, c.Remarks.raw());
+  if (bit != 0) ++position;
+  return true;
+}
+
+void SetStr_Compression(int32_t& position, int& bit, std::u16string_view text) {
+  const std::u16string_view s = ModShowFreFun::RTrimNulView(text);
+  ByteWriter w(ContactCompressData());
+  const ByteView v = w.view();
+  const auto place = [&](uint8_t code) {
+    const std::size_t p = static_cast<std::size_t>(position);
+    if (bit <= 1) {
+      w.u8(p, v.u8(p) + code * Get_2Deep(bit));
+    } else {
+      w.u8(p, v.u8(p) + (code % Get_2Deep(8 - bit)) * Get_2Deep(bit));
+      w.u8(p + 1, code / Get_2Deep(8 - bit));
+    }
+    position += (bit + 7) / 8;
+    bit = (bit + 7) % 8;
+  };
+  for (std::size_t i = 0; i < s.size();) place(SevenBit(s, i));
+  place(0);
+}
+
+std::u16string GetStr_Compression(int32_t& position, int& bit) {
+  if (position < 0) throw ByteRangeError("negative stream position");
+  BitReader r(Buffer(), kContactCompressSize, static_cast<std::size_t>(position), bit);
+  std::u16string s;
+  for (;;) {
+    const uint8_t code = r.Next();
+    s.push_back(static_cast<char16_t>(code));
+    if (code == 0) break;
+  }
+  position = static_cast<int32_t>(r.pos());
+  bit = r.bit();
+  return s;
+}
+
+Contact GetContacts_Compression(int32_t& position) {
+  if (position < 0 || static_cast<std::size_t>(position) + kHeader > kContactCompressSize)
+    throw ByteRangeError("contact record beyond the buffer");
+  const uint8_t* p = Buffer() + position;
+  Contact c{};
+  c.Code = p[0] + 256 * p[1] + 65536 * p[2];
+  c.ID = p[3] + 256 * p[4] + 65536 * (p[5] % 16);
+  c.Call_Type = static_cast<int16_t>((p[5] / 16) % 4);
+  c.Ring = static_cast<int16_t>(p[5] / 64);
+  c.Valid = 1;
+  BitReader r(Buffer(), kContactCompressSize, static_cast<std::size_t>(position) + kHeader, 0);
+  r.Text(c.Name);
+  r.Text(c.City);
+  r.Text(c.CallSign);
+  r.Text(c.Prov);
+  r.Text(c.Country);
+  r.Text(c.Remarks);
+  position = static_cast<int32_t>(r.pos() + (r.bit() != 0 ? 1 : 0));
+  return c;
+}
+
+PackResult SetCompressionByContacts(const CodeplugData& d) { return PackList(d.Contacts, kContacts, "Contact"); }
+
+PackResult SetCompressionByRxContacts(const CodeplugData& d) {
+  return PackList(d.RX_Contacts, kRxContacts, "Digital contact database entry");
+}
+
+PackResult SetCompressionByRxContacts200K(const CodeplugData& d) {
+  return PackList(d.RX_Contacts, 200000, "Digital contact database entry");
+}
+
+UnpackResult GetContactsFromCompression(int32_t count, CodeplugData& d) { return UnpackList(d.Contacts, count); }
+
+UnpackResult GetRxContactsFromCompression(int32_t count, CodeplugData& d) {
+  return UnpackList(d.RX_Contacts, count);
+}
+
+}  // namespace Mod_Contact_Compression

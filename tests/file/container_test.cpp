@@ -1,0 +1,433 @@
+// The .rdt container: save and open, the round trip, the container bytes, the dispatch of
+// foreign files, the refusals of damaged files (live data unchanged, file image
+// re-synchronised), and saves that fail without harming the file on disk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "file/change_test.h"
+#include "file/container.h"
+#include "file/data_image.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "model/prefile.h"
+#include "model/software_edition.h"
+#include "platform/scripted_ui.h"
+#include "support/full_codeplug.h"
+#include "support/scratch_dir.h"
+#include "support/version_fixture.h"
+
+using TestSupport::SetText;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string FileError() { return ModFunLang::GetLangText(99113, "OTHER"); }
+
+int32_t Le32(const std::string& s, std::size_t at) {
+  return static_cast<int32_t>(static_cast<uint8_t>(s[at]) | (static_cast<uint8_t>(s[at + 1]) << 8) |
+                              (static_cast<uint8_t>(s[at + 2]) << 16) | (static_cast<uint32_t>(static_cast<uint8_t>(s[at + 3])) << 24));
+}
+
+class ContainerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModMain::InitModelIdentity();
+    ModTestData::SoftCountry.clear();
+    Mod_FileVersion::Hooks = {};
+    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+      r.IsFileData_Model = nullptr;
+      r.IsFileData_Ver = nullptr;
+      r.AllocateRxContacts = nullptr;
+      r.Load_FileData = nullptr;
+    }
+    ModPreFile::NewFileData();
+    ui_.Clear();
+  }
+  void TearDown() override { Mod_FileVersion::Hooks = {}; }
+
+  std::string Path(const std::string& name) const { return dir_ / name; }
+
+  // Saves the live data to a path and returns the file's bytes.
+  std::string Save(const std::string& name) {
+    EXPECT_TRUE(ModPreFile::SaveFileDataAs(Path(name)));
+    return ReadAll(Path(name));
+  }
+
+  int16_t Open(const std::string& path, int16_t silent = 0) {
+    ModPreFile::CurFileName = path;
+    return Mod_FileVersion::OpenDataFile(silent);
+  }
+
+  // Live data that differ from a new codeplug, with an unsaved edit on top.
+  void EditLive() {
+    SetText(Data.CHs[0].Name, "LIVE");
+    ModPreFile::GetCurAllData();
+    SetText(Data.CHs[1].Name, "UNSAVED");
+    ASSERT_TRUE(ModPreFile::IsDataChanged());
+  }
+
+  // The checks after a refused open: the message and the live data as they were. A file
+  // refused while its data image is read leaves the file image equal to the live data again;
+  // one refused before (by its container or its header) leaves the file image untouched.
+  void ExpectRefused(const std::string& path, const std::string& message, bool readStarted) {
+    ModPreFile::NewFileData();
+    EditLive();
+    CodeplugSnapshot live(Data);
+    CodeplugSnapshot image(FileData);
+    ui_.Clear();
+    EXPECT_EQ(Open(path), 0);
+    ASSERT_FALSE(ui_.Texts().empty());
+    EXPECT_EQ(ui_.Texts().back(), message);
+    EXPECT_TRUE(Data == live.data());
+    if (readStarted) {
+      EXPECT_TRUE(FileData == Data);
+    } else {
+      EXPECT_TRUE(FileData == image.data());
+      EXPECT_TRUE(ModPreFile::IsDataChanged());
+    }
+  }
+
+  UI::ScriptedUI ui_;
+  TestSupport::ScratchDir dir_;
+};
+
+}  // namespace
+
+TEST_F(ContainerTest, NewCodeplugSavedOpenedAndSavedAgainIsByteIdentical) {
+  EXPECT_FALSE(ModPreFile::IsDataChanged());   // after New
+  const std::string first = Save("a.rdt");
+  EXPECT_FALSE(ModPreFile::IsDataChanged());   // after Save As
+  EXPECT_EQ(ui_.Texts().back(), "Save File OK");
+  EXPECT_EQ(ModPreFile::IsNewFile, 0);
+  EXPECT_EQ(ModPreFile::CurFileName, Path("a.rdt"));
+
+  ModPreFile::NewFileData();
+  SetText(Data.CHs[0].Name, "other");
+  ui_.Clear();
+  EXPECT_NE(Open(Path("a.rdt")), 0);
+  EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Load File OK"});
+  EXPECT_FALSE(ModPreFile::IsDataChanged());   // after Open
+  EXPECT_EQ(ModPreFile::IsNewFile, 0);
+
+  EXPECT_TRUE(ModPreFile::SaveFileData());     // Save to the same path
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+  EXPECT_EQ(ReadAll(Path("a.rdt")), first);
+  EXPECT_EQ(Save("b.rdt"), first);
+}
+
+TEST_F(ContainerTest, ContainerBytesOfANewCodeplug) {
+  std::vector<std::string> captions;
+  Mod_FileVersion::Hooks.SetCaption = [&](const std::string& c) { captions.push_back(c); };
+  for (int flag : {0, 1}) {
+    ModTestData::SoftCountry = flag ? "Soft_English" : "Soft_China";
+    const std::string f = Save("new.rdt");
+    ASSERT_GE(f.size(), 14u + 15u);
+    const int32_t n = Le32(f, 5);
+    EXPECT_EQ(f.substr(0, 5), "V1050");
+    EXPECT_EQ(static_cast<std::size_t>(n) + 14, f.size());
+    EXPECT_EQ(f.substr(9, 8), std::string("R440MB\0\0", 8));
+    EXPECT_EQ(f[17], static_cast<char>(ModMain::BandType & 0xFF));
+    EXPECT_EQ(f[18], static_cast<char>(ModMain::BandType >> 8));
+    EXPECT_EQ(f.substr(19, 4), "V110");
+    EXPECT_EQ(f[23], static_cast<char>(flag));
+    EXPECT_EQ(f.substr(f.size() - 5), "V1050");
+    // The image is that of the file image.
+    std::vector<uint8_t> image;
+    Mod_FileVersionFun::StreamWriter w;
+    Mod_FileVersion::WriteImage(w, FileData, static_cast<uint8_t>(flag), nullptr);
+    image = w.Take();
+    EXPECT_TRUE(f.substr(9, static_cast<std::size_t>(n)) == std::string(image.begin(), image.end()));
+  }
+  ASSERT_FALSE(captions.empty());
+  EXPECT_EQ(captions.back(), "R440MB[" + ModMain::ModelDisplayName + ":" + ModMain::BandStr + "][" +
+                                 ModFunLang::GetLangText(2012, "OTHER") + ":" + Path("new.rdt") + "]");
+}
+
+TEST_F(ContainerTest, SavingOverALongerFileLeavesNoOldBytes) {
+  for (std::size_t i = 0; i < 300; ++i) Data.CHs[i].Valid = 1;
+  const std::string longer = Save("x.rdt");
+  ModPreFile::NewFileData();
+  const std::string shorter = Save("x.rdt");
+  EXPECT_LT(shorter.size(), longer.size());
+  EXPECT_EQ(static_cast<std::size_t>(Le32(shorter, 5)) + 14, shorter.size());
+}
+
+TEST_F(ContainerTest, SilentOpenOfAnOwnFileShowsNothing) {
+  Save("s.rdt");
+  ui_.Clear();
+  EXPECT_NE(Open(Path("s.rdt"), 1), 0);
+  EXPECT_TRUE(ui_.Texts().empty());
+}
+
+TEST_F(ContainerTest, RingSettingsKeepTheirLowestBitAfterAnOpen) {
+  Data.DataHead.OptionData.MsgRing = 3;
+  Data.DataHead.OptionData.CallRing = 2;
+  Save("r.rdt");
+  EXPECT_NE(Open(Path("r.rdt")), 0);
+  EXPECT_EQ(Data.DataHead.OptionData.MsgRing, 1);
+  EXPECT_EQ(Data.DataHead.OptionData.CallRing, 0);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+}
+
+TEST_F(ContainerTest, ReceiveGroupListsAreNormalisedBeforeTheSaveSoNoChangeRemains) {
+  GCall_List& g = Data.GCalls[3];
+  g.Valid = 1;
+  g.G_Count = 5;
+  const int32_t m[] = {7, 9, -1, 4, 2};
+  for (int i = 0; i < 5; ++i) g.G_Call[static_cast<std::size_t>(i)] = m[i];
+  Save("g.rdt");
+  EXPECT_EQ(Data.GCalls[3].G_Count, 2);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+}
+
+TEST_F(ContainerTest, OlderDataVersionsOpen) {
+  for (int v : {1000, 1034, 1050}) {
+    ModPreFile::NewFileData();
+    SetText(FileData.CHs[0].Name, "Older");
+    const auto image = VersionFixture::WriteImage(FileData, v, false);
+    const auto bytes = VersionFixture::Container(VersionFixture::Tag(v), image);
+    WriteAll(Path("old.rdt"), std::string(bytes.begin(), bytes.end()));
+    ModPreFile::NewFileData();
+    EXPECT_NE(Open(Path("old.rdt")), 0) << v;
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Older") << v;
+    EXPECT_FALSE(ModPreFile::IsDataChanged()) << v;
+  }
+}
+
+TEST_F(ContainerTest, DamagedFilesAreRefusedAndChangeNothing) {
+  Save("good.rdt");
+  const std::string good = ReadAll(Path("good.rdt"));
+  const int32_t n = Le32(good, 5);
+  const std::string image = good.substr(9, static_cast<std::size_t>(n));
+  auto container = [](std::string_view tag, std::string_view img, std::string_view trail) {
+    std::string s(tag);
+    const uint32_t len = static_cast<uint32_t>(img.size());
+    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((len >> (8 * i)) & 0xFF));
+    s.append(img);
+    s.append(trail);
+    return s;
+  };
+  // A zone with more members than a zone holds: patch the member count of the only zone.
+  std::string tooMany;
+  {
+    ModPreFile::NewFileData();
+    for (Zone& z : Data.Zones) z.Valid = 0;
+    Save("zone0.rdt");
+    Data.Zones[0].Valid = 1;
+    Data.Zones[0].CH_Count = 1;
+    Data.Zones[0].CH_Index[0] = 0;
+    Save("zone1.rdt");
+    const std::string a = ReadAll(Path("zone0.rdt")), b = ReadAll(Path("zone1.rdt"));
+    std::size_t o = 9;
+    while (a[o] == b[o]) ++o;
+    tooMany = b;
+    tooMany[o + 2] = static_cast<char>(251);
+  }
+  std::string negative = good;
+  negative[5] = negative[6] = negative[7] = negative[8] = static_cast<char>(0xFF);
+
+  const std::string versionMessage = "IsFileData_Ver_Error!\r\nSoft FileVersion:V1050\r\nOpen FileVersion:V1051";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string message;
+    bool readStarted;
+  } cases[] = {
+      {"trailing tag differs", container("V1050", image, "V1049"), FileError(), false},
+      {"unknown data version", container("V1051", image, "V1051"), versionMessage, false},
+      {"one byte after the last section", container("V1050", image + '\0', "V1050"), "Get_FileData_Ver_Error", true},
+      {"a count beyond its array", tooMany, "Get_FileData_Ver_Error", true},
+      {"truncated", good.substr(0, good.size() / 2), FileError(), false},
+      {"negative length", negative, FileError(), false},
+      {"image cut short inside", container("V1050", image.substr(0, image.size() - 40), "V1050"),
+       "Get_FileData_Ver_Error", true},
+      {"another model's version of this model", [&] {
+         std::string s = good;
+         s.replace(19, 4, "V120");
+         return s;
+       }(), FileError(), false},
+  };
+  for (const Case& c : cases) {
+    WriteAll(Path("bad.rdt"), c.bytes);
+    SCOPED_TRACE(c.name);
+    ExpectRefused(Path("bad.rdt"), c.message, c.readStarted);
+  }
+}
+
+TEST_F(ContainerTest, FilesWithoutAVersionTagGoToTheOlderLayouts) {
+  for (const char* head : {"v1050", "VABCD", "Vxyz1"}) {
+    WriteAll(Path("u.rdt"), std::string(head) + std::string(64, '\0'));
+    ModPreFile::CurFileName = Path("u.rdt");
+    EXPECT_EQ(Mod_FileVersion::CheckDataFile(), 1) << head;
+  }
+  // Such a short file is no file of the older layouts either.
+  ExpectRefused(Path("u.rdt"), FileError(), true);
+}
+
+TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
+  Save("own.rdt");
+  std::string sibling = ReadAll(Path("own.rdt"));
+  sibling.replace(9, 8, std::string("R440MB2\0", 8));
+  WriteAll(Path("sib.rdt"), sibling);
+
+  // No reader yet: the file is refused.
+  ExpectRefused(Path("sib.rdt"), FileError(), false);
+
+  // Row 8 takes R440MB2 with V110; the rows before it are asked first and pass it on.
+  std::vector<std::string> calls;
+  auto& rows = Mod_FileVersion::SiblingReaders();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].IsFileData_Model = [&calls, i](std::u16string_view model, std::u16string_view) -> int16_t {
+      calls.push_back("model " + std::to_string(i));
+      return (i == 7 && ModShowFreFun::RTrimNulView(model) == u"R440MB2") ? 0 : 1;
+    };
+  }
+  rows[7].AllocateRxContacts = [&calls](int32_t n) { calls.push_back("allocate " + std::to_string(n)); };
+  rows[7].IsFileData_Ver = [&calls]() -> int16_t {
+    calls.push_back("version " + Mod_FileVersion::FileData_Ver);
+    return 0;
+  };
+  rows[7].Load_FileData = [&calls](const std::string& path) {
+    calls.push_back("load");
+    Data.DataHead.OptionData.MsgRing = 5;
+    return !path.empty();
+  };
+  ui_.Clear();
+  EXPECT_NE(Open(Path("sib.rdt"), 1), 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"model 0", "model 1", "model 2", "model 3", "model 4", "model 5",
+                                             "model 6", "model 7", "allocate 500000", "version V1050", "load"}));
+  // Shown even for a silent open.
+  EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Load File OK"});
+  EXPECT_EQ(Data.DataHead.OptionData.MsgRing, 1);
+
+  // A reader that refuses the data version ends the open without a message of the chain.
+  rows[7].IsFileData_Ver = []() -> int16_t { return 3; };
+  ui_.Clear();
+  EXPECT_EQ(Open(Path("sib.rdt")), 0);
+  EXPECT_TRUE(ui_.Texts().empty());
+}
+
+TEST_F(ContainerTest, AFailedSaveKeepsTheOldFileTheNameAndTheUnsavedChanges) {
+  const std::string old = Save("keep.rdt");
+  SetText(Data.CHs[0].Name, "edited");
+  ModPreFile::IsNewFile = -1;
+  const std::string name = ModPreFile::CurFileName;
+  // A folder that is a file, a target that is a folder with something in it.
+  WriteAll(Path("plain"), "x");
+  std::filesystem::create_directories(Path("dir.rdt/inside"));
+  for (const std::string& target : {Path("plain/x.rdt"), Path("dir.rdt")}) {
+    ui_.Clear();
+    EXPECT_FALSE(ModPreFile::SaveFileDataAs(target)) << target;
+    ASSERT_EQ(ui_.Texts().size(), 1u) << target;
+    EXPECT_EQ(ui_.Texts()[0].rfind(FileError(), 0), 0u) << ui_.Texts()[0];
+    EXPECT_EQ(ModPreFile::CurFileName, name);
+    EXPECT_EQ(ModPreFile::IsNewFile, -1);
+    EXPECT_TRUE(ModPreFile::IsDataChanged());
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(Path("dir.rdt/inside")));
+  EXPECT_EQ(ReadAll(Path("keep.rdt")), old);
+  // No temporary file is left beside the target.
+  for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+    EXPECT_EQ(e.path().filename().string().rfind(".dir.rdt.", 0), std::string::npos) << e.path();
+}
+
+TEST_F(ContainerTest, AContactThatCannotBePackedFailsTheSaveAsAWhole) {
+  const std::string old = Save("c.rdt");
+  Data.RX_Contacts[41].Valid = 1;
+  Data.RX_Contacts[41].Code = -7;
+  ui_.Clear();
+  EXPECT_FALSE(ModPreFile::SaveFileData());
+  ASSERT_EQ(ui_.Texts().size(), 1u);
+  EXPECT_EQ(ui_.Texts()[0].rfind(FileError(), 0), 0u);
+  EXPECT_NE(ui_.Texts()[0].find("42"), std::string::npos) << ui_.Texts()[0];
+  EXPECT_EQ(ReadAll(Path("c.rdt")), old);
+  EXPECT_TRUE(ModPreFile::IsDataChanged());
+}
+
+TEST_F(ContainerTest, CappedValuesAreSavedWithOneWarning) {
+  Data.ZoneBars[0].BarDistance = 100000;
+  ui_.Clear();
+  EXPECT_TRUE(ModPreFile::SaveFileDataAs(Path("cap.rdt")));
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.messages[0].icon, UI::Icon::Warning);
+  EXPECT_NE(ui_.messages[0].text.find("65535"), std::string::npos);
+  EXPECT_EQ(ui_.messages[1].text, "Save File OK");
+  EXPECT_NE(Open(Path("cap.rdt")), 0);
+  EXPECT_EQ(Data.ZoneBars[0].BarDistance, 65535);
+}
+
+TEST_F(ContainerTest, CheckVersionTextAndModel) {
+  EXPECT_EQ(Mod_FileVersion::CheckVersionText("V1050"), 0);
+  EXPECT_EQ(Mod_FileVersion::CheckVersionText("V9"), 0);
+  EXPECT_EQ(Mod_FileVersion::CheckVersionText("v1050"), 1);
+  EXPECT_EQ(Mod_FileVersion::CheckVersionText("VABCD"), 1);
+  EXPECT_EQ(Mod_FileVersion::CheckVersionText("V"), 1);
+  EXPECT_EQ(Mod_FileVersion::CheckVersionText("V-100"), 1);
+  EXPECT_EQ(ModPreFile::CheckFileModel(u"R440MB\0\0", u"V110"), 0);
+  EXPECT_EQ(ModPreFile::CheckFileModel(u"R440MB  ", u"V100"), 0);
+  EXPECT_EQ(ModPreFile::CheckFileModel(u"R440MB", u"V120"), 2);
+  EXPECT_EQ(ModPreFile::CheckFileModel(u"R440MB2", u"V110"), 1);
+  Mod_FileVersion::FileData_Ver = "V1000";
+  EXPECT_EQ(Mod_FileVersion::IsFileData_Ver(), 0);
+  Mod_FileVersion::FileData_Ver = "V0999";
+  EXPECT_EQ(Mod_FileVersion::IsFileData_Ver(), 3);
+  Mod_FileVersion::FileData_Ver = "X1050";
+  EXPECT_EQ(Mod_FileVersion::IsFileData_Ver(), 1);
+  EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"IsFileData_Ver_Error!\r\nSoft FileVersion:V1050\r\nOpen FileVersion:V0999"});
+}
+
+// The full-size codeplug through save and open.
+TEST_F(ContainerTest, FullCodeplugRoundTrip) {
+  TestSupport::MakeFullCodeplug(Data);
+  ModPreFile::GetCurAllData();
+  const std::string first = Save("full.rdt");
+  ModPreFile::NewFileData();
+  EXPECT_NE(Open(Path("full.rdt")), 0);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+  EXPECT_EQ(Save("full2.rdt"), first);
+}
+
+// A database of 500,000 contacts with every text at its full width packs to about 44 MB, more
+// than the 32 MiB the image once had room for.
+TEST_F(ContainerTest, ImagesBeyondThirtyTwoMebibytesSaveAndOpen) {
+  for (std::size_t i = 0; i < Data.RX_Contacts.size(); ++i) {
+    Contact& c = Data.RX_Contacts[i];
+    c.ID = static_cast<int32_t>(i + 1);
+    c.Valid = 1;
+    c.Code = static_cast<int32_t>(1000000 + i);
+    c.Call_Type = 0;
+    const char16_t k = static_cast<char16_t>(u'A' + i % 26);
+    c.Name.c.fill(k);
+    c.City.c.fill(k);
+    c.CallSign.c.fill(k);
+    c.Prov.c.fill(k);
+    c.Country.c.fill(k);
+    c.Remarks.c.fill(k);
+  }
+  const std::string file = Save("big.rdt");
+  EXPECT_GT(file.size(), 44000000u);
+  EXPECT_EQ(static_cast<std::size_t>(Le32(file, 5)) + 14, file.size());
+  ModPreFile::NewFileData();
+  EXPECT_NE(Open(Path("big.rdt")), 0);
+  EXPECT_EQ(Data.RX_Contacts[499999].Valid, 1);
+  EXPECT_EQ(Data.RX_Contacts[499999].Remarks.raw(), std::u16string(16, static_cast<char16_t>(u'A' + 499999 % 26)));
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+}

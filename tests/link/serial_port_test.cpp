@@ -1,0 +1,222 @@
+// The serial port over a pseudo-terminal: configuration, reads within time-outs, a vanished
+// device, the port list and the recorded descriptor.
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "link_fixture.h"
+#include "platform/ini.h"
+
+namespace link_test {
+namespace {
+
+using namespace Mod_basComm;
+
+// A bare pseudo-terminal pair: the test plays the radio on the master side.
+class Pty {
+ public:
+  Pty() {
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return;
+    char name[128];
+    if (::ptsname_r(master, name, sizeof name) == 0) path = name;
+  }
+  ~Pty() { CloseMaster(); }
+  void CloseMaster() {
+    if (master >= 0) ::close(master);
+    master = -1;
+  }
+  int master = -1;
+  std::string path;
+};
+
+class SerialPortTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CommPortHandle = 0;
+    CommPortOpen = false;
+    InstallLanguageFiles(folders);
+    SetTimeoutsForTests(40, 0, 80);
+  }
+  void TearDown() override {
+    CloseComm();
+    SetTimeoutsForTests(-1, 0, 0);
+    CommPortNo.clear();
+  }
+  UI::ScriptedUI ui;
+  TestSupport::IsolatedFolders folders;
+};
+
+TEST_F(SerialPortTest, OpenedPortIsRawAt921600EightNoneOne) {
+  Pty pty;
+  ASSERT_FALSE(pty.path.empty());
+  CommPortNo = pty.path;
+  const int fd = OpenComm(pty.path);
+  ASSERT_GT(fd, 0);
+  CommPortHandle = fd;
+  ASSERT_TRUE(SetCommState(fd, 921600, 8, 0, 0, 26));
+  termios tio{};
+  ASSERT_EQ(::tcgetattr(fd, &tio), 0);
+  EXPECT_EQ(::cfgetospeed(&tio), static_cast<speed_t>(B921600));
+  EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+  EXPECT_FALSE(tio.c_cflag & (PARENB | CSTOPB | CRTSCTS));
+  EXPECT_FALSE(tio.c_lflag & (ICANON | ECHO | ISIG));
+  EXPECT_FALSE(tio.c_iflag & (IXON | ICRNL));
+  EXPECT_FALSE(tio.c_oflag & OPOST);
+  EXPECT_FALSE(SetCommState(0, 921600, 8, 0, 0, 26));
+  EXPECT_FALSE(SetCommTimeouts(0, 300, 300));
+}
+
+TEST_F(SerialPortTest, ReadWaitsForTheExpectedBytesOrTimesOut) {
+  Pty pty;
+  const int fd = OpenComm(pty.path);
+  ASSERT_GT(fd, 0);
+  CommPortHandle = fd;
+  ASSERT_TRUE(SetCommState(fd, 921600, 8, 0, 0, 26));
+  ASSERT_TRUE(SetCommTimeouts(fd, 300, 300));
+  std::vector<uint8_t> got;
+  EXPECT_EQ(ReadComm(fd, 24, got), 0) << "nothing arrived";
+  EXPECT_TRUE(got.empty());
+
+  const uint8_t reply[] = {'V', 'Z', 0x06, 'x', 'y'};
+  ASSERT_EQ(::write(pty.master, reply, sizeof reply), static_cast<ssize_t>(sizeof reply));
+  EXPECT_EQ(ReadComm(fd, 3, got), 3) << "no more than asked for";
+  EXPECT_EQ(got, (std::vector<uint8_t>{'V', 'Z', 0x06}));
+  EXPECT_EQ(ReadComm(fd, 3, got), 2) << "what came before the gap";
+
+  // Bytes the program sends reach the other side unchanged (no translation of CR, LF, 0x1A).
+  const uint8_t frame[] = {'W', 0x0D, 0x0A, 0x1A, 0x11, 0x13, 0x00, 0xFF};
+  EXPECT_EQ(WriteComm(fd, frame), static_cast<int>(sizeof frame));
+  uint8_t seen[16];
+  pollfd p{pty.master, POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 1000), 1);
+  ASSERT_EQ(::read(pty.master, seen, sizeof seen), static_cast<ssize_t>(sizeof frame));
+  EXPECT_EQ(std::memcmp(seen, frame, sizeof frame), 0);
+
+  // Purging drops what has not been read.
+  ASSERT_EQ(::write(pty.master, reply, 3), 3);
+  ::usleep(20000);
+  PurgeCommBuffers(fd, true, true);
+  EXPECT_EQ(ReadComm(fd, 3, got), 0);
+}
+
+TEST_F(SerialPortTest, DeviceThatGoesAwayIsReportedNotWaitedFor) {
+  Pty pty;
+  const int fd = OpenComm(pty.path);
+  ASSERT_GT(fd, 0);
+  CommPortHandle = fd;
+  ASSERT_TRUE(SetCommState(fd, 921600, 8, 0, 0, 26));
+  SetCommTimeouts(fd, 300, 300);
+  pty.CloseMaster();
+  std::vector<uint8_t> got;
+  EXPECT_EQ(ReadComm(fd, 24, got), -1);
+  EXPECT_FALSE(LastError().empty());
+  const uint8_t frame[] = {'E', 'N', 'D'};
+  EXPECT_EQ(WriteComm(fd, frame), -1);
+}
+
+TEST_F(SerialPortTest, CloseRecordsNoHandleAndCloseWithoutPortStillDoes) {
+  Pty pty;
+  CommPortNo = pty.path;
+  CommPortHandle = OpenComm(pty.path);
+  ASSERT_GT(CommPortHandle, 0);
+  RecordCommHandle(CommPortHandle);
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetupReadPath()), std::to_string(CommPortHandle));
+  const int fd = CommPortHandle;
+  CommPortOpen = true;
+  CloseComm();
+  EXPECT_EQ(CommPortHandle, 0);
+  EXPECT_FALSE(CommPortOpen);
+  EXPECT_EQ(::fcntl(fd, F_GETFD), -1) << "the port's descriptor is closed";
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetupReadPath()), "0");
+  RecordCommHandle(9);
+  CloseComm();
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetupReadPath()), "0");
+  // The port can be opened again after a close (no exclusive mark left behind).
+  const int again = OpenComm(pty.path);
+  EXPECT_GT(again, 0) << LastError();
+  if (again > 0) ::close(again);
+}
+
+TEST_F(SerialPortTest, PortHeldByThisProgramCannotBeOpenedTwice) {
+  Pty pty;
+  const int first = OpenComm(pty.path);
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(OpenComm(pty.path), 0);
+  EXPECT_NE(LastError().find("in use"), std::string::npos) << LastError();
+  CommPortHandle = first;
+  CloseComm();
+}
+
+TEST_F(SerialPortTest, DescriptorRecordedByAnEarlierRunIsNeverClosed) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ASSERT_TRUE(Ini::WriteString("language", "CommHandle", std::to_string(fds[0]), MySetupWritePath()));
+  ForgetRecordedHandle();
+  EXPECT_EQ(CommPortHandle, 0);
+  EXPECT_NE(::fcntl(fds[0], F_GETFD), -1) << "a descriptor of this process was closed";
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetupReadPath()), "0");
+  ::close(fds[0]);
+  ::close(fds[1]);
+}
+
+TEST_F(SerialPortTest, OpenFailureNamesTheReason) {
+  EXPECT_EQ(OpenComm(folders.User("missing/ttyUSB0")), 0);
+  EXPECT_EQ(LastError(), "No such file or directory");
+  EXPECT_EQ(OpenComm(""), 0);
+  // A permission failure names the group that owns the device.
+  const std::string file = folders.WriteUser("dev/ttyS9", "");
+  struct stat st{};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  const std::string reason = OpenFailureReason(file, EACCES);
+  EXPECT_EQ(reason.rfind("Permission denied", 0), 0u) << reason;
+  EXPECT_NE(reason.find("group"), std::string::npos);
+  EXPECT_EQ(PortErrorText("/dev/ttyUSB3", "Permission denied"),
+            ModFunLang::GetLangText(2002, "OTHER") + "\n/dev/ttyUSB3: Permission denied");
+}
+
+TEST_F(SerialPortTest, PortListTakesTheKernelsSerialDevicesInNumberOrder) {
+  TestSupport::ScratchDir dev;
+  for (const char* name : {"ttyS1", "ttyUSB10", "ttyACM0", "ttyUSB2", "ttyUSB0", "ttyUSBx", "tty0", "ttyS0"})
+    std::filesystem::create_symlink("/dev/null", dev.path() / name);
+  dev.Write("ttyS2", "not a device");
+  CommPortNo.clear();
+  const std::string d = dev.path().string();
+  EXPECT_EQ(ModSetComm2::ListPorts(d), (std::vector<std::string>{d + "/ttyUSB0", d + "/ttyUSB2", d + "/ttyUSB10",
+                                                                  d + "/ttyACM0", d + "/ttyS0", d + "/ttyS1"}));
+  EXPECT_EQ(ModSetComm2::GetFirstPort(d), d + "/ttyUSB0");
+  // A configured port outside the list is added when it exists.
+  Pty pty;
+  CommPortNo = pty.path;
+  EXPECT_EQ(ModSetComm2::ListPorts(d).back(), pty.path);
+  CommPortNo = d + "/ttyACM0";
+  EXPECT_EQ(ModSetComm2::ListPorts(d).size(), 6u);
+  CommPortNo = d + "/ttyACM9";
+  EXPECT_EQ(ModSetComm2::ListPorts(d).size(), 6u);
+  EXPECT_TRUE(ModSetComm2::PortExists(pty.path));
+  EXPECT_FALSE(ModSetComm2::PortExists(d + "/ttyS2"));
+  TestSupport::ScratchDir empty;
+  CommPortNo.clear();
+  EXPECT_TRUE(ModSetComm2::ListPorts(empty.path().string()).empty());
+  EXPECT_EQ(ModSetComm2::GetFirstPort(empty.path().string()), "");
+}
+
+TEST_F(SerialPortTest, PortSettingIsADevicePath) {
+  CommPortNo = "/dev/ttyUSB1";
+  ASSERT_TRUE(SavePortSetting());
+  CommPortNo.clear();
+  ReadPortSetting();
+  EXPECT_EQ(CommPortNo, "/dev/ttyUSB1");
+  // The old program's port number names no device here.
+  ASSERT_TRUE(Ini::WriteString("language", "comPort", "3", MySetupWritePath()));
+  ReadPortSetting();
+  EXPECT_EQ(CommPortNo, "");
+}
+
+}  // namespace
+}  // namespace link_test

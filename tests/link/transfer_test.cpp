@@ -1,0 +1,816 @@
+// Whole conversations with the simulated radio over a pseudo-terminal: what the radio saw,
+// what arrived in the program, what the user was told.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "link_fixture.h"
+#include "model/current_file.h"
+#include "platform/codepage.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+
+namespace link_test {
+namespace {
+
+using ModFun_Pro::RunTransfer;
+
+// The reads of a conversation cut into runs of ascending addresses (one run per pass).
+std::vector<std::vector<uint32_t>> Runs(const std::vector<uint32_t>& reads) {
+  std::vector<std::vector<uint32_t>> runs;
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    if (i == 0 || reads[i] <= reads[i - 1]) runs.emplace_back();
+    runs.back().push_back(reads[i]);
+  }
+  return runs;
+}
+
+std::set<uint32_t> AsSet(const std::vector<uint32_t>& v) { return {v.begin(), v.end()}; }
+
+// A conversation "PROGRAM", identity, ..., "END" whose middle frames all pass `middle`.
+void ExpectConversation(const std::vector<Frame>& frames, bool (*middle)(const Frame&)) {
+  ASSERT_GE(frames.size(), 3u);
+  EXPECT_TRUE(IsText(frames.front(), "PROGRAM"));
+  EXPECT_TRUE(IsQuery(frames[1]));
+  EXPECT_TRUE(IsText(frames.back(), "END"));
+  for (std::size_t i = 2; i + 1 < frames.size(); ++i) EXPECT_TRUE(middle(frames[i])) << "frame " << i;
+}
+
+bool IsReadOrWrite(const Frame& f) { return IsRead(f) || IsWrite(f); }
+
+// The pages of the digital contact database that a read takes, from the header the radio
+// holds: 100,000 bytes from each 256 KiB page up to the end address.
+std::set<uint32_t> DatabasePageBlocks(const SimRadio& sim) {
+  const auto h = sim.Peek(0x4840004, 4);
+  const uint32_t end = h[0] | (h[1] << 8) | (h[2] << 16) | (static_cast<uint32_t>(h[3]) << 24);
+  std::set<uint32_t> out;
+  for (uint32_t page = 0x5500000; page <= end; page += 0x40000) {
+    const uint32_t length = page + 100000 >= end ? end - page + 1 : 100000;
+    auto b = BlocksOf(page, length);
+    out.insert(b.begin(), b.end());
+  }
+  return out;
+}
+
+// ---- reading the codeplug ----
+
+TEST_F(LinkTest, ReadTakesThreePassesAndTheLiveDataBecomeTheRadios) {
+  LoadRadioWithFixture();
+  const auto expected = DecodeRadio(0, 1);
+  ResetLiveData();
+  ResetImage();
+  ModPreFile::CurFileName = "/tmp/other.rdt";
+  ModPreFile::IsNewFile = 0;
+  ModComm::CommObjSel[0] = 0;
+  ModComm::CommObjSel[1] = 1;
+  RecordingView view;
+  ModFun_Pro::InstallTransferView(&view);
+  sim.ClearFrames();
+
+  ASSERT_TRUE(RunTransfer(1));
+
+  const auto frames = sim.Frames();
+  ExpectConversation(frames, IsRead);
+  const auto runs = Runs(Addresses(frames, IsRead));
+  ASSERT_EQ(runs.size(), 3u) << "one ascending run per pass";
+  // Pass 3: the contact bitmap and the password block.
+  std::set<uint32_t> pass3 = BlocksOf(0x2640000, 1250);
+  pass3.insert(0x2FA0020);
+  EXPECT_EQ(AsSet(runs[0]), pass3);
+  EXPECT_EQ(runs[0].size(), pass3.size());
+  // Pass 2: fixed areas and index tables, among them the VFOs, the address book index, the
+  // index entries of the 40 contacts in use (and no further ones), the AES keys.
+  const std::set<uint32_t> pass2 = AsSet(runs[1]);
+  EXPECT_EQ(pass2.size(), runs[1].size());
+  for (uint32_t a : {0xFC0800u, 0xFC2840u, 0x2900000u, 0x2900100u, 0x24C1500u, 0x25C0B10u, 0x1640880u})
+    EXPECT_TRUE(pass2.count(a / 16 * 16)) << std::hex << a;
+  for (uint32_t a : BlocksOf(0x24C4000, 16384)) EXPECT_TRUE(pass2.count(a));
+  for (uint32_t a : BlocksOf(0x2600000, 4 * kFixtureContacts)) EXPECT_TRUE(pass2.count(a));
+  EXPECT_FALSE(pass2.count(0x2600000 + 4 * 64)) << "index entry of a contact not in use";
+  // Pass 1: the records in use, among them channel 1, the 40 contacts and the address book
+  // entry; no database page.
+  const std::set<uint32_t> pass1 = AsSet(runs[2]);
+  EXPECT_EQ(pass1.size(), runs[2].size());
+  for (uint32_t a : {0x800000u, 0x802000u, 0x2940000u}) EXPECT_TRUE(pass1.count(a)) << std::hex << a;
+  for (uint32_t k = 0; k < kFixtureContacts; ++k)
+    for (uint32_t a : BlocksOf(0x2680000 + k * 100, 100)) EXPECT_TRUE(pass1.count(a));
+  EXPECT_EQ(pass1.lower_bound(0x5500000), pass1.end());
+
+  EXPECT_TRUE(Data == expected->data()) << "the live data are not what the radio holds";
+  EXPECT_TRUE(Data == FileData) << "the data read count as changed";
+  EXPECT_EQ(ModPreFile::CurFileName, "new.rdt");
+  EXPECT_TRUE(ModPreFile::IsNewFile);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
+  EXPECT_EQ(view.closed, 1);
+  EXPECT_EQ(view.redrawn, 1);
+  ASSERT_FALSE(view.values.empty());
+  EXPECT_EQ(view.values.front(), 0);
+  EXPECT_EQ(view.values.back(), 100);
+  EXPECT_GE(std::count(view.values.begin(), view.values.end(), 100), 2) << "passes 2 and 1 each reach 100";
+  EXPECT_EQ(ModFun_Pro::CommType, 0);
+  EXPECT_EQ(ModFun_Pro::CommStep, 0);
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+}
+
+TEST_F(LinkTest, ReadOfTheContactDatabaseAloneReadsItsHeaderThenItsPages) {
+  LoadRadioWithFixture();
+  const auto expected = DecodeRadio(1, 0);
+  ResetLiveData();
+  ResetImage();
+  ModComm::CommObjSel[0] = 1;
+  ModComm::CommObjSel[1] = 0;
+  sim.ClearFrames();
+
+  ASSERT_TRUE(RunTransfer(1));
+
+  const auto frames = sim.Frames();
+  ExpectConversation(frames, IsRead);
+  // Pass 3 reads the password block and the header, pass 2 nothing, pass 1 the pages (whose
+  // addresses lie above the header's, so the passes follow as one ascending run).
+  const std::set<uint32_t> pages = DatabasePageBlocks(sim);
+  EXPECT_GT(pages.size(), 6250u) << "the fixture's database spans more than one page";
+  std::vector<uint32_t> reads{0x2FA0020, 0x4840000};
+  reads.insert(reads.end(), pages.begin(), pages.end());
+  EXPECT_EQ(Addresses(frames, IsRead), reads);
+  EXPECT_TRUE(Data == expected->data());
+  for (uint32_t i = 0; i < kFixtureDatabase; i += 97) EXPECT_EQ(Data.RX_Contacts[i].Valid, 1);
+  EXPECT_EQ(Data.RX_Contacts[kFixtureDatabase].Valid, 0);
+  EXPECT_EQ(Data.Contacts[1].Valid, 0) << "the contact list was not selected";
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
+}
+
+TEST_F(LinkTest, ReadOfBothTakesTheDatabaseAndTheOtherData) {
+  LoadRadioWithFixture();
+  const auto expected = DecodeRadio(1, 1);
+  ResetLiveData();
+  ResetImage();
+  ModComm::CommObjSel[0] = 1;
+  ModComm::CommObjSel[1] = 1;
+  sim.ClearFrames();
+
+  ASSERT_TRUE(RunTransfer(1));
+
+  const auto frames = sim.Frames();
+  ExpectConversation(frames, IsRead);
+  const auto runs = Runs(Addresses(frames, IsRead));
+  ASSERT_EQ(runs.size(), 3u);
+  std::set<uint32_t> pass3 = BlocksOf(0x2640000, 1250);
+  pass3.insert({0x2FA0020, 0x4840000});
+  EXPECT_EQ(AsSet(runs[0]), pass3);
+  const std::set<uint32_t> pass1 = AsSet(runs[2]);
+  for (uint32_t a : DatabasePageBlocks(sim)) EXPECT_TRUE(pass1.count(a)) << std::hex << a;
+  EXPECT_TRUE(Data == expected->data());
+  EXPECT_EQ(Data.Contacts[kFixtureContacts - 1].Valid, 1);
+  EXPECT_TRUE(Data == FileData);
+}
+
+TEST_F(LinkTest, ReadFromARadioOfAnotherBandAdoptsItsBand) {
+  LoadRadioWithFixture();
+  const int16_t otherBand = static_cast<int16_t>(ModMain::BandType == 1 ? 2 : 1);
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(otherBand), "V110");
+  ResetLiveData();
+  ResetImage();
+
+  ASSERT_TRUE(RunTransfer(1));
+
+  EXPECT_EQ(ModMain::BandType, otherBand);
+  EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(otherBand));
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
+}
+
+// ---- writing ----
+
+TEST_F(LinkTest, WriteReadsThePasswordBlockThenSendsExactlyTheEncodedBlocksAscending) {
+  MakeFixtureCodeplug();
+  const auto written = std::make_unique<CodeplugSnapshot>(Data);
+  // What the encoders mark and write, worked out apart from the transfer.
+  ResetImage();
+  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+  ModComm::SetCommDataByAll();
+  ASSERT_TRUE(ModComm::CommEncodeOK);
+  const std::vector<uint32_t> encoded = MarkedAddresses();
+  std::vector<std::vector<uint8_t>> encodedBytes;
+  for (uint32_t a : encoded) {
+    auto s = ModComm::CommData().subspan(a, 16);
+    encodedBytes.emplace_back(s.begin(), s.end());
+  }
+  ResetImage();
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+  RecordingView view;
+  ModFun_Pro::InstallTransferView(&view);
+  sim.ClearFrames();
+
+  ASSERT_TRUE(RunTransfer(2));
+
+  const auto frames = sim.Frames();
+  ExpectConversation(frames, IsReadOrWrite);
+  EXPECT_EQ(Addresses(frames, IsRead), std::vector<uint32_t>{0x2FA0020});
+  ASSERT_TRUE(IsRead(frames[2])) << "the password block is read before anything is written";
+  EXPECT_EQ(Addresses(frames, IsWrite), encoded) << "each encoded block once, ascending";
+  EXPECT_EQ(sim.WrittenBlocks(), encoded);
+  for (std::size_t i = 0; i < encoded.size(); ++i) ASSERT_EQ(sim.Peek(encoded[i], 16), encodedBytes[i]);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2005)});
+  EXPECT_EQ(view.values.back(), 100);
+
+  // The radio's memory now decodes to the codeplug written.
+  const auto fromRadio = DecodeRadio(1, 1);
+  const auto reference = DecodeFromNewCodeplug(
+      [&] {
+        written->RestoreTo(Data);
+        ModComm::SetCommDataByAll();
+      },
+      1, 1);
+  EXPECT_TRUE(fromRadio->data() == reference->data());
+  for (uint32_t i = 0; i < kFixtureDatabase; i += 53)
+    EXPECT_TRUE(fromRadio->data().RX_Contacts[i] == written->data().RX_Contacts[i]) << i;
+  for (uint32_t i = 0; i < kFixtureContacts; ++i)
+    EXPECT_EQ(fromRadio->data().Contacts[i].Code, written->data().Contacts[i].Code) << i;
+}
+
+TEST_F(LinkTest, WriteOfDataThatCannotBeEncodedEndsWithoutWritingAnything) {
+  MakeFixtureCodeplug();
+  Data.RX_Contacts[3].Code = 123456789;  // nine digits: the radio cannot hold it
+  ResetImage();
+  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+
+  EXPECT_FALSE(RunTransfer(2));
+
+  const auto frames = sim.Frames();
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_TRUE(IsText(frames[0], "PROGRAM"));
+  EXPECT_EQ(Addresses(frames, IsRead), std::vector<uint32_t>{0x2FA0020});
+  EXPECT_TRUE(IsText(frames[3], "END"));
+  const auto texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NE(texts[0].find("123456789"), std::string::npos) << "the encoder's own message: " << texts[0];
+  EXPECT_EQ(texts[1], Text(2007));
+  EXPECT_EQ(texts[2], Text(99005));
+}
+
+TEST_F(LinkTest, FailedWriteWhoseEndGoesUnansweredIsStillClosed) {
+  MakeFixtureCodeplug();
+  Data.RX_Contacts[3].Code = 123456789;
+  ResetImage();
+  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+  sim.Inject(SimRadio::Fault::Silence, SimRadio::EndCommand(), 3);
+  RecordingView view;
+  ModFun_Pro::InstallTransferView(&view);
+
+  EXPECT_FALSE(RunTransfer(2));
+
+  const auto texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1], Text(2007));
+  EXPECT_EQ(texts[2], Text(99017));
+  EXPECT_EQ(view.closed, 1) << "the transfer's dialogs are closed";
+  EXPECT_EQ(ModFun_Pro::CommType, 0);
+  EXPECT_EQ(ModFun_Pro::CommStep, 0);
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+}
+
+// ---- the radio's identity ----
+
+struct IdentityCase {
+  const char* name;
+  int kind;
+  const char* model;
+  const char* version;
+  int bandOffset;  // added to the data's band mode
+  std::vector<int> texts;
+};
+
+void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.name; }
+
+class IdentityTest : public LinkTest, public ::testing::WithParamInterface<IdentityCase> {};
+
+TEST_P(IdentityTest, RadioIsAcceptedOrRefused) {
+  const IdentityCase& c = GetParam();
+  if (c.kind == 2) MakeFixtureCodeplug();  // data a write accepts
+  sim.SetIdentity(c.model, static_cast<uint8_t>(ModMain::BandType + c.bandOffset), c.version);
+  const std::string modelBefore = ModMain::CurModel;
+  const std::string versionBefore = ModMain::CurModelVer;
+  ModComm::CommObjSel[0] = 0;
+  ModComm::CommObjSel[1] = 1;
+
+  const bool ok = RunTransfer(c.kind);
+
+  std::vector<std::string> expected;
+  for (int t : c.texts) expected.push_back(Text(t));
+  EXPECT_EQ(ui.Texts(), expected);
+  const auto frames = sim.Frames();
+  if (c.texts.empty()) {
+    EXPECT_TRUE(ok);
+    ExpectConversation(frames, IsRead);
+  } else {
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(frames.size(), 2u) << "nothing after the identity";
+    EXPECT_EQ(ModMain::CurModel, modelBefore) << "a refused radio leaves the program's model";
+    EXPECT_EQ(ModMain::CurModelVer, versionBefore);
+  }
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_EQ(ModFun_Pro::CommType, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, IdentityTest,
+    ::testing::Values(IdentityCase{"FirstVariant", 3, "R440MB", "V110", 0, {}},
+                      IdentityCase{"SecondVariant", 3, "R440MB2", "V100", 0, {}},
+                      IdentityCase{"OtherModel", 1, "R440MB2", "V110", 0, {99107, 2006}},
+                      IdentityCase{"ForeignModel", 3, "R620HB", "V110", 0, {99107, 2008}},
+                      IdentityCase{"OtherVersion", 1, "R440MB", "V100", 0, {99110, 2006}},
+                      IdentityCase{"WriteToOtherBand", 2, "R440MB", "V110", 1, {99111, 2007}},
+                      IdentityCase{"WriteToOtherModelAndBand", 2, "R440MB2", "V110", 1, {99107, 99111, 2007}},
+                      IdentityCase{"ReadOfUnknownBand", 1, "R440MB", "V110", 40, {99111, 2006}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LinkTest, IdentityBytesAreReadAsTheRadioPadsThem) {
+  // The model padded with 0xFF after six letters is "R440MB".
+  std::array<uint8_t, 16> id{'I', 'R', '4', '4', '0', 'M', 'B', 0xFF, 0, 'V', '1', '1', '0', 0xFF, 0xFF, 0x06};
+  id[8] = static_cast<uint8_t>(ModMain::BandType);
+  sim.SetIdentityBytes(id);
+  EXPECT_TRUE(RunTransfer(3));
+  EXPECT_TRUE(ui.messages.empty());
+  // A 0xFF among the version bytes is skipped: "V1" 0xFF "1" is "V11", another version.
+  id[11] = 0xFF;
+  id[12] = '1';
+  sim.SetIdentityBytes(id);
+  EXPECT_FALSE(RunTransfer(3));
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{Text(99110), Text(2008)}));
+}
+
+TEST_F(LinkTest, IdentityParsingStopsTheModelAndSkipsVersionPadding) {
+  std::array<uint8_t, 16> id{'I', 'R', '4', '4', '0', 'M', 'B', 0xFF, 3, 0xFF, 'V', '1', '1', 0, 0, 0x06};
+  ASSERT_TRUE(ModCommFun::ParseModelReply(id));
+  EXPECT_EQ(ModMain::CurModel, "R440MB");
+  EXPECT_EQ(ModMain::CurModelVer, "V11");
+  EXPECT_EQ(ModComm::RadioBandCode, 3);
+  EXPECT_EQ(ModComm::RadioBandStr, Mod_Band::GetBandStr(3));
+  id[9] = 'V';
+  id[10] = '1';
+  id[11] = '1';
+  id[12] = '0';
+  id[4] = 0x00;  // the model ends at the first 0x00
+  ASSERT_TRUE(ModCommFun::ParseModelReply(id));
+  EXPECT_EQ(ModMain::CurModel, "R44");
+  EXPECT_EQ(ModMain::CurModelVer, "V110");
+  id[15] = 0x05;
+  EXPECT_FALSE(ModCommFun::ParseModelReply(id));
+  EXPECT_FALSE(ModCommFun::ParseModelReply(std::span<const uint8_t>(id).first(15)));
+}
+
+// ---- faults on the line ----
+
+TEST_F(LinkTest, BadChecksumIsResentTwiceThenRetryStartsOverAndSucceeds) {
+  LoadRadioWithFixture();
+  const auto expected = DecodeRadio(0, 1);
+  ResetLiveData();
+  ResetImage();
+  constexpr uint32_t kVictim = 0x24C1500;  // the channel bitmap, read in pass 2
+  sim.Inject(SimRadio::Fault::BadChecksum, SimRadio::ReadOf(kVictim), 3);
+  sim.ClearFrames();
+  ui.answers.push_back(UI::Answer::Retry);
+
+  ASSERT_TRUE(RunTransfer(1));
+
+  const auto frames = sim.Frames();
+  std::size_t victimReads = 0, online = 0;
+  for (const Frame& f : frames) {
+    victimReads += IsRead(f) && AddressOf(f) == kVictim;
+    online += IsText(f, "PROGRAM");
+  }
+  EXPECT_EQ(victimReads, 4u) << "three sends before the question, one after the restart";
+  EXPECT_EQ(online, 2u);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, Text(2003));
+  EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::RetryCancel);
+  EXPECT_EQ(ui.messages[1].text, Text(2004));
+  EXPECT_TRUE(Data == expected->data());
+}
+
+TEST_F(LinkTest, TwoBadRepliesAreRecoveredWithoutAsking) {
+  sim.Inject(SimRadio::Fault::BadChecksum, SimRadio::ReadOf(0x2FA0040), 2);
+  sim.Inject(SimRadio::Fault::WrongAddress, SimRadio::ReadOf(0x2FA0050), 2);
+  std::vector<uint8_t> info(256, 0x5A);
+  std::fill_n(info.begin() + 0x28, 4, 0xFF);  // no password
+  sim.Poke(0x2FA0000, info);
+
+  ASSERT_TRUE(RunTransfer(3)) << ::testing::PrintToString(ui.Texts());
+
+  EXPECT_TRUE(ui.messages.empty());
+  const auto reads = Addresses(sim.Frames(), IsRead);
+  EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x2FA0040u), 3);
+  EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x2FA0050u), 3);
+  const auto image = ModComm::CommData().subspan(0x2FA0000, 256);
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), info.begin()));
+}
+
+TEST_F(LinkTest, WrongAddressThreeTimesThenCancelFailsTheReadAndKeepsTheData) {
+  LoadRadioWithFixture();
+  ResetLiveData();
+  ResetImage();
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  sim.Inject(SimRadio::Fault::WrongAddress, SimRadio::ReadOf(0x2640000), 3);
+  ui.answers.push_back(UI::Answer::Cancel);
+
+  EXPECT_FALSE(RunTransfer(1));
+
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{Text(2003), Text(2006)}));
+  EXPECT_TRUE(Data == before->data());
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_EQ(ModFun_Pro::CommType, 0);
+}
+
+struct SplitCase {
+  const char* name;
+  int pieces;
+  int pauseMs;  // the test's gap between bytes allows 60 ms
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
+class SplitReplyTest : public LinkTest, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(SplitReplyTest, ReplyInPiecesIsAssembled) {
+  std::vector<uint8_t> info(256);
+  for (std::size_t i = 0; i < info.size(); ++i) info[i] = static_cast<uint8_t>(i * 7 + 1);
+  std::fill_n(info.begin() + 0x28, 4, 0xFF);  // no password
+  sim.Poke(0x2FA0000, info);
+  sim.SetSplit(GetParam().pieces, GetParam().pauseMs);
+  sim.Inject(SimRadio::Fault::Split, SimRadio::AnyFrame(), -1);
+
+  ASSERT_TRUE(RunTransfer(3));
+
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Addresses(sim.Frames(), IsRead).size(), 17u) << "no frame was sent again";
+  const auto image = ModComm::CommData().subspan(0x2FA0000, 256);
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), info.begin()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Link, SplitReplyTest,
+                         ::testing::Values(SplitCase{"WithinOneRead", 3, 5}, SplitCase{"OverTwoReads", 2, 100},
+                                           SplitCase{"ByteByByte", 24, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LinkTest, EndUnansweredAfterACompleteReadCountsAsSuccess) {
+  LoadRadioWithFixture();
+  const auto expected = DecodeRadio(0, 1);
+  ResetLiveData();
+  ResetImage();
+  sim.Inject(SimRadio::Fault::Silence, SimRadio::EndCommand(), -1);
+
+  ASSERT_TRUE(RunTransfer(1));
+
+  const auto frames = sim.Frames();
+  EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [](const Frame& f) { return IsText(f, "END"); }), 3);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
+  EXPECT_TRUE(Data == expected->data());
+}
+
+TEST_F(LinkTest, LineCutInTheMiddleAsksThenCancelLeavesTheLiveData) {
+  LoadRadioWithFixture();
+  ResetLiveData();
+  ResetImage();
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  const std::string model = ModMain::CurModel;
+  sim.Inject(SimRadio::Fault::CutLine, SimRadio::FrameNumber(150), 1);
+  ui.answers = {UI::Answer::Retry, UI::Answer::Cancel};
+
+  EXPECT_FALSE(RunTransfer(1));
+
+  const auto frames = sim.Frames();
+  ASSERT_GE(frames.size(), 154u);
+  // The frame the line died on went three times; Retry sent "PROGRAM" three times more.
+  EXPECT_EQ(frames[150], frames[151]);
+  EXPECT_EQ(frames[150], frames[152]);
+  for (std::size_t i = 153; i < 156 && i < frames.size(); ++i) EXPECT_TRUE(IsText(frames[i], "PROGRAM"));
+  EXPECT_EQ(frames.size(), 156u);
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{Text(2003), Text(2003), Text(2006)}));
+  EXPECT_TRUE(Data == before->data());
+  EXPECT_EQ(ModMain::CurModel, model);
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_EQ(ModFun_Pro::CommType, 0);
+}
+
+TEST_F(LinkTest, DeviceThatVanishesMidTransferFailsCleanly) {
+  LoadRadioWithFixture();
+  ResetLiveData();
+  ResetImage();
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  sim.Inject(SimRadio::Fault::Vanish, SimRadio::FrameNumber(40), 1);
+  RecordingView view;
+  ModFun_Pro::InstallTransferView(&view);
+
+  EXPECT_FALSE(RunTransfer(1));
+
+  const auto texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].rfind(Text(2002), 0), 0u) << texts[0];
+  EXPECT_NE(texts[0].find(sim.Path()), std::string::npos) << "the message names the port";
+  EXPECT_EQ(texts[1], Text(2006));
+  EXPECT_EQ(view.closed, 1);
+  EXPECT_TRUE(Data == before->data());
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_EQ(ModFun_Pro::CommType, 0);
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", Mod_basComm::MySetupReadPath()), "0");
+}
+
+// ---- password ----
+
+TEST_F(LinkTest, WrongPasswordEndsTheReadAtThePasswordBlock) {
+  LoadRadioWithFixture();
+  sim.SetPassword("1234");
+  ResetLiveData();
+  ResetImage();
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  ui.passwords.push_back(std::string("9999"));
+
+  EXPECT_FALSE(RunTransfer(1));
+
+  EXPECT_EQ(ui.prompts.size(), 1u);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2006)});
+  const auto frames = sim.Frames();
+  ASSERT_FALSE(frames.empty());
+  EXPECT_TRUE(IsRead(frames.back()));
+  EXPECT_EQ(AddressOf(frames.back()), 0x2FA0020u) << "nothing after the password block";
+  EXPECT_TRUE(Data == before->data());
+  EXPECT_EQ(ModPassWord::TypedPassword, "9999");
+}
+
+TEST_F(LinkTest, CancelledPasswordEndsTheWriteBeforeAnythingIsWritten) {
+  MakeFixtureCodeplug();
+  ResetImage();
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+  sim.SetPassword("Ab1");
+  ModPassWord::TypedPassword = "AB1";  // letters compare with case
+
+  EXPECT_FALSE(RunTransfer(2));
+
+  EXPECT_EQ(ui.prompts.size(), 1u);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2007)});
+  EXPECT_TRUE(Addresses(sim.Frames(), IsWrite).empty());
+  EXPECT_EQ(ModPassWord::TypedPassword, "AB1");
+}
+
+TEST_F(LinkTest, RightPasswordIsAskedOnceAndKeptForTheNextTransfer) {
+  sim.SetPassword("pw");
+  ui.passwords.push_back(std::string("pw  "));  // trailing blanks are cleaned off
+
+  ASSERT_TRUE(RunTransfer(3));
+  EXPECT_EQ(ui.prompts.size(), 1u);
+  EXPECT_EQ(ModPassWord::TypedPassword, "pw");
+  ASSERT_TRUE(RunTransfer(3));
+  EXPECT_EQ(ui.prompts.size(), 1u) << "the password typed before is tried first";
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+// ---- decoding after a read ----
+
+TEST_F(LinkTest, DataThatCannotBeDecodedLeaveTheLiveDataModelAndBand) {
+  LoadRadioWithFixture();
+  const uint8_t badId[4] = {0xAB, 0xCD, 0xEF, 0x12};
+  sim.Poke(0x2680000 + 35, badId);  // contact 1's ID is no decimal number
+  const int16_t otherBand = static_cast<int16_t>(ModMain::BandType == 1 ? 2 : 1);
+  ResetLiveData();
+  ResetImage();
+  sim.SetIdentity("R440MB2", static_cast<uint8_t>(otherBand), "V100");
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  const int16_t band = ModMain::BandType;
+  const std::string bandStr = ModMain::BandStr;
+  const std::string model = ModMain::CurModel, version = ModMain::CurModelVer;
+  ModPreFile::CurFileName = "/tmp/mine.rdt";
+
+  EXPECT_FALSE(RunTransfer(1));
+
+  const auto texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_NE(texts[0].find("Error"), std::string::npos) << texts[0];
+  EXPECT_EQ(texts[1], Text(2006));
+  EXPECT_TRUE(Data == before->data());
+  EXPECT_EQ(ModMain::BandType, band);
+  EXPECT_EQ(ModMain::BandStr, bandStr);
+  EXPECT_EQ(ModMain::CurModel, model);
+  EXPECT_EQ(ModMain::CurModelVer, version);
+  EXPECT_EQ(ModPreFile::CurFileName, "/tmp/mine.rdt");
+
+  // The program goes on: once the radio's data are sound, the next read succeeds.
+  const uint8_t goodId[4] = {0x00, 0x00, 0x10, 0x00};
+  sim.Poke(0x2680000 + 35, goodId);
+  ui.Clear();
+  EXPECT_TRUE(RunTransfer(1));
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
+  EXPECT_EQ(ModMain::BandType, otherBand);
+}
+
+// ---- starting a transfer ----
+
+TEST_F(LinkTest, PortThatDoesNotExistIsNamedAndNothingChanges) {
+  Mod_basComm::CommPortNo = folders.User("dev/ttyUSB7");
+  ModComm::CommData()[0x100] = 0x5A;
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+
+  EXPECT_FALSE(RunTransfer(1));
+
+  const auto texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], Text(2002) + "\n" + Mod_basComm::CommPortNo + ": No such file or directory");
+  EXPECT_EQ(ModFun_Pro::CommType, 0);
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_EQ(ModComm::CommData()[0x100], 0x5A) << "the image was not cleared";
+  EXPECT_TRUE(Data == before->data());
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", Mod_basComm::MySetupReadPath()), "0");
+}
+
+TEST_F(LinkTest, PortWithoutPermissionNamesTheOwningGroup) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold back the superuser";
+  ASSERT_EQ(::chmod(sim.Path().c_str(), 0), 0);
+
+  EXPECT_FALSE(RunTransfer(3));
+
+  ::chmod(sim.Path().c_str(), 0620);
+  const auto texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find(sim.Path() + ": Permission denied"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[0].find("group"), std::string::npos);
+  EXPECT_TRUE(sim.Frames().empty());
+}
+
+TEST_F(LinkTest, FileThatIsNoSerialPortIsRefused) {
+  Mod_basComm::CommPortNo = folders.scratch().Write("notaport", "x");
+
+  EXPECT_FALSE(RunTransfer(3));
+
+  const auto texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("not a serial port"), std::string::npos) << texts[0];
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+}
+
+TEST_F(LinkTest, NothingSelectedStartsNoTransfer) {
+  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 0;
+  EXPECT_FALSE(RunTransfer(1));
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(99022)});
+  EXPECT_EQ(ModFun_Pro::CommType, 0);
+  EXPECT_TRUE(sim.Frames().empty());
+}
+
+TEST_F(LinkTest, WriteWithAnEmptyEssentialListOpensNoPort) {
+  for (auto& p : Data.Persons) p.Valid = 0;
+  for (auto& z : Data.Zones) z.Valid = 0;
+  ModComm::CommData()[0x100] = 0x5A;
+
+  EXPECT_FALSE(RunTransfer(2));
+
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(12001) + " " + Text(99125)}) << "only the first empty list";
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_EQ(ModComm::CommData()[0x100], 0x5A);
+  EXPECT_TRUE(sim.Frames().empty());
+
+  // The database alone needs none of these lists.
+  ui.Clear();
+  ModComm::CommObjSel[0] = 1;
+  ModComm::CommObjSel[1] = 0;
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+  EXPECT_TRUE(RunTransfer(2));
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2005)});
+}
+
+TEST_F(LinkTest, RadioInformationReadsThePasswordBlockThenTheWholeArea) {
+  ModComm::CommData()[0x100] = 0x5A;
+
+  ASSERT_TRUE(RunTransfer(3));
+
+  const auto frames = sim.Frames();
+  ExpectConversation(frames, IsRead);
+  std::vector<uint32_t> expected{0x2FA0020};
+  for (uint32_t a = 0x2FA0000; a < 0x2FA0100; a += 16) expected.push_back(a);
+  EXPECT_EQ(Addresses(frames, IsRead), expected);
+  EXPECT_TRUE(ui.messages.empty()) << "no message box: the viewer shows the result";
+  EXPECT_EQ(ModComm::CommData()[0x100], 0x5A) << "the rest of the image stays";
+}
+
+// ---- the communication log ----
+
+TEST_F(LinkTest, LogHoldsOneTransferAndIsSavedInItsLineForms) {
+  Locale::OverrideLCID("804");
+  LoadRadioWithFixture();
+  ResetLiveData();
+  ResetImage();
+  Mod_Log::CommLogOn = -1;
+  Mod_Log::SetClockForTests("12:34:56");
+  ASSERT_TRUE(RunTransfer(3));  // a logged transfer before: its lines must not stay
+  ASSERT_TRUE(RunTransfer(1));
+
+  std::string file;
+  ASSERT_TRUE(Paths::ReadFile(Mod_Log::LogFilePath(), file));
+  const std::string text = CodePage::ToUtf8(file, 936);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << "every line ends with CR LF";
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(static_cast<int32_t>(lines.size()), Mod_Log::LogCount());
+  const std::vector<std::string> head = {
+      "\"数字联系人：0:12:34:56\"",
+      "\"其他数据：1:12:34:56\"",
+      "\"打开串口:12:34:56\"",
+      "\"打开串口完毕:12:34:56\"",
+      "\"设置串口:12:34:56\"",
+      "\"设置串口完毕:12:34:56\"",
+      "\"初始化读取数据:12:34:56\"",
+      "\"初始化读取数据完毕:12:34:56\"",
+      "\"初始化读取优化:12:34:56\"",
+      "\"初始化读取优化完毕:12:34:56\"",
+      "\"发送联机指令:12:34:56\"",
+      "\"PC Tx:50 52 4F 47 52 41 4D \"",
+      "\"PC Rx:56 5A 06 \"",
+      "\"PC Tx:02 \"",
+  };
+  ASSERT_GE(lines.size(), head.size() + 3);
+  for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << i;
+  EXPECT_EQ(lines[14].rfind("\"PC Rx:49 52 34 34 30 4D 42 00 ", 0), 0u) << lines[14];
+  EXPECT_EQ(lines[15], "\"PC Tx:52 02 64 00 00 10 \"") << "the first block: the contact bitmap";
+  EXPECT_EQ(lines[16].size(), 1 + 6 + 24 * 3 + 1);
+  for (const std::string& l : lines) ASSERT_TRUE(l.size() >= 2 && l.front() == '"' && l.back() == '"') << l;
+  Locale::OverrideLCID("409");
+}
+
+TEST_F(LinkTest, FailedTransferSavesNoLog) {
+  Mod_Log::CommLogOn = -1;
+  sim.SetIdentity("R440MB2", 0, "V110");
+  EXPECT_FALSE(RunTransfer(1));
+  EXPECT_FALSE(Paths::FileExists(Mod_Log::LogFilePath()));
+  EXPECT_GT(Mod_Log::LogCount(), 0);
+}
+
+// ---- the table of transfer kinds ----
+
+class KindGuard {
+ public:
+  explicit KindGuard(int kind) : kind_(kind), saved_(ModFun_Pro::TransferKindOf(kind)) {}
+  ~KindGuard() { ModFun_Pro::SetTransferKind(kind_, saved_); }
+
+ private:
+  int kind_;
+  ModFun_Pro::TransferKind saved_;
+};
+
+TEST_F(LinkTest, KindOfItsOwnPlugsItsFramesIntoTheConversation) {
+  KindGuard guard(7);
+  const std::vector<uint32_t> blocks = {0x02AC0000, 0x02AC0010, 0x02AC0020};
+  std::size_t next = 0;
+  int restarts = 0, ends = 0;
+  ModFun_Pro::TransferKind kind;
+  kind.failText = 2006;
+  kind.restart = [&] {
+    next = 0;
+    ++restarts;
+  };
+  kind.next = [&] {
+    if (next == blocks.size()) {
+      ModCommFun::FinishSession(true);
+      return;
+    }
+    ModFun_Pro::SendFrame(ModCommFun::BuildReadFrame(blocks[next]), ModCommFun::kReadReplyLen);
+  };
+  kind.isReply = [&](std::span<const uint8_t> r) {
+    if (r.size() != 24 || r[0] != 'W' || next >= blocks.size()) return false;
+    const bool mine = AddressOf(Frame(r.begin(), r.end())) == blocks[next];
+    if (mine) ++next;
+    return mine;
+  };
+  kind.succeeded = [&] { ++ends; };
+  ModFun_Pro::SetTransferKind(7, kind);
+  std::vector<uint8_t> pic(48);
+  for (std::size_t i = 0; i < pic.size(); ++i) pic[i] = static_cast<uint8_t>(200 - i);
+  sim.Poke(0x02AC0000, pic);
+  sim.Inject(SimRadio::Fault::Silence, SimRadio::ReadOf(0x02AC0010), 3);
+  ui.answers.push_back(UI::Answer::Retry);
+
+  ASSERT_TRUE(RunTransfer(7));
+
+  EXPECT_EQ(restarts, 2) << "once at the start, once for Retry";
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2003)});
+  const auto image = ModComm::CommData().subspan(0x02AC0000, 48);
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), pic.begin()));
+  EXPECT_EQ(Addresses(sim.Frames(), IsRead).back(), 0x02AC0020u);
+}
+
+TEST_F(LinkTest, StepThatSendsNothingEndsTheTransferInsteadOfHanging) {
+  KindGuard guard(7);
+  ModFun_Pro::TransferKind kind;
+  kind.failText = 2006;  // no frames of its own
+  ModFun_Pro::SetTransferKind(7, kind);
+
+  EXPECT_FALSE(RunTransfer(7));
+
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2006)});
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_EQ(ModFun_Pro::CommType, 0);
+}
+
+}  // namespace
+}  // namespace link_test

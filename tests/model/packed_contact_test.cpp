@@ -1,0 +1,333 @@
+// The packed contact stream of codeplug files: golden bytes, the 7-bit text stream, short and
+// bad streams, refusal of records that cannot be packed, and full-size round trips.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/packed_contact.h"
+#include "platform/bytes.h"
+#include "platform/scripted_ui.h"
+#include "support/full_codeplug.h"
+
+namespace {
+
+using namespace Mod_Contact_Compression;
+
+std::string BufHex(std::size_t from, std::size_t n) {
+  static const char* d = "0123456789ABCDEF";
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i) {
+    const uint8_t b = ContactCompressData()[from + i];
+    if (i) s += ' ';
+    s += d[b >> 4];
+    s += d[b & 15];
+  }
+  return s;
+}
+
+Contact Make(int32_t id, int32_t code, int16_t callType, int16_t ring, const char* name) {
+  Contact c{};
+  c.ID = id;
+  c.Valid = 1;
+  c.Code = code;
+  c.Call_Type = callType;
+  c.Ring = ring;
+  c.Name.Set(std::string_view(name));
+  c.City.ClearNul();
+  c.CallSign.ClearNul();
+  c.Prov.ClearNul();
+  c.Country.ClearNul();
+  c.Remarks.ClearNul();
+  return c;
+}
+
+template <std::size_t N>
+std::u16string Cleaned(const FixedText<N>& f) {
+  return std::u16string(ModShowFreFun::RTrimNulView(f.raw()));
+}
+
+// What survives the stream: everything but Valid (1), MyFriend (0) and the reserved texts
+// (empty); texts cleaned.
+void ExpectSameStored(const Contact& got, const Contact& want, std::size_t i) {
+  EXPECT_EQ(got.Valid, 1) << i;
+  EXPECT_EQ(got.ID, want.ID & 0xFFFFF) << i;
+  EXPECT_EQ(got.Code, want.Code & 0xFFFFFF) << i;
+  EXPECT_EQ(got.Call_Type, want.Call_Type) << i;
+  EXPECT_EQ(got.Ring, want.Ring) << i;
+  EXPECT_EQ(got.MyFriend, 0) << i;
+  EXPECT_EQ(Cleaned(got.Name), Cleaned(want.Name)) << i;
+  EXPECT_EQ(Cleaned(got.City), Cleaned(want.City)) << i;
+  EXPECT_EQ(Cleaned(got.CallSign), Cleaned(want.CallSign)) << i;
+  EXPECT_EQ(Cleaned(got.Prov), Cleaned(want.Prov)) << i;
+  EXPECT_EQ(Cleaned(got.Country), Cleaned(want.Country)) << i;
+  EXPECT_EQ(Cleaned(got.Remarks), Cleaned(want.Remarks)) << i;
+  EXPECT_EQ(got.Reserved_Name, FixedText<2>{}) << i;
+}
+
+class PackedContacts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearCodeplugData(FileData);
+    std::memset(ContactCompressData().data(), 0xEE, 4096);   // stale bytes of an earlier stream
+    ContactCompressLen = 0;
+  }
+  UI::ScriptedUI ui_;
+};
+
+TEST_F(PackedContacts, OneRecordGoldenBytes) {
+  int32_t pos = 0;
+  ASSERT_TRUE(SetContacts_Compression(pos, Make(1, 1234567, 0, 0, "AB")));
+  EXPECT_EQ(pos, 13);
+  EXPECT_EQ(BufHex(0, 13), "87 D6 12 01 00 00 41 21 00 00 00 00 00");
+
+  FileData.Contacts[0] = Make(1, 1234567, 0, 0, "AB");
+  const PackResult r = SetCompressionByContacts();
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.packed, 1);
+  EXPECT_EQ(ContactCompressLen, 14);
+  EXPECT_EQ(BufHex(0, 14), "87 D6 12 01 00 00 41 21 00 00 00 00 00 00");
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(PackedContacts, HeaderOfLargeValues) {
+  int32_t pos = 0;
+  ASSERT_TRUE(SetContacts_Compression(pos, Make(700000, 16777215, 1, 2, "")));
+  EXPECT_EQ(BufHex(0, 6), "FF FF FF 60 AE 9A");
+  EXPECT_EQ(pos, 12);
+  // A Code above 24 bits keeps its low 24 bits, an ID above 20 bits its low 20.
+  pos = 0;
+  ASSERT_TRUE(SetContacts_Compression(pos, Make(0x1ABCDE, 0x12345678, 0, 0, "")));
+  EXPECT_EQ(BufHex(0, 6), "78 56 34 DE BC 0A");
+}
+
+TEST_F(PackedContacts, EmptyListAndRecordSizes) {
+  PackResult r = SetCompressionByContacts();
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(ContactCompressLen, 1);
+  EXPECT_EQ(ContactCompressData()[0], 0);   // no stale byte goes into the file
+
+  Contact full = Make(1, 5, 0, 0, "NNNNNNNNNNNNNNNN");
+  full.City.Set(std::string_view("CCCCCCCCCCCCCCC"));
+  full.CallSign.Set(std::string_view("SSSSSSSS"));
+  full.Prov.Set(std::string_view("PPPPPPPPPPPPPPPP"));
+  full.Country.Set(std::string_view("OOOOOOOOOOOOOOOO"));
+  full.Remarks.Set(std::string_view("RRRRRRRRRRRRRRRR"));
+  int32_t pos = 0;
+  ASSERT_TRUE(SetContacts_Compression(pos, full));
+  EXPECT_EQ(pos, 88);
+  pos = 0;
+  ASSERT_TRUE(SetContacts_Compression(pos, Make(1, 5, 0, 0, "")));
+  EXPECT_EQ(pos, 12);
+}
+
+TEST_F(PackedContacts, CharactersOutsideSevenBitsBecomeQuestionMarks) {
+  FileData.Contacts[0] = Make(1, 5, 0, 0, "");
+  FileData.Contacts[0].Name.Set(std::u16string_view(u"Jos\u00e9 \u674e\u007f\U0001F600!"));
+  ASSERT_TRUE(SetCompressionByContacts().ok);
+  ContactCompressLen = 100;
+  ASSERT_EQ(GetContactsFromCompression(1).status, UnpackStatus::Ok);
+  EXPECT_EQ(Cleaned(FileData.Contacts[0].Name), u"Jos? ??" u"?!");
+}
+
+TEST_F(PackedContacts, TextStreamAtEveryBitOffset) {
+  std::mt19937 rng(3);
+  for (int round = 0; round < 200; ++round) {
+    std::memset(ContactCompressData().data(), 0, 256);
+    std::vector<std::u16string> texts;
+    int32_t pos = 0;
+    int bit = 0;
+    for (int t = 0; t < 1 + static_cast<int>(rng() % 8); ++t) {
+      std::u16string s;
+      for (std::size_t k = rng() % 17; k > 0; --k) s.push_back(static_cast<char16_t>('!' + rng() % 94));
+      texts.push_back(s);
+      SetStr_Compression(pos, bit, s);
+    }
+    const int32_t endPos = pos;
+    const int endBit = bit;
+    pos = 0;
+    bit = 0;
+    for (const std::u16string& s : texts) {
+      std::u16string want = s;
+      want.push_back(u'\0');
+      ASSERT_EQ(GetStr_Compression(pos, bit), want);
+    }
+    EXPECT_EQ(pos, endPos);
+    EXPECT_EQ(bit, endBit);
+  }
+}
+
+TEST_F(PackedContacts, ListPackingEqualsRecordByRecordPacking) {
+  std::mt19937 rng(9);
+  auto alphabet = [&](std::size_t n) {
+    std::string s;
+    for (std::size_t k = 0; k < n; ++k) s.push_back(static_cast<char>('0' + rng() % 75));
+    if (!s.empty() && s.back() == ' ') s.back() = 'x';
+    return s;
+  };
+  for (std::size_t i = 0; i < 2000; ++i) {
+    Contact& c = FileData.Contacts[i];
+    c = Make(static_cast<int32_t>(i + 1), static_cast<int32_t>(rng() % 0x7FFFFFFF), static_cast<int16_t>(rng() % 3),
+             static_cast<int16_t>(rng() % 4), alphabet(rng() % 17).c_str());
+    c.Valid = rng() % 4 ? 1 : 0;
+    c.City.Set(std::string_view(alphabet(rng() % 16)));
+    c.CallSign.Set(std::string_view(alphabet(rng() % 9)));
+    c.Remarks.Set(std::string_view(alphabet(rng() % 17)));
+  }
+  ASSERT_TRUE(SetCompressionByContacts().ok);
+  const int32_t len = ContactCompressLen;
+  std::vector<uint8_t> fast(ContactCompressData().begin(), ContactCompressData().begin() + len);
+  int32_t pos = 0;
+  for (std::size_t i = 0; i < 2000; ++i) {
+    if (FileData.Contacts[i].Valid > 0) {
+      ASSERT_TRUE(SetContacts_Compression(pos, FileData.Contacts[i]));
+    }
+  }
+  ASSERT_EQ(pos + 1, len);
+  ASSERT_EQ(0, std::memcmp(fast.data(), ContactCompressData().data(), static_cast<std::size_t>(len)));
+}
+
+TEST_F(PackedContacts, ShortStreamFreesTheMissingEntriesAndWarnsOnce) {
+  for (int count : {3, 5}) {
+    SetUp();
+    FileData.Contacts[0] = Make(1, 10, 0, 0, "A");
+    FileData.Contacts[1] = Make(2, 20, 0, 0, "B");
+    ASSERT_TRUE(SetCompressionByContacts().ok);
+    for (int i = 0; i < 6; ++i) FileData.Contacts[i] = Make(50 + i, 99, 1, 1, "old");
+    const UnpackResult r = GetContactsFromCompression(count);
+    EXPECT_EQ(r.status, UnpackStatus::ShortStream);
+    EXPECT_EQ(r.unpacked, 2);
+    EXPECT_EQ(FileData.Contacts[0].Code, 10);
+    EXPECT_EQ(FileData.Contacts[1].Code, 20);
+    for (int i = 2; i < count; ++i) EXPECT_EQ(FileData.Contacts[i].Valid, 0) << i;
+    EXPECT_EQ(FileData.Contacts[count].Valid, 1);   // beyond the count: untouched
+    EXPECT_EQ(FileData.Contacts[count].ID, 50 + count);
+    EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Open file RX_Contact Error!"});
+    ui_.Clear();
+  }
+}
+
+TEST_F(PackedContacts, EntriesFillFromTheStartKeepingTheirIds) {
+  FileData.Contacts[0] = Make(1, 10, 0, 0, "A");
+  FileData.Contacts[5] = Make(6, 60, 1, 1, "F");
+  FileData.Contacts[9] = Make(10, 90, 2, 3, "J");
+  ASSERT_TRUE(SetCompressionByContacts().ok);
+  auto saved = std::make_unique<CodeplugData>();
+  *saved = FileData;
+  ClearCodeplugData(FileData);
+  ASSERT_EQ(GetContactsFromCompression(3).status, UnpackStatus::Ok);
+  ExpectSameStored(FileData.Contacts[0], saved->Contacts[0], 0);
+  ExpectSameStored(FileData.Contacts[1], saved->Contacts[5], 1);
+  ExpectSameStored(FileData.Contacts[2], saved->Contacts[9], 2);
+  EXPECT_EQ(FileData.Contacts[1].ID, 6);
+  EXPECT_EQ(FileData.Contacts[3].Valid, 0);
+}
+
+TEST_F(PackedContacts, ContactThatCannotBePackedFailsTheWholeSave) {
+  struct Case {
+    const char* what;
+    void (*spoil)(Contact&);
+  } cases[] = {
+      {"negative Code", [](Contact& c) { c.Code = -1; }},
+      {"negative ID", [](Contact& c) { c.ID = -3; }},
+      {"ring 4", [](Contact& c) { c.Ring = 4; }},
+      {"call type 16", [](Contact& c) { c.Call_Type = 16; }},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    for (int i = 0; i < 5; ++i) FileData.RX_Contacts[i] = Make(i + 1, 100 + i, 0, 3, "ok");
+    k.spoil(FileData.RX_Contacts[3]);
+    const PackResult r = SetCompressionByRxContacts();
+    EXPECT_FALSE(r.ok) << k.what;
+    EXPECT_EQ(r.entry, 3) << k.what;
+    EXPECT_EQ(r.packed, 0) << k.what;
+    EXPECT_EQ(ContactCompressLen, 0) << k.what;
+    EXPECT_NE(r.message.find("Digital contact database entry 4 cannot be saved"), std::string::npos) << r.message;
+    EXPECT_TRUE(ui_.messages.empty()) << k.what;   // the file layer shows it
+    // The single-record packer reports and leaves the record out.
+    int32_t pos = 7;
+    EXPECT_FALSE(SetContacts_Compression(pos, FileData.RX_Contacts[3]));
+    EXPECT_EQ(pos, 7);
+    EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"SetContacts_Compression_Error"});
+    ui_.Clear();
+  }
+  // A free entry is not checked.
+  SetUp();
+  FileData.RX_Contacts[0] = Make(1, -5, 0, 0, "free");
+  FileData.RX_Contacts[0].Valid = 0;
+  EXPECT_TRUE(SetCompressionByRxContacts().ok);
+}
+
+TEST_F(PackedContacts, BadFilesStopUnpacking) {
+  ContactCompressLen = 100;
+  EXPECT_EQ(GetContactsFromCompression(10001).status, UnpackStatus::BadFile);
+  EXPECT_EQ(GetRxContactsFromCompression(500001).status, UnpackStatus::BadFile);
+  EXPECT_EQ(GetRxContactsFromCompression(-1).status, UnpackStatus::BadFile);
+  ContactCompressLen = static_cast<int32_t>(kContactCompressSize) + 1;
+  EXPECT_EQ(GetContactsFromCompression(1).status, UnpackStatus::BadFile);
+  // A text without its end character before the end of the buffer.
+  std::span<uint8_t> buf = ContactCompressData();
+  std::memset(buf.data(), 0xFF, buf.size());
+  ContactCompressLen = static_cast<int32_t>(kContactCompressSize);
+  FileData.Contacts[0].ID = 77;
+  const UnpackResult r = GetContactsFromCompression(1);
+  EXPECT_EQ(r.status, UnpackStatus::BadFile);
+  EXPECT_FALSE(r.message.empty());
+  EXPECT_TRUE(ui_.messages.empty());
+  int32_t pos = static_cast<int32_t>(kContactCompressSize) - 10;
+  EXPECT_THROW(GetContacts_Compression(pos), ByteRangeError);
+  pos = static_cast<int32_t>(kContactCompressSize) - 3;
+  EXPECT_THROW(GetContacts_Compression(pos), ByteRangeError);
+  std::memset(buf.data(), 0, buf.size());
+}
+
+TEST(PackedContactBits, Get2Deep) {
+  UI::ScriptedUI ui;
+  for (int n = 0; n <= 7; ++n) EXPECT_EQ(Get_2Deep(n), 1 << n);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(Get_2Deep(8), 1);
+  EXPECT_EQ(Get_2Deep(-1), 1);
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Get_2Deep Error", "Get_2Deep Error"}));
+}
+
+TEST_F(PackedContacts, FullDatabaseRoundTrip) {
+  TestSupport::FillFullContacts(FileData, 2);
+  auto saved = std::make_unique<CodeplugData>();
+  *saved = FileData;
+  const PackResult r = SetCompressionByRxContacts();
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.packed, 500000);
+  // The length: every record's 6 + ceil(7c / 8) bytes, plus one.
+  int64_t expected = 1;
+  for (const Contact& c : saved->RX_Contacts) {
+    std::size_t chars = 6;
+    chars += Cleaned(c.Name).size() + Cleaned(c.City).size() + Cleaned(c.CallSign).size() + Cleaned(c.Prov).size() +
+             Cleaned(c.Country).size() + Cleaned(c.Remarks).size();
+    expected += 6 + static_cast<int64_t>((7 * chars + 7) / 8);
+  }
+  EXPECT_EQ(ContactCompressLen, expected);
+  for (auto& c : FileData.RX_Contacts) c = Contact{};
+  const UnpackResult u = GetRxContactsFromCompression(500000);
+  ASSERT_EQ(u.status, UnpackStatus::Ok);
+  EXPECT_EQ(u.unpacked, 500000);
+  for (std::size_t i = 0; i < kRxContacts; ++i) {
+    ExpectSameStored(FileData.RX_Contacts[i], saved->RX_Contacts[i], i);
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(PackedContacts, DcfLayoutPacksTheFirst200000Only) {
+  for (std::size_t i = 199998; i < 200003; ++i) FileData.RX_Contacts[i] = Make(static_cast<int32_t>(i + 1), 5, 0, 0, "");
+  const PackResult r = SetCompressionByRxContacts200K();
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.packed, 2);
+  EXPECT_EQ(ContactCompressLen, 25);
+}
+
+}  // namespace
