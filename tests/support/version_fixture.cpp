@@ -140,7 +140,7 @@ void WriteOption(Out& o, const Option& p) {
   for (uint8_t f : {p.DigiStunKillEn, p.RemoteMoniEn, p.GpsReplyEn}) o.U8(f);
   o.T(p.Start_Char2, 14);
   for (uint8_t f : {p.PfLongTime, p.VolNoteEn, p.AutoRepeater, p.DigiMoni, p.AnaHoldTime, p.DateDisKind}) o.U8(f);
-  for (float f : {p.VfoScanFreq0, p.VfoScanFreq1, p.VfoScanFreq2, p.VfoScanFreq3}) o.D(f, 4, 5);
+  for (double f : {p.VfoScanFreq0, p.VfoScanFreq1, p.VfoScanFreq2, p.VfoScanFreq3}) o.D(f, 4, 5);
   for (uint8_t f : {p.UhfAutoRep, p.VhfAutoRep, p.CurTalkPathHold, p.PriZoneA, p.PriZoneB, p.EnSoundEffect,
                     p.DigiMoniCc, p.DigiMoniId, p.DigiMoniSlot, p.LastCallDis, p.GpsTextUsed, p.RecordDelay,
                     p.CallModeDisKind, p.BlueToothOn, p.MicInBlueTooth, p.SpkInBlueTooth, p.WtRecordNote,
