@@ -9,6 +9,7 @@
 #include "file/file_versions.h"
 #include "file/version_defaults.h"
 #include "model/conversions.h"
+#include "model/init_data.h"
 #include "model/packed_contact.h"
 #include "model/software_edition.h"
 #include "platform/ui.h"
@@ -186,6 +187,8 @@ template <std::size_t N>
 void ClearText(FixedText<N>& t) {
   t.ClearNul();
 }
+// The free records a file does not list keep their texts in that same empty form.
+constexpr ModInitData::TextClear kReadText = ModInitData::TextClear::ZeroThenBlanks;
 
 // ---- the field tables --------------------------------------------------------------------------
 
@@ -1166,16 +1169,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     c->ToneCount = r.File_Get_Byte();
     if (c->ToneCount != 0) ReadFields(r, kTone5CodeBody, c, v);
   }
-  for (std::size_t i = 0; i < t5.Info.size(); ++i) {
-    Tone5Info& e = t5.Info[i];
-    e.ID = static_cast<int16_t>(i + 1);
-    e.Valid = 0;
-    e.CodeType = 0;
-    e.ToneSet = 0;
-    e.ToneCount = 0;
-    e.ToneLong = 70;
-    ClearText(e.Tones);
-  }
+  ModInitData::FreeTone5Codes(d);
   {
     const int32_t n = ReadCount(r, 1, t5.Info.size(), "5-tone encode IDs");
     for (int32_t k = 0; k < n; ++k) {
@@ -1202,14 +1196,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   ReadFields(r, kDtmfSettings, &dt, v);
   // 11, 12 2-tone
   ReadFields(r, kTone2Settings, &t2, v);
-  for (std::size_t i = 0; i < t2.Inf.size(); ++i) {
-    tone2inf& e = t2.Inf[i];
-    e.ID = static_cast<int16_t>(i + 1);
-    e.Valid = 0;
-    e.FirstTone = 0;
-    e.SecondTone = 0;
-    ClearText(e.ToneShow);
-  }
+  ModInitData::FreeTone2Codes(d, kReadText);
   {
     const int32_t n = ReadCount(r, 1, t2.Inf.size(), "2-tone codes");
     for (int32_t k = 0; k < n; ++k) {
@@ -1225,12 +1212,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     q.Kind = r.File_Get_Byte();
     if (q.Kind != 0) q.Call_ID = static_cast<int16_t>(r.File_Get_Int(2));
   }
-  for (std::size_t i = 0; i < h.StatusInfoList.size(); ++i) {
-    StatusInformation& s = h.StatusInfoList[i];
-    s.Valid = 0;
-    s.ID = static_cast<int16_t>(i + 1);
-    ClearText(s.Content);
-  }
+  ModInitData::FreeStatusMessages(d, kReadText);
   {
     const int32_t n = ReadCount(r, 1, h.StatusInfoList.size(), "Status messages");
     for (int32_t k = 0; k < n; ++k) {
@@ -1246,13 +1228,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
       ReadFields(r, kOneKey, &h.OneKeyList[ReadIndex(r, 1, 0, 23, "One-touch keys")], v);
   }
   // 18 channels
-  for (std::size_t i = 0; i < d.CHs.size(); ++i) {
-    ChannelData& c = d.CHs[i];
-    c.ID = static_cast<int16_t>(i + 1);
-    c.Valid = 0;
-    c.Call_ID_Index = -1;
-    c.GroupID_Index = -1;
-  }
+  ModInitData::InitChannelData(d);
   {
     const int32_t n = ReadCount(r, 2, d.CHs.size(), "Channels");
     for (int32_t k = 0; k < n; ++k) {
@@ -1263,10 +1239,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     }
   }
   // 19 radio IDs
-  for (std::size_t i = 0; i < d.Persons.size(); ++i) {
-    d.Persons[i].ID = static_cast<int16_t>(i + 1);
-    d.Persons[i].Valid = 0;
-  }
+  ModInitData::InitPersons(d);
   {
     const int32_t n = ReadCount(r, 1, d.Persons.size(), "Radio IDs");
     for (int32_t k = 0; k < n; ++k) {
@@ -1276,16 +1249,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     }
   }
   // 20, 21 zones and their hide flags
-  for (std::size_t i = 0; i < d.Zones.size(); ++i) {
-    Zone& z = d.Zones[i];
-    z.ID = static_cast<int16_t>(i + 1);
-    z.Valid = 0;
-    z.CH_Count = 0;
-    z.CH_Index.fill(-1);
-    z.CurWorkCH = 0;
-    z.CurWorkCH_Sub = 1;
-    ClearText(z.ZoneName);
-  }
+  ModInitData::InitZones(d, kReadText);
   {
     const int32_t n = ReadCount(r, 1, d.Zones.size(), "Zones");
     for (int32_t k = 0; k < n; ++k) {
@@ -1300,23 +1264,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   for (Zone& z : d.Zones)
     if (z.Valid == 1) z.ZoneHide = vf.HasZoneHide() ? r.File_Get_Byte() : 0;
   // 22 scan lists
-  for (std::size_t i = 0; i < d.Scans.size(); ++i) {
-    ScanList& s = d.Scans[i];
-    s.ID = static_cast<int16_t>(i + 1);
-    s.Valid = 0;
-    s.CH_Count = 0;
-    s.CH_Index.fill(-1);
-    ClearText(s.Name);
-    s.Scn_Mode = 0;
-    s.Scn_PriorityCh = 0;
-    s.Scn_PriorityCH1 = 0;
-    s.Scn_PriorityCH2 = 0;
-    s.Scn_RevertCh = 0;
-    s.Scn_LookBackTimeA = 20;
-    s.Scn_LookBackTimeB = 30;
-    s.Scn_DropoutDelay = 31;
-    s.Scn_DwellTime = 31;
-  }
+  ModInitData::InitScans(d, kReadText);
   {
     const int32_t n = ReadCount(r, 1, d.Scans.size(), "Scan lists");
     for (int32_t k = 0; k < n; ++k) {
@@ -1332,14 +1280,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     }
   }
   // 23 address book
-  for (std::size_t i = 0; i < d.CBs.size(); ++i) {
-    CommunicationUnit& c = d.CBs[i];
-    c.ID = static_cast<int16_t>(i + 1);
-    c.Valid = 0;
-    ClearText(c.CallID);
-    c.Num = 0;
-    ClearText(c.CBName);
-  }
+  ModInitData::InitCBs(d);
   {
     const int32_t n = ReadCount(r, 1, d.CBs.size(), "Address book");
     for (int32_t k = 0; k < n; ++k) {
@@ -1378,11 +1319,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
       d.RX_Contacts[ReadIndex(r, 3, 0, static_cast<long>(d.RX_Contacts.size()) - 1, "Friends")].MyFriend = 1;
   }
   // 27 prefabricated messages
-  for (std::size_t i = 0; i < d.PreSMSs.size(); ++i) {
-    d.PreSMSs[i].ID = static_cast<int16_t>(i + 1);
-    d.PreSMSs[i].Valid = 0;
-    d.PreSMSs[i].NoteAdd = static_cast<int16_t>(i);
-  }
+  ModInitData::FreePreSMSs(d);
   {
     const int32_t n = ReadCount(r, 1, d.PreSMSs.size(), "Messages");
     for (int32_t k = 0; k < n; ++k) {
@@ -1392,11 +1329,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     }
   }
   // 28 FM channels
-  for (std::size_t i = 0; i < d.FMs.size(); ++i) {
-    d.FMs[i].ID = static_cast<int16_t>(i + 1);
-    d.FMs[i].Valid = 0;
-    d.FMs[i].Scan = 0;
-  }
+  ModInitData::FreeFMs(d);
   {
     const int32_t n = ReadCount(r, 1, d.FMs.size(), "FM channels");
     for (int32_t k = 0; k < n; ++k) {
@@ -1406,14 +1339,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     }
   }
   // 29 receive group lists
-  for (std::size_t i = 0; i < d.GCalls.size(); ++i) {
-    GCall_List& g = d.GCalls[i];
-    g.ID = static_cast<int16_t>(i + 1);
-    g.Valid = 0;
-    ClearText(g.G_Name);
-    g.G_Count = 0;
-    g.G_Call.fill(-1);
-  }
+  ModInitData::InitGCalls(d, kReadText);
   {
     const int32_t n = ReadCount(r, 1, d.GCalls.size(), "Receive group lists");
     for (int32_t k = 0; k < n; ++k) {
@@ -1443,15 +1369,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     }
   }
   // 32 2-tone decode list
-  for (std::size_t i = 0; i < d.Tone2_Decodes.size(); ++i) {
-    Tone2_Decode& e = d.Tone2_Decodes[i];
-    e.ID = static_cast<int16_t>(i);
-    e.Valid = 0;
-    e.FirstTone = 0;
-    e.SecondTone = 0;
-    e.Decode_ACK = 0;
-    ClearText(e.ToneShow);
-  }
+  ModInitData::FreeTone2Decodes(d, kReadText);
   {
     const int32_t n = ReadCount(r, 1, d.Tone2_Decodes.size(), "2-tone decode codes");
     for (int32_t k = 0; k < n; ++k) {
@@ -1518,11 +1436,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     }
   }
   // 42, 43 AM channels and their texts
-  for (std::size_t i = 0; i < d.AMs.size(); ++i) {
-    d.AMs[i].ID = static_cast<int16_t>(i + 1);
-    d.AMs[i].Valid = 0;
-    d.AMs[i].Scan = 0;
-  }
+  ModInitData::FreeAMs(d);
   if (vf.AmFreqBytes() > 0) {
     const int32_t n = ReadCount(r, 1, d.AMs.size(), "AM channels");
     for (int32_t k = 0; k < n; ++k) {

@@ -44,6 +44,11 @@ template <std::size_t N>
 void Blank(FixedText<N>& t) {
   t.ClearBlank();
 }
+template <std::size_t N>
+void Clear(FixedText<N>& t, TextClear how) {
+  if (how == TextClear::Blanks) t.ClearBlank();
+  else t.ClearNul();
+}
 
 // The default of a free contact slot, for both contact arrays: every field but ID and Code
 // (which take the record number) is the same in every slot, so one record is made and
@@ -137,8 +142,17 @@ void InitTone5Data() {
   }
   t.Tone5InfoStart.Valid = 0;
   t.Tone5InfoEnd.Valid = 0;
-  for (std::size_t i = 0; i < t.Info.size(); ++i) {
-    Tone5Info& e = t.Info[i];
+  FreeTone5Codes(Data);
+  // Digits 0..F of the custom standard, in 0.1 Hz.
+  static constexpr int16_t kCustom[16] = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
+                                          20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
+  for (std::size_t i = 0; i < 16; ++i) t.CurTone5DefineTS[i] = kCustom[i];
+}
+
+void FreeTone5Codes(CodeplugData& d) {
+  auto& info = d.DataHead.Tone5SetData.Info;
+  for (std::size_t i = 0; i < info.size(); ++i) {
+    Tone5Info& e = info[i];
     e.ID = static_cast<int16_t>(i + 1);
     e.Valid = 0;
     e.CodeType = 0;
@@ -147,10 +161,6 @@ void InitTone5Data() {
     e.ToneLong = 70;
     Empty(e.Tones);
   }
-  // Digits 0..F of the custom standard, in 0.1 Hz.
-  static constexpr int16_t kCustom[16] = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
-                                          20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
-  for (std::size_t i = 0; i < 16; ++i) t.CurTone5DefineTS[i] = kCustom[i];
 }
 
 void InitDTMFData() {
@@ -187,23 +197,32 @@ void InitTone2Data() {
   t.ResetTime = 10;
   t.Beep = 0;
   t.DecodeType = 0;
-  for (std::size_t i = 0; i < t.Inf.size(); ++i) {
-    tone2inf& e = t.Inf[i];
+  FreeTone2Codes(Data, TextClear::Blanks);
+  FreeTone2Decodes(Data, TextClear::Blanks);
+}
+
+void FreeTone2Codes(CodeplugData& d, TextClear text) {
+  auto& inf = d.DataHead.Tone2SetData.Inf;
+  for (std::size_t i = 0; i < inf.size(); ++i) {
+    tone2inf& e = inf[i];
     e.ID = static_cast<int16_t>(i + 1);
     e.Valid = 0;
     e.FirstTone = 0.0;
     e.SecondTone = 0.0;
-    Blank(e.ToneShow);
+    Clear(e.ToneShow, text);
   }
-  // The decode entries carry their 0-based position as ID.
-  for (std::size_t i = 0; i < Data.Tone2_Decodes.size(); ++i) {
-    Tone2_Decode& e = Data.Tone2_Decodes[i];
+}
+
+// The decode entries carry their 0-based position as ID.
+void FreeTone2Decodes(CodeplugData& d, TextClear text) {
+  for (std::size_t i = 0; i < d.Tone2_Decodes.size(); ++i) {
+    Tone2_Decode& e = d.Tone2_Decodes[i];
     e.ID = static_cast<int16_t>(i);
     e.Valid = 0;
     e.FirstTone = 0.0;
     e.SecondTone = 0.0;
     e.Decode_ACK = 0;
-    Blank(e.ToneShow);
+    Clear(e.ToneShow, text);
   }
 }
 
@@ -490,12 +509,7 @@ void InitOneTouch() {
     q.Kind = 0;
     q.Call_ID = 0;
   }
-  for (std::size_t i = 0; i < h.StatusInfoList.size(); ++i) {
-    StatusInformation& s = h.StatusInfoList[i];
-    s.Valid = 0;
-    s.ID = static_cast<int16_t>(i + 1);
-    Blank(s.Content);
-  }
+  FreeStatusMessages(Data, TextClear::Blanks);
   for (std::size_t k = 0; k < h.OneKeyList.size(); ++k) {
     OneKeys& key = h.OneKeyList[k];
     key.Kind = 1;
@@ -506,6 +520,16 @@ void InitOneTouch() {
     key.Content_ID = 0;
     key.Call_ID_Index = -1;
     key.Content_Index = -1;
+  }
+}
+
+void FreeStatusMessages(CodeplugData& d, TextClear text) {
+  auto& list = d.DataHead.StatusInfoList;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    StatusInformation& s = list[i];
+    s.Valid = 0;
+    s.ID = static_cast<int16_t>(i + 1);
+    Clear(s.Content, text);
   }
 }
 
@@ -528,9 +552,11 @@ void InitAesKeys() {
 
 // ---- channels --------------------------------------------------------------------------
 
-void InitChannelData() {
-  for (std::size_t i = 0; i < Data.CHs.size(); ++i) {
-    ChannelData& ch = Data.CHs[i];
+void InitChannelData() { InitChannelData(Data); }
+
+void InitChannelData(CodeplugData& d) {
+  for (std::size_t i = 0; i < d.CHs.size(); ++i) {
+    ChannelData& ch = d.CHs[i];
     ch.ID = static_cast<int16_t>(i + 1);
     ch.Valid = 0;
     ch.Call_ID_Index = -1;
@@ -551,29 +577,34 @@ void InitChannelDefault() {
 
 // ---- lists -----------------------------------------------------------------------------
 
-void InitPersons() { FreeWithIds(Data.Persons); }
+void InitPersons() { InitPersons(Data); }
+void InitPersons(CodeplugData& d) { FreeWithIds(d.Persons); }
 
-void InitZones() {
-  for (std::size_t i = 0; i < Data.Zones.size(); ++i) {
-    Zone& z = Data.Zones[i];
+void InitZones() { InitZones(Data, TextClear::Blanks); }
+
+void InitZones(CodeplugData& d, TextClear text) {
+  for (std::size_t i = 0; i < d.Zones.size(); ++i) {
+    Zone& z = d.Zones[i];
     z.ID = static_cast<int16_t>(i + 1);
     z.Valid = 0;
     z.CH_Count = 0;
     z.CH_Index.fill(-1);
     z.CurWorkCH = 0;
     z.CurWorkCH_Sub = 1;
-    Blank(z.ZoneName);
+    Clear(z.ZoneName, text);
   }
 }
 
-void InitScans() {
-  for (std::size_t i = 0; i < Data.Scans.size(); ++i) {
-    ScanList& s = Data.Scans[i];
+void InitScans() { InitScans(Data, TextClear::Blanks); }
+
+void InitScans(CodeplugData& d, TextClear text) {
+  for (std::size_t i = 0; i < d.Scans.size(); ++i) {
+    ScanList& s = d.Scans[i];
     s.ID = static_cast<int16_t>(i + 1);
     s.Valid = 0;
     s.CH_Count = 0;
     s.CH_Index.fill(-1);
-    Blank(s.Name);
+    Clear(s.Name, text);
     s.Scn_Mode = 0;
     s.Scn_PriorityCh = 0;
     s.Scn_PriorityCH1 = 0;
@@ -586,9 +617,11 @@ void InitScans() {
   }
 }
 
-void InitCBs() {
-  for (std::size_t i = 0; i < Data.CBs.size(); ++i) {
-    CommunicationUnit& c = Data.CBs[i];
+void InitCBs() { InitCBs(Data); }
+
+void InitCBs(CodeplugData& d) {
+  for (std::size_t i = 0; i < d.CBs.size(); ++i) {
+    CommunicationUnit& c = d.CBs[i];
     c.ID = static_cast<int16_t>(i + 1);
     c.Valid = 0;
     Empty(c.CallID);
@@ -618,20 +651,30 @@ void InitMessages() {
   FreeWithIds(Data.SMS9);
   FreeWithIds(Data.SMS10);
   FreeWithIds(Data.SMS11);
-  FreeWithIds(Data.PreSMSs);
-  for (std::size_t i = 0; i < Data.PreSMSs.size(); ++i) Data.PreSMSs[i].NoteAdd = static_cast<int16_t>(i);
+  FreePreSMSs(Data);
+}
+
+void FreePreSMSs(CodeplugData& d) {
+  FreeWithIds(d.PreSMSs);
+  for (std::size_t i = 0; i < d.PreSMSs.size(); ++i) d.PreSMSs[i].NoteAdd = static_cast<int16_t>(i);
 }
 
 namespace {
-// FM and air-band channels: all free with scan off, then channel 1 (scanned) and the VFO
-// (record 101, not scanned) in use at the given frequency.
+// FM and air-band channels: all free with scan off ...
 template <class R, std::size_t N>
-void InitBroadcastList(std::array<R, N>& list, double fre) {
+void FreeBroadcastList(std::array<R, N>& list) {
   for (std::size_t i = 0; i < N; ++i) {
     list[i].ID = static_cast<int16_t>(i + 1);
     list[i].Valid = 0;
     list[i].Scan = 0;
   }
+}
+
+// ... and in a new codeplug, channel 1 (scanned) and the VFO (record 101, not scanned) in use
+// at the given frequency.
+template <class R, std::size_t N>
+void InitBroadcastList(std::array<R, N>& list, double fre) {
+  FreeBroadcastList(list);
   list[0].RxFre = fre;
   list[0].Scan = 1;
   list[0].Valid = 1;
@@ -643,15 +686,19 @@ void InitBroadcastList(std::array<R, N>& list, double fre) {
 
 void InitFMs() { InitBroadcastList(Data.FMs, 88.0); }
 void InitAMs() { InitBroadcastList(Data.AMs, 108.0); }
+void FreeFMs(CodeplugData& d) { FreeBroadcastList(d.FMs); }
+void FreeAMs(CodeplugData& d) { FreeBroadcastList(d.AMs); }
 
 void InitList52() { FreeWithIds(Data.List52); }
 
-void InitGCalls() {
-  for (std::size_t i = 0; i < Data.GCalls.size(); ++i) {
-    GCall_List& g = Data.GCalls[i];
+void InitGCalls() { InitGCalls(Data, TextClear::Blanks); }
+
+void InitGCalls(CodeplugData& d, TextClear text) {
+  for (std::size_t i = 0; i < d.GCalls.size(); ++i) {
+    GCall_List& g = d.GCalls[i];
     g.ID = static_cast<int16_t>(i + 1);
     g.Valid = 0;
-    Blank(g.G_Name);
+    Clear(g.G_Name, text);
     g.G_Count = 0;
     g.G_Call.fill(-1);
   }

@@ -11,7 +11,13 @@
 // have been parsed first.
 #include <cstdint>
 
+struct CodeplugData;
+
 namespace ModInitData {
+
+// How a default clears a text field: with blanks (a new codeplug), or with a zero character
+// followed by blanks (as reading an empty text from a file leaves it).
+enum class TextClear { Blanks, ZeroThenBlanks };
 
 // Builds a new codeplug in the live data, in this order: clears the list clipboard flags;
 // names the data "new.rdt" (IsNewFile true); stamps the header (ModModel::SetDefaultModel);
@@ -64,6 +70,23 @@ void InitAMs();
 void InitList52();
 void InitGCalls();
 void InitAutoRepFreqs();
+
+// ---- the free state of single lists, for any codeplug ----------------------------------
+// The procedures above run these on the live data (with TextClear::Blanks); reading a
+// codeplug file runs them on the data it fills before it takes the used records.
+void InitChannelData(CodeplugData& d);                  // as InitChannelData()
+void InitPersons(CodeplugData& d);                      // ID := position + 1, Valid := 0
+void InitZones(CodeplugData& d, TextClear text);
+void InitScans(CodeplugData& d, TextClear text);
+void InitCBs(CodeplugData& d);
+void InitGCalls(CodeplugData& d, TextClear text);
+void FreeTone5Codes(CodeplugData& d);                   // the 100 5-tone encode IDs
+void FreeTone2Codes(CodeplugData& d, TextClear text);   // the 24 2-tone encode entries
+void FreeTone2Decodes(CodeplugData& d, TextClear text); // the 16 decode entries (ID 0-based)
+void FreeStatusMessages(CodeplugData& d, TextClear text);
+void FreePreSMSs(CodeplugData& d);                      // also NoteAdd := position
+void FreeFMs(CodeplugData& d);                          // ID, Valid := 0, Scan := 0
+void FreeAMs(CodeplugData& d);
 
 }  // namespace ModInitData
 
