@@ -453,9 +453,10 @@ TEST_F(Db3ExportTest, AFolderThatCannotTakeTheFileIsReported) {
   ASSERT_EQ(RunContacts(missing), ExportResult::Failed);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_NE(ui_.messages[0].text.find("Creating a temporary file"), std::string::npos);
+}
 
+TEST_F(Db3ExportTest, AReadOnlyFolderKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-  ui_.Clear();
   const std::string path = dir_.Write("ro/keep.db3", "old content");
   fs::permissions(dir_.path() / "ro", fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_EQ(RunFull(path), ExportResult::Failed);
@@ -482,8 +483,11 @@ TEST(Db3DoubleRule, AsItsFifteenDigitTextWouldStore) {
     double d = 0;
     Db3::DoubleRule(c.v, isInteger, i, d);
     EXPECT_EQ(isInteger, c.isInteger) << c.v;
-    if (c.isInteger) EXPECT_EQ(i, c.i) << c.v;
-    else EXPECT_EQ(d, c.d) << c.v;
+    if (c.isInteger) {
+      EXPECT_EQ(i, c.i) << c.v;
+    } else {
+      EXPECT_EQ(d, c.d) << c.v;
+    }
   }
 }
 
