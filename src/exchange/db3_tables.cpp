@@ -243,17 +243,7 @@ constexpr Column kOptional_ExColumns[] = {
     Field<ColKind::U8, &::Optional_Ex::SteTime>("SteTime"),
 };
 
-constexpr Column kToneTip_SColumns[] = {
-    Field<ColKind::I32, &ToneTip::Freq>("Freq"),
-    Field<ColKind::I32, &ToneTip::Time>("Time"),
-};
-
-constexpr Column kToneTip_EColumns[] = {
-    Field<ColKind::I32, &ToneTip::Freq>("Freq"),
-    Field<ColKind::I32, &ToneTip::Time>("Time"),
-};
-
-constexpr Column kToneTip_OColumns[] = {
+constexpr Column kToneTipColumns[] = {
     Field<ColKind::I32, &ToneTip::Freq>("Freq"),
     Field<ColKind::I32, &ToneTip::Time>("Time"),
 };
@@ -485,18 +475,6 @@ constexpr Column kSMSDataColumns[] = {
     Field<ColKind::Text, &::SMSData::Context>("Context"),
 };
 
-constexpr Column kGroupCallS_64Columns[] = {
-    Field<ColKind::I16, &::GCall_List::ID>("ID"),
-    Field<ColKind::I16, &::GCall_List::Valid>("Valid"),
-    Field<ColKind::Text, &::GCall_List::G_Name>("G_Name"),
-    Field<ColKind::I16, &::GCall_List::G_Count>("G_Count"),
-};
-
-constexpr Column kGroupCallS_64_listColumns[] = {
-    Field<ColKind::I16, &::GCall_List::ID>("id"),
-    Element<ColKind::I32, &::GCall_List::G_Call>("G_Call"),
-};
-
 constexpr Column kCommunicationUnitColumns[] = {
     Field<ColKind::I16, &::CommunicationUnit::ID>("ID"),
     Field<ColKind::I16, &::CommunicationUnit::Valid>("Valid"),
@@ -565,28 +543,6 @@ constexpr Column kTone5Infomation2Columns[] = {
     Field<ColKind::Text, &::Tone5Infomation2::ToneShow>("ToneShow"),
 };
 
-constexpr Column kTone5InfoStartColumns[] = {
-    Field<ColKind::I16, &::Tone5Info::ID>("ID"),
-    Field<ColKind::I16, &::Tone5Info::Valid>("Valid"),
-    Field<ColKind::U8, &::Tone5Info::CodeType>("CodeType"),
-    Field<ColKind::U8, &::Tone5Info::ToneSet>("ToneSet"),
-    Field<ColKind::U8, &::Tone5Info::ToneCount>("ToneCount"),
-    Field<ColKind::U8, &::Tone5Info::ToneLong>("ToneLong"),
-    Field<ColKind::Text, &::Tone5Info::Tones>("Tones"),
-    Field<ColKind::Text, &::Tone5Info::ToneShow>("ToneShow"),
-};
-
-constexpr Column kTone5InfoEndColumns[] = {
-    Field<ColKind::I16, &::Tone5Info::ID>("ID"),
-    Field<ColKind::I16, &::Tone5Info::Valid>("Valid"),
-    Field<ColKind::U8, &::Tone5Info::CodeType>("CodeType"),
-    Field<ColKind::U8, &::Tone5Info::ToneSet>("ToneSet"),
-    Field<ColKind::U8, &::Tone5Info::ToneCount>("ToneCount"),
-    Field<ColKind::U8, &::Tone5Info::ToneLong>("ToneLong"),
-    Field<ColKind::Text, &::Tone5Info::Tones>("Tones"),
-    Field<ColKind::Text, &::Tone5Info::ToneShow>("ToneShow"),
-};
-
 constexpr Column kTone5InfoColumns[] = {
     Field<ColKind::I16, &::Tone5Info::ID>("ID"),
     Field<ColKind::I16, &::Tone5Info::Valid>("Valid"),
@@ -618,27 +574,7 @@ constexpr Column kDTMFDataColumns[] = {
     Field<ColKind::I16, &::DTMFData::D_Code>("D_Code"),
 };
 
-constexpr Column kDTMFEncInfoColumns[] = {
-    Field<ColKind::Text, &DTMFCode::Code>("Code"),
-    Field<ColKind::I16, &DTMFCode::Length>("Length"),
-};
-
-constexpr Column kDTMFEncStartColumns[] = {
-    Field<ColKind::Text, &DTMFCode::Code>("Code"),
-    Field<ColKind::I16, &DTMFCode::Length>("Length"),
-};
-
-constexpr Column kDTMFEncEndColumns[] = {
-    Field<ColKind::Text, &DTMFCode::Code>("Code"),
-    Field<ColKind::I16, &DTMFCode::Length>("Length"),
-};
-
-constexpr Column kDTMFKillColumns[] = {
-    Field<ColKind::Text, &DTMFCode::Code>("Code"),
-    Field<ColKind::I16, &DTMFCode::Length>("Length"),
-};
-
-constexpr Column kDTMFStunColumns[] = {
+constexpr Column kDTMFCodeColumns[] = {
     Field<ColKind::Text, &DTMFCode::Code>("Code"),
     Field<ColKind::I16, &DTMFCode::Length>("Length"),
 };
@@ -740,13 +676,13 @@ const Table T_Optional_Ex{"Optional_Ex",
     kOptional_ExColumns};
 const Table T_ToneTip_S{"ToneTip_S",
     "create table ToneTip_S(Freq integer,Time int)",
-    kToneTip_SColumns};
+    kToneTipColumns};
 const Table T_ToneTip_E{"ToneTip_E",
     "create table ToneTip_E(Freq integer,Time int)",
-    kToneTip_EColumns};
+    kToneTipColumns};
 const Table T_ToneTip_O{"ToneTip_O",
     "create table ToneTip_O(Freq integer,Time int)",
-    kToneTip_OColumns};
+    kToneTipColumns};
 const Table T_Talk_Alias{"Talk_Alias",
     "create table Talk_Alias(SctTxTalkAliasEn int,SctTxTalkAliasKind int"
     ",ExTxTalkAliasName varchar(27), SctRxTalkAliasDis int, SctTalkAliasForm int, WxAlarm int"
@@ -844,10 +780,10 @@ const Table T_SMSData{"SMSData",
     kSMSDataColumns};
 const Table T_GroupCallS_64{"GroupCallS_64",
     "create table GroupCallS_64(ID int,Valid int,G_Name varchar(35),G_Count int)",
-    kGroupCallS_64Columns};
+    kGCall_ListColumns};
 const Table T_GroupCallS_64_list{"GroupCallS_64_list",
     "create table GroupCallS_64_list(id int,G_Call int)",
-    kGroupCallS_64_listColumns};
+    kGCall_List_G_CallColumns};
 const Table T_CommunicationUnit{"CommunicationUnit",
     "create table CommunicationUnit(ID  int,Valid int,CallID varchar(14),Num int,CBName varchar(15)"
     ",Reserved_Name varchar(1))",
@@ -877,11 +813,11 @@ const Table T_Tone5Infomation2{"Tone5Infomation2",
 const Table T_Tone5InfoStart{"Tone5InfoStart",
     "create table Tone5InfoStart(ID int,Valid int,CodeType int,ToneSet int,ToneCount int,ToneLong int"
     ",Tones varchar(40),ToneShow varchar(8))",
-    kTone5InfoStartColumns};
+    kTone5InfoColumns};
 const Table T_Tone5InfoEnd{"Tone5InfoEnd",
     "create table Tone5InfoEnd(ID int,Valid int,CodeType int,ToneSet int,ToneCount int,ToneLong int"
     ",Tones varchar(40),ToneShow varchar(8))",
-    kTone5InfoEndColumns};
+    kTone5InfoColumns};
 const Table T_Tone5Info{"Tone5Info",
     "create table Tone5Info(ID int,Valid int,CodeType int,ToneSet int,ToneCount int,ToneLong int"
     ",Tones varchar(40),ToneShow varchar(8))",
@@ -896,19 +832,19 @@ const Table T_DTMFData{"DTMFData",
     kDTMFDataColumns};
 const Table T_DTMFEncInfo{"DTMFEncInfo",
     "create table DTMFEncInfo(Code varchar(16),Length int)",
-    kDTMFEncInfoColumns};
+    kDTMFCodeColumns};
 const Table T_DTMFEncStart{"DTMFEncStart",
     "create table DTMFEncStart(Code varchar(16),Length int)",
-    kDTMFEncStartColumns};
+    kDTMFCodeColumns};
 const Table T_DTMFEncEnd{"DTMFEncEnd",
     "create table DTMFEncEnd(Code varchar(16),Length int)",
-    kDTMFEncEndColumns};
+    kDTMFCodeColumns};
 const Table T_DTMFKill{"DTMFKill",
     "create table DTMFKill(Code varchar(16),Length int)",
-    kDTMFKillColumns};
+    kDTMFCodeColumns};
 const Table T_DTMFStun{"DTMFStun",
     "create table DTMFStun(Code varchar(16),Length int)",
-    kDTMFStunColumns};
+    kDTMFCodeColumns};
 const Table T_alert_Information{"alert_Information",
     "create table alert_Information(AnaKind int,ToneType int,Tone_ID int,Time int,Tx_Time int"
     ",Rx_Time int,AnaChan int,Set1 int,Cycle int,DigiKind int, DigiChan  int,Digi_Time int"
