@@ -5,6 +5,14 @@
 // numbers joined), when it is written, and how its value is written. The export walks these
 // tables to write header and record lines; the import walks the same tables to match header
 // titles to column numbers and enumerated texts back to values.
+//
+// For the import: a header title (cleaned at both ends) names column c of a set when it
+// equals the built text of c.importTitle (the language titles of the contact columns, tried
+// first) or of c.title (the part after the closing quote joined on). Columns of number -1
+// are passed over; columns written When::Never are still known. No two titles of one set
+// that name different columns share a wording in any shipped language, so the walking order
+// does not decide a match. The numbered member layout of receive group list files is not a
+// column set of the export and is left to the import.
 #include <array>
 #include <cstdint>
 #include <span>
