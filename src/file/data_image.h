@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "file/data_stream.h"
+#include "file/stream_sections.h"
 #include "model/codeplug.h"
 
 namespace Mod_FileVersion {
@@ -59,10 +60,6 @@ extern uint8_t PackedContactsFlag;
 
 // ---- building and parsing ------------------------------------------------------------------
 
-// A refusal of the data: what could not be written or read, and where.
-struct ImageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // The largest zone-fence radius the stream holds (16 bits); larger radii are stored as this.
 inline constexpr int32_t kMaxFenceDistance = 65535;
