@@ -247,12 +247,11 @@ struct At {
 
 // Header of an analog report (list 1).
 namespace AnalogHeader {
-constexpr At CallSign{2, 6}, Ssid{8}, Year{12, 2}, Month{14}, Day{15}, Hour{16}, Minute{17}, Second{18}, Type{19};
+constexpr At CallSign{2, 6}, Ssid{8}, Time{12, 7}, Type{19};
 }
 // Header of a digital report (list 2): the ID is four bytes shown as hexadecimal digits.
 namespace DigitalHeader {
-constexpr At Id{2, 4}, Year{6, 2}, Month{8}, Day{9}, Hour{10}, Minute{11}, Second{12}, Distance{16, 4},
-    Direction{20, 2};
+constexpr At Id{2, 4}, Time{6, 7}, Distance{16, 4}, Direction{20, 2};
 }
 // Body of an analog report of any type but weather; position reports (type 0) hold the
 // position fields and a short text, the others one long text after the paths.
@@ -279,7 +278,17 @@ int32_t Long32(std::span<const uint8_t> b, At f) {
   return v == 0xFFFFFFFFu ? 0 : static_cast<int32_t>(v);
 }
 int16_t Word16(std::span<const uint8_t> b, At f) { return ByteView(b).i16le(f.offset); }
-uint16_t U16(std::span<const uint8_t> b, At f) { return ByteView(b).u16le(f.offset); }
+// The receive time of a header: year (two bytes), month, day, hour, minute, second.
+template <class Packet>
+void ReadTime(std::span<const uint8_t> b, At f, Packet& p) {
+  const ByteView v(b);
+  p.Year = v.u16le(f.offset);
+  p.Month = v.u8(f.offset + 2);
+  p.Day = v.u8(f.offset + 3);
+  p.Hour = v.u8(f.offset + 4);
+  p.Minute = v.u8(f.offset + 5);
+  p.Second = v.u8(f.offset + 6);
+}
 std::u16string Text(std::span<const uint8_t> b, At f) {
   return BytesToText(b, static_cast<int>(f.offset), f.width);
 }
@@ -312,12 +321,7 @@ void BuildAprsPackets() {
     AprsPacket1Record& p = AprsPacket1[k];
     p.CallSign.Set(Text(h, CallSign));
     p.HeaderByte = U8(h, Ssid);
-    p.Year = U16(h, AnalogHeader::Year);
-    p.Month = U8(h, Month);
-    p.Day = U8(h, Day);
-    p.Hour = U8(h, Hour);
-    p.Minute = U8(h, Minute);
-    p.Second = U8(h, Second);
+    ReadTime(h, Time, p);
     p.PacketType = U8(h, Type);
   }
   for (int32_t k = 0; k < AprsCount2 && k < kAprsSlots; ++k) {
@@ -327,12 +331,7 @@ void BuildAprsPackets() {
     std::u16string id;
     for (int i = 0; i < Id.width; ++i) id += HexNoPad(U8(h, At{Id.offset + static_cast<std::size_t>(i)}));
     p.Id.Set(id);
-    p.Year = U16(h, DigitalHeader::Year);
-    p.Month = U8(h, Month);
-    p.Day = U8(h, Day);
-    p.Hour = U8(h, Hour);
-    p.Minute = U8(h, Minute);
-    p.Second = U8(h, Second);
+    ReadTime(h, Time, p);
     p.Long16 = Long32(h, Distance);
     p.Word20 = Word16(h, Direction);
   }
