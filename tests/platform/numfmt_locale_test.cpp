@@ -68,5 +68,6 @@ TEST(NumFmtLocale, ParsesAndFormatsWithPointUnderCommaDecimalLocale) {
 
   EXPECT_EQ(NumFmt::Format(145.5, "#0.00000"), "145.50000");
   EXPECT_EQ(NumFmt::Format(0.125, "#0.00"), "0.13");
+  EXPECT_EQ(NumFmt::General(-0.5), "-0.5");
   EXPECT_EQ(NumFmt::HexValue("419"), 0x419);
 }
