@@ -916,9 +916,15 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
   WritePacked(w, Mod_Contact_Compression::SetCompressionByRxContacts(d), 4, "Digital contact database");
   // 26 friends
   {
+    // Entries without storage are free: only stored ones can be friends.
+    const auto isFriend = [&](std::size_t i) {
+      const Contact* c = d.RX_Contacts.Find(i);
+      return c && c->Valid > 0 && c->Call_Type == 0 && c->MyFriend != 0;
+    };
+    const std::size_t stored = d.RX_Contacts.StoredEnd();
     int32_t n = 0;
-    for (const Contact& c : d.RX_Contacts)
-      if (c.Valid > 0 && c.Call_Type == 0 && c.MyFriend != 0) ++n;
+    for (std::size_t i = 0; i < stored; ++i)
+      if (isFriend(i)) ++n;
     if (n > kMaxFriends) {
       if (warnings)
         warnings->push_back("Only the first " + std::to_string(kMaxFriends) + " of " + std::to_string(n) +
@@ -927,9 +933,8 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
     }
     w.File_Set_Long(n, 2);
     int32_t written = 0;
-    for (std::size_t i = 0; i < d.RX_Contacts.size() && written < n; ++i) {
-      const Contact& c = d.RX_Contacts[i];
-      if (c.Valid > 0 && c.Call_Type == 0 && c.MyFriend != 0) {
+    for (std::size_t i = 0; i < stored && written < n; ++i) {
+      if (isFriend(i)) {
         w.File_Set_Long(static_cast<int64_t>(i), 3);
         ++written;
       }
@@ -1098,8 +1103,9 @@ std::size_t ReadIndex(StreamReader& r, int bytes, long low, long high, const cha
 // their IDs; the cursor ends at the area's end, whatever the records consumed. A record that
 // ends beyond the area is dropped and ends the unpacking; a text that has no end before the
 // end of the image is an error of the file.
-template <std::size_t N>
-void ReadPackedArea(StreamReader& r, int32_t len, std::array<Contact, N>& list, const char* what) {
+template <class List>
+void ReadPackedArea(StreamReader& r, int32_t len, List& list, const char* what) {
+  const std::size_t N = list.size();
   if (len < 0) throw ImageError(std::string(what) + ": negative length");
   const std::size_t start = r.Pos();
   r.Need(static_cast<std::size_t>(len));
@@ -1120,6 +1126,9 @@ void ReadPackedArea(StreamReader& r, int32_t len, std::array<Contact, N>& list, 
   }
   r.SetPos(end);
 }
+
+// The database: every entry free, its storage given back.
+void ResetContacts(RxContactList& list) { list.Reset(ContactBlank::kFree); }
 
 template <std::size_t N>
 void ResetContacts(std::array<Contact, N>& list) {
@@ -1312,7 +1321,8 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     const int32_t len = r.File_Get_Long(vf.RxContactLenBytes());
     ReadPackedArea(r, len, d.RX_Contacts, "Digital contact database");
   }
-  for (Contact& c : d.RX_Contacts) c.MyFriend = 0;
+  for (std::size_t i = 0, end = d.RX_Contacts.StoredEnd(); i < end; ++i)
+    if (const Contact* c = d.RX_Contacts.Find(i); c && c->MyFriend != 0) d.RX_Contacts[i].MyFriend = 0;
   {
     const int32_t n = r.File_Get_Int(2);
     for (int32_t k = 0; k < n; ++k)
