@@ -1,6 +1,10 @@
 #include "import/standard_tree.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -17,22 +21,41 @@ int32_t StandardCapacity = 0;
 
 namespace {
 
+// Storage is taken in chunks of whole huge pages: a tree of millions of nodes then costs a
+// few hundred page faults instead of a hundred thousand, and a small tree one chunk.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kChunkBytes = 4 * kHugePage;
 // Nodes sit in chunks of this many; a chunk is taken when the first node in it is made.
-constexpr int kChunkBits = 16;
-constexpr int32_t kChunkNodes = int32_t{1} << kChunkBits;
+constexpr int32_t kChunkNodes = static_cast<int32_t>(kChunkBytes / sizeof(StandardNode));
 // Value texts are packed into chunks of this many characters (a longer text gets its own).
-constexpr std::size_t kArenaChars = std::size_t{1} << 18;
+constexpr std::size_t kArenaChars = kChunkBytes / sizeof(char16_t);
+
+struct FreeStorage {
+  void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Storage = std::unique_ptr<T[], FreeStorage>;
+
+// Uninitialised room for n elements of a trivial type, in whole huge pages.
+template <class T>
+Storage<T> TakeStorage(std::size_t n) {
+  const std::size_t bytes = (n * sizeof(T) + kHugePage - 1) / kHugePage * kHugePage;
+  void* p = std::aligned_alloc(kHugePage, bytes);
+  if (p == nullptr) throw std::bad_alloc();
+  ::madvise(p, bytes, MADV_HUGEPAGE);
+  return Storage<T>(static_cast<T*>(p));
+}
 
 struct Tree {
-  std::vector<std::unique_ptr<StandardNode[]>> chunks;
-  std::vector<std::unique_ptr<char16_t[]>> arena;
+  std::vector<Storage<StandardNode>> chunks;
+  std::vector<Storage<char16_t>> arena;
   char16_t* open = nullptr;              // the arena chunk being filled
   std::size_t openUsed = 0;
   std::size_t arenaBytes = 0;
   std::vector<std::u16string> names;
   std::vector<int32_t> slots;            // open addressing over names, -1 empty
 
-  StandardNode& At(int32_t i) { return chunks[static_cast<std::size_t>(i) >> kChunkBits][i & (kChunkNodes - 1)]; }
+  StandardNode& At(int32_t i) { return chunks[static_cast<std::size_t>(i / kChunkNodes)][i % kChunkNodes]; }
 };
 
 Tree& T() {
@@ -108,13 +131,13 @@ char16_t* ValueRoom(std::size_t n) {
   Tree& t = T();
   if (n == 0) return nullptr;
   if (n > kArenaChars / 4) {   // a long text gets a chunk of its own; the open chunk stays open
-    t.arena.push_back(std::make_unique_for_overwrite<char16_t[]>(n));
-    t.arenaBytes += n * sizeof(char16_t);
+    t.arena.push_back(TakeStorage<char16_t>(n));
+    t.arenaBytes += (n * sizeof(char16_t) + kHugePage - 1) / kHugePage * kHugePage;
     return t.arena.back().get();
   }
   if (t.open == nullptr || t.openUsed + n > kArenaChars) {
-    t.arena.push_back(std::make_unique_for_overwrite<char16_t[]>(kArenaChars));
-    t.arenaBytes += kArenaChars * sizeof(char16_t);
+    t.arena.push_back(TakeStorage<char16_t>(kArenaChars));
+    t.arenaBytes += kChunkBytes;
     t.open = t.arena.back().get();
     t.openUsed = 0;
   }
@@ -133,8 +156,8 @@ void EnsureSlot() {
       throw StandardTreeError("standard tree: capacity beyond the 32-bit range");
     StandardCapacity += kStandardBlock;
   }
-  const std::size_t chunk = static_cast<std::size_t>(StandardCount) >> kChunkBits;
-  if (chunk >= t.chunks.size()) t.chunks.push_back(std::make_unique_for_overwrite<StandardNode[]>(kChunkNodes));
+  const auto chunk = static_cast<std::size_t>(StandardCount / kChunkNodes);
+  if (chunk >= t.chunks.size()) t.chunks.push_back(TakeStorage<StandardNode>(kChunkNodes));
 }
 
 void CheckRef(int32_t ref) {
@@ -349,7 +372,7 @@ std::u16string_view NameText(uint32_t id) { return T().names.at(id); }
 
 std::size_t MemoryBytes() {
   const Tree& t = T();
-  std::size_t bytes = t.chunks.size() * kChunkNodes * sizeof(StandardNode) + t.arenaBytes +
+  std::size_t bytes = t.chunks.size() * kChunkBytes + t.arenaBytes +
                       t.slots.size() * sizeof(int32_t);
   for (const auto& n : t.names) bytes += sizeof(n) + n.capacity() * sizeof(char16_t);
   return bytes;
