@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <new>
 #include <cstring>
@@ -21,14 +22,17 @@ int32_t StandardCapacity = 0;
 
 namespace {
 
-// Storage is taken in chunks of whole huge pages: a tree of millions of nodes then costs a
-// few hundred page faults instead of a hundred thousand, and a small tree one chunk.
+// Nodes sit in chunks that double in size: chunk k holds kFirstChunk << k nodes and is taken
+// when the first node in it is made, so a small tree takes little and a tree of millions of
+// nodes a score of chunks. Large chunks are laid out in huge pages, which saves most of the
+// page faults of filling them.
+constexpr int kFirstChunkBits = 12;
+constexpr uint32_t kFirstChunk = uint32_t{1} << kFirstChunkBits;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-constexpr std::size_t kChunkBytes = 4 * kHugePage;
-// Nodes sit in chunks of this many; a chunk is taken when the first node in it is made.
-constexpr int32_t kChunkNodes = static_cast<int32_t>(kChunkBytes / sizeof(StandardNode));
-// Value texts are packed into chunks of this many characters (a longer text gets its own).
-constexpr std::size_t kArenaChars = kChunkBytes / sizeof(char16_t);
+// Value texts are packed into chunks that double from the first size up to the last one (a
+// longer text gets a chunk of its own).
+constexpr std::size_t kFirstArenaChars = std::size_t{1} << 15;
+constexpr std::size_t kArenaChars = std::size_t{1} << 21;
 
 struct FreeStorage {
   void operator()(void* p) const { std::free(p); }
@@ -36,14 +40,28 @@ struct FreeStorage {
 template <class T>
 using Storage = std::unique_ptr<T[], FreeStorage>;
 
-// Uninitialised room for n elements of a trivial type, in whole huge pages.
+// Uninitialised room for n elements of a trivial type; `bytes` is set to what was taken.
 template <class T>
-Storage<T> TakeStorage(std::size_t n) {
-  const std::size_t bytes = (n * sizeof(T) + kHugePage - 1) / kHugePage * kHugePage;
-  void* p = std::aligned_alloc(kHugePage, bytes);
+Storage<T> TakeStorage(std::size_t n, std::size_t& bytes) {
+  bytes = n * sizeof(T);
+  void* p = nullptr;
+  if (bytes < kHugePage) {
+    p = std::malloc(bytes);
+  } else {
+    bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    p = std::aligned_alloc(kHugePage, bytes);
+    if (p != nullptr) ::madvise(p, bytes, MADV_HUGEPAGE);
+  }
   if (p == nullptr) throw std::bad_alloc();
-  ::madvise(p, bytes, MADV_HUGEPAGE);
   return Storage<T>(static_cast<T*>(p));
+}
+
+// Chunk and place within it of node i.
+inline std::size_t ChunkOf(int32_t i) {
+  return static_cast<std::size_t>(std::bit_width(static_cast<uint32_t>(i) + kFirstChunk)) - (kFirstChunkBits + 1);
+}
+inline std::size_t PlaceIn(int32_t i, std::size_t chunk) {
+  return static_cast<uint32_t>(i) + kFirstChunk - (kFirstChunk << chunk);
 }
 
 struct Tree {
@@ -55,7 +73,13 @@ struct Tree {
   std::vector<std::u16string> names;
   std::vector<int32_t> slots;            // open addressing over names, -1 empty
 
-  StandardNode& At(int32_t i) { return chunks[static_cast<std::size_t>(i / kChunkNodes)][i % kChunkNodes]; }
+  std::size_t chunkBytes = 0;
+  std::size_t openSize = 0;              // characters of the open chunk
+
+  StandardNode& At(int32_t i) {
+    const std::size_t c = ChunkOf(i);
+    return chunks[c][PlaceIn(i, c)];
+  }
 };
 
 Tree& T() {
@@ -130,14 +154,16 @@ uint32_t Intern(std::basic_string_view<Ch> name) {
 char16_t* ValueRoom(std::size_t n) {
   Tree& t = T();
   if (n == 0) return nullptr;
+  std::size_t bytes = 0;
   if (n > kArenaChars / 4) {   // a long text gets a chunk of its own; the open chunk stays open
-    t.arena.push_back(TakeStorage<char16_t>(n));
-    t.arenaBytes += (n * sizeof(char16_t) + kHugePage - 1) / kHugePage * kHugePage;
+    t.arena.push_back(TakeStorage<char16_t>(n, bytes));
+    t.arenaBytes += bytes;
     return t.arena.back().get();
   }
-  if (t.open == nullptr || t.openUsed + n > kArenaChars) {
-    t.arena.push_back(TakeStorage<char16_t>(kArenaChars));
-    t.arenaBytes += kChunkBytes;
+  if (t.open == nullptr || t.openUsed + n > t.openSize) {
+    t.openSize = t.open == nullptr ? kFirstArenaChars : std::min(kArenaChars, t.openSize * 2);
+    t.arena.push_back(TakeStorage<char16_t>(t.openSize, bytes));
+    t.arenaBytes += bytes;
     t.open = t.arena.back().get();
     t.openUsed = 0;
   }
@@ -156,8 +182,12 @@ void EnsureSlot() {
       throw StandardTreeError("standard tree: capacity beyond the 32-bit range");
     StandardCapacity += kStandardBlock;
   }
-  const auto chunk = static_cast<std::size_t>(StandardCount / kChunkNodes);
-  if (chunk >= t.chunks.size()) t.chunks.push_back(TakeStorage<StandardNode>(kChunkNodes));
+  const std::size_t chunk = ChunkOf(StandardCount);
+  if (chunk >= t.chunks.size()) {
+    std::size_t bytes = 0;
+    t.chunks.push_back(TakeStorage<StandardNode>(std::size_t{kFirstChunk} << chunk, bytes));
+    t.chunkBytes += bytes;
+  }
 }
 
 void CheckRef(int32_t ref) {
@@ -273,6 +303,19 @@ uint32_t InternName(std::string_view name) {
   return Intern(std::u16string_view(w));
 }
 
+uint32_t InternName(std::u16string_view name) { return Intern(name); }
+
+// Cleans the name, checks everything that can fail, then stores the value and links the node.
+template <class Ch, class StoreValueFn>
+int32_t AddCleaned(std::basic_string_view<Ch> rawName, std::string_view position, int32_t ref, StoreValueFn store) {
+  const std::basic_string_view<Ch> name = ModShowFreFun::RTrimNulView(rawName);
+  if (name.empty()) return -1;
+  Prepare(position, ref);
+  Pending p{InternName(name), nullptr, 0};
+  p.value = store(p.valueLen);
+  return Place(p, position, ref);
+}
+
 }  // namespace
 
 std::u16string_view StandardNode::Name() const { return T().names[nameId]; }
@@ -290,6 +333,8 @@ void Clear_Standard() {
   t.arena.shrink_to_fit();
   t.open = nullptr;
   t.openUsed = 0;
+  t.openSize = 0;
+  t.chunkBytes = 0;
   t.arenaBytes = 0;
   t.names.clear();
   t.slots.clear();
@@ -320,28 +365,21 @@ int32_t GetLastSibling(int32_t node) {
 }
 
 int32_t AddNode(std::u16string_view Name, std::u16string_view Value, std::string_view Position, int32_t Reference) {
-  const std::u16string_view name = ModShowFreFun::RTrimNulView(Name);
-  if (name.empty()) return -1;
-  Prepare(Position, Reference);
-  const Pending p{Intern(name), StoreValue(Value), static_cast<uint32_t>(Value.size())};
-  return Place(p, Position, Reference);
+  return AddCleaned(Name, Position, Reference, [&](uint32_t& len) {
+    len = static_cast<uint32_t>(Value.size());
+    return StoreValue(Value);
+  });
 }
 
 int32_t AddNode(std::string_view Name, std::u16string_view Value, std::string_view Position, int32_t Reference) {
-  const std::string_view name = ModShowFreFun::RTrimNulView(Name);
-  if (name.empty()) return -1;
-  Prepare(Position, Reference);
-  const Pending p{InternName(name), StoreValue(Value), static_cast<uint32_t>(Value.size())};
-  return Place(p, Position, Reference);
+  return AddCleaned(Name, Position, Reference, [&](uint32_t& len) {
+    len = static_cast<uint32_t>(Value.size());
+    return StoreValue(Value);
+  });
 }
 
 int32_t AddNode(std::string_view Name, std::string_view Value, std::string_view Position, int32_t Reference) {
-  const std::string_view name = ModShowFreFun::RTrimNulView(Name);
-  if (name.empty()) return -1;
-  Prepare(Position, Reference);
-  Pending p{InternName(name), nullptr, 0};
-  p.value = StoreValue(Value, p.valueLen);
-  return Place(p, Position, Reference);
+  return AddCleaned(Name, Position, Reference, [&](uint32_t& len) { return StoreValue(Value, len); });
 }
 
 int32_t AddRootNode(std::u16string_view Name, std::u16string_view Value) { return AddNode(Name, Value, "", 0); }
@@ -372,7 +410,7 @@ std::u16string_view NameText(uint32_t id) { return T().names.at(id); }
 
 std::size_t MemoryBytes() {
   const Tree& t = T();
-  std::size_t bytes = t.chunks.size() * kChunkBytes + t.arenaBytes +
+  std::size_t bytes = t.chunkBytes + t.arenaBytes +
                       t.slots.size() * sizeof(int32_t);
   for (const auto& n : t.names) bytes += sizeof(n) + n.capacity() * sizeof(char16_t);
   return bytes;
