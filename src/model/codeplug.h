@@ -123,6 +123,7 @@ class CodeplugSnapshot {
   CodeplugSnapshot(const CodeplugSnapshot&) = delete;
   CodeplugSnapshot& operator=(const CodeplugSnapshot&) = delete;
   const CodeplugData& data() const { return *copy_; }
+  CodeplugData& data() { return *copy_; }
   void RestoreTo(CodeplugData& to) const;
 
  private:
