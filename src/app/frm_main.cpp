@@ -60,6 +60,12 @@ QSettings Placement() {
   return QSettings(QString::fromStdString(Paths::Join(Paths::UserDir(), "placement.ini")), QSettings::IniFormat);
 }
 
+// Wide enough for its header text in the font in use, never narrower than designed.
+int HeaderWidth(const QTableView* g, int section) {
+  const QString text = g->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+  return g->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 16;
+}
+
 bool IsGridOrPage(const QString& key) {
   const QString s = key.mid(1);
   bool ok = false;
@@ -258,7 +264,7 @@ void frmMain::BuildMenus() {
     for (int c = 4; c <= 9; ++c) {
       const int w = GridLayout::ColumnWidth(5, c);
       g->setColumnHidden(c - 1, w == 0);
-      if (w > 0) g->setColumnWidth(c - 1, w);
+      if (w > 0) g->setColumnWidth(c - 1, std::max(w, HeaderWidth(g, c - 1)));
     }
   });
   SetCommand("MnuToolAnnex", [this] {
@@ -408,7 +414,7 @@ void frmMain::InitGrids() {
     for (int c = 0; c + 1 < cols; ++c) {
       const int w = GridLayout::ColumnWidth(k, c + 1);
       g->setColumnHidden(c, w == 0);
-      if (w > 0) g->setColumnWidth(c, w);
+      if (w > 0) g->setColumnWidth(c, std::max(w, HeaderWidth(g, c)));
     }
   }
 }
