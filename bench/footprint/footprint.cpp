@@ -25,7 +25,7 @@
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/sim_radio.h"
 

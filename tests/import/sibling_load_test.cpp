@@ -25,7 +25,7 @@
 #include "model/current_file.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 
 namespace {
