@@ -12,11 +12,11 @@ TEST_F(FlagToolsTest, OnlyRecordsInUseWithValidOne) {
   Data.Zones[0].Valid = 1;
   Data.Zones[1].Valid = 2;
   Data.Zones[2].Valid = 0;
-  Frm_ZoneHide::ApplyToAll(true);
+  Mod_FlagTools::SetAllZonesHidden(true);
   EXPECT_EQ(Data.Zones[0].ZoneHide, 1);
   EXPECT_EQ(Data.Zones[1].ZoneHide, 7);
   EXPECT_EQ(Data.Zones[2].ZoneHide, 7);
-  Frm_ZoneHide::ApplyToAll(false);
+  Mod_FlagTools::SetAllZonesHidden(false);
   EXPECT_EQ(Data.Zones[0].ZoneHide, 0);
   EXPECT_EQ(Data.Zones[1].ZoneHide, 7);
 
@@ -27,12 +27,12 @@ TEST_F(FlagToolsTest, OnlyRecordsInUseWithValidOne) {
   Data.CHs[0].Valid = 1;
   Data.CHs[4000].Valid = 1;  // VFO A
   Data.CHs[4001].Valid = 3;
-  Frm_ChannelAlias::ApplyToAll(true);
+  Mod_FlagTools::SetAllChannelsTalkAlias(true);
   EXPECT_EQ(Data.CHs[0].TxTalkAliasEn, 1);
   EXPECT_EQ(Data.CHs[4000].TxTalkAliasEn, 1);
   EXPECT_EQ(Data.CHs[4001].TxTalkAliasEn, 5);
   EXPECT_EQ(Data.CHs[1].TxTalkAliasEn, 5);
-  Frm_ChannelAlias::ApplyToAll(false);
+  Mod_FlagTools::SetAllChannelsTalkAlias(false);
   EXPECT_EQ(Data.CHs[0].TxTalkAliasEn, 0);
   EXPECT_EQ(Data.CHs[4001].TxTalkAliasEn, 5);
 }

@@ -2,20 +2,16 @@
 
 #include "model/codeplug.h"
 
-namespace Frm_ZoneHide {
+namespace Mod_FlagTools {
 
-void ApplyToAll(bool allChecked) {
+void SetAllZonesHidden(bool allChecked) {
   for (Zone& z : Data.Zones)
     if (z.Valid == 1) z.ZoneHide = allChecked ? 1 : 0;
 }
 
-}  // namespace Frm_ZoneHide
-
-namespace Frm_ChannelAlias {
-
-void ApplyToAll(bool allChecked) {
+void SetAllChannelsTalkAlias(bool allChecked) {
   for (ChannelData& ch : Data.CHs)
     if (ch.Valid == 1) ch.TxTalkAliasEn = allChecked ? 1 : 0;
 }
 
-}  // namespace Frm_ChannelAlias
+}  // namespace Mod_FlagTools
