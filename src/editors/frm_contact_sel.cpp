@@ -1,7 +1,9 @@
 #include "editors/frm_contact_sel.h"
 
 #include <QAbstractTableModel>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -57,7 +59,9 @@ Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent) {
             model_->CellsChanged();
           });
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { ChooseCurrent(); });
-  resize(6 * 150, 320);
+  QSize size(6 * 150, 320);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
 }
 
 Frm_Contact_Sel::~Frm_Contact_Sel() = default;

@@ -226,6 +226,11 @@ void Frm_X_CH::Build() {
       Mirror();
     });
     box->installEventFilter(this);
+    if (i == 2 || i == 5 || i == 10 || i == 17) {
+      box->setParent(frame1_);  // never shown: no place in the grid
+      box->hide();
+      continue;
+    }
     flags->addWidget(box, shown / 3, shown % 3);
     ++shown;
   }
@@ -258,6 +263,17 @@ void Frm_X_CH::Build() {
   connect(next_, &QPushButton::clicked, this, [this] { Press(ChannelEditor::Next); });
   connect(ok_, &QPushButton::clicked, this, [this] { Press(ChannelEditor::Close); });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+  // Tab order: the order in which the controls are laid out.
+  QList<QWidget*> chain{text3_, text1_[0], text1_[1], text1_[2]};
+  for (int i : {0, 1, 2, 7, 13, 16, 29, 21, 22, 23, 24, 37}) chain << combo1_[i];
+  chain << contact_;
+  for (int i : {6, 14, 15, 17, 30, 18, 19, 32, 33, 28, 34}) chain << combo1_[i];
+  chain << combo1_[3] << combo3_[0] << combo3_[2] << combo1_[4] << combo3_[1] << combo3_[3] << text2_;
+  for (int i : {8, 9, 10, 11, 12, 20, 35, 36, 27, 26}) chain << combo1_[i];
+  for (auto* b : check1_) chain << b;
+  chain << prev_ << next_ << ok_ << cancel_;
+  for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
   // The whole dialog on any screen: the settings scroll when it does not fit.
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
