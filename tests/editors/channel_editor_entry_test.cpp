@@ -121,7 +121,12 @@ TEST_F(ChannelEditorEntry, NameIsCutToSixteenBytesAndEnablesTheSettings) {
   EXPECT_EQ(ed.Text3.text, nine.substr(0, 8 * 3));
   ed.EditText3(eightAndOne);
   EXPECT_EQ(ed.Text3.text, eightAndOne.substr(0, 8 * 3));
+  // A code page without these characters: each counts as one "?", and a cut keeps "?".
   ModMain::SysLCID = "409";
+  ed.EditText3(eightAndOne);
+  EXPECT_EQ(ed.Text3.text, eightAndOne);
+  ed.EditText3(nine + nine);
+  EXPECT_EQ(ed.Text3.text, std::string(16, '?'));
 }
 
 TEST_F(ChannelEditorEntry, DuplicateNamesAreRefusedUnlessAllowed) {
