@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <set>
 
 #include "../editor_fixture.h"
 #include "editors/editor_hooks.h"
@@ -194,6 +195,28 @@ TEST_F(ChannelDialogTest, ToolsDefaultChannelWritesTheTemplate) {
   ASSERT_TRUE(Mod_Default::LoadDefaultChannel());  // what the next start reads
   EXPECT_EQ(Mod_Default::DefaultCHData.Power, 1);
   EXPECT_EQ(Name(Mod_Default::DefaultCHData.Name), "Template");
+}
+
+TEST_F(ChannelDialogTest, EveryAvailableControlIsReachedByTab) {
+  Mod_Extended::ExtendedFlags[8] = 1;
+  UseChannel(1, "One", 2);
+  Mod_Edit::CurRow[0] = 1;
+  Frm_X_CH d;
+  d.show();
+  QApplication::setActiveWindow(&d);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  Find<QLineEdit>(&d, "Text3")->setFocus();
+  std::set<QWidget*> reached;
+  for (int i = 0; i < 150; ++i) {
+    reached.insert(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  for (QWidget* w : d.findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                         qobject_cast<QPushButton*>(w);
+    if (control && w->isVisibleTo(&d) && w->isEnabled() && !w->objectName().isEmpty())
+      EXPECT_TRUE(reached.count(w)) << w->objectName().toStdString();
+  }
 }
 
 class PickerDialogTest : public ChannelDialogTest {
