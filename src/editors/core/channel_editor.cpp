@@ -166,6 +166,8 @@ void ChannelEditor::InitChannelCombos() {
   add(2, {20061, 20062});
   add(3, {20050, 20079, 20080});
   add(4, {20050, 20079, 20080});
+  // Radio IDs, scan lists, group lists, roaming zones and signalling codes in use: the same
+  // rows the shared choice-list fillers give, kept as plain texts for the headless lists.
   for (const SelfCodeData& p : Data.Persons)
     if (p.Valid > 0) ComboBox1[6].Add(ModShowFreFun::RTrimNul(p.Name));
   add(7, {20050, 20066, 20067});
@@ -448,7 +450,7 @@ void ChannelEditor::ApplyOpeningRules() {
 
 void ChannelEditor::ApplyDigiAprsRx() { CheckBox1[4].enabled = ExtFlag(9) || EditCHData.Type != 0; }
 
-void ChannelEditor::ApplyEncryptionByType(int) {
+void ChannelEditor::ApplyEncryptionByType() {
   const int kind = DigiEmgKind();
   if (kind == 0) {
     ComboBox1[18].enabled = ComboBox1[31].enabled = true;
@@ -513,28 +515,22 @@ void ChannelEditor::ApplyChannelType(int type) {
       chk({1}, false);
       en({26, 27}, false);
       chk({12}, false);
-      ApplyEncryptionByType(type);
+      ApplyEncryptionByType();
       break;
     case 2:
-      chk({17}, true);
-      en({2}, false);
-      Choose(List::C1, 2, 0);
-      en({9}, false);
-      Choose(List::C1, 9, 0);
-      en({10, 11, 20, 12, 13}, false);
-      ApplyEncryptionByType(type);
-      break;
     case 3:
-      chk({17}, false);
+      chk({17}, type == 2);
       en({2}, false);
       Choose(List::C1, 2, 0);
       en({9}, false);
       Choose(List::C1, 9, 0);
       en({10, 11, 20, 12, 13}, false);
-      chk({1}, false);
-      en({26, 27}, false);
-      chk({12}, false);
-      ApplyEncryptionByType(type);
+      if (type == 3) {
+        chk({1}, false);
+        en({26, 27}, false);
+        chk({12}, false);
+      }
+      ApplyEncryptionByType();
       break;
     default:
       break;

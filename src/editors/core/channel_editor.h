@@ -133,7 +133,7 @@ class ChannelEditor {
   void SetCheck(int index, bool ticked);
   void SetText3(const std::string& text);
   void ApplyDigiAprsRx();
-  void ApplyEncryptionByType(int type);
+  void ApplyEncryptionByType();
   void ApplyOpeningRules();
   void ShowDmrMode();
   int FlagField(int box) const;

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "../editor_fixture.h"
+#include "dialog_helpers.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_channel_tools.h"
 #include "editors/frm_contact_sel.h"
@@ -23,28 +24,9 @@
 namespace editors_test {
 namespace {
 
-template <typename T>
-T* Find(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromUtf8(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-// The person chooses item `pos` of a list.
-void Choose(QWidget* w, const char* name, int pos) {
-  auto* box = Find<QComboBox>(w, name);
-  box->setCurrentIndex(pos);
-  emit box->activated(pos);
-}
-
-// The person types a text into a box and leaves it.
-void TypeAndLeave(QWidget* w, const char* name, const QString& text) {
-  auto* edit = Find<QLineEdit>(w, name);
-  edit->setText(text);
-  emit edit->textEdited(text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QCoreApplication::sendEvent(edit, &out);
-}
+using dialog_test::Choose;
+using dialog_test::Find;
+using dialog_test::TypeAndLeave;
 
 // Runs `drive` on the modal dialog that the call `open` shows.
 void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 
 #include "../../link/link_fixture.h"
+#include "dialog_helpers.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_x_ch.h"
 #include "file/container.h"
@@ -19,24 +20,9 @@
 namespace link_test {
 namespace {
 
-template <typename T>
-T* Child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromUtf8(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Leave(QLineEdit* edit, const QString& text) {
-  edit->setText(text);
-  emit edit->textEdited(text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QCoreApplication::sendEvent(edit, &out);
-}
-
-void ChooseItem(QComboBox* box, int pos) {
-  box->setCurrentIndex(pos);
-  emit box->activated(pos);
-}
+using dialog_test::Choose;
+using dialog_test::Find;
+using dialog_test::TypeAndLeave;
 
 class ChannelEndToEnd : public LinkTest {};
 
@@ -61,17 +47,17 @@ TEST_F(ChannelEndToEnd, EditedChannelIsWrittenReadAndSaved) {
   {
     Frm_X_CH d;
     d.show();
-    Leave(Child<QLineEdit>(&d, "Text3"), "Edited Ch");
-    ChooseItem(Child<QComboBox>(&d, "ComboBox1_0"), 1);  // digital
-    ChooseItem(Child<QComboBox>(&d, "ComboBox1_1"), 3);
-    ChooseItem(Child<QComboBox>(&d, "ComboBox1_14"), 7);
-    ChooseItem(Child<QComboBox>(&d, "ComboBox1_15"), 1);
-    ChooseItem(Child<QComboBox>(&d, "ComboBox1_30"), 2);
-    Child<QCheckBox>(&d, "CheckBox1_16")->click();
-    Leave(Child<QLineEdit>(&d, "Text1_0"), "438.5");
-    Leave(Child<QLineEdit>(&d, "Text1_1"), "430.9");
-    Leave(Child<QLineEdit>(&d, "Text1_2"), "-40");
-    Child<QPushButton>(&d, "CommandOK")->click();
+    TypeAndLeave(&d, "Text3", "Edited Ch");
+    Choose(&d, "ComboBox1_0", 1);  // digital
+    Choose(&d, "ComboBox1_1", 3);
+    Choose(&d, "ComboBox1_14", 7);
+    Choose(&d, "ComboBox1_15", 1);
+    Choose(&d, "ComboBox1_30", 2);
+    Find<QCheckBox>(&d, "CheckBox1_16")->click();
+    TypeAndLeave(&d, "Text1_0", "438.5");
+    TypeAndLeave(&d, "Text1_1", "430.9");
+    TypeAndLeave(&d, "Text1_2", "-40");
+    Find<QPushButton>(&d, "CommandOK")->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(d.isVisible());
   }
