@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "editors/editor_hooks.h"
 #include "lists/value_text.h"
 
 // The picker's cells as a table model: the texts come from the picker when painted.
@@ -31,8 +32,7 @@ class ContactGridModel final : public QAbstractTableModel {
 Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent) {
   setObjectName("Frm_Contact_Sel");
   setProperty("tag", QStringLiteral("FrmContactSel"));
-  // Switch to the shared window services once they exist: Mod_Font::SetFormFont(this) and
-  // Mod_KVT_Tree::ShowHelpForForm("FrmContactSel").
+  EditorHooks::Prepare(this, "FrmContactSel");
   setWindowTitle(QString::fromStdString(Mod_Edit::OtherText(99119)));
   picker_.Form_Load();
 

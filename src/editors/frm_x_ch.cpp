@@ -56,8 +56,7 @@ Frm_X_CH::Frm_X_CH(QWidget* parent) : QDialog(parent) {
     picker.exec();
   };
   Build();
-  // Switch to the shared window services once they exist: Mod_Font::SetFormFont(this) and
-  // Mod_KVT_Tree::ShowHelpForForm("FrmChannelInformation").
+  EditorHooks::Prepare(this, "FrmChannelInformation");
   ed_.Form_Load();
   Mirror();
 }
@@ -360,9 +359,7 @@ void Frm_X_CH::Timer_OK_Timer() {
   }
 }
 
-void Frm_X_CH::ShowHelpFor(QWidget*) {
-  // Switch to the shared quick help once it exists: Mod_KVT_Tree::ShowHelpForControl(control).
-}
+void Frm_X_CH::ShowHelpFor(QWidget* control) { EditorHooks::HelpForControl(control); }
 
 bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
@@ -420,7 +417,6 @@ void OpenChannel(QWidget* parent, int row) {
 }
 
 void OpenDefaultChannel(QWidget* parent) {
-  // Switch to the shared quick help once it exists: ShowHelpForForm("ToolDefaultChannelInformation").
   Frm_X_CH_Mode::DefaultChannelMode = true;
   {
     Frm_X_CH dialog(parent);

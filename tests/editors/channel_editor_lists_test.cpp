@@ -141,7 +141,9 @@ TEST_F(ChannelEditorLists, ListsOfTheCodeplugOfferWhatIsInUse) {
   ed.Command_Next_Click();
   ASSERT_EQ(ed.Timer_OK_Timer(), ChannelEditor::SaveResult::Moved);
   for (int i = 0; i < ChannelEditor::kCombo1Count; ++i)
-    if (i != 7 && i != 8) EXPECT_EQ(ed.ComboBox1[i].items.size(), sizes[i]) << i;
+    if (i != 7 && i != 8) {
+      EXPECT_EQ(ed.ComboBox1[i].items.size(), sizes[i]) << i;
+    }
   EXPECT_EQ(ed.ComboBox2.items.size(), keys);
 }
 

@@ -74,11 +74,11 @@ class EditorTest : public ::testing::Test {
     Mod_Extended::ExtendedFlags.fill(0);
     ModTestData::IsChinaSoft = false;
     Frm_X_CH_Mode::DefaultChannelMode = false;
-    frmMain::ReShow_GridData_Hook = [](int) {};
+    GridRedraw::ReShow_GridData_Hook = [](int) {};
     ed.RedrawRow = [this](int kind, int row) { redrawn.push_back(row + 10000 * kind); };
   }
   void TearDown() override {
-    frmMain::ReShow_GridData_Hook = nullptr;
+    GridRedraw::ReShow_GridData_Hook = nullptr;
     Frm_X_CH_Mode::DefaultChannelMode = false;
     Paths::SetProgramDir("");
     Ini::ClearCache();

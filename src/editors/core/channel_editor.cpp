@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "editors/core/contact_picker.h"
+#include "lists/choice_lists.h"
+#include "lists/default_channel_copy.h"
 #include "lists/grid_labels.h"
 #include "lists/list_kinds.h"
 #include "lists/list_update.h"
@@ -15,7 +17,6 @@
 #include "model/default_channel.h"
 #include "model/extended_flags.h"
 #include "model/software_edition.h"
-#include "lists/default_channel_copy.h"
 #include "platform/numfmt.h"
 #include "platform/ui.h"
 #include "platform/utf.h"
@@ -166,31 +167,30 @@ void ChannelEditor::InitChannelCombos() {
   add(2, {20061, 20062});
   add(3, {20050, 20079, 20080});
   add(4, {20050, 20079, 20080});
-  // Radio IDs, scan lists, group lists, roaming zones and signalling codes in use: the same
-  // rows the shared choice-list fillers give, kept as plain texts for the headless lists.
-  for (const SelfCodeData& p : Data.Persons)
-    if (p.Valid > 0) ComboBox1[6].Add(ModShowFreFun::RTrimNul(p.Name));
+  ChoiceLists::List rows;
+  // The rows of a shared choice-list filler as the items of a list.
+  auto fill = [this, &rows](int i) {
+    for (ChoiceLists::Row& r : rows) ComboBox1[static_cast<std::size_t>(i)].Add(std::move(r.text));
+  };
+  Mod_Show_CBL::FillRadioIdCombo(rows);
+  fill(6);
   add(7, {20050, 20066, 20067});
   for (int t = 20068; t <= 20072; ++t) ComboBox4.Add(T(t));
   add(9, {20050, 20063, 20064, 20065});
-  const auto& dtmf = Data.DataHead.DTMFSetData.DTMFEncInfo;
-  for (std::size_t k = 0; k < dtmf.size(); ++k)
-    if (dtmf[k].Length > 0) ComboBox1[10].Add(std::to_string(k + 1));
-  const auto& two = Data.DataHead.Tone2SetData.Inf;
-  for (std::size_t k = 0; k < two.size(); ++k)
-    if (two[k].Valid > 0) ComboBox1[11].Add(std::to_string(k + 1));
+  Mod_Show_CBL::FillDtmfIdCombo(rows);
+  fill(10);
+  Mod_Show_CBL::Fill2ToneIdCombo(rows);
+  fill(11);
+  Mod_Show_CBL::Fill5ToneIdCombo(rows);
+  fill(12);
   const auto& five = Data.DataHead.Tone5SetData.Info;
-  for (std::size_t k = 0; k < five.size(); ++k)
-    if (five[k].Valid > 0) ComboBox1[12].Add(std::to_string(k + 1));
   add(13, {20050, 20073, 20074, 20075});
   numbers(14, 0, 15);
   add(15, {20077, 20078});
-  ComboBox1[16].Add(T(20089));
-  for (const ScanList& s : Data.Scans)
-    if (s.Valid > 0) ComboBox1[16].Add(ModShowFreFun::RTrimNul(s.Name));
-  ComboBox1[17].Add(T(20089));
-  for (const GCall_List& g : Data.GCalls)
-    if (g.Valid > 0 && g.G_Count > 0) ComboBox1[17].Add(ModShowFreFun::RTrimNul(g.G_Name));
+  Mod_Show_CBL::FillScanListCombo(rows);
+  fill(16);
+  Mod_Show_CBL::FillRxGroupListCombo(rows);
+  fill(17);
   add(18, {20050});
   numbers(18, 1, 32);
   for (const std::string& t : Mod_CTCSS::CTCSSText) {
@@ -212,9 +212,8 @@ void ChannelEditor::InitChannelCombos() {
   add(22, {29980, 29985});
   add(23, {29980, 29992, 29993});
   numbers(24, 1, 8);
-  ComboBox1[25].Add(T(20050));
-  for (const RomaZone& z : Data.RomaZones)
-    if (z.Valid > 0) ComboBox1[25].Add(ModShowFreFun::RTrimNul(z.Name));
+  Mod_Show_CBL::FillRoamZoneCombo(rows, T(20050));
+  fill(25);
   add(27, {29980});
   for (int i = 0; i <= 8; ++i) ComboBox1[27].Add(KiloText(33 - i));
   ComboBox1[27].Add("4.095k");

@@ -196,8 +196,9 @@ TEST_F(ChannelDialogTest, EveryAvailableControlIsReachedByTab) {
   for (QWidget* w : d.findChildren<QWidget*>()) {
     const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w) ||
                          qobject_cast<QPushButton*>(w);
-    if (control && w->isVisibleTo(&d) && w->isEnabled() && !w->objectName().isEmpty())
+    if (control && w->isVisibleTo(&d) && w->isEnabled() && !w->objectName().isEmpty()) {
       EXPECT_TRUE(reached.count(w)) << w->objectName().toStdString();
+    }
   }
 }
 
