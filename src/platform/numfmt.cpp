@@ -203,4 +203,24 @@ double Val(std::string_view text) {
 
 std::string Str(long long v) { return std::to_string(v); }
 
+std::string General(double v) {
+  if (!std::isfinite(v) || v == 0) return "0";
+  std::string digits;
+  int point = 0;
+  Decimal15(v, digits, point);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = v < 0 ? "-" : "";
+  if (point <= -4 || point > 15) {
+    out += digits[0];
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    const int exp = point - 1;
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
+    return out + buf;
+  }
+  if (point <= 0) return out + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  if (static_cast<int>(digits.size()) <= point) return out + digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  return out + digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+}
+
 }  // namespace NumFmt

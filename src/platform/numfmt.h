@@ -33,4 +33,9 @@ double Val(std::string_view text);
 // Decimal text of an integer.
 std::string Str(long long v);
 
+// The general text of a number: its shortest decimal form with up to 15 significant digits,
+// no trailing zeros and no trailing point ("144.39", "145", "-0.5", "0.0001"); below 0.0001
+// and from 1E+15 on in exponent form ("1E-05", "1.5E+15").
+std::string General(double v);
+
 }  // namespace NumFmt

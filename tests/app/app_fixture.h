@@ -34,8 +34,9 @@ inline QApplication& App() {
 
 class WindowTest : public ::testing::Test {
  protected:
+  // Before any widget member of a derived fixture is built.
+  WindowTest() { App(); }
   void SetUp() override {
-    App();
     namespace fs = std::filesystem;
     const fs::path resources = fs::path(HV_SOURCE_DIR) / "resources";
     fs::copy(resources / "language", folders_.Program("language"), fs::copy_options::recursive);
