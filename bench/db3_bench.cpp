@@ -11,7 +11,7 @@
 #include "exchange/db3_writer.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 

@@ -13,7 +13,7 @@
 #include "image/contact_prepass.h"
 #include "model/codeplug.h"
 #include "model/model_identity.h"
-#include "platform/scripted_ui.h"
+#include "platform/ui.h"
 #include "platform/ui.h"
 
 namespace dbHelp {

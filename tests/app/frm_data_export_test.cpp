@@ -15,7 +15,7 @@
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 
