@@ -18,7 +18,7 @@
 #include "model/model_identity.h"
 #include "model/software_edition.h"
 #include "platform/ini.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 
 namespace AppTest {
