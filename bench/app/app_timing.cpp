@@ -22,7 +22,7 @@
 #include "model/model_identity.h"
 #include "model/software_edition.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 
 namespace {
