@@ -312,14 +312,21 @@ void insert_data(const Connection& db, ExportProgress* progress) {
   db.Exec("begin", "Beginning the transaction of the rows");
   {
     TableWriter w(db, T_DigitContacts);
-    const Contact* rx = Data.RX_Contacts.data();
+    // Free entries hold no storage and are never exported: walk the stored ones only.
+    const RxContactList& rx = Data.RX_Contacts;
+    const std::size_t end = rx.StoredEnd();
+    const auto exported = [&](std::size_t i) -> const Contact* {
+      const Contact* c = rx.Find(i);
+      return c && c->Valid == 1 ? c : nullptr;
+    };
     std::size_t n = 0;
-    for (std::size_t i = 0; i < kRxContacts; ++i) n += rx[i].Valid == 1;
+    for (std::size_t i = 0; i < end; ++i) n += exported(i) != nullptr;
     std::size_t k = 0;
     Clock::time_point last = Clock::now();
-    for (std::size_t i = 0; i < kRxContacts; ++i) {
-      if (rx[i].Valid != 1) continue;
-      w.Write(rx[i]);
+    for (std::size_t i = 0; i < end; ++i) {
+      const Contact* c = exported(i);
+      if (!c) continue;
+      w.Write(*c);
       ++k;
       // The clock is read every 1,024 rows, the windows get their turn every 50 ms.
       if ((k & 1023) == 0 && k < n) {

@@ -100,11 +100,18 @@ class Walker {
         if (!idx) Fail(n, "no entry index");
         const int64_t i = static_cast<int64_t>(*idx) - r.first;
         if (i < 0 || i >= static_cast<int64_t>(r.target.count)) return;   // no such entry: skipped
+        if (ctx == Ctx::RXContacts) {
+          // The database takes storage for the entry the tree fills.
+          Contact& c = reinterpret_cast<RxContactList*>(base)->Mutable(static_cast<std::size_t>(i));
+          Children(r.child, index, reinterpret_cast<uint8_t*>(&c));
+          break;
+        }
         Children(r.child, index, at + static_cast<std::size_t>(i) * r.target.stride);
         break;
       }
       case Role::Kind:
-        if (r.clears) ClearValid(r.target, at);
+        if (r.clears && r.child == Ctx::RXContacts) ClearValid(*reinterpret_cast<RxContactList*>(at));
+        else if (r.clears) ClearValid(r.target, at);
         Children(r.child, index, at);
         break;
       case Role::Group:
@@ -165,6 +172,12 @@ class Walker {
       if (*step < 0 || *step >= static_cast<int32_t>(r.target.count)) Fail(n, "step outside 0..4");
       Children(r.child, c, set + r.target.offset + static_cast<std::size_t>(*step) * r.target.stride);
     }
+  }
+
+  // Only stored entries of the database can be in use; free ones take no storage.
+  static void ClearValid(RxContactList& list) {
+    for (std::size_t i = 0, end = list.StoredEnd(); i < end; ++i)
+      if (const Contact* c = list.Find(i); c && c->Valid != 0) list.Mutable(i).Valid = 0;
   }
 
   // Touches only the entries in use, so untouched pages of a large list stay untouched.

@@ -99,6 +99,12 @@ class Builder {
   }
 };
 
+// The database is held by use, not as one array: its field names the list object, and the
+// converter reaches its entries through the list, never by offset and stride.
+Field RxContactsField() {
+  return StoredForm::Describe<std::array<Contact, kRxContacts>>::Make("RX_Contacts", offsetof(CodeplugData, RX_Contacts));
+}
+
 std::vector<Row> Build() {
   Builder b;
   using F = Form;
@@ -116,7 +122,7 @@ std::vector<Row> Build() {
   b.Kind("Scans", HV_SET_ARRAY(Scans), Ctx::Scans, true);
   b.Kind("CBs", HV_SET_ARRAY(CBs), Ctx::CBs, true);
   b.Kind("Contacts", HV_SET_ARRAY(Contacts), Ctx::Contacts, true);
-  b.Kind("RX_Contacts", HV_SET_ARRAY(RX_Contacts), Ctx::RXContacts, true);
+  b.Kind("RX_Contacts", RxContactsField(), Ctx::RXContacts, true);
   b.Kind("PreSMSs", HV_SET_ARRAY(PreSMSs), Ctx::PreSMSs, true);
   b.Kind("FMDadas", HV_SET_ARRAY(FMs), Ctx::FMs, true);
   b.Kind("GCall_List", HV_SET_ARRAY(GCalls), Ctx::GCalls, true);
@@ -300,7 +306,7 @@ std::vector<Row> Build() {
 
   // ---- both contact lists share the field rows ----
   b.Record(Ctx::Contacts, "Contact", arrayAt0(HV_SET_ARRAY(Contacts)), Ctx::Contact, 0);
-  b.Record(Ctx::RXContacts, "RX_Contact", arrayAt0(HV_SET_ARRAY(RX_Contacts)), Ctx::Contact, 0);
+  b.Record(Ctx::RXContacts, "RX_Contact", arrayAt0(RxContactsField()), Ctx::Contact, 0);
   const Layout& co = LayoutOf<Contact>();
   b.Same(Ctx::Contact, co, F::L, {"ID", "Code"});
   b.Same(Ctx::Contact, co, F::I, {"Valid", "Call_Type", "Ring"});
