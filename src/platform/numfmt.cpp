@@ -1,5 +1,8 @@
 #include "platform/numfmt.h"
 
+#include <charconv>
+#include <system_error>
+
 #include <cfenv>
 #include <cmath>
 #include <string>
@@ -51,6 +54,13 @@ std::optional<int32_t> CLng(double v) {
   double r = RoundHalfEven(v);
   if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
   return static_cast<int32_t>(r);
+}
+
+std::optional<uint8_t> CByte(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  double r = RoundHalfEven(v);
+  if (r < 0.0 || r > 255.0) return std::nullopt;
+  return static_cast<uint8_t>(r);
 }
 
 std::string Format(double value, std::string_view pattern) {
@@ -159,9 +169,18 @@ std::optional<double> ParseNumber(std::string_view s) {
     i = j;
   }
   if (i != s.size()) return std::nullopt;
-  std::string copy(s);
-  char* end = nullptr;
-  double v = std::strtod(copy.c_str(), &end);  // C locale: the process never sets LC_NUMERIC
+  // from_chars ignores the locale, so a comma-decimal user locale changes nothing.
+  std::size_t from = (s[0] == '+') ? 1 : 0;
+  double v = 0;
+  auto r = std::from_chars(s.data() + from, s.data() + s.size(), v);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too large for a double: not a number we can hold; tiny values read as 0.
+    bool neg = s[0] == '-';
+    std::size_t e = s.find_first_of("eE");
+    if (e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-') return neg ? -0.0 : 0.0;
+    return std::nullopt;
+  }
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
