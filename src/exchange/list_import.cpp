@@ -111,28 +111,27 @@ Contact ContactDbCopy::ResetRecord(std::size_t i) {
 }
 
 Contact& ContactDbCopy::At(std::size_t i) {
-  auto& chunk = chunks_[i / kChunk];
-  if (!chunk) {
-    chunk = std::make_unique<Contact[]>(kChunk);
-    const std::size_t base = i / kChunk * kChunk;
-    for (std::size_t k = 0; k < kChunk; ++k) chunk[k] = ResetRecord(base + k);
+  const std::size_t ch = i / kChunk;
+  if (!inUse_[ch]) {
+    if (!chunks_[ch]) chunks_[ch].reset(new Contact[kChunk]);
+    const std::size_t base = ch * kChunk;
+    for (std::size_t k = 0; k < kChunk; ++k) chunks_[ch][k] = ResetRecord(base + k);
+    inUse_[ch] = true;
   }
-  return chunk[i % kChunk];
+  return chunks_[ch][i % kChunk];
 }
 
 const Contact* ContactDbCopy::Find(std::size_t i) const {
-  const auto& chunk = chunks_[i / kChunk];
-  return chunk ? &chunk[i % kChunk] : nullptr;
+  const std::size_t ch = i / kChunk;
+  return inUse_[ch] ? &chunks_[ch][i % kChunk] : nullptr;
 }
 
-void ContactDbCopy::Clear() {
-  for (auto& c : chunks_) c.reset();
-}
+void ContactDbCopy::Clear() { inUse_.fill(false); }
 
 void ContactDbCopy::CopyTo(std::array<Contact, kRxContacts>& live) const {
   for (std::size_t ch = 0; ch < kChunks; ++ch) {
     const std::size_t base = ch * kChunk, end = std::min(base + kChunk, kRxContacts);
-    if (chunks_[ch]) {
+    if (inUse_[ch]) {
       std::copy(chunks_[ch].get(), chunks_[ch].get() + (end - base), live.begin() + static_cast<std::ptrdiff_t>(base));
     } else {
       for (std::size_t i = base; i < end; ++i) live[i] = ResetRecord(i);
@@ -160,17 +159,34 @@ void ClearText(FixedText<N>& t) {
   t.Set(std::u16string_view{});
 }
 
+// Whether leaving out a channel bearing this (cleaned) name can change the name that the
+// running-number rule makes of the template name: only a name that a candidate can equal,
+// the template name itself or a name ending in a digit whose other characters occur in the
+// template name (a superset of the candidates, so the shortcut below stays exact).
+bool MayBeCandidate(std::u16string_view name, std::u16string_view templ) {
+  if (name == templ) return true;
+  if (name.empty() || name.back() < u'0' || name.back() > u'9') return false;
+  std::size_t p = name.size();
+  while (p > 0 && name[p - 1] >= u'0' && name[p - 1] <= u'9') --p;
+  std::u16string base(templ);
+  if (base.empty() || base.back() < u'0' || base.back() > u'9') base.push_back(u'1');
+  return p == 0 || base.find(name.substr(0, p)) != std::u16string::npos;
+}
+
 void ResetChannels() {
   auto& d = ImportData();
   auto& r = ImportRefsOf();
-  // The template's name is made free among the live channels other than the slot itself;
-  // for a slot whose live channel is not in use that leaves out nothing, so it is made once.
+  // The template's name is made free among the live channels other than the slot itself.
+  // For a slot whose live channel is not in use, or whose name no candidate can equal,
+  // leaving it out changes nothing: that name is made once.
   int32_t freeSlot = -1;
   for (std::size_t i = 0; i < kChannelSlots && freeSlot < 0; ++i)
     if (Data.CHs[i].Valid <= 0) freeSlot = static_cast<int32_t>(i);
   const ChannelData shared = Mod_Default::CopyDefaultChannel(freeSlot < 0 ? 1 : freeSlot + 1);
+  const std::u16string templ(ModShowFreFun::RTrimNulView(Mod_Default::DefaultCHData.Name.raw()));
   for (std::size_t i = 0; i < kChannelSlots; ++i) {
-    if (Data.CHs[i].Valid > 0) {
+    const ChannelData& live = Data.CHs[i];
+    if (freeSlot < 0 || (live.Valid > 0 && MayBeCandidate(ModShowFreFun::RTrimNulView(live.Name.raw()), templ))) {
       d.CHs[i] = Mod_Default::CopyDefaultChannel(static_cast<int32_t>(i + 1));
     } else {
       d.CHs[i] = shared;

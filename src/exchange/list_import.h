@@ -98,13 +98,16 @@ class ContactDbCopy {
   Contact& At(std::size_t i);
   // The record of index i when its chunk exists, else nullptr.
   const Contact* Find(std::size_t i) const;
-  void Clear();   // every chunk dropped
+  // Every record back to its reset state. The chunks stay allocated (the working copies
+  // live for the whole run of the program) and are reset when next written.
+  void Clear();
   static Contact ResetRecord(std::size_t i);
   // Writes the working copy into the live database, every record.
   void CopyTo(std::array<Contact, kRxContacts>& live) const;
 
  private:
   std::array<std::unique_ptr<Contact[]>, kChunks> chunks_;
+  std::array<bool, kChunks> inUse_{};
 };
 
 struct ImportLists {

@@ -159,7 +159,21 @@ void PutText(void* rec, const Fld& f, std::u16string_view s) {
   std::copy(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n), c);
   std::fill(c + n, c + f.width, u' ');
 }
-void PutText(void* rec, const Fld& f, std::string_view utf8) { PutText(rec, f, std::u16string_view(Utf::ToU16(utf8))); }
+void PutText(void* rec, const Fld& f, std::string_view utf8, bool zero = false) {
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+  if (!ascii) {
+    std::u16string s = Utf::ToU16(utf8);
+    if (zero) s.push_back(u'\0');
+    PutText(rec, f, std::u16string_view(s));
+    return;
+  }
+  // ASCII: straight into the field, no intermediate text.
+  char16_t* c = &At<char16_t>(rec, f.off);
+  std::size_t n = 0;
+  for (; n < utf8.size() && n < f.width; ++n) c[n] = static_cast<unsigned char>(utf8[n]);
+  if (zero && n < f.width) c[n++] = u'\0';
+  std::fill(c + n, c + f.width, u' ');
+}
 
 double Converted(const Rule& r, std::string_view text) {
   const double v = RealValue(text) * r.scale;
@@ -204,12 +218,7 @@ void Apply(int listType, const Rule& r, const Ctx& c) {
     case Conv::Left: PutText(c.rec, r.f, c.text); break;
     case Conv::LeftRaw: PutText(c.rec, r.f, c.raw); break;
     case Conv::LeftReclean: PutText(c.rec, r.f, ModShowFreFun::RTrimNul(c.text)); break;
-    case Conv::Zero: {
-      std::u16string s = Utf::ToU16(c.text);
-      s.push_back(u'\0');
-      PutText(c.rec, r.f, std::u16string_view(s));
-      break;
-    }
+    case Conv::Zero: PutText(c.rec, r.f, c.text, true); break;
     case Conv::Enum: {
       for (uint8_t i = 0; i < r.nMatches; ++i)
         if (MatchesTitle(c.text, r.matches[i].text)) {

@@ -16,6 +16,7 @@
 #include "model/conversions.h"
 #include "platform/codepage.h"
 #include "platform/numfmt.h"
+#include "platform/paths.h"
 #include "platform/ui.h"
 
 namespace Mod_List {
@@ -87,10 +88,11 @@ namespace {
 
 // The whole file in UTF-8; nullopt when it cannot be read.
 std::optional<std::string> ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::string bytes;
+  if (!Paths::ReadFile(path, bytes)) return std::nullopt;
+  // Plain ASCII (the usual list file) is already UTF-8: no second copy of a large file.
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+  if (ascii) return bytes;
   return CodePage::ToUtf8(bytes, ModShowFreFun::SystemCodePage());
 }
 
