@@ -20,8 +20,6 @@ using StoredForm::LayoutOf;
 
 using Names = std::initializer_list<std::string_view>;
 
-bool Reserved(std::string_view name) { return name.find("eserved") != std::string_view::npos; }
-
 bool Listed(Names names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -64,7 +62,7 @@ int MemberCount(const Layout& l, const Field& list, const uint8_t* a, const uint
 
 bool SameRecord(const Layout& l, const uint8_t* a, const uint8_t* b, Names skip) {
   for (const Field& f : l.fields) {
-    if (Reserved(f.name) || Listed(skip, f.name)) continue;
+    if ((f.marks & StoredForm::kSpare) != 0 || Listed(skip, f.name)) continue;
     uint32_t count = f.count;
     if (!CountFieldOf(f.name).empty()) {
       const int n = MemberCount(l, f, a, b);

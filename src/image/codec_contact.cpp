@@ -112,38 +112,19 @@ void SelectionOrder(double* keys, Partner* partners, std::size_t n, Progress* pr
 
 // ---- texts ---------------------------------------------------------------------------------
 
-bool IsAscii(std::u16string_view s) {
-  for (char16_t c : s)
-    if (c >= 0x80) return false;
-  return true;
-}
-
 // The bytes of a database text: the cleaned field in the image code page, at most `width`
 // bytes, cut at a whole character. Writes into out (room for `width` bytes).
 template <std::size_t N>
 uint32_t VarTextBytes(const FixedText<N>& field, int width, uint8_t* out, int cp) {
-  const std::u16string_view text = Clean(field);
-  const std::size_t w = static_cast<std::size_t>(width);
-  if (IsAscii(text)) {
-    const std::size_t n = std::min(w, text.size());
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(text[i]);
-    return static_cast<uint32_t>(n);
-  }
-  const std::string bytes = CodePage::FromU16(text, cp);
-  const std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  const std::size_t n = CodePage::CharBoundary(b, w, cp);
-  std::memcpy(out, bytes.data(), n);
-  return static_cast<uint32_t>(n);
+  return static_cast<uint32_t>(
+      CodePage::PutFixed(Clean(field), std::span<uint8_t>(out, static_cast<std::size_t>(width)), cp));
 }
 
 // Text bytes read from the image into a record field: the text, one zero character, then
 // blanks, cut to the field's length. A text that filled its whole width loses its trailing
 // blanks (as the image text reader does).
 void FillField(char16_t* field, std::size_t length, const uint8_t* bytes, std::size_t n, int width) {
-  bool ascii = true;
-  for (std::size_t i = 0; i < n; ++i)
-    if (bytes[i] >= 0x80) ascii = false;
-  if (!ascii) {
+  if (!CodePage::IsAscii(std::span<const uint8_t>(bytes, n))) {
     uint8_t buf[32] = {};
     std::memcpy(buf, bytes, n);
     const std::u16string s = Utf::ToU16(ModShowFreFun::GetStrFromBytes(std::span<const uint8_t>(buf, width), width));
@@ -377,7 +358,7 @@ uint32_t RxContactRecordBytes(const Contact& c) {
   if (c.Code < 0 || c.Code > kMaxContactCode) throw std::out_of_range("contact ID");
   const auto text = [](const auto& field, uint32_t width) -> uint32_t {
     const std::u16string_view t = Clean(field);
-    if (IsAscii(t)) return static_cast<uint32_t>(std::min<std::size_t>(t.size(), width)) + 1;
+    if (CodePage::IsAscii(t)) return static_cast<uint32_t>(std::min<std::size_t>(t.size(), width)) + 1;
     uint8_t tmp[16];
     return VarTextBytes(field, static_cast<int>(width), tmp, ModShowFreFun::ImageCodePage()) + 1;
   };

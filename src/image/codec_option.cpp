@@ -14,8 +14,6 @@
 
 namespace ModComm {
 
-void (*OptionDecodeProbe)(int section) = nullptr;
-
 namespace {
 
 using namespace SettingsFields;
@@ -205,10 +203,6 @@ void DecodeFixedTexts(Option& opt, CodeplugData& d) {
   d.GpsExampleText.Set(gps);
 }
 
-void Probe(int section) {
-  if (OptionDecodeProbe) OptionDecodeProbe(section);
-}
-
 }  // namespace
 
 void SetCommDataByOption() {
@@ -244,15 +238,10 @@ void GetOptionFromCommData() {
   if (!CommDecodeOK) return;
   try {
     Ctx ctx{Data.DataHead.OptionData, Data};
-    Probe(1);
     SettingsFields::Decode(OptionBlock(), ctx);
-    Probe(2);
     SettingsFields::Decode(TalkAliasBlock(), ctx);
-    Probe(3);
     DecodeFixedTexts(Data.DataHead.OptionData, Data);
-    Probe(4);
     GetAprsFromCommData();
-    Probe(5);
     GetRoamingFromCommData();
   } catch (const std::exception&) {
     FailDecode("GetOptionFromCommData_Error:---\r\n" + AddrDump(kOptionBlock, kOptionBlockMarked));

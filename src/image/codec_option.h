@@ -21,9 +21,4 @@ void GetOptionFromCommData();
 // The part switch of the optional settings in ProductionPartFlags.
 inline constexpr int kOptionPart = 4;
 
-// Test hook: when set, called before each decode section (1 option block, 2 talker alias
-// block, 3 fixed texts, 4 APRS, 5 roaming); an exception it throws is handled as the
-// decoder's run-time error. Null in the program.
-extern void (*OptionDecodeProbe)(int section);
-
 }  // namespace ModComm

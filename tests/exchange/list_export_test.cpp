@@ -9,7 +9,7 @@
 #include "exchange/list_export.h"
 #include "exchange/list_files.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 
 namespace {

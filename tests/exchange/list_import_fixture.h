@@ -11,7 +11,7 @@
 #include "exchange/list_import.h"
 #include "exchange/list_import_run.h"
 #include "model/init_data.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 
 namespace ImportFixture {

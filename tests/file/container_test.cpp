@@ -21,7 +21,7 @@
 #include "model/model_identity.h"
 #include "model/prefile.h"
 #include "model/software_edition.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"

@@ -18,7 +18,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/optimization.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"

@@ -19,7 +19,7 @@
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"
@@ -90,7 +90,7 @@ Gate MakeGate(int since, std::string name, Ref ref, std::string dflt) {
 #define ALWAYS(expr) GATE(1000, expr)
 
 // The table of the fields by the version that introduced them (and a sample of fields every
-// version carries), written from the published list of data versions.
+// version carries), written independently of the reader's own table of data versions.
 const std::vector<Gate>& Gates() {
   static const std::vector<Gate> gates = [] {
     std::vector<Gate> g = {

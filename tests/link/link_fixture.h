@@ -27,7 +27,7 @@
 #include "model/model_identity.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/sim_radio.h"

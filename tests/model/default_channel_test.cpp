@@ -16,7 +16,7 @@
 #include "model/model_identity.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/locale.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 namespace fs = std::filesystem;
 
