@@ -312,25 +312,30 @@ void insert_data(const Connection& db, ExportProgress* progress) {
   db.Exec("begin", "Beginning the transaction of the rows");
   {
     TableWriter w(db, T_DigitContacts);
-    const Contact* rx = Data.RX_Contacts.data();
+    // Only the chunks that hold storage can hold an entry in use (a free record is not).
+    const RxContactList& db = Data.RX_Contacts;
     std::size_t n = 0;
-    for (std::size_t i = 0; i < kRxContacts; ++i) n += rx[i].Valid == 1;
+    db.ForEachChunk([&](std::size_t, std::size_t count, const Contact* rx) {
+      for (std::size_t i = 0; i < count; ++i) n += rx[i].Valid == 1;
+    });
     std::size_t k = 0;
     Clock::time_point last = Clock::now();
-    for (std::size_t i = 0; i < kRxContacts; ++i) {
-      if (rx[i].Valid != 1) continue;
-      w.Write(rx[i]);
-      ++k;
-      // The clock is read every 1,024 rows, the windows get their turn every 50 ms.
-      if ((k & 1023) == 0 && k < n) {
-        const Clock::time_point now = Clock::now();
-        if (now - last >= kYieldEvery) {
-          if (progress) progress->SetProgress(static_cast<double>(k) * 100.0 / static_cast<double>(n));
-          UI::Yield();
-          last = now;
+    db.ForEachChunk([&](std::size_t, std::size_t count, const Contact* rx) {
+      for (std::size_t i = 0; i < count; ++i) {
+        if (rx[i].Valid != 1) continue;
+        w.Write(rx[i]);
+        ++k;
+        // The clock is read every 1,024 rows, the windows get their turn every 50 ms.
+        if ((k & 1023) == 0 && k < n) {
+          const Clock::time_point now = Clock::now();
+          if (now - last >= kYieldEvery) {
+            if (progress) progress->SetProgress(static_cast<double>(k) * 100.0 / static_cast<double>(n));
+            UI::Yield();
+            last = now;
+          }
         }
       }
-    }
+    });
     if (n > 0 && progress) progress->SetProgress(100.0);
   }
   db.Exec("commit", "Committing the rows");

@@ -1,5 +1,6 @@
 #include "exchange/db3_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,9 +35,11 @@ void DoubleRule(double v, bool& isInteger, int64_t& asInteger, double& asDouble)
     asDouble = v;
     return;
   }
+  // Rounded to 15 significant digits through their text, which neither direction takes
+  // from the locale.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  asDouble = std::strtod(buf, nullptr);
+  const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr;
+  std::from_chars(buf, end, asDouble);
 }
 
 TableWriter::TableWriter(const Connection& db, const Table& t)

@@ -558,12 +558,15 @@ std::vector<Column> MakeAprs() {
 
 // ---- the sets ------------------------------------------------------------------------
 
-template <class R, std::size_t N>
-const void* At(const std::array<R, N>& arr, int32_t n) {
-  return (n >= 1 && static_cast<std::size_t>(n) <= N) ? &arr[static_cast<std::size_t>(n - 1)] : nullptr;
+// Arrays and the database list alike (a free database entry without storage reads through a
+// short-lived stand-in: use the pointer at once).
+template <class List>
+const void* At(const List& arr, int32_t n) {
+  return (n >= 1 && static_cast<std::size_t>(n) <= arr.size()) ? &arr[static_cast<std::size_t>(n - 1)] : nullptr;
 }
-template <class R, std::size_t N>
-bool UsedAt(const std::array<R, N>& arr, int32_t n, int16_t min) {
+template <class List>
+bool UsedAt(const List& arr, int32_t n, int16_t min) {
+  using R = typename List::value_type;
   const R* r = static_cast<const R*>(At(arr, n));
   return r && r->Valid >= min;
 }

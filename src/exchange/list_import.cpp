@@ -94,51 +94,6 @@ void InitColumnMap(int listType) {
 
 // ---- working copies ------------------------------------------------------------------
 
-Contact ContactDbCopy::ResetRecord(std::size_t i) {
-  Contact c{};
-  c.ID = static_cast<int32_t>(i + 1);
-  c.Valid = 0;
-  c.Call_Type = 0;
-  c.Code = static_cast<int32_t>(i + 1);
-  c.Ring = 0;
-  c.Name.ClearNul();
-  c.City.ClearNul();
-  c.CallSign.ClearNul();
-  c.Prov.ClearNul();
-  c.Country.ClearNul();
-  c.Remarks.ClearNul();
-  return c;
-}
-
-Contact& ContactDbCopy::At(std::size_t i) {
-  const std::size_t ch = i / kChunk;
-  if (!inUse_[ch]) {
-    if (!chunks_[ch]) chunks_[ch].reset(new Contact[kChunk]);
-    const std::size_t base = ch * kChunk;
-    for (std::size_t k = 0; k < kChunk; ++k) chunks_[ch][k] = ResetRecord(base + k);
-    inUse_[ch] = true;
-  }
-  return chunks_[ch][i % kChunk];
-}
-
-const Contact* ContactDbCopy::Find(std::size_t i) const {
-  const std::size_t ch = i / kChunk;
-  return inUse_[ch] ? &chunks_[ch][i % kChunk] : nullptr;
-}
-
-void ContactDbCopy::Clear() { inUse_.fill(false); }
-
-void ContactDbCopy::CopyTo(std::array<Contact, kRxContacts>& live) const {
-  for (std::size_t ch = 0; ch < kChunks; ++ch) {
-    const std::size_t base = ch * kChunk, end = std::min(base + kChunk, kRxContacts);
-    if (inUse_[ch]) {
-      std::copy(chunks_[ch].get(), chunks_[ch].get() + (end - base), live.begin() + static_cast<std::ptrdiff_t>(base));
-    } else {
-      for (std::size_t i = base; i < end; ++i) live[i] = ResetRecord(i);
-    }
-  }
-}
-
 ImportLists& ImportData() {
   static ImportLists* lists = new ImportLists{};
   return *lists;

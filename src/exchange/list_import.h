@@ -87,27 +87,22 @@ struct OneKeyRefs {
   int32_t CallId = -1;
 };
 
-// The digital contact database's working copy, held by use like the live one: a chunk of
-// records exists once a record in it was written; a record of a missing chunk is the reset
-// record of its index.
+// The digital contact database's working copy, held by use like the live one (the same
+// chunked list): a chunk exists once a record in it was written; a record of a missing chunk
+// is the free record of its position. The take-over shares the chunks with the live list.
 class ContactDbCopy {
  public:
-  static constexpr std::size_t kChunk = 4096;
-  static constexpr std::size_t kChunks = (kRxContacts + kChunk - 1) / kChunk;
-  // The record of index i for writing (its chunk is made, filled with reset records).
-  Contact& At(std::size_t i);
-  // The record of index i when its chunk exists, else nullptr.
-  const Contact* Find(std::size_t i) const;
-  // Every record back to its reset state. The chunks stay allocated (the working copies
-  // live for the whole run of the program) and are reset when next written.
-  void Clear();
-  static Contact ResetRecord(std::size_t i);
-  // Writes the working copy into the live database, every record.
-  void CopyTo(std::array<Contact, kRxContacts>& live) const;
+  // The record of index i for writing (its chunk is made, filled with free records).
+  Contact& At(std::size_t i) { return list_.Mutable(i); }
+  // The record of index i when its chunk exists, else nullptr (a free record).
+  const Contact* Find(std::size_t i) const { return list_.Find(i); }
+  void Clear() { list_.Reset(ContactBlank::kFree); }
+  static Contact ResetRecord(std::size_t i) { return FreeContactRecord(i); }
+  // The live database becomes the working copy (chunks shared until written).
+  void CopyTo(RxContactList& live) const { live = list_; }
 
  private:
-  std::array<std::unique_ptr<Contact[]>, kChunks> chunks_;
-  std::array<bool, kChunks> inUse_{};
+  RxContactList list_;
 };
 
 struct ImportLists {

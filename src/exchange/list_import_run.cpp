@@ -375,7 +375,7 @@ bool ImportFromFile(int listType, const std::string& path) {
     if (EndsWith(path, ".cgi")) result = ReadCgi(f, *text, path, stop);
     else result = ReadCsv(f, *text, path, stop);
     if (result && !stop && ContactStreamMode) ReadStream(f, *text);
-  } catch (const ImportFailure&) {
+  } catch (const std::exception&) {   // a field that does not fit, or memory exhausted
     // A file that fails after its header was accepted is not taken over in this run: its
     // working copy holds only part of the file.
     if (f.headerAccepted) ImportAccepted[static_cast<std::size_t>(listType)] = false;

@@ -480,6 +480,9 @@ const Field kZoneHide[] = {FLD(Zone, ZoneHide, kB, Since::ZoneHide)};
 
 #undef FLD
 
+// The database: every entry free, its storage given back.
+void ResetContacts(RxContactList& list) { list.Reset(ContactBlank::kFree); }
+
 template <std::size_t Cap>
 void ResetContacts(std::array<Contact, Cap>& list) {
   for (std::size_t i = 0; i < Cap; ++i) {
@@ -588,11 +591,13 @@ const ListSection<Contact, kContacts> kContactList{
     2, 2, 0, InUse<Contact>, nullptr, MarkValid<Contact>, kContact};
 
 // The friends of the digital contact database: their indices only.
-const ListSection<Contact, kRxContacts> kFriendList{
+const ListSection<Contact, kRxContacts, RxContactList> kFriendList{
     nullptr, "Friends", [](CodeplugData& d) -> auto& { return d.RX_Contacts; },
     2, 3, 0, [](const Contact& c, std::size_t) { return c.Valid > 0 && c.Call_Type == 0 && c.MyFriend != 0; },
     [](CodeplugData& d) {
-      for (Contact& c : d.RX_Contacts) c.MyFriend = 0;
+      // Only stored entries can carry a mark; free ones read without one.
+      for (std::size_t i = 0, end = d.RX_Contacts.StoredEnd(); i < end; ++i)
+        if (const Contact* c = d.RX_Contacts.Find(i); c && c->MyFriend != 0) d.RX_Contacts[i].MyFriend = 0;
     },
     [](Contact& c) { c.MyFriend = 1; }, {}, nullptr, {}, nullptr, nullptr,
     kMaxFriends, "friends can be saved; the others are saved as ordinary contacts."};
@@ -655,8 +660,9 @@ const ListSection<AMData, kAmSlots> kAmList{
 // their IDs; the cursor ends at the area's end, whatever the records consumed. A record that
 // ends beyond the area is dropped and ends the unpacking; a text that has no end before the
 // end of the image is an error of the file.
-template <std::size_t Cap>
-void ReadPackedArea(StreamReader& r, int32_t len, std::array<Contact, Cap>& list, const char* what) {
+template <class List>
+void ReadPackedArea(StreamReader& r, int32_t len, List& list, const char* what) {
+  const std::size_t Cap = list.size();
   if (len < 0) throw ImageError(std::string(what) + ": negative length");
   const std::size_t start = r.Pos();
   r.Need(static_cast<std::size_t>(len));

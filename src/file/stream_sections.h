@@ -49,9 +49,9 @@ struct Members {
 // fields, its body (if any), its members and its tail fields. A sparse list stores only the entries that differ
 // from the table's default; every other list the entries in use. Before reading, the table
 // is put in its defaults, which the entries a file does not list keep.
-template <class R, std::size_t Cap>
+template <class R, std::size_t Cap, class ListT = std::array<R, Cap>>
 struct ListSection {
-  using List = std::array<R, Cap>;
+  using List = ListT;
   const char* entry;                       // names an entry in a refusal of the writer; nullptr: none
   const char* list;                        // names the list in a refusal of the reader
   List& (*of)(CodeplugData&);
@@ -148,12 +148,19 @@ inline void ReadMembers(StreamReader& r, const Members& m, void* record, int v) 
     }
 }
 
-template <class R, std::size_t Cap>
-void WriteList(StreamWriter& w, CodeplugData& d, const ListSection<R, Cap>& s, std::vector<std::string>* warnings) {
+// Entries past the list's stored end are free and never stored, so the walks stop there (for
+// the database this keeps a save in proportion to the entries in use).
+template <class R, std::size_t Cap, class L>
+void WriteList(StreamWriter& w, CodeplugData& d, const ListSection<R, Cap, L>& s, std::vector<std::string>* warnings) {
   const auto& list = s.of(d);
+  const std::size_t end = StoredEnd(list);
+  const auto isStored = [&](std::size_t i) {
+    const R* e = StoredEntry(list, i);
+    return e && s.stored(*e, i);
+  };
   int32_t n = 0;
-  for (std::size_t i = 0; i < Cap; ++i)
-    if (s.stored(list[i], i)) ++n;
+  for (std::size_t i = 0; i < end; ++i)
+    if (isStored(i)) ++n;
   if (s.cap > 0 && n > s.cap) {
     if (warnings)
       warnings->push_back("Only the first " + std::to_string(s.cap) + " of " + std::to_string(n) + " " + s.capNote);
@@ -161,9 +168,9 @@ void WriteList(StreamWriter& w, CodeplugData& d, const ListSection<R, Cap>& s, s
   }
   WriteInt(w, n, s.countBytes);
   int32_t written = 0;
-  for (std::size_t i = 0; i < Cap && written < n; ++i) {
-    const R& e = list[i];
-    if (!s.stored(e, i)) continue;
+  for (std::size_t i = 0; i < end && written < n; ++i) {
+    if (!isStored(i)) continue;
+    const R& e = *StoredEntry(list, i);
     ++written;
     auto body = [&] {
       WriteInt(w, static_cast<int64_t>(i) + s.indexBase, s.indexBytes);
@@ -177,8 +184,8 @@ void WriteList(StreamWriter& w, CodeplugData& d, const ListSection<R, Cap>& s, s
   }
 }
 
-template <class R, std::size_t Cap>
-void ReadList(StreamReader& r, CodeplugData& d, const ListSection<R, Cap>& s, int v) {
+template <class R, std::size_t Cap, class L>
+void ReadList(StreamReader& r, CodeplugData& d, const ListSection<R, Cap, L>& s, int v) {
   auto& list = s.of(d);
   if (s.reset) s.reset(d);
   const int32_t n = ReadCount(r, s.countBytes, Cap, s.list);

@@ -276,7 +276,7 @@ void CheckZoneScanMembers(int32_t row, int16_t oldValid) {
     }
   }
   CheckScanPriorityChannels();
-  frmMain::ReShow_GridData(2);
+  GridRedraw::ReShow_GridData(2);
 }
 
 void CheckScanPriorityChannels() {
@@ -308,7 +308,7 @@ void CheckChannelRadioIdRef(int32_t row, int16_t oldValid) {
     for (ChannelData& ch : d.CHs)
       if (ch.Valid > 0) ch.Own_ID = static_cast<int16_t>(c);
   }
-  frmMain::ReShow_GridData(0);
+  GridRedraw::ReShow_GridData(0);
 }
 
 void CheckContactRefs(int32_t row, int16_t oldValid, int16_t oldCallType) {
@@ -322,7 +322,7 @@ void CheckContactRefs(int32_t row, int16_t oldValid, int16_t oldCallType) {
   if (oldCallType == 1 && oldValid > 0 && (v <= 0 || u != 1)) {
     RemoveContactFromGroupLists(c);
     CheckChannelGroupRef(true);
-    frmMain::ReShow_GridData(15);
+    GridRedraw::ReShow_GridData(15);
   }
   if (oldValid > 0) {
     for (OneKeys& k : d.DataHead.OneKeyList) {
@@ -343,13 +343,13 @@ void CheckContactRefs(int32_t row, int16_t oldValid, int16_t oldCallType) {
     for (ChannelData& ch : d.CHs)
       if (ch.Valid > 0) ch.Call_ID = c;
   }
-  frmMain::ReShow_GridData(0);
+  GridRedraw::ReShow_GridData(0);
 }
 
 void CheckChannelGroupRef(bool redraw) {
   for (ChannelData& ch : Data.CHs)
     if (ch.Valid > 0) ch.GroupID = ValidGroupListRef(ch.GroupID);
-  if (redraw) frmMain::ReShow_GridData(0);
+  if (redraw) GridRedraw::ReShow_GridData(0);
 }
 
 void CheckChannelScanRef() {
@@ -399,7 +399,7 @@ void CheckChannelSignallingRefs() {
     else if (q.Kind == 2) q.Call_ID = Mod_List_Fun::GetValid2ToneId(q.Call_ID);
     else if (q.Kind == 3) q.Call_ID = Mod_List_Fun::GetValid5ToneId(q.Call_ID);
   }
-  frmMain::ReShow_GridData(0);
+  GridRedraw::ReShow_GridData(0);
 }
 
 void ClearEmptyRepeaterRefs() {

@@ -1,6 +1,6 @@
 #include "lists/redraw.h"
 
-namespace frmMain {
+namespace GridRedraw {
 
 std::function<void(int listKind)> ReShow_GridData_Hook;
 
@@ -8,4 +8,4 @@ void ReShow_GridData(int listKind) {
   if (ReShow_GridData_Hook) ReShow_GridData_Hook(listKind);
 }
 
-}  // namespace frmMain
+}  // namespace GridRedraw

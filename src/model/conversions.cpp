@@ -104,7 +104,7 @@ void ShowRangeWarning() {
 // ---- code pages ----------------------------------------------------------------------
 
 int SystemCodePage() {
-  return Locale::CodePageOfLCID(static_cast<int>(std::strtol(ModMain::SysLCID.c_str(), nullptr, 16)));
+  return Locale::CodePageOfLCID(static_cast<int>(NumFmt::HexValue(ModMain::SysLCID)));
 }
 
 int ImageCodePage() {

@@ -18,3 +18,17 @@ void LoadExtendedFlags() {
 }
 
 }  // namespace Mod_Extended
+
+namespace Mod_Extended {
+
+bool SaveExtendedFlags(std::string* error) {
+  // A longer file keeps its bytes after the hundredth; the file is replaced only once the
+  // new one is complete, so a failed write leaves the old one.
+  std::string bytes;
+  if (!Paths::ReadFile(Paths::ForRead("Init.EXT"), bytes)) bytes.clear();
+  if (bytes.size() < ExtendedFlags.size()) bytes.resize(ExtendedFlags.size(), '\0');
+  for (std::size_t i = 0; i < ExtendedFlags.size(); ++i) bytes[i] = static_cast<char>(ExtendedFlags[i]);
+  return Paths::WriteFileAtomic(Paths::ForWrite("Init.EXT"), bytes.data(), bytes.size(), error);
+}
+
+}  // namespace Mod_Extended

@@ -11,7 +11,8 @@ std::string LangFile = "\\language\\english.ini";
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1024;
+// A text holds at most 254 characters; a longer one in a damaged file is cut there.
+constexpr std::size_t kBufferSize = 255;
 
 // The relative name with '/' separators and no leading separator, so that it joins under the
 // program folder instead of naming the file system's root.

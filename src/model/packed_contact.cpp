@@ -118,15 +118,17 @@ class BitReader {
   int bit_;
 };
 
-template <std::size_t N>
-PackResult PackList(const std::array<Contact, N>& list, std::size_t end, const char* what) {
+template <class List>
+PackResult PackList(const List& list, std::size_t end, const char* what) {
   PackResult r;
   ContactCompressLen = 0;
   // Every entry is checked before anything is packed: a save either holds every contact in
   // use or fails as a whole.
+  // Entries without storage are free: only stored ones can be in use.
   for (std::size_t i = 0; i < end; ++i) {
     std::string why;
-    if (list[i].Valid > 0 && !CanPack(list[i], &why)) {
+    const Contact* c = StoredEntry(list, i);
+    if (c && c->Valid > 0 && !CanPack(*c, &why)) {
       r.ok = false;
       r.entry = static_cast<int32_t>(i);
       r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: " + why +
@@ -137,7 +139,8 @@ PackResult PackList(const std::array<Contact, N>& list, std::size_t end, const c
   uint8_t* buf = Buffer();
   std::size_t pos = 0;
   for (std::size_t i = 0; i < end; ++i) {
-    if (list[i].Valid <= 0) continue;
+    const Contact* c = StoredEntry(list, i);
+    if (!c || c->Valid <= 0) continue;
     if (pos + kHeader + kRecordRoom > kContactCompressSize) {
       // Cannot happen for lists of these sizes (at most 88 bytes a record), but never past
       // the buffer.
@@ -146,7 +149,7 @@ PackResult PackList(const std::array<Contact, N>& list, std::size_t end, const c
       r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: the contact stream is full.";
       return r;
     }
-    pos += PackRecord(buf + pos, list[i]);
+    pos += PackRecord(buf + pos, *c);
     ++r.packed;
   }
   buf[pos] = 0;  // the byte the length counts beyond the last record
@@ -154,8 +157,9 @@ PackResult PackList(const std::array<Contact, N>& list, std::size_t end, const c
   return r;
 }
 
-template <std::size_t N>
-UnpackResult UnpackList(std::array<Contact, N>& list, int32_t count) {
+template <class List>
+UnpackResult UnpackList(List& list, int32_t count) {
+  const std::size_t N = list.size();
   UnpackResult r;
   if (count < 0 || static_cast<std::size_t>(count) > N) {
     r.status = UnpackStatus::BadFile;

@@ -1,15 +1,11 @@
 #include "platform/numfmt.h"
 
-#include <charconv>
-#include <system_error>
-
-#include <cfenv>
-#include <cmath>
-#include <string>
-#include <cstdio>
 #include <cctype>
-#include <cstdlib>
+#include <cfenv>
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace NumFmt {
 namespace {
@@ -20,14 +16,41 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // point (number of digits before it, may be <= 0 or > size).
 void Decimal15(double v, std::string& digits, int& pointPos) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
   // d.ddddddddddddddde+XX
   digits.clear();
   const char* p = buf;
-  for (; *p && *p != 'e'; ++p)
+  for (; p != res.ptr && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') digits.push_back(*p);
-  int exp = (*p == 'e') ? std::atoi(p + 1) : 0;
+  int exp = 0;
+  if (p != res.ptr) {
+    ++p;
+    if (p != res.ptr && *p == '+') ++p;
+    std::from_chars(p, res.ptr, exp);
+  }
   pointPos = exp + 1;
+}
+
+// The value of a decimal number text already checked to be one ([sign] digits [. digits]
+// [exponent]); from_chars never looks at the locale's decimal point, and takes no '+'.
+double DecimalValue(std::string_view s) {
+  bool neg = false;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    neg = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  double v = 0;
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Too small underflows to 0; too large is infinite (refused by the callers).
+    bool tiny = false;
+    const std::size_t e = s.find_first_of("eE");
+    if (e != std::string_view::npos) tiny = s.substr(e + 1, 1) == "-";
+    v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  } else if (res.ec != std::errc()) {
+    v = 0;
+  }
+  return neg ? -v : v;
 }
 
 }  // namespace
@@ -169,18 +192,7 @@ std::optional<double> ParseNumber(std::string_view s) {
     i = j;
   }
   if (i != s.size()) return std::nullopt;
-  // from_chars ignores the locale, so a comma-decimal user locale changes nothing.
-  std::size_t from = (s[0] == '+') ? 1 : 0;
-  double v = 0;
-  auto r = std::from_chars(s.data() + from, s.data() + s.size(), v);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Too large for a double: not a number we can hold; tiny values read as 0.
-    bool neg = s[0] == '-';
-    std::size_t e = s.find_first_of("eE");
-    if (e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-') return neg ? -0.0 : 0.0;
-    return std::nullopt;
-  }
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+  const double v = DecimalValue(s);
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
@@ -216,8 +228,17 @@ double Val(std::string_view text) {
   }
   std::string num = s.substr(0, i);
   if (num.empty() || num == "+" || num == "-" || num == "." || num == "+." || num == "-.") return 0;
-  double v = std::strtod(num.c_str(), nullptr);
+  const double v = DecimalValue(num);
   return std::isfinite(v) ? v : 0;
+}
+
+long HexValue(std::string_view text) {
+  std::size_t b = 0;
+  while (b < text.size() && IsBlank(text[b])) ++b;
+  text.remove_prefix(b);
+  long v = 0;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), v, 16);
+  return res.ec == std::errc() ? v : 0;
 }
 
 std::string Str(long long v) { return std::to_string(v); }

@@ -11,23 +11,24 @@
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
+#include "support/lcid_guard.h"
 
 namespace CsvFixture {
 
 inline std::string DataDir() { return std::string(HV_SOURCE_DIR) + "/tests/data/csv"; }
 
 class Scope {
+  TestSupport::LCIDGuard english_{"409"};
+
  public:
   Scope() {
     Paths::SetProgramDir(DataDir());
     ModFunLang::SetLanguage(1);
-    Locale::OverrideLCID("409");
     ModMain::IsSameName = 0;
     Mod_Extended::ExtendedFlags.fill(0);
   }
   ~Scope() {
     Paths::SetProgramDir("");
-    Locale::OverrideLCID("");
     ModMain::IsSameName = 0;
     Mod_Extended::ExtendedFlags.fill(0);
   }

@@ -10,6 +10,7 @@
 #include "model/packed_contact.h"
 #include "model/stored_form.h"
 #include "platform/locale.h"
+#include "support/lcid_guard.h"
 #include "support/scripted_ui.h"
 
 using namespace Mod_FileVersionFun;
@@ -127,11 +128,10 @@ TEST(DataStreamRead, NoLengthGivenIsAnErrorMessageAndOneByte) {
 }
 
 TEST(DataStreamRead, AnsiTextInTheSystemCodePage) {
-  Locale::OverrideLCID("804");
+  TestSupport::LCIDGuard chinese("804");
   auto buf = B({0xD6, 0xD0, 0xCE, 0xC4, 0});   // two Chinese characters in CP936
   StreamReader r(buf);
   EXPECT_EQ(r.File_Get_Byte_Data_Str(0, 16), std::u16string(u"\u4E2D\u6587\0", 3));
-  Locale::OverrideLCID("");
 }
 
 TEST(DataStreamRead, PackedContact) {
@@ -262,7 +262,7 @@ TEST(DataStreamWrite, Texts) {
 }
 
 TEST(DataStreamWrite, DoubleByteTextsAreNeverCutInsideACharacter) {
-  Locale::OverrideLCID("804");
+  TestSupport::LCIDGuard chinese("804");
   StreamWriter w;
   // Three characters of two bytes each into 5 bytes.
   w.File_Set_Byte_Data_Str(std::u16string_view(u"\u4E2D\u6587\u5B57"), 5, 0);
@@ -274,7 +274,6 @@ TEST(DataStreamWrite, DoubleByteTextsAreNeverCutInsideACharacter) {
   r.Skip(5);
   EXPECT_EQ(r.File_Get_Byte_Data_Str(0, 5), std::u16string(u"\u4E2D\u6587\0", 3));
   EXPECT_TRUE(r.AtEnd());
-  Locale::OverrideLCID("");
 }
 
 TEST(DataStreamWrite, TextRoundTrip) {

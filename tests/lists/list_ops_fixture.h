@@ -30,9 +30,9 @@ class ListOpsTest : public ::testing::Test {
     ModInitData::InitAllData();
     Mod_Edit::ResetEditState();
     redraws.clear();
-    frmMain::ReShow_GridData_Hook = [this](int kind) { redraws.push_back(kind); };
+    GridRedraw::ReShow_GridData_Hook = [this](int kind) { redraws.push_back(kind); };
   }
-  void TearDown() override { frmMain::ReShow_GridData_Hook = nullptr; }
+  void TearDown() override { GridRedraw::ReShow_GridData_Hook = nullptr; }
 
   bool Redrawn(int kind) const {
     for (int k : redraws)

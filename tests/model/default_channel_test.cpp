@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
+#include "support/lcid_guard.h"
 
 namespace {
 
@@ -166,10 +167,7 @@ TEST_F(DefaultChannel, StoredFormFollowsTheFileLayout) {
 }
 
 TEST_F(DefaultChannel, NameTakesTheSystemCodePage) {
-  struct LocaleScope {
-    LocaleScope() { Locale::OverrideLCID("407"); }   // CP1252
-    ~LocaleScope() { Locale::OverrideLCID(""); }
-  } german;
+  TestSupport::LCIDGuard german("407");   // CP1252
   ChannelData c = SampleChannel();
   c.Name.Set(std::string_view("Kanal \xC3\xA4"));   // "Kanal ä"
   const auto b = Mod_Default::ToStoredBytes(c);

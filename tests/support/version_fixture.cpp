@@ -645,14 +645,14 @@ template <class R>
 void Put(std::vector<uint8_t>& out, const R& r) {
   StoredForm::Append(out, r);
 }
-template <class R, std::size_t N>
-void PutAll(std::vector<uint8_t>& out, const std::array<R, N>& a) {
-  for (const R& r : a) StoredForm::Append(out, r);
+template <class List>
+void PutAll(std::vector<uint8_t>& out, const List& a) {
+  for (const auto& r : a) StoredForm::Append(out, r);
 }
-template <class R, std::size_t N>
-int32_t PutUsed(std::vector<uint8_t>& out, const std::array<R, N>& a) {
+template <class List>
+int32_t PutUsed(std::vector<uint8_t>& out, const List& a) {
   int32_t n = 0;
-  for (const R& r : a)
+  for (const auto& r : a)
     if (r.Valid > 0) {
       StoredForm::Append(out, r);
       ++n;

@@ -1,0 +1,664 @@
+#include "app/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/forms.h"
+#include "app/grid_model.h"
+#include "app/progress_window.h"
+#include "app/qt_ui.h"
+#include "app/quick_help.h"
+#include "app/shell_dialogs.h"
+#include "app/startup.h"
+#include "file/change_test.h"
+#include "file/container.h"
+#include "link/progress.h"
+#include "link/serial_port.h"
+#include "lists/grid.h"
+#include "lists/grid_labels.h"
+#include "lists/redraw.h"
+#include "model/codeplug.h"
+#include "model/current_file.h"
+#include "model/extended_flags.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "model/software_edition.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+namespace {
+
+frmMain* g_main = nullptr;
+
+constexpr const char* kTitle = "KELDAR HV-4100";
+constexpr int kVersionMajor = 1, kVersionMinor = 0, kVersionRevision = 0;
+constexpr const char* kKeyRole = "key";
+// The tooltip of a command that later versions bring.
+constexpr int kNotYetText = 99141;
+
+QString NodeKey(const QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toString() : QString(); }
+
+QSettings Placement() {
+  return QSettings(QString::fromStdString(Paths::Join(Paths::UserDir(), "placement.ini")), QSettings::IniFormat);
+}
+
+// Wide enough for its header text in the font in use, never narrower than designed.
+int HeaderWidth(const QTableView* g, int section) {
+  const QString text = g->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+  return g->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 16;
+}
+
+bool IsGridOrPage(const QString& key) {
+  const QString s = key.mid(1);
+  bool ok = false;
+  const int n = s.toInt(&ok);
+  return (s.size() < 3 && ok && n >= 0 && n <= 19) || s.size() >= 3;
+}
+
+}  // namespace
+
+frmMain* frmMain::Instance() { return g_main; }
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+  g_main = this;
+  setObjectName("frmMain");
+  setMinimumWidth(200);  // 3000 twips
+
+  tree_ = new QTreeWidget;
+  tree_->setObjectName("tvTreeView");
+  tree_->setHeaderHidden(true);
+  tree_->setMinimumWidth(2);
+
+  stack_ = new QStackedWidget;
+  stack_->setObjectName("GridStack");
+  for (int k = 0; k < HvGrid::kGridCount; ++k) {
+    auto* view = new QTableView(stack_);
+    view->setObjectName(QString("MSHFlexGrid1_%1").arg(k));
+    Tags::Set(view, GridLayout::GridTag(k));
+    models_[k] = new GridModel(k, view);
+    view->setModel(models_[k]);
+    view->setWordWrap(false);
+    view->setTabKeyNavigation(false);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+    view->verticalHeader()->setMinimumWidth(53);  // 800 twips
+    view->horizontalHeader()->setMinimumHeight(33);  // 500 twips
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(view, &QTableView::doubleClicked, this, [this, k](const QModelIndex& i) { OpenEditor(k, i.row() + 1); });
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), view, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(enter, &QShortcut::activated, this, [this, k, view] {
+      if (view->currentIndex().isValid()) OpenEditor(k, view->currentIndex().row() + 1);
+    });
+    grids_[k] = view;
+    stack_->addWidget(view);
+  }
+
+  split_ = new QSplitter(Qt::Horizontal);
+  split_->setObjectName("imgSplitter");
+  split_->addWidget(tree_);
+  split_->addWidget(stack_);
+  split_->setStretchFactor(1, 1);
+  split_->setCollapsible(0, false);
+  split_->setCollapsible(1, false);
+
+  frameQH_ = new QGroupBox;
+  frameQH_->setObjectName("Frame_QH");
+  auto* qhLayout = new QVBoxLayout(frameQH_);
+  qhLayout->setContentsMargins(4, 4, 4, 4);
+  textQH_ = new QPlainTextEdit;
+  textQH_->setObjectName("Text_QH");
+  textQH_->setReadOnly(true);
+  textQH_->setTabChangesFocus(true);
+  qhLayout->addWidget(textQH_);
+
+  splitH_ = new QSplitter(Qt::Vertical);
+  splitH_->setObjectName("imgSplitterH");
+  splitH_->addWidget(split_);
+  splitH_->addWidget(frameQH_);
+  splitH_->setStretchFactor(0, 1);
+  splitH_->setCollapsible(0, false);
+  setCentralWidget(splitH_);
+  connect(split_, &QSplitter::splitterMoved, this, [this] { KeepSplitterLimits(); });
+  connect(splitH_, &QSplitter::splitterMoved, this, [this] { KeepSplitterLimits(); });
+
+  statusBar()->setObjectName("sbStatusBar");
+  BuildMenus();
+  BuildToolbar();
+
+  progress_ = new Frm_ShowProgress(this);
+  Mod_Progress::InstallView(progress_);
+
+  Mod_KVT_Tree::InstallPanel({[this](const std::string& c) { frameQH_->setTitle(QString::fromStdString(c)); },
+                              [this](const std::string& t) { textQH_->setPlainText(QString::fromStdString(t)); }});
+  connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+    if (now) Mod_KVT_Tree::ShowHelpForControl(now);
+  });
+
+  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { NodeClick(NodeKey(item)); });
+  connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* cur) {
+    // Moving through the tree with the keyboard shows the grids; dialogs open on Enter.
+    if (cur && IsGridOrPage(NodeKey(cur)) && !(QApplication::mouseButtons() & Qt::LeftButton)) NodeClick(NodeKey(cur));
+  });
+  auto* treeEnter = new QShortcut(QKeySequence(Qt::Key_Return), tree_, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(treeEnter, &QShortcut::activated, this, [this] { NodeClick(NodeKey(tree_->currentItem())); });
+
+  SaveCommand = [this] { return DefaultSave(); };
+  RegisterTreeDialog(20, [](QWidget* parent) { Frm_Normal(parent).exec(); });
+
+  GridRedraw::ReShow_GridData_Hook = [](int kind) {
+    if (g_main) g_main->ReShow_GridData(kind);
+  };
+  Mod_FileVersion::Hooks.ShowListByData = [] {
+    if (g_main) g_main->ShowListByData();
+  };
+  Mod_FileVersion::Hooks.SetCaption = [](const std::string&) {
+    if (g_main) g_main->setWindowTitle(MainCaption());
+  };
+}
+
+frmMain::~frmMain() {
+  Mod_Progress::InstallView(nullptr);
+  Mod_KVT_Tree::InstallPanel({});
+  GridRedraw::ReShow_GridData_Hook = nullptr;
+  Mod_FileVersion::Hooks = {};
+  if (g_main == this) g_main = nullptr;
+}
+
+QAction* frmMain::AddAction(QMenu* menu, const char* name, int number, const char* helpTopic) {
+  auto* a = new QAction(QString::number(number), this);
+  a->setObjectName(name);
+  Tags::Set(a, QString::number(number));
+  if (helpTopic) a->setProperty("helpTopic", helpTopic);
+  // Until a command is wired, the entry is there but disabled, and says why.
+  a->setEnabled(false);
+  Tags::SetTip(a, QString::number(kNotYetText));
+  menu->addAction(a);
+  return a;
+}
+
+void frmMain::BuildMenus() {
+  auto* bar = menuBar();
+  auto menu = [&](const char* name, int number) {
+    auto* m = bar->addMenu(QString::number(number));
+    m->setObjectName(name);
+    m->setToolTipsVisible(true);
+    Tags::Set(m->menuAction(), QString::number(number));
+    m->menuAction()->setObjectName(QString(name) + "_Menu");
+    return m;
+  };
+  QMenu* file = menu("mnuFile", 1000);
+  AddAction(file, "mnuFileNew", 1001, "FileNew")->setShortcut(QKeySequence("Ctrl+N"));
+  AddAction(file, "mnuFileOpen", 1002, "FileOpen")->setShortcut(QKeySequence("Ctrl+O"));
+  AddAction(file, "mnuFileSave", 1003, "FileSave")->setShortcut(QKeySequence("Ctrl+S"));
+  AddAction(file, "mnuFileSaveAs", 1004, "FileSaveAs");
+  file->addSeparator();
+  QMenu* pro = menu("mnuPro", 1040);
+  AddAction(pro, "mnuProRead", 1041, "ReadFromRadio");
+  AddAction(pro, "MnuProWrite", 1042, "WriteToRadio");
+  QMenu* view = menu("MnuView", 1020);
+  QMenu* model = menu("MnuModel", 1060);
+  AddAction(model, "MnuModelInfo", 1061, "ModelInformation");
+  QMenu* set = menu("MnuSet", 1030);
+  AddAction(set, "MnuSetCom", 1031, "SetCOM");
+  AddAction(set, "MnuSetLanguage", 1032);
+  AddAction(set, "MnuSetInit", 1033, "SetInitialization");
+  QMenu* tool = menu("MnuTool", 29000);
+  const struct { const char* name; int number; const char* topic; } tools[] = {
+      {"MnuToolAprs", 29016, nullptr}, {"MnuToolIn", 29002, "ToolImport"}, {"MnuToolOut", 29003, "ToolExport"},
+      {"MnuToolMode", 29004, "ToolMode"}, {"MnuToolExtended", 29005, "ToolExtended"},
+      {"MnuToolUpdate", 29006, "ToolFirmwareUpdate"}, {"MnuToolBootImage", 29007, "ToolBootImage"},
+      {"MnuToolDefaultCH", 29008, "ToolDefaultChannelInformation"}, {"MnuToolAnnex", 29009, "ToolOptions"},
+      {"MnuToolCHPic", 29010, "ToolStandbyBKPicture"}, {"MnuToolCHPic1", 29013, "ToolStandbyBKPicture"},
+      {"MnuToolFont", 29011, nullptr}, {"MnuToolExport", 29012, nullptr}, {"MnuToolZoneHide", 29017, nullptr},
+      {"MnuToolChannelalias", 29018, nullptr}, {"MnuToolExportApp", 29014, nullptr},
+      {"MnuToolExportApp1", 29015, nullptr}};
+  for (const auto& t : tools) AddAction(tool, t.name, t.number, t.topic);
+  QMenu* help = menu("MnuHelp", 1050);
+  AddAction(help, "MnuHelpAbout", 1052, "HelpAbout");
+  AddAction(help, "MnuHelpAutoTest", 1053);
+
+  // Exit sits after the separator of the File menu.
+  QAction* exit = AddAction(file, "mnuFileExit", 1006, "FileExit");
+  SetCommand("mnuFileExit", [this] { close(); });
+
+  auto toggle = [&](const char* name, int number, const char* topic) {
+    QAction* a = AddAction(view, name, number, topic);
+    a->setCheckable(true);
+    a->setChecked(true);
+    a->setEnabled(true);
+    Tags::SetTip(a, QString());
+    a->setToolTip(QString());
+    connect(a, &QAction::triggered, this, [this, a, topic] { ToggleView(a, topic); });
+  };
+  toggle("MnuViewToolBar", 1026, "ViewToolBar");
+  toggle("MnuViewStatusBar", 1027, "ViewStatusBar");
+  toggle("MnuViewQuickHelp", 1029, "ViewQuickHelp");
+  (void)exit;
+
+  SetCommand("MnuSetLanguage", [this] { FrmLanguage(this).exec(); });
+  SetCommand("MnuToolMode", [this] { Frm_ToolMode(this).exec(); });
+  SetCommand("MnuToolExtended", [this] {
+    Frm_Extended(this).exec();
+    QTableView* g = grids_[5];
+    for (int c = 4; c <= 9; ++c) {
+      const int w = GridLayout::ColumnWidth(5, c);
+      g->setColumnHidden(c - 1, w == 0);
+      if (w > 0) g->setColumnWidth(c - 1, std::max(w, HeaderWidth(g, c - 1)));
+    }
+  });
+  SetCommand("MnuToolAnnex", [this] {
+    Frm_Annex(this).exec();
+    if (Frm_Annex::AnnexChanged) LoadShowTree();
+  });
+  SetCommand("MnuToolFont", [this] {
+    Frm_Font(this).exec();
+    if (Mod_Font::FontChanged) Mod_Font::SetFormFont(this);
+  });
+}
+
+void frmMain::BuildToolbar() {
+  toolbar_ = addToolBar("tbToolBar");
+  toolbar_->setObjectName("tbToolBar");
+  QStyle* s = style();
+  const struct { const char* key; const char* menu; QStyle::StandardPixmap icon; int tip; } buttons[] = {
+      {"TNewFile", "mnuFileNew", QStyle::SP_FileIcon, 1001},
+      {"TOpenFile", "mnuFileOpen", QStyle::SP_DialogOpenButton, 1002},
+      {"TSaveFile", "mnuFileSave", QStyle::SP_DialogSaveButton, 1003},
+      {nullptr, nullptr, QStyle::SP_CustomBase, 0},
+      {"TCommRead", "mnuProRead", QStyle::SP_ArrowDown, 1041},
+      {"TCommPort", "MnuSetCom", QStyle::SP_ComputerIcon, 0},
+      {"TCommWrite", "MnuProWrite", QStyle::SP_ArrowUp, 1042},
+      {nullptr, nullptr, QStyle::SP_CustomBase, 0},
+      {"TAbout", "MnuHelpAbout", QStyle::SP_MessageBoxInformation, 1052}};
+  for (const auto& b : buttons) {
+    if (!b.key) {
+      toolbar_->addSeparator();
+      continue;
+    }
+    QAction* menuAction = Action(b.menu);
+    auto* a = toolbar_->addAction(s->standardIcon(b.icon), QString());
+    a->setObjectName(b.key);
+    a->setEnabled(false);
+    a->setProperty("tipWhenEnabled", b.tip);
+    Tags::SetTip(a, QString::number(kNotYetText));
+    connect(a, &QAction::triggered, menuAction, &QAction::trigger);
+  }
+  QAction* sep = toolbar_->addSeparator();
+  sep->setObjectName("TSeparator11");
+  QAction* up = toolbar_->addAction(s->standardIcon(QStyle::SP_ArrowUp), QString());
+  up->setObjectName("T_Up");
+  up->setToolTip("Up");
+  up->setEnabled(false);
+  QAction* down = toolbar_->addAction(s->standardIcon(QStyle::SP_ArrowDown), QString());
+  down->setObjectName("T_Down");
+  down->setToolTip("Down");
+  down->setEnabled(false);
+}
+
+QAction* frmMain::Action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+
+void frmMain::SetCommand(const QString& actionName, std::function<void()> fn) {
+  QAction* a = Action(actionName);
+  if (!a) return;
+  a->disconnect(this);
+  a->setEnabled(true);
+  Tags::SetTip(a, QString());
+  a->setToolTip(QString(a->text()).remove(QRegularExpression("&(?!&)")));
+  connect(a, &QAction::triggered, this, [a, fn = std::move(fn)] {
+    const QString topic = a->property("helpTopic").toString();
+    if (!topic.isEmpty()) Mod_KVT_Tree::ShowHelpByName(topic.toStdString());
+    fn();
+  });
+  // Toolbar buttons of the same command follow the menu entry.
+  for (QAction* t : toolbar_ ? toolbar_->actions() : QList<QAction*>()) {
+    if (t->objectName() == "T_Up" || t->objectName() == "T_Down") {
+      if (t->objectName() == actionName) {
+        t->setEnabled(true);
+        t->disconnect(this);
+        connect(t, &QAction::triggered, this, fn);
+      }
+      continue;
+    }
+    bool follows = false;
+    for (const auto& c : {"TNewFile:mnuFileNew", "TOpenFile:mnuFileOpen", "TSaveFile:mnuFileSave",
+                          "TCommRead:mnuProRead", "TCommPort:MnuSetCom", "TCommWrite:MnuProWrite",
+                          "TAbout:MnuHelpAbout"}) {
+      const QString pair(c);
+      if (pair == t->objectName() + ":" + actionName) follows = true;
+    }
+    if (!follows) continue;
+    t->setEnabled(true);
+    const int tip = t->property("tipWhenEnabled").toInt();
+    Tags::SetTip(t, tip > 0 ? QString::number(tip) : QString());
+    t->setToolTip(tip > 0 ? Lang::Text(tip).remove(QRegularExpression("&(?!&)")) : QString());
+  }
+}
+
+void frmMain::RegisterEditor(int kind, EditorOpener fn) { editors_[kind] = std::move(fn); }
+void frmMain::RegisterTreeDialog(int node, DialogOpener fn) { treeDialogs_[node] = std::move(fn); }
+
+void frmMain::OpenEditor(int kind, int row) {
+  auto it = editors_.find(kind);
+  if (it == editors_.end() || !it->second) return;
+  Mod_Edit::CurRow[kind] = row;
+  it->second(this, kind, row);
+}
+
+void frmMain::Form_Load() {
+  Mod_Progress::ProgressShown = false;
+  Action("MnuHelpAutoTest")->setVisible(false);
+  if (ModTestData::IsChinaSoft) {
+    for (const char* n : {"MnuToolIn", "MnuToolOut", "MnuToolMode"}) Action(n)->setVisible(false);
+  } else {
+    Action("MnuSetLanguage")->setVisible(false);
+  }
+  Mod_basComm::CommPortOpen = false;
+  Module1::LocalizeForm(this);
+  RestorePlacement();
+  InitGrids();
+  LoadShowTree();
+  ShowListByData();
+  ShowGrid(0);
+  const bool help = Mod_KVT_Tree::HelpOn;
+  Action("MnuViewQuickHelp")->setVisible(help);
+  Action("MnuViewQuickHelp")->setChecked(help);
+  frameQH_->setVisible(help);
+  ShowMainHelp();
+  loaded_ = true;
+}
+
+void frmMain::Form_ReLoad() {
+  Module1::LocalizeForm(this);
+  InitGrids();
+  LoadShowTree();
+  ShowListByData();
+  const bool help = Mod_KVT_Tree::HelpOn;
+  Action("MnuViewQuickHelp")->setVisible(help);
+  Action("MnuViewQuickHelp")->setChecked(help);
+  frameQH_->setVisible(help);
+  ShowMainHelp();
+}
+
+void frmMain::ShowMainHelp() {
+  if (!Mod_KVT_Tree::HelpOn) return;
+  Mod_KVT_Tree::CurHelpNode = 0;
+  Mod_KVT_Tree::ShowHelpNode(0, kTitle);
+}
+
+void frmMain::InitGrids() {
+  for (int k = 0; k < HvGrid::kGridCount; ++k) {
+    models_[k]->InitLabels();
+    QTableView* g = grids_[k];
+    const int cols = models_[k]->columnCount();
+    for (int c = 0; c + 1 < cols; ++c) {
+      const int w = GridLayout::ColumnWidth(k, c + 1);
+      g->setColumnHidden(c, w == 0);
+      if (w > 0) g->setColumnWidth(c, std::max(w, HeaderWidth(g, c)));
+    }
+  }
+}
+
+QString frmMain::MainCaption() {
+  return QString("%1[%2:%3][%4:%5] Version:%6.%7%8")
+      .arg(kTitle, QString::fromStdString(ModModel::GetModelDisplayName(std::string_view(ModMain::CurModel))),
+           QString::fromStdString(ModMain::BandStr), Lang::Text(2012), QString::fromStdString(ModPreFile::CurFileName))
+      .arg(kVersionMajor)
+      .arg(kVersionMinor)
+      .arg(kVersionRevision);
+}
+
+void frmMain::ShowListByData() {
+  setWindowTitle(MainCaption());
+  statusBar()->showMessage(QString::fromStdString(ModPreFile::CurFileName));
+  for (int k = 0; k < HvGrid::kGridCount; ++k) {
+    if (k == 17) models_[k]->InitLabels();
+    models_[k]->Refill();
+  }
+}
+
+void frmMain::ReShow_GridData(int kind) {
+  if (kind < 0 || kind >= HvGrid::kGridCount) return;
+  models_[kind]->Refill();
+}
+
+bool frmMain::GetShowPro_Main(int kind, int threshold) {
+  if (kind != 17 && kind != -1) return false;
+  const int64_t base = static_cast<int64_t>(Mod_Edit::CurContactPage) * 20000;
+  const int rows = HvGrid::GridRows(17);
+  int count = 0;
+  for (int j = 1; j < rows; ++j) {
+    const int64_t i = base + j - 1;
+    if (i >= 0 && i < static_cast<int64_t>(Data.RX_Contacts.size()) && Data.RX_Contacts[i].Valid > 0) ++count;
+  }
+  return count >= threshold;
+}
+
+void frmMain::LoadShowTree() {
+  tree_->clear();
+  auto add = [](QTreeWidgetItem* parent, const QString& key, const QString& text) {
+    auto* item = new QTreeWidgetItem(parent, QStringList(text));
+    item->setData(0, Qt::UserRole, key);
+    return item;
+  };
+  auto* root = new QTreeWidgetItem(tree_, QStringList(kTitle));
+  root->setData(0, Qt::UserRole, "NR");
+  QTreeWidgetItem* np = add(root, "NP", Lang::Text(13000));
+  QTreeWidgetItem* nd = add(root, "ND", Lang::Text(13001));
+  QTreeWidgetItem* na = add(root, "NA", Lang::Text(13002));
+  auto node = [&](QTreeWidgetItem* parent, int i) { return add(parent, QString("N%1").arg(i), Lang::Text(12000 + i)); };
+  QTreeWidgetItem* n17 = nullptr;
+  for (int i = 0; i < 20; ++i) {
+    switch (i) {
+      case 0: case 2: case 3: case 13: case 18: node(np, i); break;
+      case 4: node(na, i); break;
+      case 6: node(np, 19); node(np, 6); break;
+      case 9: if (Mod_Extended::ExtendedFlags[10] == 1) node(np, 9); break;
+      case 1: case 5: case 12: case 15: case 16: node(nd, i); break;
+      case 17:
+        if (!ModTestData::IsChinaSoft) {
+          n17 = node(nd, 17);
+          for (int p = 0; p < 25; ++p)
+            add(n17, QString("C17%1").arg(p), QString("%1---%2").arg(20000 * p + 1).arg(20000 * p + 20000));
+        }
+        break;
+      default: break;
+    }
+  }
+  for (int j = 20; j <= 39; ++j) {
+    if (j == 25) continue;
+    if (Lang::Text(12000 + j).isEmpty()) continue;
+    QTreeWidgetItem* parent = nd;
+    if (j == 20 || j == 21 || (j >= 26 && j <= 29) || j == 33) parent = np;
+    else if (j >= 22 && j <= 24) parent = na;
+    node(parent, j);
+  }
+  node(nd, 7);
+  root->setExpanded(true);
+  np->setExpanded(true);
+  if (n17) n17->setExpanded(true);
+}
+
+QTreeWidgetItem* frmMain::TreeItem(const QString& key) const {
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+    if (NodeKey(*it) == key) return *it;
+  return nullptr;
+}
+
+void frmMain::NodeClick(const QString& key) {
+  if (Mod_Progress::ProgressShown) {
+    progress_->activateWindow();
+    return;
+  }
+  if (key.size() < 2) return;
+  const QString s = key.mid(1);
+  if (s.size() < 3) {
+    bool ok = false;
+    const int n = s.toInt(&ok);
+    if (!ok || n < 0) return;
+    if (n <= 19) {
+      ShowGrid(n);
+      ReShow_GridData(n);
+    } else if (n == 33) {
+      ShowGrid(8);
+      ReShow_GridData(8);
+      Mod_KVT_Tree::ShowHelpForControl(grids_[8]);
+    } else {
+      auto it = treeDialogs_.find(n);
+      if (it != treeDialogs_.end() && it->second) it->second(this);
+    }
+    return;
+  }
+  bool ok = false;
+  const int kind = s.left(2).toInt(&ok);
+  if (!ok || kind < 0 || kind > 19) return;
+  const int page = s.mid(2).toInt(&ok);
+  if (!ok || page < 0 || page >= 25) return;
+  Mod_Edit::CurContactPage = static_cast<int16_t>(page);
+  ShowGrid(kind);
+  models_[kind]->InitLabels();
+  ReShow_GridData(kind);
+}
+
+void frmMain::ShowGrid(int kind) {
+  if (kind < 0 || kind >= HvGrid::kGridCount) return;
+  Mod_Edit::CurListKind = static_cast<int16_t>(kind);
+  stack_->setCurrentIndex(kind);
+  const bool moves = kind == 0 || kind == 2 || kind == 19;
+  for (const char* n : {"TSeparator11", "T_Up", "T_Down"})
+    if (QAction* a = Action(n)) a->setVisible(moves);
+  if (moves) visibleRows_ = VisibleRowCount(kind);
+}
+
+int frmMain::VisibleRowCount(int kind) const {
+  QTableView* g = grids_[kind];
+  const int rows = models_[kind]->rowCount();
+  const int top = std::max(g->rowAt(0), 0);
+  const int h = g->viewport()->height();
+  for (int r = top; r < rows; ++r) {
+    if (g->rowViewportPosition(r) + g->rowHeight(r) > h) return r - top;
+  }
+  return 0;
+}
+
+void frmMain::ToggleView(QAction* a, const char* topic) {
+  Mod_KVT_Tree::ShowHelpByName(topic);
+  const bool on = a->isChecked();
+  if (a->objectName() == "MnuViewToolBar") toolbar_->setVisible(on);
+  else if (a->objectName() == "MnuViewStatusBar") statusBar()->setVisible(on);
+  else frameQH_->setVisible(on);
+}
+
+void frmMain::KeepSplitterLimits() {
+  // The tree is at most half the window wide; the quick-help bar stays in the lower half.
+  auto limit = [](QSplitter* splitter, int part) {
+    QList<int> s = splitter->sizes();
+    if (s.size() != 2) return;
+    const int half = (s[0] + s[1]) / 2;
+    if (s[part] <= half) return;
+    s[1 - part] += s[part] - half;
+    s[part] = half;
+    splitter->setSizes(s);
+  };
+  limit(split_, 0);
+  limit(splitH_, 1);
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  KeepSplitterLimits();
+  if (Mod_Edit::CurListKind == 0 || Mod_Edit::CurListKind == 2) visibleRows_ = VisibleRowCount(Mod_Edit::CurListKind);
+}
+
+void frmMain::RestorePlacement() {
+  QSettings s = Placement();
+  const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 800, 600);
+  auto px = [&](const char* key, int def) {
+    bool ok = false;
+    const double twips = s.value(QString("Settings/") + key).toString().toDouble(&ok);
+    return ok ? static_cast<int>(twips / 15.0 + 0.5) : def;
+  };
+  const int left = px("MainLeft", screen.left()), top = px("MainTop", screen.top());
+  const int width = std::max(px("MainWidth", screen.width()), 200), height = std::max(px("MainHeight", screen.height()), 100);
+  resize(width, height);
+  move(left, top);
+  const int tree = s.value("Settings/TreeWidth", 220).toInt();
+  const int help = s.value("Settings/QuickHelpHeight", 90).toInt();
+  split_->setSizes({std::max(tree, 2), std::max(width - tree, 1)});
+  splitH_->setSizes({std::max(height - help, 1), std::max(help, 1)});
+}
+
+void frmMain::SavePlacement() {
+  if (isMinimized()) return;
+  QSettings s = Placement();
+  const QRect g = frameGeometry();
+  s.setValue("Settings/MainLeft", QString::number(g.left() * 15));
+  s.setValue("Settings/MainTop", QString::number(g.top() * 15));
+  s.setValue("Settings/MainWidth", QString::number(geometry().width() * 15));
+  s.setValue("Settings/MainHeight", QString::number(geometry().height() * 15));
+  s.setValue("Settings/TreeWidth", split_->sizes().value(0));
+  if (frameQH_->isVisible()) s.setValue("Settings/QuickHelpHeight", splitH_->sizes().value(1));
+  s.sync();
+}
+
+bool frmMain::DefaultSave() {
+  if (ModPreFile::IsNewFile) {
+    UI::FileDialog d;
+    d.save = true;
+    d.filter = ModFunLang::GetLangText(99116, "OTHER") + " (*.rdt)|*.rdt";
+    d.defaultName = ModPreFile::CurFileName;
+    const auto path = UI::Current().ChooseFile(d);
+    if (!path) return false;
+    return ModPreFile::SaveFileDataAs(*path);
+  }
+  return ModPreFile::SaveFileData();
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+  // The question is read from the current language file alone.
+  const std::string question = Ini::GetString("MSG", "9001", "", Paths::Join(Paths::ProgramDir(), "language/" + ModFunLang::LangFileName), 512);
+  if (ModPreFile::IsDataChanged()) {
+    const UI::Answer a = UI::MsgBox(question, UI::Buttons::YesNoCancel, UI::Icon::Warning);
+    if (a == UI::Answer::Cancel || (a == UI::Answer::Yes && !(SaveCommand && SaveCommand()))) {
+      e->ignore();
+      return;
+    }
+  }
+  Mod_basComm::CloseComm();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+  SavePlacement();
+  ModMain::WriteMenuSwitches();
+  e->accept();
+}
+
+bool frmMain::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && loaded_) {
+    if (Mod_Progress::ProgressShown) {
+      progress_->activateWindow();
+    } else {
+      ShowMainHelp();
+    }
+  }
+  return QMainWindow::event(e);
+}

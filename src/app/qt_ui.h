@@ -1,0 +1,33 @@
+#pragma once
+// The desktop program's answers to the core's questions: message boxes, prompts, the
+// password box and file dialogs, with the program's texts. Installed once by the start-up.
+#include <QString>
+#include <QStringList>
+
+#include "platform/ui.h"
+
+class QWidget;
+
+namespace QtUi {
+
+class QtUserInterface final : public UI::UserInterface {
+ public:
+  UI::Answer MsgBox(const std::string& text, UI::Buttons buttons, UI::Icon icon, const std::string& title) override;
+  std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& defaultText) override;
+  std::optional<std::string> Password(const std::string& prompt, const std::string& title) override;
+  std::optional<std::string> ChooseFile(const UI::FileDialog& d) override;
+  void Yield() override;
+};
+
+// The dialogs' parent: the active window, else the main window.
+QWidget* DialogParent();
+
+// Converts the program's file filters to the file dialog's: either "Text (*.a;*.b)" entries
+// separated by ";;", or the older "Text|*.a;*.b|Text2|*.c" pairs. Each entry becomes
+// "Text (*.a *.b)". Empty: all files.
+QStringList FileFilters(const std::string& filter);
+// The suffix of the first pattern of the first filter ("rdt" for "*.rdt"), empty for none.
+QString DefaultSuffix(const QStringList& filters);
+
+}  // namespace QtUi

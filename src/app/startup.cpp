@@ -1,0 +1,139 @@
+#include "app/startup.h"
+
+#include <QApplication>
+
+#include "app/forms.h"
+#include "app/frm_main.h"
+#include "app/qt_ui.h"
+#include "app/quick_help.h"
+#include "file/container.h"
+#include "image/comm_log.h"
+#include "link/serial_port.h"
+#include "lists/grid_labels.h"
+#include "model/ctcss.h"
+#include "model/current_file.h"
+#include "model/extended_flags.h"
+#include "model/init_data.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "model/prefile.h"
+#include "model/same_name.h"
+#include "model/software_edition.h"
+#include "platform/ini.h"
+#include "platform/locale.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+namespace ModMain {
+
+std::string LastFileName;
+std::array<int16_t, 4> MenuSwitches{};
+
+namespace {
+
+int16_t ReadNumber(const std::string& key) {
+  const std::string v = Ini::GetString("language", key, "", Mod_basComm::MySetupReadPath(), 512);
+  if (v.empty()) return 0;
+  std::size_t i = (v[0] == '-' || v[0] == '+') ? 1 : 0;
+  if (i >= v.size()) return 0;
+  long n = 0;
+  for (; i < v.size(); ++i) {
+    if (v[i] < '0' || v[i] > '9') return 0;
+    n = n * 10 + (v[i] - '0');
+    if (n > 32767) return 0;
+  }
+  return static_cast<int16_t>(v[0] == '-' ? -n : n);
+}
+
+}  // namespace
+
+void ChooseLanguage() {
+  const std::string lcid = Locale::SystemLCID();
+  int index = 1;
+  if (lcid == "804") index = 2;
+  else if (lcid == "404") index = 3;
+  else if (lcid == "407") index = 4;
+  else if (lcid == "419") index = 5;
+  if (!ModTestData::IsChinaSoft) {
+    const std::string& c = ModTestData::SoftCountry;
+    if (c == ModTestData::SoftEnglish) index = 1;
+    else if (c == ModTestData::SoftGerman) index = 4;
+    else if (c == ModTestData::SoftRussian) index = 5;
+    else if (c == ModTestData::SoftTChina) index = 3;
+  }
+  ModFunLang::SetLanguage(index);
+}
+
+void ReadMySetup() {
+  LoadSameName();
+  LastFileName = Ini::GetString("language", "LastFile", "", Mod_basComm::MySetupReadPath(), 512);
+  Mod_Font::ReadFontSetting();
+  HighUnit = ReadNumber("highunit");
+}
+
+bool SaveSameName() {
+  return Ini::WriteString("language", "SameName", IsSameName > 0 ? "1" : "0", Mod_basComm::MySetupWritePath());
+}
+
+void ReadMenuSwitches() {
+  MenuSwitches.fill(0);
+  std::string bytes;
+  if (!Paths::ReadFile(Paths::ForRead("Setting.ini"), bytes)) return;
+  for (std::size_t i = 0; i < MenuSwitches.size(); ++i) {
+    if (bytes.size() < 2 * i + 2) break;
+    MenuSwitches[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) |
+                                           (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
+  }
+}
+
+bool WriteMenuSwitches() {
+  std::string bytes;
+  if (!Paths::ReadFile(Paths::ForRead("Setting.ini"), bytes)) bytes.clear();
+  if (bytes.size() < 8) bytes.resize(8, '\0');
+  for (std::size_t i = 0; i < MenuSwitches.size(); ++i) {
+    const auto v = static_cast<uint16_t>(MenuSwitches[i]);
+    bytes[2 * i] = static_cast<char>(v & 0xFF);
+    bytes[2 * i + 1] = static_cast<char>(v >> 8);
+  }
+  return Paths::WriteFileAtomic(Paths::ForWrite("Setting.ini"), bytes.data(), bytes.size());
+}
+
+void StartUpData() {
+  ModTestData::ReadSoftwareEdition();
+  Mod_Extended::LoadExtendedFlags();
+  Mod_CTCSS::Init_CTCSS();
+  Mod_Log::CommLogOn = 0;
+  ChooseLanguage();
+  Mod_KVT_Tree::HelpOn = Mod_KVT_Tree::LoadHelpByLanguage();
+  InitSystemInfo();
+  InitModelIdentity();
+  ReadMySetup();
+  Mod_basComm::ReadPortSetting();
+  // A descriptor recorded by an earlier run means nothing to this process.
+  Mod_basComm::ForgetRecordedHandle();
+  Mod_Edit::ResetEditState();
+  ModInitData::InitAllData();
+  ModInitData::InitEMGData();
+  if (!LastFileName.empty()) {
+    if (Paths::FileExists(LastFileName)) {
+      const std::string saved = ModPreFile::CurFileName;
+      ModPreFile::CurFileName = LastFileName;
+      if (!Mod_FileVersion::OpenDataFile(1)) ModPreFile::CurFileName = saved;
+    } else {
+      UI::MsgBox(ModFunLang::GetLangText(99140, "OTHER") + "\n" + LastFileName, UI::Buttons::OK, UI::Icon::Warning);
+    }
+  }
+  ReadMenuSwitches();
+}
+
+frmMain* Main() {
+  static QtUi::QtUserInterface ui;
+  UI::Install(&ui);
+  StartUpData();
+  auto* w = new frmMain;
+  w->Form_Load();
+  w->show();
+  return w;
+}
+
+}  // namespace ModMain

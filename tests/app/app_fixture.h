@@ -1,0 +1,65 @@
+#pragma once
+// The Qt application of the window tests, and a fixture that gives each test a program
+// folder with the shipped language and help files, a per-user folder of its own, a new
+// codeplug and the scripted user interface.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/forms.h"
+#include "app/quick_help.h"
+#include "lists/grid_labels.h"
+#include "model/extended_flags.h"
+#include "model/init_data.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "model/software_edition.h"
+#include "platform/ini.h"
+#include "support/scripted_ui.h"
+#include "support/scratch_dir.h"
+
+namespace AppTest {
+
+inline QApplication& App() {
+  static int argc = 1;
+  static char name[] = "test_app";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  // Before any widget member of a derived fixture is built.
+  WindowTest() { App(); }
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    const fs::path resources = fs::path(HV_SOURCE_DIR) / "resources";
+    fs::copy(resources / "language", folders_.Program("language"), fs::copy_options::recursive);
+    fs::copy(resources / "Help", folders_.Program("Help"), fs::copy_options::recursive);
+    Ini::ClearCache();
+    ModTestData::IsChinaSoft = true;
+    ModTestData::SoftCountry.clear();
+    ModFunLang::SetLanguage(1);
+    Mod_Extended::ExtendedFlags.fill(0);
+    Mod_Font::FontName.clear();
+    Mod_KVT_Tree::HelpOn = Mod_KVT_Tree::LoadHelpByLanguage();
+    ModMain::InitModelIdentity();
+    Mod_Edit::ResetEditState();
+    ModInitData::InitAllData();
+  }
+  void TearDown() override {
+    Mod_KVT_Tree::HelpOn = false;
+    Mod_KVT_Tree::InstallPanel({});
+    Ini::ClearCache();
+  }
+
+  TestSupport::IsolatedFolders folders_;
+  UI::ScriptedUI ui_;
+};
+
+}  // namespace AppTest

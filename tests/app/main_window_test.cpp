@@ -1,0 +1,369 @@
+// The main window driven through its objectNames: start-up, tree, grids, pages, language,
+// view toggles and closing.
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "app/frm_main.h"
+#include "app/grid_model.h"
+#include "app/shell_dialogs.h"
+#include "app/startup.h"
+#include "app_fixture.h"
+#include "file/change_test.h"
+#include "file/container.h"
+#include "link/serial_port.h"
+#include "link/progress.h"
+#include "lists/grid.h"
+#include "lists/grid_rows.h"
+#include "model/codeplug.h"
+#include "model/current_file.h"
+#include "model/prefile.h"
+#include "platform/paths.h"
+#include "support/full_codeplug.h"
+
+namespace {
+
+class MainWindowTest : public AppTest::WindowTest {
+ protected:
+  std::unique_ptr<frmMain> Start() {
+    ModMain::StartUpData();
+    auto w = std::make_unique<frmMain>();
+    w->Form_Load();
+    w->show();
+    return w;
+  }
+  static QStringList Children(QTreeWidgetItem* item) {
+    QStringList keys;
+    for (int i = 0; item && i < item->childCount(); ++i) keys << item->child(i)->data(0, Qt::UserRole).toString();
+    return keys;
+  }
+  static QString Cell(frmMain& w, int kind, int row, int col) {
+    return w.Model(kind)->data(w.Model(kind)->index(row - 1, col - 1), Qt::DisplayRole).toString();
+  }
+};
+
+TEST_F(MainWindowTest, NewCodeplugStartShowsTreeChannelGridAndHelp) {
+  auto w = Start();
+  EXPECT_TRUE(w->windowTitle().startsWith("KELDAR HV-4100[HV-4100:"));
+  EXPECT_TRUE(w->windowTitle().contains("new.rdt] Version:"));
+  EXPECT_TRUE(ui_.messages.empty());
+  auto* stack = w->findChild<QStackedWidget*>("GridStack");
+  EXPECT_EQ(stack->currentWidget(), w->findChild<QTableView*>("MSHFlexGrid1_0"));
+  EXPECT_EQ(Mod_Edit::CurListKind, 0);
+
+  // Tree order, as the lists are grouped.
+  EXPECT_EQ(Children(w->TreeItem("NP")),
+            (QStringList{"N0", "N2", "N3", "N19", "N6", "N13", "N18", "N20", "N21", "N26", "N27", "N28", "N29", "N33"}));
+  EXPECT_EQ(Children(w->TreeItem("ND")), (QStringList{"N1", "N5", "N12", "N15", "N16", "N30", "N31", "N7"}));
+  EXPECT_EQ(Children(w->TreeItem("NA")), (QStringList{"N4", "N22", "N23", "N24"}));
+  EXPECT_EQ(w->TreeItem("N25"), nullptr);
+
+  // Headers, labels and the two VFO rows of the channel grid; the filler column stretches.
+  GridModel* ch = w->Model(0);
+  EXPECT_EQ(ch->rowCount(), 4002);
+  EXPECT_EQ(ch->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), Lang::Text(10001));
+  EXPECT_EQ(ch->headerData(4000, Qt::Vertical, Qt::DisplayRole).toString(), "VFO A");
+  EXPECT_EQ(ch->headerData(4001, Qt::Vertical, Qt::DisplayRole).toString(), "VFO B");
+  EXPECT_TRUE(w->Grid(0)->horizontalHeader()->stretchLastSection());
+
+  // Quick help shows the main window's topic.
+  EXPECT_TRUE(w->findChild<QGroupBox*>("Frame_QH")->isVisible());
+  EXPECT_FALSE(w->findChild<QPlainTextEdit*>("Text_QH")->toPlainText().isEmpty());
+  // Commands of later versions are there but disabled, and say so.
+  QAction* read = w->Action("mnuProRead");
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->isEnabled());
+  EXPECT_EQ(read->toolTip(), Lang::Text(99141));
+  EXPECT_TRUE(w->Action("mnuFileExit")->isEnabled());
+  EXPECT_EQ(w->Action("mnuFileNew")->text(), Lang::Text(1001));
+}
+
+TEST_F(MainWindowTest, GridCellsAreTheRowCoresTextsAndColours) {
+  auto w = Start();
+  TestSupport::MakeFullCodeplug(Data);
+  w->ShowListByData();
+  for (int kind : {0, 2, 5, 15}) {
+    HvGrid::Grid grid = HvGrid::Grid::ForKind(kind);
+    for (int row : {1, 2, grid.Rows() - 1}) {
+      Mod_Edit::ShowGridRow(static_cast<int16_t>(kind), row, grid);
+      for (int col = 1; col < grid.Cols(); ++col) {
+        EXPECT_EQ(Cell(*w, kind, row, col).toStdString(), grid.Text(row, col)) << kind << ":" << row << ":" << col;
+        const QVariant fg = w->Model(kind)->data(w->Model(kind)->index(row - 1, col - 1), Qt::ForegroundRole);
+        EXPECT_EQ(fg.isValid(), grid.ForeColor(row, col) == HvGrid::kGrey) << kind << ":" << row << ":" << col;
+      }
+    }
+  }
+  // Only rows that are asked for are formatted.
+  w->ShowListByData();
+  EXPECT_EQ(w->Model(17)->CachedRows(), 0u);
+}
+
+TEST_F(MainWindowTest, TreeClicksSwitchGridsPagesAndToolbarButtons) {
+  auto w = Start();
+  auto* stack = w->findChild<QStackedWidget*>("GridStack");
+  w->NodeClick("N2");
+  EXPECT_EQ(stack->currentIndex(), 2);
+  EXPECT_TRUE(w->Action("T_Up")->isVisible());
+  w->NodeClick("N3");
+  EXPECT_EQ(stack->currentIndex(), 3);
+  EXPECT_FALSE(w->Action("T_Down")->isVisible());
+  w->NodeClick("ND");  // folders change nothing
+  EXPECT_EQ(stack->currentIndex(), 3);
+  w->NodeClick("N33");  // the zone fences
+  EXPECT_EQ(stack->currentIndex(), 8);
+
+  Data.RX_Contacts[60000].Valid = 1;
+  TestSupport::SetText(Data.RX_Contacts[60000].Name, "Page three");
+  w->NodeClick("C173");
+  EXPECT_EQ(stack->currentIndex(), 17);
+  EXPECT_EQ(Mod_Edit::CurContactPage, 3);
+  EXPECT_EQ(w->Model(17)->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "60001");
+  EXPECT_EQ(w->Model(17)->headerData(19999, Qt::Vertical, Qt::DisplayRole).toString(), "80000");
+  EXPECT_EQ(w->Model(17)->rowCount(), 20000);
+  HvGrid::Grid grid = HvGrid::Grid::ForKind(17);
+  Mod_Edit::ShowGridRow(17, 1, grid);
+  EXPECT_EQ(Cell(*w, 17, 1, 3).toStdString(), grid.Text(1, 3));
+  EXPECT_FALSE(grid.Text(1, 3).empty());
+
+  // While the progress window is up, the tree does nothing.
+  Mod_Progress::ProgressShown = true;
+  w->NodeClick("N0");
+  EXPECT_EQ(stack->currentIndex(), 17);
+  Mod_Progress::ProgressShown = false;
+
+  // Outside the Chinese edition the database and its 25 pages are in the tree.
+  EXPECT_EQ(w->TreeItem("N17"), nullptr);
+  ModTestData::IsChinaSoft = false;
+  w->LoadShowTree();
+  ASSERT_NE(w->TreeItem("N17"), nullptr);
+  EXPECT_EQ(w->TreeItem("N17")->childCount(), 25);
+  EXPECT_TRUE(w->TreeItem("N17")->isExpanded());
+  EXPECT_EQ(w->TreeItem("C1724")->text(0), "480001---500000");
+  EXPECT_EQ(Children(w->TreeItem("ND")).back(), "N7");
+  ModTestData::IsChinaSoft = true;
+}
+
+TEST_F(MainWindowTest, DatabasePageCountsDecideTheProgressWindow) {
+  Mod_Edit::CurContactPage = 1;
+  for (int i = 20000; i < 30000; ++i) Data.RX_Contacts[i].Valid = 1;  // rows 1..10000 of page 1
+  EXPECT_TRUE(frmMain::GetShowPro_Main(17, 10000));
+  EXPECT_TRUE(frmMain::GetShowPro_Main(-1, 10000));
+  EXPECT_FALSE(frmMain::GetShowPro_Main(5, 0));
+  Data.RX_Contacts[29999].Valid = 0;
+  EXPECT_FALSE(frmMain::GetShowPro_Main(17, 10000));
+  Mod_Edit::CurContactPage = 0;
+}
+
+TEST_F(MainWindowTest, EditorsAndCommandsAreWiredThroughTheRegistry) {
+  auto w = Start();
+  int opened = -1, row = -1, ran = 0;
+  w->RegisterEditor(3, [&](QWidget*, int k, int r) { opened = k; row = r; });
+  w->NodeClick("N3");
+  QTableView* grid = w->Grid(3);
+  emit grid->doubleClicked(w->Model(3)->index(4, 2));
+  EXPECT_EQ(opened, 3);
+  EXPECT_EQ(row, 5);
+  EXPECT_EQ(Mod_Edit::CurRow[3], 5);
+
+  w->SetCommand("mnuProRead", [&] { ++ran; });
+  EXPECT_TRUE(w->Action("mnuProRead")->isEnabled());
+  EXPECT_TRUE(w->Action("TCommRead")->isEnabled());
+  w->Action("TCommRead")->trigger();
+  EXPECT_EQ(ran, 1);
+
+  int dialog = 0;
+  w->RegisterTreeDialog(21, [&](QWidget*) { ++dialog; });
+  w->NodeClick("N21");
+  EXPECT_EQ(dialog, 1);
+}
+
+TEST_F(MainWindowTest, AnnexSwitchListsTheAirBand) {
+  auto w = Start();
+  EXPECT_EQ(w->TreeItem("N9"), nullptr);
+  Mod_Extended::ExtendedFlags[10] = 1;
+  w->LoadShowTree();
+  EXPECT_NE(w->TreeItem("N9"), nullptr);
+  Mod_Extended::ExtendedFlags[10] = 2;
+  w->LoadShowTree();
+  EXPECT_EQ(w->TreeItem("N9"), nullptr);
+}
+
+TEST_F(MainWindowTest, LanguageSwitchChangesEveryVisibleText) {
+  folders_.WriteProgram("language/German.ini",
+                        "[OTHER]\n1000=&Datei\n1001=&Neu\n13000=Allgemein\n12000=Kanaele\n10001=Empfang\n"
+                        "99141=Noch nicht\n");
+  Ini::ClearCache();
+  auto w = Start();
+  FrmLanguage dialog(w.get());
+  auto* combo = dialog.findChild<QComboBox*>("Combo1");
+  ASSERT_EQ(combo->count(), 5);
+  combo->setCurrentIndex(3);
+  dialog.accept();
+  EXPECT_EQ(ModFunLang::LangFileName, "German.ini");
+  EXPECT_EQ(w->findChild<QMenu*>("mnuFile")->title(), "&Datei");
+  EXPECT_EQ(w->Action("mnuFileNew")->text(), "&Neu");
+  EXPECT_EQ(w->Action("mnuFileNew")->toolTip(), "Noch nicht");
+  EXPECT_EQ(w->TreeItem("NP")->text(0), "Allgemein");
+  EXPECT_EQ(w->TreeItem("N0")->text(0), "Kanaele");
+  EXPECT_EQ(w->Model(0)->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Empfang");
+  // German has no help file of its own in this folder's state? It has: the panel stays.
+  EXPECT_TRUE(w->findChild<QGroupBox*>("Frame_QH")->isVisibleTo(w.get()));
+}
+
+TEST_F(MainWindowTest, ViewTogglesHideAndShowTheirParts) {
+  auto w = Start();
+  const int tree = w->findChild<QSplitter*>("imgSplitter")->sizes()[0];
+  for (const char* name : {"MnuViewToolBar", "MnuViewStatusBar", "MnuViewQuickHelp"}) {
+    w->Action(name)->trigger();
+    EXPECT_FALSE(w->Action(name)->isChecked()) << name;
+  }
+  EXPECT_FALSE(w->findChild<QToolBar*>("tbToolBar")->isVisible());
+  EXPECT_FALSE(w->findChild<QGroupBox*>("Frame_QH")->isVisible());
+  w->Action("MnuViewToolBar")->trigger();
+  EXPECT_TRUE(w->findChild<QToolBar*>("tbToolBar")->isVisible());
+  EXPECT_EQ(w->findChild<QSplitter*>("imgSplitter")->sizes()[0], tree);
+}
+
+TEST_F(MainWindowTest, TreeStaysWithinHalfTheWindowAndHelpInTheLowerHalf) {
+  auto w = Start();
+  w->resize(800, 600);
+  auto* split = w->findChild<QSplitter*>("imgSplitter");
+  auto* splitH = w->findChild<QSplitter*>("imgSplitterH");
+  split->setSizes({700, 100});
+  splitH->setSizes({50, 500});
+  w->resize(820, 600);
+  QApplication::processEvents();
+  EXPECT_LE(split->sizes()[0], (split->sizes()[0] + split->sizes()[1]) / 2);
+  EXPECT_LE(splitH->sizes()[1], (splitH->sizes()[0] + splitH->sizes()[1]) / 2);
+  EXPECT_GE(w->minimumWidth(), 200);
+}
+
+TEST_F(MainWindowTest, DamagedSettingsFilesStillStartWithDefaultsAndStayUntouched) {
+  std::filesystem::remove_all(folders_.Program("language"));
+  Ini::ClearCache();
+  const std::string ext("\x01\x00\x07", 3);
+  folders_.WriteUser("Init.EXT", ext);
+  folders_.WriteUser("language/mysetup.ini",
+                     "[language]\nSameName=yes\nCommHandle=7\nhighunit=\nSoft_Font=\nLastFile=\n");
+  Ini::ClearCache();
+  auto w = Start();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(ModMain::IsSameName, 0);
+  EXPECT_EQ(Mod_Extended::ExtendedFlags[0], 1);
+  EXPECT_EQ(Mod_Extended::ExtendedFlags[3], 0);
+  // The descriptor an earlier run recorded is forgotten, never closed.
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", Mod_basComm::MySetupReadPath()), "0");
+  std::string now;
+  ASSERT_TRUE(Paths::ReadFile(folders_.User("Init.EXT"), now));
+  EXPECT_EQ(now, ext);
+  EXPECT_TRUE(w->TreeItem("NP")->text(0).isEmpty());  // no language file: empty captions
+}
+
+TEST_F(MainWindowTest, WithoutHelpFileThePanelAndItsEntryAreHidden) {
+  std::filesystem::remove_all(folders_.Program("Help"));
+  auto w = Start();
+  EXPECT_FALSE(Mod_KVT_Tree::HelpOn);
+  EXPECT_FALSE(w->findChild<QGroupBox*>("Frame_QH")->isVisible());
+  EXPECT_FALSE(w->Action("MnuViewQuickHelp")->isVisible());
+}
+
+TEST_F(MainWindowTest, LastFileOpensAndAMissingOneIsReportedOnce) {
+  // A file saved earlier opens at the next start.
+  ModInitData::InitAllData();
+  TestSupport::SetText(Data.CHs[0].Name, "From file");
+  const std::string path = folders_.scratch() / "last.rdt";
+  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
+  Ini::WriteString("language", "LastFile", path, Mod_basComm::MySetupWritePath());
+  ui_.Clear();
+  {
+    auto w = Start();
+    EXPECT_EQ(ModPreFile::CurFileName, path);
+    EXPECT_TRUE(w->windowTitle().contains(QString::fromStdString(path)));
+    EXPECT_EQ(Cell(*w, 0, 1, 8), "From file");
+    EXPECT_TRUE(ui_.messages.empty());
+  }
+  // Gone: a new codeplug, and one message that names it.
+  std::filesystem::remove(path);
+  ui_.Clear();
+  {
+    auto w = Start();
+    EXPECT_EQ(ModPreFile::CurFileName, "new.rdt");
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_NE(ui_.messages[0].text.find(path), std::string::npos);
+  }
+  // Damaged: the open routine says so once; still a new codeplug.
+  folders_.scratch().Write("last.rdt", "V1050garbage");
+  ui_.Clear();
+  {
+    auto w = Start();
+    EXPECT_EQ(ModPreFile::CurFileName, "new.rdt");
+    EXPECT_EQ(ui_.messages.size(), 1u);
+  }
+}
+
+TEST_F(MainWindowTest, CloseAsksOnlyWithChangesAndStaysOpenWhenTheSaveFails) {
+  auto w = Start();
+  // Unchanged: closes without a question.
+  QCloseEvent plain;
+  QApplication::sendEvent(w.get(), &plain);
+  EXPECT_TRUE(plain.isAccepted());
+  EXPECT_TRUE(ui_.messages.empty());
+
+  TestSupport::SetText(Data.CHs[0].Name, "Changed");
+  ASSERT_TRUE(ModPreFile::IsDataChanged());
+  const struct { UI::Answer answer; std::optional<std::string> file; bool closes; const char* why; } cases[] = {
+      {UI::Answer::Cancel, std::nullopt, false, "Cancel keeps the window"},
+      {UI::Answer::Yes, std::nullopt, false, "a cancelled Save As keeps the window"},
+      {UI::Answer::No, std::nullopt, true, "No closes without saving"},
+  };
+  for (const auto& c : cases) {
+    ui_.Clear();
+    ui_.answers.push_back(c.answer);
+    if (c.answer == UI::Answer::Yes) ui_.files.push_back(c.file);
+    QCloseEvent e;
+    QApplication::sendEvent(w.get(), &e);
+    EXPECT_EQ(e.isAccepted(), c.closes) << c.why;
+    ASSERT_FALSE(ui_.messages.empty()) << c.why;
+    EXPECT_EQ(ui_.messages[0].buttons, UI::Buttons::YesNoCancel);
+    EXPECT_EQ(ui_.messages[0].text, Ini::GetString("MSG", "9001", "", folders_.Program("language/english.ini")));
+    EXPECT_TRUE(ModPreFile::IsDataChanged()) << c.why;
+  }
+  // Yes with a file name saves, then closes.
+  ui_.Clear();
+  ui_.answers.push_back(UI::Answer::Yes);
+  ui_.files.push_back(folders_.scratch() / "saved.rdt");
+  QCloseEvent e;
+  QApplication::sendEvent(w.get(), &e);
+  EXPECT_TRUE(e.isAccepted());
+  EXPECT_TRUE(std::filesystem::exists(folders_.scratch() / "saved.rdt"));
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+}
+
+TEST_F(MainWindowTest, NextStartRestoresPlacementAndTreeWidth) {
+  {
+    auto w = Start();
+    w->resize(700, 500);
+    w->findChild<QSplitter*>("imgSplitter")->setSizes({150, 550});
+    QCloseEvent e;
+    QApplication::sendEvent(w.get(), &e);
+    ASSERT_TRUE(e.isAccepted());
+  }
+  std::string switches;
+  EXPECT_TRUE(Paths::ReadFile(folders_.User("Setting.ini"), switches));
+  EXPECT_EQ(switches, std::string(8, '\0'));
+  auto w = Start();
+  EXPECT_EQ(w->size(), QSize(700, 500));
+  EXPECT_EQ(w->findChild<QSplitter*>("imgSplitter")->sizes()[0], 150);
+}
+
+}  // namespace
