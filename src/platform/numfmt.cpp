@@ -79,6 +79,13 @@ std::optional<int32_t> CLng(double v) {
   return static_cast<int32_t>(r);
 }
 
+std::optional<uint8_t> CByte(double v) {
+  if (!std::isfinite(v)) return std::nullopt;
+  double r = RoundHalfEven(v);
+  if (r < 0.0 || r > 255.0) return std::nullopt;
+  return static_cast<uint8_t>(r);
+}
+
 std::string Format(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return "0";
   std::size_t dot = pattern.find('.');

@@ -22,6 +22,8 @@ double RoundHalfAway(double v);
 // Conversion to a 16-bit / 32-bit whole number with half-to-even rounding; nullopt on overflow.
 std::optional<int16_t> CInt(double v);
 std::optional<int32_t> CLng(double v);
+// Conversion to an unsigned byte 0..255 with half-to-even rounding; nullopt outside.
+std::optional<uint8_t> CByte(double v);
 
 // Whether a text is a number (leading/trailing blanks allowed, optional sign, digits with an
 // optional "." fraction, optional exponent; "&H" hexadecimal). The empty text is not.

@@ -1,0 +1,100 @@
+// The CSV list import at full size: the 500,000-line digital contact database file, the
+// full set of 22 files of a full codeplug, and the end of a run over full lists.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "exchange/list_export.h"
+#include "exchange/list_files.h"
+#include "exchange/list_import.h"
+#include "exchange/list_import_run.h"
+#include "model/codeplug.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "support/full_codeplug.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+// Answers every message box without showing it.
+class QuietUI : public UI::UserInterface {
+ public:
+  UI::Answer MsgBox(const std::string&, UI::Buttons b, UI::Icon, const std::string&) override {
+    return b == UI::Buttons::YesNo ? UI::Answer::Yes : UI::Answer::OK;
+  }
+  std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+  std::optional<std::string> Password(const std::string&, const std::string&) override { return {}; }
+  std::optional<std::string> ChooseFile(const UI::FileDialog&) override { return {}; }
+};
+
+struct Setup {
+  Setup() {
+    Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
+    TestSupport::MakeFullCodeplug(Data, 1);
+    // Talk groups that share an ID stop an import (a conflict the user must settle): give
+    // each its own.
+    for (std::size_t i = 0; i < kContacts; ++i)
+      if (Data.Contacts[i].Call_Type != 0) Data.Contacts[i].Code = static_cast<int32_t>(90000000 + i);
+    Frm_Export::BuildListFileNames();
+    Mod_ListExport::ExportToFileList(dir / "set.LST");
+    for (const auto& e : Mod_ListPort::ListFileEntries) paths[static_cast<std::size_t>(e.ListType)] = dir / e.FileName;
+  }
+  TestSupport::ScratchDir dir;
+  std::array<std::string, 22> paths{};
+};
+Setup& Files() {
+  static Setup s;
+  return s;
+}
+
+// One file: split, conflict checks, store (the working copy reset comes with the header).
+void BM_ListImportContactDatabaseFile(benchmark::State& state) {
+  QuietUI ui;
+  UI::Install(&ui);
+  const std::string path = Files().paths[15];
+  for (auto _ : state) {
+    Mod_List_Fun::ResetImportLists();
+    Mod_List::ImportFromFile(15, path);
+    Mod_List::FinishImport();
+  }
+  UI::Install(nullptr);
+}
+BENCHMARK(BM_ListImportContactDatabaseFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ListImportFullSet(benchmark::State& state) {
+  QuietUI ui;
+  UI::Install(&ui);
+  std::array<std::string, 22> paths = Files().paths;
+  paths[15].clear();   // measured on its own above
+  for (auto _ : state) {
+    auto r = Mod_List::RunImport(paths);
+    if (!r.completed) state.SkipWithError("stopped");
+  }
+  UI::Install(nullptr);
+}
+BENCHMARK(BM_ListImportFullSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ListImportFullSetWithDatabase(benchmark::State& state) {
+  QuietUI ui;
+  UI::Install(&ui);
+  for (auto _ : state) {
+    auto r = Mod_List::RunImport(Files().paths);
+    if (!r.completed) state.SkipWithError("stopped");
+  }
+  UI::Install(nullptr);
+}
+BENCHMARK(BM_ListImportFullSetWithDatabase)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// FinishImport over full lists: every list type taken over and resolved.
+void BM_ListImportFinish(benchmark::State& state) {
+  QuietUI ui;
+  UI::Install(&ui);
+  Mod_List_Fun::ResetImportLists();
+  for (int t = 0; t < 22; ++t) Mod_List::ImportFromFile(t, Files().paths[static_cast<std::size_t>(t)]);
+  for (auto _ : state) Mod_List::FinishImport();
+  UI::Install(nullptr);
+}
+BENCHMARK(BM_ListImportFinish)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,477 @@
+// Reference resolution after an import: the references between the lists are held by name
+// while the working copies replace the live lists, and turned back into indices here. Every
+// lookup of a pass goes through a map built once for that pass (first index kept), so a full
+// codeplug costs one walk per list, not one walk per reference.
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "exchange/list_import.h"
+#include "exchange/list_lookups.h"
+#include "lists/finders.h"
+#include "lists/list_kinds.h"
+#include "lists/value_text.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/same_name.h"
+#include "platform/numfmt.h"
+
+namespace Mod_ListPort {
+
+namespace {
+
+bool SameName() { return ModMain::IsSameName > 0; }
+std::u16string Key(std::string_view name) { return ModShowFreFun::RTrimNul(std::u16string_view(Utf::ToU16(name))); }
+template <std::size_t N>
+std::u16string Key(const FixedText<N>& f) { return std::u16string(ModShowFreFun::RTrimNulView(f.raw())); }
+
+// Cleaned name -> first index in use of a live array.
+template <class Array, class Field>
+std::unordered_map<std::u16string, int32_t> FirstByName(const Array& arr, Field field) {
+  std::unordered_map<std::u16string, int32_t> m;
+  m.reserve(arr.size());
+  for (std::size_t i = 0; i < arr.size(); ++i)
+    if (arr[i].Valid > 0) m.emplace(Key(arr[i].*field), static_cast<int32_t>(i));
+  return m;
+}
+int32_t Lookup(const std::unordered_map<std::u16string, int32_t>& m, std::string_view name) {
+  auto it = m.find(Key(name));
+  return it == m.end() ? -1 : it->second;
+}
+template <class Array>
+int32_t FirstInUse(const Array& arr) {
+  for (std::size_t i = 0; i < arr.size(); ++i)
+    if (arr[i].Valid > 0) return static_cast<int32_t>(i);
+  return -1;
+}
+
+// The contact lookups of one pass over the contact list.
+class ContactIndex {
+ public:
+  ContactIndex() {
+    for (std::size_t i = 0; i < kContacts; ++i) {
+      const Contact& c = Data.Contacts[i];
+      if (c.Valid <= 0) continue;
+      byName_[Key(c.Name)].push_back(static_cast<int32_t>(i));
+      if (first_ < 0) first_ = static_cast<int32_t>(i);
+    }
+  }
+  // The first contact in use with the name (and the call type when >= 0, and the Code when
+  // id > 0); else the first contact in use when useFirst; else def.
+  int32_t Find(std::string_view name, int32_t def, bool useFirst, int32_t id, int16_t callType) const {
+    auto it = byName_.find(Key(name));
+    if (it != byName_.end())
+      for (int32_t i : it->second) {
+        const Contact& c = Data.Contacts[static_cast<std::size_t>(i)];
+        if (callType >= 0 && c.Call_Type != callType) continue;
+        if (id > 0 && c.Code != id) continue;
+        return i;
+      }
+    return useFirst && first_ >= 0 ? first_ : def;
+  }
+  // Group-call contacts (call type 1), by name and, when withId, by Code too.
+  int32_t FindGroup(std::string_view name, bool withId, int32_t id) const {
+    auto it = byName_.find(Key(name));
+    if (it == byName_.end()) return -1;
+    for (int32_t i : it->second) {
+      const Contact& c = Data.Contacts[static_cast<std::size_t>(i)];
+      if (c.Call_Type == 1 && (!withId || c.Code == id)) return i;
+    }
+    return -1;
+  }
+
+ private:
+  std::unordered_map<std::u16string, std::vector<int32_t>> byName_;
+  int32_t first_ = -1;
+};
+
+// A stored index outside its list counts as none.
+std::string ContactNameAt(int32_t i) { return i >= 0 && i < static_cast<int32_t>(kContacts) ? Mod_Show_CBL::GetContactName(i) : ""; }
+std::string RadioIdNameAt(int32_t i) { return i >= 0 && i < static_cast<int32_t>(kPersons) ? Mod_Show_CBL::GetRadioIdName(i) : ""; }
+
+// Resolves the members of one receive group list into G_Call; the member count.
+int16_t ResolveGroup(const ContactIndex& contacts, const GroupRefs& refs, GCall_List& g) {
+  int16_t count = 0;
+  for (std::size_t k = 0; k < refs.MemberNames.size(); ++k) {
+    const std::string name = ModShowFreFun::RTrimNul(refs.MemberNames[k]);
+    if (name.empty()) continue;
+    const int32_t c = contacts.FindGroup(name, SameName(), refs.MemberIds[k]);
+    if (c < 0) continue;
+    if (std::find(g.G_Call.begin(), g.G_Call.begin() + count, c) != g.G_Call.begin() + count) continue;
+    g.G_Call[static_cast<std::size_t>(count++)] = c;
+  }
+  return count;
+}
+
+// Resolves member names (and frequencies with duplicate names allowed) into channel indices.
+template <std::size_t N, std::size_t M>
+int16_t ResolveChannels(const Mod_Show_CBL::ChannelFinder& finder, const std::array<std::string, N>& names,
+                        const std::array<double, N>& rx, const std::array<double, N>& tx,
+                        std::array<int16_t, M>& out) {
+  static_assert(N <= M);
+  int16_t count = 0;
+  for (std::size_t k = 0; k < N; ++k) {
+    const std::string name = ModShowFreFun::RTrimNul(names[k]);
+    if (name.empty()) continue;
+    int16_t ch = -1;
+    if (SameName()) {
+      if (rx[k] > 0 && tx[k] > 0) ch = finder.FindByNameFreq(name, rx[k], tx[k]);
+    } else {
+      ch = finder.FindByName(name);
+    }
+    if (ch >= 0) out[static_cast<std::size_t>(count++)] = ch;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string FindAutoRepFreq(double value) {
+  for (std::size_t i = 0; i < kAutoRepFreqs; ++i)
+    if (Data.AutoRepFreqs[i] > 0 && Data.AutoRepFreqs[i] == value) return std::to_string(i + 1);
+  return "0";
+}
+
+void FillLookupTexts(int listType) {
+  auto& refs = ImportRefsOf();
+  switch (listType) {
+    case 0: {
+      const std::string none = Mod_Edit::OtherText(20050);
+      for (std::size_t i = 0; i < kChannelSlots; ++i) {
+        const ChannelData& ch = Data.CHs[i];
+        if (ch.Valid <= 0) continue;
+        ChannelRefs& r = refs.CHs[i];
+        r.ContactName = ContactNameAt(ch.Call_ID);
+        r.ContactCallType = Mod_Show_CBL::GetContactCallType(ch.Call_ID);
+        r.ContactId = Mod_Show_CBL::GetContactId(ch.Call_ID);
+        r.RadioIdName = RadioIdNameAt(ch.Own_ID);
+        r.ScanListName = Mod_Show_CBL::GetScanListName(ch.ScanList);
+        r.GroupListName = Mod_Show_CBL::GetRxGroupListName(ch.GroupID);
+        r.RoamZoneName = Mod_Show_CBL::GetRoamZoneName(ch.CurRoamZone, none);
+      }
+      break;
+    }
+    case 2:
+      for (std::size_t i = 0; i < kZones; ++i) {
+        const Zone& z = Data.Zones[i];
+        if (z.Valid <= 0) continue;
+        ZoneRefs& r = refs.Zones[i];
+        // Only the first CH_Count slots are members; the slots behind them mean nothing.
+        const int count = std::clamp<int>(z.CH_Count, 0, static_cast<int>(z.CH_Index.size()));
+        for (int k = 0; k < static_cast<int>(z.CH_Index.size()); ++k) {
+          const int ch = k < count ? z.CH_Index[static_cast<std::size_t>(k)] : -1;
+          r.MemberNames[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelName(ch, "");
+          r.MemberRx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelRxFreq(ch);
+          r.MemberTx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelTxFreq(ch);
+        }
+        r.CurCHName = Mod_Show_CBL::GetChannelName(z.CurWorkCH, "");
+        r.CurCHRx = Mod_Show_CBL::GetChannelRxFreq(z.CurWorkCH);
+        r.CurCHTx = Mod_Show_CBL::GetChannelTxFreq(z.CurWorkCH);
+        r.SubCHName = Mod_Show_CBL::GetChannelName(z.CurWorkCH_Sub, "");
+        r.SubCHRx = Mod_Show_CBL::GetChannelRxFreq(z.CurWorkCH_Sub);
+        r.SubCHTx = Mod_Show_CBL::GetChannelTxFreq(z.CurWorkCH_Sub);
+      }
+      break;
+    case 3:
+      for (std::size_t i = 0; i < kScanLists; ++i) {
+        const ScanList& s = Data.Scans[i];
+        if (s.Valid <= 0) continue;
+        ScanRefs& r = refs.Scans[i];
+        const int count = std::clamp<int>(s.CH_Count, 0, static_cast<int>(s.CH_Index.size()));
+        for (int k = 0; k < static_cast<int>(s.CH_Index.size()); ++k) {
+          const int ch = k < count ? s.CH_Index[static_cast<std::size_t>(k)] : -1;
+          r.MemberNames[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelName(ch, "");
+          r.MemberRx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelRxFreq(ch);
+          r.MemberTx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelTxFreq(ch);
+        }
+        r.Pri1Name = Mod_Show_CBL::GetChannelSelName(s.Scn_PriorityCH1, "");
+        r.Pri1Rx = Mod_Show_CBL::GetChannelRxFreq(s.Scn_PriorityCH1 - 2);
+        r.Pri1Tx = Mod_Show_CBL::GetChannelTxFreq(s.Scn_PriorityCH1 - 2);
+        r.Pri2Name = Mod_Show_CBL::GetChannelSelName(s.Scn_PriorityCH2, "");
+        r.Pri2Rx = Mod_Show_CBL::GetChannelRxFreq(s.Scn_PriorityCH2 - 2);
+        r.Pri2Tx = Mod_Show_CBL::GetChannelTxFreq(s.Scn_PriorityCH2 - 2);
+      }
+      break;
+    case 8:
+      for (std::size_t i = 0; i < kGroupLists; ++i) {
+        const GCall_List& g = Data.GCalls[i];
+        if (g.Valid <= 0) continue;
+        GroupRefs& r = refs.GCalls[i];
+        const int count = std::clamp<int>(g.G_Count, 0, static_cast<int>(g.G_Call.size()));
+        for (int k = 0; k < static_cast<int>(g.G_Call.size()); ++k) {
+          const int32_t c = k < count ? g.G_Call[static_cast<std::size_t>(k)] : -1;
+          r.MemberNames[static_cast<std::size_t>(k)] = ContactNameAt(c);
+          r.MemberIds[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetContactId(c);
+        }
+      }
+      break;
+    case 14:
+      for (std::size_t i = 0; i < 24; ++i) {
+        const OneKeys& k = Data.DataHead.OneKeyList[i];
+        OneKeyRefs& r = refs.OneKeys_[i];
+        r = OneKeyRefs{};
+        r.CallName = Mod_Edit::OtherText(30350);
+        if (k.CallList <= 0) continue;
+        if (k.CallAttr == 1) {
+          if (k.CallList <= 4 && Data.DataHead.QuickCallList[static_cast<std::size_t>(k.CallList - 1)].Kind > 0)
+            r.CallName = "QuickCall " + std::to_string(k.CallList);
+        } else if (k.CallAttr == 2 && k.CallList <= static_cast<int32_t>(kContacts)) {
+          r.CallName = ContactNameAt(k.CallList - 1);
+          r.CallType = Mod_Show_CBL::GetContactCallType(k.CallList - 1);
+          r.CallId = Mod_Show_CBL::GetContactId(k.CallList - 1);
+        }
+      }
+      break;
+    case 18:
+      for (std::size_t i = 0; i < kRomaZones; ++i) {
+        const RomaZone& z = Data.RomaZones[i];
+        const int count = std::clamp<int>(z.RomaCH_Count, 0, static_cast<int>(z.RomaCH_Index.size()));
+        for (int k = 0; k < static_cast<int>(z.RomaCH_Index.size()); ++k) {
+          const int ch = k < count ? z.RomaCH_Index[static_cast<std::size_t>(k)] : -1;
+          refs.RomaZones[i].MemberNames[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetRoamChannelName(ch);
+        }
+      }
+      break;
+    default: break;
+  }
+}
+
+void ResolveMembers(int listType) {
+  if (listType == 8) {
+    const ContactIndex contacts;
+    for (std::size_t i = 0; i < kGroupLists; ++i) {
+      GCall_List& g = Data.GCalls[i];
+      g.G_Count = ResolveGroup(contacts, ImportRefsOf().GCalls[i], g);
+      g.Valid = g.G_Count > 0 ? 1 : 0;
+    }
+  } else if (listType == 15) {
+    Mod_Friend::Restore_Friend_Flags();
+  }
+}
+
+void ResolveReferences(int listType) {
+  auto& refs = ImportRefsOf();
+  auto& head = Data.DataHead;
+  switch (listType) {
+    case 0: {
+      const ContactIndex contacts;
+      const auto radioIds = FirstByName(Data.Persons, &SelfCodeData::Name);
+      const int32_t firstRadioId = FirstInUse(Data.Persons);
+      const auto scans = FirstByName(Data.Scans, &ScanList::Name);
+      const auto groups = FirstByName(Data.GCalls, &GCall_List::G_Name);
+      for (std::size_t i = 0; i < kChannelSlots; ++i) {
+        ChannelData& ch = Data.CHs[i];
+        if (ch.Valid <= 0) continue;
+        const ChannelRefs& r = refs.CHs[i];
+        ch.Call_ID = contacts.Find(r.ContactName, 0, true, SameName() ? r.ContactId : -1, r.ContactCallType);
+        int32_t own = Lookup(radioIds, r.RadioIdName);
+        if (own < 0) own = firstRadioId;
+        ch.Own_ID = static_cast<int16_t>(own >= 0 ? own : 0);
+        ch.DTMFCode = Mod_List_Fun::GetUsedDtmfIndex(ch.DTMFCode, 0);
+        ch.RPGRCODE_2T = Mod_List_Fun::GetUsed2ToneIndex(ch.RPGRCODE_2T, 0);
+        ch.RPGRCODE_5T = Mod_List_Fun::GetUsed5ToneIndex(ch.RPGRCODE_5T, 0);
+        const int32_t scan = Lookup(scans, r.ScanListName);
+        ch.ScanList = static_cast<int16_t>(scan >= 0 ? scan : 255);
+        const int32_t group = Lookup(groups, r.GroupListName);
+        ch.GroupID = static_cast<int16_t>(group >= 0 ? group + 1 : 0);
+        ch.CurRoamZone = static_cast<uint8_t>(Mod_Show_CBL::FindRoamZoneByName(r.RoamZoneName, 1));
+      }
+      if (ImportAccepted[0]) {
+        const auto& s = ImportSavedRefs;
+        auto& al = head.AlertData;
+        if (SameName()) {
+          al.AnaChan = Mod_List_Fun::FindChannelByNameFre(s.AnaChanName, s.AnaChanRx, s.AnaChanTx, 0, 0);
+          al.DigiChan = Mod_List_Fun::FindChannelByNameFre(s.DigiChanName, s.DigiChanRx, s.DigiChanTx, 0, 1);
+        } else {
+          al.AnaChan = Mod_List_Fun::FindChannelByName(s.AnaChanName, 0, 0);
+          al.DigiChan = Mod_List_Fun::FindChannelByName(s.DigiChanName, 0, 1);
+        }
+      }
+      break;
+    }
+    case 2: {
+      const Mod_Show_CBL::ChannelFinder finder;
+      for (std::size_t i = 0; i < kZones; ++i) {
+        Zone& z = Data.Zones[i];
+        if (z.Valid <= 0) continue;
+        const ZoneRefs& r = refs.Zones[i];
+        const int16_t count = ResolveChannels(finder, r.MemberNames, r.MemberRx, r.MemberTx, z.CH_Index);
+        if (count == 0) {
+          z.Valid = 0;
+          continue;
+        }
+        z.CH_Count = count;
+        const int zi = static_cast<int>(i);
+        const std::string cur = ModShowFreFun::RTrimNul(r.CurCHName), sub = ModShowFreFun::RTrimNul(r.SubCHName);
+        if (SameName()) {
+          z.CurWorkCH = Mod_List_Fun::FindZoneChannelByNameFre(zi, cur, r.CurCHRx, r.CurCHTx, 0);
+          z.CurWorkCH_Sub = Mod_List_Fun::FindZoneChannelByNameFre(zi, sub, r.SubCHRx, r.SubCHTx, 0);
+        } else {
+          z.CurWorkCH = Mod_List_Fun::FindZoneChannelByName(zi, cur, 0);
+          z.CurWorkCH_Sub = Mod_List_Fun::FindZoneChannelByName(zi, sub, 0);
+        }
+      }
+      if (ImportAccepted[2]) {
+        head.OptionData.Work_Zone1 = Mod_Show_CBL::FindZoneByName(ImportSavedRefs.WorkZone1Name, 0);
+        head.OptionData.Work_Zone2 = Mod_Show_CBL::FindZoneByName(ImportSavedRefs.WorkZone2Name, 0);
+      }
+      break;
+    }
+    case 3: {
+      const Mod_Show_CBL::ChannelFinder finder;
+      const Mod_List_Fun::ChannelLookup lookup;
+      const std::string none = Mod_Show_CBL::GetChannelSelName(0, ""), selected = Mod_Show_CBL::GetChannelSelName(1, "");
+      auto priority = [&](const std::string& stored, double rx, double tx) -> int16_t {
+        const std::string name = ModShowFreFun::RTrimNul(stored);
+        if (name == none) return 0;
+        if (name == selected) return 1;
+        if (SameName()) return Mod_List_Fun::FindPriorityChannelCode(name, rx, tx);
+        return static_cast<int16_t>(lookup.FindByName(name, 0, 0) + 2);
+      };
+      for (std::size_t i = 0; i < kScanLists; ++i) {
+        ScanList& s = Data.Scans[i];
+        if (s.Valid <= 0) continue;
+        const ScanRefs& r = refs.Scans[i];
+        const int16_t count = ResolveChannels(finder, r.MemberNames, r.MemberRx, r.MemberTx, s.CH_Index);
+        if (count == 0) {
+          s.Valid = 0;
+          continue;
+        }
+        s.CH_Count = count;
+        s.Scn_PriorityCH1 = priority(r.Pri1Name, r.Pri1Rx, r.Pri1Tx);
+        s.Scn_PriorityCH2 = priority(r.Pri2Name, r.Pri2Rx, r.Pri2Tx);
+      }
+      break;
+    }
+    case 8: {
+      const ContactIndex contacts;
+      for (std::size_t i = 0; i < kGroupLists; ++i) {
+        GCall_List& g = Data.GCalls[i];
+        if (g.Valid > 0) g.G_Count = ResolveGroup(contacts, refs.GCalls[i], g);
+      }
+      break;
+    }
+    case 12:
+      for (QiuckCall& q : head.QuickCallList) {
+        if (q.Kind == 1) q.Call_ID = Mod_List_Fun::GetValidDtmfId(q.Call_ID);
+        else if (q.Kind == 2) q.Call_ID = Mod_List_Fun::GetValid2ToneId(q.Call_ID);
+        else if (q.Kind == 3) q.Call_ID = Mod_List_Fun::GetValid5ToneId(q.Call_ID);
+      }
+      break;
+    case 14: {
+      const ContactIndex contacts;
+      for (std::size_t i = 0; i < 24; ++i) {
+        OneKeys& k = head.OneKeyList[i];
+        const OneKeyRefs& r = refs.OneKeys_[i];
+        const std::string name = ModShowFreFun::RTrimNul(r.CallName);
+        k.CallList = 0;
+        if (k.CallAttr == 1) {
+          // "QuickCall n": a quick call number 1..4; anything else names none.
+          if (name.size() > 10 && name.compare(0, 9, "QuickCall") == 0) {
+            const std::string number = name.substr(10);
+            if (auto v = NumFmt::ParseNumber(number); v && *v <= 4) {
+              const auto n = NumFmt::CInt(*v);
+              k.CallList = n && *n >= 1 ? *n : 0;
+            }
+          }
+        } else if (k.CallAttr == 2) {
+          k.CallList = contacts.Find(name, -1, false, SameName() ? r.CallId : -1, r.CallType) + 1;
+        }
+      }
+      break;
+    }
+    case 16:
+      // Only a run that imported the offsets maps the settings to them again; otherwise the
+      // saved values of an earlier import would undo edits made since.
+      if (!ImportAccepted[16]) break;
+      for (auto [saved, target] : {std::pair{ImportSavedRefs.UhfAutoRepFreq, &head.OptionData.UhfAutoRep},
+                                   std::pair{ImportSavedRefs.VhfAutoRepFreq, &head.OptionData.VhfAutoRep}}) {
+        if (Mod_Edit::FormatOffset(saved).empty()) continue;
+        auto n = NumFmt::CByte(NumFmt::Val(FindAutoRepFreq(saved)));
+        *target = n ? *n : 0;
+      }
+      break;
+    case 18: {
+      std::unordered_map<std::u16string, int32_t> channels;
+      for (std::size_t i = 0; i < kWanderChannels; ++i)
+        if (Data.WanderCHs[i].Valid > 0) channels.emplace(Key(Data.WanderCHs[i].WCName), static_cast<int32_t>(i));
+      for (std::size_t i = 0; i < kRomaZones; ++i) {
+        RomaZone& z = Data.RomaZones[i];
+        if (z.Valid <= 0) continue;
+        int16_t count = 0;
+        for (const std::string& stored : refs.RomaZones[i].MemberNames) {
+          const std::string name = ModShowFreFun::RTrimNul(stored);
+          if (name.empty()) continue;
+          const int32_t h = Lookup(channels, name);
+          if (h < 0 || std::find(z.RomaCH_Index.begin(), z.RomaCH_Index.begin() + count, h) != z.RomaCH_Index.begin() + count)
+            continue;
+          z.RomaCH_Index[static_cast<std::size_t>(count++)] = static_cast<int16_t>(h);
+        }
+        z.RomaCH_Count = count;
+        if (count == 0) z.Valid = 0;
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace Mod_ListPort
+
+namespace Mod_Friend {
+
+namespace {
+struct FriendEntry {
+  int32_t index;
+  std::u16string name, callSign;
+  int32_t code;
+};
+std::vector<FriendEntry> FriendList;
+
+std::u16string FriendKey(std::u16string_view name, int32_t code, std::u16string_view callSign) {
+  std::u16string k(name);
+  k.push_back(u'\x1f');
+  k += std::u16string(callSign);
+  k.push_back(u'\x1f');
+  k += Utf::ToU16(std::to_string(code));
+  return k;
+}
+}  // namespace
+
+void Build_Friend_List() {
+  FriendList.clear();
+  // Only entries that hold storage can be marked: the free record is no friend.
+  const RxContactList& db = Data.RX_Contacts;
+  db.ForEachChunk([](std::size_t first, std::size_t n, const Contact* recs) {
+    for (std::size_t k = 0; k < n; ++k) {
+      const Contact& c = recs[k];
+      if (c.MyFriend && c.Call_Type == 0)
+        FriendList.push_back({static_cast<int32_t>(first + k), std::u16string(ModShowFreFun::RTrimNulView(c.Name.raw())),
+                              std::u16string(ModShowFreFun::RTrimNulView(c.CallSign.raw())), c.Code});
+    }
+  });
+}
+
+void Restore_Friend_Flags() {
+  std::unordered_set<std::u16string> friends;
+  for (const FriendEntry& f : FriendList) friends.insert(FriendKey(f.name, f.code, f.callSign));
+  // Collect first, write after: a write may give the list a private copy of a chunk.
+  std::vector<std::pair<std::size_t, uint8_t>> changes;
+  const RxContactList& db = Data.RX_Contacts;
+  db.ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
+    for (std::size_t k = 0; k < n; ++k) {
+      const Contact& c = recs[k];
+      uint8_t mark = 0;
+      if (!friends.empty() && c.Valid > 0 && c.Call_Type == 0 &&
+          friends.count(FriendKey(ModShowFreFun::RTrimNulView(c.Name.raw()), c.Code,
+                                  ModShowFreFun::RTrimNulView(c.CallSign.raw()))))
+        mark = 1;
+      if (c.MyFriend != mark) changes.emplace_back(first + k, mark);
+    }
+  });
+  for (auto [i, mark] : changes) Data.RX_Contacts.Mutable(i).MyFriend = mark;
+}
+
+}  // namespace Mod_Friend

@@ -1,0 +1,518 @@
+#include "exchange/list_import_run.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "exchange/list_conflicts.h"
+#include "exchange/list_files.h"
+#include "exchange/list_import.h"
+#include "exchange/list_lookups.h"
+#include "file/old_layout.h"
+#include "link/progress.h"
+#include "lists/list_checks.h"
+#include "lists/value_text.h"
+#include "model/conversions.h"
+#include "platform/codepage.h"
+#include "platform/numfmt.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+namespace Mod_List {
+
+bool ImportDone = false;
+
+using Mod_list_LineStr::ContactStreamMode;
+using Mod_list_LineStr::ImportFieldCount;
+using Mod_list_LineStr::ImportFields;
+using Mod_ListPort::ImportAccepted;
+using Mod_ListPort::ImportColumnMap;
+using Mod_ListPort::ImportFailure;
+
+// ---- reading text ----------------------------------------------------------------------
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t cr = text.find('\r', from);
+    if (cr == std::string_view::npos) {
+      lines.push_back(text.substr(from));
+      break;
+    }
+    lines.push_back(text.substr(from, cr - from));
+    from = cr + 1;
+    if (from < text.size() && text[from] == '\n') ++from;
+  }
+  return lines;
+}
+
+bool ItemReader::Next(std::string& item) {
+  item.clear();
+  if (pos_ >= text_.size()) return false;
+  auto endItem = [this] {
+    // Past the separator: a comma, or a CR with the LF that may follow it.
+    if (pos_ < text_.size() && text_[pos_] == ',') {
+      ++pos_;
+    } else if (pos_ < text_.size() && text_[pos_] == '\r') {
+      ++pos_;
+      if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    }
+  };
+  std::size_t p = pos_;
+  while (p < text_.size() && text_[p] == ' ') ++p;
+  if (p < text_.size() && text_[p] == '"') {
+    const std::size_t close = text_.find('"', p + 1);
+    if (close == std::string_view::npos) {
+      item.assign(text_.substr(p + 1));
+      pos_ = text_.size();
+      return true;
+    }
+    item.assign(text_.substr(p + 1, close - p - 1));
+    pos_ = close + 1;
+    // Anything between the closing quote and the separator is dropped.
+    while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r') ++pos_;
+    endItem();
+    return true;
+  }
+  std::size_t e = pos_;
+  while (e < text_.size() && text_[e] != ',' && text_[e] != '\r') ++e;
+  item.assign(text_.substr(pos_, e - pos_));
+  pos_ = e;
+  endItem();
+  return true;
+}
+
+namespace {
+
+// The whole file in UTF-8; nullopt when it cannot be read.
+std::optional<std::string> ReadText(const std::string& path) {
+  std::string bytes;
+  if (!Paths::ReadFile(path, bytes)) return std::nullopt;
+  // Plain ASCII (the usual list file) is already UTF-8: no second copy of a large file.
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+  if (ascii) return bytes;
+  return CodePage::ToUtf8(bytes, ModShowFreFun::SystemCodePage());
+}
+
+void FileMessage(const char* head, int listType, const std::string& path) {
+  UI::MsgBox(std::string(head) + std::to_string(listType) + "--" + path);
+}
+void Refused(int listType, const std::string& path) { FileMessage("ImportFromFileError---", listType, path); }
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+int32_t MapColumn(int position) {
+  return position >= 0 && static_cast<std::size_t>(position) < ImportColumnMap.size()
+             ? ImportColumnMap[static_cast<std::size_t>(position)]
+             : -1;
+}
+
+// A file has been read to its end, or failed; the working copy's name indexes follow the copy.
+void HeaderAccepted(int listType) {
+  Mod_ListPort::ClearImportList(listType);
+  Mod_List_Conflict::ForgetList(listType);
+}
+
+struct FileState {
+  int listType;
+  int32_t limit;
+  int32_t lineCounter = 0;
+  bool headerAccepted = false;
+};
+
+// Reading goes on while lines are left and none of the stop conditions holds.
+bool GoesOn(const FileState& f) {
+  return f.lineCounter <= f.limit && ImportFieldCount <= 299 && !ContactStreamMode;
+}
+
+// ---- CSV -------------------------------------------------------------------------------
+
+// Returns false when a record was refused at a conflict.
+bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool& stop) {
+  for (std::string_view line : SplitLines(text)) {
+    if (!GoesOn(f)) break;
+    if (line.empty()) continue;
+    if (f.lineCounter == 0) {
+      if (f.listType == 8) {
+        Mod_ListPort::GCallNumberedHeader = Mod_Data_Version::IsLangHeader(line);
+        if (Mod_ListPort::GCallNumberedHeader) ImportColumnMap.assign(static_cast<std::size_t>(Mod_ListPort::ColumnMapSize(8)), 0);
+      }
+      const bool accepted = ReadHeaderLine(f.listType, line);
+      ImportAccepted[static_cast<std::size_t>(f.listType)] = accepted;
+      if (!accepted && !ContactStreamMode) {
+        Refused(f.listType, path);
+        stop = true;
+        return true;
+      }
+      if (!accepted) {   // an over-long line: the stream reader reads the file
+        ImportAccepted[static_cast<std::size_t>(f.listType)] = true;
+        f.headerAccepted = true;
+        HeaderAccepted(f.listType);
+        f.lineCounter = 1;
+        return true;
+      }
+      f.headerAccepted = true;
+      HeaderAccepted(f.listType);
+      if (ContactStreamMode) {   // seven fields, no title: the first line is record 1
+        ContactStreamMode = false;
+        f.lineCounter = 1;
+        if (!ImportLine(f.listType, 1, line)) return false;
+        Mod_Progress::Next_Show_Progress_Item();
+      }
+      ++f.lineCounter;
+      continue;
+    }
+    if (!ImportLine(f.listType, f.lineCounter, line)) return false;
+    Mod_Progress::Next_Show_Progress_Item();
+    ++f.lineCounter;
+  }
+  return true;
+}
+
+// ---- .cgi downloads --------------------------------------------------------------------
+
+// Cuts an item at every "<br/>" in any letter case.
+std::vector<std::string> CutAtBreaks(const std::string& item) {
+  std::string lower = item;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t at = lower.find("<br/>", from);
+    if (at == std::string::npos) {
+      pieces.push_back(item.substr(from));
+      return pieces;
+    }
+    pieces.push_back(item.substr(from, at - from));
+    from = at + 5;
+  }
+}
+
+bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool& stop) {
+  ItemReader items(text);
+  std::string item;
+  while (GoesOn(f) && items.Next(item)) {
+    if (item.find("<br/>") == std::string::npos) {
+      ImportFields[static_cast<std::size_t>(ImportFieldCount++)] = item;
+      if (ImportFieldCount >= Mod_list_LineStr::MaxImportFields) {
+        Refused(f.listType, path);
+        stop = true;
+        return true;
+      }
+      continue;
+    }
+    const std::vector<std::string> pieces = CutAtBreaks(item);
+    if (ImportFieldCount < Mod_list_LineStr::MaxImportFields) ImportFields[static_cast<std::size_t>(ImportFieldCount++)] = pieces[0];
+    if (f.lineCounter == 0) {
+      const bool accepted = AcceptHeader(f.listType);
+      ImportAccepted[static_cast<std::size_t>(f.listType)] = accepted;
+      if (!accepted) {
+        Refused(f.listType, path);
+        stop = true;
+        return true;
+      }
+      f.headerAccepted = true;
+      HeaderAccepted(f.listType);
+      if (ContactStreamMode) return true;   // seven unknown titles: the stream reader
+    } else {
+      if (!ImportRecord(f.listType, f.lineCounter)) return false;
+      Mod_Progress::Next_Show_Progress_Item();
+    }
+    ImportFields[0] = pieces.size() > 1 ? pieces[1] : std::string();
+    ImportFieldCount = 1;
+    ++f.lineCounter;
+  }
+  return true;
+}
+
+// ---- the contact stream ------------------------------------------------------------------
+
+void ReadStream(FileState& f, std::string_view text) {
+  ItemReader items(text);
+  std::string carry, item;
+  std::array<std::string, 7> t;
+  auto need = [&](std::string& out) {
+    if (!items.Next(out)) throw ImportFailure("end of file inside a contact record");
+  };
+  while (!items.AtEnd()) {
+    std::size_t k = 0;
+    if (!carry.empty()) t[k++] = carry;
+    for (; k < 7; ++k) need(t[k]);
+    const std::size_t lf = t[6].find('\n');
+    if (lf != std::string::npos) {
+      carry = t[6].substr(lf + 1);
+      t[6].resize(lf);
+    } else {
+      carry.clear();
+      while (true) {
+        need(item);
+        const std::size_t at = item.find('\n');
+        if (at != std::string::npos) {
+          carry = item.substr(at + 1);
+          break;
+        }
+      }
+    }
+    const bool empty = std::all_of(t.begin(), t.end(), [](const std::string& s) { return s.empty(); });
+    if (!empty)
+      for (int p = 0; p < 7; ++p) {
+        const int32_t col = MapColumn(p);
+        if (col > 0) Mod_ListPort::StoreField(f.listType, f.lineCounter, static_cast<int16_t>(col), t[static_cast<std::size_t>(p)]);
+      }
+    Mod_Progress::Next_Show_Progress_Item();
+    ++f.lineCounter;
+  }
+}
+
+}  // namespace
+
+// ---- header and records ----------------------------------------------------------------
+
+void SetContactColumns() {
+  for (int p = 0; p < 7 && static_cast<std::size_t>(p) < ImportColumnMap.size(); ++p)
+    ImportColumnMap[static_cast<std::size_t>(p)] = static_cast<int16_t>(p + 1);
+}
+
+bool AcceptHeader(int listType) {
+  if (ImportFieldCount > static_cast<int16_t>(ImportColumnMap.size())) ImportFieldCount = static_cast<int16_t>(ImportColumnMap.size());
+  const Mod_ListPort::HeaderTitles titles(listType);
+  for (int p = 0; p < ImportFieldCount; ++p) ImportColumnMap[static_cast<std::size_t>(p)] = titles.Match(ImportFields[static_cast<std::size_t>(p)]);
+  if (std::any_of(ImportColumnMap.begin(), ImportColumnMap.end(), [](int16_t c) { return c > 0; })) return true;
+  if (listType == 15 && ImportFieldCount == 7) {
+    ContactStreamMode = true;
+    SetContactColumns();
+    return true;
+  }
+  return false;
+}
+
+bool ReadHeaderLine(int listType, std::string_view line) {
+  Mod_list_LineStr::SplitCsvLine(line, listType);
+  if (ContactStreamMode) {
+    SetContactColumns();
+    return false;
+  }
+  return AcceptHeader(listType);
+}
+
+bool ImportLine(int listType, int32_t lineCounter, std::string_view line) {
+  Mod_list_LineStr::SplitCsvLine(line, listType);
+  bool allEmpty = true;
+  for (int p = 0; p < ImportFieldCount && allEmpty; ++p) allEmpty = ImportFields[static_cast<std::size_t>(p)].empty();
+  if (allEmpty) return true;
+  return ImportRecord(listType, lineCounter);
+}
+
+bool ImportRecord(int listType, int32_t lineCounter) {
+  if (ImportFieldCount > static_cast<int16_t>(ImportColumnMap.size())) ImportFieldCount = static_cast<int16_t>(ImportColumnMap.size());
+  int32_t record = -1;
+  for (int p = 0; p < ImportFieldCount; ++p)
+    if (MapColumn(p) == 0) {
+      record = Mod_List_Fun::GetRecordNumber(listType, ImportFields[static_cast<std::size_t>(p)]);
+      break;
+    }
+  if (record < 0) record = lineCounter;
+  if (listType != 15) {
+    for (int p = 0; p < ImportFieldCount; ++p) {
+      std::string& field = ImportFields[static_cast<std::size_t>(p)];
+      const int16_t kind = Mod_List_Conflict::CheckFieldConflict(listType, record, static_cast<int16_t>(MapColumn(p)), field);
+      if (kind == 1) {
+        UI::MsgBox(Mod_List_Conflict::GetConflictPrompt(1), UI::Buttons::OK, UI::Icon::Warning);
+        Mod_ListPort::ConflictWarned = true;
+        return false;
+      }
+      if (kind != 2) continue;
+      bool rename = Mod_ListPort::ConflictRename == 1;
+      if (!Mod_ListPort::ConflictAsked) {
+        Mod_ListPort::ConflictAsked = true;
+        if (UI::MsgBox(Mod_List_Conflict::GetConflictPrompt(2), UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes)
+          return false;
+        rename = UI::MsgBox(Mod_List_Conflict::GetConflictPrompt(3), UI::Buttons::YesNo, UI::Icon::Question) == UI::Answer::Yes;
+        Mod_ListPort::ConflictRename = rename ? 1 : 2;
+      }
+      if (!rename) continue;
+      int nameAt = p;
+      if (listType == 0) {
+        nameAt = -1;
+        for (int q = 0; q < ImportFieldCount && nameAt < 0; ++q)
+          if (MapColumn(q) == 1) nameAt = q;
+      }
+      if (nameAt >= 0) {
+        std::string& name = ImportFields[static_cast<std::size_t>(nameAt)];
+        name = Mod_List_Conflict::GetUniqueName(listType, name);
+      }
+    }
+  }
+  for (int p = 0; p < ImportFieldCount; ++p) {
+    const int32_t col = MapColumn(p);
+    if (col > 0) Mod_ListPort::StoreField(listType, record, static_cast<int16_t>(col), ImportFields[static_cast<std::size_t>(p)]);
+  }
+  if (listType != 15 && record >= 1) Mod_List_Conflict::NoteStored(listType, record - 1);
+  return true;
+}
+
+// ---- files -------------------------------------------------------------------------------
+
+bool ImportFromFile(int listType, const std::string& path) {
+  ContactStreamMode = false;
+  const int32_t limit = Mod_ListPort::ListRecordLimit(listType);
+  if (limit < 0) {
+    Refused(listType, path);
+    return true;
+  }
+  ImportFieldCount = 0;
+  Mod_ListPort::InitColumnMap(listType);
+  FileState f{listType, limit};
+  bool result = true;
+  try {
+    const std::optional<std::string> text = ReadText(path);
+    if (!text) throw ImportFailure("cannot read " + path);
+    bool stop = false;
+    if (EndsWith(path, ".cgi")) result = ReadCgi(f, *text, path, stop);
+    else result = ReadCsv(f, *text, path, stop);
+    if (result && !stop && ContactStreamMode) ReadStream(f, *text);
+  } catch (const std::exception&) {   // a field that does not fit, or memory exhausted
+    // A file that fails after its header was accepted is not taken over in this run: its
+    // working copy holds only part of the file.
+    if (f.headerAccepted) ImportAccepted[static_cast<std::size_t>(listType)] = false;
+    FileMessage("ImportFromFileErrorr---", listType, path);
+    return true;
+  }
+  return result;
+}
+
+namespace {
+
+std::string InFolderOf(const std::string& setPath, const std::string& name) {
+  if (!name.empty() && name[0] == '/') return name;
+  const std::size_t slash = setPath.rfind('/');
+  return slash == std::string::npos ? name : setPath.substr(0, slash + 1) + name;
+}
+
+}  // namespace
+
+bool ImportFromFileList(const std::string& path) {
+  auto fail = [] {
+    UI::MsgBox("ImportFromFileListError");
+    return false;
+  };
+  const std::optional<std::string> text = ReadText(path);
+  if (!text) return fail();
+  ItemReader items(*text);
+  std::string item;
+  if (!items.Next(item)) return fail();
+  const auto count = NumFmt::ParseNumber(item);
+  const auto n = count ? NumFmt::CInt(*count) : std::nullopt;
+  if (!n) return fail();
+  Mod_ListPort::ListFileCount = *n;
+  if (*n <= 0) return false;
+  Mod_ListPort::ListFileEntries.assign(static_cast<std::size_t>(*n), {});
+  Mod_Progress::InitShow_Progress();
+  for (auto& e : Mod_ListPort::ListFileEntries) {
+    std::string type, name;
+    if (!items.Next(type) || !items.Next(name)) return fail();
+    const auto t = NumFmt::ParseNumber(type);
+    const auto ti = t ? NumFmt::CInt(*t) : std::nullopt;
+    if (!ti) return fail();
+    e.ListType = *ti;
+    e.FileName = name;
+    Mod_Progress::AddShow_Progress(Mod_ListPort::ListRecordLimit(e.ListType));
+  }
+  Mod_Progress::BeginShow_Progress(Mod_Edit::OtherText(30603));
+  for (const auto& e : Mod_ListPort::ListFileEntries) {
+    const int32_t phase = Mod_Progress::ProgressPhase;
+    if (!ImportFromFile(e.ListType, InFolderOf(path, e.FileName))) {
+      Mod_Progress::EndShow_Progress();
+      return false;
+    }
+    if (Mod_Progress::ProgressPhase == phase) Mod_Progress::Next_Show_Progress_Index();
+  }
+  return true;
+}
+
+void FinishImport() {
+  using namespace Mod_ListPort;
+  if (std::none_of(ImportAccepted.begin(), ImportAccepted.end(), [](bool a) { return a; })) return;
+  for (int t = 0; t < ListTypeCount; ++t)
+    if (!ImportAccepted[static_cast<std::size_t>(t)]) FillLookupTexts(t);
+  for (int t = 0; t < ListTypeCount; ++t)
+    if (ImportAccepted[static_cast<std::size_t>(t)]) TakeOverImportList(t);
+  for (int t = 0; t < ListTypeCount; ++t)
+    if (ImportAccepted[static_cast<std::size_t>(t)]) ResolveMembers(t);
+  for (int t = 0; t < ListTypeCount; ++t) ResolveReferences(t);
+  Mod_Check_List::RemoveDuplicateMembers();
+}
+
+// ---- the headless run ----------------------------------------------------------------------
+
+namespace {
+
+void StartRun() {
+  Mod_ListPort::ConflictWarned = false;
+  Mod_ListPort::ConflictAsked = false;
+  Mod_ListPort::ConflictRename = 0;
+  Mod_List_Conflict::ClearMessages();
+}
+
+void OfferConflicts(RunResult& r) {
+  r.conflictsMet = Mod_ListPort::ConflictWarned || Mod_ListPort::ConflictAsked;
+  if (r.conflictsMet)
+    r.showConflicts = UI::MsgBox(Mod_Edit::OtherText(99011), UI::Buttons::YesNo, UI::Icon::Question) == UI::Answer::Yes;
+}
+
+RunResult Complete(bool anyFile) {
+  RunResult r;
+  if (anyFile) FinishImport();
+  ImportDone = true;
+  r.completed = true;
+  UI::MsgBox("Import Complete!");
+  OfferConflicts(r);
+  return r;
+}
+
+}  // namespace
+
+RunResult RunImport(const std::array<std::string, 22>& paths) {
+  StartRun();
+  Mod_Progress::InitShow_Progress();
+  std::array<std::string, 22> chosen;
+  bool any = false;
+  for (int i = 0; i < 22; ++i) {
+    chosen[static_cast<std::size_t>(i)] = ModShowFreFun::TrimNul(paths[static_cast<std::size_t>(i)]);
+    if (chosen[static_cast<std::size_t>(i)].empty()) continue;
+    any = true;
+    Mod_Progress::AddShow_Progress(Mod_ListPort::ListRecordLimit(i));
+  }
+  if (any) Mod_List_Fun::ResetImportLists();
+  if (Mod_Progress::ProgressPhaseCount > 0) Mod_Progress::BeginShow_Progress(Mod_Edit::OtherText(30603));
+  for (int i = 0; i < 22; ++i) {
+    const std::string& path = chosen[static_cast<std::size_t>(i)];
+    if (path.empty()) continue;
+    const int32_t phase = Mod_Progress::ProgressPhase;
+    if (!ImportFromFile(i, path)) {
+      RunResult r;
+      OfferConflicts(r);
+      Mod_Progress::EndShow_Progress();
+      return r;
+    }
+    if (Mod_Progress::ProgressPhase == phase) Mod_Progress::Next_Show_Progress_Index();
+  }
+  return Complete(any);
+}
+
+RunResult RunListSetImport(const std::string& setPath) {
+  StartRun();
+  Mod_List_Fun::ResetImportLists();
+  if (!ImportFromFileList(setPath)) {
+    RunResult r;
+    OfferConflicts(r);
+    return r;
+  }
+  return Complete(true);
+}
+
+}  // namespace Mod_List

@@ -1,0 +1,74 @@
+#pragma once
+// The list import run: CSV list files (and .cgi contact downloads, headerless and streamed
+// contact database files) read into the working copies, the list set (.LST) that names one
+// file per list type, and the end of a run that hands the working copies over and resolves
+// the references. The live data change only in FinishImport.
+//
+// Files are read by our own reader over the file's bytes in the ANSI code page: a line ends
+// at a carriage return (a line feed after it belongs to the line end; a line feed alone ends
+// nothing); items of .cgi, .LST and stream files end at commas and line ends, and a quoted
+// item may hold commas.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Mod_List {
+
+// Reads one list file into the working copy of its type. False only when the user refused
+// a record at a conflict (the run stops); every other outcome, failures included (each after
+// its message), is true.
+bool ImportFromFile(int listType, const std::string& path);
+// Imports every file that a list set names (looked up in the set file's folder). False when
+// the set cannot be read, holds no entry, or a file returned false.
+bool ImportFromFileList(const std::string& path);
+// Ends a complete run: lookup texts of the lists not imported, take-over of the imported
+// ones, member and reference resolution, duplicate members removed.
+void FinishImport();
+
+// Steps, public for tests.
+bool ReadHeaderLine(int listType, std::string_view line);
+bool AcceptHeader(int listType);
+void SetContactColumns();
+bool ImportLine(int listType, int32_t lineCounter, std::string_view line);
+bool ImportRecord(int listType, int32_t lineCounter);
+
+// The lines of a file's text (UTF-8): split at CR, a LF right after a CR dropped, empty
+// lines kept (the reader skips them).
+std::vector<std::string_view> SplitLines(std::string_view text);
+// The items of a file's text: separated by commas and line ends; a quoted item is taken
+// without its quotes and may hold commas; blanks around an unquoted item are kept.
+class ItemReader {
+ public:
+  explicit ItemReader(std::string_view text) : text_(text) {}
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  // The next item; false at the end of the text.
+  bool Next(std::string& item);
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// ---- the headless run that the import dialog calls -------------------------------------
+
+// True after a completed run (the main window then redraws everything).
+extern bool ImportDone;
+
+struct RunResult {
+  bool completed = false;       // every file read, the working copies taken over
+  bool conflictsMet = false;    // a conflict of kind 1 or 2 was met in the run
+  bool showConflicts = false;   // the user asked to see the conflict list
+};
+
+// Imports the files named per list type (an entry empty after cleaning is not imported):
+// resets the run, registers and shows the progress, reads every file in type order, and on
+// completion finishes the import, sets ImportDone, shows "Import Complete!" and asks whether
+// to show the conflict list when conflicts were met. Stopped at a conflict: no live list
+// changes, the progress closes and the conflict list is offered.
+RunResult RunImport(const std::array<std::string, 22>& paths);
+// The same for a list set, after the user confirmed it (text 29101).
+RunResult RunListSetImport(const std::string& setPath);
+
+}  // namespace Mod_List

@@ -1,0 +1,377 @@
+// Import runs through the scripted UI: header matching, the special file forms (.cgi,
+// headerless and line-feed contact files, list sets), resolution of references after one list
+// is imported alone, conflicts, bad input and the faults the import mends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <locale>
+
+#include "exchange/list_conflicts.h"
+#include "exchange/list_files.h"
+#include "list_import_fixture.h"
+#include "model/conversions.h"
+#include "model/prefile.h"
+
+namespace {
+
+using namespace ImportFixture;
+using Mod_ListPort::MatchHeaderField;
+
+class ImportRun : public ::testing::Test {
+ protected:
+  void SetUp() override { FillConsistent(Data); }
+  std::string File(const std::string& name, const std::string& text) { return Write(dir, name, text); }
+  CsvFixture::Scope scope;
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+};
+
+// ---- header matching ------------------------------------------------------------------
+
+TEST_F(ImportRun, HeaderTitlesNameColumns) {
+  struct Case {
+    int type;
+    const char* title;
+    int16_t column;
+  } cases[] = {
+      {0, "T20001", 1},       {0, "  T20001 ", 1},    {0, "t20001", -1},      {0, "T 20001", -1},
+      {0, "T20155", 43},      {0, "T20025 T20510", 32}, {0, "T20027/T20081", 11}, {2, "Zone Hide", 11},
+      {2, "T20222 T99015", 10}, {3, "T2405 T99014", 16}, {5, "Radio ID", 1},    {5, "T10501", 1},
+      {15, "Remarks", 7},     {15, "T10502", 9},      {19, "channel1", 13},   {19, "Call Type8", 44},
+      {19, "T2999771", 64},   {19, "T29997932", 159},  {19, "T299985", 160},   {19, "T299170", 169},
+      {19, "T29955", -1},     {20, "T10900", 1},      {21, "T22010(T299998)", 11}, {22, "T20001", -1},
+      {-1, "T20001", -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchHeaderField(c.type, c.title), c.column) << c.type << " " << c.title;
+  Mod_ListPort::GCallNumberedHeader = true;
+  EXPECT_EQ(MatchHeaderField(8, "T115163"), 4);
+  EXPECT_EQ(MatchHeaderField(8, "T11516 3"), 4);
+  EXPECT_EQ(MatchHeaderField(8, "T11516 14 T20510"), 29);
+  Mod_ListPort::GCallNumberedHeader = false;
+  EXPECT_EQ(MatchHeaderField(8, "T11503 T20510"), 3);
+}
+
+TEST_F(ImportRun, MapSizeDecidesWhichHeaderFieldsCount) {
+  const std::pair<int, int> sizes[] = {{0, 51}, {2, 6}, {3, 12}, {8, 3}, {14, 8}, {19, 177}, {21, 11}};
+  for (auto [type, size] : sizes) EXPECT_EQ(Mod_ListPort::ColumnMapSize(type), size) << type;
+  ModMain::IsSameName = 1;
+  const std::pair<int, int> same[] = {{0, 52}, {2, 12}, {3, 18}, {8, 4}, {14, 9}};
+  for (auto [type, size] : same) EXPECT_EQ(Mod_ListPort::ColumnMapSize(type), size) << type;
+  ModMain::IsSameName = 0;
+  // A 52nd header field is not considered without duplicate names: its column is ignored.
+  std::string header = "\"T10000\"", line = "\"1\"";
+  for (int i = 2; i <= 51; ++i) header += ",\"x\"", line += ",\"\"";
+  header += ",\"T20001\"";
+  line += ",\"Late\"";
+  EXPECT_TRUE(RunFiles({{0, File("c.CSV", header + "\r\n" + line + "\r\n")}}).completed);
+  EXPECT_EQ(ui.Texts().front(), "ImportFromFileError---0--" + (dir / "c.CSV"));
+}
+
+TEST_F(ImportRun, RefusedHeadersLeaveTheListAsItWas) {
+  const ChannelData first = Data.CHs[0];
+  const char* headers[] = {"\"T10000\"\r\n\"1\"\r\n", "\"a\",\"b\"\r\n\"1\",\"2\"\r\n", ""};
+  for (const char* h : headers) {
+    ui.Clear();
+    EXPECT_TRUE(RunFiles({{0, File("c.CSV", h)}}).completed);
+    EXPECT_EQ(Data.CHs[0], first);
+  }
+}
+
+// ---- file forms ----------------------------------------------------------------------
+
+TEST_F(ImportRun, LinesEmptyLinesAndRecordNumbers) {
+  // Empty lines take no number, a line of commas takes one, a line feed alone ends nothing.
+  const std::string text = "\"T20001\",\"T20010\"\r\n\r\n\"A\",\"145\"\r\n,\r\n\"B\nC\",\"146\"\r\n\"D\",\"147\"";
+  EXPECT_TRUE(RunFiles({{0, File("c.CSV", text)}}).completed);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "A");
+  EXPECT_EQ(Data.CHs[1].Valid, 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "B\nC");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[3].Name), "D");
+  EXPECT_EQ(Data.CHs[4].Valid, 0);
+}
+
+TEST_F(ImportRun, MoreLinesThanTheLimitAreNotRead) {
+  std::string text = "\"T30320\",\"T30321\"\r\n";
+  for (int i = 1; i <= 40; ++i) text += "\"\",\"S" + std::to_string(i) + "\"\r\n";
+  EXPECT_TRUE(RunFiles({{13, File("s.CSV", text)}}).completed);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.StatusInfoList[31].Content), "S32");
+}
+
+TEST_F(ImportRun, CgiDownloads) {
+  // Records end with "<br/>" inside an item; the last record without it is not read.
+  const std::string cgi = "Radio ID,Callsign,Name<br/>2001,F1ABC,Bob<br/>2002,\"G,1\",Ann<br/>2003,X,Lost";
+  EXPECT_TRUE(RunFiles({{15, File("d.cgi", cgi)}}).completed);
+  EXPECT_EQ(Data.RX_Contacts[0].Code, 2001);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[1].CallSign), "G,1");
+  EXPECT_EQ(Data.RX_Contacts[2].Valid, 0);
+  // "<BR/>" in capitals is an ordinary field; ".CGI" in capitals is read as CSV.
+  ui.Clear();
+  EXPECT_TRUE(RunFiles({{15, File("e.cgi", "Radio ID,Name<br/>7,A<BR/>b<br/>")}}).completed);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[0].Name), "A");
+  EXPECT_EQ(Data.RX_Contacts[1].Valid, 0);
+  ui.Clear();
+  EXPECT_TRUE(RunFiles({{15, File("f.CGI", "\"Radio ID\",\"Name\"\r\n\"8\",\"Csv\"\r\n")}}).completed);
+  EXPECT_EQ(Data.RX_Contacts[0].Code, 8);
+  // 300 fields before a separator: the file is refused.
+  std::string many = "Radio ID";
+  for (int i = 0; i < 300; ++i) many += ",x";
+  ui.Clear();
+  EXPECT_TRUE(RunFiles({{15, File("g.cgi", many + "<br/>")}}).completed);
+  EXPECT_EQ(ui.Texts().front(), "ImportFromFileError---15--" + (dir / "g.cgi"));
+}
+
+TEST_F(ImportRun, HeaderlessAndLineFeedContactFiles) {
+  // Seven fields and no title: the first line is record 1.
+  EXPECT_TRUE(RunFiles({{15, File("h.CSV", "1001,C1,Ann,,,,\r\n1002,C2,Ben,Rome,,,\r\n")}}).completed);
+  EXPECT_EQ(Data.RX_Contacts[0].Code, 1001);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[1].City), "Rome");
+  // Line feeds only, longer than 10,000 characters: the contact stream.
+  std::string lf;
+  for (int i = 1; i <= 500; ++i) lf += std::to_string(5000 + i) + ",CALL" + std::to_string(i) + ",Name" + std::to_string(i) + ",City,State,Country,Remark\n";
+  ASSERT_GT(lf.size(), 10000u);
+  ui.Clear();
+  EXPECT_TRUE(RunFiles({{15, File("lf.CSV", lf)}}).completed);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
+  EXPECT_EQ(Data.RX_Contacts[0].Code, 5001);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[499].Remarks), "Remark");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[499].Name), "Name500");
+  EXPECT_EQ(Data.RX_Contacts[500].Valid, 0);
+  // A short line-feed file is one header line: nothing stored.
+  ui.Clear();
+  EXPECT_TRUE(RunFiles({{15, File("s.CSV", "1,A,B,C,D,E,F\n2,A,B,C,D,E,F\n")}}).completed);
+  EXPECT_EQ(ui.Texts().front(), "ImportFromFileError---15--" + (dir / "s.CSV"));
+  // Without its last line feed the stream's last record is lost with a message.
+  ui.Clear();
+  lf.pop_back();
+  EXPECT_TRUE(RunFiles({{15, File("lf2.CSV", lf)}}).completed);
+  EXPECT_EQ(ui.Texts().front(), "ImportFromFileErrorr---15--" + (dir / "lf2.CSV"));
+}
+
+TEST_F(ImportRun, ListSetNamingOneTypeTwiceLooksInItsOwnFolder) {
+  File("z1.CSV", "\"T10200\",\"T20211\",\"T20202\"\r\n\"1\",\"First\",\"Alpha\"\r\n");
+  File("z2.CSV", "\"T10200\",\"T20211\",\"T20202\"\r\n\"2\",\"Second\",\"Alpha\"\r\n");
+  const std::string set = File("set.LST", "2\r\n2,\"z1.CSV\"\r\n2,\"z2.CSV\"\r\n");
+  EXPECT_TRUE(Mod_List::RunListSetImport(set).completed);
+  EXPECT_EQ(Data.Zones[0].Valid, 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[1].ZoneName), "Second");
+  // A refused second header: neither file is taken over.
+  const FixedText<16> before = Data.Zones[1].ZoneName;
+  File("z3.CSV", "\"nothing\"\r\n\"1\"\r\n");
+  ui.Clear();
+  EXPECT_TRUE(Mod_List::RunListSetImport(File("set2.LST", "2\r\n2,\"z1.CSV\"\r\n2,\"z3.CSV\"\r\n")).completed);
+  EXPECT_EQ(Data.Zones[1].ZoneName, before);
+  EXPECT_EQ(Data.Zones[0].Valid, 0);
+  // Unreadable sets.
+  for (const char* bad : {"x\r\n", "2\r\n1,\"a.CSV\"\r\n"}) {
+    ui.Clear();
+    EXPECT_FALSE(Mod_List::RunListSetImport(File("bad.LST", bad)).completed);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"ImportFromFileListError"});
+  }
+  ui.Clear();
+  EXPECT_FALSE(Mod_List::RunListSetImport(File("empty.LST", "0\r\n")).completed);
+  EXPECT_TRUE(ui.Texts().empty());
+}
+
+// ---- resolution --------------------------------------------------------------------------
+
+TEST_F(ImportRun, ContactsAloneRelinkChannelsAndGroupListsByName) {
+  // Bob moves to record 3, TG9 is gone.
+  EXPECT_TRUE(RunFiles({{5, File("c.CSV", "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\r\n\"1\",\"5\",\"Zed\",\"\"\r\n"
+                                           "\"3\",\"2001\",\"Bob\",\"\"\r\n")}})
+                  .completed);
+  EXPECT_EQ(Data.CHs[0].Call_ID, 2);   // Bob by name
+  EXPECT_EQ(Data.CHs[1].Call_ID, 0);   // TG9 gone: the first contact in use
+  EXPECT_EQ(Data.GCalls[0].G_Count, 0);   // no group-call contact of that name any more
+  EXPECT_EQ(Data.DataHead.OneKeyList[1].CallList, 3);
+}
+
+TEST_F(ImportRun, ChannelsAloneRelinkZonesAndScanLists) {
+  Data.DataHead.AlertData.DigiChan = 1;
+  EXPECT_TRUE(RunFiles({{0, File("c.CSV", "\"T10000\",\"T20001\",\"T20020\"\r\n\"5\",\"Say \"\"hi\"\", ok\",\"T20054\"\r\n"
+                                           "\"6\",\"Other\",\"T20053\"\r\n")}})
+                  .completed);
+  // Zone A held Alpha and "Say hi": only the second is left, now channel index 4.
+  EXPECT_EQ(Data.Zones[0].CH_Count, 1);
+  EXPECT_EQ(Data.Zones[0].CH_Index[0], 4);
+  EXPECT_EQ(Data.Zones[0].CurWorkCH, 0);   // Alpha gone: index 0
+  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH2, 6);   // priority channel found again by name
+  EXPECT_EQ(Data.DataHead.AlertData.DigiChan, 4);   // found again by name
+  // The VFOs stay when the file does not carry them.
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[4000].Name), "VFO");
+}
+
+TEST_F(ImportRun, ZonesAloneKeepTheWorkZonesByName) {
+  Data.Zones[1] = Data.Zones[0];
+  TestSupport::SetText(Data.Zones[1].ZoneName, "Zone B");
+  Data.DataHead.OptionData.Work_Zone1 = 1;
+  EXPECT_TRUE(RunFiles({{2, File("z.CSV", "\"T10200\",\"T20211\",\"T20202\",\"T20221\"\r\n\"1\",\"Zone B\",\"Alpha|Nope\",\"Nope\"\r\n"
+                                           "\"2\",\"Empty\",\"Nope\",\"\"\r\n")}})
+                  .completed);
+  EXPECT_EQ(Data.DataHead.OptionData.Work_Zone1, 0);
+  EXPECT_EQ(Data.Zones[0].CH_Count, 1);
+  EXPECT_EQ(Data.Zones[1].Valid, 0);   // every member gone: dropped
+}
+
+TEST_F(ImportRun, OffsetsAloneMapTheSettingsOnlyInThatRun) {
+  Data.DataHead.OptionData.UhfAutoRep = 2;   // 5 MHz
+  EXPECT_TRUE(RunFiles({{16, File("o.CSV", "\"T11800\",\"T11801\"\r\n\"1\",\"5.00000 MHz\"\r\n\"2\",\"600.00 KHz\"\r\n")}}).completed);
+  EXPECT_EQ(Data.DataHead.OptionData.UhfAutoRep, 1);
+  // A later run of another list leaves an edited setting alone.
+  Data.DataHead.OptionData.UhfAutoRep = 2;
+  EXPECT_TRUE(RunFiles({{13, File("s.CSV", "\"T30320\",\"T30321\"\r\n\"1\",\"S\"\r\n")}}).completed);
+  EXPECT_EQ(Data.DataHead.OptionData.UhfAutoRep, 2);
+}
+
+// ---- conflicts -----------------------------------------------------------------------------
+
+const char* kZonesTwice = "\"T10200\",\"T20211\",\"T20202\"\r\n\"3\",\"North\",\"Alpha\"\r\n\"7\",\"North\",\"Alpha\"\r\n";
+
+TEST_F(ImportRun, NameConflictYesYesRenames) {
+  ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
+  const auto r = RunFiles({{2, File("z.CSV", kZonesTwice)}});
+  EXPECT_TRUE(r.completed);
+  EXPECT_TRUE(r.conflictsMet);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[6].ZoneName), "North1");
+  ASSERT_EQ(Mod_List_Conflict::ConflictCount, 1);
+  EXPECT_EQ(Mod_List_Conflict::ConflictMessages[0], "T99008,T / 29112:North(T990127,T990123)");
+  const auto texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0], "T99008\r\nT99010");
+  EXPECT_EQ(texts[1], "T99008\r\nT99009");
+  EXPECT_EQ(texts[3], "T99011");
+}
+
+TEST_F(ImportRun, NameConflictYesNoKeeps) {
+  ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::No};
+  EXPECT_TRUE(RunFiles({{2, File("z.CSV", kZonesTwice)}}).completed);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[6].ZoneName), "North");
+}
+
+TEST_F(ImportRun, ConflictAnsweredNoStopsTheRunWithNoLiveListChanged) {
+  ModPreFile::GetCurAllData();
+  const bool unchangedBefore = Data == FileData;
+  ui.answers = {UI::Answer::No, UI::Answer::No};
+  const auto r = RunFiles({{0, File("c.CSV", "\"T20001\"\r\n\"New\"\r\n")}, {2, File("z.CSV", kZonesTwice)}});
+  EXPECT_FALSE(r.completed);
+  EXPECT_TRUE(unchangedBefore);
+  EXPECT_TRUE(Data == FileData);
+  const auto texts = ui.Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Import Complete!"), 0);
+  EXPECT_EQ(texts.back(), "T99011");
+}
+
+TEST_F(ImportRun, ContactIdConflictStopsTheRun) {
+  const std::string text = "\"T10500\",\"T10501\",\"T10503\",\"T10505\"\r\n\"1\",\"9\",\"A\",\"Private Call\"\r\n"
+                           "\"2\",\"9\",\"B\",\"Private Call\"\r\n";
+  const auto r = RunFiles({{5, File("c.CSV", text)}});
+  EXPECT_FALSE(r.completed);
+  EXPECT_EQ(ui.Texts().front(), "T99007");
+  EXPECT_EQ(Mod_List_Conflict::ConflictMessages.at(0), "T99007,T29115:Private Call(T990122,T990121)");
+}
+
+TEST_F(ImportRun, DuplicateChannelComparesTheEarlierLinesContactText) {
+  const std::string head = "\"T10000\",\"T20001\",\"T20010\",\"T20025\",\"T20034\",\"T20035\"\r\n";
+  ui.answers = {UI::Answer::Yes, UI::Answer::Yes};
+  EXPECT_TRUE(RunFiles({{0, File("c.CSV", head + "\"1\",\"A\",\"438.5\",\"Bob\",\"1\",\"2\"\r\n"
+                                                 "\"2\",\"A\",\"438.50000\",\"Bob\",\"1\",\"2\"\r\n"
+                                                 "\"3\",\"A\",\"438.5\",\"Ann\",\"1\",\"2\"\r\n"
+                                                 "\"4\",\"A\",\"438.5\",\"Bob\",\"1\",\"1\"\r\n")}})
+                  .completed);
+  EXPECT_EQ(Mod_List_Conflict::ConflictCount, 1);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "A1");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "A");
+}
+
+TEST_F(ImportRun, UniqueNamesFollowTheRunningNumber) {
+  Mod_List_Fun::ResetImportLists();
+  auto take = [](const std::string& name) {
+    auto& z = Mod_ListPort::ImportData().Zones;
+    for (std::size_t i = 0; i < z.size(); ++i)
+      if (z[i].Valid <= 0) {
+        z[i].Valid = 1;
+        z[i].ZoneName.Set(name);
+        Mod_List_Conflict::NoteStored(2, static_cast<int32_t>(i));
+        return;
+      }
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> sequence;
+  } cases[] = {
+      {"Ch", {"Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6", "Ch7", "Ch8", "Ch9", "Ch10", "Ch11"}},
+      {"R25", {"R21", "R22", "R23", "R24", "R25", "R26", "R27", "R28", "R29", "R10"}},
+      {"ABCDEFGHIJKLMNOP", {"BCDEFGHIJKLMNOP1", "BCDEFGHIJKLMNOP2", "BCDEFGHIJKLMNOP3", "BCDEFGHIJKLMNOP4",
+                            "BCDEFGHIJKLMNOP5", "BCDEFGHIJKLMNOP6", "BCDEFGHIJKLMNOP7", "BCDEFGHIJKLMNOP8",
+                            "BCDEFGHIJKLMNOP9", "CDEFGHIJKLMNOP10"}},
+      {"", {"1"}},
+  };
+  for (const Case& c : cases) {
+    Mod_List_Fun::ResetImportLists();
+    for (const std::string& expected : c.sequence) {
+      const std::string got = Mod_List_Conflict::GetUniqueName(2, c.name);
+      EXPECT_EQ(got, expected) << c.name;
+      take(got);
+    }
+  }
+  Mod_List_Fun::ResetImportLists();
+  EXPECT_EQ(Mod_List_Conflict::GetUniqueName(2, "Ch5"), "Ch1");
+}
+
+// ---- bad input and mended faults -------------------------------------------------------------
+
+TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
+  std::string longLine(20000, 'x'), empties, fields;
+  for (int i = 0; i < 301; ++i) empties += ",", fields += ",\"f\"";
+  struct Case {
+    int type;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {0, "\"T20001\"\r\n\"" + longLine + "\"\r\n", ""},
+      {0, "\"T10000\",\"T20001\"\r\n" + empties + "\r\n\"2\",\"After\"\r\n", "Data Error,"},
+      {0, "\"T10000\",\"T20001\"\r\n\"0\",\"Zero\"\r\n", "ImportFromFileErrorr---0--"},
+      {1, "\"T10000\",\"T10101\"\r\n\"1\",\"99999999999\"\r\n", "ImportFromFileErrorr---1--"},
+      {0, "\"T20001\"\n\"A\"\n", ""},
+      {5, "\xff\xfe\"Radio ID\",\"Name\"\r\n\"1\",\"\x81\"\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    ui.Clear();
+    FillConsistent(Data);
+    EXPECT_TRUE(RunFiles({{c.type, File("b.CSV", c.text)}}).completed) << c.message;
+    const auto t = ui.Texts();
+    if (!c.message.empty()) EXPECT_EQ(t.front().substr(0, c.message.size()), c.message);
+    EXPECT_EQ(t.back(), "Import Complete!");
+  }
+  // A missing file.
+  ui.Clear();
+  EXPECT_TRUE(RunFiles({{3, dir / "missing.CSV"}}).completed);
+  EXPECT_EQ(ui.Texts().front(), "ImportFromFileErrorr---3--" + (dir / "missing.CSV"));
+}
+
+TEST_F(ImportRun, AFileFailingAfterItsHeaderIsNotTakenOver) {
+  const ChannelData alpha = Data.CHs[0];
+  EXPECT_TRUE(RunFiles({{0, File("c.CSV", "\"T10000\",\"T20001\",\"T20150\"\r\n\"1\",\"New\",\"1\"\r\n\"2\",\"Bad\",\"x\"\r\n")},
+                        {13, File("s.CSV", "\"T30320\",\"T30321\"\r\n\"1\",\"Taken\"\r\n")}})
+                  .completed);
+  EXPECT_EQ(Data.CHs[0], alpha);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.StatusInfoList[0].Content), "Taken");
+}
+
+TEST_F(ImportRun, CommaDecimalLocaleChangesNoNumber) {
+  struct Comma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  const std::locale old = std::locale::global(std::locale(std::locale::classic(), new Comma));
+  const std::string oldC = std::setlocale(LC_NUMERIC, nullptr);
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");   // where the machine has it
+  Locale::OverrideLCID("407");
+  EXPECT_TRUE(RunFiles({{0, File("c.CSV", "\"T20001\",\"T20010\",\"T20002\"\r\n\"A\",\"145.52500\",\"88.5\"\r\n")}}).completed);
+  std::setlocale(LC_NUMERIC, oldC.c_str());
+  std::locale::global(old);
+  EXPECT_DOUBLE_EQ(Data.CHs[0].RX_Fre, 145.525);
+  EXPECT_EQ(Data.CHs[0].Define_CTCSS, 885);
+}
+
+}  // namespace
