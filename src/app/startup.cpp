@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/editor_commands.h"
 #include "app/forms.h"
 #include "app/frm_main.h"
 #include "app/qt_ui.h"
@@ -131,6 +132,7 @@ frmMain* Main() {
   UI::Install(&ui);
   StartUpData();
   auto* w = new frmMain;
+  EditorCommands::Register(*w);
   w->Form_Load();
   w->show();
   return w;

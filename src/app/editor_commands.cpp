@@ -1,0 +1,28 @@
+#include "app/editor_commands.h"
+
+#include "app/forms.h"
+#include "app/frm_main.h"
+#include "app/quick_help.h"
+#include "app/startup.h"
+#include "editors/editor_hooks.h"
+#include "editors/frm_x_ch.h"
+#include "lists/redraw.h"
+
+namespace EditorCommands {
+
+void Register(frmMain& w) {
+  EditorHooks::PrepareDialog = [](QWidget* dialog, const char* helpTag) {
+    AppForms::PrepareDialog(dialog, QString::fromUtf8(helpTag));
+  };
+  EditorHooks::ShowHelpForControl = [](const QWidget* control) { Mod_KVT_Tree::ShowHelpForControl(control); };
+  EditorHooks::SameNameSetting = [] { return ModMain::IsSameName; };
+  // The grids are virtual: the row is formatted again when it is next drawn.
+  EditorHooks::RedrawGridRow = [](int kind, int) { GridRedraw::ReShow_GridData(kind); };
+
+  w.RegisterEditor(0, [](QWidget* parent, int, int row) { ChannelEditorWindows::OpenChannel(parent, row); });
+  w.SetCommand("MnuToolDefaultCH", [&w] { ChannelEditorWindows::OpenDefaultChannel(&w); });
+  w.SetCommand("MnuToolZoneHide", [&w] { ChannelEditorWindows::OpenZoneHide(&w); });
+  w.SetCommand("MnuToolChannelalias", [&w] { ChannelEditorWindows::OpenChannelAlias(&w); });
+}
+
+}  // namespace EditorCommands

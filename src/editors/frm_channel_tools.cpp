@@ -1,0 +1,49 @@
+#include "editors/frm_channel_tools.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "editors/core/flag_tools.h"
+
+FlagToolDialog::FlagToolDialog(QWidget* parent, const char* formName, const QString& title, const QString& frameTitle,
+                               void (*apply)(bool allChecked))
+    : QDialog(parent) {
+  setObjectName(formName);
+  setWindowTitle(title);
+  auto* frame = new QGroupBox(frameTitle);
+  frame->setObjectName("Frame1");
+  all_ = new QRadioButton("All Checked");
+  all_->setObjectName("OptAllChecked");
+  none_ = new QRadioButton("All UNChecked");
+  none_->setObjectName("OptAllUNChecked");
+  none_->setChecked(true);
+  auto* options = new QVBoxLayout(frame);
+  options->addWidget(all_);
+  options->addWidget(none_);
+  auto* ok = new QPushButton("&Ok");
+  ok->setObjectName("cmdOk");
+  ok->setDefault(true);
+  auto* root = new QVBoxLayout(this);
+  root->addWidget(frame);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  root->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, [this, apply] {
+    apply(all_->isChecked());
+    accept();
+  });
+}
+
+// The captions are the program's own fixed texts, spelling included; the line break after the
+// talker-alias captions has no place in a window title.
+Frm_ZoneHide::Frm_ZoneHide(QWidget* parent)
+    : FlagToolDialog(parent, "Frm_ZoneHide", "Zone Hide Operaiton", "Zone Hide Operation",
+                     &Mod_FlagTools::SetAllZonesHidden) {}
+
+Frm_ChannelAlias::Frm_ChannelAlias(QWidget* parent)
+    : FlagToolDialog(parent, "Frm_ChannelAlias", "Channel Talker Alias Operation", "Channel Talker Alias Operation",
+                     &Mod_FlagTools::SetAllChannelsTalkAlias) {}

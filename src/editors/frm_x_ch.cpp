@@ -1,0 +1,438 @@
+#include "editors/frm_x_ch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "editors/editor_hooks.h"
+#include "editors/frm_channel_tools.h"
+#include "editors/frm_contact_sel.h"
+#include "lists/grid_labels.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The quick-help keys of the controls.
+const char* const kCombo1Tags[ChannelEditor::kCombo1Count] = {
+    "ChannelType", "TransmitPower", "WideNarrow", "CTCSS/DCSDecode", "CTCSS/DCSEncode", "",
+    "DMR/RadioID", "TXPermit", "SquelchMode", "OptionalSignal", "DTFMID", "2ToneID", "5Tone ID", "PTTID",
+    "ColorCode", "Slot", "ScanList", "ReceiveGroupList", "DigitalEncryption", "AES Digital Encryption",
+    "2ToneDecode", "Analog APRS PTT Mode", "Digital APRS PTT Mode", "APRS Report Type",
+    "Digital APRS Report Channel", "", "CTCSS/DCSEncode", "CTCSS/DCSDecode", "TX Interrupt",
+    "Exclude channel from roaming", "DMR Mode", "DigitalEncryption", "Multiple Key", "Random Key",
+    "SMS Forbid", "R5Tone Bot", "R5Tone Eot", "Analog APRS Report Freq"};
+const char* const kCheck1Tags[ChannelEditor::kCheck1Count] = {
+    "TXProhibit", "Reverse",      "SimplexTDMA", "TDMAAdaptive", "Digi APRS RX",    "",
+    "CallConfirmation", "TalkAround", "Alone",  "Ranging",      "ThroughMode",     "SimplexTDMA",
+    "TDMAAdaptive", "Dup_Call",   "Data ACK Disable", "Auto Scan", "SctTxTalkAliasEn", "Alone"};
+const char* const kCombo3Tags[ChannelEditor::kCombo3Count] = {"CTCSS/DCSDecode", "CTCSS/DCSEncode", "CTCSS/DCSDecode",
+                                                               "CTCSS/DCSEncode", "CTCSS/DCSDecode"};
+
+void SetTag(QObject* o, const char* tag) { o->setProperty("tag", QString::fromUtf8(tag)); }
+
+}  // namespace
+
+Frm_X_CH::Frm_X_CH(QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm_X_CH");
+  SetTag(this, "FrmChannelInformation");
+  ed_.IsSameName = EditorHooks::SameName();
+  ed_.RedrawRow = [](int kind, int row) { EditorHooks::RedrawRow(kind, row); };
+  ed_.ShowContactPicker = [this] {
+    Frm_Contact_Sel picker(this);
+    picker.exec();
+  };
+  Build();
+  EditorHooks::Prepare(this, "FrmChannelInformation");
+  ed_.Form_Load();
+  Mirror();
+}
+
+void Frm_X_CH::Build() {
+  auto* root = new QVBoxLayout(this);
+
+  auto* nameRow = new QHBoxLayout;
+  label4_ = new QLabel;
+  label4_->setObjectName("Label4");
+  text3_ = new QLineEdit;
+  text3_->setObjectName("Text3");
+  SetTag(text3_, "ChannelName");
+  text3_->setMaxLength(16);
+  label4_->setBuddy(text3_);
+  connect(text3_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    ed_.EditText3(t.toStdString());
+    Mirror();
+  });
+  text3_->installEventFilter(this);
+  nameRow->addWidget(label4_);
+  nameRow->addWidget(text3_, 1);
+  root->addLayout(nameRow);
+
+  frame23_ = new QScrollArea;
+  frame23_->setObjectName("Frame23");
+  frame23_->setWidgetResizable(true);
+  frame23_->setFrameShape(QFrame::NoFrame);
+  frame23_->verticalScrollBar()->setObjectName("VScroll1");
+  frame1_ = new QWidget;
+  frame1_->setObjectName("Frame1");
+  auto* body = new QVBoxLayout(frame1_);
+
+  auto makeCombo1 = [this](int i) {
+    auto* label = new QLabel;
+    label->setObjectName(QString("Label5_%1").arg(i));
+    auto* box = new QComboBox;
+    box->setObjectName(QString("ComboBox1_%1").arg(i));
+    SetTag(box, kCombo1Tags[i]);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(10);
+    label->setBuddy(box);
+    label5_[static_cast<std::size_t>(i)] = label;
+    combo1_[static_cast<std::size_t>(i)] = box;
+    connect(box, &QComboBox::activated, this, [this, i](int pos) {
+      ed_.ChooseCombo1(i, pos);
+      Mirror();
+    });
+    box->installEventFilter(this);
+  };
+  auto makeCombo3 = [this](int i) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString("ComboBox3_%1").arg(i));
+    SetTag(box, kCombo3Tags[i]);
+    combo3_[static_cast<std::size_t>(i)] = box;
+    connect(box, &QComboBox::activated, this, [this, i](int pos) {
+      ed_.ChooseCombo3(i, pos);
+      Mirror();
+    });
+    box->installEventFilter(this);
+  };
+  auto makeText1 = [this](int i, const char* tag, int maxLength) {
+    auto* label = new QLabel;
+    label->setObjectName(QString("Label1_%1").arg(i));
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString("Text1_%1").arg(i));
+    SetTag(edit, tag);
+    edit->setMaxLength(maxLength);
+    label->setBuddy(edit);
+    label1_[static_cast<std::size_t>(i)] = label;
+    text1_[static_cast<std::size_t>(i)] = edit;
+    connect(edit, &QLineEdit::textEdited, this, [this, i, edit](const QString& t) {
+      ed_.EditText1(i, t.toStdString());
+      const QString kept = Q(ed_.Text1[static_cast<std::size_t>(i)].text);
+      if (kept != t) edit->setText(kept);
+    });
+    edit->installEventFilter(this);
+  };
+  for (int i = 0; i < ChannelEditor::kCombo1Count; ++i) makeCombo1(i);
+  for (int i = 0; i < ChannelEditor::kCombo3Count; ++i) makeCombo3(i);
+
+  // General settings: frequencies and the lists every channel type uses.
+  auto* general = new QGridLayout;
+  makeText1(0, "ReceiveFrequency", 9);
+  makeText1(1, "TransmitFrequency", 9);
+  makeText1(2, "Correct Frequency", 5);
+  int row = 0, col = 0;
+  auto place = [](QGridLayout* g, int& r, int& c, QWidget* label, QWidget* control, int perRow) {
+    g->addWidget(label, r, c * 2, Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(control, r, c * 2 + 1);
+    if (++c == perRow) {
+      c = 0;
+      ++r;
+    }
+  };
+  for (int i = 0; i < 3; ++i) place(general, row, col, label1_[i], text1_[i], 2);
+  for (int i : {0, 1, 2, 7, 13, 16, 29, 21, 22, 23, 24, 37, 25})
+    place(general, row, col, label5_[i], combo1_[i], 2);
+  body->addLayout(general);
+
+  auto* groups = new QHBoxLayout;
+  // Digital settings.
+  frame2_[0] = new QGroupBox;
+  frame2_[0]->setObjectName("Frame2_0");
+  auto* digital = new QGridLayout(frame2_[0]);
+  contact_ = new QPushButton;
+  contact_->setObjectName("Command_Contact");
+  SetTag(contact_, "");
+  contact_->setAutoDefault(false);
+  label5_[5]->setBuddy(contact_);
+  connect(contact_, &QPushButton::clicked, this, [this] {
+    ed_.Command_Contact_Click();
+    Mirror();
+  });
+  contact_->installEventFilter(this);
+  row = col = 0;
+  place(digital, row, col, label5_[5], contact_, 1);
+  for (int i : {6, 14, 15, 17, 30, 18, 31, 19, 32, 33, 28, 34}) place(digital, row, col, label5_[i], combo1_[i], 1);
+  combo1_[5]->setParent(frame2_[0]);  // never shown: the contact button stands in its place
+  groups->addWidget(frame2_[0], 1, Qt::AlignTop);
+
+  // Analog settings.
+  frame2_[1] = new QGroupBox;
+  frame2_[1]->setObjectName("Frame2_1");
+  auto* analog = new QGridLayout(frame2_[1]);
+  row = col = 0;
+  auto tonePair = [this](int list, int ctcss, int dcs) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(combo1_[list]);
+    h->addWidget(combo3_[ctcss]);
+    h->addWidget(combo3_[dcs]);
+    return w;
+  };
+  place(analog, row, col, label5_[3], tonePair(3, 0, 2), 1);
+  place(analog, row, col, label5_[4], tonePair(4, 1, 3), 1);
+  label3_ = new QLabel;
+  label3_->setObjectName("Label3");
+  text2_ = new QLineEdit;
+  text2_->setObjectName("Text2");
+  SetTag(text2_, "CustomCTCSS");
+  text2_->setMaxLength(5);
+  label3_->setBuddy(text2_);
+  connect(text2_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    ed_.EditText2(t.toStdString());
+    if (Q(ed_.Text2.text) != t) text2_->setText(Q(ed_.Text2.text));
+  });
+  text2_->installEventFilter(this);
+  place(analog, row, col, label3_, text2_, 1);
+  for (int i : {8, 9, 10, 11, 12, 20, 35, 36, 27, 26}) place(analog, row, col, label5_[i], combo1_[i], 1);
+  combo3_[4]->setParent(frame2_[1]);
+  groups->addWidget(frame2_[1], 1, Qt::AlignTop);
+  body->addLayout(groups);
+
+  // Flags.
+  auto* flags = new QGridLayout;
+  int shown = 0;
+  for (int i = 0; i < ChannelEditor::kCheck1Count; ++i) {
+    auto* box = new QCheckBox;
+    box->setObjectName(QString("CheckBox1_%1").arg(i));
+    SetTag(box, kCheck1Tags[i]);
+    check1_[static_cast<std::size_t>(i)] = box;
+    connect(box, &QCheckBox::clicked, this, [this, i](bool on) {
+      ed_.TickCheck1(i, on);
+      Mirror();
+    });
+    box->installEventFilter(this);
+    if (i == 2 || i == 5 || i == 10 || i == 17) {
+      box->setParent(frame1_);  // never shown: no place in the grid
+      box->hide();
+      continue;
+    }
+    flags->addWidget(box, shown / 3, shown % 3);
+    ++shown;
+  }
+  body->addLayout(flags);
+  body->addStretch(1);
+  frame23_->setWidget(frame1_);
+  root->addWidget(frame23_, 1);
+
+  // Buttons.
+  auto* buttons = new QHBoxLayout;
+  auto makeButton = [this](const char* name) {
+    auto* b = new QPushButton;
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+  };
+  prev_ = makeButton("Command_Prev");
+  prev_->setText(tr("&Previous"));
+  next_ = makeButton("Command_Next");
+  next_->setText(tr("&Next"));
+  ok_ = makeButton("CommandOK");
+  cancel_ = makeButton("CommandCancel");
+  buttons->addWidget(prev_);
+  buttons->addWidget(next_);
+  buttons->addStretch(1);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+  root->addLayout(buttons);
+  connect(prev_, &QPushButton::clicked, this, [this] { Press(ChannelEditor::Previous); });
+  connect(next_, &QPushButton::clicked, this, [this] { Press(ChannelEditor::Next); });
+  connect(ok_, &QPushButton::clicked, this, [this] { Press(ChannelEditor::Close); });
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+  // Tab order: the order in which the controls are laid out.
+  QList<QWidget*> chain{text3_, text1_[0], text1_[1], text1_[2]};
+  for (int i : {0, 1, 2, 7, 13, 16, 29, 21, 22, 23, 24, 37}) chain << combo1_[i];
+  chain << contact_;
+  for (int i : {6, 14, 15, 17, 30, 18, 19, 32, 33, 28, 34}) chain << combo1_[i];
+  chain << combo1_[3] << combo3_[0] << combo3_[2] << combo1_[4] << combo3_[1] << combo3_[3] << text2_;
+  for (int i : {8, 9, 10, 11, 12, 20, 35, 36, 27, 26}) chain << combo1_[i];
+  for (auto* b : check1_) chain << b;
+  chain << prev_ << next_ << ok_ << cancel_;
+  for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+
+  // The whole dialog on any screen: the settings scroll when it does not fit.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect avail = screen->availableGeometry();
+    setMaximumSize(avail.size());
+    resize(std::min(avail.width(), 980), std::min(avail.height() - 40, 900));
+  }
+}
+
+void Frm_X_CH::MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t& rev) {
+  const QSignalBlocker block(box);
+  if (rev != view.itemsRev || box->count() != static_cast<int>(view.items.size())) {
+    box->clear();
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(view.items.size()));
+    for (const std::string& s : view.items) items << Q(s);
+    box->addItems(items);
+    rev = view.itemsRev;
+  }
+  box->setCurrentIndex(view.index);
+  box->setEnabled(view.enabled);
+}
+
+void Frm_X_CH::Mirror() {
+  setWindowTitle(Q(ed_.Caption));
+  for (int i = 0; i < ChannelEditor::kCombo1Count; ++i) {
+    const auto& v = ed_.ComboBox1[static_cast<std::size_t>(i)];
+    MirrorCombo(combo1_[i], v, combo1Rev_[i]);
+    combo1_[i]->setVisible(v.visible);
+    label5_[i]->setText(Q(ed_.Label5[static_cast<std::size_t>(i)].text));
+    label5_[i]->setVisible(ed_.Label5[static_cast<std::size_t>(i)].visible && (v.visible || i == 5));
+  }
+  for (int i = 0; i < ChannelEditor::kCombo3Count; ++i) {
+    const auto& v = ed_.ComboBox3[static_cast<std::size_t>(i)];
+    MirrorCombo(combo3_[i], v, combo3Rev_[i]);
+    combo3_[i]->setVisible(v.visible);
+  }
+  for (int i = 0; i < ChannelEditor::kCheck1Count; ++i) {
+    const auto& v = ed_.CheckBox1[static_cast<std::size_t>(i)];
+    const QSignalBlocker block(check1_[i]);
+    check1_[i]->setText(Q(v.caption));
+    check1_[i]->setChecked(v.ticked);
+    check1_[i]->setEnabled(v.enabled);
+    check1_[i]->setVisible(v.visible);
+  }
+  for (int i = 0; i < 3; ++i) {
+    label1_[i]->setText(Q(ed_.Label1[static_cast<std::size_t>(i)].text));
+    const QString t = Q(ed_.Text1[static_cast<std::size_t>(i)].text);
+    if (text1_[i]->text() != t) text1_[i]->setText(t);
+  }
+  label3_->setText(Q(ed_.Label3.text));
+  label4_->setText(Q(ed_.Label4.text));
+  if (text2_->text() != Q(ed_.Text2.text)) text2_->setText(Q(ed_.Text2.text));
+  text2_->setEnabled(ed_.Text2.enabled);
+  if (text3_->text() != Q(ed_.Text3.text)) text3_->setText(Q(ed_.Text3.text));
+  text3_->setEnabled(ed_.Text3.enabled);
+  for (int i = 0; i < 2; ++i) frame2_[i]->setTitle(Q(ed_.Frame2[static_cast<std::size_t>(i)].text));
+  frame1_->setEnabled(ed_.Frame1Enabled);
+  contact_->setText(Q(ed_.Command_Contact.caption));
+  contact_->setToolTip(Q(ed_.Command_Contact.toolTip));
+  contact_->setEnabled(ed_.Command_Contact.enabled);
+  prev_->setVisible(ed_.Command_Prev.visible);
+  prev_->setEnabled(ed_.Command_Prev.enabled);
+  next_->setVisible(ed_.Command_Next.visible);
+  next_->setEnabled(ed_.Command_Next.enabled);
+  ok_->setText(Q(ed_.CommandOK.caption));
+  cancel_->setText(Q(ed_.CommandCancel.caption));
+}
+
+void Frm_X_CH::Press(ChannelEditor::Pending action) {
+  // One click saves once: a second click while the save waits changes nothing.
+  if (savePending_) return;
+  ed_.PendingAction = action;
+  savePending_ = true;
+  QTimer::singleShot(0, this, [this] { Timer_OK_Timer(); });
+}
+
+void Frm_X_CH::Timer_OK_Timer() {
+  savePending_ = false;
+  switch (ed_.Timer_OK_Timer()) {
+    case ChannelEditor::SaveResult::Closed: accept(); break;
+    case ChannelEditor::SaveResult::Moved: Mirror(); break;
+    case ChannelEditor::SaveResult::Refused: break;
+  }
+}
+
+void Frm_X_CH::ShowHelpFor(QWidget* control) { EditorHooks::HelpForControl(control); }
+
+bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  int number = -1;  // 0..2 the frequency boxes, 3 the custom tone
+  for (int i = 0; i < 3; ++i)
+    if (watched == text1_[i]) number = i;
+  if (watched == text2_) number = 3;
+
+  if (event->type() == QEvent::FocusIn && widget) {
+    if (watched == text3_) {
+      ed_.Text3_GotFocus();
+      Mirror();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    ShowHelpFor(widget);
+  } else if (event->type() == QEvent::FocusOut && number >= 0 &&
+             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    // Leaving the box for another control; a message box or another window taking the
+    // focus is no leaving.
+    if (number <= 2) ed_.Text1_LostFocus(number);
+    else ed_.Text2_LostFocus();
+    Mirror();
+  } else if (event->type() == QEvent::KeyPress && (number >= 0 || watched == text3_)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (number >= 0) {
+      if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+        return true;
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+      }
+      const QString t = key->text();
+      if (!t.isEmpty() && t.at(0).unicode() >= 32 &&
+          !ChannelEditor::AcceptNumberChar(number == 3 ? 3 : number, t.at(0).unicode()))
+        return true;
+    } else if (key->text() == "|") {
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// ---- openers -------------------------------------------------------------------------------
+
+namespace ChannelEditorWindows {
+
+void OpenChannel(QWidget* parent, int row) {
+  Mod_Edit::CurRow[0] = row;
+  {
+    Frm_X_CH dialog(parent);
+    dialog.exec();
+  }
+  EditorHooks::RedrawRow(0, Mod_Edit::CurRow[0]);
+}
+
+void OpenDefaultChannel(QWidget* parent) {
+  Frm_X_CH_Mode::DefaultChannelMode = true;
+  {
+    Frm_X_CH dialog(parent);
+    dialog.exec();
+  }
+  Frm_X_CH_Mode::DefaultChannelMode = false;
+}
+
+void OpenZoneHide(QWidget* parent) {
+  Frm_ZoneHide dialog(parent);
+  dialog.exec();
+}
+
+void OpenChannelAlias(QWidget* parent) {
+  Frm_ChannelAlias dialog(parent);
+  dialog.exec();
+}
+
+}  // namespace ChannelEditorWindows

@@ -1,0 +1,81 @@
+// The channel editor and its Tools entries opened from the main window.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <functional>
+
+#include "app/editor_commands.h"
+#include "app/frm_main.h"
+#include "app/grid_model.h"
+#include "app/startup.h"
+#include "app_fixture.h"
+#include "editors/core/channel_editor.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+
+namespace {
+
+class EditorCommandsTest : public AppTest::WindowTest {
+ protected:
+  std::unique_ptr<frmMain> Start() {
+    ModMain::StartUpData();
+    auto w = std::make_unique<frmMain>();
+    EditorCommands::Register(*w);
+    w->Form_Load();
+    w->show();
+    return w;
+  }
+  // Runs `drive` on the modal window that `open` shows.
+  static void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      drive(modal);
+      driven = true;
+    });
+    open();
+    EXPECT_TRUE(driven);
+  }
+};
+
+TEST_F(EditorCommandsTest, GridDoubleClickAndToolsOpenTheEditors) {
+  auto w = Start();
+  QTableView* grid = w->Grid(0);
+  WithModal([&] { emit grid->doubleClicked(w->Model(0)->index(0, 1)); },
+            [](QWidget* d) {
+              EXPECT_EQ(d->objectName(), "Frm_X_CH");
+              auto* name = d->findChild<QLineEdit*>("Text3");
+              name->setText("From Grid");
+              emit name->textEdited(name->text());
+              d->findChild<QPushButton*>("CommandOK")->click();
+              QCoreApplication::processEvents();
+            });
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "From Grid");
+  EXPECT_EQ(w->Model(0)->data(w->Model(0)->index(0, 7), Qt::DisplayRole).toString().toStdString(),
+            ModShowFreFun::RTrimNul(Data.CHs[0].Name));
+
+  WithModal([&] { w->Action("MnuToolDefaultCH")->trigger(); },
+            [](QWidget* d) {
+              EXPECT_TRUE(Frm_X_CH_Mode::DefaultChannelMode);
+              EXPECT_FALSE(d->findChild<QPushButton*>("Command_Next")->isVisible());
+              d->findChild<QPushButton*>("CommandCancel")->click();
+            });
+  EXPECT_FALSE(Frm_X_CH_Mode::DefaultChannelMode);
+
+  for (auto& z : Data.Zones) z.ZoneHide = 0;
+  Data.Zones[0].Valid = 1;
+  WithModal([&] { w->Action("MnuToolZoneHide")->trigger(); },
+            [](QWidget* d) {
+              d->findChild<QRadioButton*>("OptAllChecked")->click();
+              d->findChild<QPushButton*>("cmdOk")->click();
+            });
+  EXPECT_EQ(Data.Zones[0].ZoneHide, 1);
+  EXPECT_TRUE(w->Action("MnuToolChannelalias")->isEnabled());
+}
+
+}  // namespace

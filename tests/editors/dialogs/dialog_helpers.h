@@ -1,0 +1,36 @@
+#pragma once
+// The person's actions on a dialog, by objectName.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace dialog_test {
+
+template <typename T>
+T* Find(QWidget* w, const char* name) {
+  T* c = w->findChild<T*>(QString::fromUtf8(name));
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+// Chooses item `pos` of a list as a click would.
+inline void Choose(QWidget* w, const char* name, int pos) {
+  auto* box = Find<QComboBox>(w, name);
+  box->setCurrentIndex(pos);
+  emit box->activated(pos);
+}
+
+// Types a text into a box and leaves it by Tab.
+inline void TypeAndLeave(QWidget* w, const char* name, const QString& text) {
+  auto* edit = Find<QLineEdit>(w, name);
+  edit->setText(text);
+  emit edit->textEdited(text);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(edit, &out);
+}
+
+}  // namespace dialog_test
