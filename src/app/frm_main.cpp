@@ -35,6 +35,7 @@
 #include "lists/grid_labels.h"
 #include "lists/redraw.h"
 #include "model/codeplug.h"
+#include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/extended_flags.h"
 #include "model/lang.h"
@@ -71,6 +72,18 @@ bool IsGridOrPage(const QString& key) {
   bool ok = false;
   const int n = s.toInt(&ok);
   return (s.size() < 3 && ok && n >= 0 && n <= 19) || s.size() >= 3;
+}
+
+std::string CodeplugFilter() { return ModFunLang::GetLangText(99116, "OTHER") + " (*.rdt)|*.rdt"; }
+
+// The last file, read at the next start.
+void RememberLastFile() {
+  Ini::WriteString("language", "LastFile", ModPreFile::CurFileName, Mod_basComm::MySetupWritePath());
+}
+
+// The save question of the close and the New command, read from the current language file alone.
+std::string SaveQuestion() {
+  return Ini::GetString("MSG", "9001", "", Paths::Join(Paths::ProgramDir(), "language/" + ModFunLang::LangFileName), 512);
 }
 
 }  // namespace
@@ -163,7 +176,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   auto* treeEnter = new QShortcut(QKeySequence(Qt::Key_Return), tree_, nullptr, nullptr, Qt::WidgetShortcut);
   connect(treeEnter, &QShortcut::activated, this, [this] { NodeClick(NodeKey(tree_->currentItem())); });
 
-  SaveCommand = [this] { return DefaultSave(); };
+  SaveCommand = [this] { return mnuFileSave_Click(); };
   RegisterTreeDialog(20, [](QWidget* parent) { Frm_Normal(parent).exec(); });
 
   GridRedraw::ReShow_GridData_Hook = [](int kind) {
@@ -256,6 +269,11 @@ void frmMain::BuildMenus() {
   toggle("MnuViewQuickHelp", 1029, "ViewQuickHelp");
   (void)exit;
 
+  SetCommand("mnuFileNew", [this] { mnuFileNew_Click(); });
+  SetCommand("mnuFileOpen", [this] { mnuFileOpen_Click(); });
+  SetCommand("mnuFileSave", [this] { mnuFileSave_Click(); });
+  SetCommand("mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); });
+  SetCommand("MnuSetInit", [this] { MnuSetInit_Click(); });
   SetCommand("MnuSetLanguage", [this] { FrmLanguage(this).exec(); });
   SetCommand("MnuToolMode", [this] { Frm_ToolMode(this).exec(); });
   SetCommand("MnuToolExtended", [this] {
@@ -323,7 +341,8 @@ void frmMain::SetCommand(const QString& actionName, std::function<void()> fn) {
   if (!a) return;
   a->disconnect(this);
   a->setEnabled(true);
-  Tags::SetTip(a, QString());
+  // The tip is the entry's own caption, in whatever language is chosen later.
+  Tags::SetTip(a, Tags::Get(a));
   a->setToolTip(QString(a->text()).remove(QRegularExpression("&(?!&)")));
   connect(a, &QAction::triggered, this, [a, fn = std::move(fn)] {
     const QString topic = a->property("helpTopic").toString();
@@ -455,6 +474,7 @@ bool frmMain::GetShowPro_Main(int kind, int threshold) {
 }
 
 void frmMain::LoadShowTree() {
+  fileFilter_ = CodeplugFilter();
   tree_->clear();
   auto add = [](QTreeWidgetItem* parent, const QString& key, const QString& text) {
     auto* item = new QTreeWidgetItem(parent, QStringList(text));
@@ -621,24 +641,85 @@ void frmMain::SavePlacement() {
   s.sync();
 }
 
-bool frmMain::DefaultSave() {
-  if (ModPreFile::IsNewFile) {
-    UI::FileDialog d;
-    d.save = true;
-    d.filter = ModFunLang::GetLangText(99116, "OTHER") + " (*.rdt)|*.rdt";
-    d.defaultName = ModPreFile::CurFileName;
-    const auto path = UI::Current().ChooseFile(d);
-    if (!path) return false;
-    return ModPreFile::SaveFileDataAs(*path);
+bool frmMain::AskToSave(const std::string& question) {
+  if (!ModPreFile::IsDataChanged()) return true;
+  switch (UI::MsgBox(question, UI::Buttons::YesNoCancel, UI::Icon::Warning)) {
+    case UI::Answer::Yes: return mnuFileSave_Click();
+    case UI::Answer::No: return true;
+    default: return false;
   }
-  return ModPreFile::SaveFileData();
+}
+
+void frmMain::mnuFileNew_Click() {
+  if (!AskToSave(SaveQuestion())) return;
+  if (!SkipNewConfirm &&
+      UI::MsgBox(ModFunLang::GetLangText(99112, "OTHER"), UI::Buttons::OKCancel, UI::Icon::Warning) != UI::Answer::OK)
+    return;
+  ModPreFile::NewFileData();
+  ShowListByData();
+}
+
+void frmMain::MnuSetInit_Click() {
+  SkipNewConfirm = true;
+  mnuFileNew_Click();
+  SkipNewConfirm = false;
+}
+
+void frmMain::mnuFileOpen_Click() {
+  if (!AskToSave(ModFunLang::GetLangText(99115, "OTHER"))) return;
+  OpenFileDialog();
+}
+
+bool frmMain::OpenFileDialog() {
+  const std::string previous = ModPreFile::CurFileName;
+  fileFilter_ = CodeplugFilter() + "|" + ModFunLang::GetLangText(99121, "OTHER") + " (*.dcf)|*.dcf";
+  UI::FileDialog d;
+  d.filter = fileFilter_;
+  const auto path = UI::Current().ChooseFile(d);
+  if (!path || path->empty()) return false;
+  ModPreFile::CurFileName = *path;
+  if (Mod_FileVersion::OpenDataFile(0) == 0) {
+    ModPreFile::CurFileName = previous;
+    setWindowTitle(MainCaption());
+    return false;
+  }
+  RememberLastFile();
+  ShowListByData();
+  return true;
+}
+
+bool frmMain::mnuFileSave_Click() {
+  if (ModPreFile::IsNewFile) return mnuFileSaveAs_Click();
+  const std::string text = "\"" + ModPubFun::GetFileName(ModPreFile::CurFileName) + "\"" +
+                           ModFunLang::GetLangText(99114, "OTHER");
+  if (UI::MsgBox(text, UI::Buttons::OKCancel, UI::Icon::Question) != UI::Answer::OK) return false;
+  return SaveCurrentFile(ModPreFile::CurFileName);
+}
+
+bool frmMain::mnuFileSaveAs_Click() {
+  if (QAction* a = Action("mnuFileSaveAs")) Mod_KVT_Tree::ShowHelpByName(a->property("helpTopic").toString().toStdString());
+  UI::FileDialog d;
+  d.save = true;
+  d.filter = fileFilter_.empty() ? CodeplugFilter() : fileFilter_;
+  d.defaultName = ModPreFile::CurFileName;
+  const auto path = UI::Current().ChooseFile(d);
+  if (!path || path->empty()) return false;
+  return SaveCurrentFile(*path);
+}
+
+bool frmMain::SaveCurrentFile(const std::string& path) {
+  // The file name changes only when the file reached the disk, so a failed save leaves both
+  // the file and the name the data belong to as they were.
+  const bool ok = ModPreFile::SaveFileDataAs(path);
+  // A codeplug without a file of its own is no file to reopen at the next start.
+  if (!ModPreFile::IsNewFile) RememberLastFile();
+  setWindowTitle(MainCaption());
+  return ok;
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
-  // The question is read from the current language file alone.
-  const std::string question = Ini::GetString("MSG", "9001", "", Paths::Join(Paths::ProgramDir(), "language/" + ModFunLang::LangFileName), 512);
   if (ModPreFile::IsDataChanged()) {
-    const UI::Answer a = UI::MsgBox(question, UI::Buttons::YesNoCancel, UI::Icon::Warning);
+    const UI::Answer a = UI::MsgBox(SaveQuestion(), UI::Buttons::YesNoCancel, UI::Icon::Warning);
     if (a == UI::Answer::Cancel || (a == UI::Answer::Yes && !(SaveCommand && SaveCommand()))) {
       e->ignore();
       return;

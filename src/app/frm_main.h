@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
 
 class GridModel;
 class QAction;
@@ -64,6 +65,17 @@ class frmMain final : public QMainWindow {
   // The File Save command run by the close question (replaceable by the file commands).
   std::function<bool()> SaveCommand;
 
+  // The file commands. A save question answered Cancel, or Yes with a save that did not
+  // succeed, ends the command; No goes on without saving.
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  // True only when the data reached the disk.
+  bool mnuFileSave_Click();
+  bool mnuFileSaveAs_Click();
+  void MnuSetInit_Click();
+  // The filter the file dialog holds: the codeplug filter, and after an Open also .dcf.
+  const std::string& FileDialogFilter() const { return fileFilter_; }
+
   QTableView* Grid(int kind) const { return grids_[kind]; }
   GridModel* Model(int kind) const { return models_[kind]; }
   QTreeWidget* Tree() const { return tree_; }
@@ -85,7 +97,10 @@ class frmMain final : public QMainWindow {
   void ToggleView(QAction* a, const char* topic);
   void KeepSplitterLimits();
   void OpenEditor(int kind, int row);
-  bool DefaultSave();
+  // Yes/No/Cancel about unsaved data; true when the command may go on.
+  bool AskToSave(const std::string& question);
+  bool OpenFileDialog();
+  bool SaveCurrentFile(const std::string& path);
   QAction* AddAction(QMenu* menu, const char* name, int number, const char* helpTopic = nullptr);
 
   QTreeWidget* tree_ = nullptr;
@@ -102,4 +117,6 @@ class frmMain final : public QMainWindow {
   std::map<int, DialogOpener> treeDialogs_;
   int visibleRows_ = 0;
   bool loaded_ = false;
+  bool SkipNewConfirm = false;
+  std::string fileFilter_;
 };

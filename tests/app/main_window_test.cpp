@@ -212,7 +212,8 @@ TEST_F(MainWindowTest, LanguageSwitchChangesEveryVisibleText) {
   EXPECT_EQ(ModFunLang::LangFileName, "German.ini");
   EXPECT_EQ(w->findChild<QMenu*>("mnuFile")->title(), "&Datei");
   EXPECT_EQ(w->Action("mnuFileNew")->text(), "&Neu");
-  EXPECT_EQ(w->Action("mnuFileNew")->toolTip(), "Noch nicht");
+  EXPECT_EQ(w->Action("mnuFileNew")->toolTip(), "Neu");
+  EXPECT_EQ(w->Action("mnuProRead")->toolTip(), "Noch nicht");
   EXPECT_EQ(w->TreeItem("NP")->text(0), "Allgemein");
   EXPECT_EQ(w->TreeItem("N0")->text(0), "Kanaele");
   EXPECT_EQ(w->Model(0)->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Empfang");
