@@ -74,6 +74,8 @@ void Frm_ListEditor::Build() {
         control = edit;
       } else {
         auto* edit = new QLineEdit;
+        // A long key is seen whole.
+        if (view.maxLength > 30) edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance('W') * (view.maxLength + 2) * 3 / 4);
         connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& t) { Edited(i, t); });
         control = edit;
       }
