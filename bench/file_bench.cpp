@@ -15,7 +15,7 @@
 #include "model/codeplug.h"
 #include "model/current_file.h"
 #include "model/prefile.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 
 namespace {

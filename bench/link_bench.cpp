@@ -22,7 +22,7 @@
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/sim_radio.h"

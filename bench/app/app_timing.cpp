@@ -14,8 +14,15 @@
 #include "app/frm_main.h"
 #include "app/startup.h"
 #include "model/codeplug.h"
+#include "model/init_data.h"
+#include "app/quick_help.h"
+#include "link/serial_port.h"
+#include "model/ctcss.h"
+#include "model/extended_flags.h"
+#include "model/model_identity.h"
+#include "model/software_edition.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 
 namespace {
@@ -29,13 +36,33 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
   UI::ScriptedUI ui;
+  const double qt = Ms(start);
+  if (std::getenv("HV_TIMING_STEPS")) {
+    auto s0 = std::chrono::steady_clock::now();
+    auto step = [&](const char* name) {
+      std::printf("  %-28s %.1f ms\n", name, Ms(s0));
+      s0 = std::chrono::steady_clock::now();
+    };
+    ModTestData::ReadSoftwareEdition(); step("edition");
+    Mod_Extended::LoadExtendedFlags(); step("feature switches");
+    Mod_CTCSS::Init_CTCSS(); step("tones");
+    ModMain::ChooseLanguage(); Mod_KVT_Tree::HelpOn = Mod_KVT_Tree::LoadHelpByLanguage(); step("language and help");
+    ModMain::InitSystemInfo(); ModMain::InitModelIdentity(); step("model");
+    ModMain::ReadMySetup(); Mod_basComm::ReadPortSetting(); Mod_basComm::ForgetRecordedHandle(); step("mysetup");
+    ModInitData::InitAllData(); step("new codeplug");
+    ModInitData::InitEMGData(); step("radio information");
+  }
   ModMain::StartUpData();
   const double data = Ms(start);
   auto w = std::make_unique<frmMain>();
   w->Form_Load();
   w->show();
   w->grab();  // the first paint of the whole window
-  std::printf("start-up to first painted window: %.1f ms (data ready after %.1f ms)\n", Ms(start), data);
+  std::printf("start-up to first painted window: %.1f ms (Qt ready after %.1f ms, data after %.1f ms)\n", Ms(start), qt,
+              data);
+  auto t0 = std::chrono::steady_clock::now();
+  ModInitData::InitAllData();
+  std::printf("  a second new codeplug: %.1f ms\n", Ms(t0));
 
   TestSupport::MakeFullCodeplug(Data);
   auto t = std::chrono::steady_clock::now();

@@ -571,20 +571,17 @@ void frmMain::ToggleView(QAction* a, const char* topic) {
 
 void frmMain::KeepSplitterLimits() {
   // The tree is at most half the window wide; the quick-help bar stays in the lower half.
-  QList<int> s = split_->sizes();
-  const int total = s.value(0) + s.value(1);
-  if (s.size() == 2 && s[0] > total / 2) {
-    s[1] += s[0] - total / 2;
-    s[0] = total / 2;
-    split_->setSizes(s);
-  }
-  QList<int> h = splitH_->sizes();
-  const int totalH = h.value(0) + h.value(1);
-  if (h.size() == 2 && h[1] > totalH / 2) {
-    h[0] += h[1] - totalH / 2;
-    h[1] = totalH / 2;
-    splitH_->setSizes(h);
-  }
+  auto limit = [](QSplitter* splitter, int part) {
+    QList<int> s = splitter->sizes();
+    if (s.size() != 2) return;
+    const int half = (s[0] + s[1]) / 2;
+    if (s[part] <= half) return;
+    s[1 - part] += s[part] - half;
+    s[part] = half;
+    splitter->setSizes(s);
+  };
+  limit(split_, 0);
+  limit(splitH_, 1);
 }
 
 void frmMain::resizeEvent(QResizeEvent* e) {

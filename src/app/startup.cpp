@@ -18,6 +18,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "model/same_name.h"
 #include "model/software_edition.h"
 #include "platform/ini.h"
 #include "platform/locale.h"
@@ -26,7 +27,6 @@
 
 namespace ModMain {
 
-int16_t IsSameName = 0;
 std::string LastFileName;
 std::array<int16_t, 4> MenuSwitches{};
 
@@ -66,7 +66,7 @@ void ChooseLanguage() {
 }
 
 void ReadMySetup() {
-  IsSameName = ReadNumber("SameName");
+  LoadSameName();
   LastFileName = Ini::GetString("language", "LastFile", "", Mod_basComm::MySetupReadPath(), 512);
   Mod_Font::ReadFontSetting();
   HighUnit = ReadNumber("highunit");

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <string>
 
+#include "model/same_name.h"
+
 class frmMain;
 
 namespace ModMain {
 
-// Key SameName of mysetup.ini: 1 when channels may share names and frequencies.
-extern int16_t IsSameName;
 // Key LastFile of mysetup.ini: the codeplug opened at start-up when it exists.
 extern std::string LastFileName;
 // The four switches of Setting.ini, written back at exit.

@@ -20,8 +20,6 @@ using StoredForm::LayoutOf;
 
 using Names = std::initializer_list<std::string_view>;
 
-bool Reserved(std::string_view name) { return name.find("eserved") != std::string_view::npos; }
-
 bool Listed(Names names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -64,7 +62,7 @@ int MemberCount(const Layout& l, const Field& list, const uint8_t* a, const uint
 
 bool SameRecord(const Layout& l, const uint8_t* a, const uint8_t* b, Names skip) {
   for (const Field& f : l.fields) {
-    if (Reserved(f.name) || Listed(skip, f.name)) continue;
+    if ((f.marks & StoredForm::kSpare) != 0 || Listed(skip, f.name)) continue;
     uint32_t count = f.count;
     if (!CountFieldOf(f.name).empty()) {
       const int n = MemberCount(l, f, a, b);
@@ -128,11 +126,11 @@ bool SameAll(const std::array<R, N>& a, const std::array<R, N>& b, Names skip = 
 }
 
 // Valid of every entry, the other fields of the entries in use.
-template <class R, std::size_t N>
-bool SameInUse(const std::array<R, N>& a, const std::array<R, N>& b, Names skip = {}) {
-  if (std::memcmp(a.data(), b.data(), sizeof(R) * N) == 0) return true;
+template <class R>
+bool SameRecordsInUse(const R* a, const R* b, std::size_t n, Names skip) {
+  if (std::memcmp(a, b, sizeof(R) * n) == 0) return true;
   const Layout& l = LayoutOf<R>();
-  for (std::size_t i = 0; i < N; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     if (std::memcmp(&a[i], &b[i], sizeof(R)) == 0) continue;
     if (a[i].Valid != b[i].Valid) return false;
     if (a[i].Valid <= 0) continue;
@@ -140,6 +138,16 @@ bool SameInUse(const std::array<R, N>& a, const std::array<R, N>& b, Names skip 
       return false;
   }
   return true;
+}
+template <class R, std::size_t N>
+bool SameInUse(const std::array<R, N>& a, const std::array<R, N>& b, Names skip = {}) {
+  return SameRecordsInUse(a.data(), b.data(), N, skip);
+}
+// The database: compared chunk by chunk, chunks shared by the two sets without a look.
+bool SameInUse(const RxContactList& a, const RxContactList& b, Names skip = {}) {
+  return a.EqualBy(b, [&](const Contact* x, const Contact* y, std::size_t, std::size_t n) {
+    return SameRecordsInUse(x, y, n, skip);
+  });
 }
 
 template <std::size_t N>

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "platform/bytes.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
@@ -49,10 +51,36 @@ void ReduceRings() {
   }
 }
 
-int32_t Le32(const uint8_t* p) {
-  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
+// What a reader may change before it knows whether the open succeeds: the file image, and the
+// header of the live data (a reader's failure path refreshes the file image from the live
+// data, which stamps the live header). Unless the open is kept, both go back as they were,
+// so a failed open leaves the live data, the file image and therefore the unsaved-change test
+// exactly as before it.
+class OpenRollback {
+ public:
+  OpenRollback()
+      : fileImage_(std::make_unique<CodeplugData>(FileData)),
+        model_(Data.DataHead.Model),
+        version_(Data.DataHead.Version),
+        band_(Data.DataHead.Band) {}
+  OpenRollback(const OpenRollback&) = delete;
+  OpenRollback& operator=(const OpenRollback&) = delete;
+  ~OpenRollback() {
+    if (kept_) return;
+    FileData = *fileImage_;
+    Data.DataHead.Model = model_;
+    Data.DataHead.Version = version_;
+    Data.DataHead.Band = band_;
+  }
+  void Keep() { kept_ = true; }
+
+ private:
+  std::unique_ptr<CodeplugData> fileImage_;
+  decltype(DataHeadRecord::Model) model_;
+  decltype(DataHeadRecord::Version) version_;
+  decltype(DataHeadRecord::Band) band_;
+  bool kept_ = false;
+};
 
 void ReleaseBuffer() {
   FileData_Buf.clear();
@@ -123,7 +151,7 @@ int16_t CheckDataFile() {
     Show99113();
     return 3;
   }
-  const int32_t n = Le32(head);
+  const int32_t n = ByteView(head, sizeof head).i32le(0);
   const std::streamoff trail = static_cast<std::streamoff>(kHeadBytes) + n;
   if (n < 0 || trail + static_cast<std::streamoff>(kTagBytes) > size) {
     Show99113();
@@ -157,25 +185,24 @@ bool Load_FileData(const std::string& path, bool silent) {
     in.read(reinterpret_cast<char*>(head), kHeadBytes);
     if (!in) throw std::runtime_error("short file");
     FileData_Ver.assign(reinterpret_cast<const char*>(head), kTagBytes);
-    const int32_t n = Le32(head + kTagBytes);
+    const int32_t n = ByteView(head, kHeadBytes).i32le(kTagBytes);
     if (n < 0 || static_cast<std::streamoff>(kHeadBytes) + n > size) throw std::runtime_error("length beyond the file");
     FileData_Buf.resize(static_cast<std::size_t>(n));
     if (n > 0) in.read(reinterpret_cast<char*>(FileData_Buf.data()), n);
     if (!in) throw std::runtime_error("short file");
     FileData_Pos = n;
   } catch (const std::exception&) {
+    // Nothing has reached the file image yet.
     ReleaseBuffer();
-    ModPreFile::GetCurAllData();
     Show99113();
     return false;
   }
 
+  OpenRollback rollback;
   const bool parsed = Get_FileData_Ver(1);
   ReleaseBuffer();
-  if (!parsed) {
-    ModPreFile::GetCurAllData();
-    return false;
-  }
+  if (!parsed) return false;
+  rollback.Keep();
   ModPreFile::SetCurAllData();
   Mod_Check_List::RemoveDuplicateMembers();
   if (Hooks.ShowListByData) Hooks.ShowListByData();
@@ -191,9 +218,11 @@ int16_t OpenDataFile(int16_t silent) {
       ok = Load_FileData(ModPreFile::CurFileName, silent != 0);
       break;
     case 1: {
+      OpenRollback rollback;
       SiblingReader& r610 = SiblingReaders()[0];
       if (r610.AllocateRxContacts) r610.AllocateRxContacts(r610.rxContactEntries);
       ok = ModPreFile::LoadFile(silent != 0);
+      if (ok) rollback.Keep();
       break;
     }
     case 2: {
@@ -211,7 +240,9 @@ int16_t OpenDataFile(int16_t silent) {
       }
       if (taker->AllocateRxContacts) taker->AllocateRxContacts(taker->rxContactEntries);
       if (taker->IsFileData_Ver && taker->IsFileData_Ver() > 0) break;
+      OpenRollback rollback;
       if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName)) {
+        rollback.Keep();
         UI::MsgBox("Load File OK", UI::Buttons::OK);
         ok = true;
       }
@@ -228,8 +259,9 @@ std::string ContainerBytes(std::string_view tag, const std::vector<uint8_t>& ima
   std::string out;
   out.reserve(image.size() + 2 * kTagBytes + 4);
   out.append(tag);
-  const uint32_t n = static_cast<uint32_t>(image.size());
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+  uint8_t length[4];
+  ByteWriter(length, sizeof length).u32le(0, static_cast<uint32_t>(image.size()));
+  out.append(reinterpret_cast<const char*>(length), sizeof length);
   out.append(reinterpret_cast<const char*>(image.data()), image.size());
   out.append(tag);
   return out;

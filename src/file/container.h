@@ -11,8 +11,9 @@
 //   9 + N  5  the data version tag again
 //
 // Every read fills the file image and, only when it succeeds, is copied into the live data;
-// a failed read puts the live data back into the file image, so the unsaved-change test stays
-// right. A save never harms the file it replaces: the new file is written beside it, flushed
+// a failed read puts the file image back as it was before the open, so the live data, the
+// file image and the unsaved-change test are exactly as before (an edit not yet saved is
+// still an edit). A save never harms the file it replaces: the new file is written beside it, flushed
 // and renamed over it, and the file image takes the live data only once the file is on disk.
 #include <array>
 #include <cstdint>

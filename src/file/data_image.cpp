@@ -1,6 +1,5 @@
 #include "file/data_image.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -12,11 +11,14 @@
 #include "model/init_data.h"
 #include "model/packed_contact.h"
 #include "model/software_edition.h"
+#include "model/stored_form.h"
 #include "platform/ui.h"
 
 namespace Mod_FileVersion {
 
+using Mod_FileVersionFun::ReadFields;
 using Mod_FileVersionFun::ToFileByte;
+using Mod_FileVersionFun::WriteFields;
 
 std::string FileData_Ver = kCurrentDataVersionTag;
 std::vector<uint8_t> FileData_Buf;
@@ -25,164 +27,22 @@ uint8_t PackedContactsFlag = 0;
 
 namespace {
 
-// ---- building field descriptions -------------------------------------------------------------
+using StoredForm::D;
+using StoredForm::Describe;
+using StoredForm::F;
+using StoredForm::Field;
+using StoredForm::kB;
+using StoredForm::kS2;
+using StoredForm::kU8;
+using StoredForm::N;
+using StoredForm::Stream;
+using StoredForm::T;
+using namespace Sections;
 
-template <class M>
-struct SlotOf;
-template <>
-struct SlotOf<int16_t> {
-  static constexpr Slot slot = Slot::I16;
-  static constexpr uint16_t chars = 0;
-};
-template <>
-struct SlotOf<int32_t> {
-  static constexpr Slot slot = Slot::I32;
-  static constexpr uint16_t chars = 0;
-};
-template <>
-struct SlotOf<uint8_t> {
-  static constexpr Slot slot = Slot::U8;
-  static constexpr uint16_t chars = 0;
-};
-template <>
-struct SlotOf<double> {
-  static constexpr Slot slot = Slot::F64;
-  static constexpr uint16_t chars = 0;
-};
-template <>
-struct SlotOf<float> {
-  static constexpr Slot slot = Slot::F32;
-  static constexpr uint16_t chars = 0;
-};
-template <std::size_t N>
-struct SlotOf<FixedText<N>> {
-  static constexpr Slot slot = Slot::Text;
-  static constexpr uint16_t chars = static_cast<uint16_t>(N);
-};
-
-template <class M>
-struct Shape {
-  using Element = M;
-  static constexpr uint16_t count = 1;
-};
-template <class E, std::size_t C>
-struct Shape<std::array<E, C>> {
-  using Element = E;
-  static constexpr uint16_t count = static_cast<uint16_t>(C);
-};
-
-template <class M>
-constexpr FieldDesc Make(const char* name, std::size_t offset, FormSpec form, int since = kOldestDataVersion) {
-  using E = typename Shape<M>::Element;
-  return {name, form, SlotOf<E>::slot, SlotOf<E>::chars, static_cast<uint32_t>(offset), Shape<M>::count,
-          static_cast<uint16_t>(sizeof(E)), static_cast<uint16_t>(since)};
-}
-
-// A member of record R (nested members and array elements allowed in the designator).
-// FLD(Record, member, form[, since])
-#define FLD(R, m, ...) Make<decltype(std::declval<R&>().m)>(#m, offsetof(R, m), __VA_ARGS__)
-// The same field of each element of an array of records: count elements, stride apart.
-template <class M>
-constexpr FieldDesc Each(const char* name, std::size_t offset, FormSpec form, int since, uint16_t count,
-                         std::size_t stride) {
-  FieldDesc f = Make<M>(name, offset, form, since);
-  f.count = count;
-  f.stride = static_cast<uint16_t>(stride);
-  return f;
-}
-
-// ---- element access --------------------------------------------------------------------------
-
-int64_t IntAt(const uint8_t* p, Slot s) {
-  switch (s) {
-    case Slot::I16: {
-      int16_t v;
-      std::memcpy(&v, p, 2);
-      return v;
-    }
-    case Slot::I32: {
-      int32_t v;
-      std::memcpy(&v, p, 4);
-      return v;
-    }
-    case Slot::U8: return *p;
-    case Slot::F64: {
-      double v;
-      std::memcpy(&v, p, 8);
-      return std::isfinite(v) ? static_cast<int64_t>(std::nearbyint(v)) : 0;
-    }
-    case Slot::F32: {
-      float v;
-      std::memcpy(&v, p, 4);
-      return std::isfinite(v) ? static_cast<int64_t>(std::nearbyint(v)) : 0;
-    }
-    case Slot::Text: return 0;
-  }
-  return 0;
-}
-
-double RealAt(const uint8_t* p, Slot s) {
-  if (s == Slot::F64) {
-    double v;
-    std::memcpy(&v, p, 8);
-    return v;
-  }
-  if (s == Slot::F32) {
-    float v;
-    std::memcpy(&v, p, 4);
-    return v;
-  }
-  return static_cast<double>(IntAt(p, s));
-}
-
-void SetInt(uint8_t* p, Slot s, int64_t v) {
-  switch (s) {
-    case Slot::I16: {
-      const int16_t x = static_cast<int16_t>(v);
-      std::memcpy(p, &x, 2);
-      break;
-    }
-    case Slot::I32: {
-      const int32_t x = static_cast<int32_t>(v);
-      std::memcpy(p, &x, 4);
-      break;
-    }
-    case Slot::U8: *p = static_cast<uint8_t>(v); break;
-    case Slot::F64: {
-      const double x = static_cast<double>(v);
-      std::memcpy(p, &x, 8);
-      break;
-    }
-    case Slot::F32: {
-      const float x = static_cast<float>(v);
-      std::memcpy(p, &x, 4);
-      break;
-    }
-    case Slot::Text: break;
-  }
-}
-
-void SetReal(uint8_t* p, Slot s, double v) {
-  if (s == Slot::F64) {
-    std::memcpy(p, &v, 8);
-  } else if (s == Slot::F32) {
-    const float x = static_cast<float>(v);
-    std::memcpy(p, &x, 4);
-  } else {
-    SetInt(p, s, static_cast<int64_t>(std::nearbyint(v)));
-  }
-}
-
-std::u16string_view TextAt(const uint8_t* p, uint16_t chars) {
-  return std::u16string_view(reinterpret_cast<const char16_t*>(p), chars);
-}
+// FLD(Record, member, form[, since[, absent]]): a member of the record in its stream form.
+#define FLD HV_STREAM
 
 // An empty text field, as reading an empty text leaves it: a zero character, then blanks.
-void ClearText(char16_t* t, std::size_t n) {
-  if (n == 0) return;
-  t[0] = 0;
-  for (std::size_t i = 1; i < n; ++i) t[i] = u' ';
-}
 template <std::size_t N>
 void ClearText(FixedText<N>& t) {
   t.ClearNul();
@@ -190,15 +50,15 @@ void ClearText(FixedText<N>& t) {
 // The free records a file does not list keep their texts in that same empty form.
 constexpr ModInitData::TextClear kReadText = ModInitData::TextClear::ZeroThenBlanks;
 
-// ---- the field tables --------------------------------------------------------------------------
+// ---- the field tables ------------------------------------------------------------------------
 
-const FieldDesc kHeader[] = {
+const Field kHeader[] = {
     FLD(DataHeadRecord, Model, F(8)),
     FLD(DataHeadRecord, Band, N(2)),
     FLD(DataHeadRecord, Version, F(4)),
 };
 
-const FieldDesc kTone5Settings[] = {
+const Field kTone5Settings[] = {
     FLD(Tone5Data, UncodeAck, kU8),         FLD(Tone5Data, UncodeToneSet, kU8),
     FLD(Tone5Data, UncodeToneCount, kU8),   FLD(Tone5Data, UncodeToneLong, kU8),
     FLD(Tone5Data, UncodeTones2, T(7)),     FLD(Tone5Data, EncodeDelay, kU8),
@@ -209,33 +69,33 @@ const FieldDesc kTone5Settings[] = {
     FLD(Tone5Data, DecodeTime, kU8),        FLD(Tone5Data, FirstDelayAfterStop, kU8),
 };
 
-const FieldDesc kTone5Late[] = {
+const Field kTone5Late[] = {
     FLD(Tone5Data, UncodeOptionBits, kU8, Since::Tone5_OptionBits),
     FLD(Tone5Data, UncodeOptionFlag, kU8, Since::Tone5_OptionFlag),
 };
 
-const FieldDesc kTone5Decode[] = {
+const Field kTone5Decode[] = {
     FLD(Tone5Infomation2, CodeType, kU8), FLD(Tone5Infomation2, UncodeAck, kU8),
     FLD(Tone5Infomation2, ToneCount, kU8), FLD(Tone5Infomation2, Tones, T(13)),
     FLD(Tone5Infomation2, ToneShow, T(16)),
 };
 
-const FieldDesc kTone5CodeBody[] = {
+const Field kTone5CodeBody[] = {
     FLD(Tone5Info, Tones, T(40)),
     FLD(Tone5Info, ToneSet, kU8),
     FLD(Tone5Info, ToneLong, kU8),
 };
 
-const FieldDesc kTone5Encode[] = {
+const Field kTone5Encode[] = {
     FLD(Tone5Info, CodeType, kU8),  FLD(Tone5Info, ToneSet, kU8),  FLD(Tone5Info, ToneCount, kU8),
     FLD(Tone5Info, ToneLong, kU8),  FLD(Tone5Info, Tones, T(40)),  FLD(Tone5Info, ToneShow, T(8)),
 };
 
-const FieldDesc kDtmfCodeBody[] = {
+const Field kDtmfCodeBody[] = {
     FLD(DTMFCode, Code, T(16)),
 };
 
-const FieldDesc kDtmfSettings[] = {
+const Field kDtmfSettings[] = {
     FLD(DTMFData, InterCode, kU8),      FLD(DTMFData, GroupCode, kU8),   FLD(DTMFData, UncodeAck, kU8),
     FLD(DTMFData, DTMF_TM, kU8),        FLD(DTMFData, EncodeDelay, kU8), FLD(DTMFData, DTMF_DECTM, kU8),
     FLD(DTMFData, DTMFID, F(3)),        FLD(DTMFData, DTMF_Beep, kU8),   FLD(DTMFData, DTMF_ENDTM, kU8),
@@ -243,18 +103,18 @@ const FieldDesc kDtmfSettings[] = {
     FLD(DTMFData, D_Code, kU8),
 };
 
-const FieldDesc kTone2Settings[] = {
+const Field kTone2Settings[] = {
     FLD(Tone2Data, Tone1, kU8),    FLD(Tone2Data, Tone2, kU8),     FLD(Tone2Data, LongTone, kU8),
     FLD(Tone2Data, Interval, kU8), FLD(Tone2Data, ResetTime, kU8), FLD(Tone2Data, Beep, kU8),
 };
 
-const FieldDesc kTone2Encode[] = {
+const Field kTone2Encode[] = {
     FLD(tone2inf, FirstTone, D(2, 1)),
     FLD(tone2inf, SecondTone, D(2, 1)),
     FLD(tone2inf, ToneShow, T(8)),
 };
 
-const FieldDesc kOptions[] = {
+const Field kOptions[] = {
     FLD(Option, Beep, kU8),          FLD(Option, DSP, kU8),           FLD(Option, KeyLock, kU8),
     FLD(Option, AutoPowerOff, kU8),  FLD(Option, TOT, kU8),           FLD(Option, Language, kU8),
     FLD(Option, StartDspSet, kU8),   FLD(Option, Password, kU8),      FLD(Option, Step, kU8),
@@ -287,7 +147,7 @@ const FieldDesc kOptions[] = {
     FLD(Option, Ext_Opt1, kU8),      FLD(Option, WanderEffectWait, kU8), FLD(Option, Ext_Opt2, kU8),
 };
 
-const FieldDesc kAlarm[] = {
+const Field kAlarm[] = {
     FLD(alert_Information, AnaKind, kU8),        FLD(alert_Information, ToneType, kU8),
     FLD(alert_Information, Tone_ID, kU8),        FLD(alert_Information, Time, kU8),
     FLD(alert_Information, Tx_Time, kU8),        FLD(alert_Information, Rx_Time, kU8),
@@ -302,12 +162,12 @@ const FieldDesc kAlarm[] = {
     FLD(alert_Information, AlarmContact.Code, N(4)),
 };
 
-const FieldDesc kOneKey[] = {
+const Field kOneKey[] = {
     FLD(OneKeys, Kind, kU8),      FLD(OneKeys, MenuType, kU8), FLD(OneKeys, CallAttr, kU8),
     FLD(OneKeys, CallList, N(2)), FLD(OneKeys, CallKind, kU8), FLD(OneKeys, Content_ID, kU8),
 };
 
-const FieldDesc kChannel[] = {
+const Field kChannel[] = {
     FLD(ChannelData, RX_Fre, D(4, 5)),
     FLD(ChannelData, Dup, kU8),
     FLD(ChannelData, Offset_Fre, D(4, 5)),
@@ -376,18 +236,18 @@ const FieldDesc kChannel[] = {
     FLD(ChannelData, AprsReportFreq, kU8, Since::CH_ExtFlag2_AprsReportFreq),
 };
 
-const FieldDesc kPerson[] = {
+const Field kPerson[] = {
     FLD(SelfCodeData, Code, N(3)),
     FLD(SelfCodeData, Name, T(26)),
 };
 
-const FieldDesc kZoneTail[] = {
+const Field kZoneTail[] = {
     FLD(Zone, CurWorkCH, N(2)),
     FLD(Zone, CurWorkCH_Sub, N(2)),
     FLD(Zone, ZoneName, T(16)),
 };
 
-const FieldDesc kScanHead[] = {
+const Field kScanHead[] = {
     FLD(ScanList, Name, T(16)),
     FLD(ScanList, Scn_Mode, kU8),
     FLD(ScanList, Scn_PriorityCh, kU8),
@@ -403,39 +263,39 @@ const FieldDesc kScanHead[] = {
     FLD(ScanList, Scn_Ext3, kU8, Since::Scan_Ext),
 };
 
-const FieldDesc kContact[] = {
+const Field kContact[] = {
     FLD(Contact, Call_Type, kU8),  FLD(Contact, Code, N(4)),      FLD(Contact, Ring, kU8),
     FLD(Contact, Name, T(16)),     FLD(Contact, City, T(15)),     FLD(Contact, CallSign, T(8)),
     FLD(Contact, Prov, T(16)),     FLD(Contact, Country, T(16)),  FLD(Contact, Remarks, T(16)),
 };
 
-const FieldDesc kPreSms[] = {
+const Field kPreSms[] = {
     FLD(SMSData, Context, T(200)),
 };
 
-const FieldDesc kFm[] = {
+const Field kFm[] = {
     FLD(Fmdata, Scan, kU8),
     FLD(Fmdata, RxFre, D(2, 2)),
 };
 
-const FieldDesc kEmgCode[] = {
+const Field kEmgCode[] = {
     FLD(EMG_Code, Code_N, N(2)),
     FLD(EMG_Code, Code_E, N(2)),
 };
 
-const FieldDesc kTone2Decode[] = {
+const Field kTone2Decode[] = {
     FLD(Tone2_Decode, FirstTone, D(2, 1)),
     FLD(Tone2_Decode, SecondTone, D(2, 1)),
     FLD(Tone2_Decode, Decode_ACK, kU8),
     FLD(Tone2_Decode, ToneShow, T(16)),
 };
 
-const FieldDesc kToneTip[] = {
+const Field kToneTip[] = {
     FLD(ToneTip, Freq, N(2)),
     FLD(ToneTip, Time, N(2)),
 };
 
-const FieldDesc kAprsFirst[] = {
+const Field kAprsFirst[] = {
     FLD(APRS_Information, AprsUpDate, kU8),    FLD(APRS_Information, AprsTxFreq, D(4, 5)),
     FLD(APRS_Information, AprsTxDelay, kU8),   FLD(APRS_Information, AprsTxCdt, kU8),
     FLD(APRS_Information, AprsCtc, kU8),       FLD(APRS_Information, AprsDcs, N(2)),
@@ -452,14 +312,14 @@ const FieldDesc kAprsFirst[] = {
     FLD(APRS_Information, AprsTxPower, kU8),   FLD(APRS_Information, AprsPrewave, kU8),
 };
 
-const FieldDesc kWander[] = {
+const Field kWander[] = {
     FLD(Wander_Channel, RX_Freq, D(4, 5)), FLD(Wander_Channel, TX_Freq, D(4, 5)),
     FLD(Wander_Channel, CC, kU8),          FLD(Wander_Channel, Slot, kU8),
     FLD(Wander_Channel, WCName, T(16)),
 };
 
 // The flag byte before the digital APRS list sits in the first byte of the record's spare pair.
-const FieldDesc kAprsSecondHead[] = {
+const Field kAprsSecondHead[] = {
     FLD(APRS_Information, AprsUpKind, kU8),
     FLD(APRS_Information, DigiAprsUpDate, kU8),
     FLD(APRS_Information, DigiUpNum, kU8),
@@ -471,18 +331,20 @@ const FieldDesc kAprsSecondHead[] = {
     FLD(APRS_Information, AprsBsEnWait, kU8),
     FLD(APRS_Information, DigiUpId1, N(4), Since::Aprs_DigiUpId1),
     FLD(APRS_Information, DigiUpAttr1, kU8, Since::Aprs_DigiUpId1),
-    Make<uint8_t>("AprsExtFlag", offsetof(APRS_Information, reserved1), kU8, Since::Aprs_DigiList),
+    Stream(Describe<uint8_t>::Make("AprsExtFlag", offsetof(APRS_Information, reserved1)), kU8, Since::Aprs_DigiList),
 };
 
 // Each entry of the digital APRS list: its number and call sign (types follow after all 32).
-const FieldDesc kDigiAprsEntry[] = {
+const Field kDigiAprsEntry[] = {
     FLD(DigiAprsEntry, ID, kU8, Since::Aprs_DigiList),
     FLD(DigiAprsEntry, CallSign, F(6), Since::Aprs_DigiList),
 };
 
-const FieldDesc kAprsSecondTail[] = {
-    Each<int16_t>("DigiAprsList.Type", offsetof(APRS_Information, DigiAprsList) + offsetof(DigiAprsEntry, Type), kU8,
-                  Since::Aprs_DigiListType, 32, sizeof(DigiAprsEntry)),
+const Field kAprsSecondTail[] = {
+    StoredForm::Each(Stream(Describe<int16_t>::Make("DigiAprsList.Type", offsetof(APRS_Information, DigiAprsList) +
+                                                                         offsetof(DigiAprsEntry, Type)),
+                            kU8, Since::Aprs_DigiListType),
+                     32, sizeof(DigiAprsEntry)),
     FLD(APRS_Information, PathExt, F(36), Since::Aprs_DigiListType),
     FLD(APRS_Information, AprsExtSel1, kU8, Since::Aprs_SelAltitude),
     FLD(APRS_Information, Altitude, N(4), Since::Aprs_SelAltitude),
@@ -502,7 +364,7 @@ const FieldDesc kAprsSecondTail[] = {
 };
 
 #define EXO(n) FLD(Optional_Ex, ExOpt##n, kU8, ExOptSince(1##n - 100))
-const FieldDesc kOptionalEx[] = {
+const Field kOptionalEx[] = {
     FLD(Optional_Ex, AutoRepeaterB, kU8),
     FLD(Optional_Ex, AutoRepFreq0, D(4, 5)),
     FLD(Optional_Ex, AutoRepFreq1, D(4, 5)),
@@ -559,7 +421,7 @@ const FieldDesc kOptionalEx[] = {
 };
 #undef EXO
 
-const FieldDesc kTalkAlias[] = {
+const Field kTalkAlias[] = {
     FLD(Talk_Alias, SctTxTalkAliasEn, kU8),
     FLD(Talk_Alias, SctTxTalkAliasKind, kU8),
     FLD(Talk_Alias, SctRxTalkAliasDis, kU8),
@@ -573,149 +435,253 @@ const FieldDesc kTalkAlias[] = {
 };
 
 // The key text's width depends on the data version; key_id and aes_key_num follow it.
-const FieldDesc kAesKeyTail[] = {
+const Field kAesKeyTail[] = {
     FLD(EMG_Code32, key_id, kU8),
     FLD(EMG_Code32, aes_key_num, kU8),
 };
 
 // The distance (N2, capped) is written apart.
-const FieldDesc kZoneFence[] = {
+const Field kZoneFence[] = {
     FLD(ZoneBarData, BarMode, kU8),
     FLD(ZoneBarData, BarZone, kU8),
     FLD(ZoneBarData, BarPos, kU8),
 };
 
-}  // namespace
 
-namespace Fields {
-std::span<const FieldDesc> Tone5Settings() { return kTone5Settings; }
-std::span<const FieldDesc> Tone5Late() { return kTone5Late; }
-std::span<const FieldDesc> Tone5Decode() { return kTone5Decode; }
-std::span<const FieldDesc> Tone5CodeBody() { return kTone5CodeBody; }
-std::span<const FieldDesc> Tone5Encode() { return kTone5Encode; }
-std::span<const FieldDesc> DtmfCodeBody() { return kDtmfCodeBody; }
-std::span<const FieldDesc> DtmfSettings() { return kDtmfSettings; }
-std::span<const FieldDesc> Tone2Settings() { return kTone2Settings; }
-std::span<const FieldDesc> Tone2Encode() { return kTone2Encode; }
-std::span<const FieldDesc> Options() { return kOptions; }
-std::span<const FieldDesc> Alarm() { return kAlarm; }
-std::span<const FieldDesc> OneKey() { return kOneKey; }
-std::span<const FieldDesc> Channel() { return kChannel; }
-std::span<const FieldDesc> Person() { return kPerson; }
-std::span<const FieldDesc> ZoneTail() { return kZoneTail; }
-std::span<const FieldDesc> ScanHead() { return kScanHead; }
-std::span<const FieldDesc> ContactFields() { return kContact; }
-std::span<const FieldDesc> PreSms() { return kPreSms; }
-std::span<const FieldDesc> Fm() { return kFm; }
-std::span<const FieldDesc> EmgCode() { return kEmgCode; }
-std::span<const FieldDesc> Tone2Decode() { return kTone2Decode; }
-std::span<const FieldDesc> ToneTipStep() { return kToneTip; }
-std::span<const FieldDesc> AprsFirst() { return kAprsFirst; }
-std::span<const FieldDesc> Wander() { return kWander; }
-std::span<const FieldDesc> AprsSecondHead() { return kAprsSecondHead; }
-std::span<const FieldDesc> AprsSecondTail() { return kAprsSecondTail; }
-std::span<const FieldDesc> OptionalEx() { return kOptionalEx; }
-std::span<const FieldDesc> TalkAlias() { return kTalkAlias; }
-std::span<const FieldDesc> ZoneFence() { return kZoneFence; }
-}  // namespace Fields
+const Field kDtmfListEntry[] = {
+    FLD(DTMFCode, Length, kU8),
+    FLD(DTMFCode, Code, T(16)),
+};
 
-// ---- walking the tables ----------------------------------------------------------------------
+const Field kStatusMessage[] = {
+    FLD(StatusInformation, Content, T(32)),
+};
 
-void WriteFields(StreamWriter& w, std::span<const FieldDesc> fields, const void* record) {
-  const auto* base = static_cast<const uint8_t*>(record);
-  for (const FieldDesc& f : fields) {
-    try {
-      for (uint16_t i = 0; i < f.count; ++i) {
-        const uint8_t* p = base + f.offset + static_cast<std::size_t>(i) * f.stride;
-        switch (f.form.form) {
-          case Form::U8:
-            if (f.slot == Slot::F64 || f.slot == Slot::F32) w.File_Set_Byte(ToFileByte(RealAt(p, f.slot)));
-            else w.File_Set_Byte(ToFileByte(IntAt(p, f.slot)));
-            break;
-          case Form::B: w.File_Set_Byte(static_cast<uint8_t>(IntAt(p, f.slot))); break;
-          case Form::N: w.File_Set_Long(IntAt(p, f.slot), f.form.n); break;
-          case Form::S2: w.File_Set_Word(static_cast<int16_t>(IntAt(p, f.slot)), 2); break;
-          case Form::D: w.File_Set_Double(RealAt(p, f.slot), f.form.k, f.form.n); break;
-          case Form::T: w.File_Set_Byte_Data_Str(TextAt(p, f.chars), 0, f.form.n); break;
-          case Form::F: w.File_Set_Byte_Data_Str(TextAt(p, f.chars), f.form.n, 0); break;
-        }
+const Field kQuickCallKind[] = {FLD(QiuckCall, Kind, kU8)};
+const Field kQuickCallBody[] = {FLD(QiuckCall, Call_ID, N(2))};
+const Field kTone5CodeCount[] = {FLD(Tone5Info, ToneCount, kU8)};
+const Field kDtmfCodeLength[] = {FLD(DTMFCode, Length, kU8)};
+
+const Field kZoneMember[] = {FLD(Zone, CH_Index, N(2))};
+const Field kScanMember[] = {FLD(ScanList, Zone_Index, kU8), FLD(ScanList, CH_Index, N(2))};
+const Field kGCallHead[] = {FLD(GCall_List, G_Name, T(35))};
+const Field kGCallMember[] = {FLD(GCall_List, G_Call, N(2))};
+const Field kRomaZoneHead[] = {FLD(RomaZone, Name, T(16))};
+const Field kRomaZoneMember[] = {FLD(RomaZone, RomaCH_Index, kU8)};
+const Field kCBName[] = {FLD(CommunicationUnit, CBName, T(15))};
+
+const Field kAutoRepFreq[] = {Stream(Describe<double>::Make("AutoRepFreq", 0), D(3, 5))};
+
+// The frequency form of AM channels changed once: 10 kHz units in two bytes at first.
+const Field kAm[] = {FLD(AMData, Scan, kU8), FLD(AMData, RxFre, D(4, 5))};
+const Field kAmOld[] = {FLD(AMData, Scan, kU8), FLD(AMData, RxFre, D(2, 2))};
+const Field kAmName[] = {FLD(AMData, Name, F(16), Since::AmFreq45_Texts)};
+const Field kZoneHide[] = {FLD(Zone, ZoneHide, kB, Since::ZoneHide)};
+
+#undef FLD
+
+// The database: every entry free, its storage given back.
+void ResetContacts(RxContactList& list) { list.Reset(ContactBlank::kFree); }
+
+template <std::size_t Cap>
+void ResetContacts(std::array<Contact, Cap>& list) {
+  for (std::size_t i = 0; i < Cap; ++i) {
+    Contact& c = list[i];
+    c.ID = static_cast<int32_t>(i + 1);
+    c.Valid = 0;
+    c.Call_Type = 0;
+    c.Code = static_cast<int32_t>(i + 1);
+    c.Ring = 0;
+    ClearText(c.Name);
+    ClearText(c.City);
+    ClearText(c.CallSign);
+    ClearText(c.Prov);
+    ClearText(c.Country);
+    ClearText(c.Remarks);
+  }
+}
+
+// ---- the list sections, in stream order --------------------------------------------------------
+
+using namespace Mod_FileVesionDefault;
+
+const Members kZoneMembers{offsetof(Zone, CH_Count), kZoneMember, "Zone members", "more members than a zone holds"};
+const Members kScanMembers{offsetof(ScanList, CH_Count), kScanMember, "Scan list members",
+                           "more members than a scan list holds"};
+const Members kGCallMembers{offsetof(GCall_List, G_Count), kGCallMember, "Receive group list members",
+                            "more members than a receive group list holds"};
+const Members kRomaZoneMembers{offsetof(RomaZone, RomaCH_Count), kRomaZoneMember, "Roaming zone members",
+                               "more members than a roaming zone holds"};
+
+const ListSection<Tone5Infomation2, 16> kTone5DecodeList{
+    "5-tone decode code", "5-tone decode codes", [](CodeplugData& d) -> auto& { return d.DataHead.Tone5SetData.InfoCode; },
+    1, 1, 1, [](const Tone5Infomation2& e, std::size_t) { return Tone5DecodeDiffers(e); },
+    [](CodeplugData& d) { Set5ToneDecodeDefault(d); }, nullptr, kTone5Decode};
+
+const ListSection<Tone5Info, 100> kTone5EncodeList{
+    "5-tone encode ID", "5-tone encode IDs", [](CodeplugData& d) -> auto& { return d.DataHead.Tone5SetData.Info; },
+    1, 1, 1, InUse<Tone5Info>, [](CodeplugData& d) { ModInitData::FreeTone5Codes(d); }, MarkValid<Tone5Info>,
+    kTone5Encode};
+
+const ListSection<DTMFCode, 16> kDtmfList{
+    "DTMF code", "DTMF codes", [](CodeplugData& d) -> auto& { return d.DataHead.DTMFSetData.DTMFEncInfo; },
+    1, 1, 0, [](const DTMFCode& c, std::size_t) { return c.Length > 0; },
+    [](CodeplugData& d) {
+      for (DTMFCode& c : d.DataHead.DTMFSetData.DTMFEncInfo) c.Length = 0;
+    },
+    nullptr, kDtmfListEntry};
+
+const ListSection<tone2inf, 24> kTone2EncodeList{
+    "2-tone code", "2-tone codes", [](CodeplugData& d) -> auto& { return d.DataHead.Tone2SetData.Inf; },
+    1, 1, 1, InUse<tone2inf>, [](CodeplugData& d) { ModInitData::FreeTone2Codes(d, kReadText); },
+    MarkValid<tone2inf>, kTone2Encode};
+
+const ListSection<StatusInformation, 32> kStatusList{
+    nullptr, "Status messages", [](CodeplugData& d) -> auto& { return d.DataHead.StatusInfoList; },
+    1, 1, 0, InUse<StatusInformation>, [](CodeplugData& d) { ModInitData::FreeStatusMessages(d, kReadText); },
+    MarkValid<StatusInformation>, kStatusMessage};
+
+const ListSection<OneKeys, 24> kOneKeyList{
+    "One-touch key", "One-touch keys", [](CodeplugData& d) -> auto& { return d.DataHead.OneKeyList; },
+    1, 1, 0, [](const OneKeys& k, std::size_t i) { return OneKeyDiffers(k, static_cast<int>(i)); },
+    [](CodeplugData& d) { SetOneKeysDefault(d); }, nullptr, kOneKey};
+
+const ListSection<ChannelData, kChannelSlots> kChannelList{
+    "Channel", "Channels", [](CodeplugData& d) -> auto& { return d.CHs; },
+    2, 2, 0, InUse<ChannelData>, [](CodeplugData& d) { ModInitData::InitChannelData(d); },
+    MarkValid<ChannelData>, kChannel, nullptr, {}, nullptr, nullptr, 0, nullptr,
+    [](ChannelData& c) {
+      if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
+    }};
+
+const ListSection<SelfCodeData, kPersons> kPersonList{
+    "Radio ID", "Radio IDs", [](CodeplugData& d) -> auto& { return d.Persons; },
+    1, 1, 0, InUse<SelfCodeData>, [](CodeplugData& d) { ModInitData::InitPersons(d); }, MarkValid<SelfCodeData>,
+    kPerson};
+
+const ListSection<Zone, kZones> kZoneList{
+    "Zone", "Zones", [](CodeplugData& d) -> auto& { return d.Zones; },
+    1, 1, 0, InUse<Zone>, [](CodeplugData& d) { ModInitData::InitZones(d, kReadText); }, MarkValid<Zone>,
+    {}, &kZoneMembers, kZoneTail};
+
+const ListSection<ScanList, kScanLists> kScanListSection{
+    "Scan list", "Scan lists", [](CodeplugData& d) -> auto& { return d.Scans; },
+    1, 1, 0, InUse<ScanList>, [](CodeplugData& d) { ModInitData::InitScans(d, kReadText); }, MarkValid<ScanList>,
+    kScanHead, &kScanMembers};
+
+// The digits take exactly Num bytes; an entry without digits keeps one empty byte.
+const ListSection<CommunicationUnit, kAddressBook> kCBList{
+    "Address book entry", "Address book", [](CodeplugData& d) -> auto& { return d.CBs; },
+    1, 1, 0, InUse<CommunicationUnit>, [](CodeplugData& d) { ModInitData::InitCBs(d); },
+    MarkValid<CommunicationUnit>, {}, nullptr, kCBName,
+    [](StreamWriter& w, const CommunicationUnit& c) {
+      if (c.Num > 255) throw StreamError("number of digits beyond 255");
+      w.File_Set_Byte(ToFileByte(c.Num));
+      if (c.Num > 0) w.File_Set_Byte_Data_Str(c.CallID, c.Num, 0);
+      else w.File_Set_Byte(0);
+    },
+    [](StreamReader& r, CommunicationUnit& c, int) {
+      c.Num = r.File_Get_Byte();
+      if (c.Num > 0) r.File_Get_Byte_Data_Str(c.CallID, c.Num, 0);
+      else r.Skip(1);
+    }};
+
+const ListSection<Contact, kContacts> kContactList{
+    "Digital contact", "Digital contacts", [](CodeplugData& d) -> auto& { return d.Contacts; },
+    2, 2, 0, InUse<Contact>, nullptr, MarkValid<Contact>, kContact};
+
+// The friends of the digital contact database: their indices only.
+const ListSection<Contact, kRxContacts, RxContactList> kFriendList{
+    nullptr, "Friends", [](CodeplugData& d) -> auto& { return d.RX_Contacts; },
+    2, 3, 0, [](const Contact& c, std::size_t) { return c.Valid > 0 && c.Call_Type == 0 && c.MyFriend != 0; },
+    [](CodeplugData& d) {
+      // Only stored entries can carry a mark; free ones read without one.
+      for (std::size_t i = 0, end = d.RX_Contacts.StoredEnd(); i < end; ++i)
+        if (const Contact* c = d.RX_Contacts.Find(i); c && c->MyFriend != 0) d.RX_Contacts[i].MyFriend = 0;
+    },
+    [](Contact& c) { c.MyFriend = 1; }, {}, nullptr, {}, nullptr, nullptr,
+    kMaxFriends, "friends can be saved; the others are saved as ordinary contacts."};
+
+const ListSection<SMSData, kSmsPerList> kPreSmsList{
+    nullptr, "Messages", [](CodeplugData& d) -> auto& { return d.PreSMSs; },
+    1, 1, 0, InUse<SMSData>, [](CodeplugData& d) { ModInitData::FreePreSMSs(d); }, MarkValid<SMSData>, kPreSms};
+
+const ListSection<Fmdata, kFmSlots> kFmList{
+    "FM channel", "FM channels", [](CodeplugData& d) -> auto& { return d.FMs; },
+    1, 1, 0, InUse<Fmdata>, [](CodeplugData& d) { ModInitData::FreeFMs(d); }, MarkValid<Fmdata>, kFm};
+
+const ListSection<GCall_List, kGroupLists> kGCallList{
+    "Receive group list", "Receive group lists", [](CodeplugData& d) -> auto& { return d.GCalls; },
+    1, 1, 0, InUse<GCall_List>, [](CodeplugData& d) { ModInitData::InitGCalls(d, kReadText); },
+    MarkValid<GCall_List>, kGCallHead, &kGCallMembers};
+
+const ListSection<EMG_Code, kEmgCodes> kEmgCodeList{
+    "Encryption code", "Encryption codes", [](CodeplugData& d) -> auto& { return d.EMG_Codes; },
+    1, 1, 0, [](const EMG_Code& c, std::size_t) { return EMG_CodeDiffers(c); },
+    [](CodeplugData& d) { SetEMG_CodesDefault(d); }, nullptr, kEmgCode};
+
+const ListSection<AutoRepFreq, kAutoRepFreqs> kAutoRepFreqList{
+    "Auto-repeater offset", "Auto-repeater offsets", [](CodeplugData& d) -> auto& { return d.AutoRepFreqs; },
+    1, 1, 0, [](const AutoRepFreq& f, std::size_t) { return AutoRepFreqUsed(f); },
+    [](CodeplugData& d) { SetAutoRepFreqDefault(d); }, nullptr, kAutoRepFreq};
+
+const ListSection<Tone2_Decode, kTone2Decodes> kTone2DecodeList{
+    "2-tone decode code", "2-tone decode codes", [](CodeplugData& d) -> auto& { return d.Tone2_Decodes; },
+    1, 1, 0, InUse<Tone2_Decode>, [](CodeplugData& d) { ModInitData::FreeTone2Decodes(d, kReadText); },
+    MarkValid<Tone2_Decode>, kTone2Decode};
+
+const ListSection<Wander_Channel, kWanderChannels> kWanderList{
+    "Roaming channel", "Roaming channels", [](CodeplugData& d) -> auto& { return d.WanderCHs; },
+    2, 2, 0, InUse<Wander_Channel>,
+    [](CodeplugData& d) {
+      for (Wander_Channel& c : d.WanderCHs) c.Valid = 0;
+    },
+    MarkValid<Wander_Channel>, kWander};
+
+const ListSection<RomaZone, kRomaZones> kRomaZoneList{
+    "Roaming zone", "Roaming zones", [](CodeplugData& d) -> auto& { return d.RomaZones; },
+    2, 2, 0, InUse<RomaZone>,
+    [](CodeplugData& d) {
+      for (std::size_t i = 0; i < d.RomaZones.size(); ++i) {
+        RomaZone& z = d.RomaZones[i];
+        z.ID = static_cast<int16_t>(i + 1);
+        z.Valid = 0;
+        z.RomaCH_Count = 0;
+        z.RomaCH_Index.fill(-1);
       }
-    } catch (const StreamError& e) {
-      throw StreamError(std::string(f.name) + ": " + e.what());
+    },
+    MarkValid<RomaZone>, kRomaZoneHead, &kRomaZoneMembers};
+
+const ListSection<AMData, kAmSlots> kAmList{
+    "AM channel", "AM channels", [](CodeplugData& d) -> auto& { return d.AMs; },
+    1, 1, 0, InUse<AMData>, [](CodeplugData& d) { ModInitData::FreeAMs(d); }, MarkValid<AMData>, kAm};
+
+// Unpacks a packed contact area of `len` bytes at the cursor into list entries named by
+// their IDs; the cursor ends at the area's end, whatever the records consumed. A record that
+// ends beyond the area is dropped and ends the unpacking; a text that has no end before the
+// end of the image is an error of the file.
+template <class List>
+void ReadPackedArea(StreamReader& r, int32_t len, List& list, const char* what) {
+  const std::size_t Cap = list.size();
+  if (len < 0) throw ImageError(std::string(what) + ": negative length");
+  const std::size_t start = r.Pos();
+  r.Need(static_cast<std::size_t>(len));
+  const std::size_t end = start + static_cast<std::size_t>(len);
+  if (len >= 1) {
+    // The packers end their areas with one spare byte; records lie before it.
+    std::size_t p = start;
+    Contact c;
+    for (std::size_t n = 0; n < Cap && p < end - 1; ++n) {
+      r.File_Get_Contact(p, c);
+      if (p > end - 1) break;
+      if (c.ID < 1 || static_cast<std::size_t>(c.ID) > Cap)
+        throw ImageError(std::string(what) + ": contact ID " + std::to_string(c.ID) + " beyond the list");
+      list[static_cast<std::size_t>(c.ID - 1)] = c;
+      if (Mod_Contact_Compression::ProgressItem) Mod_Contact_Compression::ProgressItem();
+      if (p == end - 1) break;
     }
   }
-}
-
-void ReadFields(StreamReader& r, std::span<const FieldDesc> fields, void* record, int version) {
-  auto* base = static_cast<uint8_t*>(record);
-  for (const FieldDesc& f : fields) {
-    const bool present = version >= f.since;
-    for (uint16_t i = 0; i < f.count; ++i) {
-      uint8_t* p = base + f.offset + static_cast<std::size_t>(i) * f.stride;
-      if (!present) {
-        if (f.slot == Slot::Text) ClearText(reinterpret_cast<char16_t*>(p), f.chars);
-        else SetInt(p, f.slot, 0);
-        continue;
-      }
-      switch (f.form.form) {
-        case Form::U8:
-        case Form::B: SetInt(p, f.slot, r.File_Get_Byte()); break;
-        case Form::N: SetInt(p, f.slot, f.form.n == 2 ? r.File_Get_Int(2) : r.File_Get_Long(f.form.n)); break;
-        case Form::S2: SetInt(p, f.slot, r.File_Get_SignedInt(2)); break;
-        case Form::D: SetReal(p, f.slot, r.File_Get_Double(f.form.k, f.form.n)); break;
-        case Form::T: r.File_Get_Byte_Data_Str(reinterpret_cast<char16_t*>(p), f.chars, 0, f.form.n); break;
-        case Form::F: r.File_Get_Byte_Data_Str(reinterpret_cast<char16_t*>(p), f.chars, f.form.n, 0); break;
-      }
-    }
-  }
-}
-
-bool SameFields(std::span<const FieldDesc> fields, const void* a, const void* b) {
-  const auto* pa = static_cast<const uint8_t*>(a);
-  const auto* pb = static_cast<const uint8_t*>(b);
-  for (const FieldDesc& f : fields) {
-    for (uint16_t i = 0; i < f.count; ++i) {
-      const std::size_t off = f.offset + static_cast<std::size_t>(i) * f.stride;
-      const uint8_t* x = pa + off;
-      const uint8_t* y = pb + off;
-      if (f.slot == Slot::Text) {
-        if (ModShowFreFun::RTrimNulView(TextAt(x, f.chars)) != ModShowFreFun::RTrimNulView(TextAt(y, f.chars)))
-          return false;
-      } else if (f.slot == Slot::F64 || f.slot == Slot::F32) {
-        const double u = RealAt(x, f.slot), v = RealAt(y, f.slot);
-        if (!(u == v) && !(std::isnan(u) && std::isnan(v))) return false;
-      } else if (IntAt(x, f.slot) != IntAt(y, f.slot)) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
-namespace {
-
-// ---- writer --------------------------------------------------------------------------------
-
-std::string Label(const char* what, long index) {
-  return index >= 0 ? std::string(what) + " " + std::to_string(index) : std::string(what);
-}
-
-// Runs one part of the build, naming the record in any refusal (numbers as the grids show them).
-template <class Fn>
-void Guard(const char* what, long number, Fn&& fn) {
-  try {
-    fn();
-  } catch (const StreamError& e) {
-    throw ImageError(Label(what, number) + ": " + e.what());
-  }
-}
-
-template <class R, std::size_t N>
-int32_t CountValid(const std::array<R, N>& a) {
-  int32_t n = 0;
-  for (const R& r : a)
-    if (r.Valid > 0) ++n;
-  return n;
+  r.SetPos(end);
 }
 
 void WritePacked(StreamWriter& w, const Mod_Contact_Compression::PackResult& res, int lenBytes, const char* what) {
@@ -734,331 +700,90 @@ void WritePacked(StreamWriter& w, const Mod_Contact_Compression::PackResult& res
 
 uint8_t EditionPackedContactsFlag() { return ModTestData::SoftCountry == ModTestData::SoftEnglish ? 1 : 0; }
 
+// ---- writer --------------------------------------------------------------------------------
+
 void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vector<std::string>* warnings) {
   DataHeadRecord& h = d.DataHead;
   Tone5Data& t5 = h.Tone5SetData;
   DTMFData& dt = h.DTMFSetData;
   Tone2Data& t2 = h.Tone2SetData;
 
-  // 1 header
   Guard("Header", -1, [&] {
     WriteFields(w, kHeader, &h);
     w.File_Set_Byte(ToFileByte(static_cast<int>(packedFlag)));
   });
-  // 2 .. 7 5-tone
+  // 5-tone signalling
   Guard("5-tone settings", -1, [&] { WriteFields(w, kTone5Settings, &t5); });
-  {
-    int32_t n = 0;
-    for (const Tone5Infomation2& e : t5.InfoCode)
-      if (Mod_FileVesionDefault::Tone5DecodeDiffers(e)) ++n;
-    w.File_Set_Byte(ToFileByte(n));
-    for (std::size_t i = 0; i < t5.InfoCode.size(); ++i) {
-      if (!Mod_FileVesionDefault::Tone5DecodeDiffers(t5.InfoCode[i])) continue;
-      Guard("5-tone decode code", static_cast<long>(i + 1), [&] {
-        w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i + 1)));
-        WriteFields(w, kTone5Decode, &t5.InfoCode[i]);
-      });
-    }
-  }
-  for (Tone5Info* c : {&t5.Tone5InfoStart, &t5.Tone5InfoEnd}) {
-    Guard(c == &t5.Tone5InfoStart ? "5-tone start code" : "5-tone end code", -1, [&] {
-      w.File_Set_Byte(c->ToneCount);
-      if (c->ToneCount != 0) WriteFields(w, kTone5CodeBody, c);
-    });
-  }
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedTone5Infos(d)));
-  for (std::size_t i = 0; i < t5.Info.size(); ++i) {
-    if (t5.Info[i].Valid <= 0) continue;
-    Guard("5-tone encode ID", static_cast<long>(i + 1), [&] {
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i + 1)));
-      WriteFields(w, kTone5Encode, &t5.Info[i]);
-    });
-  }
+  WriteList(w, d, kTone5DecodeList, warnings);
+  Guard("5-tone start code", -1, [&] { WriteGated(w, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart); });
+  Guard("5-tone end code", -1, [&] { WriteGated(w, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoEnd); });
+  WriteList(w, d, kTone5EncodeList, warnings);
   Guard("5-tone settings", -1, [&] { WriteFields(w, kTone5Late, &t5); });
-  // 8 .. 10 DTMF
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedDTMFEncInfos(d)));
-  for (std::size_t i = 0; i < dt.DTMFEncInfo.size(); ++i) {
-    const DTMFCode& c = dt.DTMFEncInfo[i];
-    if (c.Length <= 0) continue;
-    Guard("DTMF code", static_cast<long>(i + 1), [&] {
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-      w.File_Set_Byte(ToFileByte(c.Length));
-      WriteFields(w, kDtmfCodeBody, &c);
-    });
-  }
-  for (const DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun}) {
-    Guard("DTMF code", -1, [&] {
-      // The code follows its length byte exactly when the reader will expect it.
-      const uint8_t length = ToFileByte(c->Length);
-      w.File_Set_Byte(length);
-      if (length != 0) WriteFields(w, kDtmfCodeBody, c);
-    });
-  }
+  // DTMF signalling
+  WriteList(w, d, kDtmfList, warnings);
+  for (const DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
+    Guard("DTMF code", -1, [&] { WriteGated(w, {kDtmfCodeLength, kDtmfCodeBody}, c); });
   Guard("DTMF settings", -1, [&] { WriteFields(w, kDtmfSettings, &dt); });
-  // 11, 12 2-tone
+  // 2-tone signalling
   Guard("2-tone settings", -1, [&] { WriteFields(w, kTone2Settings, &t2); });
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedTone2Infs(d)));
-  for (std::size_t i = 0; i < t2.Inf.size(); ++i) {
-    if (t2.Inf[i].Valid <= 0) continue;
-    Guard("2-tone code", static_cast<long>(i + 1), [&] {
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i + 1)));
-      WriteFields(w, kTone2Encode, &t2.Inf[i]);
-    });
-  }
-  // 13 .. 17 settings
+  WriteList(w, d, kTone2EncodeList, warnings);
+  // settings, quick calls, status messages, one-touch keys
   Guard("Optional settings", -1, [&] { WriteFields(w, kOptions, &h.OptionData); });
   Guard("Alarm settings", -1, [&] { WriteFields(w, kAlarm, &h.AlertData); });
-  for (std::size_t i = 0; i < h.QuickCallList.size(); ++i) {
-    const QiuckCall& q = h.QuickCallList[i];
-    Guard("Quick call", static_cast<long>(i + 1), [&] {
-      const uint8_t kind = ToFileByte(q.Kind);
-      w.File_Set_Byte(kind);
-      if (kind != 0) w.File_Set_Long(q.Call_ID, 2);
-    });
-  }
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedStatusInfos(d)));
-  for (std::size_t i = 0; i < h.StatusInfoList.size(); ++i) {
-    if (h.StatusInfoList[i].Valid <= 0) continue;
-    w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-    w.File_Set_Byte_Data_Str(h.StatusInfoList[i].Content, 0, 32);
-  }
-  {
-    int32_t n = 0;
-    for (std::size_t i = 0; i < h.OneKeyList.size(); ++i)
-      if (Mod_FileVesionDefault::OneKeyDiffers(h.OneKeyList[i], static_cast<int>(i))) ++n;
-    w.File_Set_Byte(ToFileByte(n));
-    for (std::size_t i = 0; i < h.OneKeyList.size(); ++i) {
-      if (!Mod_FileVesionDefault::OneKeyDiffers(h.OneKeyList[i], static_cast<int>(i))) continue;
-      Guard("One-touch key", static_cast<long>(i + 1), [&] {
-        w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-        WriteFields(w, kOneKey, &h.OneKeyList[i]);
-      });
-    }
-  }
-  // 18 channels
-  w.File_Set_Long(Mod_FileVesionDefault::CountUsedCHs(d), 2);
-  for (std::size_t i = 0; i < d.CHs.size(); ++i) {
-    if (d.CHs[i].Valid <= 0) continue;
-    Guard("Channel", static_cast<long>(i + 1), [&] {
-      w.File_Set_Long(static_cast<int64_t>(i), 2);
-      WriteFields(w, kChannel, &d.CHs[i]);
-    });
-  }
-  // 19 radio IDs
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedPersons(d)));
-  for (std::size_t i = 0; i < d.Persons.size(); ++i) {
-    if (d.Persons[i].Valid <= 0) continue;
-    Guard("Radio ID", static_cast<long>(i + 1), [&] {
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-      WriteFields(w, kPerson, &d.Persons[i]);
-    });
-  }
-  // 20, 21 zones and their hide flags
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedZones(d)));
-  for (std::size_t i = 0; i < d.Zones.size(); ++i) {
-    const Zone& z = d.Zones[i];
-    if (z.Valid <= 0) continue;
-    Guard("Zone", static_cast<long>(i + 1), [&] {
-      if (z.CH_Count > static_cast<int>(z.CH_Index.size())) throw StreamError("more members than a zone holds");
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-      w.File_Set_Byte(ToFileByte(z.CH_Count));
-      for (int k = 0; k < z.CH_Count; ++k) w.File_Set_Long(z.CH_Index[static_cast<std::size_t>(k)], 2);
-      WriteFields(w, kZoneTail, &z);
-    });
-  }
-  for (const Zone& z : d.Zones)
-    if (z.Valid > 0) w.File_Set_Byte(z.ZoneHide);
-  // 22 scan lists
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedScans(d)));
-  for (std::size_t i = 0; i < d.Scans.size(); ++i) {
-    const ScanList& s = d.Scans[i];
-    if (s.Valid <= 0) continue;
-    Guard("Scan list", static_cast<long>(i + 1), [&] {
-      if (s.CH_Count > static_cast<int>(s.CH_Index.size())) throw StreamError("more members than a scan list holds");
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-      WriteFields(w, kScanHead, &s);
-      w.File_Set_Byte(ToFileByte(s.CH_Count));
-      for (int k = 0; k < s.CH_Count; ++k) {
-        w.File_Set_Byte(ToFileByte(s.Zone_Index[static_cast<std::size_t>(k)]));
-        w.File_Set_Long(s.CH_Index[static_cast<std::size_t>(k)], 2);
-      }
-    });
-  }
-  // 23 address book
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedCBs(d)));
-  for (std::size_t i = 0; i < d.CBs.size(); ++i) {
-    const CommunicationUnit& c = d.CBs[i];
-    if (c.Valid <= 0) continue;
-    Guard("Address book entry", static_cast<long>(i + 1), [&] {
-      if (c.Num > 255) throw StreamError("number of digits beyond 255");
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-      w.File_Set_Byte(ToFileByte(c.Num));
-      // The digits take exactly Num bytes; an entry without digits keeps one empty byte.
-      if (c.Num > 0) w.File_Set_Byte_Data_Str(c.CallID, c.Num, 0);
-      else w.File_Set_Byte(0);
-      w.File_Set_Byte_Data_Str(c.CBName, 0, 15);
-    });
-  }
-  // 24 contacts
-  if (packedFlag == 1) {
-    WritePacked(w, Mod_Contact_Compression::SetCompressionByContacts(d), 3, "Digital contacts");
-  } else {
-    w.File_Set_Long(Mod_FileVesionDefault::CountUsedContacts(d), 2);
-    for (std::size_t i = 0; i < d.Contacts.size(); ++i) {
-      if (d.Contacts[i].Valid <= 0) continue;
-      Guard("Digital contact", static_cast<long>(i + 1), [&] {
-        w.File_Set_Long(static_cast<int64_t>(i), 2);
-        WriteFields(w, kContact, &d.Contacts[i]);
-      });
-    }
-  }
-  // 25 digital contact database
+  for (std::size_t i = 0; i < h.QuickCallList.size(); ++i)
+    Guard("Quick call", static_cast<long>(i + 1),
+          [&] { WriteGated(w, {kQuickCallKind, kQuickCallBody}, &h.QuickCallList[i]); });
+  WriteList(w, d, kStatusList, warnings);
+  WriteList(w, d, kOneKeyList, warnings);
+  // channels, radio IDs, zones and their hide flags, scan lists, address book
+  WriteList(w, d, kChannelList, warnings);
+  WriteList(w, d, kPersonList, warnings);
+  WriteList(w, d, kZoneList, warnings);
+  WriteCompanion(w, d.Zones, kZoneHide);
+  WriteList(w, d, kScanListSection, warnings);
+  WriteList(w, d, kCBList, warnings);
+  // contacts, the digital contact database and its friends
+  if (packedFlag == 1) WritePacked(w, Mod_Contact_Compression::SetCompressionByContacts(d), 3, "Digital contacts");
+  else WriteList(w, d, kContactList, warnings);
   WritePacked(w, Mod_Contact_Compression::SetCompressionByRxContacts(d), 4, "Digital contact database");
-  // 26 friends
-  {
-    int32_t n = 0;
-    for (const Contact& c : d.RX_Contacts)
-      if (c.Valid > 0 && c.Call_Type == 0 && c.MyFriend != 0) ++n;
-    if (n > kMaxFriends) {
-      if (warnings)
-        warnings->push_back("Only the first " + std::to_string(kMaxFriends) + " of " + std::to_string(n) +
-                            " friends can be saved; the others are saved as ordinary contacts.");
-      n = kMaxFriends;
-    }
-    w.File_Set_Long(n, 2);
-    int32_t written = 0;
-    for (std::size_t i = 0; i < d.RX_Contacts.size() && written < n; ++i) {
-      const Contact& c = d.RX_Contacts[i];
-      if (c.Valid > 0 && c.Call_Type == 0 && c.MyFriend != 0) {
-        w.File_Set_Long(static_cast<int64_t>(i), 3);
-        ++written;
-      }
-    }
-  }
-  // 27 prefabricated messages
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedPreSMSs(d)));
-  for (std::size_t i = 0; i < d.PreSMSs.size(); ++i) {
-    if (d.PreSMSs[i].Valid <= 0) continue;
-    w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-    WriteFields(w, kPreSms, &d.PreSMSs[i]);
-  }
-  // 28 FM channels
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedFMs(d)));
-  for (std::size_t i = 0; i < d.FMs.size(); ++i) {
-    if (d.FMs[i].Valid <= 0) continue;
-    Guard("FM channel", static_cast<long>(i + 1), [&] {
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-      WriteFields(w, kFm, &d.FMs[i]);
-    });
-  }
-  // 29 receive group lists, normalised first
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedGCalls(d)));
-  for (std::size_t i = 0; i < d.GCalls.size(); ++i) {
-    const GCall_List& g = d.GCalls[i];
-    if (g.Valid <= 0) continue;
-    Guard("Receive group list", static_cast<long>(i + 1), [&] {
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-      w.File_Set_Byte_Data_Str(g.G_Name, 0, 35);
-      w.File_Set_Byte(ToFileByte(g.G_Count));
-      for (int k = 0; k < g.G_Count; ++k) w.File_Set_Long(g.G_Call[static_cast<std::size_t>(k)], 2);
-    });
-  }
-  // 30 basic encryption codes
-  {
-    int32_t n = 0;
-    for (const EMG_Code& c : d.EMG_Codes)
-      if (Mod_FileVesionDefault::EMG_CodeDiffers(c)) ++n;
-    w.File_Set_Byte(ToFileByte(n));
-    for (std::size_t i = 0; i < d.EMG_Codes.size(); ++i) {
-      if (!Mod_FileVesionDefault::EMG_CodeDiffers(d.EMG_Codes[i])) continue;
-      Guard("Encryption code", static_cast<long>(i + 1), [&] {
-        w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-        WriteFields(w, kEmgCode, &d.EMG_Codes[i]);
-      });
-    }
-  }
-  // 31 auto-repeater offsets
-  {
-    int32_t n = 0;
-    for (double f : d.AutoRepFreqs)
-      if (Mod_FileVesionDefault::AutoRepFreqUsed(f)) ++n;
-    w.File_Set_Byte(ToFileByte(n));
-    for (std::size_t i = 0; i < d.AutoRepFreqs.size(); ++i) {
-      if (!Mod_FileVesionDefault::AutoRepFreqUsed(d.AutoRepFreqs[i])) continue;
-      Guard("Auto-repeater offset", static_cast<long>(i + 1), [&] {
-        w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-        w.File_Set_Double(d.AutoRepFreqs[i], 5, 3);
-      });
-    }
-  }
-  // 32 2-tone decode list
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedTone2_Decodes(d)));
-  for (std::size_t i = 0; i < d.Tone2_Decodes.size(); ++i) {
-    if (d.Tone2_Decodes[i].Valid <= 0) continue;
-    Guard("2-tone decode code", static_cast<long>(i + 1), [&] {
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-      WriteFields(w, kTone2Decode, &d.Tone2_Decodes[i]);
-    });
-  }
-  // 33 prompt tones, 34 GPS text, 35 APRS first part
+  WriteList(w, d, kFriendList, warnings);
+  // messages, FM channels, receive group lists (normalised first)
+  WriteList(w, d, kPreSmsList, warnings);
+  WriteList(w, d, kFmList, warnings);
+  for (GCall_List& g : d.GCalls) Mod_FileVesionDefault::CheckGCallMemberCount(g);
+  WriteList(w, d, kGCallList, warnings);
+  // basic encryption codes, auto-repeater offsets, 2-tone decode list
+  WriteList(w, d, kEmgCodeList, warnings);
+  WriteList(w, d, kAutoRepFreqList, warnings);
+  WriteList(w, d, kTone2DecodeList, warnings);
+  // prompt tones, GPS text, APRS first part
   Guard("Prompt tones", -1, [&] {
     for (const auto* seq : {&d.ToneTip_S, &d.ToneTip_E, &d.ToneTip_O})
       for (const ToneTip& t : *seq) WriteFields(w, kToneTip, &t);
   });
   w.File_Set_Byte_Data_Str(d.GpsExampleText, 0, 32);
   Guard("APRS settings", -1, [&] { WriteFields(w, kAprsFirst, &d.AprsData); });
-  // 36 roaming channels
-  w.File_Set_Long(Mod_FileVesionDefault::CountUsedWanderCHs(d), 2);
-  for (std::size_t i = 0; i < d.WanderCHs.size(); ++i) {
-    if (d.WanderCHs[i].Valid <= 0) continue;
-    Guard("Roaming channel", static_cast<long>(i + 1), [&] {
-      w.File_Set_Long(static_cast<int64_t>(i), 2);
-      WriteFields(w, kWander, &d.WanderCHs[i]);
-    });
-  }
-  // 37 roaming zones
-  w.File_Set_Long(Mod_FileVesionDefault::CountUsedRomaZones(d), 2);
-  for (std::size_t i = 0; i < d.RomaZones.size(); ++i) {
-    const RomaZone& z = d.RomaZones[i];
-    if (z.Valid <= 0) continue;
-    Guard("Roaming zone", static_cast<long>(i + 1), [&] {
-      if (z.RomaCH_Count > static_cast<int>(z.RomaCH_Index.size()))
-        throw StreamError("more members than a roaming zone holds");
-      w.File_Set_Long(static_cast<int64_t>(i), 2);
-      w.File_Set_Byte_Data_Str(z.Name, 0, 16);
-      w.File_Set_Byte(ToFileByte(z.RomaCH_Count));
-      for (int k = 0; k < z.RomaCH_Count; ++k) w.File_Set_Byte(ToFileByte(z.RomaCH_Index[static_cast<std::size_t>(k)]));
-    });
-  }
-  // 38 APRS second part
+  // roaming channels and zones
+  WriteList(w, d, kWanderList, warnings);
+  WriteList(w, d, kRomaZoneList, warnings);
+  // APRS second part
   Guard("APRS settings", -1, [&] {
     WriteFields(w, kAprsSecondHead, &d.AprsData);
     for (const DigiAprsEntry& e : d.AprsData.DigiAprsList) WriteFields(w, kDigiAprsEntry, &e);
     WriteFields(w, kAprsSecondTail, &d.AprsData);
   });
-  // 39, 40
+  // extended optional settings, talker alias
   Guard("Optional settings", -1, [&] { WriteFields(w, kOptionalEx, &d.OptionalExData); });
   Guard("Talker alias", -1, [&] { WriteFields(w, kTalkAlias, &d.TalkAliasData); });
-  // 41 AES keys
-  for (std::size_t i = 0; i < d.EMG_Code32s.size(); ++i) {
-    const EMG_Code32& k = d.EMG_Code32s[i];
+  // AES keys
+  for (const EMG_Code32& k : d.EMG_Code32s) {
     w.File_Set_Byte_Data_Str(k.EMG_Key, 64, 0);
     WriteFields(w, kAesKeyTail, &k);
   }
-  // 42, 43 AM channels and their texts
-  w.File_Set_Byte(ToFileByte(Mod_FileVesionDefault::CountUsedAMs(d)));
-  for (std::size_t i = 0; i < d.AMs.size(); ++i) {
-    const AMData& a = d.AMs[i];
-    if (a.Valid <= 0) continue;
-    Guard("AM channel", static_cast<long>(i + 1), [&] {
-      w.File_Set_Byte(ToFileByte(static_cast<int64_t>(i)));
-      w.File_Set_Byte(ToFileByte(a.Scan));
-      w.File_Set_Double(a.RxFre, 5, 4);
-    });
-  }
-  for (const AMData& a : d.AMs)
-    if (a.Valid > 0) w.File_Set_Byte_Data_Str(a.Name, 16, 0);
-  // 44 zone fences
+  // AM channels and their texts
+  WriteList(w, d, kAmList, warnings);
+  WriteCompanion(w, d.AMs, kAmName);
+  // zone fences
   for (std::size_t i = 0; i < d.ZoneBars.size(); ++i) {
     const ZoneBarData& z = d.ZoneBars[i];
     Guard("Zone fence", static_cast<long>(i + 1), [&] {
@@ -1077,72 +802,7 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
 
 // ---- reader --------------------------------------------------------------------------------
 
-namespace {
-
-// Reads a list count and refuses one beyond the array (a sound file never has one).
-int32_t ReadCount(StreamReader& r, int bytes, std::size_t capacity, const char* what) {
-  const int32_t n = bytes == 1 ? r.File_Get_Byte() : bytes == 2 ? r.File_Get_Int(2) : r.File_Get_Long(bytes);
-  if (n < 0 || static_cast<std::size_t>(n) > capacity)
-    throw ImageError(std::string(what) + ": count " + std::to_string(n) + " beyond the list");
-  return n;
-}
-
-// Reads an index and checks it against [low, high].
-std::size_t ReadIndex(StreamReader& r, int bytes, long low, long high, const char* what) {
-  const long v = bytes == 1 ? r.File_Get_Byte() : bytes == 2 ? r.File_Get_Int(2) : r.File_Get_Long(bytes);
-  if (v < low || v > high) throw ImageError(std::string(what) + ": index " + std::to_string(v) + " beyond the list");
-  return static_cast<std::size_t>(v - low);
-}
-
-// Unpacks a packed contact area of `len` bytes at the cursor into list entries named by
-// their IDs; the cursor ends at the area's end, whatever the records consumed. A record that
-// ends beyond the area is dropped and ends the unpacking; a text that has no end before the
-// end of the image is an error of the file.
-template <std::size_t N>
-void ReadPackedArea(StreamReader& r, int32_t len, std::array<Contact, N>& list, const char* what) {
-  if (len < 0) throw ImageError(std::string(what) + ": negative length");
-  const std::size_t start = r.Pos();
-  r.Need(static_cast<std::size_t>(len));
-  const std::size_t end = start + static_cast<std::size_t>(len);
-  if (len >= 1) {
-    // The packers end their areas with one spare byte; records lie before it.
-    std::size_t p = start;
-    Contact c;
-    for (std::size_t n = 0; n < N && p < end - 1; ++n) {
-      r.File_Get_Contact(p, c);
-      if (p > end - 1) break;
-      if (c.ID < 1 || static_cast<std::size_t>(c.ID) > N)
-        throw ImageError(std::string(what) + ": contact ID " + std::to_string(c.ID) + " beyond the list");
-      list[static_cast<std::size_t>(c.ID - 1)] = c;
-      if (Mod_Contact_Compression::ProgressItem) Mod_Contact_Compression::ProgressItem();
-      if (p == end - 1) break;
-    }
-  }
-  r.SetPos(end);
-}
-
-template <std::size_t N>
-void ResetContacts(std::array<Contact, N>& list) {
-  for (std::size_t i = 0; i < N; ++i) {
-    Contact& c = list[i];
-    c.ID = static_cast<int32_t>(i + 1);
-    c.Valid = 0;
-    c.Call_Type = 0;
-    c.Code = static_cast<int32_t>(i + 1);
-    c.Ring = 0;
-    ClearText(c.Name);
-    ClearText(c.City);
-    ClearText(c.CallSign);
-    ClearText(c.Prov);
-    ClearText(c.Country);
-    ClearText(c.Remarks);
-  }
-}
-
-}  // namespace
-
 uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
-  using namespace Mod_FileVesionDefault;
   const VersionForms vf = FormsOf(v);
   StreamReader r(image);
   DataHeadRecord& h = d.DataHead;
@@ -1150,278 +810,69 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   DTMFData& dt = h.DTMFSetData;
   Tone2Data& t2 = h.Tone2SetData;
 
-  // 1 header
   ReadFields(r, kHeader, &h, v);
   if (h.Band < 0 || h.Band >= 19) throw ImageError("band mode " + std::to_string(h.Band) + " unknown");
   const uint8_t packedFlag = r.File_Get_Byte();
-
-  // 2 .. 7 5-tone
+  // 5-tone signalling
   ReadFields(r, kTone5Settings, &t5, v);
-  {
-    const int32_t n = ReadCount(r, 1, t5.InfoCode.size(), "5-tone decode codes");
-    Set5ToneDecodeDefault(d);
-    for (int32_t k = 0; k < n; ++k) {
-      const std::size_t i = ReadIndex(r, 1, 1, 16, "5-tone decode codes");
-      ReadFields(r, kTone5Decode, &t5.InfoCode[i], v);
-    }
-  }
-  for (Tone5Info* c : {&t5.Tone5InfoStart, &t5.Tone5InfoEnd}) {
-    c->ToneCount = r.File_Get_Byte();
-    if (c->ToneCount != 0) ReadFields(r, kTone5CodeBody, c, v);
-  }
-  ModInitData::FreeTone5Codes(d);
-  {
-    const int32_t n = ReadCount(r, 1, t5.Info.size(), "5-tone encode IDs");
-    for (int32_t k = 0; k < n; ++k) {
-      Tone5Info& e = t5.Info[ReadIndex(r, 1, 1, 100, "5-tone encode IDs")];
-      e.Valid = 1;
-      ReadFields(r, kTone5Encode, &e, v);
-    }
-  }
+  ReadList(r, d, kTone5DecodeList, v);
+  ReadGated(r, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart, v);
+  ReadGated(r, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoEnd, v);
+  ReadList(r, d, kTone5EncodeList, v);
   ReadFields(r, kTone5Late, &t5, v);
-  // 8 .. 10 DTMF
-  for (DTMFCode& c : dt.DTMFEncInfo) c.Length = 0;
-  {
-    const int32_t n = ReadCount(r, 1, dt.DTMFEncInfo.size(), "DTMF codes");
-    for (int32_t k = 0; k < n; ++k) {
-      DTMFCode& c = dt.DTMFEncInfo[ReadIndex(r, 1, 0, 15, "DTMF codes")];
-      c.Length = r.File_Get_Byte();
-      ReadFields(r, kDtmfCodeBody, &c, v);
-    }
-  }
-  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun}) {
-    c->Length = r.File_Get_Byte();
-    if (c->Length > 0) ReadFields(r, kDtmfCodeBody, c, v);
-  }
+  // DTMF signalling
+  ReadList(r, d, kDtmfList, v);
+  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
+    ReadGated(r, {kDtmfCodeLength, kDtmfCodeBody}, c, v);
   ReadFields(r, kDtmfSettings, &dt, v);
-  // 11, 12 2-tone
+  // 2-tone signalling
   ReadFields(r, kTone2Settings, &t2, v);
-  ModInitData::FreeTone2Codes(d, kReadText);
-  {
-    const int32_t n = ReadCount(r, 1, t2.Inf.size(), "2-tone codes");
-    for (int32_t k = 0; k < n; ++k) {
-      tone2inf& e = t2.Inf[ReadIndex(r, 1, 1, 24, "2-tone codes")];
-      e.Valid = 1;
-      ReadFields(r, kTone2Encode, &e, v);
-    }
-  }
-  // 13 .. 17 settings
+  ReadList(r, d, kTone2EncodeList, v);
+  // settings, quick calls, status messages, one-touch keys
   ReadFields(r, kOptions, &h.OptionData, v);
   ReadFields(r, kAlarm, &h.AlertData, v);
-  for (QiuckCall& q : h.QuickCallList) {
-    q.Kind = r.File_Get_Byte();
-    if (q.Kind != 0) q.Call_ID = static_cast<int16_t>(r.File_Get_Int(2));
-  }
-  ModInitData::FreeStatusMessages(d, kReadText);
-  {
-    const int32_t n = ReadCount(r, 1, h.StatusInfoList.size(), "Status messages");
-    for (int32_t k = 0; k < n; ++k) {
-      StatusInformation& s = h.StatusInfoList[ReadIndex(r, 1, 0, 31, "Status messages")];
-      s.Valid = 1;
-      r.File_Get_Byte_Data_Str(s.Content, 0, 32);
-    }
-  }
-  {
-    const int32_t n = ReadCount(r, 1, h.OneKeyList.size(), "One-touch keys");
-    SetOneKeysDefault(d);
-    for (int32_t k = 0; k < n; ++k)
-      ReadFields(r, kOneKey, &h.OneKeyList[ReadIndex(r, 1, 0, 23, "One-touch keys")], v);
-  }
-  // 18 channels
-  ModInitData::InitChannelData(d);
-  {
-    const int32_t n = ReadCount(r, 2, d.CHs.size(), "Channels");
-    for (int32_t k = 0; k < n; ++k) {
-      ChannelData& c = d.CHs[ReadIndex(r, 2, 0, static_cast<long>(d.CHs.size()) - 1, "Channels")];
-      c.Valid = 1;
-      ReadFields(r, kChannel, &c, v);
-      if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
-    }
-  }
-  // 19 radio IDs
-  ModInitData::InitPersons(d);
-  {
-    const int32_t n = ReadCount(r, 1, d.Persons.size(), "Radio IDs");
-    for (int32_t k = 0; k < n; ++k) {
-      SelfCodeData& p = d.Persons[ReadIndex(r, 1, 0, static_cast<long>(d.Persons.size()) - 1, "Radio IDs")];
-      p.Valid = 1;
-      ReadFields(r, kPerson, &p, v);
-    }
-  }
-  // 20, 21 zones and their hide flags
-  ModInitData::InitZones(d, kReadText);
-  {
-    const int32_t n = ReadCount(r, 1, d.Zones.size(), "Zones");
-    for (int32_t k = 0; k < n; ++k) {
-      Zone& z = d.Zones[ReadIndex(r, 1, 0, static_cast<long>(d.Zones.size()) - 1, "Zones")];
-      z.Valid = 1;
-      const int32_t m = ReadCount(r, 1, z.CH_Index.size(), "Zone members");
-      z.CH_Count = static_cast<int16_t>(m);
-      for (int32_t j = 0; j < m; ++j) z.CH_Index[static_cast<std::size_t>(j)] = static_cast<int16_t>(r.File_Get_Int(2));
-      ReadFields(r, kZoneTail, &z, v);
-    }
-  }
-  for (Zone& z : d.Zones)
-    if (z.Valid == 1) z.ZoneHide = vf.HasZoneHide() ? r.File_Get_Byte() : 0;
-  // 22 scan lists
-  ModInitData::InitScans(d, kReadText);
-  {
-    const int32_t n = ReadCount(r, 1, d.Scans.size(), "Scan lists");
-    for (int32_t k = 0; k < n; ++k) {
-      ScanList& s = d.Scans[ReadIndex(r, 1, 0, static_cast<long>(d.Scans.size()) - 1, "Scan lists")];
-      s.Valid = 1;
-      ReadFields(r, kScanHead, &s, v);
-      const int32_t m = ReadCount(r, 1, s.CH_Index.size(), "Scan list members");
-      s.CH_Count = static_cast<int16_t>(m);
-      for (int32_t j = 0; j < m; ++j) {
-        s.Zone_Index[static_cast<std::size_t>(j)] = r.File_Get_Byte();
-        s.CH_Index[static_cast<std::size_t>(j)] = static_cast<int16_t>(r.File_Get_Int(2));
-      }
-    }
-  }
-  // 23 address book
-  ModInitData::InitCBs(d);
-  {
-    const int32_t n = ReadCount(r, 1, d.CBs.size(), "Address book");
-    for (int32_t k = 0; k < n; ++k) {
-      CommunicationUnit& c = d.CBs[ReadIndex(r, 1, 0, static_cast<long>(d.CBs.size()) - 1, "Address book")];
-      c.Valid = 1;
-      c.Num = r.File_Get_Byte();
-      if (c.Num > 0) r.File_Get_Byte_Data_Str(c.CallID, c.Num, 0);
-      else r.Skip(1);   // an entry without digits: its one empty byte
-      r.File_Get_Byte_Data_Str(c.CBName, 0, 15);
-    }
-  }
-  // 24 contacts
+  for (QiuckCall& q : h.QuickCallList) ReadGated(r, {kQuickCallKind, kQuickCallBody}, &q, v);
+  ReadList(r, d, kStatusList, v);
+  ReadList(r, d, kOneKeyList, v);
+  // channels, radio IDs, zones and their hide flags, scan lists, address book
+  ReadList(r, d, kChannelList, v);
+  ReadList(r, d, kPersonList, v);
+  ReadList(r, d, kZoneList, v);
+  ReadCompanion(r, d.Zones, kZoneHide, v);
+  ReadList(r, d, kScanListSection, v);
+  ReadList(r, d, kCBList, v);
+  // contacts, the digital contact database and its friends
   ResetContacts(d.Contacts);
-  if (packedFlag == 1) {
-    const int32_t len = r.File_Get_Long(3);
-    ReadPackedArea(r, len, d.Contacts, "Digital contacts");
-  } else {
-    const int32_t n = ReadCount(r, 2, d.Contacts.size(), "Digital contacts");
-    for (int32_t k = 0; k < n; ++k) {
-      Contact& c =
-          d.Contacts[ReadIndex(r, 2, 0, static_cast<long>(d.Contacts.size()) - 1, "Digital contacts")];
-      c.Valid = 1;
-      ReadFields(r, kContact, &c, v);
-    }
-  }
-  // 25 digital contact database, 26 friends
+  if (packedFlag == 1) ReadPackedArea(r, r.File_Get_Long(3), d.Contacts, "Digital contacts");
+  else ReadList(r, d, kContactList, v);
   ResetContacts(d.RX_Contacts);
-  {
-    const int32_t len = r.File_Get_Long(vf.RxContactLenBytes());
-    ReadPackedArea(r, len, d.RX_Contacts, "Digital contact database");
-  }
-  for (Contact& c : d.RX_Contacts) c.MyFriend = 0;
-  {
-    const int32_t n = r.File_Get_Int(2);
-    for (int32_t k = 0; k < n; ++k)
-      d.RX_Contacts[ReadIndex(r, 3, 0, static_cast<long>(d.RX_Contacts.size()) - 1, "Friends")].MyFriend = 1;
-  }
-  // 27 prefabricated messages
-  ModInitData::FreePreSMSs(d);
-  {
-    const int32_t n = ReadCount(r, 1, d.PreSMSs.size(), "Messages");
-    for (int32_t k = 0; k < n; ++k) {
-      SMSData& s = d.PreSMSs[ReadIndex(r, 1, 0, static_cast<long>(d.PreSMSs.size()) - 1, "Messages")];
-      s.Valid = 1;
-      ReadFields(r, kPreSms, &s, v);
-    }
-  }
-  // 28 FM channels
-  ModInitData::FreeFMs(d);
-  {
-    const int32_t n = ReadCount(r, 1, d.FMs.size(), "FM channels");
-    for (int32_t k = 0; k < n; ++k) {
-      Fmdata& f = d.FMs[ReadIndex(r, 1, 0, static_cast<long>(d.FMs.size()) - 1, "FM channels")];
-      f.Valid = 1;
-      ReadFields(r, kFm, &f, v);
-    }
-  }
-  // 29 receive group lists
-  ModInitData::InitGCalls(d, kReadText);
-  {
-    const int32_t n = ReadCount(r, 1, d.GCalls.size(), "Receive group lists");
-    for (int32_t k = 0; k < n; ++k) {
-      GCall_List& g =
-          d.GCalls[ReadIndex(r, 1, 0, static_cast<long>(d.GCalls.size()) - 1, "Receive group lists")];
-      g.Valid = 1;
-      r.File_Get_Byte_Data_Str(g.G_Name, 0, 35);
-      const int32_t m = ReadCount(r, 1, g.G_Call.size(), "Receive group list members");
-      g.G_Count = static_cast<int16_t>(m);
-      for (int32_t j = 0; j < m; ++j) g.G_Call[static_cast<std::size_t>(j)] = r.File_Get_Int(2);
-    }
-  }
-  // 30 basic encryption codes
-  {
-    const int32_t n = ReadCount(r, 1, d.EMG_Codes.size(), "Encryption codes");
-    SetEMG_CodesDefault(d);
-    for (int32_t k = 0; k < n; ++k)
-      ReadFields(r, kEmgCode, &d.EMG_Codes[ReadIndex(r, 1, 0, 31, "Encryption codes")], v);
-  }
-  // 31 auto-repeater offsets
-  {
-    const int32_t n = ReadCount(r, 1, d.AutoRepFreqs.size(), "Auto-repeater offsets");
-    SetAutoRepFreqDefault(d);
-    for (int32_t k = 0; k < n; ++k) {
-      const std::size_t i = ReadIndex(r, 1, 0, static_cast<long>(d.AutoRepFreqs.size()) - 1, "Auto-repeater offsets");
-      d.AutoRepFreqs[i] = r.File_Get_Double(5, 3);
-    }
-  }
-  // 32 2-tone decode list
-  ModInitData::FreeTone2Decodes(d, kReadText);
-  {
-    const int32_t n = ReadCount(r, 1, d.Tone2_Decodes.size(), "2-tone decode codes");
-    for (int32_t k = 0; k < n; ++k) {
-      Tone2_Decode& e = d.Tone2_Decodes[ReadIndex(r, 1, 0, 15, "2-tone decode codes")];
-      e.Valid = 1;
-      ReadFields(r, kTone2Decode, &e, v);
-    }
-  }
-  // 33 .. 35
+  ReadPackedArea(r, r.File_Get_Long(vf.RxContactLenBytes()), d.RX_Contacts, "Digital contact database");
+  ReadList(r, d, kFriendList, v);
+  // messages, FM channels, receive group lists
+  ReadList(r, d, kPreSmsList, v);
+  ReadList(r, d, kFmList, v);
+  ReadList(r, d, kGCallList, v);
+  // basic encryption codes, auto-repeater offsets, 2-tone decode list
+  ReadList(r, d, kEmgCodeList, v);
+  ReadList(r, d, kAutoRepFreqList, v);
+  ReadList(r, d, kTone2DecodeList, v);
+  // prompt tones, GPS text, APRS first part
   for (auto* seq : {&d.ToneTip_S, &d.ToneTip_E, &d.ToneTip_O})
     for (ToneTip& t : *seq) ReadFields(r, kToneTip, &t, v);
   r.File_Get_Byte_Data_Str(d.GpsExampleText, 0, 32);
   ReadFields(r, kAprsFirst, &d.AprsData, v);
-  // 36 roaming channels
-  for (Wander_Channel& c : d.WanderCHs) c.Valid = 0;
-  {
-    const int32_t n = ReadCount(r, 2, d.WanderCHs.size(), "Roaming channels");
-    for (int32_t k = 0; k < n; ++k) {
-      Wander_Channel& c =
-          d.WanderCHs[ReadIndex(r, 2, 0, static_cast<long>(d.WanderCHs.size()) - 1, "Roaming channels")];
-      c.Valid = 1;
-      ReadFields(r, kWander, &c, v);
-    }
-  }
-  // 37 roaming zones
-  for (std::size_t i = 0; i < d.RomaZones.size(); ++i) {
-    RomaZone& z = d.RomaZones[i];
-    z.ID = static_cast<int16_t>(i + 1);
-    z.Valid = 0;
-    z.RomaCH_Count = 0;
-    z.RomaCH_Index.fill(-1);
-  }
-  {
-    const int32_t n = ReadCount(r, 2, d.RomaZones.size(), "Roaming zones");
-    for (int32_t k = 0; k < n; ++k) {
-      RomaZone& z = d.RomaZones[ReadIndex(r, 2, 0, static_cast<long>(d.RomaZones.size()) - 1, "Roaming zones")];
-      z.Valid = 1;
-      r.File_Get_Byte_Data_Str(z.Name, 0, 16);
-      const int32_t m = ReadCount(r, 1, z.RomaCH_Index.size(), "Roaming zone members");
-      z.RomaCH_Count = static_cast<int16_t>(m);
-      for (int32_t j = 0; j < m; ++j) z.RomaCH_Index[static_cast<std::size_t>(j)] = r.File_Get_Byte();
-    }
-  }
-  // 38 APRS second part
+  // roaming channels and zones
+  ReadList(r, d, kWanderList, v);
+  ReadList(r, d, kRomaZoneList, v);
+  // APRS second part
   ReadFields(r, kAprsSecondHead, &d.AprsData, v);
   for (DigiAprsEntry& e : d.AprsData.DigiAprsList) ReadFields(r, kDigiAprsEntry, &e, v);
   ReadFields(r, kAprsSecondTail, &d.AprsData, v);
   if (!vf.KeepsAprsExtFlag()) d.AprsData.reserved1[0] = 0;
-  // 39, 40
+  // extended optional settings, talker alias
   ReadFields(r, kOptionalEx, &d.OptionalExData, v);
   ReadFields(r, kTalkAlias, &d.TalkAliasData, v);
-  // 41 AES keys
+  // AES keys: the key text was widened once
   {
     const int keyBytes = vf.AesKeyTextBytes();
     for (EMG_Code32& k : d.EMG_Code32s) {
@@ -1435,24 +886,18 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
       ReadFields(r, kAesKeyTail, &k, v);
     }
   }
-  // 42, 43 AM channels and their texts
-  ModInitData::FreeAMs(d);
+  // AM channels (none before they came, their frequency form widened once) and their texts
   if (vf.AmFreqBytes() > 0) {
-    const int32_t n = ReadCount(r, 1, d.AMs.size(), "AM channels");
-    for (int32_t k = 0; k < n; ++k) {
-      AMData& a = d.AMs[ReadIndex(r, 1, 0, static_cast<long>(d.AMs.size()) - 1, "AM channels")];
-      a.Valid = 1;
-      a.Scan = r.File_Get_Byte();
-      a.RxFre = r.File_Get_Double(vf.AmFreqDecimals(), vf.AmFreqBytes());
-    }
-  }
-  if (vf.HasAmTexts()) {
-    for (AMData& a : d.AMs)
-      if (a.Valid > 0) r.File_Get_Byte_Data_Str(a.Name, 16, 0);
+    ListSection<AMData, kAmSlots> am = kAmList;
+    if (vf.AmFreqBytes() == 2) am.head = kAmOld;
+    ReadList(r, d, am, v);
   } else {
-    for (AMData& a : d.AMs) ClearText(a.Name);
+    ModInitData::FreeAMs(d);
   }
-  // 44 zone fences
+  ReadCompanion(r, d.AMs, kAmName, v);
+  if (!vf.HasAmTexts())
+    for (AMData& a : d.AMs) ClearText(a.Name);
+  // zone fences: the file carries the first 0, 16 or 32
   {
     const std::size_t carried = static_cast<std::size_t>(vf.ZoneFenceEntries());
     for (std::size_t i = 0; i < d.ZoneBars.size(); ++i) {

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "model/conversions.h"
+#include "model/packed_contact.h"
+#include "platform/bytes.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
 #include "platform/ui.h"
@@ -15,25 +17,11 @@ namespace {
 
 [[noreturn]] void Fail(const char* what) { throw StreamError(what); }
 
-bool AllAscii(std::span<const uint8_t> b) {
-  for (uint8_t c : b)
-    if (c >= 0x80) return false;
-  return true;
-}
-
-bool AllAscii(std::u16string_view t) {
-  for (char16_t c : t)
-    if (c >= 0x80) return false;
-  return true;
-}
-
-// Stores text (followed by one zero character) into a field of `width` characters the way
-// assigning to a fixed-width text does: cut to the width, blanks after it.
-void StoreWithNul(char16_t* dest, std::size_t width, std::u16string_view text) {
-  std::size_t i = 0;
-  for (; i < width && i < text.size(); ++i) dest[i] = text[i];
-  if (i < width) dest[i++] = 0;
-  for (; i < width; ++i) dest[i] = u' ';
+// Fills a field of `width` characters after the k characters stored: one zero character when
+// it fits, blanks after it (as assigning a text ended by its zero character does).
+void EndWithNul(char16_t* dest, std::size_t width, std::size_t k) {
+  if (k < width) dest[k++] = 0;
+  for (; k < width; ++k) dest[k] = u' ';
 }
 
 }  // namespace
@@ -157,16 +145,8 @@ void StreamReader::GetTextInto(char16_t* dest, std::size_t width, int n, int m) 
       advance = limit;
     }
   }
-  std::span<const uint8_t> bytes = buf_.subspan(pos_, taken);
-  if (AllAscii(bytes)) {
-    std::size_t i = 0;
-    for (; i < width && i < taken; ++i) dest[i] = bytes[i];
-    if (i < width) dest[i++] = 0;
-    for (; i < width; ++i) dest[i] = u' ';
-  } else {
-    std::u16string t = CodePage::ToU16(bytes, CodePage());
-    StoreWithNul(dest, width, t);
-  }
+  const std::span<const uint8_t> bytes = buf_.subspan(pos_, taken);
+  EndWithNul(dest, width, CodePage::GetFixed(bytes, dest, width, CodePage::IsAscii(bytes) ? 0 : CodePage()));
   pos_ += advance;
 }
 
@@ -182,65 +162,21 @@ std::u16string StreamReader::File_Get_Byte_Data_Str(int n, int m) {
   return out;
 }
 
-void StreamReader::PackedTextInto(std::size_t& p, int& bit, char16_t* dest, std::size_t width) const {
-  std::size_t i = 0;
-  const std::size_t size = buf_.size();
-  for (;;) {
-    if (p >= size) Fail("packed text without its end");
-    unsigned ch;
-    if (bit <= 1) {
-      ch = (buf_[p] >> bit) & 0x7F;
-    } else {
-      if (p + 1 >= size) Fail("packed text without its end");
-      ch = (buf_[p] >> bit) + ((buf_[p + 1] & ((1u << (bit - 1)) - 1)) << (8 - bit));
-    }
-    p += static_cast<std::size_t>((bit + 7) / 8);
-    bit = (bit + 7) % 8;
-    if (i < width) dest[i++] = static_cast<char16_t>(ch);
-    if (ch == 0) break;
-  }
-  for (; i < width; ++i) dest[i] = u' ';
-}
-
 std::u16string StreamReader::File_Get_Contact_Str(std::size_t& p, int& bit) const {
   if (bit < 0 || bit > 7) Fail("bit offset out of range");
-  // Measure the text first (its length is bounded by the buffer), then read it.
-  std::size_t p2 = p;
-  int b2 = bit;
-  std::size_t count = 0;
-  const std::size_t size = buf_.size();
-  for (;;) {
-    if (p2 >= size || (b2 > 1 && p2 + 1 >= size)) Fail("packed text without its end");
-    unsigned ch = b2 <= 1 ? (buf_[p2] >> b2) & 0x7F
-                          : (buf_[p2] >> b2) + ((buf_[p2 + 1] & ((1u << (b2 - 1)) - 1)) << (8 - b2));
-    p2 += static_cast<std::size_t>((b2 + 7) / 8);
-    b2 = (b2 + 7) % 8;
-    ++count;
-    if (ch == 0) break;
+  try {
+    return Mod_Contact_Compression::UnpackText(buf_, p, bit);
+  } catch (const ByteRangeError&) {
+    Fail("packed text without its end");
   }
-  std::u16string out(count, u'\0');
-  PackedTextInto(p, bit, out.data(), out.size());
-  return out;
 }
 
 void StreamReader::File_Get_Contact(std::size_t& p, Contact& c) const {
-  if (p > buf_.size() || buf_.size() - p < 6) Fail("packed contact past the end");
-  const uint8_t* b = buf_.data() + p;
-  c = Contact{};
-  c.Code = static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16));
-  c.ID = static_cast<int32_t>(b[3] | (b[4] << 8) | ((b[5] & 15) << 16));
-  c.Call_Type = static_cast<int16_t>((b[5] >> 4) & 3);
-  c.Ring = static_cast<int16_t>(b[5] >> 6);
-  c.Valid = 1;
-  p += 6;
-  int bit = 0;
-  PackedTextInto(p, bit, c.Name.c.data(), c.Name.size());
-  PackedTextInto(p, bit, c.City.c.data(), c.City.size());
-  PackedTextInto(p, bit, c.CallSign.c.data(), c.CallSign.size());
-  PackedTextInto(p, bit, c.Prov.c.data(), c.Prov.size());
-  PackedTextInto(p, bit, c.Country.c.data(), c.Country.size());
-  PackedTextInto(p, bit, c.Remarks.c.data(), c.Remarks.size());
-  if (bit != 0) ++p;
+  try {
+    Mod_Contact_Compression::UnpackRecord(buf_, p, c, u' ');
+  } catch (const ByteRangeError& e) {
+    Fail(e.what());
+  }
 }
 
 Contact StreamReader::File_Get_Contact(std::size_t& p) const {
@@ -351,56 +287,83 @@ void StreamWriter::File_Set_Word(int16_t v, int n) {
 }
 
 void StreamWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m) {
-  std::u16string_view t = ModShowFreFun::RTrimNulView(text);
-  std::string conv;
-  std::span<const uint8_t> bytes;
-  // ASCII: one byte per character, converted in place below without allocation.
-  const bool ascii = AllAscii(t);
-  std::size_t count = t.size();
-  if (!ascii) {
-    conv = CodePage::FromU16(t, CodePage());
-    bytes = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(conv.data()), conv.size());
-    count = conv.size();
-  }
-  auto put = [&](uint8_t* dst, std::size_t k) {
-    if (ascii)
-      for (std::size_t i = 0; i < k; ++i) dst[i] = static_cast<uint8_t>(t[i]);
-    else if (k)
-      std::memcpy(dst, bytes.data(), k);
-  };
-  auto cut = [&](std::size_t limit) -> std::size_t {
-    if (count <= limit) return count;
-    if (ascii) return limit;
-    return CodePage::CharBoundary(bytes, limit, CodePage());
-  };
-
+  const std::u16string_view t = ModShowFreFun::RTrimNulView(text);
+  const int cp = CodePage::IsAscii(t) ? 0 : CodePage();
   if (n > 0) {
+    // Exactly n bytes, zero-padded.
     const std::size_t w = static_cast<std::size_t>(n);
-    const std::size_t k = cut(w);
     uint8_t* p = Grow(w);
-    put(p, k);
+    const std::size_t k = CodePage::PutFixed(t, std::span<uint8_t>(p, w), cp);
     std::memset(p + k, 0, w - k);
     return;
   }
   if (m > 0) {
+    // The bytes and an end byte when shorter than m, else a whole m bytes without one (a
+    // character cut short leaves an end byte in its place).
     const std::size_t w = static_cast<std::size_t>(m);
-    if (count < w) {
-      uint8_t* p = Grow(count + 1);
-      put(p, count);
-      p[count] = 0;
-      return;
+    uint8_t* p = Grow(w);
+    const std::size_t k = CodePage::PutFixed(t, std::span<uint8_t>(p, w), cp);
+    if (k < w) {
+      p[k] = 0;
+      pos_ -= w - (k + 1);
     }
-    const std::size_t k = cut(w);
-    // A whole m bytes without an end byte; a character cut short leaves an end byte instead.
-    uint8_t* p = Grow(k < w ? k + 1 : w);
-    put(p, k);
-    if (k < w) p[k] = 0;
     return;
   }
   UI::MsgBox("File_Set_Byte_Data_Str Error");
-  uint8_t* p = Grow(count + 1);
-  put(p, count);
-  p[count] = 0;
+  const std::string bytes = cp == 0 ? std::string(t.begin(), t.end()) : CodePage::FromU16(t, cp);
+  uint8_t* p = Grow(bytes.size() + 1);
+  if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
+  p[bytes.size()] = 0;
+}
+
+// ---- sequential descriptions ------------------------------------------------------------
+
+void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, const void* record) {
+  using StoredForm::Form;
+  for (const StoredForm::Field& f : fields) {
+    try {
+      for (uint32_t i = 0; i < f.count; ++i) {
+        switch (f.form) {
+          case Form::U8:
+            if (StoredForm::IsReal(f)) w.File_Set_Byte(ToFileByte(StoredForm::RealOf(f, record, i)));
+            else w.File_Set_Byte(ToFileByte(StoredForm::IntOf(f, record, i)));
+            break;
+          case Form::B: w.File_Set_Byte(static_cast<uint8_t>(StoredForm::IntOf(f, record, i))); break;
+          case Form::N: w.File_Set_Long(StoredForm::IntOf(f, record, i), f.n); break;
+          case Form::S2: w.File_Set_Word(static_cast<int16_t>(StoredForm::IntOf(f, record, i)), 2); break;
+          case Form::D: w.File_Set_Double(StoredForm::RealOf(f, record, i), f.k, f.n); break;
+          case Form::T: w.File_Set_Byte_Data_Str(StoredForm::TextOf(f, record, i), 0, f.n); break;
+          case Form::F: w.File_Set_Byte_Data_Str(StoredForm::TextOf(f, record, i), f.n, 0); break;
+          case Form::Native: Fail("a field without a stream form");
+        }
+      }
+    } catch (const StreamError& e) {
+      throw StreamError(std::string(f.name) + ": " + e.what());
+    }
+  }
+}
+
+void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void* record, int version) {
+  using StoredForm::Form;
+  for (const StoredForm::Field& f : fields) {
+    const bool present = version >= f.since;
+    for (uint32_t i = 0; i < f.count; ++i) {
+      if (!present) {
+        StoredForm::SetAbsent(f, record, i);
+        continue;
+      }
+      switch (f.form) {
+        case Form::U8:
+        case Form::B: StoredForm::SetInt(f, record, i, r.File_Get_Byte()); break;
+        case Form::N: StoredForm::SetInt(f, record, i, f.n == 2 ? r.File_Get_Int(2) : r.File_Get_Long(f.n)); break;
+        case Form::S2: StoredForm::SetInt(f, record, i, r.File_Get_SignedInt(2)); break;
+        case Form::D: StoredForm::SetReal(f, record, i, r.File_Get_Double(f.k, f.n)); break;
+        case Form::T: r.File_Get_Byte_Data_Str(StoredForm::TextAt(f, record, i), f.width, 0, f.n); break;
+        case Form::F: r.File_Get_Byte_Data_Str(StoredForm::TextAt(f, record, i), f.width, f.n, 0); break;
+        case Form::Native: Fail("a field without a stream form");
+      }
+    }
+  }
 }
 
 }  // namespace Mod_FileVersionFun

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "model/stored_form.h"
 #include "platform/fixed_text.h"
 
 namespace Mod_FileVersionFun {
@@ -109,8 +110,6 @@ class StreamReader {
 
  private:
   void GetTextInto(char16_t* dest, std::size_t width, int n, int m);
-  // Reads one 7-bit packed text into dest (width characters, zero and blanks after it).
-  void PackedTextInto(std::size_t& p, int& bit, char16_t* dest, std::size_t width) const;
   int CodePage() const;
 
   std::span<const uint8_t> buf_;
@@ -168,5 +167,14 @@ class StreamWriter {
   std::size_t pos_ = 0;
   int cp_;
 };
+
+// ---- walking a sequential description (model/stored_form.h) ------------------------------
+
+// Writes every field of the table from one record in its stream form. A refusal names the
+// field: StreamError("<field>: <reason>").
+void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, const void* record);
+// Reads every field of the table into one record. A field the data version lacks (version
+// below its `since`) consumes nothing and takes its absent value (texts: empty).
+void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void* record, int version);
 
 }  // namespace Mod_FileVersionFun

@@ -25,9 +25,9 @@ int DataVersionNumber(std::u16string_view tag);
 bool IsKnownDataVersion(std::string_view tag);
 
 // The version from which each group of fields is in the stream. Names follow the records'
-// fields; the section of the data image is given in brackets.
+// fields; each group is headed by the part of the data image that holds it.
 namespace Since {
-// Extended optional settings (39)
+// Extended optional settings
 inline constexpr int OptEx_OutNoteTimes_VoxDelay = 1001;   // OutNoteTimes, TimeTotForbid, VOX, VoxDelay
 inline constexpr int OptEx_BhtHoldTime = 1005;
 inline constexpr int OptEx_HandSpkPath = 1007;
@@ -43,9 +43,9 @@ inline constexpr int OptEx_bkpic = 1018;
 inline constexpr int OptEx_TotPreEn = 1019;
 inline constexpr int OptEx_BhtHoldDelay = 1020;
 inline constexpr int OptEx_SteTime = 1022;
-// Talker alias record (40): WxAlarm, RepMode, KeyVoice, SpkMode, GpsAntMode
+// Talker alias record: WxAlarm, RepMode, KeyVoice, SpkMode, GpsAntMode
 inline constexpr int TalkAlias_Late = 1002;
-// Channel (18)
+// Channel
 inline constexpr int CH_Disturb = 1003;                    // DisturE, DisturFreq, closure, dup_call, tx_int
 inline constexpr int CH_roam_forbid = 1004;
 inline constexpr int CH_set_tdma_item_en = 1013;
@@ -57,10 +57,10 @@ inline constexpr int CH_AutoScan = 1037;
 inline constexpr int CH_TxTalkAliasEn = 1041;
 inline constexpr int CH_ExtFlag1 = 1042;
 inline constexpr int CH_ExtFlag2_AprsReportFreq = 1043;
-// AES keys (41)
+// AES keys
 inline constexpr int AesKeys = 1005;                       // key text F32
 inline constexpr int AesKeyText64 = 1012;                  // key text F64
-// APRS settings, second part (38)
+// APRS settings, second part
 inline constexpr int Aprs_DigiUpId1 = 1014;                // DigiUpId1(0..7), DigiUpAttr1(0..7)
 inline constexpr int Aprs_DigiList = 1030;                 // AprsExtFlag, ID and CallSign of the 32 entries
 inline constexpr int Aprs_DigiListType = 1031;             // Type of the 32 entries, PathExt; AprsExtFlag kept
@@ -70,20 +70,20 @@ inline constexpr int Aprs_Sel2 = 1038;                     // AprsExtSel2
 inline constexpr int Aprs_AltitudeUnit = 1039;
 inline constexpr int Aprs_ExtFreq = 1043;                  // AprsExtFreq(0..7)
 inline constexpr int Aprs_Sel3 = 1048;                     // AprsExtSel3
-// 5-tone (7)
+// 5-tone
 inline constexpr int Tone5_OptionBits = 1029;              // UncodeOptionBits
 inline constexpr int Tone5_OptionFlag = 1045;              // UncodeOptionFlag
-// AM air-band channels (42, 43)
+// AM air-band channels
 inline constexpr int AmChannels = 1028;                    // frequencies D2/2
 inline constexpr int AmFreq45_Texts = 1032;                // frequencies D4/5, the texts section
-// Digital contact database length (25)
+// Digital contact database length
 inline constexpr int RxContactLen4 = 1035;                 // N4; N3 before
-// Zone hide flags (21)
+// Zone hide flags
 inline constexpr int ZoneHide = 1041;
-// Zone fences (44)
+// Zone fences
 inline constexpr int ZoneFences16 = 1041;                  // entries 0..15
 inline constexpr int ZoneFences32 = 1045;                  // entries 0..31
-// Scan lists (22): Scn_Ext1 .. Scn_Ext3
+// Scan lists: Scn_Ext1 .. Scn_Ext3
 inline constexpr int Scan_Ext = 1046;
 }  // namespace Since
 
@@ -91,7 +91,8 @@ inline constexpr int Scan_Ext = 1046;
 // stream; 0 for any other n.
 int ExOptSince(int n);
 
-// The stream order of ExOpt01 .. ExOpt38 in section 39: 1..33, 36, 35, 34, 37, 38.
+// The stream order of ExOpt01 .. ExOpt38 in the extended optional settings: 1..33, 36, 35,
+// 34, 37, 38.
 inline constexpr int kExOptStreamOrder[38] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                               14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                                               27, 28, 29, 30, 31, 32, 33, 36, 35, 34, 37, 38};

@@ -52,9 +52,9 @@ class Cursor {
     if (n == 0) throw OldLayoutError(std::string("file too short for a record ") + layout.name);
     pos_ += n;
   }
-  template <class R, std::size_t N>
-  void Records(std::array<R, N>& a, std::size_t count) {
-    const StoredForm::Layout& layout = StoredForm::LayoutOf<R>();
+  template <class List>
+  void Records(List& a, std::size_t count) {
+    const StoredForm::Layout& layout = StoredForm::LayoutOf<typename List::value_type>();
     for (std::size_t i = 0; i < count; ++i) Record(layout, &a[i]);
   }
   int32_t I32() {
@@ -120,9 +120,9 @@ struct ProgressScope {
   }
 };
 
-template <class R, std::size_t N>
-void ReadCounted(Cursor& in, std::array<R, N>& a, int32_t count) {
-  const StoredForm::Layout& layout = StoredForm::LayoutOf<R>();
+template <class List>
+void ReadCounted(Cursor& in, List& a, int32_t count) {
+  const StoredForm::Layout& layout = StoredForm::LayoutOf<typename List::value_type>();
   for (int32_t i = 0; i < count; ++i) {
     in.Record(layout, &a[static_cast<std::size_t>(i)]);
     ProgressNext();

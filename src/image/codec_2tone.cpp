@@ -6,6 +6,7 @@
 
 #include "image/codec_byte_fields.h"
 #include "image/comm.h"
+#include "image/memory_map.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 
@@ -14,11 +15,11 @@ namespace {
 
 using namespace SignalCodec;
 
-constexpr uint32_t kEncodeEntries = 0x024C1100;  // 24 entries of 16 bytes
-constexpr uint32_t kEncodeBitmap = 0x024C1280;   // 3 bytes
-constexpr uint32_t kSettingsBlock = 0x024C1290;  // the settings are its last 7 bytes
-constexpr uint32_t kDecodeEntries = 0x024C2400;  // 16 entries of 32 bytes
-constexpr uint32_t kDecodeBitmap = 0x024C2600;   // 2 bytes
+constexpr uint32_t kEncodeEntries = MemoryMap::k2ToneEncodes.address;  // 24 entries of 16 bytes
+constexpr uint32_t kEncodeBitmap = MemoryMap::k2ToneEncodeBits.address;   // 3 bytes
+constexpr uint32_t kSettingsBlock = MemoryMap::k2ToneSettings.address;  // the settings are its last 7 bytes
+constexpr uint32_t kDecodeEntries = MemoryMap::k2ToneDecodes.address;  // 16 entries of 32 bytes
+constexpr uint32_t kDecodeBitmap = MemoryMap::k2ToneDecodeBits.address;   // 2 bytes
 constexpr uint32_t kEncodeBytes = 16;
 constexpr uint32_t kDecodeBytes = 32;
 constexpr int k2TonePart = 7;

@@ -1,8 +1,8 @@
 #pragma once
 // 2-tone settings (Tone2SetData with its 24 encode entries) and the 16 decode entries
-// (Tone2_Decodes) in the radio memory image: encode entries at 0x024C1100 with their bitmap
-// at 0x024C1280, settings at 0x024C1299..0x024C129F, decode entries at 0x024C2400 with
-// their bitmap at 0x024C2600.
+// (Tone2_Decodes) in the radio memory image: encode entries at k2ToneEncodes with their bitmap
+// at k2ToneEncodeBits, settings at 0x024C1299..0x024C129F, decode entries at k2ToneDecodes with
+// their bitmap at k2ToneDecodeBits.
 #include <cstdint>
 #include <string>
 

@@ -7,6 +7,7 @@
 
 #include "image/codec_byte_fields.h"
 #include "image/comm.h"
+#include "image/memory_map.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 
@@ -15,14 +16,14 @@ namespace {
 
 using namespace SignalCodec;
 
-constexpr uint32_t kEncodeIds = 0x024C0000;   // 100 code entries of 32 bytes
-constexpr uint32_t kBitmap = 0x024C0C80;      // 13 bytes, one bit per encode ID
-constexpr uint32_t kInfoCodes = 0x024C0D00;   // 16 info codes of 32 bytes
-constexpr uint32_t kToneTable = 0x024C1000;   // 16 x 16-bit little-endian
-constexpr uint32_t kSettings = 0x024C1020;
-constexpr uint32_t kOwnId = 0x024C1025;       // 7 digit bytes
-constexpr uint32_t kStartCode = 0x024C1040;
-constexpr uint32_t kEndCode = 0x024C1060;
+constexpr uint32_t kEncodeIds = MemoryMap::k5ToneIds.address;   // 100 code entries of 32 bytes
+constexpr uint32_t kBitmap = MemoryMap::k5ToneIdBits.address;      // 13 bytes, one bit per encode ID
+constexpr uint32_t kInfoCodes = MemoryMap::k5ToneInfoCodes.address;   // 16 info codes of 32 bytes
+constexpr uint32_t kToneTable = MemoryMap::k5ToneTones.address;   // 16 x 16-bit little-endian
+constexpr uint32_t kSettings = MemoryMap::k5ToneSettings.address;
+constexpr uint32_t kOwnId = MemoryMap::k5ToneSettings.address + 5;       // 7 digit bytes
+constexpr uint32_t kStartCode = MemoryMap::k5ToneStartEnd.Entry(0);
+constexpr uint32_t kEndCode = MemoryMap::k5ToneStartEnd.Entry(1);
 constexpr uint32_t kEntryBytes = 32;
 constexpr int kOwnIdDigits = 7;
 constexpr int kNameBytes = 7;

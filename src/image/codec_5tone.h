@@ -1,5 +1,5 @@
 #pragma once
-// 5-tone settings (Tone5SetData) in the radio memory image, 0x024C0000..0x024C107F: the 100
+// 5-tone settings (Tone5SetData) in the radio memory image, k5ToneIds to k5ToneStartEnd: the 100
 // encode IDs with their in-use bitmap, the 16 info codes, the custom tone table, the
 // settings block and the start and end codes.
 #include <cstdint>

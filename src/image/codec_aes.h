@@ -1,15 +1,17 @@
 #pragma once
 // AES encryption keys (EMG_Code32s, 255) between the live array and the radio image: one
-// 64-byte record per key from 0x24C4000 (key number, the key's digits packed two to a
+// 64-byte record per key from kAesKeys (key number, the key's digits packed two to a
 // byte, the digit count at offset 34). The codec reports its failures with the texts of
 // the basic encryption code codec.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kAesKeyAddr = 0x24C4000;
+inline constexpr uint32_t kAesKeyAddr = MemoryMap::kAesKeys.address;
 inline constexpr uint32_t kAesAreaSize = 0x4000;
 
 uint32_t AesKeyAddr(int i);

@@ -5,6 +5,7 @@
 #include "image/codec_common.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
+#include "image/memory_map.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 
@@ -47,13 +48,13 @@ constexpr std::array<AlarmField, 20> kAlarmFields{{
 }};
 
 // The alarm contact.
-constexpr uint32_t kCallTypeAddr = 0x024C1440;
-constexpr uint32_t kNameAddr = 0x024C1441;
+constexpr uint32_t kCallTypeAddr = MemoryMap::kAlarmContact.address;
+constexpr uint32_t kNameAddr = MemoryMap::kAlarmContact.address + 0x01;
 constexpr int kNameWidth = 18;
-constexpr uint32_t kCityAddr = 0x024C1453;
+constexpr uint32_t kCityAddr = MemoryMap::kAlarmContact.address + 0x13;
 constexpr int kCityWidth = 16;
-constexpr uint32_t kCodeAddr = 0x024C1463;   // eight BCD digits
-constexpr uint32_t kRingAddr = 0x024C1467;   // low four bits
+constexpr uint32_t kCodeAddr = MemoryMap::kAlarmContact.address + 0x23;   // eight BCD digits
+constexpr uint32_t kRingAddr = MemoryMap::kAlarmContact.address + 0x27;   // low four bits
 
 }  // namespace
 

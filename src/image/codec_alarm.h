@@ -1,13 +1,15 @@
 #pragma once
 // The alarm settings (DataHead.AlertData) between the live record and the radio image: the
-// alarm fields at 0x24C1400 and the alarm's digital contact at 0x24C1440.
+// alarm fields at kAlarm and the alarm's digital contact at kAlarmContact.
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kAlarmAddr = 0x024C1400;
-inline constexpr uint32_t kAlarmContactAddr = 0x024C1440;
+inline constexpr uint32_t kAlarmAddr = MemoryMap::kAlarm.address;
+inline constexpr uint32_t kAlarmContactAddr = MemoryMap::kAlarmContact.address;
 
 void SetCommDataByAlarm();
 // Builds a new record from the image alone: the texts that the radio does not hold

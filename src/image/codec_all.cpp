@@ -101,14 +101,23 @@ void GetModel() {
 }
 
 bool DecodeAllOrRestore() {
-  CodeplugSnapshot before(Data);
   const std::string model = ModMain::CurModel, version = ModMain::CurModelVer, band = ModMain::BandStr;
   const int16_t bandType = ModMain::BandType;
-  CommDecodeOK = -1;
-  GetModel();
-  if (CommDecodeOK) GetAllFromCommData();
-  if (CommDecodeOK) return true;
-  before.RestoreTo(Data);
+  bool ok = false;
+  try {
+    // The live data are staged: what the decoders change is put back on failure.
+    ok = CodeplugStage::Run(Data, [] {
+      CommDecodeOK = -1;
+      GetModel();
+      if (CommDecodeOK) GetAllFromCommData();
+      return CommDecodeOK != 0;
+    });
+  } catch (const std::exception& e) {
+    // Only a failure outside the decoders' own handling (memory) reaches here.
+    CommDecodeOK = 0;
+    UI::MsgBox(e.what());
+  }
+  if (ok) return true;
   ModMain::CurModel = model;
   ModMain::CurModelVer = version;
   ModMain::BandType = bandType;

@@ -25,7 +25,7 @@ constexpr uint32_t kEndOff = 20;   // 0x00
 
 }  // namespace
 
-uint32_t AMRecAddr(int i) { return i >= kChannels ? kAMVfoAddr : kAMRecAddr + kRecSize * static_cast<uint32_t>(i); }
+uint32_t AMRecAddr(int i) { return i >= kChannels ? kAMVfoAddr : MemoryMap::kAmChannels.Entry(static_cast<uint32_t>(i)); }
 
 void SetCommDataByAM() {
   try {

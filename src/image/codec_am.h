@@ -1,16 +1,18 @@
 #pragma once
 // Air-band AM channels (AMs: 100 channels and the air-band VFO) between the live array and
-// the radio image: 32-byte records from 0x2BC0000, the VFO at 0x2BC1000, in-use bits at
-// 0x2BC1020 and scan bits at 0x2BC1040.
+// the radio image: 32-byte records from kAmChannels, the VFO at kAmVfo, in-use bits at
+// kAmInUseBits and scan bits at kAmScanBits.
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kAMRecAddr = 0x2BC0000;
-inline constexpr uint32_t kAMVfoAddr = 0x2BC1000;
-inline constexpr uint32_t kAMUseBits = 0x2BC1020;
-inline constexpr uint32_t kAMScanBits = 0x2BC1040;
+inline constexpr uint32_t kAMRecAddr = MemoryMap::kAmChannels.address;
+inline constexpr uint32_t kAMVfoAddr = MemoryMap::kAmVfo.address;
+inline constexpr uint32_t kAMUseBits = MemoryMap::kAmInUseBits.address;
+inline constexpr uint32_t kAMScanBits = MemoryMap::kAmScanBits.address;
 
 // Record address of AM record i (0..99 channels, 100 the VFO).
 uint32_t AMRecAddr(int i);

@@ -6,6 +6,7 @@
 
 #include "image/codec_option_fields.h"
 #include "image/comm.h"
+#include "image/memory_map.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/extended_flags.h"
@@ -17,10 +18,10 @@ namespace {
 using namespace SettingsFields;
 using Getter = Target (*)(Ctx&, int);
 
-constexpr uint32_t kFixPosition = 0x250100D;
-constexpr uint32_t kPathHead = 0x2501024;   // path characters 1 .. 21
-constexpr uint32_t kPathTail = 0x2501082;   // path characters 22 .. 56
-constexpr uint32_t kExtFlags = 0x25010A8;   // AprsExtFlag1 .. AprsExtFlag8, one bit each
+constexpr uint32_t kFixPosition = MemoryMap::kAprsSettings.address + 0x0D;
+constexpr uint32_t kPathHead = MemoryMap::kAprsSettings.address + 0x24;   // path characters 1 .. 21
+constexpr uint32_t kPathTail = MemoryMap::kAprsSettings.address + 0x82;   // path characters 22 .. 56
+constexpr uint32_t kExtFlags = MemoryMap::kAprsSettings.address + 0xA8;   // AprsExtFlag1 .. AprsExtFlag8, one bit each
 constexpr int kGateWidth = 20;
 constexpr int kDigiAprsEntries = 32;
 

@@ -1,8 +1,10 @@
 #pragma once
 // Auto-repeater offsets (AutoRepFreqs, 250) between the live array and the radio image:
-// one 32-bit little-endian count of 10 Hz per offset from 0x24C2000.
+// one 32-bit little-endian count of 10 Hz per offset from kAutoRepeaterOffsets.
 #include <cstdint>
 #include <string>
+
+#include "image/memory_map.h"
 
 namespace Mod_AutoTest {
 // The factory export's switch for the auto-repeater offsets, beside ProductionPartFlags.
@@ -12,7 +14,7 @@ extern int16_t ProductionAutoRepFlag;
 
 namespace ModComm {
 
-inline constexpr uint32_t kAutoRepAddr = 0x24C2000;
+inline constexpr uint32_t kAutoRepAddr = MemoryMap::kAutoRepeaterOffsets.address;
 
 uint32_t AutoRepAddr(int i);
 

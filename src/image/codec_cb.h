@@ -1,19 +1,21 @@
 #pragma once
 // The address book codec: the 128 address book entries (Data.CBs) between the live data and
 // the radio memory image.
-//   0x2900000 + j  entry number of slot j (j in use, else 0xFF), 128 bytes;
-//   0x2900100 + j  in-use flag of slot j (0 in use, 0xFF not), 128 bytes;
-//   0x2940000 + 24 * n  entry n: the number as packed digits (7 bytes), the digit count,
+//   kAddressBookNumbers + j  entry number of slot j (j in use, else 0xFF), 128 bytes;
+//   kAddressBookInUse + j  in-use flag of slot j (0 in use, 0xFF not), 128 bytes;
+//   kAddressBook + 24 * n  entry n: the number as packed digits (7 bytes), the digit count,
 //   the name (16 bytes).
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kCBNumbers = 0x2900000;
-inline constexpr uint32_t kCBFlags = 0x2900100;
-inline constexpr uint32_t kCBEntries = 0x2940000;
-inline constexpr uint32_t kCBEntrySize = 24;
+inline constexpr uint32_t kCBNumbers = MemoryMap::kAddressBookNumbers.address;
+inline constexpr uint32_t kCBFlags = MemoryMap::kAddressBookInUse.address;
+inline constexpr uint32_t kCBEntries = MemoryMap::kAddressBook.address;
+inline constexpr uint32_t kCBEntrySize = MemoryMap::kAddressBook.entrySize;
 
 constexpr uint32_t CBAddress(uint32_t n) { return kCBEntries + kCBEntrySize * n; }
 

@@ -3,23 +3,22 @@
 // data (Data.CHs) and the radio memory image.
 //
 // Channel number n (1..4002; 4001 VFO A, 4002 VFO B) has a 64-byte entry at ChannelAddress(n)
-// and two more bytes 0x2000 above it; the in-use bitmap lies at 0x24C1500 (512 bytes).
+// and two more bytes 0x2000 above it; the in-use bitmap lies at kChannelInUseBits (512 bytes).
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
 #include "model/records.h"
 
 namespace ModComm {
 
-inline constexpr uint32_t kChannelBitmap = 0x24C1500;
-inline constexpr uint32_t kChannelBitmapSize = 512;
-inline constexpr uint32_t kChannelEntrySize = 64;
-inline constexpr uint32_t kChannelSecondPart = 0x2000;
+inline constexpr uint32_t kChannelBitmap = MemoryMap::kChannelInUseBits.address;
+inline constexpr uint32_t kChannelBitmapSize = MemoryMap::kChannelInUseBits.size;
+inline constexpr uint32_t kChannelEntrySize = MemoryMap::kChannels.entrySize;
+inline constexpr uint32_t kChannelSecondPart = MemoryMap::kChannelTails.address - MemoryMap::kChannels.address;
 
 // Address of the entry of channel number n (1-based).
-constexpr uint32_t ChannelAddress(uint32_t n) {
-  return 0x800000 + ((n - 1) % 128) * 64 + ((n - 1) / 128) * 0x40000;
-}
+constexpr uint32_t ChannelAddress(uint32_t n) { return MemoryMap::kChannels.Entry(n - 1); }
 
 // Encodes every channel slot in use, by slot (slot s is channel number s + 1), with the
 // bitmap; marks what it writes. On a value that cannot be stored: CommEncodeOK false and

@@ -112,38 +112,19 @@ void SelectionOrder(double* keys, Partner* partners, std::size_t n, Progress* pr
 
 // ---- texts ---------------------------------------------------------------------------------
 
-bool IsAscii(std::u16string_view s) {
-  for (char16_t c : s)
-    if (c >= 0x80) return false;
-  return true;
-}
-
 // The bytes of a database text: the cleaned field in the image code page, at most `width`
 // bytes, cut at a whole character. Writes into out (room for `width` bytes).
 template <std::size_t N>
 uint32_t VarTextBytes(const FixedText<N>& field, int width, uint8_t* out, int cp) {
-  const std::u16string_view text = Clean(field);
-  const std::size_t w = static_cast<std::size_t>(width);
-  if (IsAscii(text)) {
-    const std::size_t n = std::min(w, text.size());
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(text[i]);
-    return static_cast<uint32_t>(n);
-  }
-  const std::string bytes = CodePage::FromU16(text, cp);
-  const std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  const std::size_t n = CodePage::CharBoundary(b, w, cp);
-  std::memcpy(out, bytes.data(), n);
-  return static_cast<uint32_t>(n);
+  return static_cast<uint32_t>(
+      CodePage::PutFixed(Clean(field), std::span<uint8_t>(out, static_cast<std::size_t>(width)), cp));
 }
 
 // Text bytes read from the image into a record field: the text, one zero character, then
 // blanks, cut to the field's length. A text that filled its whole width loses its trailing
 // blanks (as the image text reader does).
 void FillField(char16_t* field, std::size_t length, const uint8_t* bytes, std::size_t n, int width) {
-  bool ascii = true;
-  for (std::size_t i = 0; i < n; ++i)
-    if (bytes[i] >= 0x80) ascii = false;
-  if (!ascii) {
+  if (!CodePage::IsAscii(std::span<const uint8_t>(bytes, n))) {
     uint8_t buf[32] = {};
     std::memcpy(buf, bytes, n);
     const std::u16string s = Utf::ToU16(ModShowFreFun::GetStrFromBytes(std::span<const uint8_t>(buf, width), width));
@@ -169,24 +150,39 @@ void CheckListRecord(const Contact& c) {
   if (c.Code < 0 || c.Code > kMaxContactCode) throw std::out_of_range("contact ID");
 }
 
+// The database records to write, built once: each record's texts are cleaned and converted
+// a single time, and the bytes wait here until every check has passed.
 struct RxPlan {
   uint32_t written = 0;    // records before the first one not in use
   uint64_t bytes = 0;      // the bytes they take
   uint32_t fitting = 0;    // how many of the first fit the area
   uint64_t fittingBytes = 0;
+  std::vector<uint8_t> records;   // the fitting records back to back
+  std::vector<uint8_t> lengths;   // the length of each (at most 100)
 };
+
+uint32_t BuildRxRecord(const Contact& c, uint8_t* buf, int cp);
 
 RxPlan PlanDatabase(std::size_t n) {
   RxPlan plan;
-  const Contact* rx = Data.RX_Contacts.data();
+  const RxContactList& rx = Data.RX_Contacts;
+  const int cp = ModShowFreFun::ImageCodePage();
+  uint8_t buf[kRxRecordMax + 1];
   for (std::size_t i = 0; i < n; ++i) {
-    if (rx[i].Valid < 1) break;
-    const uint32_t size = RxContactRecordBytes(rx[i]);
+    const Contact& c = rx.Get(i);
+    if (c.Valid < 1) break;
+    if (c.Call_Type < 0 || c.Call_Type > 255) throw std::out_of_range("call type");
+    if (c.MyFriend > 15) throw std::out_of_range("MyFriend");
+    if (c.Code < 0 || c.Code > kMaxContactCode) throw std::out_of_range("contact ID");
+    const uint32_t size = BuildRxRecord(c, buf, cp);
     plan.bytes += size;
     ++plan.written;
     if (plan.bytes <= kRxAreaCapacity) {
       plan.fitting = plan.written;
       plan.fittingBytes = plan.bytes;
+      if (plan.records.empty()) plan.records.reserve(std::min<std::size_t>(kRxAreaCapacity, n * 48));
+      plan.records.insert(plan.records.end(), buf, buf + size);
+      plan.lengths.push_back(static_cast<uint8_t>(size));
     }
   }
   return plan;
@@ -308,22 +304,18 @@ void EncodeDatabase(bool mark, const RxPlan& plan) {
   ByteWriter& img = Image();
   const uint32_t first = static_cast<uint32_t>(OrderCodeCount);
   const uint32_t n = static_cast<uint32_t>(ContactTotal - OrderCodeCount);
-  const int cp = ModShowFreFun::ImageCodePage();
   Progress progress(n > kProgressThreshold);
 
   progress.Start(false);
   uint64_t linear = 0;
-  uint8_t buf[kRxRecordMax + 1];
-  const Contact* rx = Data.RX_Contacts.data();
   for (uint32_t i = 0; i < plan.written; ++i) {
     progress.At(i, n);
     const uint32_t cursor = RxLinearToAddress(linear);
     if (mark) Mod_AutoTest::SetWriteBlocksMapped(cursor, 100);
     OrderCodeOffset[first + i] = static_cast<double>(linear);
-    const uint32_t len = BuildRxRecord(rx[i], buf, cp);
-    PutLinear(linear, buf, len);
-    linear += len;
+    linear += plan.lengths[i];
   }
+  PutLinear(0, plan.records.data(), static_cast<uint32_t>(plan.records.size()));
   progress.End(false);
 
   img.u32le(kRxContactHeader, n);
@@ -377,7 +369,7 @@ uint32_t RxContactRecordBytes(const Contact& c) {
   if (c.Code < 0 || c.Code > kMaxContactCode) throw std::out_of_range("contact ID");
   const auto text = [](const auto& field, uint32_t width) -> uint32_t {
     const std::u16string_view t = Clean(field);
-    if (IsAscii(t)) return static_cast<uint32_t>(std::min<std::size_t>(t.size(), width)) + 1;
+    if (CodePage::IsAscii(t)) return static_cast<uint32_t>(std::min<std::size_t>(t.size(), width)) + 1;
     uint8_t tmp[16];
     return VarTextBytes(field, static_cast<int>(width), tmp, ModShowFreFun::ImageCodePage()) + 1;
   };
@@ -536,14 +528,11 @@ void GetContactFromCommData() {
     if (dbSelected) {
       const uint32_t header = v.u32le(kRxContactHeader);
       uint32_t count = (header >> 24) == 0 ? header & 0xFFFFFF : 0;
-      Contact* rx = Data.RX_Contacts.data();
+      RxContactList& rx = Data.RX_Contacts;
       uint8_t rec[128];
-      for (uint32_t b = 0; b < kRxContacts; ++b) {
+      count = std::min<uint32_t>(count, kRxContacts);
+      for (uint32_t b = 0; b < count; ++b) {
         st.record = static_cast<int32_t>(b);
-        if (b >= count) {
-          rx[b].Valid = 0;
-          continue;
-        }
         // The whole record lies within the next 100 bytes (at most 6 + 94 are read).
         st.field = 0;
         const uint32_t avail = GetLinear(st.linear, rec, 100);
@@ -554,12 +543,13 @@ void GetContactFromCommData() {
         int32_t code = 0;
         if (!BcdToCode(rec + 1, code)) {
           // Not a decimal ID: the database ends here.
-          rx[b].Call_Type = callType;
-          rx[b].Valid = 0;
+          Contact& end = rx.Mutable(b);
+          end.Call_Type = callType;
+          end.Valid = 0;
           count = b;
-          continue;
+          break;
         }
-        Contact c = rx[b];
+        Contact c = rx.Get(b);
         c.Call_Type = callType;
         c.Code = code;
         st.field = 5;
@@ -574,10 +564,14 @@ void GetContactFromCommData() {
         st.field += ReadVarText(c.Country, rec, st.field, avail, 17);
         st.field += ReadVarText(c.Remarks, rec, st.field, avail, 17);
         c.Valid = 1;
-        rx[b] = c;
+        rx.Mutable(b) = c;
         st.linear += st.field;
         st.field = 0;
       }
+      // Every entry after the last one read is free; only entries with storage can be in use.
+      st.record = static_cast<int32_t>(kRxContacts - 1);
+      for (std::size_t b = count, end = rx.StoredEnd(); b < end; ++b)
+        if (const Contact* p = rx.Find(b); p && p->Valid != 0) rx.Mutable(b).Valid = 0;
     }
   } catch (const std::exception&) {
     if (anyResolved) Mod_Update::ReplaceContactIndices(resolved);

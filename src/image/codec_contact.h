@@ -2,14 +2,15 @@
 // The contact codec: the contact list (Data.Contacts, 10,000) and the digital contact
 // database (Data.RX_Contacts, 500,000) between the live data and the radio memory image.
 //
-//   0x2600000 + 4n   slot table: the slot of contact n, FF FF FF FF when free
-//   0x2640000        in-use bitmap, 1,250 bytes: bit n mod 8 of byte n div 8 is 0 in use
-//   0x2680000        list records of 100 bytes, ten banks of 1,000 (ContactRecordAddress)
-//   0x4800000 + 8m   list key index: key, list position (both 32-bit little-endian)
-//   0x4000000        database key index: key, record offset; 16,000 entries per 0x40000 bank
-//   0x4840000        database header: record count, address after the last record
-//   0x5500000        database records, packed back to back in the first 100,000 bytes of
-//                    each 0x40000-byte bank (a record may continue in the next bank)
+// The areas of MemoryMap it uses:
+//   kContactSlots       slot table: the slot of contact n, FF FF FF FF when free
+//   kContactInUseBits   in-use bitmap, 1,250 bytes: bit n mod 8 of byte n div 8 is 0 in use
+//   kContacts           list records of 100 bytes, ten banks of 1,000 (ContactRecordAddress)
+//   kContactKeys        list key index: key, list position (both 32-bit little-endian)
+//   kDatabaseKeys       database key index: key, record offset; 16,000 entries per bank
+//   kDatabaseHeader     database header: record count, address after the last record
+//   kDatabase           database records, packed back to back in the first 100,000 bytes of
+//                       each bank (a record may continue in the next bank)
 //
 // Both key indexes are sorted by key in the order that a selection sort gives (the smallest
 // key first; among equal keys the lowest position; the entry found is swapped into place),
@@ -21,35 +22,33 @@
 
 #include "image/comm.h"
 #include "image/contact_prepass.h"
+#include "image/memory_map.h"
 #include "model/records.h"
 
 namespace ModComm {
 
-inline constexpr uint32_t kContactSlotTable = 0x2600000;
-inline constexpr uint32_t kContactBitmap = 0x2640000;
-inline constexpr uint32_t kContactBitmapBytes = 1250;
-inline constexpr uint32_t kContactRecords = 0x2680000;
-inline constexpr uint32_t kContactRecordSize = 100;
-inline constexpr uint32_t kContactKeyIndex = 0x4800000;
-inline constexpr uint32_t kRxContactKeyIndex = 0x4000000;
-inline constexpr uint32_t kRxKeysPerBank = 16000;
-inline constexpr uint32_t kRxContactHeader = 0x4840000;
-inline constexpr uint32_t kRxContactRecords = 0x5500000;
-inline constexpr uint32_t kRxBankSize = 0x40000;
-inline constexpr uint32_t kRxBankUsed = 100000;
+inline constexpr uint32_t kContactSlotTable = MemoryMap::kContactSlots.address;
+inline constexpr uint32_t kContactBitmap = MemoryMap::kContactInUseBits.address;
+inline constexpr uint32_t kContactBitmapBytes = MemoryMap::kContactInUseBits.size;
+inline constexpr uint32_t kContactRecords = MemoryMap::kContacts.address;
+inline constexpr uint32_t kContactRecordSize = MemoryMap::kContacts.entrySize;
+inline constexpr uint32_t kContactKeyIndex = MemoryMap::kContactKeys.address;
+inline constexpr uint32_t kRxContactKeyIndex = MemoryMap::kDatabaseKeys.address;
+inline constexpr uint32_t kRxKeysPerBank = MemoryMap::kDatabaseKeys.perBank;
+inline constexpr uint32_t kRxContactHeader = MemoryMap::kDatabaseHeader.address;
+inline constexpr uint32_t kRxContactRecords = MemoryMap::kDatabase.address;
+inline constexpr uint32_t kRxBankSize = MemoryMap::kDatabase.bankSize;
+inline constexpr uint32_t kRxBankUsed = MemoryMap::kDatabase.entrySize;
 // The banks of the database area that lie inside the image, and the bytes they hold.
-inline constexpr uint32_t kRxBankCount = (kCommDataSize - kRxContactRecords) / kRxBankSize;   // 307
+inline constexpr uint32_t kRxBankCount = MemoryMap::kDatabase.count;   // 307
+static_assert(kRxBankCount == (kCommDataSize - kRxContactRecords) / kRxBankSize);
 inline constexpr uint64_t kRxAreaCapacity = uint64_t{kRxBankCount} * kRxBankUsed;            // 30,700,000
 // The largest database record: six header bytes and six texts of at most 16, 15, 8, 16, 16
 // and 16 bytes, each with its end mark.
 inline constexpr uint32_t kRxRecordMax = 99;
 
-constexpr uint32_t ContactRecordAddress(uint32_t slot) {
-  return kContactRecords + (slot / 1000) * 0x40000 + (slot % 1000) * kContactRecordSize;
-}
-constexpr uint32_t RxKeyIndexAddress(uint32_t d) {
-  return kRxContactKeyIndex + (d / kRxKeysPerBank) * 0x40000 + (d % kRxKeysPerBank) * 8;
-}
+constexpr uint32_t ContactRecordAddress(uint32_t slot) { return MemoryMap::kContacts.Entry(slot); }
+constexpr uint32_t RxKeyIndexAddress(uint32_t d) { return MemoryMap::kDatabaseKeys.Entry(d); }
 
 // For each database key (positions OrderCodeCount .. ContactTotal - 1 of Order_Code): the
 // linear offset of its record. Sorted with the keys by the encoder.

@@ -5,6 +5,7 @@
 
 #include "image/codec_byte_fields.h"
 #include "image/comm.h"
+#include "image/memory_map.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 
@@ -13,15 +14,15 @@ namespace {
 
 using namespace SignalCodec;
 
-constexpr uint32_t kSettings = 0x024C1080;   // 80 bytes with the four special codes
+constexpr uint32_t kSettings = MemoryMap::kDtmfSettings.address;   // 80 bytes with the four special codes
 constexpr uint32_t kSettingsLen = 80;
-constexpr uint32_t kGroupCode = 0x024C1081;
-constexpr uint32_t kDtmfId = 0x024C1086;
-constexpr uint32_t kStart = 0x024C1090;
-constexpr uint32_t kEnd = 0x024C10A0;
-constexpr uint32_t kKill = 0x024C10B0;
-constexpr uint32_t kStun = 0x024C10C0;
-constexpr uint32_t kEncInfo = 0x02500500;    // 16 codes of 16 bytes
+constexpr uint32_t kGroupCode = MemoryMap::kDtmfSettings.address + 1;
+constexpr uint32_t kDtmfId = MemoryMap::kDtmfSettings.address + 6;
+constexpr uint32_t kStart = MemoryMap::kDtmfSpecialCodes.Entry(0);
+constexpr uint32_t kEnd = MemoryMap::kDtmfSpecialCodes.Entry(1);
+constexpr uint32_t kKill = MemoryMap::kDtmfSpecialCodes.Entry(2);
+constexpr uint32_t kStun = MemoryMap::kDtmfSpecialCodes.Entry(3);
+constexpr uint32_t kEncInfo = MemoryMap::kDtmfEncodeCodes.address;    // 16 codes of 16 bytes
 constexpr uint32_t kEncInfoLen = 256;
 constexpr uint32_t kCodeBytes = 16;
 constexpr int kDtmfPart = 6;

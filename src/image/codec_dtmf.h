@@ -1,6 +1,6 @@
 #pragma once
 // DTMF settings (DTMFSetData) in the radio memory image: the settings and the start, end,
-// kill and stun codes at 0x024C1080..0x024C10CF, the 16 encode codes at 0x02500500.
+// kill and stun codes in kDtmfSettings and kDtmfSpecialCodes, the 16 encode codes at kDtmfEncodeCodes.
 #include <cstdint>
 #include <string>
 

@@ -1,15 +1,17 @@
 #pragma once
 // The basic encryption code codec: the 32 codes (Data.EMG_Codes) between the live data and
-// the radio memory image. Code i has its number at 0x24C1700 + 2 * i and its value at bytes
-// 16 and 17 of the 40-byte entry 0x24C1800 + 40 * i, both 16 bits high byte first. All 32
+// the radio memory image. Code i has its number at kEmgCodeNumbers + 2 * i and its value at bytes
+// 16 and 17 of the 40-byte entry kEmgCodes + 40 * i, both 16 bits high byte first. All 32
 // codes are always written and read.
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kEmgCodeNumbers = 0x24C1700;
-inline constexpr uint32_t kEmgCodeEntries = 0x24C1800;
+inline constexpr uint32_t kEmgCodeNumbers = MemoryMap::kEmgCodeNumbers.address;
+inline constexpr uint32_t kEmgCodeEntries = MemoryMap::kEmgCodes.address;
 
 constexpr uint32_t EmgCodeNumberAddress(uint32_t i) { return kEmgCodeNumbers + 2 * i; }
 constexpr uint32_t EmgCodeValueAddress(uint32_t i) { return kEmgCodeEntries + 40 * i + 16; }

@@ -20,7 +20,7 @@ constexpr int kChannels = 100;
 
 }  // namespace
 
-uint32_t FMFreAddr(int i) { return i >= kChannels ? kFMVfoAddr : kFMFreAddr + 4 * static_cast<uint32_t>(i); }
+uint32_t FMFreAddr(int i) { return i >= kChannels ? kFMVfoAddr : MemoryMap::kFmChannels.Entry(static_cast<uint32_t>(i)); }
 
 void SetCommDataByFM() {
   try {

@@ -1,16 +1,18 @@
 #pragma once
 // FM broadcast channels (FMs: 100 channels and the FM VFO) between the live array and the
-// radio image: three BCD bytes per frequency from 0x2480000, the VFO at 0x2480200, in-use
-// bits at 0x2480210 and scan bits at 0x2480220.
+// radio image: three BCD bytes per frequency from kFmChannels, the VFO at kFmVfo, in-use
+// bits at kFmInUseBits and scan bits at kFmScanBits.
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kFMFreAddr = 0x2480000;
-inline constexpr uint32_t kFMVfoAddr = 0x2480200;
-inline constexpr uint32_t kFMUseBits = 0x2480210;
-inline constexpr uint32_t kFMScanBits = 0x2480220;
+inline constexpr uint32_t kFMFreAddr = MemoryMap::kFmChannels.address;
+inline constexpr uint32_t kFMVfoAddr = MemoryMap::kFmVfo.address;
+inline constexpr uint32_t kFMUseBits = MemoryMap::kFmInUseBits.address;
+inline constexpr uint32_t kFMScanBits = MemoryMap::kFmScanBits.address;
 
 // Frequency address of FM record i (0..99 channels, 100 the VFO).
 uint32_t FMFreAddr(int i);

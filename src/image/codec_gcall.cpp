@@ -17,7 +17,6 @@ constexpr int kPartGCall = 16;
 constexpr int kLists = 250;
 constexpr int kMembers = 64;
 constexpr int32_t kContactCount = 10000;
-constexpr uint32_t kRecSize = 512;
 // Record layout, offsets from its address.
 constexpr uint32_t kMemberSize = 4;   // member k at 4k, FF FF FF FF for none
 constexpr uint32_t kNameOff = 256;
@@ -29,7 +28,7 @@ uint32_t MemberAddr(int i, int k) { return GCallRecAddr(i) + kMemberSize * stati
 
 }  // namespace
 
-uint32_t GCallRecAddr(int i) { return kGCallRecAddr + kRecSize * static_cast<uint32_t>(i); }
+uint32_t GCallRecAddr(int i) { return MemoryMap::kGroupLists.Entry(static_cast<uint32_t>(i)); }
 
 void SetCommDataByGCall() {
   try {

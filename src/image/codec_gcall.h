@@ -1,14 +1,16 @@
 #pragma once
 // Receive group lists (GCalls, 250) between the live array and the radio image: in-use
-// bits at 0x25C0B10 and 512-byte records from 0x2980000 (64 member contacts as 0-based
+// bits at kGroupListInUseBits and 512-byte records from kGroupLists (64 member contacts as 0-based
 // contact-list positions, then the name).
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kGCallUseBits = 0x25C0B10;
-inline constexpr uint32_t kGCallRecAddr = 0x2980000;
+inline constexpr uint32_t kGCallUseBits = MemoryMap::kGroupListInUseBits.address;
+inline constexpr uint32_t kGCallRecAddr = MemoryMap::kGroupLists.address;
 
 uint32_t GCallRecAddr(int i);
 

@@ -3,19 +3,12 @@
 #include <algorithm>
 
 #include "image/comm_log.h"
+#include "platform/codepage.h"
 #include "platform/utf.h"
 
 namespace ModComm::RecordCodec {
 
 namespace {
-
-bool IsAscii(std::span<const uint8_t> bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b < 0x80; });
-}
-
-bool IsAscii(std::u16string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
-}
 
 // Copies the text into the field, cut to its length, and fills the rest with blanks.
 void Fill(char16_t* field, std::size_t length, std::u16string_view text) {
@@ -27,15 +20,7 @@ void Fill(char16_t* field, std::size_t length, std::u16string_view text) {
 }  // namespace
 
 void WriteText(uint32_t address, std::u16string_view text, int width) {
-  if (width <= 0) return;
-  if (!IsAscii(text)) {
-    ModShowFreFun::SetCommDataByStr(address, text, width);
-    return;
-  }
-  std::span<uint8_t> field = Image().sub(address, static_cast<std::size_t>(width));
-  const std::size_t n = std::min(field.size(), text.size());
-  for (std::size_t i = 0; i < n; ++i) field[i] = static_cast<uint8_t>(text[i]);
-  std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), uint8_t{0});
+  if (width > 0) ModShowFreFun::SetCommDataByStr(address, text, width);
 }
 
 void ReadText(char16_t* field, std::size_t fieldLength, uint32_t address, int width, TextForm form) {
@@ -48,7 +33,7 @@ void ReadText(char16_t* field, std::size_t fieldLength, uint32_t address, int wi
   while (n < bytes.size() && bytes[n] != 0x00 && bytes[n] != 0xFF) ++n;
   const std::span<const uint8_t> text = bytes.first(n);
 
-  if (!IsAscii(text)) {
+  if (!CodePage::IsAscii(text)) {
     // Double-byte texts go through the code page conversion.
     const std::u16string s = Utf::ToU16(ModShowFreFun::GetStrFromCommData(address, width));
     if (form == TextForm::WithEnd) Fill(field, fieldLength, s);

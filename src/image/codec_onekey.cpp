@@ -20,7 +20,7 @@ constexpr int kRefSize = 255;        // byte references: 1..255 stored as 0..254
 constexpr int32_t kContactCount = 10000;
 constexpr int kStatusWidth = 31;     // written text; +31 is always 0
 constexpr int kStatusReadWidth = 32;
-constexpr uint32_t kMarkedSize = 2432;   // quick calls .. last key
+constexpr uint32_t kMarkedSize = MemoryMap::kOneKeys.End() - MemoryMap::kQuickCalls.address;   // quick calls .. last key
 
 // One-touch key, offsets from its address.
 constexpr uint32_t kKeyKind = 0;
@@ -63,9 +63,9 @@ int CheckedContentId(const OneKeys& key, const DataHeadRecord& head) {
 
 }  // namespace
 
-uint32_t QuickCallAddr(int i) { return kQuickCallAddr + 2 * static_cast<uint32_t>(i); }
-uint32_t StatusTextAddr(int j) { return kStatusTextAddr + 32 * static_cast<uint32_t>(j); }
-uint32_t OneKeyAddr(int k) { return kOneKeyAddr + 48 * static_cast<uint32_t>(k); }
+uint32_t QuickCallAddr(int i) { return MemoryMap::kQuickCalls.Entry(static_cast<uint32_t>(i)); }
+uint32_t StatusTextAddr(int j) { return MemoryMap::kStatusTexts.Entry(static_cast<uint32_t>(j)); }
+uint32_t OneKeyAddr(int k) { return MemoryMap::kOneKeys.Entry(static_cast<uint32_t>(k)); }
 
 void SetCommDataByOneKey() {
   try {

@@ -1,16 +1,18 @@
 #pragma once
 // The one-touch group of DataHead between the live records and the radio image: the four
-// analog quick calls (0x25C0000), the 32 status messages (0x25C0100, in-use bits at
-// 0x25C0B00) and the 24 one-touch keys (0x25C0500, 48 bytes each).
+// analog quick calls (kQuickCalls), the 32 status messages (kStatusTexts, in-use bits at
+// kStatusInUseBits) and the 24 one-touch keys (kOneKeys, 48 bytes each).
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kQuickCallAddr = 0x025C0000;
-inline constexpr uint32_t kStatusTextAddr = 0x025C0100;
-inline constexpr uint32_t kOneKeyAddr = 0x025C0500;
-inline constexpr uint32_t kStatusUseBits = 0x025C0B00;
+inline constexpr uint32_t kQuickCallAddr = MemoryMap::kQuickCalls.address;
+inline constexpr uint32_t kStatusTextAddr = MemoryMap::kStatusTexts.address;
+inline constexpr uint32_t kOneKeyAddr = MemoryMap::kOneKeys.address;
+inline constexpr uint32_t kStatusUseBits = MemoryMap::kStatusInUseBits.address;
 
 uint32_t QuickCallAddr(int i);
 uint32_t StatusTextAddr(int j);

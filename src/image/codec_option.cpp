@@ -9,26 +9,25 @@
 #include "image/codec_option_fields.h"
 #include "image/codec_roaming.h"
 #include "image/comm.h"
+#include "image/memory_map.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 
 namespace ModComm {
-
-void (*OptionDecodeProbe)(int section) = nullptr;
 
 namespace {
 
 using namespace SettingsFields;
 using Getter = Target (*)(Ctx&, int);
 
-constexpr uint32_t kOptionBlock = 0x2500000;
+constexpr uint32_t kOptionBlock = MemoryMap::kOptions.address;
 constexpr uint32_t kOptionBlockMarked = 240;
-constexpr uint32_t kStartChar = 0x2500600;
-constexpr uint32_t kStartChar2 = 0x2500610;
-constexpr uint32_t kPasswordChar = 0x2500620;
-constexpr uint32_t kGpsExampleText = 0x2501280;
-constexpr uint32_t kTalkAlias = 0x2501400;
-constexpr uint32_t kZoneFences = 0x2504000;
+constexpr uint32_t kStartChar = MemoryMap::kStartTexts.Entry(0);
+constexpr uint32_t kStartChar2 = MemoryMap::kStartTexts.Entry(1);
+constexpr uint32_t kPasswordChar = MemoryMap::kStartTexts.Entry(2);
+constexpr uint32_t kGpsExampleText = MemoryMap::kGpsExampleText.address;
+constexpr uint32_t kTalkAlias = MemoryMap::kTalkAlias.address;
+constexpr uint32_t kZoneFences = MemoryMap::kZoneFences.address;
 
 #define OPT(f) [](Ctx& c, int) -> Target { return &c.opt.f; }
 #define EX(f) [](Ctx& c, int) -> Target { return &c.d.OptionalExData.f; }
@@ -205,10 +204,6 @@ void DecodeFixedTexts(Option& opt, CodeplugData& d) {
   d.GpsExampleText.Set(gps);
 }
 
-void Probe(int section) {
-  if (OptionDecodeProbe) OptionDecodeProbe(section);
-}
-
 }  // namespace
 
 void SetCommDataByOption() {
@@ -244,15 +239,10 @@ void GetOptionFromCommData() {
   if (!CommDecodeOK) return;
   try {
     Ctx ctx{Data.DataHead.OptionData, Data};
-    Probe(1);
     SettingsFields::Decode(OptionBlock(), ctx);
-    Probe(2);
     SettingsFields::Decode(TalkAliasBlock(), ctx);
-    Probe(3);
     DecodeFixedTexts(Data.DataHead.OptionData, Data);
-    Probe(4);
     GetAprsFromCommData();
-    Probe(5);
     GetRoamingFromCommData();
   } catch (const std::exception&) {
     FailDecode("GetOptionFromCommData_Error:---\r\n" + AddrDump(kOptionBlock, kOptionBlockMarked));

@@ -1,7 +1,7 @@
 #pragma once
 // The optional (radio function) settings between the settings records and the radio
-// memory image: the option block at 0x2500000, the talker alias block at 0x2501400 and the
-// fixed texts at 0x2500600 and 0x2501280. The same two operations carry the APRS settings
+// memory image: the option block at kOptions, the talker alias block at kTalkAlias and the
+// fixed texts at kStartTexts and kGpsExampleText. The same two operations carry the APRS settings
 // (image/codec_aprs.h) and the roaming channels and zones (image/codec_roaming.h), in
 // that order after their own areas.
 #include <cstdint>
@@ -15,15 +15,10 @@ void SetCommDataByOption();
 
 // Decodes all of them back into the settings records. Does nothing while CommDecodeOK is
 // false. On a run-time error: CommDecodeOK := 0 and the message
-// "GetOptionFromCommData_Error:---" CR LF "2500000" CR LF HexDump(0x2500000, 240).
+// "GetOptionFromCommData_Error:---" CR LF "2500000" CR LF HexDump(kOptions, 240).
 void GetOptionFromCommData();
 
 // The part switch of the optional settings in ProductionPartFlags.
 inline constexpr int kOptionPart = 4;
-
-// Test hook: when set, called before each decode section (1 option block, 2 talker alias
-// block, 3 fixed texts, 4 APRS, 5 roaming); an exception it throws is handled as the
-// decoder's run-time error. Null in the program.
-extern void (*OptionDecodeProbe)(int section);
 
 }  // namespace ModComm

@@ -1,15 +1,17 @@
 #pragma once
 // The radio ID codec: the 250 radio IDs (Data.Persons) between the live data and the radio
-// memory image. In-use bitmap at 0x24C1320 (32 bytes); slot i has a 32-byte entry at
-// 0x2580000 + 32 * i: the ID as eight BCD digits, the CC byte, the name (26 bytes), 0.
+// memory image. In-use bitmap at kPersonInUseBits (32 bytes); slot i has a 32-byte entry at
+// kPersons + 32 * i: the ID as eight BCD digits, the CC byte, the name (26 bytes), 0.
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kPersonBitmap = 0x24C1320;
-inline constexpr uint32_t kPersonEntries = 0x2580000;
-inline constexpr uint32_t kPersonEntrySize = 32;
+inline constexpr uint32_t kPersonBitmap = MemoryMap::kPersonInUseBits.address;
+inline constexpr uint32_t kPersonEntries = MemoryMap::kPersons.address;
+inline constexpr uint32_t kPersonEntrySize = MemoryMap::kPersons.entrySize;
 
 constexpr uint32_t PersonAddress(uint32_t slot) { return kPersonEntries + kPersonEntrySize * slot; }
 

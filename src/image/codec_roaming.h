@@ -5,12 +5,14 @@
 // calls these two, marks the bitmaps and reports failures; nothing else calls them.
 #include <cstdint>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kRoamChannels = 0x1040000;       // 32 bytes per channel
-inline constexpr uint32_t kRoamChannelBitmap = 0x1042000;  // 32 bytes
-inline constexpr uint32_t kRoamZoneBitmap = 0x1042080;     // 8 bytes
-inline constexpr uint32_t kRoamZones = 0x1043000;          // 128 bytes per zone
+inline constexpr uint32_t kRoamChannels = MemoryMap::kRoamChannels.address;       // 32 bytes per channel
+inline constexpr uint32_t kRoamChannelBitmap = MemoryMap::kRoamChannelBits.address;  // 32 bytes
+inline constexpr uint32_t kRoamZoneBitmap = MemoryMap::kRoamZoneBits.address;     // 8 bytes
+inline constexpr uint32_t kRoamZones = MemoryMap::kRoamZones.address;          // 128 bytes per zone
 
 // Writes both bitmaps and every in-use record, marking each record it writes (under the
 // optional-settings part switch). Throws when an in-use channel has a negative frequency or

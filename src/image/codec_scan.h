@@ -1,16 +1,18 @@
 #pragma once
 // The scan list codec: the 250 scan lists (Data.Scans) between the live data and the radio
-// memory image. In-use bitmap at 0x24C1340 (32 bytes); the list at position a has a 512-byte
+// memory image. In-use bitmap at kScanInUseBits (32 bytes); the list at position a has a 512-byte
 // slot at ScanListAddress(a), of which its record takes the first 160 bytes.
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kScanBitmap = 0x24C1340;
-inline constexpr uint32_t kScanRecordSize = 160;
+inline constexpr uint32_t kScanBitmap = MemoryMap::kScanInUseBits.address;
+inline constexpr uint32_t kScanRecordSize = MemoryMap::kScanLists.entrySize;
 
-constexpr uint32_t ScanListAddress(uint32_t a) { return 0x1080000 + (a / 16) * 0x40000 + (a % 16) * 512; }
+constexpr uint32_t ScanListAddress(uint32_t a) { return MemoryMap::kScanLists.Entry(a); }
 
 // Encodes every scan list in use; Data.Scans is not changed. On a value that cannot be
 // stored (a negative member): CommEncodeOK false and "SetCommDataByScanError".

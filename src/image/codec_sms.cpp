@@ -31,8 +31,7 @@ uint32_t HeadAddr(int b) { return kPreSMSHeadAddr + kHeadSize * static_cast<uint
 }  // namespace
 
 uint32_t PreSMSTextSlotAddr(int slot) {
-  const uint32_t t = static_cast<uint32_t>(slot);
-  return kPreSMSTextAddr + (t / 8) * 0x40000 + (t % 8) * 256;
+  return MemoryMap::kMessageTexts.Entry(static_cast<uint32_t>(slot));
 }
 
 uint8_t NextUsedPreSMS(int32_t index) {

@@ -1,19 +1,20 @@
 #pragma once
 // Prefabricated text messages between PreSMSs and the radio image. The radio keeps them as
-// a chain of 16-byte headers (0x1640000), an in-use table (0x1640800), the index of the
-// first message (0x1640880) and 100 text slots of 256 bytes from 0x2140000.
+// a chain of 16-byte headers (kMessageHeads), an in-use table (kMessageInUse), the index of the
+// first message (kMessageFirst) and 100 text slots of 256 bytes from kMessageTexts.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
 #include "model/records.h"
 
 namespace ModComm {
 
-inline constexpr uint32_t kPreSMSHeadAddr = 0x1640000;
-inline constexpr uint32_t kPreSMSUseAddr = 0x1640800;
-inline constexpr uint32_t kPreSMSFirstAddr = 0x1640880;
-inline constexpr uint32_t kPreSMSTextAddr = 0x2140000;
+inline constexpr uint32_t kPreSMSHeadAddr = MemoryMap::kMessageHeads.address;
+inline constexpr uint32_t kPreSMSUseAddr = MemoryMap::kMessageInUse.address;
+inline constexpr uint32_t kPreSMSFirstAddr = MemoryMap::kMessageFirst.address;
+inline constexpr uint32_t kPreSMSTextAddr = MemoryMap::kMessageTexts.address;
 inline constexpr int kPreSMSCount = 100;
 
 // The radio's messages as read, before they are linked into PreSMSs in chain order.

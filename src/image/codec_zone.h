@@ -1,21 +1,23 @@
 #pragma once
 // The zone codec: the 250 zones (Data.Zones) between the live data and the radio memory image.
-//   0x24C1300 in-use bitmap, 0x24C1360 hidden bitmap (32 bytes each);
-//   0x2540000 + 32 * i   the name (16 bytes and a 0 byte);
-//   0x1000000 + 512 * i  the member list, 256 16-bit words (0xFFFF after the last member);
-//   0x2500100 + 2 * i, 0x2500300 + 2 * i  the current channel of side A and side B as a
+//   kZoneInUseBits in-use bitmap, kZoneHiddenBits hidden bitmap (32 bytes each);
+//   kZoneNames + 32 * i   the name (16 bytes and a 0 byte);
+//   kZoneMembers + 512 * i  the member list, 256 16-bit words (0xFFFF after the last member);
+//   kZoneChannelsA + 2 * i, kZoneChannelsB + 2 * i  the current channel of side A and side B as a
 //   position within the member list.
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kZoneBitmap = 0x24C1300;
-inline constexpr uint32_t kZoneHiddenBitmap = 0x24C1360;
-inline constexpr uint32_t kZoneNames = 0x2540000;
-inline constexpr uint32_t kZoneMembers = 0x1000000;
-inline constexpr uint32_t kZonePositionsA = 0x2500100;
-inline constexpr uint32_t kZonePositionsB = 0x2500300;
+inline constexpr uint32_t kZoneBitmap = MemoryMap::kZoneInUseBits.address;
+inline constexpr uint32_t kZoneHiddenBitmap = MemoryMap::kZoneHiddenBits.address;
+inline constexpr uint32_t kZoneNames = MemoryMap::kZoneNames.address;
+inline constexpr uint32_t kZoneMembers = MemoryMap::kZoneMembers.address;
+inline constexpr uint32_t kZonePositionsA = MemoryMap::kZoneChannelsA.address;
+inline constexpr uint32_t kZonePositionsB = MemoryMap::kZoneChannelsB.address;
 
 constexpr uint32_t ZoneNameAddress(uint32_t slot) { return kZoneNames + 32 * slot; }
 constexpr uint32_t ZoneMemberAddress(uint32_t slot, uint32_t j) { return kZoneMembers + 512 * slot + 2 * j; }

@@ -1,13 +1,15 @@
 #pragma once
 // GPS zone fences (ZoneBars, 32) between the live array and the radio image: one 32-byte
-// record per fence from 0x2504000.
+// record per fence from kZoneFences.
 #include <cstdint>
 #include <string>
 
+#include "image/memory_map.h"
+
 namespace ModComm {
 
-inline constexpr uint32_t kZoneBarAddr = 0x2504000;
-inline constexpr uint32_t kZoneBarAreaSize = 1024;
+inline constexpr uint32_t kZoneBarAddr = MemoryMap::kZoneFences.address;
+inline constexpr uint32_t kZoneBarAreaSize = MemoryMap::kZoneFences.size;
 
 uint32_t ZoneBarAddr(int i);
 

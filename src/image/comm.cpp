@@ -11,9 +11,15 @@ namespace ModComm {
 namespace {
 
 // Anonymous mappings read as zero until written, and can be given back to zero at once.
+// The image and the maps are large and written in long runs (a read fills the database area
+// from end to end): large pages make those writes take a fraction of the page faults. Pages
+// a step never writes are never touched.
 uint8_t* MapZeroed(std::size_t size) {
   void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  ::madvise(p, size, MADV_HUGEPAGE);   // a request only: without large pages nothing changes
+#endif
   return static_cast<uint8_t*>(p);
 }
 

@@ -25,12 +25,12 @@ struct PrepassFailure : std::runtime_error {
 bool CodeFits(int32_t code) { return code >= 0 && code <= kMaxContactCode; }
 
 // Every contact in use of a list must have a key before anything moves.
-template <std::size_t N>
-void CheckCodes(const std::array<Contact, N>& list, const char* what) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const Contact& c = list[i];
-    if (c.Valid > 0 && !CodeFits(c.Code))
-      throw PrepassFailure(std::string(what) + " " + std::to_string(i + 1) + ": the ID " + std::to_string(c.Code) +
+template <class List>
+void CheckCodes(const List& list, const char* what) {
+  for (std::size_t i = 0, end = StoredEnd(list); i < end; ++i) {
+    const Contact* c = StoredEntry(list, i);   // an entry without storage is free
+    if (c && c->Valid > 0 && !CodeFits(c->Code))
+      throw PrepassFailure(std::string(what) + " " + std::to_string(i + 1) + ": the ID " + std::to_string(c->Code) +
                            " is not a number of at most eight digits.");
   }
 }
@@ -38,17 +38,21 @@ void CheckCodes(const std::array<Contact, N>& list, const char* what) {
 // Moves the records in use to the front, keeping their order: a free slot is exchanged with
 // the first used slot after it, and both exchanged records take their new slot's number.
 // newOfOld (when given) receives, for each record that moved, the slot it moved to.
-template <class Rec, std::size_t N>
-std::size_t Compact(std::array<Rec, N>& list, int32_t* newOfOld) {
+template <class List>
+std::size_t Compact(List& list, int32_t* newOfOld) {
+  using Rec = typename List::value_type;
   using IdType = decltype(Rec::ID);
-  Rec* p = list.data();
   std::size_t w = 0;
-  for (std::size_t r = 0; r < N; ++r) {
-    if (p[r].Valid <= 0) continue;
+  // Entries without storage are free: the walk ends with the last stored one.
+  for (std::size_t r = 0, end = StoredEnd(list); r < end; ++r) {
+    const Rec* q = StoredEntry(list, r);
+    if (!q || q->Valid <= 0) continue;
     if (r != w) {
-      std::swap(p[w], p[r]);
-      p[w].ID = static_cast<IdType>(w + 1);
-      p[r].ID = static_cast<IdType>(r + 1);
+      Rec& to = list[w];
+      Rec& from = list[r];
+      std::swap(to, from);
+      to.ID = static_cast<IdType>(w + 1);
+      from.ID = static_cast<IdType>(r + 1);
       if (newOfOld) newOfOld[r] = static_cast<int32_t>(w);
     }
     ++w;
@@ -204,7 +208,7 @@ bool PrepareContactData() {
     } else {
       const std::size_t na = Compact(d.RX_Contacts, nullptr);
       for (std::size_t a = 0; a < na; ++a)
-        Order_Code[n1 + a] = ContactKey(d.RX_Contacts[a].Code, d.RX_Contacts[a].Call_Type);
+        Order_Code[n1 + a] = ContactKey(d.RX_Contacts.Get(a).Code, d.RX_Contacts.Get(a).Call_Type);
       const std::size_t total = n1 + na;
       const std::size_t b = DropListKeysHeldByDatabase(n1, total);
       OrderCodeCount = static_cast<int32_t>(b);

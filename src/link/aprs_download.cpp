@@ -10,6 +10,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/software_edition.h"
+#include "platform/bytes.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 
@@ -85,31 +86,25 @@ constexpr std::size_t kCountReplyLen = 6;
 constexpr std::size_t kRecordReplyLen = 38;
 constexpr std::size_t kChunkReplyLen = 44;
 
-void PutBE(std::vector<uint8_t>& f, uint32_t v, int bytes) {
-  for (int i = bytes - 1; i >= 0; --i) f.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-uint32_t GetBE(std::span<const uint8_t> r, std::size_t off, int bytes) {
-  uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = (v << 8) | r[off + i];
-  return v;
+void PutBE32(std::vector<uint8_t>& f, uint32_t v) {
+  const std::size_t at = f.size();
+  f.resize(at + 4);
+  ByteWriter(f.data(), f.size()).u32be(at, v);
 }
 
 // List 1 is addressed with a 4-byte number whose top bit is clear; list 2 with the selector
-// 0x80 and a 3-byte number.
+// 0x80 and a 3-byte number. Both take four bytes, high byte first.
+constexpr std::size_t kListNumberAt = 1;
 void PutListNumber(std::vector<uint8_t>& f, int list, uint32_t v) {
-  if (list == 2) {
-    f.push_back(kList2);
-    PutBE(f, v, 3);
-  } else {
-    PutBE(f, v & 0x7FFFFFFFu, 4);
-  }
+  PutBE32(f, list == 2 ? (uint32_t{kList2} << 24) | (v & 0xFFFFFFu) : v & 0x7FFFFFFFu);
 }
 
 // The list number of a reply at bytes 1..4, or -1 when byte 1 names the other list.
 int64_t ListNumberOf(int list, std::span<const uint8_t> r) {
-  if (list == 2) return r[1] == kList2 ? static_cast<int64_t>(GetBE(r, 2, 3)) : -1;
-  return r[1] < kList2 ? static_cast<int64_t>(GetBE(r, 1, 4)) : -1;
+  const uint32_t v = ByteView(r).u32be(kListNumberAt);
+  const uint8_t selector = static_cast<uint8_t>(v >> 24);
+  if (list == 2) return selector == kList2 ? static_cast<int64_t>(v & 0xFFFFFFu) : -1;
+  return selector < kList2 ? static_cast<int64_t>(v) : -1;
 }
 
 }  // namespace
@@ -133,7 +128,7 @@ std::vector<uint8_t> AprsRecordFrame(int list, int32_t index) {
 std::vector<uint8_t> AprsChunkFrame(int list, int32_t index, int32_t offset) {
   std::vector<uint8_t> f{'M'};
   PutListNumber(f, list, static_cast<uint32_t>(index));
-  PutBE(f, static_cast<uint32_t>(offset), 4);
+  PutBE32(f, static_cast<uint32_t>(offset));
   f.push_back(0x20);
   return f;
 }
@@ -242,15 +237,61 @@ std::u16string TimeText(int year, int month, int day, int hour, int minute, int 
          Dec(second);
 }
 
-// A 32-bit little-endian value, 0 when all four bytes are 0xFF.
-int32_t Long32(std::span<const uint8_t> b, std::size_t off) {
-  if (b[off] == 0xFF && b[off + 1] == 0xFF && b[off + 2] == 0xFF && b[off + 3] == 0xFF) return 0;
-  return static_cast<int32_t>(static_cast<uint32_t>(b[off]) | (static_cast<uint32_t>(b[off + 1]) << 8) |
-                              (static_cast<uint32_t>(b[off + 2]) << 16) |
-                              (static_cast<uint32_t>(b[off + 3]) << 24));
+// ---- where the fields of a downloaded report lie ----
+// Offset and width in bytes, within the record's header or its body. Numbers are
+// little-endian; texts are code-page bytes ended by 0x00 or 0xFF.
+struct At {
+  std::size_t offset;
+  int width = 1;
+};
+
+// Header of an analog report (list 1).
+namespace AnalogHeader {
+constexpr At CallSign{2, 6}, Ssid{8}, Time{12, 7}, Type{19};
+}
+// Header of a digital report (list 2): the ID is four bytes shown as hexadecimal digits.
+namespace DigitalHeader {
+constexpr At Id{2, 4}, Time{6, 7}, Distance{16, 4}, Direction{20, 2};
+}
+// Body of an analog report of any type but weather; position reports (type 0) hold the
+// position fields and a short text, the others one long text after the paths.
+namespace ReportBody {
+constexpr At Info{0}, Symbol{1}, Direction{2, 2}, Distance{4, 4}, Percent{8, 2}, SymbolTable{10},
+    Temperature{11, 3};
+constexpr At Path[4] = {{14, 9}, {23, 9}, {32, 9}, {41, 9}};
+constexpr At Course{50, 5}, Speed{55, 5}, Altitude{60, 6}, Latitude{66, 8}, Longitude{74, 9}, PositionText{83, 45};
+constexpr At Text{50, 203};
+}
+// Body of a weather report: its time, then letters each naming the value that follows.
+namespace WeatherBody {
+constexpr At Time{0, 8};
+}
+// Body of a digital report: a recommended-minimum NMEA sentence.
+namespace DigitalBody {
+constexpr At Sentence{5, 250};
 }
 
-int16_t Word16(uint8_t low, uint8_t high) { return static_cast<int16_t>(static_cast<uint16_t>(high * 256 + low)); }
+uint8_t U8(std::span<const uint8_t> b, At f) { return ByteView(b).u8(f.offset); }
+// A 32-bit value, 0 when all four bytes are 0xFF.
+int32_t Long32(std::span<const uint8_t> b, At f) {
+  const uint32_t v = ByteView(b).u32le(f.offset);
+  return v == 0xFFFFFFFFu ? 0 : static_cast<int32_t>(v);
+}
+int16_t Word16(std::span<const uint8_t> b, At f) { return ByteView(b).i16le(f.offset); }
+// The receive time of a header: year (two bytes), month, day, hour, minute, second.
+template <class Packet>
+void ReadTime(std::span<const uint8_t> b, At f, Packet& p) {
+  const ByteView v(b);
+  p.Year = v.u16le(f.offset);
+  p.Month = v.u8(f.offset + 2);
+  p.Day = v.u8(f.offset + 3);
+  p.Hour = v.u8(f.offset + 4);
+  p.Minute = v.u8(f.offset + 5);
+  p.Second = v.u8(f.offset + 6);
+}
+std::u16string Text(std::span<const uint8_t> b, At f) {
+  return BytesToText(b, static_cast<int>(f.offset), f.width);
+}
 
 // The comma-separated fields of a text (field i, empty when there are fewer fields).
 std::u16string FieldOf(std::u16string_view s, int i) {
@@ -275,30 +316,24 @@ void BuildAprsPackets() {
   AprsPacket1.fill(AprsPacket1Record{});
   AprsPacket2.fill(AprsPacket2Record{});
   for (int32_t k = 0; k < AprsCount1 && k < kAprsSlots; ++k) {
-    const auto& h = AprsRawList1[k].Header;
+    using namespace AnalogHeader;
+    const std::span<const uint8_t> h(AprsRawList1[k].Header);
     AprsPacket1Record& p = AprsPacket1[k];
-    p.CallSign.Set(BytesToText(h, 2, 6));
-    p.HeaderByte = h[8];
-    p.Year = static_cast<uint16_t>(h[13] * 256 + h[12]);
-    p.Month = h[14];
-    p.Day = h[15];
-    p.Hour = h[16];
-    p.Minute = h[17];
-    p.Second = h[18];
-    p.PacketType = h[19];
+    p.CallSign.Set(Text(h, CallSign));
+    p.HeaderByte = U8(h, Ssid);
+    ReadTime(h, Time, p);
+    p.PacketType = U8(h, Type);
   }
   for (int32_t k = 0; k < AprsCount2 && k < kAprsSlots; ++k) {
-    const auto& h = AprsRawList2[k].Header;
+    using namespace DigitalHeader;
+    const std::span<const uint8_t> h(AprsRawList2[k].Header);
     AprsPacket2Record& p = AprsPacket2[k];
-    p.Id.Set(HexNoPad(h[2]) + HexNoPad(h[3]) + HexNoPad(h[4]) + HexNoPad(h[5]));
-    p.Year = static_cast<uint16_t>(h[7] * 256 + h[6]);
-    p.Month = h[8];
-    p.Day = h[9];
-    p.Hour = h[10];
-    p.Minute = h[11];
-    p.Second = h[12];
-    p.Long16 = Long32(h, 16);
-    p.Word20 = Word16(h[20], h[21]);
+    std::u16string id;
+    for (int i = 0; i < Id.width; ++i) id += HexNoPad(U8(h, At{Id.offset + static_cast<std::size_t>(i)}));
+    p.Id.Set(id);
+    ReadTime(h, Time, p);
+    p.Long16 = Long32(h, Distance);
+    p.Word20 = Word16(h, Direction);
   }
 }
 
@@ -311,6 +346,7 @@ void DecodeAprsPackets() {
     const AprsPacket1Record& p = AprsPacket1[k];
     std::span<const uint8_t> body(p.Body);
     auto B = [&](int s, int n) { return BytesToText(body, s, n); };
+    auto T = [&](At f) { return Text(body, f); };
     const std::u16string time = TimeText(p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second);
     const uint8_t type = p.PacketType;
 
@@ -322,26 +358,24 @@ void DecodeAprsPackets() {
       r.Ssid = p.HeaderByte;
       r.Kind = static_cast<int16_t>(type + 2);
       r.RxTime.Set(time);
-      r.InfoByte = body[0];
-      r.SymbolCode = body[1];
-      r.Direction = Word16(body[2], body[3]);
-      r.Distance = Long32(body, 4);
-      r.Percent.Set(B(8, 2));
-      r.SymbolTable = body[10];
-      r.Temperature.Set(B(11, 3));
-      r.Path[0].Set(B(14, 9));
-      r.Path[1].Set(B(23, 9));
-      r.Path[2].Set(B(32, 9));
-      r.Path[3].Set(B(41, 9));
+      using namespace ReportBody;
+      r.InfoByte = U8(body, Info);
+      r.SymbolCode = U8(body, Symbol);
+      r.Direction = Word16(body, ReportBody::Direction);
+      r.Distance = Long32(body, ReportBody::Distance);
+      r.Percent.Set(T(Percent));
+      r.SymbolTable = U8(body, SymbolTable);
+      r.Temperature.Set(T(Temperature));
+      for (std::size_t i = 0; i < r.Path.size(); ++i) r.Path[i].Set(T(Path[i]));
       if (type == 0) {
-        r.Course.Set(B(50, 5));
-        r.Speed.Set(B(55, 5));
-        r.Altitude.Set(B(60, 6));
-        r.Latitude.Set(B(66, 8));
-        r.Longitude.Set(B(74, 9));
-        r.Text.Set(B(83, 45));
+        r.Course.Set(T(Course));
+        r.Speed.Set(T(Speed));
+        r.Altitude.Set(T(Altitude));
+        r.Latitude.Set(T(Latitude));
+        r.Longitude.Set(T(Longitude));
+        r.Text.Set(T(PositionText));
       } else {
-        r.Text.Set(B(50, 203));
+        r.Text.Set(T(ReportBody::Text));
       }
     } else if (type == 5) {
       if (weather >= kAprsSlots) continue;
@@ -350,7 +384,7 @@ void DecodeAprsPackets() {
       w.CallSign.Set(p.CallSign.raw());
       w.Ssid = p.HeaderByte;
       w.RxTime.Set(time);
-      w.WxTime.Set(B(0, 8));
+      w.WxTime.Set(T(WeatherBody::Time));
       // Every letter of the report names the value that follows it; a later occurrence
       // overwrites an earlier one. Values are read inside the body only.
       for (int d = 0; d < kAprsBodyBytes; ++d) {
@@ -380,7 +414,7 @@ void DecodeAprsPackets() {
     r.RxTime.Set(TimeText(p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second));
     r.Distance = p.Long16;
     r.Direction = p.Word20;
-    r.Text.Set(BytesToText(p.Body, 5, 250));
+    r.Text.Set(Text(p.Body, DigitalBody::Sentence));
     // The body is a recommended-minimum NMEA sentence: latitude and hemisphere in fields 3
     // and 4, longitude and hemisphere in 5 and 6, speed 7, course 8.
     const std::u16string sentence = ModShowFreFun::RTrimNul(r.Text.raw());

@@ -5,7 +5,9 @@
 
 #include "image/codec_all.h"
 #include "image/comm.h"
+#include "image/memory_map.h"
 #include "link/transfer_view.h"
+#include "platform/bytes.h"
 #include "platform/numfmt.h"
 
 namespace ModCommSpeed {
@@ -21,64 +23,42 @@ namespace {
 using ModComm::CommBlockMap;
 using ModComm::kBlockCount;
 using ModComm::kCommDataSize;
+namespace M = MemoryMap;
 
-// Areas of the radio memory the plan reads from.
-constexpr uint32_t kContactIndex = 0x2600000;     // 4-byte entry per contact
-constexpr uint32_t kContactBitmap = 0x2640000;    // clear bit = contact in use
-constexpr uint32_t kContactBitmapBytes = 1250;
-constexpr uint32_t kContactRecords = 0x2680000;   // 100-byte records, 1000 per bank
-constexpr uint32_t kContactCount = 10000;
-constexpr uint32_t kDatabaseHeader = 0x4840000;   // bytes 4..7: the database's end address
-constexpr uint32_t kDatabasePages = 0x5500000;
-constexpr uint32_t kDatabasePageStep = 0x40000;
-constexpr uint32_t kDatabasePageUsed = 100000;
-constexpr uint32_t kCBNumbers = 0x2900000;        // entry number per address book slot
-constexpr uint32_t kCBFlags = 0x2900100;          // 0 = slot in use
-constexpr uint32_t kCBEntries = 0x2940000;        // 24-byte entries
-constexpr uint32_t kCBSlots = 128;
-constexpr uint32_t kSmsHeads = 0x1640000;         // 16-byte header per message
-constexpr uint32_t kSmsFlags = 0x1640800;         // 0 = message in use
-constexpr uint32_t kSmsTexts = 0x2140000;         // 256-byte text slots, 8 per bank
-constexpr uint32_t kSmsCount = 100;
-
-struct Area {
-  uint32_t address;
-  uint32_t length;
+// What a read takes in pass 2: the fixed areas, whole.
+constexpr const M::Area* kFixedAreas[] = {
+    &M::kMessageHeads,     &M::kMessageInUse,     &M::kMessageFirst,       &M::kFmVfo,
+    &M::kFmInUseBits,      &M::kFmScanBits,       &M::kAmVfo,              &M::kAmInUseBits,
+    &M::kAmScanBits,       &M::k5ToneIdBits,      &M::k5ToneInfoCodes,     &M::k5ToneTones,
+    &M::k5ToneSettings,    &M::k5ToneStartEnd,    &M::kDtmfSettings,       &M::kDtmfSpecialCodes,
+    &M::k2ToneEncodeBits,  &M::k2ToneSettings,    &M::k2ToneDecodeBits,    &M::kZoneInUseBits,
+    &M::kZoneHiddenBits,   &M::kPersonInUseBits,  &M::kScanInUseBits,      &M::kAlarm,
+    &M::kAlarmContact,     &M::kEmgCodeNumbers,   &M::kEmgCodes,           &M::kChannelInUseBits,
+    &M::kAutoRepeaterOffsets, &M::kAesKeys,       &M::kOptions,            &M::kStartTexts,
+    &M::kGpsExampleText,   &M::kTalkAlias,        &M::kZoneFences,         &M::kAprsSettings,
+    &M::kAprsBeaconText,   &M::kDigiAprsList,     &M::kRoamChannelBits,    &M::kRoamZoneBits,
+    &M::kZoneChannelsA,    &M::kZoneChannelsB,    &M::kDtmfEncodeCodes,    &M::kQuickCalls,
+    &M::kStatusTexts,      &M::kOneKeys,          &M::kStatusInUseBits,    &M::kGroupListInUseBits,
+    &M::kAddressBookNumbers, &M::kAddressBookInUse,
 };
 
-// The fixed areas a read takes in pass 2, in the order they are marked.
-constexpr Area kFixedAreas[] = {
-    {0x1640000, 1600}, {0x1640800, 100},  {0x1640880, 1},    {0x2480200, 4},    {0x2480210, 16},
-    {0x2480220, 16},   {0x2BC1000, 32},   {0x2BC1020, 32},   {0x2BC1040, 32},   {0x24C0C80, 16},
-    {0x24C0D00, 512},  {0x24C1000, 128},  {0x24C1080, 16},   {0x24C1090, 64},   {0x24C1280, 16},
-    {0x24C1290, 16},   {0x24C2600, 16},   {0x24C1300, 32},   {0x24C1360, 32},   {0x24C1320, 32},
-    {0x24C1340, 32},   {0x24C1400, 32},   {0x24C1440, 48},   {0x24C1700, 64},   {0x24C1800, 1280},
-    {0x24C1500, 512},  {0x24C2000, 1000}, {0x24C4000, 16384}, {0x2500000, 240}, {0x2500600, 48},
-    {0x2501280, 48},   {0x2501400, 256},  {0x2504000, 1024}, {0x2501000, 256},  {0x2501200, 64},
-    {0x2501800, 256},  {0x1042000, 32},   {0x1042080, 8},    {0x2500100, 512},  {0x2500300, 512},
-    {0x2500500, 256},  {0x25C0000, 2432}, {0x25C0B00, 4},    {0x25C0B10, 32},
-};
+// The radio's memory as read so far; every address the plan reads lies in the map.
+ByteView Img() { return ModComm::Image().view(); }
+uint8_t Byte(uint32_t address) { return Img().u8(address); }
+bool Bit(const M::Area& bits, uint32_t k) { return (Byte(bits.address + k / 8) >> (k % 8)) & 1; }
 
-// The VFO channel slots (4001 and 4002), each in two 64-byte halves.
-constexpr Area kVfoAreas[] = {{0xFC0800, 64}, {0xFC2800, 64}, {0xFC0840, 64}, {0xFC2840, 64}};
-
-const uint8_t* Img() { return ModComm::CommData().data(); }
-uint8_t Byte(uint32_t address) { return address < kCommDataSize ? Img()[address] : 0; }
-uint32_t U32le(uint32_t address) {
-  return static_cast<uint32_t>(Byte(address)) | (static_cast<uint32_t>(Byte(address + 1)) << 8) |
-         (static_cast<uint32_t>(Byte(address + 2)) << 16) | (static_cast<uint32_t>(Byte(address + 3)) << 24);
-}
-bool Bit(uint32_t base, uint32_t k) { return (Byte(base + k / 8) >> (k % 8)) & 1; }
+void MarkArea(const M::Area& a, uint8_t pass) { MarkBlocks(a.address, a.size, pass); }
+void MarkEntry(const M::Area& a, uint32_t k, uint8_t pass) { MarkBlocks(a.Entry(k), a.entrySize, pass); }
 
 bool OtherData() { return ModComm::CommObjSel[1] > 0; }
 bool Database() { return ModComm::CommObjSel[0] > 0; }
 
-// For k below count with bit k set in the bitmap at base: `length` bytes at address(k).
-template <typename AddressOf>
-void MarkBitmapRecords(uint32_t bitmap, uint32_t count, uint32_t length, AddressOf address) {
+// Every entry of the area whose bit is set in the bitmap (the first `count` entries).
+void MarkBitmapRecords(const M::Area& bits, const M::Area& records, uint32_t count) {
   for (uint32_t k = 0; k < count; ++k)
-    if (Bit(bitmap, k)) MarkBlocks(address(k), length, 1);
+    if (Bit(bits, k)) MarkEntry(records, k, 1);
 }
+void MarkBitmapRecords(const M::Area& bits, const M::Area& records) { MarkBitmapRecords(bits, records, records.count); }
 
 }  // namespace
 
@@ -142,85 +122,80 @@ bool NextPass(int kind) {
 }
 
 void MarkPass3Blocks(int kind) {
-  MarkBlocks(kPasswordBlock, 16, 3);
+  MarkArea(M::kRadioPassword, 3);
   if (kind != kKindRead) return;
-  if (OtherData()) MarkBlocks(kContactBitmap, kContactBitmapBytes, 3);
-  if (Database()) MarkBlocks(kDatabaseHeader, 8, 3);
+  if (OtherData()) MarkArea(M::kContactInUseBits, 3);
+  if (Database()) MarkArea(M::kDatabaseHeader, 3);
 }
 
 void MarkPass2Blocks(int kind) {
   if (kind == kKindRadioInfo) {
-    MarkBlocks(kRadioInfoArea, kRadioInfoAreaSize, 1);
+    MarkArea(M::kRadioInfo, 1);
     return;
   }
   if (kind != kKindRead || !OtherData()) return;
-  for (const Area& a : kVfoAreas) MarkBlocks(a.address, a.length, 2);
-  MarkBlocks(kCBNumbers, 128, 2);
-  MarkBlocks(kCBFlags, 128, 2);
-  for (uint32_t k = 0; k < kContactCount; ++k)
-    if (!Bit(kContactBitmap, k)) MarkBlocks(kContactIndex + 4 * k, 4, 2);
-  for (const Area& a : kFixedAreas) MarkBlocks(a.address, a.length, 2);
+  for (uint32_t v = M::kFirstVfoEntry; v < M::kChannels.count; ++v) {
+    MarkEntry(M::kChannels, v, 2);
+    MarkEntry(M::kChannelTails, v, 2);
+  }
+  for (uint32_t k = 0; k < M::kContactSlots.count; ++k)
+    if (!Bit(M::kContactInUseBits, k)) MarkEntry(M::kContactSlots, k, 2);
+  for (const M::Area* a : kFixedAreas) MarkArea(*a, 2);
 }
 
 void MarkUsedRecordBlocks() {
   if (Database()) {
     // The end address comes from the radio: a negative one (top bit set) reads nothing,
     // and no page beyond the image is marked.
-    uint32_t end = U32le(kDatabaseHeader + 4);
-    if (Byte(kDatabaseHeader + 7) > 0x7F) end = 0;
-    for (uint32_t page = kDatabasePages; page <= end && page < kCommDataSize; page += kDatabasePageStep) {
-      const uint32_t length = page + kDatabasePageUsed >= end ? end - page + 1 : kDatabasePageUsed;
-      MarkBlocks(page, length, 1);
+    uint32_t end = Img().u32le(M::kDatabaseHeader.address + 4);
+    if (end > 0x7FFFFFFFu) end = 0;
+    for (uint32_t b = 0; b < M::kDatabase.count; ++b) {
+      const uint32_t page = M::kDatabase.Entry(b);
+      if (page > end) break;
+      const uint32_t used = M::kDatabase.entrySize;
+      MarkBlocks(page, page + used >= end ? end - page + 1 : used, 1);
     }
   }
   if (!OtherData()) return;
 
   // Address book: only entry numbers the book can hold.
-  for (uint32_t i = 0; i < kCBSlots; ++i) {
-    if (Byte(kCBFlags + i) != 0) continue;
-    const uint32_t n = Byte(kCBNumbers + i);
-    if (n < kCBSlots) MarkBlocks(kCBEntries + 24 * n, 24, 1);
+  for (uint32_t i = 0; i < M::kAddressBookInUse.count; ++i) {
+    if (Byte(M::kAddressBookInUse.Entry(i)) != 0) continue;
+    const uint32_t n = Byte(M::kAddressBookNumbers.Entry(i));
+    if (n < M::kAddressBook.count) MarkEntry(M::kAddressBook, n, 1);
   }
 
-  // Contacts: in bitmap order up to the first one not in use; index entries that point
+  // Contacts: in bitmap order up to the first one not in use; slot entries that point
   // outside the 10,000 records are ignored.
-  for (uint32_t k = 0; k < kContactCount; ++k) {
-    if (Bit(kContactBitmap, k)) break;
-    if (Byte(kContactIndex + 4 * k + 3) > 0x7F) continue;
-    const uint32_t n = U32le(kContactIndex + 4 * k);
-    if (n >= kContactCount) continue;
-    MarkBlocks(kContactRecords + (n / 1000) * 0x40000 + (n % 1000) * 100, 100, 1);
+  for (uint32_t k = 0; k < M::kContactSlots.count; ++k) {
+    if (Bit(M::kContactInUseBits, k)) break;
+    const uint32_t n = Img().u32le(M::kContactSlots.Entry(k));
+    if (n >= M::kContacts.count) continue;
+    MarkEntry(M::kContacts, n, 1);
   }
 
   // Prefabricated messages: only text slots of the 100 messages.
-  for (uint32_t m = 0; m < kSmsCount; ++m) {
-    if (Byte(kSmsFlags + m) != 0) continue;
-    const uint32_t c = Byte(kSmsHeads + 16 * m + 3);
-    if (c < kSmsCount) MarkBlocks(kSmsTexts + (c / 8) * 0x40000 + (c % 8) * 256, 256, 1);
+  for (uint32_t m = 0; m < M::kMessageInUse.count; ++m) {
+    if (Byte(M::kMessageInUse.Entry(m)) != 0) continue;
+    const uint32_t c = Byte(M::kMessageHeads.Entry(m) + 3);
+    if (c < M::kMessageTexts.count) MarkEntry(M::kMessageTexts, c, 1);
   }
 
-  MarkBitmapRecords(0x2480210, 100, 4, [](uint32_t k) { return 0x2480000 + 4 * k; });       // FM
-  MarkBitmapRecords(0x2BC1020, 100, 32, [](uint32_t k) { return 0x2BC0000 + 32 * k; });     // AM
-  MarkBitmapRecords(0x24C0C80, 100, 32, [](uint32_t k) { return 0x24C0000 + 32 * k; });     // 5-tone IDs
-  MarkBitmapRecords(0x24C1280, 24, 16, [](uint32_t k) { return 0x24C1100 + 16 * k; });      // 2-tone encodes
-  MarkBitmapRecords(0x24C2600, 16, 32, [](uint32_t k) { return 0x24C2400 + 32 * k; });      // 2-tone decodes
-  for (uint32_t k = 0; k < 250; ++k) {                                                      // zones
-    if (!Bit(0x24C1300, k)) continue;
-    MarkBlocks(0x1000000 + 512 * k, 512, 1);
-    MarkBlocks(0x2540000 + 32 * k, 32, 1);
-  }
-  MarkBitmapRecords(0x24C1320, 250, 32, [](uint32_t k) { return 0x2580000 + 32 * k; });     // radio IDs
-  MarkBitmapRecords(0x24C1340, 250, 160,                                                    // scan lists
-                    [](uint32_t k) { return 0x1080000 + (k / 16) * 0x40000 + (k % 16) * 512; });
-  for (uint32_t k = 0; k < 4000; ++k) {                                                     // channels
-    if (!Bit(0x24C1500, k)) continue;
-    const uint32_t a = 0x800000 + (k / 128) * 0x40000 + (k % 128) * 64;
-    MarkBlocks(a, 64, 1);
-    MarkBlocks(a + 0x2000, 64, 1);
-  }
-  MarkBitmapRecords(0x25C0B10, 250, 273, [](uint32_t k) { return 0x2980000 + 512 * k; });   // receive groups
-  MarkBitmapRecords(0x1042000, 250, 32, [](uint32_t k) { return 0x1040000 + 32 * k; });
-  MarkBitmapRecords(0x1042080, 64, 128, [](uint32_t k) { return 0x1043000 + 128 * k; });
+  MarkBitmapRecords(M::kFmInUseBits, M::kFmChannels);
+  MarkBitmapRecords(M::kAmInUseBits, M::kAmChannels);
+  MarkBitmapRecords(M::k5ToneIdBits, M::k5ToneIds);
+  MarkBitmapRecords(M::k2ToneEncodeBits, M::k2ToneEncodes);
+  MarkBitmapRecords(M::k2ToneDecodeBits, M::k2ToneDecodes);
+  MarkBitmapRecords(M::kZoneInUseBits, M::kZoneMembers);
+  MarkBitmapRecords(M::kZoneInUseBits, M::kZoneNames);
+  MarkBitmapRecords(M::kPersonInUseBits, M::kPersons);
+  MarkBitmapRecords(M::kScanInUseBits, M::kScanLists);
+  // Memory channels only: the VFO entries went with pass 2.
+  MarkBitmapRecords(M::kChannelInUseBits, M::kChannels, M::kFirstVfoEntry);
+  MarkBitmapRecords(M::kChannelInUseBits, M::kChannelTails, M::kFirstVfoEntry);
+  MarkBitmapRecords(M::kGroupListInUseBits, M::kGroupLists);
+  MarkBitmapRecords(M::kRoamChannelBits, M::kRoamChannels);
+  MarkBitmapRecords(M::kRoamZoneBits, M::kRoamZones);
 }
 
 bool IsProgressPass(int kind) {

@@ -10,6 +10,8 @@
 // the image, every encoder marks what it wrote, and pass 1 sends exactly those blocks.
 #include <cstdint>
 
+#include "image/memory_map.h"
+
 namespace ModCommSpeed {
 
 // Transfer kinds the plan knows (the values of ModFun_Pro::CommType).
@@ -18,9 +20,9 @@ inline constexpr int kKindWrite = 2;
 inline constexpr int kKindRadioInfo = 3;
 
 // The radio information block that carries the programming password.
-inline constexpr uint32_t kPasswordBlock = 0x2FA0020;
-inline constexpr uint32_t kRadioInfoArea = 0x2FA0000;
-inline constexpr uint32_t kRadioInfoAreaSize = 0x100;
+inline constexpr uint32_t kPasswordBlock = MemoryMap::kRadioPassword.address;
+inline constexpr uint32_t kRadioInfoArea = MemoryMap::kRadioInfo.address;
+inline constexpr uint32_t kRadioInfoAreaSize = MemoryMap::kRadioInfo.size;
 
 // The current pass (3, 2, 1; 0 after the last one).
 extern int16_t CommPass;

@@ -13,6 +13,7 @@
 #include "model/conversions.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "platform/bytes.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 
@@ -49,6 +50,14 @@ namespace {
 std::function<void()> g_aprsPump;
 std::vector<uint8_t> g_readBuf;
 
+// A block frame: command letter, address (32 bits, high byte first), byte count, 16 data
+// bytes, checksum, end mark; a read request stops after the count.
+constexpr std::size_t kAddressAt = 1;
+constexpr std::size_t kCountAt = 5;
+constexpr std::size_t kDataAt = 6;
+constexpr std::size_t kSumAt = 22;
+constexpr std::size_t kEndAt = 23;
+
 // A text of single-byte characters in the system's code page.
 std::string AnsiText(const std::vector<uint8_t>& bytes) {
   return CodePage::ToUtf8(std::span<const uint8_t>(bytes), ModShowFreFun::SystemCodePage());
@@ -59,21 +68,22 @@ std::string AnsiText(const std::vector<uint8_t>& bytes) {
 void SetAprsPump(std::function<void()> pump) { g_aprsPump = std::move(pump); }
 
 std::array<uint8_t, 6> BuildReadFrame(uint32_t address) {
-  return {'R', static_cast<uint8_t>(address >> 24), static_cast<uint8_t>(address >> 16),
-          static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address), 0x10};
+  std::array<uint8_t, 6> f{'R'};
+  ByteWriter w(f.data(), f.size());
+  w.u32be(kAddressAt, address);
+  w.u8(kCountAt, 0x10);
+  return f;
 }
 
 std::array<uint8_t, 24> BuildWriteFrame(uint32_t address, std::span<const uint8_t, 16> data) {
   std::array<uint8_t, 24> f{};
-  f[0] = 'W';
-  f[1] = static_cast<uint8_t>(address >> 24);
-  f[2] = static_cast<uint8_t>(address >> 16);
-  f[3] = static_cast<uint8_t>(address >> 8);
-  f[4] = static_cast<uint8_t>(address);
-  f[5] = 0x10;
-  std::copy(data.begin(), data.end(), f.begin() + 6);
-  f[22] = ModFun_Pro::SumChecksum(f, 1, 21);
-  f[23] = kAck;
+  ByteWriter w(f.data(), f.size());
+  w.u8(0, 'W');
+  w.u32be(kAddressAt, address);
+  w.u8(kCountAt, 0x10);
+  w.bytes(kDataAt, data);
+  w.u8(kSumAt, ModFun_Pro::SumChecksum(f, kAddressAt, kSumAt - 1));
+  w.u8(kEndAt, kAck);
   return f;
 }
 
@@ -98,23 +108,26 @@ bool ParseModelReply(std::span<const uint8_t> reply) {
   return true;
 }
 
+uint32_t BlockFrameAddress(std::span<const uint8_t> frame) { return ByteView(frame).u32be(kAddressAt); }
+
 bool CheckReadReply(std::span<const uint8_t> reply) {
-  if (reply.size() != kReadReplyLen || reply[0] != 'W' || reply[5] != 16 || reply[23] != kAck) return false;
-  const uint32_t address = (static_cast<uint32_t>(reply[1]) << 24) | (static_cast<uint32_t>(reply[2]) << 16) |
-                           (static_cast<uint32_t>(reply[3]) << 8) | reply[4];
+  if (reply.size() != kReadReplyLen) return false;
+  const ByteView r(reply);
+  if (r.u8(0) != 'W' || r.u8(kCountAt) != 16 || r.u8(kEndAt) != kAck) return false;
+  const uint32_t address = r.u32be(kAddressAt);
   if (ModCommSpeed::CommBlockAddr < 0 || address != static_cast<uint32_t>(ModCommSpeed::CommBlockAddr)) return false;
-  return ModFun_Pro::VerifySumChecksum(reply, 1, 21, 22);
+  return ModFun_Pro::VerifySumChecksum(reply, kAddressAt, kSumAt - 1, kSumAt);
 }
 
 void StoreReadBlock(std::span<const uint8_t> reply) {
-  if (reply.size() < 6) return;
-  const uint32_t address = (static_cast<uint32_t>(reply[1]) << 24) | (static_cast<uint32_t>(reply[2]) << 16) |
-                           (static_cast<uint32_t>(reply[3]) << 8) | reply[4];
-  const std::size_t count = reply[5];
+  const ByteView r(reply);
+  if (!r.Has(0, kDataAt)) return;
+  const uint32_t address = r.u32be(kAddressAt);
+  const std::size_t count = r.u8(kCountAt);
   auto image = ModComm::CommData();
-  for (std::size_t i = 0; i < count && 6 + i < reply.size(); ++i) {
+  for (std::size_t i = 0; i < count && r.Has(kDataAt + i, 1); ++i) {
     const uint64_t target = static_cast<uint64_t>(address) + i;
-    if (target < image.size()) image[target] = reply[6 + i];
+    if (target < image.size()) image[target] = r.u8(kDataAt + i);
   }
 }
 

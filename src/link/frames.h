@@ -62,6 +62,9 @@ bool ParseModelReply(std::span<const uint8_t> reply);
 // The reply to the block just requested: 24 bytes, 'W', the address equal to
 // ModCommSpeed::CommBlockAddr, length 16, a good checksum, 0x06.
 bool CheckReadReply(std::span<const uint8_t> reply);
+// The address a block frame names (bytes 1..4, high byte first); the frame holds at least
+// five bytes.
+uint32_t BlockFrameAddress(std::span<const uint8_t> frame);
 // Copies the reply's data bytes into the memory image at the reply's address (bytes that
 // would fall outside the image or the reply are skipped).
 void StoreReadBlock(std::span<const uint8_t> reply);

@@ -1,6 +1,6 @@
 #pragma once
 // The radio's programming password: up to four characters in the data bytes 8 to 11 of the
-// block at 0x2FA0020, ended early by 0x00 or 0xFF. Every read, write and radio information
+// block at kRadioPassword, ended early by 0x00 or 0xFF. Every read, write and radio information
 // transfer reads that block first and compares the password with the one the user typed;
 // an empty password lets every transfer through.
 #include <cstdint>

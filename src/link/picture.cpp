@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "model/lang.h"
+#include "platform/bytes.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -78,8 +79,8 @@ uint16_t Rgb565(uint8_t blue, uint8_t green, uint8_t red) {
 
 uint16_t PixelValue(std::span<const uint8_t> pic, int x, int y) {
   const std::size_t off = PixelByteOffset(x, y);
-  if (off + 1 >= pic.size()) return 0;
-  return static_cast<uint16_t>(pic[off] * 256 + pic[off + 1]);
+  const ByteView v(pic);
+  return v.Has(off, 2) ? v.u16be(off) : 0;
 }
 
 double PixelOverlap(int sx, int sy, double X0, double X1, double Y0, double Y1) {

@@ -109,9 +109,7 @@ bool IsPicAddress(uint32_t address, uint8_t length) {
 
 bool IsPicReply(std::span<const uint8_t> reply) {
   if (reply.size() != ModCommFun::kReadReplyLen || reply[0] != 'W' || reply[23] != ModCommFun::kAck) return false;
-  const uint32_t address = (static_cast<uint32_t>(reply[1]) << 24) | (static_cast<uint32_t>(reply[2]) << 16) |
-                           (static_cast<uint32_t>(reply[3]) << 8) | reply[4];
-  if (!IsPicAddress(address, reply[5])) return false;
+  if (!IsPicAddress(ModCommFun::BlockFrameAddress(reply), reply[5])) return false;
   return ModFun_Pro::VerifySumChecksum(reply, 1, 21, 22);
 }
 

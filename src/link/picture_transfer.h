@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "image/memory_map.h"
+
 namespace Mod_Pic_Comm {
 
 // The current slot: 0 boot picture, 1 and 2 standby pictures (any other value is slot 2).
@@ -18,9 +20,9 @@ extern int32_t PicCommOffset;
 // The percentage shown last (kept from one transfer to the next).
 extern int32_t PicCommPercent;
 
-inline constexpr uint32_t kSlotBase0 = 0x02AC0000;
-inline constexpr uint32_t kSlotBase1 = 0x02B00000;
-inline constexpr uint32_t kSlotBase2 = 0x02B80000;
+inline constexpr uint32_t kSlotBase0 = MemoryMap::kPicture0.address;
+inline constexpr uint32_t kSlotBase1 = MemoryMap::kPicture1.address;
+inline constexpr uint32_t kSlotBase2 = MemoryMap::kPicture2.address;
 
 // The radio address of a slot's first byte.
 uint32_t PicBaseAddress(int16_t picIndex);

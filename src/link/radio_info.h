@@ -1,6 +1,6 @@
 #pragma once
 // The radio information block: dealer and factory information that the radio keeps at
-// 0x2FA0000 .. 0x2FA00FF. A radio information transfer reads the block into the memory image;
+// kRadioInfo .. 0x2FA00FF. A radio information transfer reads the block into the memory image;
 // this module decodes it into ModEMG::EMGData (model/emg.h) for the read-only viewer. Nothing
 // of the block is ever written back or enters the codeplug.
 #include <cstdint>
@@ -8,17 +8,18 @@
 #include <span>
 #include <string>
 
+#include "image/memory_map.h"
 #include "model/records.h"
 
 namespace ModEMG {
 
-inline constexpr uint32_t kInfoBlockAddress = 0x2FA0000;
+inline constexpr uint32_t kInfoBlockAddress = MemoryMap::kRadioInfo.address;
 inline constexpr uint32_t kInfoBlockSize = 0x100;
 
 // The byte's two hexadecimal digits, upper case ("0A").
 std::string ByteToHex2(uint8_t b);
 
-// Decodes a 256-byte information block (its first byte is radio address 0x2FA0000) into
+// Decodes a 256-byte information block (its first byte is radio address kRadioInfo) into
 // `info`. Every field is read inside the block; a shorter span leaves the missing bytes
 // absent (as if they were 0x00). Never fails: a number digit that is not decimal reads as 0.
 // RadioInfoBand is not part of the block and is left as it is.

@@ -13,8 +13,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <tuple>
 
 #include "model/lang.h"
 #include "platform/ini.h"
@@ -318,16 +321,46 @@ namespace ModSetComm2 {
 
 namespace {
 
-// "ttyUSB12" with prefix "ttyUSB" -> 12; -1 when the rest is not a number.
-long NumberAfter(const std::string& name, const std::string& prefix) {
-  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
-  long n = 0;
-  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return -1;
-    n = n * 10 + (name[i] - '0');
-    if (n > 1000000) return -1;
+// Sort key of a tty name: USB adapters first, then ACM modems, then the rest; within a name
+// its number ("ttyUSB10" after "ttyUSB2").
+struct PortKey {
+  int rank;
+  std::string stem;
+  long number;
+  std::string name;
+  bool operator<(const PortKey& o) const {
+    return std::tie(rank, stem, number, name) < std::tie(o.rank, o.stem, o.number, o.name);
   }
-  return n;
+};
+
+PortKey KeyOf(const std::string& name) {
+  std::size_t digits = name.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+  PortKey k{2, name.substr(0, digits), -1, name};
+  if (digits < name.size() && name.size() - digits <= 9) {
+    long n = 0;
+    std::from_chars(name.data() + digits, name.data() + name.size(), n);
+    k.number = n;
+  }
+  if (k.stem == "ttyUSB") k.rank = 0;
+  else if (k.stem == "ttyACM") k.rank = 1;
+  return k;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// A serial-core port tells the kind of UART found at it; 0 is none (a name kept for a port
+// that the machine does not have).
+bool NoUartBehind(const std::string& ttyDir) {
+  std::ifstream in(ttyDir + "/type");
+  std::string type;
+  if (!(in >> type)) return false;
+  long v = -1;
+  const auto res = std::from_chars(type.data(), type.data() + type.size(), v);
+  return res.ec == std::errc() && v == 0;
 }
 
 }  // namespace
@@ -337,35 +370,29 @@ bool PortExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 
-std::vector<std::string> ListPorts(const std::string& deviceDir) {
-  static const char* const kKinds[] = {"ttyUSB", "ttyACM", "ttyS"};
-  std::vector<std::pair<long, std::string>> found[3];
-  if (DIR* d = ::opendir(deviceDir.c_str())) {
+std::vector<std::string> ListPorts(const std::string& sysClassDir, const std::string& deviceDir) {
+  std::vector<PortKey> found;
+  if (DIR* d = ::opendir(sysClassDir.c_str())) {
     while (const dirent* e = ::readdir(d)) {
       const std::string name = e->d_name;
-      for (int k = 0; k < 3; ++k) {
-        long n = NumberAfter(name, kKinds[k]);
-        if (n < 0) continue;
-        std::string path = deviceDir + "/" + name;
-        if (PortExists(path)) found[k].emplace_back(n, path);
-        break;
-      }
+      if (name.empty() || name[0] == '.') continue;
+      const std::string ttyDir = sysClassDir + "/" + name;
+      if (!Exists(ttyDir + "/device") || NoUartBehind(ttyDir)) continue;
+      if (PortExists(deviceDir + "/" + name)) found.push_back(KeyOf(name));
     }
     ::closedir(d);
   }
+  std::sort(found.begin(), found.end());
   std::vector<std::string> out;
-  for (auto& kind : found) {
-    std::sort(kind.begin(), kind.end());
-    for (auto& [n, path] : kind) out.push_back(std::move(path));
-  }
+  for (const PortKey& k : found) out.push_back(deviceDir + "/" + k.name);
   const std::string& configured = Mod_basComm::CommPortNo;
   if (PortExists(configured) && std::find(out.begin(), out.end(), configured) == out.end())
     out.push_back(configured);
   return out;
 }
 
-std::string GetFirstPort(const std::string& deviceDir) {
-  auto ports = ListPorts(deviceDir);
+std::string GetFirstPort(const std::string& sysClassDir, const std::string& deviceDir) {
+  auto ports = ListPorts(sysClassDir, deviceDir);
   return ports.empty() ? std::string() : ports.front();
 }
 

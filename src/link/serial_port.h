@@ -80,13 +80,18 @@ void SetTimeoutsForTests(int intervalMs, int multiplierMs, int constantMs);
 
 namespace ModSetComm2 {
 
-// The serial ports the kernel offers: the devices ttyUSB*, ttyACM* and ttyS* that exist in
-// the device folder, in that order and in number order within each kind, then CommPortNo
-// when it is configured and not already listed (a pseudo-terminal, a symbolic link).
-std::vector<std::string> ListPorts(const std::string& deviceDir = "/dev");
+// The serial ports of the machine, as the kernel's tty class lists them: every entry of
+// sysClassDir that has a device behind it (a USB or ACM adapter, a port of the main board),
+// except a serial-core port whose `type` says no UART answers at it (the dozens of legacy
+// ttyS names every machine has). Each is listed by its node in deviceDir when that node is a
+// character device: ttyUSB* first, then ttyACM*, then the others, in number order within a
+// name. CommPortNo follows when it is configured, exists and is not already listed (a
+// pseudo-terminal, a symbolic link).
+std::vector<std::string> ListPorts(const std::string& sysClassDir = "/sys/class/tty",
+                                   const std::string& deviceDir = "/dev");
 // Whether the path is a character device that exists.
 bool PortExists(const std::string& path);
 // The first port of ListPorts; empty when there is none.
-std::string GetFirstPort(const std::string& deviceDir = "/dev");
+std::string GetFirstPort(const std::string& sysClassDir = "/sys/class/tty", const std::string& deviceDir = "/dev");
 
 }  // namespace ModSetComm2

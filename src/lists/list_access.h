@@ -19,11 +19,12 @@ inline std::u16string_view CleanName(const FixedText<N>& f) {
 // fn returns false. Returns false when fn stopped the walk.
 template <class Array, class Field, class Fn>
 inline bool WalkNames(const Array& arr, Field field, Fn&& fn) {
-  const int32_t n = static_cast<int32_t>(arr.size());
+  // Entries without storage (database contacts) are free: the walk ends after the last stored.
+  const int32_t n = static_cast<int32_t>(StoredEnd(arr));
   for (int32_t i = 0; i < n; ++i) {
-    const auto& rec = arr[static_cast<std::size_t>(i)];
-    if (rec.Valid <= 0) continue;
-    if (!fn(i, CleanName(rec.*field))) return false;
+    const auto* rec = StoredEntry(arr, static_cast<std::size_t>(i));
+    if (!rec || rec->Valid <= 0) continue;
+    if (!fn(i, CleanName(rec->*field))) return false;
   }
   return true;
 }

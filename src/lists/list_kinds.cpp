@@ -1,5 +1,7 @@
 #include "lists/list_kinds.h"
 
+#include <algorithm>
+
 #include "lists/list_access.h"
 #include "lists/value_text.h"
 #include "model/codeplug.h"
@@ -157,14 +159,16 @@ bool IsNumberUnique(int32_t index, int kind, std::string_view numberText, int16_
     return true;
   }
   if (kind == ListKinds::Contacts || kind == ListKinds::ContactDb) {
-    const Contact* a = kind == ListKinds::Contacts ? d.Contacts.data() : d.RX_Contacts.data();
-    const int32_t count = ListKinds::EntryCount(kind);
-    for (int32_t i = 0; i < count; ++i) {
-      const Contact& c = a[i];
-      if (c.Valid <= 0 || i == index) continue;
-      if (c.Code == n && c.Call_Type == callType) return false;
-    }
-    return true;
+    const auto taken = [&](const auto& list) {
+      const int32_t count = std::min<int32_t>(ListKinds::EntryCount(kind), static_cast<int32_t>(StoredEnd(list)));
+      for (int32_t i = 0; i < count; ++i) {
+        const Contact* c = StoredEntry(list, static_cast<std::size_t>(i));   // none: a free entry
+        if (!c || c->Valid <= 0 || i == index) continue;
+        if (c->Code == n && c->Call_Type == callType) return true;
+      }
+      return false;
+    };
+    return kind == ListKinds::Contacts ? !taken(d.Contacts) : !taken(d.RX_Contacts);
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,8 +14,9 @@ namespace {
 // Zeroed storage taken once, as an anonymous mapping: its pages read as zero and cost
 // nothing until first written, so start-up is cheap and the parts of the arrays that are
 // never used never take memory. (A mapping, not the malloc heap, also keeps leak checkers
-// from scanning a quarter of a gigabyte that holds no pointers.) CodeplugData is an
-// aggregate of trivially copyable members, so the zeroed block is the object.
+// from scanning megabytes that hold no pointers.) Every member of CodeplugData is either
+// trivially copyable or a chunked list whose all-zero state is the empty list, so the zeroed
+// block is the object.
 CodeplugData* AllocateCodeplug() {
   void* p = ::mmap(nullptr, sizeof(CodeplugData), PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -29,6 +31,15 @@ template <class R, std::size_t N>
 bool Same(const std::array<R, N>& a, const std::array<R, N>& b) {
   return StoredForm::SameFields(a, b);
 }
+bool Same(const RxContactList& a, const RxContactList& b) {
+  const StoredForm::Layout& l = StoredForm::LayoutOf<Contact>();
+  return a.EqualBy(b, [&](const Contact* x, const Contact* y, std::size_t, std::size_t n) {
+    return StoredForm::SameFieldsArray(l, x, y, n);
+  });
+}
+
+std::atomic<long> chunksHeld{0};
+std::atomic<long> failAfter{-1};
 template <std::size_t N>
 bool Same(const std::array<double, N>& a, const std::array<double, N>& b) {
   return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
@@ -63,7 +74,67 @@ bool operator==(const CodeplugData& a, const CodeplugData& b) {
          Same(a.EMG_Code32s, b.EMG_Code32s) && Same(a.ZoneBars, b.ZoneBars);
 }
 
+Contact FreeContactRecord(std::size_t index) {
+  Contact c{};
+  ContactBlank::Fill(&c, index, 1, ContactBlank::kFree);
+  return c;
+}
+
+void ContactBlank::Fill(Contact* out, std::size_t first, std::size_t n, uint8_t kind) {
+  if (kind == kZero) {
+    std::memset(static_cast<void*>(out), 0, n * sizeof(Contact));
+    return;
+  }
+  Contact free;
+  std::memset(static_cast<void*>(&free), 0, sizeof free);
+  free.Name.ClearNul();
+  free.Reserved_Name.ClearNul();
+  free.City.ClearNul();
+  free.Reserved_City.ClearNul();
+  free.CallSign.ClearNul();
+  free.Reserved_CallSign.ClearNul();
+  free.Prov.ClearNul();
+  free.Reserved_Prov.ClearNul();
+  free.Country.ClearNul();
+  free.Reserved_Country.ClearNul();
+  free.Remarks.ClearNul();
+  free.Reserved_Remarks.ClearNul();
+  for (std::size_t i = 0; i < n; ++i) {
+    out[i] = free;
+    out[i].ID = static_cast<int32_t>(first + i + 1);
+    out[i].Code = static_cast<int32_t>(first + i + 1);
+  }
+}
+
+namespace Chunked {
+
+const char* AllocationError::what() const noexcept { return "Not enough memory for the digital contact database"; }
+
+void* Allocate(std::size_t bytes) {
+  long budget = failAfter.load(std::memory_order_relaxed);
+  while (budget >= 0) {
+    if (budget == 0) throw AllocationError();
+    if (failAfter.compare_exchange_weak(budget, budget - 1)) break;
+  }
+  void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) throw AllocationError();
+  chunksHeld.fetch_add(1, std::memory_order_relaxed);
+  return p;
+}
+
+void Release(void* p, std::size_t bytes) noexcept {
+  ::munmap(p, bytes);
+  chunksHeld.fetch_sub(1, std::memory_order_relaxed);
+}
+
+long ChunksHeld() { return chunksHeld.load(); }
+
+void FailAllocationsAfter(long n) { failAfter.store(n); }
+
+}  // namespace Chunked
+
 void ClearCodeplugData(CodeplugData& d) {
+  d.RX_Contacts.Reset(ContactBlank::kZero);   // the list is now all zero bytes
   // The two sets give their pages back and read as zero again; any other set is filled.
   if ((&d == &Data || &d == &FileData) && ::madvise(&d, sizeof(CodeplugData), MADV_DONTNEED) == 0) return;
   std::memset(static_cast<void*>(&d), 0, sizeof(CodeplugData));
@@ -71,6 +142,26 @@ void ClearCodeplugData(CodeplugData& d) {
 
 CodeplugSnapshot::CodeplugSnapshot(const CodeplugData& from) : copy_(AllocateCodeplug()) { *copy_ = from; }
 
-CodeplugSnapshot::~CodeplugSnapshot() { ::munmap(copy_, sizeof(CodeplugData)); }
+CodeplugSnapshot::~CodeplugSnapshot() {
+  copy_->RX_Contacts.Reset(ContactBlank::kZero);
+  ::munmap(copy_, sizeof(CodeplugData));
+}
 
 void CodeplugSnapshot::RestoreTo(CodeplugData& to) const { to = *copy_; }
+
+namespace CodeplugStage {
+
+bool Run(CodeplugData& set, const std::function<bool()>& step) {
+  const CodeplugSnapshot before(set);
+  bool ok = false;
+  try {
+    ok = step();
+  } catch (...) {
+    before.RestoreTo(set);
+    throw;
+  }
+  if (!ok) before.RestoreTo(set);
+  return ok;
+}
+
+}  // namespace CodeplugStage

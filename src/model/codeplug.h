@@ -10,13 +10,18 @@
 // through it: Data.DataHead.OptionData, Data.DataHead.Tone5SetData, ...
 //
 // Neither instance is ever resized. Copying one into the other is an assignment
-// (FileData = Data); comparing them is Data == FileData, a block compare of the bytes that
-// hold fields. The aggregate is large (the digital contact database alone is about 100 MB):
-// never make a copy of it on the stack.
+// (FileData = Data); comparing them is Data == FileData, a compare of the bytes that hold
+// fields. The digital contact database (RX_Contacts) is held by use, in chunks shared
+// between the sets until written (model/chunked_list.h), so a new codeplug costs little and
+// the copy and the compare cost in proportion to the entries in use. The rest of the
+// aggregate is still about 20 MB: never make a copy of it on the stack.
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <type_traits>
 
+#include "model/chunked_list.h"
 #include "model/records.h"
 
 // Capacities of the arrays.
@@ -42,6 +47,19 @@ inline constexpr std::size_t kList44 = 256;
 inline constexpr std::size_t kTone2Decodes = 16;
 inline constexpr std::size_t kToneTipSteps = 5;
 
+// The free record of a digital contact position: empty texts, ID and Code the record number.
+Contact FreeContactRecord(std::size_t index);
+
+// Blank records of the contact database: kind 0 all zero (the state at start-up), kind 1 the
+// free record of each position (a new codeplug).
+struct ContactBlank {
+  static constexpr uint8_t kZero = 0;
+  static constexpr uint8_t kFree = 1;
+  static void Fill(Contact* out, std::size_t first, std::size_t n, uint8_t kind);
+};
+inline constexpr std::size_t kRxChunk = 1024;   // entries per chunk (about 200 KB)
+using RxContactList = ChunkedList<Contact, kRxContacts, kRxChunk, ContactBlank>;
+
 struct CodeplugData {
   // The settings record: header, 5-tone, DTMF, 2-tone, optional settings, alarm, one-touch.
   DataHeadRecord DataHead;
@@ -52,7 +70,7 @@ struct CodeplugData {
   std::array<ScanList, kScanLists> Scans;
   std::array<CommunicationUnit, kAddressBook> CBs;
   std::array<Contact, kContacts> Contacts;
-  std::array<Contact, kRxContacts> RX_Contacts;
+  RxContactList RX_Contacts;
   std::array<List44Data, kList44> List44A;
   std::array<List44Data, kList44> List44B;
   std::array<List44Data, kList44> List44C;
@@ -81,7 +99,6 @@ struct CodeplugData {
   std::array<EMG_Code32, kAesKeys> EMG_Code32s;
   std::array<ZoneBarData, kZoneBars> ZoneBars;
 };
-static_assert(std::is_trivially_copyable_v<CodeplugData>);
 static_assert(std::is_aggregate_v<CodeplugData>);
 
 // True when every field of every record of the two sets is equal, byte for byte (padding
@@ -97,9 +114,8 @@ void ClearCodeplugData(CodeplugData& d);
 extern CodeplugData& Data;
 extern CodeplugData& FileData;
 
-// A third set that keeps a copy of the live data while an operation that may fail half-way
-// (a decode after a radio read, an open, an import) changes them, so a failure can put them
-// back exactly. Its storage is taken in the constructor and given back in the destructor.
+// A third set that keeps a copy of a set, to compare with or to put back. The copy shares
+// the database chunks with its source (they are copied only when one side writes them).
 class CodeplugSnapshot {
  public:
   explicit CodeplugSnapshot(const CodeplugData& from);
@@ -107,8 +123,21 @@ class CodeplugSnapshot {
   CodeplugSnapshot(const CodeplugSnapshot&) = delete;
   CodeplugSnapshot& operator=(const CodeplugSnapshot&) = delete;
   const CodeplugData& data() const { return *copy_; }
+  CodeplugData& data() { return *copy_; }
   void RestoreTo(CodeplugData& to) const;
 
  private:
   CodeplugData* copy_;
 };
+
+// Staging of an operation that rebuilds a set from outside data (a radio read decoded into
+// the live data, a file or a sibling file read into the file image): Run keeps what it needs
+// to put the set back, runs the step, and on failure (false, or any exception, a chunk
+// allocation failure included) puts the set back exactly as it was. Nothing is copied in
+// proportion to the database: its chunks are shared with the kept state and copied only as
+// the step writes them; the rest of the set (about 20 MB) is copied once.
+//   bool ok = CodeplugStage::Run(FileData, [&] { return ReadSiblingFile(path, FileData); });
+// An exception is caught, the set put back, and rethrown to the caller.
+namespace CodeplugStage {
+bool Run(CodeplugData& set, const std::function<bool()>& step);
+}  // namespace CodeplugStage

@@ -11,6 +11,7 @@
 #include "platform/locale.h"
 #include "platform/numfmt.h"
 #include "platform/ui.h"
+#include "platform/utf.h"
 
 namespace ModShowFreFun {
 
@@ -59,10 +60,13 @@ std::size_t CopyWhole(const std::string& bytes, std::span<uint8_t> dest, std::si
   return k;
 }
 
-void WriteField(std::span<uint8_t> field, const std::string& bytes, int width, int cp) {
+// Writes the text into the first `width` bytes of the field (never beyond it) in the image
+// code page, cut at a whole character, then 0x00 bytes.
+void WriteField(std::span<uint8_t> field, std::u16string_view text, int width) {
   if (width <= 0) return;
   const std::size_t w = std::min(static_cast<std::size_t>(width), field.size());
-  std::size_t k = CopyWhole(bytes, field, w, cp);
+  const int cp = CodePage::IsAscii(text) ? 0 : ImageCodePage();
+  const std::size_t k = CodePage::PutFixed(text, field.first(w), cp);
   std::fill(field.begin() + k, field.begin() + w, uint8_t{0});
 }
 
@@ -100,7 +104,7 @@ void ShowRangeWarning() {
 // ---- code pages ----------------------------------------------------------------------
 
 int SystemCodePage() {
-  return Locale::CodePageOfLCID(static_cast<int>(std::strtol(ModMain::SysLCID.c_str(), nullptr, 16)));
+  return Locale::CodePageOfLCID(static_cast<int>(NumFmt::HexValue(ModMain::SysLCID)));
 }
 
 int ImageCodePage() {
@@ -132,14 +136,10 @@ std::string GetStrFromBytes(std::span<const uint8_t> field, int width) {
 }
 
 void SetBytesByStr(std::span<uint8_t> field, std::string_view text, int width) {
-  const int cp = ImageCodePage();
-  WriteField(field, CodePage::FromUtf8(text, cp), width, cp);
+  WriteField(field, Utf::ToU16(text), width);
 }
 
-void SetBytesByStr(std::span<uint8_t> field, std::u16string_view text, int width) {
-  const int cp = ImageCodePage();
-  WriteField(field, CodePage::FromU16(text, cp), width, cp);
-}
+void SetBytesByStr(std::span<uint8_t> field, std::u16string_view text, int width) { WriteField(field, text, width); }
 
 int GetVarStrFromBytes(std::string& text, std::span<const uint8_t> bytes, int maxWidth) {
   std::size_t n;

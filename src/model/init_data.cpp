@@ -50,41 +50,11 @@ void Clear(FixedText<N>& t, TextClear how) {
   else t.ClearNul();
 }
 
-// The default of a free contact slot, for both contact arrays: every field but ID and Code
-// (which take the record number) is the same in every slot, so one record is made and
-// copied into each slot.
-Contact FreeContact() {
-  Contact c{};
-  c.ID = 0;
-  c.Valid = 0;
-  c.Call_Type = 0;
-  Empty(c.Name);
-  Empty(c.Reserved_Name);
-  Empty(c.City);
-  Empty(c.Reserved_City);
-  c.Code = 0;
-  c.Ring = 0;
-  Empty(c.CallSign);
-  Empty(c.Reserved_CallSign);
-  Empty(c.Prov);
-  Empty(c.Reserved_Prov);
-  Empty(c.Country);
-  Empty(c.Reserved_Country);
-  Empty(c.Remarks);
-  Empty(c.Reserved_Remarks);
-  c.MyFriend = 0;
-  return c;
-}
-
+// The default of a free contact slot, for both contact arrays: empty texts, ID and Code the
+// record number (the database's blank record, so both lists share one definition).
 template <std::size_t N>
 void FillFreeContacts(std::array<Contact, N>& list) {
-  const Contact free = FreeContact();
-  Contact* p = list.data();
-  for (std::size_t i = 0; i < N; ++i) {
-    p[i] = free;
-    p[i].ID = static_cast<int32_t>(i + 1);
-    p[i].Code = static_cast<int32_t>(i + 1);
-  }
+  ContactBlank::Fill(list.data(), 0, N, ContactBlank::kFree);
 }
 
 template <class R, std::size_t N>
@@ -639,7 +609,8 @@ void InitContacts() {
   first.City.Set(string_view("Unknown"));
 }
 
-void InitRxContacts() { FillFreeContacts(Data.RX_Contacts); }
+// Every entry free, and no storage held: a free entry reads as the free record of its place.
+void InitRxContacts() { Data.RX_Contacts.Reset(ContactBlank::kFree); }
 
 void InitList44() {
   FreeWithIds(Data.List44A);

@@ -1,6 +1,7 @@
 #include "model/optimization.h"
 
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace Mod_File_Optimization {
@@ -34,11 +35,12 @@ void WithTable(Set& d, int t, F&& f) {
   }
 }
 
-template <class Rec, std::size_t N>
-int32_t CountValid(const std::array<Rec, N>& list, std::size_t end) {
+// Entries without storage (database contacts) are free and never counted.
+template <class List>
+int32_t CountValid(const List& list, std::size_t end) {
   int32_t n = 0;
-  for (std::size_t i = 0; i < end && i < N; ++i)
-    if (list[i].Valid > 0) ++n;
+  for (std::size_t i = 0; i < end && i < list.size(); ++i)
+    if (const auto* r = StoredEntry(list, i); r && r->Valid > 0) ++n;
   return n;
 }
 
@@ -53,8 +55,9 @@ RestoreResult Fail(int t, int32_t position, std::string message) {
 
 // Checks that the first n records of a table can be placed by their IDs without any record
 // overwriting another one that is still to be placed or that stays.
-template <class Rec, std::size_t N>
-RestoreResult CheckTable(const std::array<Rec, N>& list, int t, int32_t n) {
+template <class List>
+RestoreResult CheckTable(const List& list, int t, int32_t n) {
+  const std::size_t N = list.size();
   const std::string table = "table " + std::to_string(t);
   if (n < 0 || static_cast<std::size_t>(n) > N)
     return Fail(t, -1, table + ": " + std::to_string(n) + " records for " + std::to_string(N) + " places");
@@ -91,22 +94,34 @@ RestoreResult CheckTable(const std::array<Rec, N>& list, int t, int32_t n) {
   return {};
 }
 
-template <class Rec, std::size_t N, class Companion>
-void RestoreTable(std::array<Rec, N>& list, int32_t n, Companion* ext) {
+template <class List, class Companion>
+void RestoreTable(List& list, int32_t n, Companion* ext) {
+  using Rec = typename List::value_type;
   using IdType = decltype(Rec::ID);
-  Rec* p = list.data();
-  for (std::size_t i = static_cast<std::size_t>(n); i < N; ++i) p[i].Valid = 0;
+  const std::size_t N = list.size();
+  const List& read = list;
+  for (std::size_t i = static_cast<std::size_t>(n); i < N; ++i)
+    if (const Rec* r = StoredEntry(list, i); r && r->Valid != 0) list[i].Valid = 0;
   for (int32_t i = n - 1; i >= 0; --i) {
     const std::size_t s = static_cast<std::size_t>(i);
-    const int64_t id = p[s].ID;
+    const int64_t id = read[s].ID;
     if (id > 0 && id - 1 != i) {
       const std::size_t dest = static_cast<std::size_t>(id - 1);
-      p[dest] = p[s];
+      const Rec moved = read[s];
+      list[dest] = moved;
       if (ext) ext[dest] = ext[s];
-      p[s].Valid = 0;
+      list[s].Valid = 0;
     }
   }
-  for (std::size_t j = 0; j < N; ++j) p[j].ID = static_cast<IdType>(j + 1);
+  // The record numbers follow the places. Free database entries without storage already
+  // carry theirs.
+  bool blanksNumbered = false;
+  if constexpr (std::is_same_v<List, RxContactList>) blanksNumbered = list.BlankKind() == ContactBlank::kFree;
+  for (std::size_t j = 0; j < N; ++j) {
+    const Rec* r = StoredEntry(list, j);
+    if (!r && blanksNumbered) continue;
+    if (!r || r->ID != static_cast<IdType>(j + 1)) list[j].ID = static_cast<IdType>(j + 1);
+  }
 }
 
 }  // namespace

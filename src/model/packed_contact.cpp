@@ -96,15 +96,17 @@ class BitReader {
     bit_ = (bit_ + 7) % 8;
     return static_cast<uint8_t>(code);
   }
-  // Reads one text into the field, its end character included, cut to the field's length.
+  // Reads one text into the field, its end character included, cut to the field's length,
+  // the rest of the field filled with pad.
   template <std::size_t N>
-  void Text(FixedText<N>& f) {
+  void Text(FixedText<N>& f, char16_t pad) {
     std::size_t k = 0;
     for (;;) {
       const uint8_t code = Next();
       if (k < N) f[k++] = static_cast<char16_t>(code);
-      if (code == 0) return;
+      if (code == 0) break;
     }
+    for (; k < N; ++k) f[k] = pad;
   }
   std::size_t pos() const { return pos_; }
   int bit() const { return bit_; }
@@ -116,15 +118,17 @@ class BitReader {
   int bit_;
 };
 
-template <std::size_t N>
-PackResult PackList(const std::array<Contact, N>& list, std::size_t end, const char* what) {
+template <class List>
+PackResult PackList(const List& list, std::size_t end, const char* what) {
   PackResult r;
   ContactCompressLen = 0;
   // Every entry is checked before anything is packed: a save either holds every contact in
   // use or fails as a whole.
+  // Entries without storage are free: only stored ones can be in use.
   for (std::size_t i = 0; i < end; ++i) {
     std::string why;
-    if (list[i].Valid > 0 && !CanPack(list[i], &why)) {
+    const Contact* c = StoredEntry(list, i);
+    if (c && c->Valid > 0 && !CanPack(*c, &why)) {
       r.ok = false;
       r.entry = static_cast<int32_t>(i);
       r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: " + why +
@@ -135,7 +139,8 @@ PackResult PackList(const std::array<Contact, N>& list, std::size_t end, const c
   uint8_t* buf = Buffer();
   std::size_t pos = 0;
   for (std::size_t i = 0; i < end; ++i) {
-    if (list[i].Valid <= 0) continue;
+    const Contact* c = StoredEntry(list, i);
+    if (!c || c->Valid <= 0) continue;
     if (pos + kHeader + kRecordRoom > kContactCompressSize) {
       // Cannot happen for lists of these sizes (at most 88 bytes a record), but never past
       // the buffer.
@@ -144,7 +149,7 @@ PackResult PackList(const std::array<Contact, N>& list, std::size_t end, const c
       r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: the contact stream is full.";
       return r;
     }
-    pos += PackRecord(buf + pos, list[i]);
+    pos += PackRecord(buf + pos, *c);
     ++r.packed;
   }
   buf[pos] = 0;  // the byte the length counts beyond the last record
@@ -152,8 +157,9 @@ PackResult PackList(const std::array<Contact, N>& list, std::size_t end, const c
   return r;
 }
 
-template <std::size_t N>
-UnpackResult UnpackList(std::array<Contact, N>& list, int32_t count) {
+template <class List>
+UnpackResult UnpackList(List& list, int32_t count) {
+  const std::size_t N = list.size();
   UnpackResult r;
   if (count < 0 || static_cast<std::size_t>(count) > N) {
     r.status = UnpackStatus::BadFile;
@@ -257,38 +263,52 @@ void SetStr_Compression(int32_t& position, int& bit, std::u16string_view text) {
   place(0);
 }
 
-std::u16string GetStr_Compression(int32_t& position, int& bit) {
-  if (position < 0) throw ByteRangeError("negative stream position");
-  BitReader r(Buffer(), kContactCompressSize, static_cast<std::size_t>(position), bit);
+std::u16string UnpackText(std::span<const uint8_t> bytes, std::size_t& pos, int& bit) {
+  BitReader r(bytes.data(), bytes.size(), pos, bit);
   std::u16string s;
   for (;;) {
     const uint8_t code = r.Next();
     s.push_back(static_cast<char16_t>(code));
     if (code == 0) break;
   }
-  position = static_cast<int32_t>(r.pos());
+  pos = r.pos();
   bit = r.bit();
   return s;
 }
 
-Contact GetContacts_Compression(int32_t& position) {
-  if (position < 0 || static_cast<std::size_t>(position) + kHeader > kContactCompressSize)
-    throw ByteRangeError("contact record beyond the buffer");
-  const uint8_t* p = Buffer() + position;
-  Contact c{};
+void UnpackRecord(std::span<const uint8_t> bytes, std::size_t& pos, Contact& c, char16_t pad) {
+  if (pos > bytes.size() || bytes.size() - pos < kHeader) throw ByteRangeError("packed contact past the end");
+  const uint8_t* p = bytes.data() + pos;
+  c = Contact{};
   c.Code = p[0] + 256 * p[1] + 65536 * p[2];
   c.ID = p[3] + 256 * p[4] + 65536 * (p[5] % 16);
   c.Call_Type = static_cast<int16_t>((p[5] / 16) % 4);
   c.Ring = static_cast<int16_t>(p[5] / 64);
   c.Valid = 1;
-  BitReader r(Buffer(), kContactCompressSize, static_cast<std::size_t>(position) + kHeader, 0);
-  r.Text(c.Name);
-  r.Text(c.City);
-  r.Text(c.CallSign);
-  r.Text(c.Prov);
-  r.Text(c.Country);
-  r.Text(c.Remarks);
-  position = static_cast<int32_t>(r.pos() + (r.bit() != 0 ? 1 : 0));
+  BitReader r(bytes.data(), bytes.size(), pos + kHeader, 0);
+  r.Text(c.Name, pad);
+  r.Text(c.City, pad);
+  r.Text(c.CallSign, pad);
+  r.Text(c.Prov, pad);
+  r.Text(c.Country, pad);
+  r.Text(c.Remarks, pad);
+  pos = r.pos() + (r.bit() != 0 ? 1 : 0);
+}
+
+std::u16string GetStr_Compression(int32_t& position, int& bit) {
+  if (position < 0) throw ByteRangeError("negative stream position");
+  std::size_t p = static_cast<std::size_t>(position);
+  std::u16string s = UnpackText(ContactCompressData(), p, bit);
+  position = static_cast<int32_t>(p);
+  return s;
+}
+
+Contact GetContacts_Compression(int32_t& position) {
+  if (position < 0) throw ByteRangeError("contact record beyond the buffer");
+  std::size_t p = static_cast<std::size_t>(position);
+  Contact c;
+  UnpackRecord(ContactCompressData(), p, c, u'\0');
+  position = static_cast<int32_t>(p);
   return c;
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/codeplug.h"
 #include "model/records.h"
@@ -50,6 +51,14 @@ void SetStr_Compression(int32_t& position, int& bit, std::u16string_view text);
 Contact GetContacts_Compression(int32_t& position);
 // Reads a text (its end character included as the last character) and advances both.
 std::u16string GetStr_Compression(int32_t& position, int& bit);
+
+// The one decoder of the packed form, over any bytes (the buffer here, a file's data image):
+// unpacks the record at pos into c (Valid 1, the rest of each text field filled with `pad`
+// after its end character, MyFriend and the reserved texts zero) and advances pos past it;
+// reads one text (its end character included as the last character) and advances pos and
+// the bit offset. Both throw ByteRangeError when the record or a text runs past the bytes.
+void UnpackRecord(std::span<const uint8_t> bytes, std::size_t& pos, Contact& c, char16_t pad);
+std::u16string UnpackText(std::span<const uint8_t> bytes, std::size_t& pos, int& bit);
 
 // The result of packing a list. When ok is false nothing usable is in the buffer and the save
 // must fail as a whole: `message` says which entry cannot be packed and why (the caller shows

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -288,40 +289,86 @@ void AddRuns(const Field& f, std::vector<std::pair<uint32_t, uint32_t>>& runs) {
 // ---- texts ----------------------------------------------------------------------------
 
 void PutText(std::u16string_view text, std::span<uint8_t> out, int cp) {
-  const std::size_t n = out.size();
-  bool ascii = true;
-  for (char16_t ch : text)
-    if (ch >= 0x80) {
-      ascii = false;
-      break;
-    }
-  std::size_t k = 0;
-  if (ascii) {
-    for (; k < n && k < text.size(); ++k) out[k] = static_cast<uint8_t>(text[k]);
-  } else {
-    std::string bytes = CodePage::FromU16(text, Resolve(cp));
-    std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    k = CodePage::CharBoundary(b, n, cp);
-    std::memcpy(out.data(), b.data(), k);
-  }
-  for (; k < n; ++k) out[k] = ' ';
+  // Plain ASCII never asks for the code page.
+  const int page = CodePage::IsAscii(text) ? cp : Resolve(cp);
+  for (std::size_t k = CodePage::PutFixed(text, out, page); k < out.size(); ++k) out[k] = ' ';
 }
 
 void GetText(std::span<const uint8_t> in, char16_t* dest, std::size_t n, int cp) {
-  bool ascii = true;
-  for (uint8_t b : in)
-    if (b >= 0x80) {
-      ascii = false;
-      break;
-    }
-  std::size_t k = 0;
-  if (ascii) {
-    for (; k < n && k < in.size(); ++k) dest[k] = in[k];
-  } else {
-    std::u16string s = CodePage::ToU16(in, Resolve(cp));
-    for (; k < n && k < s.size(); ++k) dest[k] = s[k];
+  const int page = CodePage::IsAscii(in) ? cp : Resolve(cp);
+  for (std::size_t k = CodePage::GetFixed(in, dest, n, page); k < n; ++k) dest[k] = u' ';
+}
+
+// ---- one element's value ----------------------------------------------------------------
+
+namespace {
+const uint8_t* ElementAt(const Field& f, const void* record, std::size_t i) {
+  return static_cast<const uint8_t*>(record) + f.offset + i * f.stride;
+}
+uint8_t* ElementAt(const Field& f, void* record, std::size_t i) {
+  return static_cast<uint8_t*>(record) + f.offset + i * f.stride;
+}
+int64_t Rounded(double v) { return std::isfinite(v) ? static_cast<int64_t>(std::nearbyint(v)) : 0; }
+}  // namespace
+
+bool IsReal(const Field& f) { return f.kind == Kind::F32 || f.kind == Kind::F64 || f.kind == Kind::F64As32; }
+
+int64_t IntOf(const Field& f, const void* record, std::size_t i) {
+  const uint8_t* p = ElementAt(f, record, i);
+  switch (f.kind) {
+    case Kind::I16: return Load<int16_t>(p);
+    case Kind::I32: return Load<int32_t>(p);
+    case Kind::U8: return *p;
+    case Kind::F32: return Rounded(Load<float>(p));
+    case Kind::F64:
+    case Kind::F64As32: return Rounded(Load<double>(p));
+    default: return 0;
   }
-  for (; k < n; ++k) dest[k] = u' ';
+}
+
+double RealOf(const Field& f, const void* record, std::size_t i) {
+  const uint8_t* p = ElementAt(f, record, i);
+  if (f.kind == Kind::F32) return Load<float>(p);
+  if (f.kind == Kind::F64 || f.kind == Kind::F64As32) return Load<double>(p);
+  return static_cast<double>(IntOf(f, record, i));
+}
+
+void SetInt(const Field& f, void* record, std::size_t i, int64_t v) {
+  uint8_t* p = ElementAt(f, record, i);
+  switch (f.kind) {
+    case Kind::I16: Store<int16_t>(p, static_cast<int16_t>(v)); break;
+    case Kind::I32: Store<int32_t>(p, static_cast<int32_t>(v)); break;
+    case Kind::U8: *p = static_cast<uint8_t>(v); break;
+    case Kind::F32: Store<float>(p, static_cast<float>(v)); break;
+    case Kind::F64:
+    case Kind::F64As32: Store<double>(p, static_cast<double>(v)); break;
+    default: break;
+  }
+}
+
+void SetReal(const Field& f, void* record, std::size_t i, double v) {
+  uint8_t* p = ElementAt(f, record, i);
+  if (f.kind == Kind::F32) Store<float>(p, static_cast<float>(v));
+  else if (f.kind == Kind::F64 || f.kind == Kind::F64As32) Store<double>(p, v);
+  else SetInt(f, record, i, Rounded(v));
+}
+
+std::u16string_view TextOf(const Field& f, const void* record, std::size_t i) {
+  return std::u16string_view(reinterpret_cast<const char16_t*>(ElementAt(f, record, i)), f.width);
+}
+char16_t* TextAt(const Field& f, void* record, std::size_t i) {
+  return reinterpret_cast<char16_t*>(ElementAt(f, record, i));
+}
+
+void SetAbsent(const Field& f, void* record, std::size_t i) {
+  if (f.kind == Kind::Text) {
+    char16_t* t = TextAt(f, record, i);
+    if (f.width == 0) return;
+    t[0] = 0;
+    for (std::size_t c = 1; c < f.width; ++c) t[c] = u' ';
+  } else {
+    SetInt(f, record, i, f.absent);
+  }
 }
 
 // ---- descriptions ---------------------------------------------------------------------
@@ -424,6 +471,7 @@ bool SameFieldsArray(const Layout& l, const void* a, const void* b, std::size_t 
 
 #define F(m) Describe<decltype(R::m)>::Make(#m, offsetof(R, m))
 #define S32(m) SingleStored(#m, offsetof(R, m))
+#define SP(m) Spare(F(m))
 #define HV_LAYOUT(Type, ...)                                                                \
   template <>                                                                               \
   const Layout& LayoutOf<Type>() {                                                          \
@@ -436,47 +484,47 @@ HV_LAYOUT(ChannelData, F(ID), F(Valid), F(RX_Fre), F(Dup), F(Offset_Fre), F(Type
           F(OVIE), F(OacsuSet), F(TalkAround), F(Dec_Type), F(Dec_CTCSS), F(Dec_DCS), F(Enc_Type), F(Enc_CTCSS),
           F(Enc_DCS), F(Define_CTCSS), F(Call_ID), F(Own_ID), F(Ptt_ID), F(RepLock), F(SQLCON), F(ScanList),
           F(GroupID), F(RPGA), F(RPGRCODE_2T), F(RPGRCODE_5T), F(DTMFCode), F(CC), F(Slot), F(TDMA), F(TRUNK),
-          F(BS_Mode), F(EMG_Key), F(Alone), F(Reserved_EMG_Code), F(EMG_Kind), F(Name), F(Call_ID_Index),
+          F(BS_Mode), F(EMG_Key), F(Alone), SP(Reserved_EMG_Code), F(EMG_Kind), F(Name), F(Call_ID_Index),
           F(GroupID_Index), F(R2ToneDecGroup), F(link_measure), F(simplex), F(AprsUpKind), F(AprsUpDate),
           F(DigiAprsUpDate), F(DigiAprsUpNum), F(Offset_Fre_Ex), F(CurRoamZone), F(Response), F(DisturE),
           F(DisturFreq), F(dup_call), F(closure), F(tx_int), F(roam_forbid), F(NormalEmgCode), F(mul_emg),
           F(random_emg), F(set_tdma_item_en), F(msg_rec), F(DataAckDisable), F(R5ToneBot), F(R5ToneEot),
-          F(AutoScan), F(TxTalkAliasEn), F(ExtFlag1), F(ExtFlag2), F(AprsReportFreq), F(reserved1))
+          F(AutoScan), F(TxTalkAliasEn), F(ExtFlag1), F(ExtFlag2), F(AprsReportFreq), SP(reserved1))
 
-HV_LAYOUT(SelfCodeData, F(ID), F(Valid), F(Code), F(CC), F(Name), F(Reserved_Name))
+HV_LAYOUT(SelfCodeData, F(ID), F(Valid), F(Code), F(CC), F(Name), SP(Reserved_Name))
 
-HV_LAYOUT(Zone, F(ID), F(Valid), F(CH_Count), F(CH_Index), F(CurWorkCH), F(CurWorkCH_Sub), F(reserved1),
-          F(ZoneName), F(reserved2), F(ZoneHide), F(reserved3))
+HV_LAYOUT(Zone, F(ID), F(Valid), F(CH_Count), F(CH_Index), F(CurWorkCH), F(CurWorkCH_Sub), SP(reserved1),
+          F(ZoneName), SP(reserved2), F(ZoneHide), SP(reserved3))
 
-HV_LAYOUT(ScanList, F(ID), F(Valid), F(Name), F(Reserved_Name), F(Scn_Mode), F(Scn_PriorityCh),
+HV_LAYOUT(ScanList, F(ID), F(Valid), F(Name), SP(Reserved_Name), F(Scn_Mode), F(Scn_PriorityCh),
           F(Scn_PriorityCH1), F(Scn_PriorityCH2), F(Scn_RevertCh), F(Scn_LookBackTimeA), F(Scn_LookBackTimeB),
           F(Scn_DropoutDelay), F(Scn_DwellTime), F(Scn_Ext1), F(Scn_Ext2), F(Scn_Ext3), F(CH_Count),
-          F(Zone_Index), F(CH_Index), F(reserved1))
+          F(Zone_Index), F(CH_Index), SP(reserved1))
 
-HV_LAYOUT(CommunicationUnit, F(ID), F(Valid), F(CallID), F(Num), F(CBName), F(Reserved_Name), F(reserved1))
+HV_LAYOUT(CommunicationUnit, F(ID), F(Valid), F(CallID), F(Num), F(CBName), SP(Reserved_Name), SP(reserved1))
 
-HV_LAYOUT(Contact, F(ID), F(Valid), F(Call_Type), F(Name), F(Reserved_Name), F(City), F(Reserved_City), F(Code),
-          F(Ring), F(CallSign), F(Reserved_CallSign), F(Prov), F(Reserved_Prov), F(Country), F(Reserved_Country),
-          F(Remarks), F(Reserved_Remarks), F(MyFriend))
+HV_LAYOUT(Contact, F(ID), F(Valid), F(Call_Type), F(Name), SP(Reserved_Name), F(City), SP(Reserved_City), F(Code),
+          F(Ring), F(CallSign), SP(Reserved_CallSign), F(Prov), SP(Reserved_Prov), F(Country), SP(Reserved_Country),
+          F(Remarks), SP(Reserved_Remarks), F(MyFriend))
 
 HV_LAYOUT(GCall_List, F(ID), F(Valid), F(G_Name), F(G_Count), F(G_Call))
 
 HV_LAYOUT(SMSData, F(ID), F(Valid), F(Type), F(Readed), F(NextIndex), F(NoteAdd), F(Seq), F(SectorNum),
-          F(Duration), F(Size), F(Attr), F(Code), F(reserved1), F(Context), F(reserved2))
+          F(Duration), F(Size), F(Attr), F(Code), SP(reserved1), F(Context), SP(reserved2))
 
-HV_LAYOUT(Fmdata, F(ID), F(Valid), F(Scan), F(RxFre), F(reserved1))
+HV_LAYOUT(Fmdata, F(ID), F(Valid), F(Scan), F(RxFre), SP(reserved1))
 
-HV_LAYOUT(AMData, F(ID), F(Valid), F(Scan), F(RxFre), F(Name), F(reserved1))
+HV_LAYOUT(AMData, F(ID), F(Valid), F(Scan), F(RxFre), F(Name), SP(reserved1))
 
 HV_LAYOUT(EMG_Code, F(Code_N), F(Code_E))
 
-HV_LAYOUT(EMG_Code32, F(key_id), F(EMG_Key), F(aes_key_num), F(reserved1))
+HV_LAYOUT(EMG_Code32, F(key_id), F(EMG_Key), F(aes_key_num), SP(reserved1))
 
-HV_LAYOUT(ZoneBarData, F(BarMode), F(BarZone), F(BarPos), F(reserved1), F(BarDistance), F(reserved2))
+HV_LAYOUT(ZoneBarData, F(BarMode), F(BarZone), F(BarPos), SP(reserved1), F(BarDistance), SP(reserved2))
 
 HV_LAYOUT(Wander_Channel, F(Valid), F(RX_Freq), F(TX_Freq), F(CC), F(Slot), F(WCName))
 
-HV_LAYOUT(RomaZone, F(ID), F(Valid), F(Name), F(RomaCH_Count), F(RomaCH_Index), F(reserved1))
+HV_LAYOUT(RomaZone, F(ID), F(Valid), F(Name), F(RomaCH_Count), F(RomaCH_Index), SP(reserved1))
 
 HV_LAYOUT(List44Data, F(ID), F(Valid), F(Body))
 
@@ -497,7 +545,7 @@ HV_LAYOUT(Option, F(Beep), F(DSP), F(KeyLock), F(AutoPowerOff), F(TOT), F(Langua
           F(RecordDelay), F(CallModeDisKind), F(BlueToothOn), F(MicInBlueTooth), F(SpkInBlueTooth),
           F(WtRecordNote), F(MeasurePeriod), F(BhtMicGain), F(BhtSpkGain), F(ChanNumDisKind),
           F(MenuDisWorkContact), F(WanderPerod), F(Ext_Opt1), F(WanderEffectWait), F(Ext_Opt2), F(pf),
-          F(Start_Char), F(Start_Char2), F(Password_Char), F(reserved1), F(Scan_Pri_Current), F(GroupCallS_Ext),
+          F(Start_Char), F(Start_Char2), F(Password_Char), SP(reserved1), F(Scan_Pri_Current), F(GroupCallS_Ext),
           F(Contact_Compression), F(RX_Contact_Compression), F(File_Optimization))
 
 HV_LAYOUT(Optional_Ex, F(AutoRepFreq0), F(AutoRepFreq1), F(AutoRepFreq2), F(AutoRepFreq3), F(AutoRepeaterB),
@@ -512,12 +560,12 @@ HV_LAYOUT(Optional_Ex, F(AutoRepFreq0), F(AutoRepFreq1), F(AutoRepFreq2), F(Auto
           F(ExOpt09), F(ExOpt10), F(ExOpt11), F(ExOpt12), F(ExOpt13), F(ExOpt14), F(ExOpt15), F(ExOpt16),
           F(ExOpt17), F(ExOpt18), F(ExOpt19), F(ExOpt20), F(ExOpt21), F(ExOpt22), F(ExOpt23), F(ExOpt24),
           F(ExOpt25), F(ExOpt26), F(ExOpt27), F(ExOpt28), F(ExOpt29), F(ExOpt30), F(ExOpt31), F(ExOpt32),
-          F(ExOpt33), F(ExOpt34), F(ExOpt35), F(ExOpt36), F(ExOpt37), F(ExOpt38), F(reserved1))
+          F(ExOpt33), F(ExOpt34), F(ExOpt35), F(ExOpt36), F(ExOpt37), F(ExOpt38), SP(reserved1))
 
 HV_LAYOUT(ToneTip, F(Freq), F(Time))
 
 HV_LAYOUT(Talk_Alias, F(SctTxTalkAliasEn), F(SctTxTalkAliasKind), F(ExTxTalkAliasName), F(SctRxTalkAliasDis),
-          F(SctTalkAliasForm), F(WxAlarm), F(RepMode), F(KeyVoice), F(SpkMode), F(GpsAntMode), F(reserved1))
+          F(SctTalkAliasForm), F(WxAlarm), F(RepMode), F(KeyVoice), F(SpkMode), F(GpsAntMode), SP(reserved1))
 
 HV_LAYOUT(DigiAprsEntry, F(ID), F(CallSign), F(Type))
 
@@ -527,34 +575,34 @@ HV_LAYOUT(APRS_Information, F(AprsUpDate), F(AprsTxFreq), F(AprsTxDelay), F(Aprs
           F(DestAdd), F(DestId), F(SourceAdd), F(SourceId), F(GateAdd), F(GpsTable), F(GpsIcon), F(AprsTxText),
           F(AprsTxPower), F(AprsPrewave), F(AprsUpKind), F(DigiAprsUpDate), F(DigiUpNum), F(DigiUpChan),
           F(DigiUpId), F(DigiUpAttr), F(AprsRoamSet), F(DigiAprsSlot), F(AprsBsEnWait), F(DigiUpId1),
-          F(DigiUpAttr1), F(reserved1), F(DigiAprsList), F(PathExt), F(AprsExtSel1), F(Altitude),
+          F(DigiUpAttr1), SP(reserved1), F(DigiAprsList), F(PathExt), F(AprsExtSel1), F(Altitude),
           F(AprsExtFlag1), F(AprsExtFlag2), F(AprsExtFlag3), F(AprsExtFlag4), F(AprsExtFlag5), F(AprsExtFlag6),
           F(AprsExtFlag7), F(AprsExtFlag8), F(AprsExtFlag9), F(AprsExtSel2), F(AltitudeUnit), F(AprsExtSel3),
-          F(AprsExtFreq), F(reserved2))
+          F(AprsExtFreq), SP(reserved2))
 
-HV_LAYOUT(Tone5Infomation2, F(CodeType), F(UncodeAck), F(ToneCount), F(Tones), F(ToneShow), F(reserved1))
+HV_LAYOUT(Tone5Infomation2, F(CodeType), F(UncodeAck), F(ToneCount), F(Tones), F(ToneShow), SP(reserved1))
 
 HV_LAYOUT(Tone5Info, F(ID), F(Valid), F(CodeType), F(ToneSet), F(ToneCount), F(ToneLong), F(Tones), F(ToneShow),
-          F(reserved1))
+          SP(reserved1))
 
 HV_LAYOUT(Tone5Data, F(Ptt_ID), F(UncodeAck), F(UncodeToneSet), F(UncodeToneCount), F(UncodeToneLong),
-          F(UncodeTones_Reserved), F(EncodeDelay), F(EndTM), F(LockOutTM), F(UncodeResetTime), F(FirstDelay),
+          SP(UncodeTones_Reserved), F(EncodeDelay), F(EndTM), F(LockOutTM), F(UncodeResetTime), F(FirstDelay),
           F(Beep), F(ANI_InterChar), F(StopTimeCode), F(StopTime), F(DecodeTime), F(FirstDelayAfterStop),
-          F(UncodeTones2), F(UncodeOptionBits), F(reserved1), F(UncodeOptionFlag), F(InfoCode), F(Tone5InfoStart),
+          F(UncodeTones2), F(UncodeOptionBits), SP(reserved1), F(UncodeOptionFlag), F(InfoCode), F(Tone5InfoStart),
           F(Tone5InfoEnd), F(Info), F(CurTone5DefineTS))
 
 HV_LAYOUT(DTMFCode, F(Code), F(Length))
 
 HV_LAYOUT(DTMFData, F(DTMFEncInfo), F(DTMFEncStart), F(DTMFEncEnd), F(DTMFKill), F(DTMFStun), F(InterCode),
           F(GroupCode), F(UncodeAck), F(DTMF_TM), F(EncodeDelay), F(DTMF_DECTM), F(DTMFID), F(DTMF_Beep),
-          F(DTMF_ENDTM), F(DTMF_LOCKOUTTM), F(DTMFSpeed), F(PTTID), F(D_Code), F(reserved1))
+          F(DTMF_ENDTM), F(DTMF_LOCKOUTTM), F(DTMFSpeed), F(PTTID), F(D_Code), SP(reserved1))
 
-HV_LAYOUT(tone2inf, F(ID), F(Valid), F(FirstTone), F(SecondTone), F(ToneShow), F(reserved1))
+HV_LAYOUT(tone2inf, F(ID), F(Valid), F(FirstTone), F(SecondTone), F(ToneShow), SP(reserved1))
 
 HV_LAYOUT(Tone2Data, F(Decode_FirstTone), F(Decode_SecondTone), F(Decode_ACK), F(Tone1), F(Tone2), F(LongTone),
-          F(Interval), F(ResetTime), F(Beep), F(DecodeType), F(reserved1), F(Inf))
+          F(Interval), F(ResetTime), F(Beep), F(DecodeType), SP(reserved1), F(Inf))
 
-HV_LAYOUT(Tone2_Decode, F(ID), F(Valid), F(FirstTone), F(SecondTone), F(Decode_ACK), F(ToneShow), F(reserved1))
+HV_LAYOUT(Tone2_Decode, F(ID), F(Valid), F(FirstTone), F(SecondTone), F(Decode_ACK), F(ToneShow), SP(reserved1))
 
 HV_LAYOUT(alert_Information, F(AnaKind), F(ToneType), F(Tone_ID), F(Time), F(Tx_Time), F(Rx_Time), F(AnaChan),
           F(Set1), F(Cycle), F(DigiKind), F(DigiChan), F(Digi_Time), F(Digi_Tx_Time), F(Digi_Rx_Time),

@@ -1,21 +1,30 @@
 #pragma once
-// The stored form of a whole record, as the files that hold records whole use it (the
-// default channel template, the older own file layout, the raw-record export): the fields in
-// declared order, packed without gaps, numbers little-endian in their widths, a text of N
-// characters as N bytes of an ANSI code page, arrays inline element after element, a nested
-// record in its own stored form at its place, and a variable byte array as a 16-bit count of
-// dimensions, then per dimension the element count and the lower bound (32-bit each), then
-// the elements.
+// The sequential description of stored records: one field table per record or section, in
+// stored order, that every writer and reader of the program's files walks. A table is a list
+// of Field entries; each names a member of the in-memory record (its memory kind, offset,
+// element count and stride) and how the member is stored.
 //
-// Each record type has one field description (LayoutOf<R>()); the writer and the reader
-// both follow it, so the two directions cannot drift apart. The same description knows
-// which bytes of the in-memory record hold fields (and which are alignment padding), which
-// gives an exact bytewise comparison of records.
+// Two walkers follow the same tables:
+//  - the whole-record stored form (Write/Read below), used by the files that hold records
+//    whole (the default channel template, the older own file layout, the raw-record export):
+//    the fields in declared order, packed without gaps, numbers little-endian in their
+//    memory widths, a text of N characters as N bytes of an ANSI code page, arrays inline
+//    element after element, a nested record in its own stored form at its place, and a
+//    variable byte array as a 16-bit count of dimensions, then per dimension the element
+//    count and the lower bound (32-bit each), then the elements (Form::Native);
+//  - the data streams of the codeplug file and the sibling files (file/data_stream.h:
+//    WriteFields/ReadFields), where a field carries a stream form (Form::U8 .. Form::F), the
+//    first data version that stores it (`since`) and the value it takes when the file is older
+//    (`absent`; texts are then empty).
+//
+// Each record type has one description (LayoutOf<R>()); the same description knows which
+// bytes of the in-memory record hold fields (and which are alignment padding), which gives an
+// exact bytewise comparison of records, and which fields are spare room the program never
+// uses (kSpare), which the unsaved-change test passes over.
 //
 // Texts: the N characters of a field are converted to the code page and cut to N bytes at
 // a whole character (blank-filled when a double-byte character had to be cut); reading
-// converts N bytes back and blank-fills the field. Texts of plain ASCII take a fast path
-// that neither allocates nor asks for the code page.
+// converts N bytes back and blank-fills the field. The conversion lives in platform/codepage.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +32,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +50,25 @@ enum class Kind : uint8_t { I16, I32, U8, F32, F64, Text, Record, VarBytes, F64A
 
 struct Layout;
 
+// How a field is stored in a data stream. Native is the whole-record stored form; the others
+// are the forms of the data streams (file/data_stream.h holds their exact rules):
+//   U8  one byte: a negative value 0, otherwise modulo 256 (a fraction rounded half to even)
+//   B   the low byte as it is
+//   N   an unsigned little-endian integer of n bytes (2 bytes read 0..65,535)
+//   S2  a 16-bit two's complement
+//   D   the value times 10^k, rounded half to even, in n bytes
+//   T   a text of at most n bytes, ended by a zero byte when shorter
+//   F   a text of exactly n bytes, zero-padded
+enum class Form : uint8_t { Native, U8, B, N, S2, D, T, F };
+
+// Marks of a field.
+enum : uint8_t {
+  kSpare = 1,   // spare room of the record: kept, stored, never compared for unsaved changes
+};
+
+// The oldest data version: a field with this `since` is in every file.
+inline constexpr uint16_t kAlways = 0;
+
 // One field of a record: a single value or a fixed-size array of values.
 struct Field {
   const char* name;
@@ -50,7 +79,40 @@ struct Field {
   uint32_t width;       // Text: characters; VarBytes: capacity in elements
   uint32_t align;       // alignment of one element in memory
   const Layout* sub;    // Record: the nested record's description
+  Form form = Form::Native;
+  uint16_t n = 0;       // N, D: bytes; T: maximum bytes; F: fixed bytes
+  uint8_t k = 0;        // D: decimal places
+  uint8_t marks = 0;    // kSpare
+  uint16_t since = kAlways;  // the first data version that stores the field
+  int32_t absent = 0;   // the value of a number field in a file older than `since`
 };
+
+// Stream forms, for building tables: Stream(field, form[, since[, absent]]).
+struct FormSpec {
+  Form form;
+  uint16_t n;
+  uint8_t k;
+};
+inline constexpr FormSpec kU8{Form::U8, 1, 0};
+inline constexpr FormSpec kB{Form::B, 1, 0};
+inline constexpr FormSpec kS2{Form::S2, 2, 0};
+constexpr FormSpec N(int n) { return {Form::N, static_cast<uint16_t>(n), 0}; }
+constexpr FormSpec D(int n, int k) { return {Form::D, static_cast<uint16_t>(n), static_cast<uint8_t>(k)}; }
+constexpr FormSpec T(int m) { return {Form::T, static_cast<uint16_t>(m), 0}; }
+constexpr FormSpec F(int n) { return {Form::F, static_cast<uint16_t>(n), 0}; }
+
+inline Field Stream(Field f, FormSpec s, int since = kAlways, int32_t absent = 0) {
+  f.form = s.form;
+  f.n = s.n;
+  f.k = s.k;
+  f.since = static_cast<uint16_t>(since);
+  f.absent = absent;
+  return f;
+}
+inline Field Spare(Field f) {
+  f.marks |= kSpare;
+  return f;
+}
 
 // The description of one record type.
 struct Layout {
@@ -158,6 +220,35 @@ struct Describe<std::array<T, N>> {
 inline Field SingleStored(const char* n, std::size_t off) {
   return {n, Kind::F64As32, static_cast<uint32_t>(off), 1, sizeof(double), 0, alignof(double), nullptr};
 }
+
+// The field of member m of record R (nested members and array elements allowed):
+// HV_STORED(R, m), or with a stream form HV_STREAM(R, m, form[, since[, absent]]).
+#define HV_STORED(R, m) \
+  ::StoredForm::Describe<std::remove_cvref_t<decltype(std::declval<R&>().m)>>::Make(#m, offsetof(R, m))
+#define HV_STREAM(R, m, ...) ::StoredForm::Stream(HV_STORED(R, m), __VA_ARGS__)
+
+// The same field of each element of an array of records: `count` elements `stride` apart.
+inline Field Each(Field f, uint32_t count, std::size_t stride) {
+  f.count = count;
+  f.stride = static_cast<uint32_t>(stride);
+  return f;
+}
+
+// ---- one element's value (the typed accessors of the walkers) ----------------------------
+
+// The value of element i of a number field as an integer (floating point rounded half to
+// even; not finite: 0), as a real, and stores of both (integers narrowed to the member).
+int64_t IntOf(const Field& f, const void* record, std::size_t i = 0);
+double RealOf(const Field& f, const void* record, std::size_t i = 0);
+void SetInt(const Field& f, void* record, std::size_t i, int64_t v);
+void SetReal(const Field& f, void* record, std::size_t i, double v);
+// Element i of a text field.
+std::u16string_view TextOf(const Field& f, const void* record, std::size_t i = 0);
+char16_t* TextAt(const Field& f, void* record, std::size_t i = 0);
+// Element i as a file older than the field leaves it: `absent`, or an empty text (a zero
+// character, then blanks).
+void SetAbsent(const Field& f, void* record, std::size_t i);
+bool IsReal(const Field& f);
 
 // Completes a description: stored size, variable flag, in-memory runs.
 Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAlign, std::vector<Field> fields);

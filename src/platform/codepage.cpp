@@ -100,18 +100,13 @@ Converter& Get(int cp, bool toUnicode) {
   return *slot;
 }
 
-bool AllAscii(const uint8_t* p, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i)
-    if (p[i] >= 0x80) return false;
-  return true;
-}
 
 }  // namespace
 
 bool IsDoubleByte(int cp) { return cp == 936 || cp == 950 || cp == 932 || cp == 949; }
 
 std::u16string ToU16(std::span<const uint8_t> bytes, int cp) {
-  if (AllAscii(bytes.data(), bytes.size())) return std::u16string(bytes.begin(), bytes.end());
+  if (IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
   std::string le = Get(cp, true).Run(reinterpret_cast<const char*>(bytes.data()), bytes.size(), 1,
                                      std::string_view("?\0", 2));
   std::u16string out(le.size() / 2, u'\0');
@@ -122,7 +117,7 @@ std::u16string ToU16(std::span<const uint8_t> bytes, int cp) {
 }
 
 std::string ToUtf8(std::span<const uint8_t> bytes, int cp) {
-  if (AllAscii(bytes.data(), bytes.size())) return std::string(bytes.begin(), bytes.end());
+  if (IsAscii(bytes)) return std::string(bytes.begin(), bytes.end());
   return Utf::ToU8(ToU16(bytes, cp));
 }
 
@@ -131,10 +126,7 @@ std::string ToUtf8(std::string_view bytes, int cp) {
 }
 
 std::string FromU16(std::u16string_view text, int cp) {
-  bool ascii = true;
-  for (char16_t ch : text)
-    if (ch >= 0x80) { ascii = false; break; }
-  if (ascii) {
+  if (IsAscii(text)) {
     std::string out(text.size(), '\0');
     for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i]);
     return out;
@@ -148,7 +140,7 @@ std::string FromU16(std::u16string_view text, int cp) {
 }
 
 std::string FromUtf8(std::string_view utf8, int cp) {
-  if (AllAscii(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size())) return std::string(utf8);
+  if (IsAscii(utf8)) return std::string(utf8);
   return FromU16(Utf::ToU16(utf8), cp);
 }
 
@@ -165,6 +157,31 @@ std::size_t CharBoundary(std::span<const uint8_t> bytes, std::size_t maxBytes, i
     i += len;
   }
   return i;
+}
+
+std::size_t PutFixed(std::u16string_view text, std::span<uint8_t> out, int cp) {
+  if (IsAscii(text)) {
+    const std::size_t k = text.size() < out.size() ? text.size() : out.size();
+    for (std::size_t i = 0; i < k; ++i) out[i] = static_cast<uint8_t>(text[i]);
+    return k;
+  }
+  const std::string bytes = FromU16(text, cp);
+  const std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  const std::size_t k = CharBoundary(b, out.size(), cp);
+  for (std::size_t i = 0; i < k; ++i) out[i] = b[i];
+  return k;
+}
+
+std::size_t GetFixed(std::span<const uint8_t> bytes, char16_t* dest, std::size_t width, int cp) {
+  if (IsAscii(bytes)) {
+    const std::size_t k = bytes.size() < width ? bytes.size() : width;
+    for (std::size_t i = 0; i < k; ++i) dest[i] = bytes[i];
+    return k;
+  }
+  const std::u16string s = ToU16(bytes, cp);
+  const std::size_t k = s.size() < width ? s.size() : width;
+  for (std::size_t i = 0; i < k; ++i) dest[i] = s[i];
+  return k;
 }
 
 }  // namespace CodePage

@@ -29,4 +29,29 @@ std::size_t CharBoundary(std::span<const uint8_t> bytes, std::size_t maxBytes, i
 // True for the double-byte code pages.
 bool IsDoubleByte(int cp);
 
+// The ASCII fast path of every text codec: plain ASCII needs no code page and no allocation.
+inline bool IsAscii(std::span<const uint8_t> bytes) {
+  for (uint8_t b : bytes)
+    if (b >= 0x80) return false;
+  return true;
+}
+inline bool IsAscii(std::u16string_view text) {
+  for (char16_t c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+inline bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Fixed-width text to bytes, the one codec of every stored text field: the text in code page
+// cp, cut to out.size() bytes at a whole character, at the start of out. Returns the bytes
+// used; the caller fills the rest its own way (blanks, zeros).
+std::size_t PutFixed(std::u16string_view text, std::span<uint8_t> out, int cp);
+// Bytes to a fixed-width text: the characters of the bytes in code page cp, at most `width`,
+// at dest. Returns the characters stored; the caller fills the rest its own way.
+std::size_t GetFixed(std::span<const uint8_t> bytes, char16_t* dest, std::size_t width, int cp);
+
 }  // namespace CodePage

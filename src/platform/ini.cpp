@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
+#include "platform/utf.h"
 
 namespace Ini {
 namespace {
@@ -51,7 +52,7 @@ bool ValidUtf8(const std::string& s) {
   std::size_t i = 0;
   while (i < s.size()) {
     unsigned char b = static_cast<unsigned char>(s[i]);
-    std::size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    const std::size_t len = static_cast<std::size_t>(Utf::LeadLength(b));
     if (len == 0 || i + len > s.size()) return false;
     for (std::size_t k = 1; k < len; ++k)
       if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -126,7 +127,8 @@ std::string CutChars(const std::string& s, std::size_t n) {
   while (i < s.size()) {
     if (chars == n) return s.substr(0, i);
     unsigned char b = static_cast<unsigned char>(s[i]);
-    i += b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
+    const int len = Utf::LeadLength(b);
+    i += len == 0 ? 4 : static_cast<std::size_t>(len);
     ++chars;
   }
   return s;

@@ -1,5 +1,7 @@
 #include "platform/locale.h"
 
+#include "platform/numfmt.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -13,7 +15,7 @@ std::string g_override;
 
 int FromEnvironment() {
   const char* forced = std::getenv("HV4100_LCID");
-  if (forced && *forced) return static_cast<int>(std::strtol(forced, nullptr, 16));
+  if (forced && *forced) return static_cast<int>(NumFmt::HexValue(forced));
   const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
   std::string v;
   for (const char* n : names) {
@@ -32,7 +34,7 @@ int FromEnvironment() {
 
 int SystemLCIDValue() {
   std::lock_guard<std::mutex> lock(g_mutex);
-  if (!g_override.empty()) return static_cast<int>(std::strtol(g_override.c_str(), nullptr, 16));
+  if (!g_override.empty()) return static_cast<int>(NumFmt::HexValue(g_override));
   return FromEnvironment();
 }
 
@@ -63,6 +65,11 @@ int OSMajorVersion() { return 10; }
 void OverrideLCID(const std::string& lcidHex) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_override = lcidHex;
+}
+
+std::string OverriddenLCID() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  return g_override;
 }
 
 }  // namespace Locale

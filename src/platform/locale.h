@@ -19,5 +19,7 @@ int CodePageOfLCID(int lcid);
 int OSMajorVersion();
 // Forces a locale identifier (hexadecimal text) for the rest of the run; "" returns to the environment.
 void OverrideLCID(const std::string& lcidHex);
+// The identifier forced by OverrideLCID, "" when none is.
+std::string OverriddenLCID();
 
 }  // namespace Locale

@@ -1,12 +1,11 @@
 #include "platform/numfmt.h"
 
-#include <cfenv>
-#include <cmath>
-#include <string>
-#include <cstdio>
 #include <cctype>
-#include <cstdlib>
+#include <cfenv>
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace NumFmt {
 namespace {
@@ -17,14 +16,41 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // point (number of digits before it, may be <= 0 or > size).
 void Decimal15(double v, std::string& digits, int& pointPos) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
   // d.ddddddddddddddde+XX
   digits.clear();
   const char* p = buf;
-  for (; *p && *p != 'e'; ++p)
+  for (; p != res.ptr && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') digits.push_back(*p);
-  int exp = (*p == 'e') ? std::atoi(p + 1) : 0;
+  int exp = 0;
+  if (p != res.ptr) {
+    ++p;
+    if (p != res.ptr && *p == '+') ++p;
+    std::from_chars(p, res.ptr, exp);
+  }
   pointPos = exp + 1;
+}
+
+// The value of a decimal number text already checked to be one ([sign] digits [. digits]
+// [exponent]); from_chars never looks at the locale's decimal point, and takes no '+'.
+double DecimalValue(std::string_view s) {
+  bool neg = false;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    neg = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  double v = 0;
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Too small underflows to 0; too large is infinite (refused by the callers).
+    bool tiny = false;
+    const std::size_t e = s.find_first_of("eE");
+    if (e != std::string_view::npos) tiny = s.substr(e + 1, 1) == "-";
+    v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  } else if (res.ec != std::errc()) {
+    v = 0;
+  }
+  return neg ? -v : v;
 }
 
 }  // namespace
@@ -159,9 +185,7 @@ std::optional<double> ParseNumber(std::string_view s) {
     i = j;
   }
   if (i != s.size()) return std::nullopt;
-  std::string copy(s);
-  char* end = nullptr;
-  double v = std::strtod(copy.c_str(), &end);  // C locale: the process never sets LC_NUMERIC
+  const double v = DecimalValue(s);
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
@@ -197,10 +221,39 @@ double Val(std::string_view text) {
   }
   std::string num = s.substr(0, i);
   if (num.empty() || num == "+" || num == "-" || num == "." || num == "+." || num == "-.") return 0;
-  double v = std::strtod(num.c_str(), nullptr);
+  const double v = DecimalValue(num);
   return std::isfinite(v) ? v : 0;
 }
 
+long HexValue(std::string_view text) {
+  std::size_t b = 0;
+  while (b < text.size() && IsBlank(text[b])) ++b;
+  text.remove_prefix(b);
+  long v = 0;
+  const auto res = std::from_chars(text.data(), text.data() + text.size(), v, 16);
+  return res.ec == std::errc() ? v : 0;
+}
+
 std::string Str(long long v) { return std::to_string(v); }
+
+std::string General(double v) {
+  if (!std::isfinite(v) || v == 0) return "0";
+  std::string digits;
+  int point = 0;
+  Decimal15(v, digits, point);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = v < 0 ? "-" : "";
+  if (point <= -4 || point > 15) {
+    out += digits[0];
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    const int exp = point - 1;
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
+    return out + buf;
+  }
+  if (point <= 0) return out + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  if (static_cast<int>(digits.size()) <= point) return out + digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  return out + digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+}
 
 }  // namespace NumFmt

@@ -1,5 +1,7 @@
 #pragma once
-// Locale-free numbers: "." is always the decimal point, whatever the user's locale.
+// Locale-free numbers: "." is always the decimal point, whatever the user's locale. Nothing
+// here reads the C locale (the desktop program's toolkit sets LC_NUMERIC from the user's
+// environment), so "145.5" is 145.5 under a comma-decimal locale too.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,7 +32,16 @@ std::optional<double> ParseNumber(std::string_view text);
 // blanks are skipped, parsing stops at the first character that does not fit.
 double Val(std::string_view text);
 
+// The value of the leading hexadecimal digits of a text (blanks before them skipped), 0 when
+// there are none or they do not fit a long.
+long HexValue(std::string_view text);
+
 // Decimal text of an integer.
 std::string Str(long long v);
+
+// The general text of a number: its shortest decimal form with up to 15 significant digits,
+// no trailing zeros and no trailing point ("144.39", "145", "-0.5", "0.0001"); below 0.0001
+// and from 1E+15 on in exponent form ("1E-05", "1.5E+15").
+std::string General(double v);
 
 }  // namespace NumFmt

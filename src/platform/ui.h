@@ -1,6 +1,6 @@
 #pragma once
 // Everything the core needs from the person at the screen goes through this interface.
-// The desktop program implements it with Qt; tests use ScriptedUI (platform/scripted_ui.h).
+// The desktop program implements it with Qt; tests use a scripted one (tests/support/scripted_ui.h).
 // With no interface installed, a headless one answers every question with its default
 // and writes the texts to standard error.
 #include <functional>
@@ -46,5 +46,9 @@ UserInterface* Install(UserInterface* ui);
 Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
               const std::string& title = "");
 inline void Yield() { Current().Yield(); }
+
+// The default answer of a message box with these buttons: OK for OK/OKCancel, Yes for
+// YesNo/YesNoCancel, Retry for RetryCancel, Abort for AbortRetryIgnore.
+Answer DefaultAnswer(Buttons b);
 
 }  // namespace UI

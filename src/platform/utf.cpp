@@ -10,11 +10,10 @@ std::u16string ToU16(std::string_view s) {
     unsigned char b = static_cast<unsigned char>(s[i]);
     char32_t cp;
     std::size_t len;
-    if (b < 0x80) { cp = b; len = 1; }
-    else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; len = 2; }
-    else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; len = 3; }
-    else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; len = 4; }
-    else { out.push_back(u'?'); ++i; continue; }
+    len = static_cast<std::size_t>(LeadLength(b));
+    if (len == 0) { out.push_back(u'?'); ++i; continue; }
+    static constexpr unsigned char kLeadBits[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    cp = b & kLeadBits[len];
     if (i + len > s.size()) { out.push_back(u'?'); break; }
     bool ok = true;
     for (std::size_t k = 1; k < len; ++k) {

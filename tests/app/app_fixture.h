@@ -18,7 +18,7 @@
 #include "model/model_identity.h"
 #include "model/software_edition.h"
 #include "platform/ini.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 
 namespace AppTest {
@@ -34,8 +34,9 @@ inline QApplication& App() {
 
 class WindowTest : public ::testing::Test {
  protected:
+  // Before any widget member of a derived fixture is built.
+  WindowTest() { App(); }
   void SetUp() override {
-    App();
     namespace fs = std::filesystem;
     const fs::path resources = fs::path(HV_SOURCE_DIR) / "resources";
     fs::copy(resources / "language", folders_.Program("language"), fs::copy_options::recursive);

@@ -1,2 +1,3 @@
-// The font configuration library keeps caches for the life of the process; they are not ours.
+// The window tests run under LeakSanitizer: the font configuration library that Qt loads
+// keeps allocations of its own until the process ends, which is not a leak of the program.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

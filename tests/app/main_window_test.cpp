@@ -234,6 +234,41 @@ TEST_F(MainWindowTest, ViewTogglesHideAndShowTheirParts) {
   EXPECT_EQ(w->findChild<QSplitter*>("imgSplitter")->sizes()[0], tree);
 }
 
+TEST_F(MainWindowTest, TreeStaysWithinHalfTheWindowAndHelpInTheLowerHalf) {
+  auto w = Start();
+  w->resize(800, 600);
+  auto* split = w->findChild<QSplitter*>("imgSplitter");
+  auto* splitH = w->findChild<QSplitter*>("imgSplitterH");
+  split->setSizes({700, 100});
+  splitH->setSizes({50, 500});
+  w->resize(820, 600);
+  QApplication::processEvents();
+  EXPECT_LE(split->sizes()[0], (split->sizes()[0] + split->sizes()[1]) / 2);
+  EXPECT_LE(splitH->sizes()[1], (splitH->sizes()[0] + splitH->sizes()[1]) / 2);
+  EXPECT_GE(w->minimumWidth(), 200);
+}
+
+TEST_F(MainWindowTest, DamagedSettingsFilesStillStartWithDefaultsAndStayUntouched) {
+  std::filesystem::remove_all(folders_.Program("language"));
+  Ini::ClearCache();
+  const std::string ext("\x01\x00\x07", 3);
+  folders_.WriteUser("Init.EXT", ext);
+  folders_.WriteUser("language/mysetup.ini",
+                     "[language]\nSameName=yes\nCommHandle=7\nhighunit=\nSoft_Font=\nLastFile=\n");
+  Ini::ClearCache();
+  auto w = Start();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(ModMain::IsSameName, 0);
+  EXPECT_EQ(Mod_Extended::ExtendedFlags[0], 1);
+  EXPECT_EQ(Mod_Extended::ExtendedFlags[3], 0);
+  // The descriptor an earlier run recorded is forgotten, never closed.
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", Mod_basComm::MySetupReadPath()), "0");
+  std::string now;
+  ASSERT_TRUE(Paths::ReadFile(folders_.User("Init.EXT"), now));
+  EXPECT_EQ(now, ext);
+  EXPECT_TRUE(w->TreeItem("NP")->text(0).isEmpty());  // no language file: empty captions
+}
+
 TEST_F(MainWindowTest, WithoutHelpFileThePanelAndItsEntryAreHidden) {
   std::filesystem::remove_all(folders_.Program("Help"));
   auto w = Start();

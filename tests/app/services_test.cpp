@@ -23,6 +23,7 @@
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
+#include "support/lcid_guard.h"
 
 namespace {
 
@@ -430,14 +431,14 @@ TEST_F(WindowTest, LanguageFromSystemLocaleUnlessTheEditionNamesOne) {
       {"407", false, "Soft_Other", "German.ini"},
       {"40C", true, "", "english.ini"},
   };
+  TestSupport::LCIDGuard lcid("");
   for (const auto& c : cases) {
-    Locale::OverrideLCID(c.lcid);
+    lcid.Set(c.lcid);
     ModTestData::IsChinaSoft = c.china;
     ModTestData::SoftCountry = c.edition;
     ModMain::ChooseLanguage();
     EXPECT_EQ(ModFunLang::LangFileName, c.file) << c.lcid << " " << c.edition;
   }
-  Locale::OverrideLCID("");
   ModFunLang::SetLanguage(1);
 }
 

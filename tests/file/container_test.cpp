@@ -1,6 +1,6 @@
 // The .rdt container: save and open, the round trip, the container bytes, the dispatch of
-// foreign files, the refusals of damaged files (live data unchanged, file image
-// re-synchronised), and saves that fail without harming the file on disk.
+// foreign files, the refusals of damaged files (live data, file image and unsaved changes
+// as they were), and saves that fail without harming the file on disk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +21,7 @@
 #include "model/model_identity.h"
 #include "model/prefile.h"
 #include "model/software_edition.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"
@@ -84,10 +84,11 @@ class ContainerTest : public ::testing::Test {
     ASSERT_TRUE(ModPreFile::IsDataChanged());
   }
 
-  // The checks after a refused open: the message and the live data as they were. A file
-  // refused while its data image is read leaves the file image equal to the live data again;
-  // one refused before (by its container or its header) leaves the file image untouched.
-  void ExpectRefused(const std::string& path, const std::string& message, bool readStarted) {
+  // The checks after a refused open: the message, and the live data and the file image as
+  // they were, whether the file was refused by its container or its header or only while its
+  // data image was being read. The unsaved edit made before the open is still an edit, so
+  // closing would still ask to save it.
+  void ExpectRefused(const std::string& path, const std::string& message) {
     ModPreFile::NewFileData();
     EditLive();
     CodeplugSnapshot live(Data);
@@ -97,12 +98,8 @@ class ContainerTest : public ::testing::Test {
     ASSERT_FALSE(ui_.Texts().empty());
     EXPECT_EQ(ui_.Texts().back(), message);
     EXPECT_TRUE(Data == live.data());
-    if (readStarted) {
-      EXPECT_TRUE(FileData == Data);
-    } else {
-      EXPECT_TRUE(FileData == image.data());
-      EXPECT_TRUE(ModPreFile::IsDataChanged());
-    }
+    EXPECT_TRUE(FileData == image.data());
+    EXPECT_TRUE(ModPreFile::IsDataChanged());
   }
 
   UI::ScriptedUI ui_;
@@ -249,26 +246,25 @@ TEST_F(ContainerTest, DamagedFilesAreRefusedAndChangeNothing) {
     const char* name;
     std::string bytes;
     std::string message;
-    bool readStarted;
   } cases[] = {
-      {"trailing tag differs", container("V1050", image, "V1049"), FileError(), false},
-      {"unknown data version", container("V1051", image, "V1051"), versionMessage, false},
-      {"one byte after the last section", container("V1050", image + '\0', "V1050"), "Get_FileData_Ver_Error", true},
-      {"a count beyond its array", tooMany, "Get_FileData_Ver_Error", true},
-      {"truncated", good.substr(0, good.size() / 2), FileError(), false},
-      {"negative length", negative, FileError(), false},
+      {"trailing tag differs", container("V1050", image, "V1049"), FileError()},
+      {"unknown data version", container("V1051", image, "V1051"), versionMessage},
+      {"one byte after the last section", container("V1050", image + '\0', "V1050"), "Get_FileData_Ver_Error"},
+      {"a count beyond its array", tooMany, "Get_FileData_Ver_Error"},
+      {"truncated", good.substr(0, good.size() / 2), FileError()},
+      {"negative length", negative, FileError()},
       {"image cut short inside", container("V1050", image.substr(0, image.size() - 40), "V1050"),
-       "Get_FileData_Ver_Error", true},
+       "Get_FileData_Ver_Error"},
       {"another model's version of this model", [&] {
          std::string s = good;
          s.replace(19, 4, "V120");
          return s;
-       }(), FileError(), false},
+       }(), FileError()},
   };
   for (const Case& c : cases) {
     WriteAll(Path("bad.rdt"), c.bytes);
     SCOPED_TRACE(c.name);
-    ExpectRefused(Path("bad.rdt"), c.message, c.readStarted);
+    ExpectRefused(Path("bad.rdt"), c.message);
   }
 }
 
@@ -279,7 +275,7 @@ TEST_F(ContainerTest, FilesWithoutAVersionTagGoToTheOlderLayouts) {
     EXPECT_EQ(Mod_FileVersion::CheckDataFile(), 1) << head;
   }
   // Such a short file is no file of the older layouts either.
-  ExpectRefused(Path("u.rdt"), FileError(), true);
+  ExpectRefused(Path("u.rdt"), FileError());
 }
 
 TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
@@ -289,7 +285,7 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
   WriteAll(Path("sib.rdt"), sibling);
 
   // No reader yet: the file is refused.
-  ExpectRefused(Path("sib.rdt"), FileError(), false);
+  ExpectRefused(Path("sib.rdt"), FileError());
 
   // Row 8 takes R440MB2 with V110; the rows before it are asked first and pass it on.
   std::vector<std::string> calls;
@@ -317,6 +313,16 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
   // Shown even for a silent open.
   EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Load File OK"});
   EXPECT_EQ(Data.DataHead.OptionData.MsgRing, 1);
+
+  // A reader that fails part-way through leaves nothing of what it had read, even when it
+  // refreshed the file image from the live data on its way out.
+  rows[7].Load_FileData = [](const std::string&) {
+    SetText(FileData.CHs[2].Name, "HALF READ");
+    ModPreFile::GetCurAllData();
+    UI::MsgBox("sibling reader failed", UI::Buttons::OK);
+    return false;
+  };
+  ExpectRefused(Path("sib.rdt"), "sibling reader failed");
 
   // A reader that refuses the data version ends the open without a message of the chain.
   rows[7].IsFileData_Ver = []() -> int16_t { return 3; };

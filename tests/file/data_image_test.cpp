@@ -16,7 +16,7 @@
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/software_edition.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/version_fixture.h"
 
@@ -399,6 +399,99 @@ TEST_F(DataImageTest, RoundTripOfANewCodeplug) {
   Data = FileData;
   ReadImage(first, 1050, Data);
   EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, FileData));
+}
+
+// Every list stores exactly its entries in use (Valid above 0; a negative Valid is free), and
+// reading puts them, and only them, back in use.
+TEST_F(DataImageTest, ListsStoreTheEntriesInUseOnly) {
+  struct ListCase {
+    const char* name;
+    std::function<void(CodeplugData&)> use;          // two entries in use, one with a negative Valid
+    std::function<std::vector<int>(const CodeplugData&)> valid;   // Valid of those three after reading
+  };
+  const auto v3 = [](int a, int b, int c) { return std::vector<int>{a, b, c}; };
+  const ListCase cases[] = {
+      {"5-tone encode IDs",
+       [](CodeplugData& d) { auto& l = d.DataHead.Tone5SetData.Info; l[0].Valid = 1, l[99].Valid = 2, l[5].Valid = -1; },
+       [&](const CodeplugData& d) { auto& l = d.DataHead.Tone5SetData.Info; return v3(l[0].Valid, l[99].Valid, l[5].Valid); }},
+      {"2-tone codes",
+       [](CodeplugData& d) { auto& l = d.DataHead.Tone2SetData.Inf; l[0].Valid = 1, l[23].Valid = 1, l[2].Valid = -1; },
+       [&](const CodeplugData& d) { auto& l = d.DataHead.Tone2SetData.Inf; return v3(l[0].Valid, l[23].Valid, l[2].Valid); }},
+      {"status messages",
+       [](CodeplugData& d) { auto& l = d.DataHead.StatusInfoList; l[0].Valid = 1, l[31].Valid = 1, l[1].Valid = -1; },
+       [&](const CodeplugData& d) { auto& l = d.DataHead.StatusInfoList; return v3(l[0].Valid, l[31].Valid, l[1].Valid); }},
+      {"channels", [](CodeplugData& d) { d.CHs[0].Valid = 1, d.CHs[4001].Valid = 1, d.CHs[7].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.CHs[0].Valid, d.CHs[4001].Valid, d.CHs[7].Valid); }},
+      {"radio IDs", [](CodeplugData& d) { d.Persons[0].Valid = 1, d.Persons[249].Valid = 1, d.Persons[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.Persons[0].Valid, d.Persons[249].Valid, d.Persons[3].Valid); }},
+      {"zones", [](CodeplugData& d) { d.Zones[0].Valid = 1, d.Zones[249].Valid = 1, d.Zones[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.Zones[0].Valid, d.Zones[249].Valid, d.Zones[3].Valid); }},
+      {"scan lists", [](CodeplugData& d) { d.Scans[0].Valid = 1, d.Scans[249].Valid = 1, d.Scans[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.Scans[0].Valid, d.Scans[249].Valid, d.Scans[3].Valid); }},
+      {"address book", [](CodeplugData& d) { d.CBs[0].Valid = 1, d.CBs[127].Valid = 1, d.CBs[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.CBs[0].Valid, d.CBs[127].Valid, d.CBs[3].Valid); }},
+      {"contacts", [](CodeplugData& d) { d.Contacts[0].Valid = 1, d.Contacts[9999].Valid = 1, d.Contacts[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.Contacts[0].Valid, d.Contacts[9999].Valid, d.Contacts[3].Valid); }},
+      {"messages", [](CodeplugData& d) { d.PreSMSs[0].Valid = 1, d.PreSMSs[99].Valid = 1, d.PreSMSs[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.PreSMSs[0].Valid, d.PreSMSs[99].Valid, d.PreSMSs[3].Valid); }},
+      {"FM channels", [](CodeplugData& d) { d.FMs[0].Valid = 1, d.FMs[100].Valid = 1, d.FMs[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.FMs[0].Valid, d.FMs[100].Valid, d.FMs[3].Valid); }},
+      {"2-tone decode codes",
+       [](CodeplugData& d) { d.Tone2_Decodes[0].Valid = 1, d.Tone2_Decodes[15].Valid = 1, d.Tone2_Decodes[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.Tone2_Decodes[0].Valid, d.Tone2_Decodes[15].Valid, d.Tone2_Decodes[3].Valid); }},
+      {"roaming channels",
+       [](CodeplugData& d) { d.WanderCHs[0].Valid = 1, d.WanderCHs[249].Valid = 1, d.WanderCHs[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.WanderCHs[0].Valid, d.WanderCHs[249].Valid, d.WanderCHs[3].Valid); }},
+      {"roaming zones",
+       [](CodeplugData& d) { d.RomaZones[0].Valid = 1, d.RomaZones[63].Valid = 1, d.RomaZones[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.RomaZones[0].Valid, d.RomaZones[63].Valid, d.RomaZones[3].Valid); }},
+      {"AM channels", [](CodeplugData& d) { d.AMs[0].Valid = 1, d.AMs[100].Valid = 1, d.AMs[3].Valid = -1; },
+       [&](const CodeplugData& d) { return v3(d.AMs[0].Valid, d.AMs[100].Valid, d.AMs[3].Valid); }},
+  };
+  const Bytes empty = Image(FileData);
+  for (const ListCase& c : cases) {
+    EmptySet(FileData);
+    c.use(FileData);
+    const Bytes img = Image(FileData);
+    EXPECT_NE(img, empty) << c.name;
+    ClearCodeplugData(Data);
+    ASSERT_NO_THROW(ReadImage(img, 1050, Data)) << c.name;
+    EXPECT_EQ(c.valid(Data), v3(1, 1, 0)) << c.name;
+  }
+}
+
+// DTMF codes are in use by their length: a code with a negative length is not stored.
+TEST_F(DataImageTest, DtmfCodesAreStoredByTheirLength) {
+  auto& codes = FileData.DataHead.DTMFSetData.DTMFEncInfo;
+  codes[0].Length = 3, codes[15].Length = 16, codes[4].Length = -2;
+  SetText(codes[0].Code, "123");
+  ClearCodeplugData(Data);
+  ReadImage(Image(FileData), 1050, Data);
+  const auto& back = Data.DataHead.DTMFSetData.DTMFEncInfo;
+  EXPECT_EQ(back[0].Length, 3);
+  EXPECT_EQ(back[15].Length, 16);
+  EXPECT_EQ(back[4].Length, 0);
+}
+
+// The writer normalises the receive group lists first: a list whose first member is empty is
+// free and not stored.
+TEST_F(DataImageTest, GroupListsAreNormalisedBeforeTheyAreStored) {
+  GCall_List& a = FileData.GCalls[0];
+  a.Valid = 1, a.G_Count = 2;
+  a.G_Call.fill(-1);
+  a.G_Call[0] = 4, a.G_Call[1] = 5;
+  GCall_List& b = FileData.GCalls[10];
+  b.Valid = 1, b.G_Count = 3;
+  b.G_Call.fill(-1);
+  const Bytes img = Image(FileData);
+  EXPECT_EQ(b.Valid, 0);
+  EXPECT_EQ(a.G_Count, 2);
+  ClearCodeplugData(Data);
+  ReadImage(img, 1050, Data);
+  EXPECT_EQ(Data.GCalls[0].Valid, 1);
+  EXPECT_EQ(Data.GCalls[0].G_Count, 2);
+  EXPECT_EQ(Data.GCalls[0].G_Call[1], 5);
+  EXPECT_EQ(Data.GCalls[10].Valid, 0);
 }
 
 TEST_F(DataImageTest, PackedContactListRoundTrip) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "model/packed_contact.h"
+#include "model/stored_form.h"
 #include "platform/locale.h"
-#include "platform/scripted_ui.h"
+#include "support/lcid_guard.h"
+#include "support/scripted_ui.h"
 
 using namespace Mod_FileVersionFun;
 
@@ -124,11 +128,10 @@ TEST(DataStreamRead, NoLengthGivenIsAnErrorMessageAndOneByte) {
 }
 
 TEST(DataStreamRead, AnsiTextInTheSystemCodePage) {
-  Locale::OverrideLCID("804");
+  TestSupport::LCIDGuard chinese("804");
   auto buf = B({0xD6, 0xD0, 0xCE, 0xC4, 0});   // two Chinese characters in CP936
   StreamReader r(buf);
   EXPECT_EQ(r.File_Get_Byte_Data_Str(0, 16), std::u16string(u"\u4E2D\u6587\0", 3));
-  Locale::OverrideLCID("");
 }
 
 TEST(DataStreamRead, PackedContact) {
@@ -259,7 +262,7 @@ TEST(DataStreamWrite, Texts) {
 }
 
 TEST(DataStreamWrite, DoubleByteTextsAreNeverCutInsideACharacter) {
-  Locale::OverrideLCID("804");
+  TestSupport::LCIDGuard chinese("804");
   StreamWriter w;
   // Three characters of two bytes each into 5 bytes.
   w.File_Set_Byte_Data_Str(std::u16string_view(u"\u4E2D\u6587\u5B57"), 5, 0);
@@ -271,7 +274,6 @@ TEST(DataStreamWrite, DoubleByteTextsAreNeverCutInsideACharacter) {
   r.Skip(5);
   EXPECT_EQ(r.File_Get_Byte_Data_Str(0, 5), std::u16string(u"\u4E2D\u6587\0", 3));
   EXPECT_TRUE(r.AtEnd());
-  Locale::OverrideLCID("");
 }
 
 TEST(DataStreamWrite, TextRoundTrip) {
@@ -310,4 +312,91 @@ TEST(DataStreamScale, GetValidDdl) {
   EXPECT_EQ(GetValid_Ddl(10), 0.0);
   ASSERT_EQ(ui.Texts().size(), 1u);
   EXPECT_EQ(ui.Texts()[0], "GetValid_Ddl Error!");
+}
+
+// ---- walking a sequential description ------------------------------------------------------
+
+namespace {
+
+// A record as a sibling-file reader would describe it: fields in stream order, two of them
+// stored only from data version 1003 on, one of those absent as 7.
+struct Probe {
+  int16_t count;
+  uint8_t flags;
+  double freq;
+  FixedText<6> name;
+  std::array<int16_t, 3> steps;
+  uint8_t late;
+  int32_t lateCode;
+};
+
+const StoredForm::Field kProbe[] = {
+    HV_STREAM(Probe, count, StoredForm::N(2)),
+    HV_STREAM(Probe, flags, StoredForm::kU8),
+    HV_STREAM(Probe, freq, StoredForm::D(4, 5)),
+    HV_STREAM(Probe, name, StoredForm::T(6)),
+    HV_STREAM(Probe, steps, StoredForm::kS2),
+    HV_STREAM(Probe, late, StoredForm::kU8, 1003, 7),
+    HV_STREAM(Probe, lateCode, StoredForm::N(3), 1003),
+};
+
+Probe SampleProbe() {
+  Probe p{};
+  p.count = 513;
+  p.flags = 9;
+  p.freq = 145.5;
+  p.name.Set(std::string_view("AB"));
+  p.steps = {-1, 2, 300};
+  p.late = 4;
+  p.lateCode = 0x123456;
+  return p;
+}
+
+}  // namespace
+
+TEST(DataStreamFields, WriterAndReaderWalkOneDescription) {
+  StreamWriter w(16, 1252);
+  const Probe p = SampleProbe();
+  WriteFields(w, kProbe, &p);
+  EXPECT_EQ(Written(w), B({0x01, 0x02, 0x09, 0xF0, 0x03, 0xDE, 0x00, 'A', 'B', 0x00, 0xFF, 0xFF, 0x02, 0x00, 0x2C,
+                           0x01, 0x04, 0x56, 0x34, 0x12}));
+  const std::vector<uint8_t> bytes = Written(w);
+  StreamReader r(bytes, 1252);
+  Probe q{};
+  ReadFields(r, kProbe, &q, 1050);
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(q.count, 513);
+  EXPECT_EQ(q.flags, 9);
+  EXPECT_DOUBLE_EQ(q.freq, 145.5);
+  EXPECT_EQ(q.name.raw(), std::u16string_view(u"AB\0   ", 6));
+  EXPECT_EQ(q.steps, (std::array<int16_t, 3>{-1, 2, 300}));
+  EXPECT_EQ(q.late, 4);
+  EXPECT_EQ(q.lateCode, 0x123456);
+}
+
+TEST(DataStreamFields, FieldsAVersionLacksTakeTheirAbsentValueAndConsumeNothing) {
+  StreamWriter w(16, 1252);
+  const Probe p = SampleProbe();
+  WriteFields(w, std::span<const StoredForm::Field>(kProbe, 5), &p);   // as a file of version 1002 holds it
+  const std::vector<uint8_t> bytes = Written(w);
+  StreamReader r(bytes, 1252);
+  Probe q = SampleProbe();
+  q.late = 99;
+  q.lateCode = 99;
+  ReadFields(r, kProbe, &q, 1002);
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(q.late, 7);
+  EXPECT_EQ(q.lateCode, 0);
+}
+
+TEST(DataStreamFields, ARefusalNamesTheField) {
+  StreamWriter w(16, 1252);
+  Probe p = SampleProbe();
+  p.lateCode = -5;   // an unsigned form cannot hold it
+  try {
+    WriteFields(w, kProbe, &p);
+    FAIL() << "no refusal";
+  } catch (const StreamError& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("lateCode: ")) << e.what();
+  }
 }

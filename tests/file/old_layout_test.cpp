@@ -18,7 +18,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/optimization.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"
@@ -29,9 +29,9 @@ using TestSupport::SetText;
 
 std::string FileError() { return ModFunLang::GetLangText(99113, "OTHER"); }
 
-template <class R, std::size_t N>
-void ExpectSameUse(const std::array<R, N>& got, const std::array<R, N>& want, const char* what) {
-  for (std::size_t i = 0; i < N; ++i) {
+template <class List>
+void ExpectSameUse(const List& got, const List& want, const char* what) {
+  for (std::size_t i = 0; i < got.size(); ++i) {
     ASSERT_EQ(got[i].Valid > 0, want[i].Valid > 0) << what << " " << i;
     ASSERT_EQ(got[i].ID, static_cast<decltype(got[i].ID)>(i + 1)) << what << " " << i;
     if (want[i].Valid > 0) {

@@ -19,7 +19,7 @@
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"
@@ -90,7 +90,7 @@ Gate MakeGate(int since, std::string name, Ref ref, std::string dflt) {
 #define ALWAYS(expr) GATE(1000, expr)
 
 // The table of the fields by the version that introduced them (and a sample of fields every
-// version carries), written from the published list of data versions.
+// version carries), written independently of the reader's own table of data versions.
 const std::vector<Gate>& Gates() {
   static const std::vector<Gate> gates = [] {
     std::vector<Gate> g = {
@@ -387,7 +387,6 @@ TEST_F(VersionFiles, RefusalsLeaveEverythingAsItWas) {
     std::string name;
     std::vector<uint8_t> file;
     std::string message;   // the start of the one message shown
-    bool parsed = true;    // false: refused before anything was read into the file image
   };
   std::vector<Case> cases;
   auto withImage = [&](std::string name, std::vector<uint8_t> img) {
@@ -417,20 +416,20 @@ TEST_F(VersionFiles, RefusalsLeaveEverythingAsItWas) {
   {
     // Data version V1051: the three-line message, nothing read.
     cases.push_back({"V1051", VersionFixture::Container("V1051", image),
-                     "IsFileData_Ver_Error!\r\nSoft FileVersion:V1050\r\nOpen FileVersion:V1051", false});
+                     "IsFileData_Ver_Error!\r\nSoft FileVersion:V1050\r\nOpen FileVersion:V1051"});
   }
   {
     // A truncated file: the container's length points past its end.
     auto file = VersionFixture::Container(tag, image);
     file.resize(file.size() - 100);
-    cases.push_back({"truncated file", file, Text99113(), false});
+    cases.push_back({"truncated file", file, Text99113()});
     auto absurd = VersionFixture::Container(tag, image);
     PutLE(absurd, 5, 0x7FFFFFF0u, 4);
-    cases.push_back({"absurd container length", absurd, Text99113(), false});
+    cases.push_back({"absurd container length", absurd, Text99113()});
     auto trail = VersionFixture::Container(tag, image, "V1049");
-    cases.push_back({"trailing tag of another version", trail, Text99113(), false});
+    cases.push_back({"trailing tag of another version", trail, Text99113()});
     // An image too short to hold the data header.
-    cases.push_back({"empty image", VersionFixture::Container(tag, {}), Text99113(), false});
+    cases.push_back({"empty image", VersionFixture::Container(tag, {}), Text99113()});
   }
   {
     // A truncated image inside a sound container, and one byte too many.
@@ -553,8 +552,8 @@ TEST_F(VersionFiles, RefusalsLeaveEverythingAsItWas) {
   const CodeplugSnapshot before(Data);
   const int16_t band = ModMain::BandType;
   const std::string curModel = ModMain::CurModel;
-  // A file image that differs from the live data (unsaved changes): a refusal before the
-  // parse leaves it alone, a failed parse puts the live data back into it.
+  // A file image that differs from the live data (unsaved changes): every refusal, before
+  // the parse or during it, leaves it exactly as it was, so the changes are still unsaved.
   Poison(FileData);
   const CodeplugSnapshot image0(FileData);
   for (const Case& c : cases) {
@@ -563,11 +562,7 @@ TEST_F(VersionFiles, RefusalsLeaveEverythingAsItWas) {
     ui_.Clear();
     EXPECT_FALSE(OpenBytes(c.file));
     EXPECT_TRUE(Data == before.data());
-    if (c.parsed) {
-      EXPECT_TRUE(FileData == Data);
-    } else {
-      EXPECT_TRUE(FileData == image0.data());
-    }
+    EXPECT_TRUE(FileData == image0.data());
     const auto texts = ui_.Texts();
     ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts[0].substr(0, c.message.size()), c.message);

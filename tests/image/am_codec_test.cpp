@@ -5,7 +5,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 using namespace codec_test;
 

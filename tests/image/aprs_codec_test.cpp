@@ -9,7 +9,7 @@
 #include "image/codec_option.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 using namespace codec_test;
 

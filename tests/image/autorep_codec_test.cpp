@@ -4,7 +4,7 @@
 #include "image/codec_autorep.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 using namespace codec_test;
 

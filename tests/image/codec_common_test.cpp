@@ -6,7 +6,7 @@
 #include "codec_test_support.h"
 #include "image/codec_common.h"
 #include "image/comm.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 using namespace codec_test;
 namespace C = ModComm::Codec;

@@ -66,7 +66,6 @@ inline void ResetListRecords() {
 inline void ResetSettingsRecords() {
   Mod_Extended::ExtendedFlags.fill(0);
   ModMain::WinMajorVer = 10;
-  ModComm::OptionDecodeProbe = nullptr;
   Data.DataHead.OptionData = {};
   Data.DataHead.DTMFSetData = {};
   Data.OptionalExData = {};

@@ -5,7 +5,7 @@
 #include "image/comm.h"
 #include "image/comm_log.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "platform/utf.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"

@@ -10,7 +10,7 @@
 #include "image/contact_prepass.h"
 #include "list_codec_fixture.h"
 #include "model/codeplug.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "image/codec_zone.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 
 using namespace codec_test;

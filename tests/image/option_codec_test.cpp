@@ -17,7 +17,7 @@
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 using namespace codec_test;
 
@@ -235,10 +235,6 @@ std::u16string Padded(std::u16string text, bool nul, std::size_t n) {
 }
 
 // The decode section at which the test probe throws.
-int g_failAt = 0;
-void FailingProbe(int section) {
-  if (section == g_failAt) throw std::runtime_error("crafted");
-}
 
 }  // namespace
 
@@ -742,8 +738,14 @@ TEST(OptionCodec, ValuesThatDoNotFitFailTheEncodeWhereTheyStand) {
   }
 }
 
+// A read outside the image is the decoder's run-time error: an image that ends inside the
+// talker alias block, or inside the digital APRS list, stops the decode there.
 TEST(OptionCodec, DecoderRunTimeErrorGivesTheFramedMessage) {
-  for (int section = 1; section <= 5; ++section) {
+  struct EndCase {
+    uint32_t imageEnd;
+    bool talkAliasRead;
+  };
+  for (const EndCase& c : {EndCase{0x2501400, false}, EndCase{0x2501800, true}}) {
     Reset();
     UI::ScriptedUI ui;
     // A crafted image: settings at the start of the block and across a line of the dump.
@@ -752,15 +754,13 @@ TEST(OptionCodec, DecoderRunTimeErrorGivesTheFramedMessage) {
     ModComm::Image().u8(0x2500010, 0xCD);
     ModComm::Image().u8(0x25000EF, 0x5A);
     ModComm::Image().u8(0x2501400, 0x03);            // SctTxTalkAliasEn
-    ModComm::Image().u8(0x2501000, 0x09);            // AprsUpDate
     ModComm::Image().u8(0x1042000, 0x01);            // roaming channel 0 in use
-    g_failAt = section;
-    ModComm::OptionDecodeProbe = FailingProbe;
     Data.TalkAliasData.SctTxTalkAliasEn = 0x77;
-    Data.AprsData.AprsUpDate = 0x77;
     Data.WanderCHs[0].Valid = 0;
+    ByteWriter whole = ModComm::Image();
+    ModComm::Image() = ByteWriter(whole.span().first(c.imageEnd));
     ModComm::GetOptionFromCommData();
-    ModComm::OptionDecodeProbe = nullptr;
+    ModComm::Image() = whole;
 
     EXPECT_EQ(ModComm::CommDecodeOK, 0);
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -774,11 +774,9 @@ TEST(OptionCodec, DecoderRunTimeErrorGivesTheFramedMessage) {
       dump += buf;
     }
     EXPECT_EQ(ui.messages[0].text, "GetOptionFromCommData_Error:---\r\n2500000\r\n" + dump);
-    EXPECT_TRUE(ui.messages[0].text.starts_with("GetOptionFromCommData_Error:---\r\n2500000\r\n12 00 00"));
     // Sections before the failure keep their new contents, the later ones their old.
-    EXPECT_EQ(Opt().Beep, section > 1 ? 0x12 : 0);
-    EXPECT_EQ(Data.TalkAliasData.SctTxTalkAliasEn, section > 2 ? 0x03 : 0x77);
-    EXPECT_EQ(Data.AprsData.AprsUpDate, section > 4 ? 0x09 : 0x77);
+    EXPECT_EQ(Opt().Beep, 0x12);
+    EXPECT_EQ(Data.TalkAliasData.SctTxTalkAliasEn, c.talkAliasRead ? 0x03 : 0x77);
     EXPECT_EQ(Data.WanderCHs[0].Valid, 0);
   }
 }

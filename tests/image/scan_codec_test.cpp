@@ -2,7 +2,7 @@
 
 #include "codec_test_support.h"
 #include "image/codec_scan.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 using namespace codec_test;
 

@@ -27,10 +27,11 @@
 #include "model/model_identity.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/sim_radio.h"
+#include "support/lcid_guard.h"
 
 namespace link_test {
 
@@ -177,7 +178,6 @@ class LinkTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(sim.IsOpen()) << "no pseudo-terminal";
     InstallLanguageFiles(folders);
-    Locale::OverrideLCID("409");
     ModMain::SysLCID = "409";
     ModFunLang::SetLanguage(1);
     Mod_basComm::CommPortNo = sim.Path();
@@ -202,7 +202,6 @@ class LinkTest : public ::testing::Test {
     Mod_basComm::SetTimeoutsForTests(-1, 0, 0);
     Mod_Log::CommLogOn = 0;
     Mod_Log::SetClockForTests("");
-    Locale::OverrideLCID("");
     ModFun_Pro::InstallTransferView(nullptr);
   }
 
@@ -226,6 +225,8 @@ class LinkTest : public ::testing::Test {
     return DecodeFromNewCodeplug([this] { sim.CopyTo(ModComm::CommData()); }, database, other);
   }
 
+  // Western code page for every link test, put back when the test ends.
+  TestSupport::LCIDGuard english_{"409"};
   UI::ScriptedUI ui;
   TestSupport::IsolatedFolders folders;
   SimRadio sim;

@@ -1,5 +1,6 @@
 // The radio's programming password in the block at 0x2FA0020.
 #include "link_fixture.h"
+#include "support/lcid_guard.h"
 
 namespace link_test {
 namespace {
@@ -25,10 +26,8 @@ void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.name; }
 
 class RadioPasswordTest : public ::testing::TestWithParam<PasswordCase> {
  protected:
-  void SetUp() override {
-    Locale::OverrideLCID("409");
-    ModMain::SysLCID = "409";
-  }
+  void SetUp() override { ModMain::SysLCID = "409"; }
+  TestSupport::LCIDGuard english_{"409"};
 };
 
 TEST_P(RadioPasswordTest, PasswordEndsAtTheFirstZeroOrFFByte) {
@@ -47,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Password, ComparisonKeepsCaseAndLeadingBlanks) {
-  Locale::OverrideLCID("409");
+  TestSupport::LCIDGuard english("409");
   ModMain::SysLCID = "409";
   const auto reply = ReplyWith({'A', 'b', '1', 0xFF});
   struct Case {

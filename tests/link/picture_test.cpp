@@ -9,7 +9,7 @@
 
 #include "link/picture.h"
 #include "model/lang.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 
 namespace {

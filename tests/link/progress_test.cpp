@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "link/progress.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "link_fixture.h"
@@ -181,29 +182,59 @@ TEST_F(SerialPortTest, OpenFailureNamesTheReason) {
 }
 
 TEST_F(SerialPortTest, PortListTakesTheKernelsSerialDevicesInNumberOrder) {
-  TestSupport::ScratchDir dev;
-  for (const char* name : {"ttyS1", "ttyUSB10", "ttyACM0", "ttyUSB2", "ttyUSB0", "ttyUSBx", "tty0", "ttyS0"})
-    std::filesystem::create_symlink("/dev/null", dev.path() / name);
-  dev.Write("ttyS2", "not a device");
+  namespace fs = std::filesystem;
+  // A tty class folder as the kernel shows it: adapters and a real board port have a device
+  // behind them; ttyS1..ttyS3 are names kept for ports the machine lacks (no UART type);
+  // tty0 and console are no ports at all (no device).
+  TestSupport::ScratchDir sys, dev;
+  struct Tty {
+    const char* name;
+    bool device;
+    const char* type;   // nullptr: no type attribute (not a serial-core port)
+  };
+  const Tty ttys[] = {
+      {"ttyS0", true, "4\n"},   {"ttyS1", true, "0\n"},   {"ttyS2", true, "0"},     {"ttyS3", true, "0\n"},
+      {"ttyUSB10", true, nullptr}, {"ttyACM0", true, nullptr}, {"ttyUSB2", true, nullptr}, {"ttyUSB0", true, nullptr},
+      {"ttyAMA0", true, "95\n"}, {"tty0", false, nullptr},   {"console", false, nullptr}, {"ttyUSB7", true, nullptr},
+  };
+  for (const Tty& t : ttys) {
+    fs::create_directories(sys.path() / t.name);
+    if (t.device) fs::create_directory_symlink(sys.path(), sys.path() / t.name / "device");
+    if (t.type) sys.Write(std::string(t.name) + "/type", t.type);
+    if (std::string_view(t.name) != "ttyUSB7")   // its node has not appeared in /dev (yet)
+      fs::create_symlink("/dev/null", dev.path() / t.name);
+  }
+  dev.Write("ttyACM0.bak", "");
   CommPortNo.clear();
-  const std::string d = dev.path().string();
-  EXPECT_EQ(ModSetComm2::ListPorts(d), (std::vector<std::string>{d + "/ttyUSB0", d + "/ttyUSB2", d + "/ttyUSB10",
-                                                                  d + "/ttyACM0", d + "/ttyS0", d + "/ttyS1"}));
-  EXPECT_EQ(ModSetComm2::GetFirstPort(d), d + "/ttyUSB0");
-  // A configured port outside the list is added when it exists.
+  const std::string s = sys.path().string(), d = dev.path().string();
+  EXPECT_EQ(ModSetComm2::ListPorts(s, d), (std::vector<std::string>{d + "/ttyUSB0", d + "/ttyUSB2", d + "/ttyUSB10",
+                                                                     d + "/ttyACM0", d + "/ttyAMA0", d + "/ttyS0"}));
+  EXPECT_EQ(ModSetComm2::GetFirstPort(s, d), d + "/ttyUSB0");
+
+  // A node that is no character device is not offered.
+  fs::remove(dev.path() / "ttyAMA0");
+  dev.Write("ttyAMA0", "not a device");
+  EXPECT_FALSE(ModSetComm2::PortExists(d + "/ttyAMA0"));
+  const auto withoutBoard = ModSetComm2::ListPorts(s, d);
+  EXPECT_EQ(std::count(withoutBoard.begin(), withoutBoard.end(), d + "/ttyAMA0"), 0);
+  ASSERT_EQ(withoutBoard.size(), 5u);
+
+  // A configured port outside the list is added when it exists, once.
   Pty pty;
   CommPortNo = pty.path;
-  EXPECT_EQ(ModSetComm2::ListPorts(d).back(), pty.path);
-  CommPortNo = d + "/ttyACM0";
-  EXPECT_EQ(ModSetComm2::ListPorts(d).size(), 6u);
-  CommPortNo = d + "/ttyACM9";
-  EXPECT_EQ(ModSetComm2::ListPorts(d).size(), 6u);
   EXPECT_TRUE(ModSetComm2::PortExists(pty.path));
-  EXPECT_FALSE(ModSetComm2::PortExists(d + "/ttyS2"));
+  EXPECT_EQ(ModSetComm2::ListPorts(s, d).back(), pty.path);
+  EXPECT_EQ(ModSetComm2::ListPorts(s, d).size(), 6u);
+  CommPortNo = d + "/ttyACM0";
+  EXPECT_EQ(ModSetComm2::ListPorts(s, d), withoutBoard);
+  CommPortNo = d + "/ttyACM9";
+  EXPECT_EQ(ModSetComm2::ListPorts(s, d), withoutBoard);
+
+  // No tty class folder, no ports.
   TestSupport::ScratchDir empty;
   CommPortNo.clear();
-  EXPECT_TRUE(ModSetComm2::ListPorts(empty.path().string()).empty());
-  EXPECT_EQ(ModSetComm2::GetFirstPort(empty.path().string()), "");
+  EXPECT_TRUE(ModSetComm2::ListPorts(empty.path().string(), d).empty());
+  EXPECT_EQ(ModSetComm2::GetFirstPort(empty.path().string(), d), "");
 }
 
 TEST_F(SerialPortTest, PortSettingIsADevicePath) {

@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "support/lcid_guard.h"
 
 namespace link_test {
 namespace {
@@ -692,7 +693,7 @@ TEST_F(LinkTest, RadioInformationReadsThePasswordBlockThenTheWholeArea) {
 // ---- the communication log ----
 
 TEST_F(LinkTest, LogHoldsOneTransferAndIsSavedInItsLineForms) {
-  Locale::OverrideLCID("804");
+  TestSupport::LCIDGuard chinese("804");
   LoadRadioWithFixture();
   ResetLiveData();
   ResetImage();
@@ -734,7 +735,6 @@ TEST_F(LinkTest, LogHoldsOneTransferAndIsSavedInItsLineForms) {
   EXPECT_EQ(lines[15], "\"PC Tx:52 02 64 00 00 10 \"") << "the first block: the contact bitmap";
   EXPECT_EQ(lines[16].size(), 1 + 6 + 24 * 3 + 1);
   for (const std::string& l : lines) ASSERT_TRUE(l.size() >= 2 && l.front() == '"' && l.back() == '"') << l;
-  Locale::OverrideLCID("409");
 }
 
 TEST_F(LinkTest, FailedTransferSavesNoLog) {

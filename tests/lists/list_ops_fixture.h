@@ -15,7 +15,7 @@
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 namespace listops_test {
 

@@ -12,7 +12,7 @@
 #include "platform/fixed_text.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 namespace {
 

@@ -16,8 +16,9 @@
 #include "model/model_identity.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
+#include "support/lcid_guard.h"
 
 namespace {
 
@@ -166,10 +167,7 @@ TEST_F(DefaultChannel, StoredFormFollowsTheFileLayout) {
 }
 
 TEST_F(DefaultChannel, NameTakesTheSystemCodePage) {
-  struct LocaleScope {
-    LocaleScope() { Locale::OverrideLCID("407"); }   // CP1252
-    ~LocaleScope() { Locale::OverrideLCID(""); }
-  } german;
+  TestSupport::LCIDGuard german("407");   // CP1252
   ChannelData c = SampleChannel();
   c.Name.Set(std::string_view("Kanal \xC3\xA4"));   // "Kanal ä"
   const auto b = Mod_Default::ToStoredBytes(c);

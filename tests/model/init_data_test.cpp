@@ -67,9 +67,9 @@ struct ListCase {
   std::function<::testing::AssertionResult()> check;
 };
 
-template <class R, std::size_t N, class F>
-::testing::AssertionResult EveryEntry(const std::array<R, N>& list, F ok) {
-  for (std::size_t i = 0; i < N; ++i)
+template <class List, class F>
+::testing::AssertionResult EveryEntry(const List& list, F ok) {
+  for (std::size_t i = 0; i < list.size(); ++i)
     if (!ok(list[i], i)) return ::testing::AssertionFailure() << "entry at position " << i;
   return ::testing::AssertionSuccess();
 }

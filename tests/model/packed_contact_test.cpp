@@ -12,7 +12,7 @@
 #include "model/conversions.h"
 #include "model/packed_contact.h"
 #include "platform/bytes.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 
 namespace {

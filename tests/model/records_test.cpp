@@ -16,6 +16,7 @@
 #include "model/stored_form.h"
 #include "platform/locale.h"
 #include "platform/utf.h"
+#include "support/lcid_guard.h"
 
 namespace {
 
@@ -352,7 +353,7 @@ TEST(StoredForm, TextsKeepZeroCharactersAndTheirPadding) {
 }
 
 TEST(StoredForm, TextsFollowTheSystemCodePageByDefault) {
-  Locale::OverrideLCID("419");  // Russian: code page 1251
+  TestSupport::LCIDGuard russian("419");  // code page 1251
   SelfCodeData s{};
   s.Name.Set(std::u16string_view(u"\u0416"));
   std::vector<uint8_t> stored = StoredForm::ToBytes(s);
@@ -360,7 +361,6 @@ TEST(StoredForm, TextsFollowTheSystemCodePageByDefault) {
   SelfCodeData back{};
   ASSERT_EQ(StoredForm::Read(back, stored), 37u);
   EXPECT_EQ(back.Name[0], u'\u0416');
-  Locale::OverrideLCID("");
 }
 
 // ---- the variable byte array --------------------------------------------------------------
@@ -524,8 +524,9 @@ TEST(RadioInformation, StartUpContentsFollowTheDateAndTheLocale) {
   };
   const Case cases[] = {
       {"409", u"3/7/2024"}, {"804", u"2024/3/7"}, {"404", u"2024/3/7"}, {"407", u"07.03.2024"}, {"419", u"07.03.2024"}};
+  TestSupport::LCIDGuard locale("409");
   for (const Case& c : cases) {
-    Locale::OverrideLCID(c.lcid);
+    locale.Set(c.lcid);
     ModEMG::EMGData = RadioInformation{};
     ModEMG::EMGData.RadioInfoBand = 7;
     ModEMG::EMGData.RadioInfoValue = 42;
@@ -546,16 +547,14 @@ TEST(RadioInformation, StartUpContentsFollowTheDateAndTheLocale) {
     EXPECT_EQ(e.RadioInfoText9.raw(), WithNulAndBlanks(c.date, 16));
     EXPECT_EQ(e.RadioInfoText10.raw(), WithNulAndBlanks(u"", 16));
   }
-  Locale::OverrideLCID("");
 }
 
 TEST(RadioInformation, DecemberAndTwoDigitDaysFillTheFields) {
-  Locale::OverrideLCID("409");
+  TestSupport::LCIDGuard english("409");
   ModEMG::InitEMGData(1999, 12, 31);
   EXPECT_EQ(ModEMG::EMGData.RadioInfoText1.raw(), std::u16string_view(u"1999123100000001"));
   EXPECT_EQ(ModEMG::EMGData.RadioInfoText2.raw(), WithNulAndBlanks(u"12/31/1999", 16));
   EXPECT_EQ(ModEMG::EMGData.RadioInfoText6.raw(), std::u16string_view(u"12-1-E-1"));
-  Locale::OverrideLCID("");
 }
 
 TEST(RadioInformation, WithoutADateTodayIsUsed) {

@@ -12,7 +12,8 @@
 #include "platform/locale.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/lcid_guard.h"
+#include "support/scripted_ui.h"
 
 namespace fs = std::filesystem;
 
@@ -58,16 +59,22 @@ TEST(CodePage, CharBoundaryNeverSplitsADoubleByteCharacter) {
 }
 
 TEST(Locale, MapsEnvironmentAndOverride) {
-  Locale::OverrideLCID("419");
-  EXPECT_EQ(Locale::SystemLCID(), "419");
-  EXPECT_EQ(Locale::SystemCodePage(), 1251);
-  Locale::OverrideLCID("804");
-  EXPECT_EQ(Locale::SystemCodePage(), 936);
-  Locale::OverrideLCID("404");
-  EXPECT_EQ(Locale::SystemCodePage(), 950);
-  Locale::OverrideLCID("407");
-  EXPECT_EQ(Locale::SystemCodePage(), 1252);
-  Locale::OverrideLCID("");
+  const std::string before = Locale::OverriddenLCID();
+  {
+    TestSupport::LCIDGuard locale("419");
+    EXPECT_EQ(Locale::SystemLCID(), "419");
+    EXPECT_EQ(Locale::SystemCodePage(), 1251);
+    locale.Set("804");
+    EXPECT_EQ(Locale::SystemCodePage(), 936);
+    {
+      TestSupport::LCIDGuard inner("404");
+      EXPECT_EQ(Locale::SystemCodePage(), 950);
+    }
+    EXPECT_EQ(Locale::SystemLCID(), "804") << "an inner guard puts back the outer identifier";
+    locale.Set("407");
+    EXPECT_EQ(Locale::SystemCodePage(), 1252);
+  }
+  EXPECT_EQ(Locale::OverriddenLCID(), before);
 }
 
 TEST(Ini, ReadsThePrivateProfileWay) {

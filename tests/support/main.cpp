@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,7 +50,9 @@ int main(int argc, char** argv) {
     std::string v;
     if (a == "--empty") empty = true;
     else if (a == "--quiet") quiet = true;
-    else if (a == "--band" && value(v)) band = std::atoi(v.c_str());
+    else if (a == "--band" && value(v)) {
+      if (std::from_chars(v.data(), v.data() + v.size(), band).ptr != v.data() + v.size()) return Usage();
+    }
     else if (a == "--model" && value(v)) model = v;
     else if (a == "--version" && value(v)) version = v;
     else if (a == "--password" && value(v)) password = v;

@@ -264,19 +264,19 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
   const DTMFData& dt = h.DTMFSetData;
   const Tone2Data& t2 = h.Tone2SetData;
 
-  // 1 header
+  // header
   o.F(h.Model, 8);
   o.N(h.Band, 2);
   o.F(h.Version, 4);
   o.U8(packedContacts ? 1 : 0);
-  // 2 5-tone settings
+  // 5-tone settings
   for (uint8_t f : {t5.UncodeAck, t5.UncodeToneSet, t5.UncodeToneCount, t5.UncodeToneLong}) o.U8(f);
   o.T(t5.UncodeTones2, 7);
   for (uint8_t f : {t5.EncodeDelay, t5.EndTM, t5.LockOutTM, t5.UncodeResetTime}) o.U8(f);
   for (int16_t f : {t5.FirstDelay, t5.Beep, t5.ANI_InterChar, t5.StopTimeCode, t5.StopTime, t5.DecodeTime,
                     t5.FirstDelayAfterStop})
     o.U8(f);
-  // 3 5-tone decode codes (entries that differ from the default)
+  // 5-tone decode codes (entries that differ from the default)
   {
     std::vector<int> used;
     for (int i = 0; i < 16; ++i) {
@@ -299,7 +299,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
       o.T(e.ToneShow, 16);
     }
   }
-  // 4, 5 start and end code
+  // start and end code
   for (const Tone5Info* c : {&t5.Tone5InfoStart, &t5.Tone5InfoEnd}) {
     o.U8(c->ToneCount);
     if (c->ToneCount != 0) {
@@ -308,7 +308,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
       o.U8(c->ToneLong);
     }
   }
-  // 6 5-tone encode list
+  // 5-tone encode list
   o.U8(CountValid(t5.Info));
   for (std::size_t i = 0; i < t5.Info.size(); ++i) {
     const Tone5Info& e = t5.Info[i];
@@ -318,10 +318,10 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     o.T(e.Tones, 40);
     o.T(e.ToneShow, 8);
   }
-  // 7 late 5-tone settings
+  // late 5-tone settings
   if (v >= 1029) o.U8(t5.UncodeOptionBits);
   if (v >= 1045) o.U8(t5.UncodeOptionFlag);
-  // 8 DTMF encode list
+  // DTMF encode list
   {
     int n = 0;
     for (const DTMFCode& c : dt.DTMFEncInfo)
@@ -335,18 +335,18 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
       o.T(c.Code, 16);
     }
   }
-  // 9 single DTMF codes
+  // single DTMF codes
   for (const DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun}) {
     o.U8(c->Length);
     if (c->Length > 0) o.T(c->Code, 16);
   }
-  // 10 DTMF settings
+  // DTMF settings
   for (int16_t f : {dt.InterCode, dt.GroupCode, dt.UncodeAck, dt.DTMF_TM, dt.EncodeDelay, dt.DTMF_DECTM}) o.U8(f);
   o.F(dt.DTMFID, 3);
   for (int16_t f : {dt.DTMF_Beep, dt.DTMF_ENDTM, dt.DTMF_LOCKOUTTM, dt.DTMFSpeed, dt.PTTID, dt.D_Code}) o.U8(f);
-  // 11 2-tone settings
+  // 2-tone settings
   for (uint8_t f : {t2.Tone1, t2.Tone2, t2.LongTone, t2.Interval, t2.ResetTime, t2.Beep}) o.U8(f);
-  // 12 2-tone encode list
+  // 2-tone encode list
   o.U8(CountValid(t2.Inf));
   for (std::size_t i = 0; i < t2.Inf.size(); ++i) {
     const tone2inf& e = t2.Inf[i];
@@ -356,22 +356,22 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     o.D(e.SecondTone, 2, 1);
     o.T(e.ToneShow, 8);
   }
-  // 13 optional settings, 14 alarm
+  // optional settings, alarm
   WriteOption(o, h.OptionData);
   WriteAlarm(o, h.AlertData);
-  // 15 quick calls
+  // quick calls
   for (const QiuckCall& q : h.QuickCallList) {
     o.U8(q.Kind);
     if (q.Kind > 0) o.N(q.Call_ID, 2);
   }
-  // 16 status messages
+  // status messages
   o.U8(CountValid(h.StatusInfoList));
   for (std::size_t i = 0; i < h.StatusInfoList.size(); ++i) {
     if (h.StatusInfoList[i].Valid <= 0) continue;
     o.U8(static_cast<int>(i));
     o.T(h.StatusInfoList[i].Content, 32);
   }
-  // 17 one-touch keys (entries that differ from the default)
+  // one-touch keys (entries that differ from the default)
   {
     std::vector<int> used;
     for (int i = 0; i < 24; ++i) {
@@ -392,11 +392,11 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
       o.U8(k.Content_ID);
     }
   }
-  // 18 channels
+  // channels
   o.N(CountValid(d.CHs), 2);
   for (std::size_t i = 0; i < d.CHs.size(); ++i)
     if (d.CHs[i].Valid > 0) WriteChannel(o, static_cast<int>(i), d.CHs[i], v);
-  // 19 radio IDs
+  // radio IDs
   o.U8(CountValid(d.Persons));
   for (std::size_t i = 0; i < d.Persons.size(); ++i) {
     const SelfCodeData& p = d.Persons[i];
@@ -405,7 +405,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     o.N(p.Code, 3);
     o.T(p.Name, 26);
   }
-  // 20 zones, 21 zone hide flags
+  // zones, zone hide flags
   o.U8(CountValid(d.Zones));
   for (std::size_t i = 0; i < d.Zones.size(); ++i) {
     const Zone& z = d.Zones[i];
@@ -420,7 +420,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
   if (v >= 1041)
     for (const Zone& z : d.Zones)
       if (z.Valid > 0) o.B(z.ZoneHide);
-  // 22 scan lists
+  // scan lists
   o.U8(CountValid(d.Scans));
   for (std::size_t i = 0; i < d.Scans.size(); ++i) {
     const ScanList& s = d.Scans[i];
@@ -441,7 +441,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
       o.N(k < 50 ? s.CH_Index[static_cast<std::size_t>(k)] : 0, 2);
     }
   }
-  // 23 address book
+  // address book
   o.U8(CountValid(d.CBs));
   for (std::size_t i = 0; i < d.CBs.size(); ++i) {
     const CommunicationUnit& c = d.CBs[i];
@@ -452,7 +452,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     else o.B(0);   // an entry without digits: its empty text alone
     o.T(c.CBName, 15);
   }
-  // 24 contacts
+  // contacts
   if (packedContacts) {
     PackedStream(o, false, d, 3);
   } else {
@@ -472,9 +472,9 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
       o.T(c.Remarks, 16);
     }
   }
-  // 25 digital contact database
+  // digital contact database
   PackedStream(o, true, d, v > 1034 ? 4 : 3);
-  // 26 friends
+  // friends
   {
     std::vector<int32_t> friends;
     for (std::size_t i = 0; i < d.RX_Contacts.size(); ++i) {
@@ -484,14 +484,14 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     o.N(static_cast<int64_t>(friends.size()), 2);
     for (int32_t i : friends) o.N(i, 3);
   }
-  // 27 prefabricated messages
+  // prefabricated messages
   o.U8(CountValid(d.PreSMSs));
   for (std::size_t i = 0; i < d.PreSMSs.size(); ++i) {
     if (d.PreSMSs[i].Valid <= 0) continue;
     o.U8(static_cast<int>(i));
     o.T(d.PreSMSs[i].Context, 200);
   }
-  // 28 FM broadcast channels
+  // FM broadcast channels
   o.U8(CountValid(d.FMs));
   for (std::size_t i = 0; i < d.FMs.size(); ++i) {
     const Fmdata& f = d.FMs[i];
@@ -500,7 +500,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     o.U8(f.Scan);
     o.D(f.RxFre, 2, 2);
   }
-  // 29 receive group lists (as they are)
+  // receive group lists (as they are)
   o.U8(CountValid(d.GCalls));
   for (std::size_t i = 0; i < d.GCalls.size(); ++i) {
     const GCall_List& g = d.GCalls[i];
@@ -510,7 +510,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     o.U8(g.G_Count);
     for (int k = 0; k < g.G_Count; ++k) o.N(k < 64 ? g.G_Call[static_cast<std::size_t>(k)] : 0, 2);
   }
-  // 30 basic encryption codes (set ones)
+  // basic encryption codes (set ones)
   {
     int n = 0;
     for (const EMG_Code& c : d.EMG_Codes)
@@ -524,7 +524,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
       o.N(c.Code_E, 2);
     }
   }
-  // 31 auto-repeater offsets (from 0.001 MHz)
+  // auto-repeater offsets (from 0.001 MHz)
   {
     int n = 0;
     for (double f : d.AutoRepFreqs)
@@ -536,7 +536,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
       o.D(d.AutoRepFreqs[i], 3, 5);
     }
   }
-  // 32 2-tone decode list
+  // 2-tone decode list
   o.U8(CountValid(d.Tone2_Decodes));
   for (std::size_t i = 0; i < d.Tone2_Decodes.size(); ++i) {
     const Tone2_Decode& e = d.Tone2_Decodes[i];
@@ -547,16 +547,16 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     o.U8(e.Decode_ACK);
     o.T(e.ToneShow, 16);
   }
-  // 33 prompt tone sequences
+  // prompt tone sequences
   for (const auto* seq : {&d.ToneTip_S, &d.ToneTip_E, &d.ToneTip_O})
     for (const ToneTip& t : *seq) {
       o.N(t.Freq, 2);
       o.N(t.Time, 2);
     }
-  // 34 GPS text, 35 APRS first part
+  // GPS text, APRS first part
   o.T(d.GpsExampleText, 32);
   WriteAprsFirst(o, d.AprsData);
-  // 36 roaming channels
+  // roaming channels
   o.N(CountValid(d.WanderCHs), 2);
   for (std::size_t i = 0; i < d.WanderCHs.size(); ++i) {
     const Wander_Channel& w = d.WanderCHs[i];
@@ -568,7 +568,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     o.U8(w.Slot);
     o.T(w.WCName, 16);
   }
-  // 37 roaming zones
+  // roaming zones
   o.N(CountValid(d.RomaZones), 2);
   for (std::size_t i = 0; i < d.RomaZones.size(); ++i) {
     const RomaZone& r = d.RomaZones[i];
@@ -578,10 +578,10 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     o.U8(r.RomaCH_Count);
     for (int k = 0; k < r.RomaCH_Count; ++k) o.U8(k < 64 ? r.RomaCH_Index[static_cast<std::size_t>(k)] : 0);
   }
-  // 38 APRS second part, 39 extended optional settings
+  // APRS second part, extended optional settings
   WriteAprsSecond(o, d.AprsData, v);
   WriteOptionalEx(o, d.OptionalExData, v);
-  // 40 talker alias
+  // talker alias
   {
     const Talk_Alias& t = d.TalkAliasData;
     for (uint8_t f : {t.SctTxTalkAliasEn, t.SctTxTalkAliasKind, t.SctRxTalkAliasDis, t.SctTalkAliasForm}) o.U8(f);
@@ -589,14 +589,14 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
     if (v >= 1002)
       for (uint8_t f : {t.WxAlarm, t.RepMode, t.KeyVoice, t.SpkMode, t.GpsAntMode}) o.U8(f);
   }
-  // 41 AES keys
+  // AES keys
   if (v >= 1005)
     for (const EMG_Code32& k : d.EMG_Code32s) {
       o.F(k.EMG_Key, v >= 1012 ? 64 : 32);
       o.U8(k.key_id);
       o.U8(k.aes_key_num);
     }
-  // 42 AM channels, 43 their texts
+  // AM channels, their texts
   if (v >= 1028) {
     o.U8(CountValid(d.AMs));
     for (std::size_t i = 0; i < d.AMs.size(); ++i) {
@@ -611,7 +611,7 @@ std::vector<uint8_t> WriteImage(const CodeplugData& d, int v, bool packedContact
   if (v >= 1032)
     for (const AMData& a : d.AMs)
       if (a.Valid > 0) o.F(a.Name, 16);
-  // 44 zone fences
+  // zone fences
   if (v >= 1041) {
     const std::size_t n = v >= 1045 ? 32 : 16;
     for (std::size_t i = 0; i < n; ++i) {
@@ -645,14 +645,14 @@ template <class R>
 void Put(std::vector<uint8_t>& out, const R& r) {
   StoredForm::Append(out, r);
 }
-template <class R, std::size_t N>
-void PutAll(std::vector<uint8_t>& out, const std::array<R, N>& a) {
-  for (const R& r : a) StoredForm::Append(out, r);
+template <class List>
+void PutAll(std::vector<uint8_t>& out, const List& a) {
+  for (const auto& r : a) StoredForm::Append(out, r);
 }
-template <class R, std::size_t N>
-int32_t PutUsed(std::vector<uint8_t>& out, const std::array<R, N>& a) {
+template <class List>
+int32_t PutUsed(std::vector<uint8_t>& out, const List& a) {
   int32_t n = 0;
-  for (const R& r : a)
+  for (const auto& r : a)
     if (r.Valid > 0) {
       StoredForm::Append(out, r);
       ++n;
@@ -673,7 +673,7 @@ void PutF64(std::vector<uint8_t>& out, double v) {
 }
 
 // The settings record: DataHead whole, or the oldest record (header, 200 16-bit values, the
-// groups, 18 one-touch keys).
+// groups, one-touch keys).
 void PutHead(std::vector<uint8_t>& out, const DataHeadRecord& h, bool oldest) {
   if (!oldest) {
     Put(out, h);

@@ -1,9 +1,9 @@
 #pragma once
 // Writers of codeplug files of every data version and of the older own layouts, for tests.
 //
-// They are written from the published byte layouts (the section and field order of the data
-// image, the table of the versions that introduced each field, the packed record layouts of
-// the older files) and share no code with the program's readers or writers, so a reader
+// They are written by hand, byte by byte (the section and field order of the data image, the
+// versions that introduced each field, the packed record layouts of the older files), and
+// share no code with the program's readers or writers, so a reader
 // fault does not hide itself in a fixture. The record stored forms (model/stored_form.h) and
 // the packed contact stream (model/packed_contact.h) of the data model are used as given.
 //

@@ -48,8 +48,4 @@ class ScriptedUI : public UserInterface {
   UserInterface* previous_ = nullptr;
 };
 
-// The default answer of a message box with these buttons: OK for OK/OKCancel, Yes for
-// YesNo/YesNoCancel, Retry for RetryCancel, Abort for AbortRetryIgnore.
-Answer DefaultAnswer(Buttons b);
-
 }  // namespace UI

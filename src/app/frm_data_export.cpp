@@ -1,0 +1,86 @@
+#include "app/frm_data_export.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/lang.h"
+
+namespace {
+
+QString LangText(int n) { return QString::fromStdString(ModFunLang::GetLangText(n, "OTHER")); }
+
+}  // namespace
+
+DataExportDialogBase::DataExportDialogBase(QWidget* parent, const char* name, int captionText, Command command)
+    : QDialog(parent), command_(command) {
+  setObjectName(name);
+  setWindowTitle(LangText(captionText));
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setMinimumWidth(320);
+
+  cmdCommand1 = new QPushButton(LangText(3201), this);
+  cmdCommand1->setObjectName("cmdCommand1");
+  cmdCommand1->setDefault(true);
+  connect(cmdCommand1, &QPushButton::clicked, this, [this] { cmdCommand1_Click(); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdCommand1);
+  buttons->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(ProgressBar1);
+  layout->addSpacing(8);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void DataExportDialogBase::cmdCommand1_Click() {
+  if (running_) return;
+  running_ = true;
+  cmdCommand1->setEnabled(false);
+  command_(this);
+  cmdCommand1->setEnabled(true);
+  running_ = false;
+  cmdCommand1->setFocus();
+}
+
+void DataExportDialogBase::SetProgress(double percent) {
+  ProgressBar1->setValue(static_cast<int>(percent));
+  // The full export does not give the windows a turn between its steps: draw the bar now.
+  ProgressBar1->repaint();
+}
+
+void DataExportDialogBase::closeEvent(QCloseEvent* e) {
+  if (running_) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+void DataExportDialogBase::reject() {
+  if (!running_) QDialog::reject();
+}
+
+frm_dataExport::frm_dataExport(QWidget* parent)
+    : DataExportDialogBase(parent, "frm_dataExport", 3200, &DataExport::cmdCommand1_Click) {}
+
+void frm_dataExport::ShowModal(QWidget* parent) {
+  frm_dataExport dlg(parent);
+  dlg.exec();
+}
+
+frm_dataExport1::frm_dataExport1(QWidget* parent)
+    : DataExportDialogBase(parent, "frm_dataExport1", 3202, &DataExport1::cmdCommand1_Click) {}
+
+void frm_dataExport1::ShowModal(QWidget* parent) {
+  frm_dataExport1 dlg(parent);
+  dlg.exec();
+}

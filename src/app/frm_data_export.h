@@ -1,0 +1,51 @@
+#pragma once
+// The two dialogs of the phone-app database exports: frm_dataExport (the whole codeplug)
+// and frm_dataExport1 (the digital contact database alone). Each holds a progress bar and
+// one button; the button runs the export (exchange/db3_export.h), which asks for the file
+// through the UI interface. While a run is in progress the button is disabled and the
+// dialog cannot be closed, so a second run cannot start.
+#include <QDialog>
+
+#include "exchange/db3_export.h"
+
+class QCloseEvent;
+class QProgressBar;
+class QPushButton;
+
+class DataExportDialogBase : public QDialog, private Db3::ExportProgress {
+  Q_OBJECT
+ public:
+  bool Running() const { return running_; }
+
+ protected:
+  using Command = Db3::ExportResult (*)(Db3::ExportProgress*);
+  DataExportDialogBase(QWidget* parent, const char* name, int captionText, Command command);
+
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+
+ private:
+  void cmdCommand1_Click();
+  void SetProgress(double percent) override;
+
+  QProgressBar* ProgressBar1 = nullptr;
+  QPushButton* cmdCommand1 = nullptr;
+  Command command_;
+  bool running_ = false;
+};
+
+class frm_dataExport : public DataExportDialogBase {
+  Q_OBJECT
+ public:
+  explicit frm_dataExport(QWidget* parent = nullptr);
+  // Shows the dialog modally (the Tools menu command MnuToolExportApp).
+  static void ShowModal(QWidget* parent);
+};
+
+class frm_dataExport1 : public DataExportDialogBase {
+  Q_OBJECT
+ public:
+  explicit frm_dataExport1(QWidget* parent = nullptr);
+  // Shows the dialog modally (the Tools menu command MnuToolExportApp1).
+  static void ShowModal(QWidget* parent);
+};

@@ -1,0 +1,341 @@
+#include "exchange/db3_export.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "exchange/db3_tables.h"
+#include "exchange/db3_writer.h"
+#include "image/codec_contact.h"
+#include "image/comm.h"
+#include "image/contact_prepass.h"
+#include "model/codeplug.h"
+#include "model/model_identity.h"
+#include "platform/ui.h"
+#include "platform/ui.h"
+
+namespace dbHelp {
+
+std::string DbFileName;
+
+Db3::Connection& DbConnection() {
+  static Db3::Connection c;
+  return c;
+}
+
+void OpenMemoryDb() {
+  DbConnection().Close();
+  DbConnection() = Db3::OpenMemory();
+}
+
+void CloseDb() { DbConnection().Close(); }
+
+}  // namespace dbHelp
+
+namespace Db3 {
+
+namespace {
+
+bool g_running = false;
+
+// Marks a run; a second one is refused while it lasts.
+class RunGuard {
+ public:
+  RunGuard() { g_running = true; }
+  ~RunGuard() { g_running = false; }
+  RunGuard(const RunGuard&) = delete;
+  RunGuard& operator=(const RunGuard&) = delete;
+};
+
+// The statements of one transaction, prepared once per table.
+class Writers {
+ public:
+  explicit Writers(const Connection& db) : db_(db) {}
+  TableWriter& operator[](const Table& t) {
+    auto it = w_.find(&t);
+    if (it == w_.end()) it = w_.emplace(&t, std::make_unique<TableWriter>(db_, t)).first;
+    return *it->second;
+  }
+
+ private:
+  const Connection& db_;
+  std::map<const Table*, std::unique_ptr<TableWriter>> w_;
+};
+
+void CreateTables(const Connection& db, std::span<const Table* const> schema) {
+  for (const Table* t : schema) {
+    db.Exec(t->create, std::string("Creating the table ") + t->name);
+    if (t == &T_machine) {
+      MachineRow row{ModMain::BandType, {}};
+      row.type.Set(std::u16string_view(u"R440MB"));
+      TableWriter(db, T_machine).Write(row);
+    } else if (t == &T_android_metadata) {
+      LocaleRow row{};
+      row.locale.Set(std::u16string_view(u"en_US"));
+      TableWriter(db, T_android_metadata).Write(row);
+    }
+  }
+}
+
+// Shows what the contact pre-pass and encoder would have shown in their own message boxes
+// as part of the export's one failure message instead; everything else goes through.
+class CapturedMessages : public UI::UserInterface {
+ public:
+  CapturedMessages() : next_(UI::Current()) { previous_ = UI::Install(this); }
+  ~CapturedMessages() override { UI::Install(previous_); }
+  CapturedMessages(const CapturedMessages&) = delete;
+  CapturedMessages& operator=(const CapturedMessages&) = delete;
+
+  UI::Answer MsgBox(const std::string& text, UI::Buttons buttons, UI::Icon, const std::string&) override {
+    if (!texts.empty()) texts += "\r\n";
+    texts += text;
+    return UI::DefaultAnswer(buttons);
+  }
+  std::optional<std::string> InputBox(const std::string& p, const std::string& t, const std::string& d) override {
+    return next_.InputBox(p, t, d);
+  }
+  std::optional<std::string> Password(const std::string& p, const std::string& t) override {
+    return next_.Password(p, t);
+  }
+  std::optional<std::string> ChooseFile(const UI::FileDialog& d) override { return next_.ChooseFile(d); }
+  void Yield() override { next_.Yield(); }
+
+  std::string texts;
+
+ private:
+  UI::UserInterface& next_;
+  UI::UserInterface* previous_ = nullptr;
+};
+
+// The whole command of either dialog.
+template <class Create, class Insert>
+ExportResult RunExport(ExportProgress* progress, Create create, Insert insert) {
+  if (g_running) return ExportResult::Busy;
+  RunGuard guard;
+
+  UI::FileDialog fd;
+  fd.save = true;
+  fd.filter = "(*.db3)";
+  fd.defaultName = dbHelp::DbFileName;
+  const std::optional<std::string> chosen = UI::Current().ChooseFile(fd);
+  if (!chosen || chosen->empty()) return ExportResult::Cancelled;
+  dbHelp::DbFileName = *chosen;
+
+  try {
+    dbHelp::OpenMemoryDb();
+    const Connection& db = dbHelp::DbConnection();
+    create(db);
+    insert(db, progress);
+    SaveToFile(db, dbHelp::DbFileName);
+  } catch (const Db3Failure& f) {
+    dbHelp::CloseDb();
+    UI::MsgBox(std::string(kExportFailedText) + "\r\n" + f.step + "\r\n" + f.reason, UI::Buttons::OK,
+               UI::Icon::Critical);
+    return ExportResult::Failed;
+  } catch (const std::exception& e) {
+    dbHelp::CloseDb();
+    UI::MsgBox(std::string(kExportFailedText) + "\r\n" + e.what(), UI::Buttons::OK, UI::Icon::Critical);
+    return ExportResult::Failed;
+  }
+  // The database in memory is of no further use; its memory goes back now.
+  dbHelp::CloseDb();
+  UI::MsgBox(kExportOkText, UI::Buttons::OK);
+  return ExportResult::Written;
+}
+
+}  // namespace
+
+bool ExportRunning() { return g_running; }
+
+}  // namespace Db3
+
+namespace DataExport {
+
+using namespace Db3;
+
+void createDatabase(const Connection& db) {
+  db.Exec("begin", "Beginning the transaction of the tables");
+  CreateTables(db, FullSchema());
+  db.Exec("commit", "Committing the tables");
+}
+
+void insert_Order_Code(const Connection& db) {
+  using namespace ModComm;
+  {
+    CapturedMessages shown;
+    if (!PrepareContactData()) throw Db3Failure("Rebuilding the contact order (PrepareContactData)", shown.texts);
+  }
+  {
+    const int16_t before = CommEncodeOK;
+    CommEncodeOK = -1;
+    CapturedMessages shown;
+    SetCommDataByContact();
+    const bool ok = CommEncodeOK != 0;
+    CommEncodeOK = before;
+    if (!ok) throw Db3Failure("Sorting the contact order (SetCommDataByContact)", shown.texts);
+  }
+  TableWriter w(db, T_Order_Code);
+  const int32_t n = std::clamp<int32_t>(OrderCodeCount, 0, static_cast<int32_t>(kOrderCodeEntries));
+  for (int32_t p = 0; p < n; ++p) {
+    const OrderCodeRow row{Order_Code[static_cast<std::size_t>(p)], Order_Code_Index[static_cast<std::size_t>(p)]};
+    w.Write(row);
+  }
+}
+
+void insert_data(const Connection& db, ExportProgress* progress) {
+  const auto at = [progress](double v) {
+    if (progress) progress->SetProgress(v);
+  };
+  db.Exec("begin", "Beginning the transaction of the rows");
+  {
+    Writers w(db);
+    CodeplugData& d = Data;
+    DataHeadRecord& head = d.DataHead;
+
+    {
+      TableWriter& t = w[T_ChannelData];
+      for (const ChannelData& ch : d.CHs)
+        if (ch.Valid > 0) t.Write(ch);
+    }
+    at(20);
+    for (const Zone& z : d.Zones) {
+      w[T_zones].Write(z);
+      w[T_zoness].Write(z);
+    }
+    at(21);
+    w[T_option].Write(head.OptionData);
+    w[T_option_key].Write(head.OptionData);
+    at(22);
+    w[T_Optional_Ex].Write(d.OptionalExData);
+    at(23);
+    for (std::size_t k = 0; k < kToneTipSteps; ++k) {
+      w[T_ToneTip_S].Write(d.ToneTip_S[k]);
+      w[T_ToneTip_E].Write(d.ToneTip_E[k]);
+      w[T_ToneTip_O].Write(d.ToneTip_O[k]);
+    }
+    at(24);
+    w[T_Talk_Alias].Write(d.TalkAliasData);
+    at(25);
+    for (const Table* t : {&T_APRS_Information, &T_APRS_Information_DigiAprsSlot, &T_APRS_Information_DigiUpChan,
+                           &T_APRS_Information_DigiUpId1, &T_APRS_Information_DigiUpAttr1})
+      w[*t].Write(d.AprsData);
+    at(26);
+    for (const ScanList& s : d.Scans)
+      for (const Table* t : {&T_ScanList, &T_ScanList_ScanSetting, &T_ScanList_ChannelList2,
+                             &T_ScanList_ChannelList2_Zone_Index, &T_ScanList_ChannelList2_CH_Index})
+        w[*t].Write(s);
+    at(28);
+    w[T_Fmdata].WriteAll(d.FMs);
+    at(29);
+    w[T_Contacts].WriteAll(d.Contacts);
+    at(59);
+    for (const GCall_List& g : d.GCalls) {
+      w[T_GCall_List].Write(g);
+      w[T_GCall_List_G_Call].Write(g);
+    }
+    at(60);
+    insert_Order_Code(db);
+    at(61);
+    w[T_Wander_Channel].WriteAll(d.WanderCHs);
+    at(62);
+    for (const RomaZone& z : d.RomaZones) {
+      w[T_Cur_RomaZones].Write(z);
+      w[T_Cur_RomaZonesList].Write(z);
+    }
+    at(63);
+    w[T_EMG_Code32s].WriteAll(d.EMG_Code32s);
+    at(64);
+    w[T_emg_codes].WriteAll(d.EMG_Codes);
+    at(65);
+    w[T_QiuckCall].WriteAll(head.QuickCallList);
+    w[T_StatusInformation].WriteAll(head.StatusInfoList);
+    w[T_OneKeys].WriteAll(head.OneKeyList);
+    at(70);
+    w[T_SelfCodeData].WriteAll(d.Persons);
+    at(72);
+    w[T_SMSData].WriteAll(d.PreSMSs);
+    at(74);
+    for (const GCall_List& g : d.GCalls) {
+      w[T_GroupCallS_64].Write(g);
+      w[T_GroupCallS_64_list].Write(g);
+    }
+    at(76);
+    w[T_CommunicationUnit].WriteAll(d.CBs);
+    at(78);
+    const Tone2Data& t2 = head.Tone2SetData;
+    w[T_Tone2Data].Write(t2);
+    w[T_tone2inf].WriteAll(t2.Inf);
+    w[T_Tone2_Decode].WriteAll(d.Tone2_Decodes);
+    at(81);
+    const Tone5Data& t5 = head.Tone5SetData;
+    w[T_Tone5Data].Write(t5);
+    w[T_Tone5Infomation2].WriteAll(t5.InfoCode);
+    w[T_Tone5InfoStart].Write(t5.Tone5InfoStart);
+    w[T_Tone5InfoEnd].Write(t5.Tone5InfoEnd);
+    w[T_Tone5Info].WriteAll(t5.Info);
+    w[T_CurTone5DefineTS].Write(t5);
+    at(86);
+    const DTMFData& dt = head.DTMFSetData;
+    w[T_DTMFData].Write(dt);
+    w[T_DTMFEncInfo].WriteAll(dt.DTMFEncInfo);
+    w[T_DTMFEncStart].Write(dt.DTMFEncStart);
+    w[T_DTMFEncEnd].Write(dt.DTMFEncEnd);
+    w[T_DTMFKill].Write(dt.DTMFKill);
+    w[T_DTMFStun].Write(dt.DTMFStun);
+    at(91);
+    w[T_alert_Information].Write(head.AlertData);
+    w[T_alert_Information_contact].Write(head.AlertData.AlarmContact);
+    at(96);
+  }
+  db.Exec("commit", "Committing the rows");
+}
+
+ExportResult cmdCommand1_Click(ExportProgress* progress) { return RunExport(progress, createDatabase, insert_data); }
+
+}  // namespace DataExport
+
+namespace DataExport1 {
+
+using namespace Db3;
+
+void createDatabase(const Connection& db) {
+  db.Exec("begin", "Beginning the transaction of the tables");
+  CreateTables(db, ContactsSchema());
+  db.Exec("commit", "Committing the tables");
+}
+
+void insert_data(const Connection& db, ExportProgress* progress) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kYieldEvery = std::chrono::milliseconds(50);
+  db.Exec("begin", "Beginning the transaction of the rows");
+  {
+    TableWriter w(db, T_DigitContacts);
+    const Contact* rx = Data.RX_Contacts.data();
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kRxContacts; ++i) n += rx[i].Valid == 1;
+    std::size_t k = 0;
+    Clock::time_point last = Clock::now();
+    for (std::size_t i = 0; i < kRxContacts; ++i) {
+      if (rx[i].Valid != 1) continue;
+      w.Write(rx[i]);
+      ++k;
+      // The clock is read every 1,024 rows, the windows get their turn every 50 ms.
+      if ((k & 1023) == 0 && k < n) {
+        const Clock::time_point now = Clock::now();
+        if (now - last >= kYieldEvery) {
+          if (progress) progress->SetProgress(static_cast<double>(k) * 100.0 / static_cast<double>(n));
+          UI::Yield();
+          last = now;
+        }
+      }
+    }
+    if (n > 0 && progress) progress->SetProgress(100.0);
+  }
+  db.Exec("commit", "Committing the rows");
+}
+
+ExportResult cmdCommand1_Click(ExportProgress* progress) { return RunExport(progress, createDatabase, insert_data); }
+
+}  // namespace DataExport1

@@ -1,0 +1,175 @@
+#pragma once
+// The tables of the phone-app database exports, each described once: its name, the CREATE
+// text exactly as the phone application knows it (misspellings and odd blanks included,
+// since SQLite keeps that text and derives each column's type affinity from it), and per
+// column the source field of the row's record and the field's kind. One writer
+// (db3_writer.h) walks these descriptions for every table.
+//
+// A table's rows come from one record each; a table whose columns take element j of an
+// array field gives one row per element of that array (the member slots of a zone, the keys
+// of the optional settings, ...), the other columns of such a row repeating the record's own
+// field (the zone's ID).
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/records.h"
+
+namespace Db3 {
+
+// The kinds of source fields.
+enum class ColKind : uint8_t { I16, I32, U8, F64, Text };
+
+// One value read from a record: a whole number, a double, or a cleaned text (a view into the
+// record's field).
+struct Value {
+  ColKind kind;
+  int64_t i = 0;
+  double d = 0;
+  std::u16string_view text;
+};
+
+struct Column {
+  const char* name;                         // the column, as the insert names it
+  ColKind kind;                             // the kind of its source field
+  uint16_t width;                           // Text: characters of the field
+  uint32_t elements;                        // > 0: the field is an array, element j is taken
+  Value (*get)(const void* record, std::size_t j);
+};
+
+struct Table {
+  const char* name;
+  std::string_view create;                  // executed as it stands
+  std::span<const Column> columns;          // in the order the rows give their values
+  // Rows per record: the element count of the array columns, 1 when there are none.
+  std::size_t RowsPerRecord() const;
+};
+
+// ---- building descriptions -------------------------------------------------------------
+
+namespace detail {
+template <class T>
+struct Member;
+template <class C, class T>
+struct Member<T C::*> {
+  using Class = C;
+  using Type = T;
+};
+template <auto M>
+using ClassOf = typename Member<decltype(M)>::Class;
+template <auto M>
+using TypeOf = typename Member<decltype(M)>::Type;
+
+template <class T>
+struct KindOf;
+template <>
+struct KindOf<int16_t> {
+  static constexpr ColKind kind = ColKind::I16;
+  static constexpr uint16_t width = 0;
+};
+template <>
+struct KindOf<int32_t> {
+  static constexpr ColKind kind = ColKind::I32;
+  static constexpr uint16_t width = 0;
+};
+template <>
+struct KindOf<uint8_t> {
+  static constexpr ColKind kind = ColKind::U8;
+  static constexpr uint16_t width = 0;
+};
+template <>
+struct KindOf<double> {
+  static constexpr ColKind kind = ColKind::F64;
+  static constexpr uint16_t width = 0;
+};
+template <std::size_t N>
+struct KindOf<FixedText<N>> {
+  static constexpr ColKind kind = ColKind::Text;
+  static constexpr uint16_t width = static_cast<uint16_t>(N);
+};
+
+template <class T>
+Value ValueOf(const T& v) {
+  if constexpr (std::is_same_v<T, double>) {
+    return Value{ColKind::F64, 0, v, {}};
+  } else if constexpr (std::is_integral_v<T>) {
+    return Value{KindOf<T>::kind, static_cast<int64_t>(v), 0, {}};
+  } else {
+    return Value{ColKind::Text, 0, 0, ModShowFreFun::RTrimNulView(v.raw())};
+  }
+}
+
+template <auto M>
+Value GetField(const void* r, std::size_t) {
+  return ValueOf(static_cast<const ClassOf<M>*>(r)->*M);
+}
+template <auto M>
+Value GetElement(const void* r, std::size_t j) {
+  return ValueOf((static_cast<const ClassOf<M>*>(r)->*M)[j]);
+}
+template <class A>
+struct ArrayOf;
+template <class T, std::size_t N>
+struct ArrayOf<std::array<T, N>> {
+  using Element = T;
+  static constexpr std::size_t size = N;
+};
+}  // namespace detail
+
+// A column taking the field M of the row's record; K states the field's kind and must be it.
+template <ColKind K, auto M>
+constexpr Column Field(const char* name) {
+  using T = detail::TypeOf<M>;
+  static_assert(detail::KindOf<T>::kind == K, "the column's kind is not its field's");
+  return Column{name, K, detail::KindOf<T>::width, 0, &detail::GetField<M>};
+}
+// A column taking element j of the array field M (one row per element).
+template <ColKind K, auto M>
+constexpr Column Element(const char* name) {
+  using A = detail::ArrayOf<detail::TypeOf<M>>;
+  static_assert(detail::KindOf<typename A::Element>::kind == K, "the column's kind is not its field's");
+  return Column{name, K, detail::KindOf<typename A::Element>::width, static_cast<uint32_t>(A::size),
+                &detail::GetElement<M>};
+}
+
+// ---- records of the rows that no codeplug record holds ---------------------------------
+
+// The row of `machine`: the band mode and the program's own model code.
+struct MachineRow {
+  int16_t id;
+  FixedText<6> type;
+};
+// The row of `android_metadata`.
+struct LocaleRow {
+  FixedText<5> locale;
+};
+// A row of `Order_Code`: a key of the contact lookup table and its list position.
+struct OrderCodeRow {
+  double Order_Code;
+  int32_t Order_Code_Index;
+};
+
+// ---- the tables ---------------------------------------------------------------------------
+
+extern const Table T_ChannelData, T_zones, T_zoness, T_option, T_option_key, T_Optional_Ex, T_ToneTip_S,
+    T_ToneTip_E, T_ToneTip_O, T_Talk_Alias, T_APRS_Information, T_APRS_Information_DigiAprsSlot,
+    T_APRS_Information_DigiUpChan, T_APRS_Information_DigiUpId1, T_APRS_Information_DigiUpAttr1, T_ScanList,
+    T_ScanList_ScanSetting, T_ScanList_ChannelList2, T_ScanList_ChannelList2_Zone_Index,
+    T_ScanList_ChannelList2_CH_Index, T_Fmdata, T_Contacts, T_GCall_List, T_GCall_List_G_Call, T_Order_Code,
+    T_Wander_Channel, T_Cur_RomaZones, T_Cur_RomaZonesList, T_EMG_Code32s, T_emg_codes, T_QiuckCall,
+    T_StatusInformation, T_OneKeys, T_SelfCodeData, T_SMSData, T_GroupCallS_64, T_GroupCallS_64_list,
+    T_CommunicationUnit, T_Tone2Data, T_tone2inf, T_Tone2_Decode, T_Tone5Data, T_Tone5Infomation2,
+    T_Tone5InfoStart, T_Tone5InfoEnd, T_Tone5Info, T_CurTone5DefineTS, T_DTMFData, T_DTMFEncInfo, T_DTMFEncStart,
+    T_DTMFEncEnd, T_DTMFKill, T_DTMFStun, T_alert_Information, T_alert_Information_contact, T_machine,
+    T_android_metadata, T_DigitContacts;
+
+// The 57 tables of the full export, in the order they are created.
+std::span<const Table* const> FullSchema();
+// The two tables of the digital contact database export, in the order they are created.
+std::span<const Table* const> ContactsSchema();
+
+}  // namespace Db3

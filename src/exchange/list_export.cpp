@@ -1,0 +1,245 @@
+#include "exchange/list_export.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "exchange/list_columns.h"
+#include "exchange/list_files.h"
+#include "lists/value_text.h"
+#include "model/conversions.h"
+#include "model/same_name.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+namespace Mod_ListExport {
+namespace {
+
+using ListColumns::Column;
+using ListColumns::ColumnSet;
+using ListColumns::FieldWriter;
+
+// The columns of a set that a file written now holds, in writing order.
+std::vector<const Column*> WrittenColumns(const ColumnSet& set) {
+  std::vector<const Column*> cols;
+  for (const Column& c : set.columns)
+    if (ListColumns::IsWritten(c, set.listType, ModMain::IsSameName)) cols.push_back(&c);
+  return cols;
+}
+
+const ListColumns::Title& EnumTitleOf(const Column& c, int value, int second) {
+  const bool alt = (c.altWhen == ListColumns::AltWhen::SecondOdd && (second & 1) != 0) ||
+                   (c.altWhen == ListColumns::AltWhen::SecondNonZero && second != 0);
+  return ListColumns::EnumTitle(alt && c.altRule ? *c.altRule : *c.rule, value);
+}
+
+void AppendHeader(const std::vector<const Column*>& cols, std::string& line) {
+  FieldWriter o(line);
+  std::string inside, outside;
+  for (std::size_t i = 0; i < cols.size(); ++i) {
+    if (i > 0) line += ',';
+    ListColumns::SplitTitle(cols[i]->title, inside, outside);
+    line += '"';
+    o.Str(inside);
+    line += '"';
+    line += outside;
+  }
+}
+
+void AppendRecord(const ColumnSet& set, const std::vector<const Column*>& cols, int32_t n, std::string& line) {
+  const void* rec = set.record(n);
+  FieldWriter o(line);
+  for (std::size_t i = 0; i < cols.size(); ++i) {
+    const Column& c = *cols[i];
+    if (i > 0) line += ',';
+    line += '"';
+    if (c.rule) {
+      o.TitleText(EnumTitleOf(c, c.enumValue(rec), c.enumSecond ? c.enumSecond(rec) : 0));
+    } else if (c.value) {
+      c.value(o, rec, n, c.arg);
+    }
+    line += '"';
+  }
+}
+
+bool IsAscii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+// Appends a line in the ANSI code page followed by CR LF.
+void Emit(std::string& out, const std::string& line, int cp) {
+  if (IsAscii(line)) out += line;
+  else out += CodePage::FromUtf8(line, cp);
+  out += "\r\n";
+}
+
+std::string TypeError(int listType, const std::string& path) {
+  return "ExportToFileError---" + std::to_string(listType) + "--" + path;
+}
+
+// A group of files written completely beside their targets (under hidden stage names)
+// before any target is replaced.
+class StagedFiles {
+ public:
+  ~StagedFiles() {
+    for (const Staged& s : staged_) ::unlink(s.stage.c_str());
+  }
+  // False (with the file and the reason in `reason`) when the file cannot be written.
+  bool Stage(const std::string& target, const std::string& bytes, std::string& reason) {
+    const std::string folder = GetPathFolder(target);
+    const std::string name = folder.empty() ? target : target.substr(folder.size() + 1);
+    const std::string stage = (folder.empty() ? "" : folder + "/") + "." + name + ".stage";
+    std::string error;
+    if (!Paths::WriteFileAtomic(stage, bytes.data(), bytes.size(), &error)) {
+      reason = target + ": " + error;
+      return false;
+    }
+    staged_.push_back({target, stage});
+    return true;
+  }
+  // Renames every staged file over its target.
+  bool Commit(std::string& reason) {
+    while (!staged_.empty()) {
+      const Staged s = staged_.front();
+      if (::rename(s.stage.c_str(), s.target.c_str()) != 0) {
+        reason = s.target + ": " + std::strerror(errno);
+        return false;
+      }
+      staged_.erase(staged_.begin());
+    }
+    return true;
+  }
+
+ private:
+  struct Staged {
+    std::string target, stage;
+  };
+  std::vector<Staged> staged_;
+};
+
+}  // namespace
+
+std::string BuildListHeader(int listType) {
+  const ColumnSet* set = ListColumns::ColumnSetOf(listType);
+  if (!set) return std::string();
+  Mod_Edit::TextBatch batch;
+  std::string line;
+  AppendHeader(WrittenColumns(*set), line);
+  return line;
+}
+
+std::string BuildListLine(int listType, int32_t n) {
+  const ColumnSet* set = ListColumns::ColumnSetOf(listType);
+  if (!set || n < 1 || n > Mod_ListPort::ListRecordLimit(listType) || !set->written(n)) return std::string();
+  Mod_Edit::TextBatch batch;
+  std::string line;
+  AppendRecord(*set, WrittenColumns(*set), n, line);
+  return line;
+}
+
+std::string GetEnumText(int listType, int column, int value, int second) {
+  const ColumnSet* set = ListColumns::ColumnSetOf(listType);
+  if (!set) return std::string();
+  for (const Column& c : set->columns)
+    if (c.number == column && c.rule) return ListColumns::BuildTitle(EnumTitleOf(c, value, second));
+  return std::string();
+}
+
+std::string BuildListFile(int listType) {
+  const ColumnSet* set = ListColumns::ColumnSetOf(listType);
+  if (!set) return std::string();
+  Mod_Edit::TextBatch batch;
+  const int cp = ModShowFreFun::SystemCodePage();
+  const std::vector<const Column*> cols = WrittenColumns(*set);
+  const int32_t limit = Mod_ListPort::ListRecordLimit(listType);
+  std::string out, line;
+  AppendHeader(cols, line);
+  Emit(out, line, cp);
+  for (int32_t n = 1; n <= limit; ++n) {
+    if (!set->written(n)) continue;
+    line.clear();
+    AppendRecord(*set, cols, n, line);
+    if (!line.empty()) Emit(out, line, cp);
+  }
+  return out;
+}
+
+ExportResult ExportToFile(int listType, const std::string& path) {
+  if (Mod_ListPort::ListRecordLimit(listType) < 0) {
+    const std::string msg = TypeError(listType, path);
+    UI::MsgBox(msg, UI::Buttons::OK, UI::Icon::Critical);
+    return {false, msg};
+  }
+  const std::string bytes = BuildListFile(listType);
+  std::string error;
+  if (!Paths::WriteFileAtomic(path, bytes.data(), bytes.size(), &error)) {
+    const std::string msg = TypeError(listType, path) + "\n" + path + ": " + error;
+    UI::MsgBox(msg, UI::Buttons::OK, UI::Icon::Critical);
+    return {false, msg};
+  }
+  return {};
+}
+
+ExportResult ExportToFileList(const std::string& path) {
+  using Mod_ListPort::ListFileEntries;
+  const std::string folder = GetPathFolder(path);
+  const int cp = ModShowFreFun::SystemCodePage();
+  const int count = Mod_ListPort::ListFileCount < 0 ? 0 : Mod_ListPort::ListFileCount;
+  auto fail = [](const std::string& reason) {
+    const std::string msg = "ExportToFileListError\n" + reason;
+    UI::MsgBox(msg, UI::Buttons::OK, UI::Icon::Critical);
+    return ExportResult{false, msg};
+  };
+  if (static_cast<std::size_t>(count) > ListFileEntries.size()) return fail(path + ": list set entries missing");
+
+  std::string lst, line;
+  Emit(lst, std::to_string(count), cp);
+  for (int i = 0; i < count; ++i) {
+    const auto& e = ListFileEntries[static_cast<std::size_t>(i)];
+    line = std::to_string(e.ListType) + ",\"";
+    FieldWriter(line).Str(e.FileName);
+    line += '"';
+    Emit(lst, line, cp);
+  }
+
+  StagedFiles files;
+  std::string reason;
+  if (!files.Stage(path, lst, reason)) return fail(reason);
+  for (int i = 0; i < count; ++i) {
+    const auto& e = ListFileEntries[static_cast<std::size_t>(i)];
+    const std::string target = folder.empty() ? e.FileName : folder + "/" + e.FileName;
+    if (Mod_ListPort::ListRecordLimit(e.ListType) < 0) return fail(TypeError(e.ListType, target));
+    if (!files.Stage(target, BuildListFile(e.ListType), reason)) return fail(reason);
+  }
+  if (!files.Commit(reason)) return fail(reason);
+  return {};
+}
+
+std::string GetPathFolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace Mod_ListExport
+
+namespace Frm_Export {
+
+void BuildListFileNames() {
+  using namespace Mod_ListPort;
+  ListFileCount = ListTypeCount;
+  ListFileEntries.assign(static_cast<std::size_t>(ListTypeCount), {});
+  for (int i = 0; i < ListTypeCount; ++i) {
+    std::string name;
+    for (char c : Mod_Edit::OtherText(ListCaptionText(i)))
+      if (c != '&' && c != '/' && c != ' ') name += c;
+    ListFileEntries[static_cast<std::size_t>(i)] = {static_cast<int16_t>(i), name + ".CSV"};
+  }
+}
+
+}  // namespace Frm_Export

@@ -1,0 +1,233 @@
+#pragma once
+// The framing of the sections of a data stream, described once and walked by both the writer
+// and the reader: list sections (a count, then each entry stored introduced by its index),
+// member lists inside an entry, codes whose body follows only when their lead byte is not 0,
+// and companion passes over the entries in use. The fields themselves are sequential
+// descriptions (model/stored_form.h) walked by file/data_stream.h. The codeplug data image
+// and the sibling models' files describe their sections with these.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "file/data_stream.h"
+#include "model/codeplug.h"
+#include "model/stored_form.h"
+
+namespace Mod_FileVersion {
+
+using Mod_FileVersionFun::StreamError;
+using Mod_FileVersionFun::StreamReader;
+using Mod_FileVersionFun::StreamWriter;
+
+// A refusal of the data: what could not be written or read, and where.
+struct ImageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+namespace Sections {
+
+using StoredForm::Field;
+using Mod_FileVersionFun::ReadFields;
+using Mod_FileVersionFun::ToFileByte;
+using Mod_FileVersionFun::WriteFields;
+
+// A counted list inside an entry: the count member (16-bit), then `count` members, each made
+// of element i of every field of `element` (arrays of the entry's record).
+struct Members {
+  uint32_t countOffset;
+  std::span<const Field> element;
+  const char* list;       // names the members in a refusal of the reader
+  const char* overflow;   // the writer's refusal of a count beyond the arrays
+};
+
+// A list section of a data stream, described once for both directions: a count of the
+// entries stored, then each entry stored introduced by its index, then the entry's head
+// fields, its body (if any), its members and its tail fields. A sparse list stores only the entries that differ
+// from the table's default; every other list the entries in use. Before reading, the table
+// is put in its defaults, which the entries a file does not list keep.
+template <class R, std::size_t Cap, class ListT = std::array<R, Cap>>
+struct ListSection {
+  using List = ListT;
+  const char* entry;                       // names an entry in a refusal of the writer; nullptr: none
+  const char* list;                        // names the list in a refusal of the reader
+  List& (*of)(CodeplugData&);
+  int countBytes;
+  int indexBytes;
+  int indexBase;                           // the index of the first entry
+  bool (*stored)(const R&, std::size_t);   // whether the writer stores the entry
+  void (*reset)(CodeplugData&);            // the defaults before reading; nullptr: none
+  void (*mark)(R&);                        // what reading an entry sets besides its fields; nullptr: none
+  std::span<const Field> head;
+  const Members* members = nullptr;
+  std::span<const Field> tail = {};
+  // An entry body that is more than fields (written and read apart); nullptr: none.
+  void (*writeBody)(Mod_FileVersionFun::StreamWriter&, const R&) = nullptr;
+  void (*readBody)(Mod_FileVersionFun::StreamReader&, R&, int) = nullptr;
+  // The most entries the count can hold; the writer stores the first ones and notes the cap.
+  int32_t cap = 0;
+  const char* capNote = nullptr;
+  void (*after)(R&) = nullptr;             // a rule applied to each entry read
+};
+
+// The in-use test and the reading mark of the lists whose entries carry Valid.
+template <class R>
+bool InUse(const R& r, std::size_t) {
+  return r.Valid > 0;
+}
+template <class R>
+void MarkValid(R& r) {
+  r.Valid = 1;
+}
+
+inline std::string Label(const char* what, long index) {
+  return index >= 0 ? std::string(what) + " " + std::to_string(index) : std::string(what);
+}
+
+// Runs one part of the build, naming the record in any refusal (numbers as the grids show them).
+template <class Fn>
+void Guard(const char* what, long number, Fn&& fn) {
+  try {
+    fn();
+  } catch (const StreamError& e) {
+    throw ImageError(Label(what, number) + ": " + e.what());
+  }
+}
+
+// A count or an index of 1 byte (a negative value 0, otherwise modulo 256) or of 2 to 4 bytes.
+inline void WriteInt(StreamWriter& w, int64_t v, int bytes) {
+  if (bytes == 1) w.File_Set_Byte(ToFileByte(v));
+  else w.File_Set_Long(v, bytes);
+}
+
+// Reads a count and refuses one beyond the array (a sound file never has one).
+inline int32_t ReadCount(StreamReader& r, int bytes, std::size_t capacity, const char* what) {
+  const int32_t n = bytes == 1 ? r.File_Get_Byte() : bytes == 2 ? r.File_Get_Int(2) : r.File_Get_Long(bytes);
+  if (n < 0 || static_cast<std::size_t>(n) > capacity)
+    throw ImageError(std::string(what) + ": count " + std::to_string(n) + " beyond the list");
+  return n;
+}
+
+// Reads an index and checks it against [low, high].
+inline std::size_t ReadIndex(StreamReader& r, int bytes, long low, long high, const char* what) {
+  const long v = bytes == 1 ? r.File_Get_Byte() : bytes == 2 ? r.File_Get_Int(2) : r.File_Get_Long(bytes);
+  if (v < low || v > high) throw ImageError(std::string(what) + ": index " + std::to_string(v) + " beyond the list");
+  return static_cast<std::size_t>(v - low);
+}
+
+inline int16_t& CountOf(const Members& m, void* record) {
+  return *reinterpret_cast<int16_t*>(static_cast<uint8_t*>(record) + m.countOffset);
+}
+
+inline void WriteMembers(StreamWriter& w, const Members& m, const void* record) {
+  const int16_t count = CountOf(m, const_cast<void*>(record));
+  for (const Field& f : m.element)
+    if (count > static_cast<int>(f.count)) throw StreamError(m.overflow);
+  w.File_Set_Byte(ToFileByte(count));
+  for (int k = 0; k < count; ++k)
+    for (const Field& f : m.element) {
+      Field one = f;
+      one.offset += static_cast<uint32_t>(k) * f.stride;
+      one.count = 1;
+      WriteFields(w, std::span<const Field>(&one, 1), record);
+    }
+}
+
+inline void ReadMembers(StreamReader& r, const Members& m, void* record, int v) {
+  const int32_t count = ReadCount(r, 1, m.element.front().count, m.list);
+  CountOf(m, record) = static_cast<int16_t>(count);
+  for (int32_t k = 0; k < count; ++k)
+    for (const Field& f : m.element) {
+      Field one = f;
+      one.offset += static_cast<uint32_t>(k) * f.stride;
+      one.count = 1;
+      ReadFields(r, std::span<const Field>(&one, 1), record, v);
+    }
+}
+
+// Entries past the list's stored end are free and never stored, so the walks stop there (for
+// the database this keeps a save in proportion to the entries in use).
+template <class R, std::size_t Cap, class L>
+void WriteList(StreamWriter& w, CodeplugData& d, const ListSection<R, Cap, L>& s, std::vector<std::string>* warnings) {
+  const auto& list = s.of(d);
+  const std::size_t end = StoredEnd(list);
+  const auto isStored = [&](std::size_t i) {
+    const R* e = StoredEntry(list, i);
+    return e && s.stored(*e, i);
+  };
+  int32_t n = 0;
+  for (std::size_t i = 0; i < end; ++i)
+    if (isStored(i)) ++n;
+  if (s.cap > 0 && n > s.cap) {
+    if (warnings)
+      warnings->push_back("Only the first " + std::to_string(s.cap) + " of " + std::to_string(n) + " " + s.capNote);
+    n = s.cap;
+  }
+  WriteInt(w, n, s.countBytes);
+  int32_t written = 0;
+  for (std::size_t i = 0; i < end && written < n; ++i) {
+    if (!isStored(i)) continue;
+    const R& e = *StoredEntry(list, i);
+    ++written;
+    auto body = [&] {
+      WriteInt(w, static_cast<int64_t>(i) + s.indexBase, s.indexBytes);
+      WriteFields(w, s.head, &e);
+      if (s.writeBody) s.writeBody(w, e);
+      if (s.members) WriteMembers(w, *s.members, &e);
+      WriteFields(w, s.tail, &e);
+    };
+    if (s.entry) Guard(s.entry, static_cast<long>(i + 1), body);
+    else body();
+  }
+}
+
+template <class R, std::size_t Cap, class L>
+void ReadList(StreamReader& r, CodeplugData& d, const ListSection<R, Cap, L>& s, int v) {
+  auto& list = s.of(d);
+  if (s.reset) s.reset(d);
+  const int32_t n = ReadCount(r, s.countBytes, Cap, s.list);
+  for (int32_t k = 0; k < n; ++k) {
+    R& e = list[ReadIndex(r, s.indexBytes, s.indexBase, s.indexBase + static_cast<long>(Cap) - 1, s.list)];
+    if (s.mark) s.mark(e);
+    ReadFields(r, s.head, &e, v);
+    if (s.readBody) s.readBody(r, e, v);
+    if (s.members) ReadMembers(r, *s.members, &e, v);
+    ReadFields(r, s.tail, &e, v);
+    if (s.after) s.after(e);
+  }
+}
+
+// A code whose body follows only when its lead byte (a count or a kind) is not 0.
+struct GatedCode {
+  std::span<const Field> lead;   // one field
+  std::span<const Field> body;
+};
+
+inline void WriteGated(StreamWriter& w, const GatedCode& g, const void* record) {
+  WriteFields(w, g.lead, record);
+  if (ToFileByte(StoredForm::IntOf(g.lead.front(), record)) != 0) WriteFields(w, g.body, record);
+}
+
+inline void ReadGated(StreamReader& r, const GatedCode& g, void* record, int v) {
+  ReadFields(r, g.lead, record, v);
+  if (StoredForm::IntOf(g.lead.front(), record) != 0) ReadFields(r, g.body, record, v);
+}
+
+// The fields of the entries in use, in a pass of their own after the list.
+template <class R, std::size_t Cap>
+void WriteCompanion(StreamWriter& w, const std::array<R, Cap>& list, std::span<const Field> fields) {
+  for (const R& e : list)
+    if (e.Valid > 0) WriteFields(w, fields, &e);
+}
+template <class R, std::size_t Cap>
+void ReadCompanion(StreamReader& r, std::array<R, Cap>& list, std::span<const Field> fields, int v) {
+  for (R& e : list)
+    if (e.Valid > 0) ReadFields(r, fields, &e, v);
+}
+
+}  // namespace Sections
+
+}  // namespace Mod_FileVersion

@@ -1,0 +1,75 @@
+#pragma once
+// The one road from a sibling model's file into this program's data, shared by every sibling
+// reader, and the reader's two checks of the file header.
+//
+// A reader brings its parse step and its tree builder; the road reads the container's data
+// block into FileData_Buf, lets the parser fill the reader's records, stages a set that starts
+// as the live data (with this program's header: model R440MB, version V110, the current band
+// mode), has the reader build the standard tree and the converter fill the staged set, and
+// only then adopts it: the staged set becomes the file image and the live data (model code,
+// band mode, band text and limits follow its header), members repeated in zones and scan
+// lists are removed, the main window redraws and the data count as a file of their own.
+//
+// Any failure leaves everything as it was: the live data, the file image, the band mode,
+// IsNewFile, and so the unsaved-change answer. Text 99113 (section OTHER) is shown, unless the
+// parser refused the file with its own message.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/codeplug.h"
+
+namespace SiblingImport {
+
+// What a sibling model's files must carry to be taken by its reader.
+struct SiblingChecks {
+  std::string modelCode;                   // "R610HBE"
+  std::vector<std::string> modelVersions;  // "V100", "V101", "V102"
+  int firstDataVersion = 0;                // 1231: data versions "V1231" ..
+  int lastDataVersion = 0;                 // 1244:                .. "V1244", every one between
+  std::string softVersion;                 // shown after "Soft FileVersion:"
+};
+
+// 0 this model with an accepted model version, 1 another model, 2 this model with a model
+// version the reader does not know. Both texts are cleaned first; compared exactly.
+int16_t IsFileData_Model(const SiblingChecks& checks, std::u16string_view model, std::u16string_view version);
+
+// Mod_FileVersion::FileData_Ver against the accepted data versions: 0 accepted; 3 another
+// "V" and number, after the three-line message "IsFileData_Ver_Error!", "Soft FileVersion:"
+// with the reader's version, "Open FileVersion:" with the file's; 1 anything else, silently.
+int16_t IsFileData_Ver(const SiblingChecks& checks);
+
+// The reader's part of a load.
+struct SiblingSteps {
+  // Parses Mod_FileVersion::FileData_Buf into the reader's records. False when the data
+  // cannot be read, after the parser has shown its own message. A reader whose files set the
+  // band mode puts the file's band code into `band`; it is adopted only with the data.
+  std::function<bool(std::optional<int16_t>& band)> Parse;
+  // Builds the standard tree from the reader's records (Clear_Standard first).
+  std::function<void()> BuildTree;
+};
+
+// Loads a sibling file whose checks passed. True when its data are now the live data.
+bool Load_FileData(const std::string& path, const SiblingSteps& steps);
+
+// The set a load fills before it is adopted: a copy of the live data with this program's
+// header (what GetCurAllData would put into the file image), kept apart from both sets.
+class StagedSet {
+ public:
+  virtual ~StagedSet() = default;
+  virtual CodeplugData& Set() = 0;
+};
+std::unique_ptr<StagedSet> StageLiveData();
+
+// Installs a reader's checks and load road into its place in the file dispatch
+// (Mod_FileVersion::SiblingReaders(), found by the reader's name). `allocateRx` sizes the
+// reader's digital contact database array before its data-version check (may be empty).
+// Throws std::invalid_argument for a name the dispatch does not know.
+void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSteps steps,
+                          std::function<void(int32_t entries)> allocateRx = {});
+
+}  // namespace SiblingImport

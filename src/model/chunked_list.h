@@ -1,0 +1,319 @@
+#pragma once
+// A list of a fixed number of plain records whose storage exists by use: the entries are
+// kept in fixed chunks, and a chunk is given storage only when one of its entries is
+// written. An entry of a chunk without storage reads as the list's blank record for its
+// position (zero, or the free record of that position), so a list that is mostly free costs
+// little memory, and copying or comparing two lists costs in proportion to the chunks held.
+//
+// Chunks are shared between copies and copied on the first write (an assignment between
+// lists only shares the chunks; a later write through either list gives it a chunk of its
+// own). So:
+//   - `list[i]` on a const list, and `Get(i)`, read without ever taking storage;
+//   - `list[i]` on a non-const list, and `Mutable(i)`, take storage for the chunk (or a
+//     private copy of a shared one) and return a reference for writing;
+//   - a reference from a non-const access stays valid until the list is next assigned, reset
+//     or copied from; a reference from a const access to an entry without storage is a short-
+//     lived stand-in: use it at once (it is overwritten a few reads later).
+// Hot loops walk the held chunks with ForEachChunk/Find instead of reading entry by entry.
+//
+// Taking storage can fail (memory exhausted): the access then throws Chunked::AllocationError
+// (a std::bad_alloc) and the list is unchanged.
+//
+// A list whose bytes are all zero is a valid empty list (blank kind 0, no chunk): the sets
+// that hold one may be zero-filled rather than constructed.
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <new>
+#include <type_traits>
+
+namespace Chunked {
+
+struct AllocationError : std::bad_alloc {
+  const char* what() const noexcept override;
+};
+
+// Zeroed storage for one chunk, or AllocationError. Chunks come from their own anonymous
+// mappings: their pages cost nothing until written and go back to the system at release.
+void* Allocate(std::size_t bytes);
+void Release(void* p, std::size_t bytes) noexcept;
+
+// The number of chunks held by all lists of the process.
+long ChunksHeld();
+
+// For tests: after `n` more chunk allocations every one fails, until called with -1.
+void FailAllocationsAfter(long n);
+
+}  // namespace Chunked
+
+// Blank is a policy with
+//   static void Fill(R* out, std::size_t first, std::size_t n, uint8_t kind)
+// that writes the blank records of positions first .. first+n-1 (kind 0 is all zero bytes,
+// which zeroed storage already holds).
+template <class R, std::size_t N, std::size_t K, class Blank>
+class ChunkedList {
+  static_assert(std::is_trivially_copyable_v<R>);
+  static_assert(K > 0 && N > 0);
+
+  struct Chunk {
+    std::atomic<int32_t> refs;
+    R rec[K];
+  };
+
+ public:
+  using value_type = R;
+  using size_type = std::size_t;
+  static constexpr std::size_t kChunkSize = K;
+  static constexpr std::size_t kChunkCount = (N + K - 1) / K;
+
+  ChunkedList() = default;
+  ChunkedList(const ChunkedList& o) { *this = o; }
+  ChunkedList& operator=(const ChunkedList& o) {
+    if (this == &o) return *this;
+    for (std::size_t c = 0; c < kChunkCount; ++c) {
+      Chunk* p = o.chunks_[c];
+      if (p == chunks_[c]) continue;
+      if (p) p->refs.fetch_add(1, std::memory_order_relaxed);
+      Drop(chunks_[c]);
+      chunks_[c] = p;
+    }
+    kind_ = o.kind_;
+    return *this;
+  }
+  ~ChunkedList() { Reset(0); }
+
+  static constexpr std::size_t size() { return N; }
+  static constexpr std::size_t max_size() { return N; }
+
+  // ---- reading ----
+  // The stored entry, or nullptr when its chunk has no storage (the entry is blank).
+  const R* Find(std::size_t i) const {
+    const Chunk* p = chunks_[i / K];
+    return p ? &p->rec[i % K] : nullptr;
+  }
+  const R& Get(std::size_t i) const {
+    if (const R* r = Find(i)) return *r;
+    return Standin(i);
+  }
+  const R& operator[](std::size_t i) const { return Get(i); }
+  // The blank record of a position.
+  R BlankAt(std::size_t i) const {
+    R r;
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
+    Blank::Fill(&r, i, 1, kind_);
+    return r;
+  }
+  uint8_t BlankKind() const { return kind_; }
+
+  // ---- writing ----
+  R& Mutable(std::size_t i) { return Own(i / K)->rec[i % K]; }
+  R& operator[](std::size_t i) { return Mutable(i); }
+  // Takes storage for every chunk of [first, last) now, so that later writes there cannot fail.
+  void Reserve(std::size_t first, std::size_t last) {
+    for (std::size_t c = first / K; c < kChunkCount && c * K < last; ++c) Own(c);
+  }
+  // Every entry blank of the kind; all storage given back.
+  void Reset(uint8_t kind) {
+    for (Chunk*& p : chunks_) {
+      Drop(p);
+      p = nullptr;
+    }
+    kind_ = kind;
+  }
+  // Gives back the storage of chunks whose entries all equal their blank records.
+  void Trim() {
+    for (std::size_t c = 0; c < kChunkCount; ++c) {
+      if (!chunks_[c]) continue;
+      const std::size_t first = c * K, n = Count(c);
+      const bool blank = WithBlanks(first, n, [&](const R* b) {
+        return std::memcmp(chunks_[c]->rec, b, n * sizeof(R)) == 0;
+      });
+      if (blank) {
+        Drop(chunks_[c]);
+        chunks_[c] = nullptr;
+      }
+    }
+  }
+
+  // ---- walking ----
+  // f(first, n, const R* records) for each chunk with storage, in order.
+  template <class F>
+  void ForEachChunk(F&& f) const {
+    for (std::size_t c = 0; c < kChunkCount; ++c)
+      if (chunks_[c]) f(c * K, Count(c), static_cast<const R*>(chunks_[c]->rec));
+  }
+  std::size_t ChunksHeld() const {
+    std::size_t n = 0;
+    for (const Chunk* p : chunks_) n += p != nullptr;
+    return n;
+  }
+  // The end of the stored part: every entry at or after it is blank.
+  std::size_t StoredEnd() const {
+    for (std::size_t c = kChunkCount; c-- > 0;)
+      if (chunks_[c]) return c * K + Count(c);
+    return 0;
+  }
+  bool SharesStorageWith(const ChunkedList& o, std::size_t i) const {
+    return chunks_[i / K] != nullptr && chunks_[i / K] == o.chunks_[i / K];
+  }
+
+  // Compares two lists chunk by chunk: chunks that are the same storage, or both without
+  // storage and of the same blank kind, are equal without a look; for the others
+  // same(a, b, first, n) compares n records at position first (blanks stand in for a chunk
+  // without storage).
+  template <class Same>
+  bool EqualBy(const ChunkedList& o, Same&& same) const {
+    for (std::size_t c = 0; c < kChunkCount; ++c) {
+      const Chunk* a = chunks_[c];
+      const Chunk* b = o.chunks_[c];
+      if (a == b && (a || kind_ == o.kind_)) continue;
+      const std::size_t first = c * K, n = Count(c);
+      bool equal;
+      if (a && b) {
+        equal = same(a->rec, b->rec, first, n);
+      } else if (a) {
+        equal = o.WithBlanks(first, n, [&](const R* bl) { return same(a->rec, bl, first, n); });
+      } else if (b) {
+        equal = WithBlanks(first, n, [&](const R* bl) { return same(bl, b->rec, first, n); });
+      } else {
+        equal = WithBlanks(first, n, [&](const R* ba) {
+          return o.WithBlanks(first, n, [&](const R* bb) { return same(ba, bb, first, n); });
+        });
+      }
+      if (!equal) return false;
+    }
+    return true;
+  }
+  bool operator==(const ChunkedList& o) const {
+    return EqualBy(o, [](const R* a, const R* b, std::size_t, std::size_t n) {
+      for (std::size_t i = 0; i < n; ++i)
+        if (!(a[i] == b[i])) return false;
+      return true;
+    });
+  }
+
+  // ---- iterators (random access; a non-const one writes, so dereferencing it takes storage) ----
+  template <bool Const>
+  class Iter {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = R;
+    using difference_type = std::ptrdiff_t;
+    using reference = std::conditional_t<Const, const R&, R&>;
+    using pointer = std::conditional_t<Const, const R*, R*>;
+    using List = std::conditional_t<Const, const ChunkedList, ChunkedList>;
+    Iter() = default;
+    Iter(List* l, std::size_t i) : l_(l), i_(static_cast<difference_type>(i)) {}
+    operator Iter<true>() const requires(!Const) { return Iter<true>(l_, static_cast<std::size_t>(i_)); }
+    reference operator*() const { return (*l_)[static_cast<std::size_t>(i_)]; }
+    pointer operator->() const { return &**this; }
+    reference operator[](difference_type d) const { return *(*this + d); }
+    Iter& operator++() { ++i_; return *this; }
+    Iter operator++(int) { Iter t = *this; ++i_; return t; }
+    Iter& operator--() { --i_; return *this; }
+    Iter operator--(int) { Iter t = *this; --i_; return t; }
+    Iter& operator+=(difference_type d) { i_ += d; return *this; }
+    Iter& operator-=(difference_type d) { i_ -= d; return *this; }
+    friend Iter operator+(Iter it, difference_type d) { return it += d; }
+    friend Iter operator+(difference_type d, Iter it) { return it += d; }
+    friend Iter operator-(Iter it, difference_type d) { return it -= d; }
+    friend difference_type operator-(const Iter& a, const Iter& b) { return a.i_ - b.i_; }
+    friend bool operator==(const Iter& a, const Iter& b) { return a.i_ == b.i_; }
+    friend auto operator<=>(const Iter& a, const Iter& b) { return a.i_ <=> b.i_; }
+
+   private:
+    List* l_ = nullptr;
+    difference_type i_ = 0;
+  };
+  using iterator = Iter<false>;
+  using const_iterator = Iter<true>;
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, N}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, N}; }
+  const_iterator cbegin() const { return begin(); }
+  const_iterator cend() const { return end(); }
+
+ private:
+  static constexpr std::size_t Count(std::size_t c) { return c + 1 < kChunkCount ? K : N - c * K; }
+
+  // Calls f(records) with the blank records of [first, first + n) (n <= K).
+  template <class F>
+  bool WithBlanks(std::size_t first, std::size_t n, F&& f) const {
+    static thread_local R* buf = nullptr;
+    static thread_local std::size_t bufFirst = static_cast<std::size_t>(-1);
+    static thread_local uint8_t bufKind = 0;
+    // Two lists of different kinds may need two buffers at once: one per kind.
+    static thread_local R* other = nullptr;
+    static thread_local std::size_t otherFirst = static_cast<std::size_t>(-1);
+    static thread_local uint8_t otherKind = 0;
+    auto fill = [&](R*& b, std::size_t& bf, uint8_t& bk) {
+      if (!b) b = static_cast<R*>(::operator new(sizeof(R) * K));
+      if (bf != first || bk != kind_) {
+        std::memset(static_cast<void*>(b), 0, sizeof(R) * K);
+        Blank::Fill(b, first, n, kind_);
+        bf = first;
+        bk = kind_;
+      }
+      return b;
+    };
+    if (bufFirst == first && bufKind == kind_) return f(static_cast<const R*>(buf));
+    if (otherFirst == first && otherKind == kind_) return f(static_cast<const R*>(other));
+    // Keep the buffer of the other kind for the same chunk (a nested call compares both).
+    if (bufFirst == first) return f(static_cast<const R*>(fill(other, otherFirst, otherKind)));
+    return f(static_cast<const R*>(fill(buf, bufFirst, bufKind)));
+  }
+
+  const R& Standin(std::size_t i) const {
+    static thread_local R ring[16];
+    static thread_local unsigned next = 0;
+    R& r = ring[next++ % 16];
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
+    Blank::Fill(&r, i, 1, kind_);
+    return r;
+  }
+
+  Chunk* Own(std::size_t c) {
+    Chunk* p = chunks_[c];
+    if (p && p->refs.load(std::memory_order_acquire) == 1) return p;
+    Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk)));
+    new (&q->refs) std::atomic<int32_t>(1);
+    if (p) {
+      std::memcpy(static_cast<void*>(q->rec), p->rec, sizeof(R) * K);
+      Drop(p);
+    } else if (kind_ != 0) {
+      Blank::Fill(q->rec, c * K, Count(c), kind_);
+    }
+    chunks_[c] = q;
+    return q;
+  }
+  static void Drop(Chunk* p) noexcept {
+    if (p && p->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Chunked::Release(p, sizeof(Chunk));
+  }
+
+  std::array<Chunk*, kChunkCount> chunks_{};
+  uint8_t kind_ = 0;
+};
+
+// The stored entry i of a list, or nullptr where the entry is blank and has no storage (every
+// entry of a plain array is stored). Lets one loop serve both kinds of list and skip blanks.
+template <class R, std::size_t N>
+const R* StoredEntry(const std::array<R, N>& a, std::size_t i) {
+  return &a[i];
+}
+template <class R, std::size_t N, std::size_t K, class B>
+const R* StoredEntry(const ChunkedList<R, N, K, B>& a, std::size_t i) {
+  return a.Find(i);
+}
+// Every entry at or after this position is blank (for a plain array: its size).
+template <class R, std::size_t N>
+std::size_t StoredEnd(const std::array<R, N>&) {
+  return N;
+}
+template <class R, std::size_t N, std::size_t K, class B>
+std::size_t StoredEnd(const ChunkedList<R, N, K, B>& a) {
+  return a.StoredEnd();
+}

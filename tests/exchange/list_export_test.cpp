@@ -1,0 +1,210 @@
+// The list export against expected files typed from the column tables, the list set, the
+// quoting of awkward values, the code page and the failures that must leave old files alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "csv_fixture.h"
+#include "exchange/list_export.h"
+#include "exchange/list_files.h"
+#include "platform/paths.h"
+#include "support/scripted_ui.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+std::string Read(const std::string& path) {
+  std::string s;
+  EXPECT_TRUE(Paths::ReadFile(path, s)) << path;
+  return s;
+}
+
+std::string Expected(const std::string& name) { return Read(CsvFixture::DataDir() + "/expected/" + name); }
+
+class ListExport : public ::testing::Test {
+ protected:
+  void SetUp() override { CsvFixture::Fill(Data); }
+  CsvFixture::Scope scope;
+  TestSupport::ScratchDir dir;
+  UI::ScriptedUI ui;
+};
+
+struct GoldenCase {
+  int type;
+  int sameName;
+  bool switches;
+  const char* file;
+};
+
+TEST_F(ListExport, EveryListTypeMatchesItsExpectedFile) {
+  const GoldenCase cases[] = {
+      {0, 0, false, "type00_sn0.CSV"}, {0, 1, false, "type00_sn1.CSV"}, {1, 0, false, "type01.CSV"},
+      {2, 0, false, "type02_sn0.CSV"}, {2, 1, false, "type02_sn1.CSV"}, {3, 0, false, "type03_sn0.CSV"},
+      {3, 1, false, "type03_sn1.CSV"}, {4, 1, false, "type04.CSV"},     {5, 0, false, "type05_off.CSV"},
+      {5, 1, true, "type05_on.CSV"},   {6, 0, false, "type06.CSV"},     {7, 0, false, "type07.CSV"},
+      {8, 0, false, "type08_sn0.CSV"}, {8, 1, false, "type08_sn1.CSV"}, {9, 0, false, "type09.CSV"},
+      {10, 0, false, "type10.CSV"},    {11, 0, false, "type11.CSV"},    {12, 1, false, "type12.CSV"},
+      {13, 0, false, "type13.CSV"},    {14, 0, false, "type14_sn0.CSV"}, {14, 1, false, "type14_sn1.CSV"},
+      {15, 0, false, "type15.CSV"},    {15, 1, true, "type15.CSV"},     {16, 0, false, "type16.CSV"},
+      {17, 0, false, "type17.CSV"},    {18, 0, false, "type18.CSV"},    {19, 1, false, "type19.CSV"},
+      {20, 0, false, "type20.CSV"},    {21, 0, false, "type21.CSV"},
+  };
+  for (const GoldenCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    ModMain::IsSameName = static_cast<int16_t>(c.sameName);
+    Mod_Extended::ExtendedFlags.fill(0);
+    if (c.switches)
+      for (int i = 0; i < 5; ++i) Mod_Extended::ExtendedFlags[static_cast<std::size_t>(i)] = 1;
+    const std::string path = dir / "out.CSV";
+    EXPECT_TRUE(Mod_ListExport::ExportToFile(c.type, path).ok);
+    EXPECT_EQ(Read(path), Expected(c.file));
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ListExport, ContactSwitchesSelectSingleColumns) {
+  // Switch 1 alone adds the call sign between the ID and the name.
+  Mod_Extended::ExtendedFlags[1] = 1;
+  EXPECT_EQ(Mod_ListExport::BuildListHeader(5), "\"T10500\",\"Radio ID\",\"Callsign\",\"Name\",\"T10505\",\"T10502\"");
+  EXPECT_EQ(Mod_ListExport::BuildListLine(5, 1), "\"1\",\"2001\",\"F1ABC\",\"Bob\",\"T20550\",\"T20558\"");
+}
+
+TEST_F(ListExport, SetWritesTheLstFileAndEveryListBesideIt) {
+  Frm_Export::BuildListFileNames();
+  ASSERT_EQ(Mod_ListPort::ListFileCount, 22);
+  EXPECT_EQ(Mod_ListPort::ListFileEntries[0].FileName, "T29110(C).CSV");
+  EXPECT_EQ(Mod_ListPort::ListFileEntries[2].FileName, "T29112.CSV");
+  const std::string lst = dir / "all.LST";
+  ASSERT_TRUE(Mod_ListExport::ExportToFileList(lst).ok);
+  EXPECT_EQ(Read(lst), Expected("set.LST"));
+  const char* singles[] = {"type00_sn0.CSV", "type01.CSV", "type02_sn0.CSV", "type03_sn0.CSV", "type04.CSV",
+                           "type05_off.CSV", "type06.CSV", "type07.CSV", "type08_sn0.CSV", "type09.CSV",
+                           "type10.CSV", "type11.CSV", "type12.CSV", "type13.CSV", "type14_sn0.CSV",
+                           "type15.CSV", "type16.CSV", "type17.CSV", "type18.CSV", "type19.CSV",
+                           "type20.CSV", "type21.CSV"};
+  for (int i = 0; i < 22; ++i)
+    EXPECT_EQ(Read(dir / Mod_ListPort::ListFileEntries[static_cast<std::size_t>(i)].FileName), Expected(singles[i]))
+        << i;
+  std::size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+  EXPECT_EQ(files, 23u) << "no temporary file may stay behind";
+  // A second export of the same data gives the same files.
+  ASSERT_TRUE(Mod_ListExport::ExportToFileList(lst).ok);
+  EXPECT_EQ(Read(lst), Expected("set.LST"));
+}
+
+TEST_F(ListExport, AwkwardValuesReadBackThroughTheSplitter) {
+  const std::u16string values[] = {u"plain", u"a \"quoted\" word", u"\"", u"\"\"", u"comma, inside",
+                                   u"ends with quote\"", u"line\r\nbreak", u"lone\nfeed"};
+  const std::string expected[] = {"plain", "a \"quoted\" word", "\"", "\"\"", "comma, inside",
+                                  "ends with quote\"", "line  break", "lone feed"};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    SCOPED_TRACE(i);
+    Data.PreSMSs[0].Context.Set(values[i]);
+    Data.CBs[0].CBName.Set(values[i].substr(0, 15));
+    Mod_list_LineStr::SplitCsvLine(Mod_ListExport::BuildListLine(6, 1), 6);
+    ASSERT_EQ(Mod_list_LineStr::ImportFieldCount, 2);
+    EXPECT_EQ(Mod_list_LineStr::ImportFields[1], expected[i]);
+    // The same value in a middle field keeps every later field in place.
+    Mod_list_LineStr::SplitCsvLine(Mod_ListExport::BuildListLine(4, 1), 4);
+    ASSERT_EQ(Mod_list_LineStr::ImportFieldCount, 3);
+    EXPECT_EQ(Mod_list_LineStr::ImportFields[1], "12345");
+  }
+}
+
+TEST_F(ListExport, TextsAreWrittenInTheAnsiCodePage) {
+  Data.CHs[0].Name.Set(std::u16string_view(u"Caf\u00e9 \u4e2d"));
+  const std::string path = dir / "ch.CSV";
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(0, path).ok);
+  const std::string bytes = Read(path);
+  EXPECT_NE(bytes.find("\"1\",\"Caf\xe9 ?\","), std::string::npos);
+}
+
+TEST_F(ListExport, OutOfRangeValuesGiveTheirTextOrNothing) {
+  ChannelData& c = Data.CHs[0];
+  c.Type = 7;        // odd: the digital lock texts; not in the type table: text 20054
+  c.RepLock = -4;
+  c.Power = 99;
+  c.Own_ID = -1;
+  c.Call_ID = 123456;
+  c.ScanList = -7;
+  c.GroupID = 999;
+  Data.DataHead.OneKeyList[0].MenuType = 99;
+  Mod_list_LineStr::SplitCsvLine(Mod_ListExport::BuildListLine(0, 1), 0);
+  ASSERT_EQ(Mod_list_LineStr::ImportFieldCount, 50);  // column 43 is never written, 32 only with duplicate names
+  const std::pair<int, std::string> fields[] = {{4, "T20054"}, {5, "T20057"}, {9, ""},        {10, ""},
+                                                {11, ""},      {12, "T20082"}, {21, "T20089"}, {22, "T20089"}};
+  for (const auto& [pos, text] : fields) EXPECT_EQ(Mod_list_LineStr::ImportFields[static_cast<std::size_t>(pos)], text) << pos;
+  Mod_list_LineStr::SplitCsvLine(Mod_ListExport::BuildListLine(14, 1), 14);
+  EXPECT_EQ(Mod_list_LineStr::ImportFields[2], "");
+}
+
+TEST_F(ListExport, GetEnumTextFollowsTheColumnTables) {
+  struct Case {
+    int type, column, value, second;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 4, 2, 0, "T20055"},  {0, 4, 9, 0, "T20054"},  {0, 11, 3, 0, "T20050"}, {0, 11, 3, 1, "T20088"},
+      {0, 11, 3, 2, "T20050"}, {0, 11, 3, 3, "T20088"}, {0, 19, 0, 0, "1"},      {0, 19, 1, 0, "2"},
+      {5, 9, 2, 1, "T20558"},  {15, 9, 2, 0, "T20557"}, {15, 9, 1, 1, "T20554"}, {3, 4, 3, 0, "T24031 + T24032"},
+      {3, 7, 0, 0, "T2432"},   {3, 7, 1, 0, "T2432 + T2433"}, {14, 2, 13, 0, "T30382"}, {14, 2, 14, 0, "T30384"},
+      {14, 5, 3, 0, "T30383"}, {7, 2, 5, 0, "T21351"},  {0, 7, 1, 0, ""},        {22, 1, 0, 0, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Mod_ListExport::GetEnumText(c.type, c.column, c.value, c.second), c.text)
+        << c.type << "/" << c.column << "/" << c.value << "/" << c.second;
+}
+
+TEST_F(ListExport, ListTypeOutsideTheTableIsRefused) {
+  const std::string path = dir / "x.CSV";
+  for (int type : {22, -1}) {
+    ui.Clear();
+    const auto r = Mod_ListExport::ExportToFile(type, path);
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(ui.Texts().size(), 1u);
+    EXPECT_EQ(ui.Texts()[0], "ExportToFileError---" + std::to_string(type) + "--" + path);
+    EXPECT_FALSE(Paths::FileExists(path));
+    EXPECT_EQ(Mod_ListExport::BuildListHeader(type), "");
+    EXPECT_EQ(Mod_ListExport::BuildListLine(type, 1), "");
+  }
+  EXPECT_EQ(Mod_ListExport::BuildListLine(0, 3), "") << "a record not in use has no line";
+  EXPECT_EQ(Mod_ListExport::BuildListLine(7, 101), "") << "the FM VFO lies beyond the limit";
+}
+
+TEST_F(ListExport, FailedWritesNameTheFileAndKeepOldFiles) {
+  const std::string missing = dir / "missing/T29111.CSV";
+  auto single = Mod_ListExport::ExportToFile(1, missing);
+  EXPECT_FALSE(single.ok);
+  EXPECT_NE(single.reason.find(missing), std::string::npos);
+  EXPECT_NE(single.reason.find("No such file"), std::string::npos);
+  ASSERT_EQ(ui.Texts().size(), 1u);
+  EXPECT_EQ(ui.Texts()[0], single.reason);
+
+  // A set whose eighth file cannot be written: the files before it were complete, yet no
+  // target is replaced and no temporary file stays.
+  const std::string oldCsv = dir.Write("T29110(C).CSV", "old");
+  const std::string oldLst = dir.Write("all.LST", "old lst");
+  Frm_Export::BuildListFileNames();
+  Mod_ListPort::ListFileEntries[7].FileName = "missing/x.CSV";
+  ui.Clear();
+  auto set = Mod_ListExport::ExportToFileList(oldLst);
+  EXPECT_FALSE(set.ok);
+  ASSERT_EQ(ui.Texts().size(), 1u);
+  EXPECT_EQ(ui.Texts()[0].rfind("ExportToFileListError", 0), 0u);
+  EXPECT_NE(ui.Texts()[0].find("missing/x.CSV"), std::string::npos);
+  EXPECT_EQ(Read(oldCsv), "old");
+  EXPECT_EQ(Read(oldLst), "old lst");
+  std::size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+  EXPECT_EQ(files, 2u);
+}
+
+TEST(ListExportFolder, GetPathFolderCutsAtTheLastSlash) {
+  EXPECT_EQ(Mod_ListExport::GetPathFolder("/home/a/set.LST"), "/home/a");
+  EXPECT_EQ(Mod_ListExport::GetPathFolder("/set.LST"), "");
+  EXPECT_EQ(Mod_ListExport::GetPathFolder("set.LST"), "");
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The digital contact database held by use: free entries read as the free record without
+// storage, copies share storage until written, comparisons follow content, and a failed
+// allocation leaves the list as it was.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "file/change_test.h"
+#include "model/codeplug.h"
+#include "model/init_data.h"
+#include "model/prefile.h"
+
+namespace {
+
+struct AllocationsFail {
+  explicit AllocationsFail(long after) { Chunked::FailAllocationsAfter(after); }
+  ~AllocationsFail() { Chunked::FailAllocationsAfter(-1); }
+};
+
+class ChunkedDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearCodeplugData(Data);
+    ClearCodeplugData(FileData);
+    base_ = Chunked::ChunksHeld();
+  }
+  void TearDown() override {
+    ClearCodeplugData(Data);
+    ClearCodeplugData(FileData);
+  }
+  long Held() const { return Chunked::ChunksHeld() - base_; }
+  long base_ = 0;
+};
+
+TEST_F(ChunkedDatabase, FreeEntriesReadAsTheFreeRecordWithoutStorage) {
+  ModInitData::InitRxContacts();
+  const CodeplugData& d = Data;
+  for (std::size_t i : {std::size_t{0}, std::size_t{1023}, std::size_t{1024}, kRxContacts - 1}) {
+    const Contact& c = d.RX_Contacts[i];
+    EXPECT_EQ(c.ID, static_cast<int32_t>(i + 1)) << i;
+    EXPECT_EQ(c.Code, static_cast<int32_t>(i + 1)) << i;
+    EXPECT_EQ(c.Valid, 0) << i;
+    EXPECT_EQ(c.Name[0], u'\0') << i;
+    EXPECT_EQ(c.Name[1], u' ') << i;
+    EXPECT_TRUE(c == FreeContactRecord(i)) << i;
+  }
+  std::size_t walked = 0;
+  for (const Contact& c : d.RX_Contacts) walked += c.Valid == 0;
+  EXPECT_EQ(walked, kRxContacts);
+  EXPECT_EQ(d.RX_Contacts.ChunksHeld(), 0u);
+  EXPECT_EQ(Held(), 0);
+
+  // A write takes storage for its chunk only; the other entries of the chunk stay free.
+  Data.RX_Contacts[2000].Valid = 1;
+  EXPECT_EQ(Held(), 1);
+  EXPECT_EQ(d.RX_Contacts[2000].ID, 2001);
+  EXPECT_TRUE(d.RX_Contacts[2001] == FreeContactRecord(2001));
+  EXPECT_EQ(d.RX_Contacts.StoredEnd(), 2048u);
+  EXPECT_EQ(d.RX_Contacts.Find(0), nullptr);
+
+  // A new codeplug gives the storage back.
+  ModInitData::InitRxContacts();
+  EXPECT_EQ(Held(), 0);
+  EXPECT_EQ(d.RX_Contacts[2000].Valid, 0);
+}
+
+TEST_F(ChunkedDatabase, CopiesShareStorageUntilWrittenAndCompareByContent) {
+  ModInitData::InitAllData();   // ends with the copy into the file image
+  EXPECT_TRUE(Data == FileData);
+  EXPECT_EQ(Held(), 0);
+  for (std::size_t i = 0; i < 3000; ++i) Data.RX_Contacts[i].Valid = 1;
+  EXPECT_EQ(Held(), 3);
+  EXPECT_FALSE(Data == FileData);
+  EXPECT_TRUE(ModPreFile::IsDataChanged());
+
+  ModPreFile::GetCurAllData();
+  EXPECT_EQ(Held(), 3) << "the copy shares the chunks";
+  EXPECT_TRUE(FileData.RX_Contacts.SharesStorageWith(Data.RX_Contacts, 0));
+  EXPECT_TRUE(Data == FileData);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+
+  // A write gives the writer a chunk of its own; the other set keeps its entry.
+  Data.RX_Contacts[5].Name.Set(std::string_view("Mine"));
+  EXPECT_EQ(Held(), 4);
+  EXPECT_EQ(std::as_const(FileData).RX_Contacts[5].Name[0], u'\0');
+  EXPECT_FALSE(Data == FileData);
+  EXPECT_TRUE(ModPreFile::IsDataChanged());
+  // Writing the old content back makes the sets equal again, though not shared.
+  Data.RX_Contacts[5].Name = std::as_const(FileData).RX_Contacts[5].Name;
+  EXPECT_TRUE(Data == FileData);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+
+  // A stored chunk of free records equals the free chunk without storage, and Trim gives it
+  // back; the zero list differs from the free one.
+  ModInitData::InitRxContacts();
+  FileData.RX_Contacts.Reset(ContactBlank::kFree);
+  Data.RX_Contacts[4096].Valid = 0;   // stores a chunk of free records
+  EXPECT_EQ(Data.RX_Contacts.ChunksHeld(), 1u);
+  EXPECT_TRUE(Data.RX_Contacts == FileData.RX_Contacts);
+  Data.RX_Contacts.Trim();
+  EXPECT_EQ(Data.RX_Contacts.ChunksHeld(), 0u);
+  FileData.RX_Contacts.Reset(ContactBlank::kZero);
+  EXPECT_FALSE(Data.RX_Contacts == FileData.RX_Contacts);
+  EXPECT_FALSE(Data == FileData);
+}
+
+TEST_F(ChunkedDatabase, AFailedAllocationLeavesTheListAsItWas) {
+  ModInitData::InitRxContacts();
+  Data.RX_Contacts[10].Valid = 1;
+  ModPreFile::GetCurAllData();
+  const long held = Held();
+  {
+    AllocationsFail fail(0);
+    // A chunk without storage, and a shared chunk that would need a private copy.
+    EXPECT_THROW(Data.RX_Contacts[300000].Valid = 1, Chunked::AllocationError);
+    EXPECT_THROW(Data.RX_Contacts[11].Valid = 1, std::bad_alloc);
+  }
+  EXPECT_EQ(Held(), held);
+  EXPECT_EQ(std::as_const(Data).RX_Contacts[300000].Valid, 0);
+  EXPECT_EQ(std::as_const(Data).RX_Contacts[11].Valid, 0);
+  EXPECT_TRUE(Data == FileData);
+}
+
+TEST_F(ChunkedDatabase, StagedStepPutsTheSetBackOnFailure) {
+  ModInitData::InitAllData();
+  for (std::size_t i = 0; i < 1500; ++i) Data.RX_Contacts[i].Valid = 1;
+  Data.CHs[3].Valid = 1;
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  const long held = Held();
+
+  struct Case {
+    const char* name;
+    bool throws;
+  };
+  for (const Case& c : {Case{"returns false", false}, Case{"throws", true}}) {
+    const auto step = [&] {
+      Data.CHs[3].Valid = 0;
+      Data.RX_Contacts[7].Name.Set(std::string_view("Changed"));
+      Data.RX_Contacts[400000].Valid = 1;
+      if (c.throws) throw std::runtime_error("step failed");
+      return false;
+    };
+    if (c.throws) EXPECT_THROW(CodeplugStage::Run(Data, step), std::runtime_error) << c.name;
+    else EXPECT_FALSE(CodeplugStage::Run(Data, step)) << c.name;
+    EXPECT_TRUE(Data == before->data()) << c.name;
+    EXPECT_EQ(Held(), held) << c.name << ": the chunks the step wrote are given back";
+  }
+  // A step that allocates until memory runs out.
+  {
+    AllocationsFail fail(2);
+    EXPECT_THROW(CodeplugStage::Run(Data,
+                                    [&] {
+                                      for (std::size_t i = 0; i < kRxContacts; i += kRxChunk)
+                                        Data.RX_Contacts[i].Valid = 1;
+                                      return true;
+                                    }),
+                 Chunked::AllocationError);
+  }
+  EXPECT_TRUE(Data == before->data());
+  // A step that succeeds keeps its changes.
+  EXPECT_TRUE(CodeplugStage::Run(Data, [&] {
+    Data.RX_Contacts[7].Valid = 0;
+    return true;
+  }));
+  EXPECT_EQ(std::as_const(Data).RX_Contacts[7].Valid, 0);
+}
+
+}  // namespace
