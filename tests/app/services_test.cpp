@@ -162,6 +162,8 @@ class ComboTest : public WindowTest {
     WindowTest::SetUp();
     ModPubFun::SetComboRows(&combo_, {{"A", 1}, {"B", 2}, {"C", 3}});
   }
+  // The application exists before the list (a test may run alone in its process).
+  QApplication& app_ = AppTest::App();
   QComboBox combo_;
 };
 

@@ -26,7 +26,7 @@
 #include "model/software_edition.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
-#include "platform/scripted_ui.h"
+#include "support/scripted_ui.h"
 
 namespace editors_test {
 
