@@ -312,7 +312,7 @@ void insert_data(const Connection& db, ExportProgress* progress) {
   db.Exec("begin", "Beginning the transaction of the rows");
   {
     TableWriter w(db, T_DigitContacts);
-    const Contact* rx = Data.RX_Contacts.data();
+    const auto& rx = Data.RX_Contacts;
     std::size_t n = 0;
     for (std::size_t i = 0; i < kRxContacts; ++i) n += rx[i].Valid == 1;
     std::size_t k = 0;

@@ -35,16 +35,8 @@ class RecordDialogTest : public RecordEditorTest {
     RecordEditorTest::TearDown();
   }
   // Opens the editor of the kind on the row as the grid does and lets `drive` act on it.
-  void OpenAndDrive(int kind, int row, const std::function<void(QWidget*)>& drive) {
-    bool driven = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      EXPECT_NE(modal, nullptr);
-      if (modal) drive(modal);
-      driven = true;
-    });
-    RecordEditorWindows::Open(nullptr, kind, row);
-    EXPECT_TRUE(driven);
+  static void OpenAndDrive(int kind, int row, const std::function<void(QWidget*)>& drive) {
+    dialog_test::WithModal([&] { RecordEditorWindows::Open(nullptr, kind, row); }, drive);
   }
   static void Click(QWidget* w, const char* name) {
     Find<QPushButton>(w, name)->click();

@@ -40,22 +40,8 @@ void Edit(int kind, int row, const std::function<void(QWidget*)>& edit) {
 }
 
 TEST_F(RecordEndToEnd, MessagesKeysAndCodesAreWrittenReadAndSaved) {
-  // What a write needs besides: a radio ID, a contact, a zone.
-  SelfCodeData& id = Data.Persons[0];
-  id.Valid = 1;
-  id.Code = 2620123;
-  id.Name.Set(std::string_view("My Radio"));
-  Contact& c = Data.Contacts[0];
-  c.Valid = 1;
-  c.Call_Type = 1;
-  c.Code = 91;
-  c.Name.Set(std::string_view("World"));
-  Zone& z = Data.Zones[0];
-  z.Valid = 1;
-  z.CH_Count = 1;
-  z.CH_Index[0] = 0;
-  z.ZoneName.Set(std::string_view("Zone 1"));
-  Data.CHs[0].Valid = 1;
+  // What a write needs besides (a radio ID, contacts, a zone) and a message of its own.
+  MakeFixtureCodeplug();
 
   Edit(12, 3, [](QWidget* d) {
     auto* box = Find<QPlainTextEdit>(d, "Text1_1");
@@ -89,11 +75,11 @@ TEST_F(RecordEndToEnd, MessagesKeysAndCodesAreWrittenReadAndSaved) {
   ASSERT_TRUE(ModFun_Pro::RunTransfer(2));
   const auto fromRadio = DecodeRadio(0, 1);
   const CodeplugData& read = fromRadio->data();
-  // The radio keeps its messages in a chain: the only message comes back first.
-  EXPECT_EQ(read.PreSMSs[0].Valid, 1);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(read.PreSMSs[0].Context), "Meet at\r\nthe tower");
-  EXPECT_EQ(read.PreSMSs[0].Code, 0);
-  EXPECT_EQ(read.PreSMSs[0].Attr, 0);
+  // The radio keeps its messages in a chain: message 3 comes back after message 1.
+  EXPECT_EQ(read.PreSMSs[1].Valid, 1);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(read.PreSMSs[1].Context), "Meet at\r\nthe tower");
+  EXPECT_EQ(read.PreSMSs[1].Code, 0);
+  EXPECT_EQ(read.PreSMSs[1].Attr, 0);
   EXPECT_TRUE(read.EMG_Code32s[1] == key2);
   EXPECT_TRUE(read.EMG_Code32s[4] == key5);
   EXPECT_TRUE(read.EMG_Codes[3] == code4);
