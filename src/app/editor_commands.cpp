@@ -5,6 +5,7 @@
 #include "app/quick_help.h"
 #include "app/startup.h"
 #include "editors/editor_hooks.h"
+#include "editors/frm_list_editor.h"
 #include "editors/frm_x_ch.h"
 #include "lists/redraw.h"
 
@@ -20,6 +21,8 @@ void Register(frmMain& w) {
   EditorHooks::RedrawGridRow = [](int kind, int) { GridRedraw::ReShow_GridData(kind); };
 
   w.RegisterEditor(0, [](QWidget* parent, int, int row) { ChannelEditorWindows::OpenChannel(parent, row); });
+  for (int kind : {1, 4, 7, 9, 10, 11, 12, 13, 16, 18})
+    w.RegisterEditor(kind, [](QWidget* parent, int k, int row) { RecordEditorWindows::Open(parent, k, row); });
   w.SetCommand("MnuToolDefaultCH", [&w] { ChannelEditorWindows::OpenDefaultChannel(&w); });
   w.SetCommand("MnuToolZoneHide", [&w] { ChannelEditorWindows::OpenZoneHide(&w); });
   w.SetCommand("MnuToolChannelalias", [&w] { ChannelEditorWindows::OpenChannelAlias(&w); });

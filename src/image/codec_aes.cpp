@@ -82,7 +82,15 @@ void GetEMG_Code32FromCommData() {
       const uint32_t a = AesKeyAddr(i);
       const uint8_t n = img.u8(a + kCountOff);
       // The field holds 64 digits; more would only be cut off again.
-      const std::string digits = GetHexStrFromCommData(a + kKeyOff, static_cast<int16_t>(n < kKeyChars ? n : kKeyChars));
+      std::string digits = GetHexStrFromCommData(a + kKeyOff, static_cast<int16_t>(n < kKeyChars ? n : kKeyChars));
+      if (n > 0 && n < kKeyChars) {
+        // The key editor stores a key right-aligned in 64 digits, zeros in front, and the
+        // count of digits typed: such a key comes back whole, or its typed digits would be
+        // lost behind the zeros.
+        std::string all = GetHexStrFromCommData(a + kKeyOff, kKeyChars);
+        const std::size_t lead = all.size() - n;
+        if (all.find_first_not_of('0') >= lead && all.find_first_not_of('0') != std::string::npos) digits = std::move(all);
+      }
       key.key_id = img.u8(a + kIdOff);
       key.aes_key_num = n;
       key.EMG_Key.Set(std::string_view(digits));

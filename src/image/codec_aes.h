@@ -27,7 +27,9 @@ std::string GetHexStrFromCommData(uint32_t address, int16_t n);
 // Every key is written, in use or not; the key text is trimmed of blanks (and cut at a
 // zero character) first. A key with a character that is not a hexadecimal digit fails.
 void SetCommDataByEMG_Code32();
-// A digit count of 0 gives the empty key; digits come back in uppercase.
+// A digit count of 0 gives the empty key; digits come back in uppercase. A key whose 64
+// digits are zeros up to its last `count` (and not all zeros) is read as all 64 digits: the
+// form in which the key editor stores a key right-aligned.
 void GetEMG_Code32FromCommData();
 
 std::string GetEMG_Code32FromCommDataErrorText(int i);

@@ -78,4 +78,38 @@ TEST_F(EditorCommandsTest, GridDoubleClickAndToolsOpenTheEditors) {
   EXPECT_TRUE(w->Action("MnuToolChannelalias")->isEnabled());
 }
 
+TEST_F(EditorCommandsTest, GridDoubleClickOpensTheRowEditorsOfOneRecord) {
+  auto w = Start();
+  const std::pair<int, const char*> editors[] = {{1, "Frm_X_Person"}, {4, "Frm_X_CB"},  {7, "Frm_X_EMG_Code1"},
+                                                 {9, "Frm_X_AM"},     {10, "Frm_X_SMS"}, {11, "Frm_X_SMS"},
+                                                 {12, "Frm_X_SMS"},   {13, "Frm_X_FM"},  {16, "Frm_X_EMG_Code"},
+                                                 {18, "Frm_X_AutoRepFreq"}};
+  for (auto [kind, form] : editors) {
+    w->ShowGrid(kind);
+    QTableView* grid = w->Grid(kind);
+    WithModal([&] { emit grid->doubleClicked(w->Model(kind)->index(0, 1)); },
+              [&](QWidget* d) {
+                EXPECT_EQ(d->objectName(), form);
+                d->findChild<QPushButton*>("CommandCANCEL")->click();
+              });
+  }
+  // A radio ID stored in its editor shows in its grid row.
+  w->ShowGrid(1);
+  WithModal([&] { emit w->Grid(1)->doubleClicked(w->Model(1)->index(0, 1)); },
+            [](QWidget* d) {
+              auto* number = d->findChild<QLineEdit*>("Text1_0");
+              number->setText("3100123");
+              emit number->textEdited(number->text());
+              auto* name = d->findChild<QLineEdit*>("Text1_1");
+              name->setText("Grid Id");
+              emit name->textEdited(name->text());
+              d->findChild<QPushButton*>("CommandOK")->click();
+            });
+  EXPECT_EQ(Data.Persons[0].Code, 3100123);
+  bool shown = false;
+  for (int col = 0; col < w->Model(1)->columnCount(); ++col)
+    shown |= w->Model(1)->data(w->Model(1)->index(0, col), Qt::DisplayRole).toString() == "Grid Id";
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace

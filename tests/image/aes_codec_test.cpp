@@ -171,3 +171,24 @@ TEST(AesKeyCodec, DecoderMessageUsesTheBasicCodeText) {
   ModComm::GetEMG_Code32FromCommData();
   EXPECT_EQ(Data.EMG_Code32s[0].key_id, 0);
 }
+
+TEST(AesKeyCodec, ARightAlignedKeyComesBackWhole) {
+  ResetImage();
+  ResetKeys();
+  // Keys as the key editor stores them: zeros in front, the count of digits typed.
+  const std::pair<std::string, int> keys[] = {
+      {std::string(61, '0') + "ABC", 3}, {std::string(62, '0') + "0F", 3}, {std::string(63, '0') + "1", 1},
+      {std::string(32, '0') + std::string(32, 'E'), 32}, {std::string(64, '7'), 64}};
+  for (std::size_t i = 0; i < std::size(keys); ++i) SetKey(static_cast<int>(i), static_cast<int>(i) + 1, keys[i].first, keys[i].second);
+  const auto before = Data.EMG_Code32s;
+  ModComm::SetCommDataByEMG_Code32();
+  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ResetKeys();
+  ModComm::GetEMG_Code32FromCommData();
+  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  for (std::size_t i = 0; i < std::size(keys); ++i) {
+    EXPECT_EQ(Key(static_cast<int>(i)), keys[i].first) << i;
+    EXPECT_EQ(Data.EMG_Code32s[i].aes_key_num, keys[i].second) << i;
+    EXPECT_TRUE(Data.EMG_Code32s[i] == before[i]) << i;
+  }
+}

@@ -2,11 +2,14 @@
 // The person's actions on a dialog, by objectName.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace dialog_test {
 
@@ -31,6 +34,19 @@ inline void TypeAndLeave(QWidget* w, const char* name, const QString& text) {
   emit edit->textEdited(text);
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(edit, &out);
+}
+
+// Runs `drive` on the modal dialog that the call `open` shows.
+inline void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
+  bool driven = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    EXPECT_NE(modal, nullptr);
+    if (modal) drive(modal);
+    driven = true;
+  });
+  open();
+  EXPECT_TRUE(driven);
 }
 
 }  // namespace dialog_test

@@ -1,0 +1,43 @@
+#pragma once
+// The rules that every text box of the editors applies to what enters it: the key filters of
+// the number boxes and the byte limit. A dialog runs the key filter on each key typed and
+// the text rules on every change of the text, so that what a paste, a drop or an input
+// method brings in passes the same rules as typing.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace TextRules {
+
+// Which characters a number box takes.
+enum class Keys { Any, Digits, Decimal, Hex };
+
+// What a key press does after the filter.
+inline constexpr int32_t kSwallowed = 0;
+// Enter: the focus moves on to the next control and nothing is inserted.
+inline constexpr int32_t kNextControl = -1;
+
+// The key filter of a number box for the key code typed: Ctrl+C, Ctrl+V and Ctrl+X (3, 22,
+// 24) are swallowed, Enter (13) moves the focus on, codes above 127 or below 0 and the
+// printable characters the box does not take are swallowed; a lower-case hexadecimal
+// letter becomes its upper case. Other control codes (Backspace among them) and 127 pass.
+// A box of Keys::Any takes every key.
+int32_t KeyPress(Keys keys, int32_t code);
+
+// The text with every character left out that the filter would swallow (hexadecimal
+// letters in upper case); control characters are left out too. Keys::Any: unchanged.
+std::string FilterText(Keys keys, std::string_view text);
+
+// The byte limit of a box, counted in the system's ANSI code page: when the text, trimmed of
+// blanks at both ends, takes more than maxBytes, that trimmed text cut to maxBytes (never in
+// the middle of a character); otherwise the text as it stands, blanks included. maxBytes of
+// 0 or less: no limit.
+std::string LimitBytes(std::string_view text, int maxBytes);
+
+// Only the characters that take one byte in the system's ANSI code page, in their order.
+std::string OneByteChars(std::string_view text);
+
+// The number of bytes the text takes in the system's ANSI code page.
+int ByteLength(std::string_view text);
+
+}  // namespace TextRules

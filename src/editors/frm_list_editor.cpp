@@ -1,0 +1,289 @@
+#include "editors/frm_list_editor.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "editors/editor_hooks.h"
+#include "lists/grid_labels.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+Frm_ListEditor::Frm_ListEditor(std::unique_ptr<ListEditorFrame> editor, QWidget* parent)
+    : QDialog(parent), ed_(std::move(editor)) {
+  setObjectName(Q(ed_->FormName));
+  if (!ed_->HelpTag.empty()) setProperty("tag", Q(ed_->HelpTag));
+  ed_->RedrawRow = [](int kind, int row) { EditorHooks::RedrawRow(kind, row); };
+  Build();
+  EditorHooks::Prepare(this, ed_->HelpTag.c_str());
+  ed_->Form_Load();
+  Mirror();
+}
+
+void Frm_ListEditor::Build() {
+  auto* root = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+  boxes_.assign(ed_->Text1.size(), nullptr);
+  boxLabels_.assign(ed_->Text1.size(), nullptr);
+  lists_.assign(ed_->Combo1.size(), nullptr);
+  listLabels_.assign(ed_->Combo1.size(), nullptr);
+  listRevs_.assign(ed_->Combo1.size(), ~0u);
+  QList<QWidget*> chain;
+  int labelNo = 0;
+  for (const ListEditorFrame::Slot& slot : ed_->Order) {
+    auto* label = new QLabel;
+    label->setObjectName(QString("Label_%1").arg(labelNo++));
+    QWidget* control = nullptr;
+    if (slot.isList) {
+      const auto& view = ed_->Combo1[static_cast<std::size_t>(slot.index)];
+      auto* box = new QComboBox;
+      box->setObjectName(Q(view.objectName));
+      const int i = slot.index;
+      connect(box, &QComboBox::activated, this, [this, i](int pos) {
+        if (mirroring_) return;
+        ed_->ChooseCombo(i, pos);
+        Mirror();
+      });
+      lists_[static_cast<std::size_t>(i)] = box;
+      listLabels_[static_cast<std::size_t>(i)] = label;
+      control = box;
+    } else {
+      const auto& view = ed_->Text1[static_cast<std::size_t>(slot.index)];
+      const int i = slot.index;
+      if (view.multiLine) {
+        auto* edit = new QPlainTextEdit;
+        edit->setTabChangesFocus(true);
+        edit->setMinimumHeight(fontMetrics().height() * 6);
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, i, edit] {
+          if (!mirroring_) Edited(i, edit->toPlainText());
+        });
+        control = edit;
+      } else {
+        auto* edit = new QLineEdit;
+        // A long key is seen whole.
+        if (view.maxLength > 30) edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance('W') * (view.maxLength + 2) * 3 / 4);
+        connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& t) { Edited(i, t); });
+        control = edit;
+      }
+      control->setObjectName(Q(view.objectName));
+      if (!view.tag.empty()) control->setProperty("tag", Q(view.tag));
+      control->setAttribute(Qt::WA_InputMethodEnabled, view.inputMethod);
+      boxes_[static_cast<std::size_t>(i)] = control;
+      boxLabels_[static_cast<std::size_t>(i)] = label;
+    }
+    control->installEventFilter(this);
+    label->setBuddy(control);
+    form->addRow(label, control);
+    chain << control;
+  }
+  root->addLayout(form);
+  root->addStretch(1);
+
+  auto* buttons = new QHBoxLayout;
+  auto makeButton = [this](const char* name) {
+    auto* b = new QPushButton;
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+  };
+  prev_ = makeButton("Command_Prev");
+  next_ = makeButton("Command_Next");
+  ok_ = makeButton("CommandOK");
+  cancel_ = makeButton("CommandCANCEL");
+  buttons->addWidget(prev_);
+  buttons->addWidget(next_);
+  buttons->addStretch(1);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+  root->addLayout(buttons);
+  connect(prev_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::Command_Prev_Click); });
+  connect(next_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::Command_Next_Click); });
+  connect(ok_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::CommandOK_Click); });
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  chain << prev_ << next_ << ok_ << cancel_;
+  for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+  setMinimumWidth(ed_->Text1.size() == 1 && ed_->Text1[0].multiLine ? 460 : 380);
+  if (!chain.isEmpty()) chain.front()->setFocus();
+}
+
+int Frm_ListEditor::BoxOf(const QObject* o) const {
+  for (std::size_t i = 0; i < boxes_.size(); ++i)
+    if (boxes_[i] == o) return static_cast<int>(i);
+  return -1;
+}
+
+void Frm_ListEditor::Edited(int i, const QString& text) {
+  ed_->EditText(i, text.toStdString());
+  const QString kept = Q(ed_->Text1[static_cast<std::size_t>(i)].text);
+  if (kept == text) return;
+  // The rules changed the text: it goes back into the box, the caret at the same place as
+  // far as the text still reaches.
+  mirroring_ = true;
+  if (auto* line = qobject_cast<QLineEdit*>(boxes_[static_cast<std::size_t>(i)])) {
+    const int pos = std::min(line->cursorPosition(), static_cast<int>(kept.size()));
+    line->setText(kept);
+    line->setCursorPosition(pos);
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(boxes_[static_cast<std::size_t>(i)])) {
+    plain->setPlainText(kept);
+    plain->moveCursor(QTextCursor::End);
+  }
+  mirroring_ = false;
+}
+
+void Frm_ListEditor::Mirror() {
+  mirroring_ = true;
+  setWindowTitle(Q(ed_->Caption));
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    const auto& view = ed_->Text1[i];
+    boxLabels_[i]->setText(Q(view.label.text));
+    const QString t = Q(view.text);
+    if (auto* line = qobject_cast<QLineEdit*>(boxes_[i])) {
+      line->setMaxLength(view.maxLength > 0 ? view.maxLength : 32767);
+      if (line->text() != t) line->setText(t);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(boxes_[i])) {
+      if (plain->toPlainText() != t) plain->setPlainText(t);
+    }
+    boxes_[i]->setEnabled(view.enabled);
+  }
+  for (std::size_t i = 0; i < lists_.size(); ++i) {
+    const auto& view = ed_->Combo1[i];
+    QComboBox* box = lists_[i];
+    listLabels_[i]->setText(Q(view.label.text));
+    if (listRevs_[i] != view.itemsRev) {
+      box->clear();
+      QStringList items;
+      for (const std::string& s : view.items) items << Q(s);
+      box->addItems(items);
+      listRevs_[i] = view.itemsRev;
+    }
+    box->setCurrentIndex(view.index);
+    box->setEnabled(view.enabled);
+  }
+  prev_->setText(Q(ed_->Command_Prev.caption));
+  next_->setText(Q(ed_->Command_Next.caption));
+  prev_->setEnabled(ed_->Command_Prev.enabled);
+  next_->setEnabled(ed_->Command_Next.enabled);
+  ok_->setText(Q(ed_->CommandOK.caption));
+  cancel_->setText(Q(ed_->CommandCANCEL.caption));
+  mirroring_ = false;
+}
+
+void Frm_ListEditor::Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)()) {
+  switch ((ed_.get()->*click)()) {
+    case ListEditorFrame::SaveResult::Closed: accept(); break;
+    case ListEditorFrame::SaveResult::Refused: Mirror(); break;
+    case ListEditorFrame::SaveResult::Moved: {
+      Mirror();
+      const int f = ed_->FocusAfterMove();
+      if (f >= 0) boxes_[static_cast<std::size_t>(f)]->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+}
+
+bool Frm_ListEditor::eventFilter(QObject* watched, QEvent* event) {
+  const int i = BoxOf(watched);
+  auto* sms = dynamic_cast<Frm_X_SMS_Core*>(ed_.get());
+  if (i >= 0) {
+    const auto& view = ed_->Text1[static_cast<std::size_t>(i)];
+    auto* line = qobject_cast<QLineEdit*>(watched);
+    auto* plain = qobject_cast<QPlainTextEdit*>(watched);
+    switch (event->type()) {
+      case QEvent::FocusIn: {
+        ed_->Text1_GotFocus(i);
+        Mirror();
+        if (view.selectAllOnFocus && line) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+        if (plain && sms) {
+          if (const auto target = sms->CaretTarget()) {
+            QTextCursor c(plain->document()->findBlockByNumber(std::min(*target, plain->blockCount() - 1)));
+            c.movePosition(QTextCursor::StartOfBlock);
+            plain->setTextCursor(c);
+          }
+        }
+        if (!view.tag.empty()) EditorHooks::HelpForControl(static_cast<QWidget*>(watched));
+        break;
+      }
+      case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // A message box or another window taking the focus is no leaving of the box.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+          ed_->Text1_LostFocus(i);
+          Mirror();
+        }
+        break;
+      }
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (plain) break;  // the message box takes Enter as a line break
+        if (view.keys != TextRules::Keys::Any &&
+            (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut)))
+          return true;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          focusNextChild();
+          return true;
+        }
+        const QString t = key->text();
+        if (line && view.keys != TextRules::Keys::Any && !t.isEmpty() && t.at(0).unicode() >= 32) {
+          const int32_t code = t.size() == 1 ? static_cast<int32_t>(t.at(0).unicode()) : 0x10000;
+          const int32_t r = ed_->Text1_KeyPress(i, code);
+          if (r == TextRules::kSwallowed) return true;
+          if (r != code) {
+            line->insert(QString(QChar(static_cast<char16_t>(r))));
+            Edited(i, line->text());
+            return true;
+          }
+        }
+        break;
+      }
+      case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (plain && sms && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+          sms->Text1_KeyUp_Enter(plain->textCursor().blockNumber());
+          plain->setFocus();
+        }
+        break;
+      }
+      default: break;
+    }
+  } else if (event->type() == QEvent::KeyPress) {
+    for (std::size_t k = 0; k < lists_.size(); ++k) {
+      // A pick-only list takes no character keys; the arrows still move the choice.
+      if (watched == lists_[k] && !ed_->Combo1[k].typing && !static_cast<QKeyEvent*>(event)->text().isEmpty() &&
+          static_cast<QKeyEvent*>(event)->text().at(0).unicode() >= 32)
+        return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+namespace RecordEditorWindows {
+
+bool HasEditor(int kind) { return RecordEditors::Make(kind) != nullptr; }
+
+std::unique_ptr<Frm_ListEditor> Make(int kind, QWidget* parent) {
+  auto core = RecordEditors::Make(kind);
+  if (!core) return nullptr;
+  return std::make_unique<Frm_ListEditor>(std::move(core), parent);
+}
+
+void Open(QWidget* parent, int kind, int row) {
+  Mod_Edit::CurRow[static_cast<std::size_t>(kind)] = row;
+  if (auto dialog = Make(kind, parent)) dialog->exec();
+  EditorHooks::RedrawRow(kind, Mod_Edit::CurRow[static_cast<std::size_t>(kind)]);
+}
+
+}  // namespace RecordEditorWindows

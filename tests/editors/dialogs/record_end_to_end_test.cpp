@@ -1,0 +1,109 @@
+// Messages, AES keys and basic encryption codes edited in their dialogs travel whole: written
+// to the simulated radio they decode to the edited records, and saved to a file and opened
+// again they are equal.
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "../../link/link_fixture.h"
+#include "dialog_helpers.h"
+#include "editors/frm_list_editor.h"
+#include "file/container.h"
+#include "lists/grid_labels.h"
+#include "model/conversions.h"
+#include "model/current_file.h"
+
+namespace link_test {
+namespace {
+
+using dialog_test::Choose;
+using dialog_test::Find;
+using dialog_test::TypeAndLeave;
+
+class RecordEndToEnd : public LinkTest {};
+
+void Enter(QWidget* d, const char* name) {
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(Find<QLineEdit>(d, name), &in);
+}
+
+void Edit(int kind, int row, const std::function<void(QWidget*)>& edit) {
+  Mod_Edit::CurRow[static_cast<std::size_t>(kind)] = row;
+  auto d = RecordEditorWindows::Make(kind, nullptr);
+  d->show();
+  edit(d.get());
+  Find<QPushButton>(d.get(), "CommandOK")->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(RecordEndToEnd, MessagesKeysAndCodesAreWrittenReadAndSaved) {
+  // What a write needs besides (a radio ID, contacts, a zone) and a message of its own.
+  MakeFixtureCodeplug();
+
+  Edit(12, 3, [](QWidget* d) {
+    auto* box = Find<QPlainTextEdit>(d, "Text1_1");
+    box->setPlainText("Meet at\nthe tower");
+  });
+  Edit(16, 2, [](QWidget* d) {
+    Choose(d, "ComboBox1", 33);
+    TypeAndLeave(d, "txtText1_0", "1234abcd");
+  });
+  Edit(16, 5, [](QWidget* d) { TypeAndLeave(d, "txtText1_0", std::string(64, 'e').c_str()); });
+  Edit(7, 4, [](QWidget* d) {
+    TypeAndLeave(d, "Text1_0", "1f");
+    Enter(d, "Text1_1");
+    TypeAndLeave(d, "Text1_1", "beef");
+  });
+  ASSERT_EQ(ModShowFreFun::RTrimNul(Data.PreSMSs[2].Context), "Meet at\r\nthe tower");
+  ASSERT_EQ(Data.EMG_Code32s[1].aes_key_num, 8);
+  ASSERT_EQ(Data.EMG_Codes[3].Code_E, 0xBEEF);
+  const auto written = std::make_unique<CodeplugSnapshot>(Data);
+  const SMSData sms = Data.PreSMSs[2];
+  const EMG_Code32 key2 = Data.EMG_Code32s[1], key5 = Data.EMG_Code32s[4];
+  const EMG_Code code4 = Data.EMG_Codes[3];
+
+  // To the radio and back.
+  ResetImage();
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+  RecordingView view;
+  ModFun_Pro::InstallTransferView(&view);
+  ModComm::CommObjSel[0] = 0;
+  ModComm::CommObjSel[1] = 1;
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(2));
+  const auto fromRadio = DecodeRadio(0, 1);
+  const CodeplugData& read = fromRadio->data();
+  // The radio keeps its messages in a chain: message 3 comes back after message 1.
+  EXPECT_EQ(read.PreSMSs[1].Valid, 1);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(read.PreSMSs[1].Context), "Meet at\r\nthe tower");
+  EXPECT_EQ(read.PreSMSs[1].Code, 0);
+  EXPECT_EQ(read.PreSMSs[1].Attr, 0);
+  EXPECT_TRUE(read.EMG_Code32s[1] == key2);
+  EXPECT_TRUE(read.EMG_Code32s[4] == key5);
+  EXPECT_TRUE(read.EMG_Codes[3] == code4);
+  // Opened from what the radio gave, the key shows as it was typed.
+  written->RestoreTo(Data);
+  Data.EMG_Code32s = read.EMG_Code32s;
+  Mod_Edit::CurRow[16] = 2;
+  {
+    auto d = RecordEditorWindows::Make(16, nullptr);
+    EXPECT_EQ(Find<QLineEdit>(d.get(), "txtText1_0")->text(), "1234ABCD");
+  }
+
+  // To a file and back.
+  written->RestoreTo(Data);
+  const std::string path = folders.User("records.rdt");
+  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
+  ResetLiveData();
+  ModPreFile::CurFileName = path;
+  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0);
+  EXPECT_TRUE(Data.PreSMSs[2] == sms);
+  EXPECT_TRUE(Data.EMG_Code32s[1] == key2);
+  EXPECT_TRUE(Data.EMG_Code32s[4] == key5);
+  EXPECT_TRUE(Data.EMG_Codes[3] == code4);
+}
+
+}  // namespace
+}  // namespace link_test
