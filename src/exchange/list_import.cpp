@@ -9,6 +9,7 @@
 #include "exchange/list_import_fields.h"
 #include "lists/default_channel_copy.h"
 #include "model/default_channel.h"
+#include "model/init_data.h"
 #include "model/conversions.h"
 #include "model/lang.h"
 #include "model/same_name.h"
@@ -281,15 +282,7 @@ void ClearImportList(int listType) {
       break;
     case 14:
       for (std::size_t i = 0; i < d.OneKeys_.size(); ++i) {
-        OneKeys& k = d.OneKeys_[i];
-        k.Kind = 1;
-        k.MenuType = static_cast<int16_t>(i % 13 + 1);
-        k.CallAttr = 1;
-        k.CallList = 0;
-        k.CallKind = 0;
-        k.Content_ID = 0;
-        k.Call_ID_Index = -1;
-        k.Content_Index = -1;
+        ModInitData::ResetOneKey(d.OneKeys_[i], i);
         r.OneKeys_[i] = OneKeyRefs{};
       }
       break;

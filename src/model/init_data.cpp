@@ -480,17 +480,18 @@ void InitOneTouch() {
     q.Call_ID = 0;
   }
   FreeStatusMessages(Data, TextClear::Blanks);
-  for (std::size_t k = 0; k < h.OneKeyList.size(); ++k) {
-    OneKeys& key = h.OneKeyList[k];
-    key.Kind = 1;
-    key.MenuType = static_cast<int16_t>(k % 13 + 1);
-    key.CallAttr = 1;
-    key.CallList = 0;
-    key.CallKind = 0;
-    key.Content_ID = 0;
-    key.Call_ID_Index = -1;
-    key.Content_Index = -1;
-  }
+  for (std::size_t k = 0; k < h.OneKeyList.size(); ++k) ResetOneKey(h.OneKeyList[k], k);
+}
+
+void ResetOneKey(OneKeys& key, std::size_t k) {
+  key.Kind = 1;
+  key.MenuType = static_cast<int16_t>(k % 13 + 1);
+  key.CallAttr = 1;
+  key.CallList = 0;
+  key.CallKind = 0;
+  key.Content_ID = 0;
+  key.Call_ID_Index = -1;
+  key.Content_Index = -1;
 }
 
 void FreeStatusMessages(CodeplugData& d, TextClear text) {

@@ -9,9 +9,11 @@
 // The default frequencies (channels, VFOs, roaming channel 1, the VFO scan and auto-repeater
 // ranges) follow the band limits in force at the moment of the call, so the band string must
 // have been parsed first.
+#include <cstddef>
 #include <cstdint>
 
 struct CodeplugData;
+struct OneKeys;
 
 namespace ModInitData {
 
@@ -54,6 +56,8 @@ void InitTalkAlias();
 void InitAlertData();
 void InitZoneBars();
 void InitOneTouch();
+// One one-touch key as a new codeplug has it (key k, 0-based).
+void ResetOneKey(OneKeys& key, std::size_t k);
 void InitEmgCodes();
 void InitAesKeys();
 // Lists.
