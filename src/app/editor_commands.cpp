@@ -1,6 +1,7 @@
 #include "app/editor_commands.h"
 
 #include "app/forms.h"
+#include "app/frm_data_export.h"
 #include "app/frm_main.h"
 #include "app/quick_help.h"
 #include "app/startup.h"
@@ -26,6 +27,8 @@ void Register(frmMain& w) {
   w.SetCommand("MnuToolDefaultCH", [&w] { ChannelEditorWindows::OpenDefaultChannel(&w); });
   w.SetCommand("MnuToolZoneHide", [&w] { ChannelEditorWindows::OpenZoneHide(&w); });
   w.SetCommand("MnuToolChannelalias", [&w] { ChannelEditorWindows::OpenChannelAlias(&w); });
+  w.SetCommand("MnuToolExportApp", [&w] { frm_dataExport::ShowModal(&w); });
+  w.SetCommand("MnuToolExportApp1", [&w] { frm_dataExport1::ShowModal(&w); });
 }
 
 }  // namespace EditorCommands

@@ -76,6 +76,17 @@ TEST_F(EditorCommandsTest, GridDoubleClickAndToolsOpenTheEditors) {
             });
   EXPECT_EQ(Data.Zones[0].ZoneHide, 1);
   EXPECT_TRUE(w->Action("MnuToolChannelalias")->isEnabled());
+
+  // The phone-app exports open their dialogs from the Tools menu.
+  const std::pair<const char*, const char*> exports[] = {{"MnuToolExportApp", "frm_dataExport"},
+                                                         {"MnuToolExportApp1", "frm_dataExport1"}};
+  for (auto [action, form] : exports) {
+    WithModal([&] { w->Action(action)->trigger(); },
+              [&](QWidget* d) {
+                EXPECT_EQ(d->objectName(), form);
+                d->close();
+              });
+  }
 }
 
 TEST_F(EditorCommandsTest, GridDoubleClickOpensTheRowEditorsOfOneRecord) {
