@@ -656,6 +656,19 @@ const ListSection<AMData, kAmSlots> kAmList{
     "AM channel", "AM channels", [](CodeplugData& d) -> auto& { return d.AMs; },
     1, 1, 0, InUse<AMData>, [](CodeplugData& d) { ModInitData::FreeAMs(d); }, MarkValid<AMData>, kAm};
 
+// Writes the entries of a list; the chunked database in rising order, so that its chunks need
+// no blanks written before the records (ChunkedList::InOrder).
+template <class List>
+struct PlainWriter {
+  List& list;
+  auto& At(std::size_t i) { return list[i]; }
+};
+template <class List>
+auto InOrderWriter(List& list) {
+  if constexpr (requires { typename List::InOrder; }) return typename List::InOrder(list);
+  else return PlainWriter<List>{list};
+}
+
 // Unpacks a packed contact area of `len` bytes at the cursor into list entries named by
 // their IDs; the cursor ends at the area's end, whatever the records consumed. A record that
 // ends beyond the area is dropped and ends the unpacking; a text that has no end before the
@@ -671,12 +684,13 @@ void ReadPackedArea(StreamReader& r, int32_t len, List& list, const char* what) 
     // The packers end their areas with one spare byte; records lie before it.
     std::size_t p = start;
     Contact c;
+    auto out = InOrderWriter(list);
     for (std::size_t n = 0; n < Cap && p < end - 1; ++n) {
       r.File_Get_Contact(p, c);
       if (p > end - 1) break;
       if (c.ID < 1 || static_cast<std::size_t>(c.ID) > Cap)
         throw ImageError(std::string(what) + ": contact ID " + std::to_string(c.ID) + " beyond the list");
-      list[static_cast<std::size_t>(c.ID - 1)] = c;
+      out.At(static_cast<std::size_t>(c.ID - 1)) = c;
       if (Mod_Contact_Compression::ProgressItem) Mod_Contact_Compression::ProgressItem();
       if (p == end - 1) break;
     }

@@ -531,6 +531,8 @@ void GetContactFromCommData() {
       RxContactList& rx = Data.RX_Contacts;
       uint8_t rec[128];
       count = std::min<uint32_t>(count, kRxContacts);
+      // Entries come in rising order: their chunks need no blanks written first.
+      RxContactList::InOrder out(rx);
       for (uint32_t b = 0; b < count; ++b) {
         st.record = static_cast<int32_t>(b);
         // The whole record lies within the next 100 bytes (at most 6 + 94 are read).
@@ -543,13 +545,14 @@ void GetContactFromCommData() {
         int32_t code = 0;
         if (!BcdToCode(rec + 1, code)) {
           // Not a decimal ID: the database ends here.
-          Contact& end = rx.Mutable(b);
+          Contact& end = out.At(b);
           end.Call_Type = callType;
           end.Valid = 0;
           count = b;
           break;
         }
-        Contact c = rx.Get(b);
+        Contact& slot = out.At(b);
+        Contact c = slot;
         c.Call_Type = callType;
         c.Code = code;
         st.field = 5;
@@ -564,10 +567,11 @@ void GetContactFromCommData() {
         st.field += ReadVarText(c.Country, rec, st.field, avail, 17);
         st.field += ReadVarText(c.Remarks, rec, st.field, avail, 17);
         c.Valid = 1;
-        rx.Mutable(b) = c;
+        slot = c;
         st.linear += st.field;
         st.field = 0;
       }
+      out.Close();
       // Every entry after the last one read is free; only entries with storage can be in use.
       st.record = static_cast<int32_t>(kRxContacts - 1);
       for (std::size_t b = count, end = rx.StoredEnd(); b < end; ++b)

@@ -138,6 +138,53 @@ class ChunkedList {
     }
   }
 
+  // Writes entries in rising order, as a decoder filling a freshly reset list does: a chunk
+  // without storage is given storage without its blanks being written first; each blank is
+  // written only as the writes pass it, and the rest of the chunk when the writer moves on
+  // or ends (also when an exception leaves the writer's scope). Any order stays correct, as
+  // an entry behind the last one written in a new chunk is already blank or written; rising
+  // order only makes it cheaper. While a writer lives, the list is neither copied nor
+  // written by any other means.
+  class InOrder {
+   public:
+    explicit InOrder(ChunkedList& list) : list_(list) {}
+    ~InOrder() { Close(); }
+    InOrder(const InOrder&) = delete;
+    InOrder& operator=(const InOrder&) = delete;
+    // The entry at i for writing: what was stored, or its blank.
+    R& At(std::size_t i) {
+      const std::size_t c = i / K, k = i % K;
+      if (c != cur_) Open(c);
+      if (fresh_ && k >= next_) {
+        Blank::Fill(&chunk_->rec[next_], c * K + next_, k + 1 - next_, list_.kind_);
+        next_ = k + 1;
+      }
+      return chunk_->rec[k];
+    }
+    // Writes the blanks left in the current chunk; the next At opens a chunk again.
+    void Close() {
+      if (fresh_ && next_ < Count(cur_)) Blank::Fill(&chunk_->rec[next_], cur_ * K + next_, Count(cur_) - next_, list_.kind_);
+      fresh_ = false;
+      cur_ = kNone;
+      chunk_ = nullptr;
+    }
+
+   private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    void Open(std::size_t c) {
+      Close();
+      fresh_ = !list_.chunks_[c] && list_.kind_ != 0;
+      chunk_ = fresh_ ? list_.Fresh(c) : list_.Own(c);
+      cur_ = c;
+      next_ = 0;
+    }
+    ChunkedList& list_;
+    Chunk* chunk_ = nullptr;
+    std::size_t cur_ = kNone;
+    std::size_t next_ = 0;
+    bool fresh_ = false;
+  };
+
   // ---- walking ----
   // f(first, n, const R* records) for each chunk with storage, in order.
   template <class F>
@@ -274,6 +321,14 @@ class ChunkedList {
     std::memset(static_cast<void*>(&r), 0, sizeof r);
     Blank::Fill(&r, i, 1, kind_);
     return r;
+  }
+
+  // Storage for chunk c, which has none, with its records not yet written (zero bytes).
+  Chunk* Fresh(std::size_t c) {
+    Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk)));
+    new (&q->refs) std::atomic<int32_t>(1);
+    chunks_[c] = q;
+    return q;
   }
 
   Chunk* Own(std::size_t c) {

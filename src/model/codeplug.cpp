@@ -85,20 +85,24 @@ void ContactBlank::Fill(Contact* out, std::size_t first, std::size_t n, uint8_t 
     std::memset(static_cast<void*>(out), 0, n * sizeof(Contact));
     return;
   }
-  Contact free;
-  std::memset(static_cast<void*>(&free), 0, sizeof free);
-  free.Name.ClearNul();
-  free.Reserved_Name.ClearNul();
-  free.City.ClearNul();
-  free.Reserved_City.ClearNul();
-  free.CallSign.ClearNul();
-  free.Reserved_CallSign.ClearNul();
-  free.Prov.ClearNul();
-  free.Reserved_Prov.ClearNul();
-  free.Country.ClearNul();
-  free.Reserved_Country.ClearNul();
-  free.Remarks.ClearNul();
-  free.Reserved_Remarks.ClearNul();
+  // The free record without its numbers, made once: decoders fill blanks one at a time.
+  static const Contact free = [] {
+    Contact c;
+    std::memset(static_cast<void*>(&c), 0, sizeof c);
+    c.Name.ClearNul();
+    c.Reserved_Name.ClearNul();
+    c.City.ClearNul();
+    c.Reserved_City.ClearNul();
+    c.CallSign.ClearNul();
+    c.Reserved_CallSign.ClearNul();
+    c.Prov.ClearNul();
+    c.Reserved_Prov.ClearNul();
+    c.Country.ClearNul();
+    c.Reserved_Country.ClearNul();
+    c.Remarks.ClearNul();
+    c.Reserved_Remarks.ClearNul();
+    return c;
+  }();
   for (std::size_t i = 0; i < n; ++i) {
     out[i] = free;
     out[i].ID = static_cast<int32_t>(first + i + 1);

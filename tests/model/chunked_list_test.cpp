@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "file/change_test.h"
 #include "model/codeplug.h"
@@ -65,6 +66,48 @@ TEST_F(ChunkedDatabase, FreeEntriesReadAsTheFreeRecordWithoutStorage) {
   ModInitData::InitRxContacts();
   EXPECT_EQ(Held(), 0);
   EXPECT_EQ(d.RX_Contacts[2000].Valid, 0);
+}
+
+// Writing in rising order leaves the blanks unwritten until the writer passes them; the list
+// must end exactly as the same writes through Mutable leave it, whatever the order, and also
+// when an error leaves the writer's scope half way through a chunk.
+TEST_F(ChunkedDatabase, InOrderWritesEqualOrdinaryWritesInAnyOrder) {
+  auto named = [](std::size_t i) {
+    Contact c = FreeContactRecord(i);
+    c.Valid = 1;
+    c.Code = static_cast<int32_t>(7000000 + i);
+    c.Name.Set(std::u16string_view(u"In order"));
+    return c;
+  };
+  const std::vector<std::size_t> writes = {0, 5, 1023, 1024, 1030, 1026, 4096, 4100, 3, kRxContacts - 1};
+  RxContactList expected;
+  expected.Reset(ContactBlank::kFree);
+  for (std::size_t i : writes) expected.Mutable(i) = named(i);
+
+  RxContactList list;
+  list.Reset(ContactBlank::kFree);
+  list.Mutable(4099).Valid = 1;       // a chunk that holds storage already keeps its entries
+  expected.Mutable(4099).Valid = 1;
+  {
+    RxContactList::InOrder out(list);
+    for (std::size_t i : writes) out.At(i) = named(i);
+  }
+  EXPECT_TRUE(list == expected);
+  EXPECT_TRUE(list.Get(1025) == FreeContactRecord(1025));
+  EXPECT_TRUE(list.Get(kRxContacts - 2) == FreeContactRecord(kRxContacts - 2));
+
+  // An error half way: the entries before it are written, every other entry is blank.
+  RxContactList broken;
+  broken.Reset(ContactBlank::kFree);
+  try {
+    RxContactList::InOrder out(broken);
+    out.At(10) = named(10);
+    throw std::runtime_error("stream ends");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_TRUE(broken.Get(10) == named(10));
+  EXPECT_TRUE(broken.Get(11) == FreeContactRecord(11));
+  EXPECT_TRUE(broken.Get(1023) == FreeContactRecord(1023));
 }
 
 TEST_F(ChunkedDatabase, CopiesShareStorageUntilWrittenAndCompareByContent) {
