@@ -100,7 +100,7 @@ void ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char
   const std::span<const uint8_t> room =
       r.Buffer().subspan(start, size > 0 ? static_cast<std::size_t>(size) - 1 : 0);
   std::size_t p = 0;
-  SiblingContact c;
+  SiblingContact c{};
   for (std::size_t k = 0; k < list.size(); ++k) {
     if (!File_Get_Contact(room, p, c)) break;
     if (c.ID < 1 || static_cast<std::size_t>(c.ID) > list.size())
