@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/model_identity.h"
+#include "support/lcid_guard.h"
 #include "import/pxtw5x/pxtw5x_fixture.h"
 
 namespace {
@@ -460,6 +461,22 @@ TEST(Pxtw5xStream, ScanEdgesKeepTheirTenHertzDigits) {
   EXPECT_EQ(D().Opt.VfoScanFreq0, 13600125 / 1e5);
   EXPECT_EQ(D().Opt.VfoScanFreq3, 47999995 / 1e5);
   EXPECT_EQ(D().Opt.CallModeDisKind, 3);
+}
+
+TEST(Pxtw5xStream, TextsAreInTheSystemsAnsiCodePage) {
+  Pxtw5xInput in{.version = 1274};
+  in.values["Option.Start_Char"] = std::string("Caf\xE9");
+  in.values["GpsExampleText"] = std::string("\xC4\xE3");
+  {
+    TestSupport::LCIDGuard german("407");   // code page 1252
+    ASSERT_TRUE(Parse(in).ok);
+    EXPECT_EQ(Clean(D().Opt.Start_Char), "Caf\u00e9");
+  }
+  {
+    TestSupport::LCIDGuard chinese("804");   // code page 936: one double-byte character
+    ASSERT_TRUE(Parse(in).ok);
+    EXPECT_EQ(Clean(D().GpsExampleText), "\u4f60");
+  }
 }
 
 TEST(Pxtw5xStream, AddressBookCallIdTakesItsCountOfBytes) {
