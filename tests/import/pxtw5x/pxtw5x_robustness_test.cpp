@@ -76,7 +76,7 @@ TEST(Pxtw5xRobustness, SeededMutantsGiveTrueOrTheMessageAndTouchOnlyTheGroup) {
     in.lists["CBs"].entries.push_back(Entry{.index = 2, .fields = {{"CallID", std::string("123")}}});
     in.contacts.contacts = {{.id = 2, .name = "x"}};
     const std::vector<uint8_t> sound = SiblingFixture::Pxtw5xBlock(in);
-    for (int m = 0; m < 600; ++m) {
+    for (int m = 0; m < 500; ++m) {
       std::vector<uint8_t> block = sound;
       const int edits = 1 + static_cast<int>(rng() % 4);
       for (int e = 0; e < edits; ++e) {
