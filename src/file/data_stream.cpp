@@ -96,6 +96,14 @@ int32_t StreamReader::File_Get_Int(int n) {
   return v;
 }
 
+int16_t StreamReader::File_Get_StrictInt() {
+  Need(2);
+  if (buf_[pos_ + 1] >= 0x80) Fail("overflow: a two-byte value of 0x8000 or more");
+  const int v = buf_[pos_] | (buf_[pos_ + 1] << 8);
+  pos_ += 2;
+  return static_cast<int16_t>(v);
+}
+
 int16_t StreamReader::File_Get_SignedInt(int n) {
   const std::size_t adv = n < 2 ? 2 : static_cast<std::size_t>(n);
   Need(adv);
@@ -331,6 +339,12 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
           case Form::B: w.File_Set_Byte(static_cast<uint8_t>(StoredForm::IntOf(f, record, i))); break;
           case Form::N: w.File_Set_Long(StoredForm::IntOf(f, record, i), f.n); break;
           case Form::S2: w.File_Set_Word(static_cast<int16_t>(StoredForm::IntOf(f, record, i)), 2); break;
+          case Form::I2: {
+            const int64_t v = StoredForm::IntOf(f, record, i);
+            if (v > 0x7FFF) Fail("overflow: a value beyond 15 bits");
+            w.File_Set_Int(static_cast<int32_t>(v), 2);
+            break;
+          }
           case Form::D: w.File_Set_Double(StoredForm::RealOf(f, record, i), f.k, f.n); break;
           case Form::T: w.File_Set_Byte_Data_Str(StoredForm::TextOf(f, record, i), 0, f.n); break;
           case Form::F: w.File_Set_Byte_Data_Str(StoredForm::TextOf(f, record, i), f.n, 0); break;
@@ -357,6 +371,7 @@ void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void
         case Form::B: StoredForm::SetInt(f, record, i, r.File_Get_Byte()); break;
         case Form::N: StoredForm::SetInt(f, record, i, f.n == 2 ? r.File_Get_Int(2) : r.File_Get_Long(f.n)); break;
         case Form::S2: StoredForm::SetInt(f, record, i, r.File_Get_SignedInt(2)); break;
+        case Form::I2: StoredForm::SetInt(f, record, i, r.File_Get_StrictInt()); break;
         case Form::D: StoredForm::SetReal(f, record, i, r.File_Get_Double(f.k, f.n)); break;
         case Form::T: r.File_Get_Byte_Data_Str(StoredForm::TextAt(f, record, i), f.width, 0, f.n); break;
         case Form::F: r.File_Get_Byte_Data_Str(StoredForm::TextAt(f, record, i), f.width, f.n, 0); break;

@@ -80,6 +80,9 @@ class StreamReader {
   // n = 2: two bytes, low first, unsigned 0..65,535; any other n: the byte at the cursor,
   // and the cursor still advances by n.
   int32_t File_Get_Int(int n);
+  // Two bytes, low first, as a 16-bit signed number of 0..32,767: a high byte of 0x80 or more
+  // is an overflow (throws, the cursor stays). The strict reading of the sibling files.
+  int16_t File_Get_StrictInt();
   // The low byte plus the high byte taken as signed times 256 (-32,768..32,767); advances n.
   int16_t File_Get_SignedInt(int n);
   // n bytes as they are (a view into the buffer).

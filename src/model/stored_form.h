@@ -56,10 +56,11 @@ struct Layout;
 //   B   the low byte as it is
 //   N   an unsigned little-endian integer of n bytes (2 bytes read 0..65,535)
 //   S2  a 16-bit two's complement
+//   I2  two bytes unsigned, low first, holding 0..32,767 only (a set top bit is refused)
 //   D   the value times 10^k, rounded half to even, in n bytes
 //   T   a text of at most n bytes, ended by a zero byte when shorter
 //   F   a text of exactly n bytes, zero-padded
-enum class Form : uint8_t { Native, U8, B, N, S2, D, T, F };
+enum class Form : uint8_t { Native, U8, B, N, S2, D, T, F, I2 };
 
 // Marks of a field.
 enum : uint8_t {
@@ -96,6 +97,7 @@ struct FormSpec {
 inline constexpr FormSpec kU8{Form::U8, 1, 0};
 inline constexpr FormSpec kB{Form::B, 1, 0};
 inline constexpr FormSpec kS2{Form::S2, 2, 0};
+inline constexpr FormSpec kI2{Form::I2, 2, 0};
 constexpr FormSpec N(int n) { return {Form::N, static_cast<uint16_t>(n), 0}; }
 constexpr FormSpec D(int n, int k) { return {Form::D, static_cast<uint16_t>(n), static_cast<uint8_t>(k)}; }
 constexpr FormSpec T(int m) { return {Form::T, static_cast<uint16_t>(m), 0}; }

@@ -1,0 +1,52 @@
+#pragma once
+// The field stream of a PXTW5X data block, described once: each section a table of fields
+// (form, the data version that brought the field, its value in older files) or a sparse list,
+// read in stream order into the group's records. The sections are separate steps so that the
+// sibling models whose streams differ from this one in a few places can run the same steps
+// and put their own in between.
+#include "file/data_stream.h"
+#include "import/pxtw5x/pxtw5x_records.h"
+
+namespace Mod_PXTW5X_Load_File {
+
+using Mod_FileVersionFun::StreamReader;
+
+// Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
+// which are first put back in their start-up state. True when the stream ended exactly at the
+// end of the block; otherwise "Get_FileData_Ver_Error" is shown and the result is False.
+bool Get_FileData_Ver();
+
+// The whole stream of data version v at the reader's cursor, into d and the database rx.
+void ReadStream(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx);
+
+// The sections, in stream order.
+void ReadHeader(StreamReader& r, int v, PXTW5XData& d);        // header and contact-form flag
+void Read5Tone(StreamReader& r, int v, PXTW5XData& d);
+void ReadDtmf(StreamReader& r, int v, PXTW5XData& d);
+void Read2Tone(StreamReader& r, int v, PXTW5XData& d);
+void ReadOptionFirst(StreamReader& r, int v, PXTW5XData& d);
+void ReadAlert(StreamReader& r, int v, PXTW5XData& d);
+void ReadOneKey(StreamReader& r, int v, PXTW5XData& d);
+void ReadChannels(StreamReader& r, int v, PXTW5XData& d);
+void ReadPersons(StreamReader& r, int v, PXTW5XData& d);
+void ReadZones(StreamReader& r, int v, PXTW5XData& d);
+void ReadScans(StreamReader& r, int v, PXTW5XData& d);
+void ReadCBs(StreamReader& r, int v, PXTW5XData& d);
+void ReadContacts(StreamReader& r, int v, PXTW5XData& d);
+void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx);
+void ReadPreSMSs(StreamReader& r, int v, PXTW5XData& d);
+void ReadFMDadas(StreamReader& r, int v, PXTW5XData& d);
+void ReadGCalls(StreamReader& r, int v, PXTW5XData& d);
+void ReadEmgCodes(StreamReader& r, int v, PXTW5XData& d);
+void ReadAutoRepFreqs(StreamReader& r, int v, PXTW5XData& d);
+void ReadTone2Decodes(StreamReader& r, int v, PXTW5XData& d);
+void ReadToneTips(StreamReader& r, int v, PXTW5XData& d);   // Opt_ToneTip and GpsExampleText
+void ReadAprsFirst(StreamReader& r, int v, PXTW5XData& d);
+void ReadWanderChannels(StreamReader& r, int v, PXTW5XData& d);
+void ReadRomaZones(StreamReader& r, int v, PXTW5XData& d);
+void ReadAprsDigital(StreamReader& r, int v, PXTW5XData& d);
+void ReadOptionSecond(StreamReader& r, int v, PXTW5XData& d);   // with the talker alias
+void ReadAesKeys(StreamReader& r, int v, PXTW5XData& d);
+void ReadZoneBars(StreamReader& r, int v, PXTW5XData& d);
+
+}  // namespace Mod_PXTW5X_Load_File

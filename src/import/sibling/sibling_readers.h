@@ -1,0 +1,146 @@
+#pragma once
+// What the field readers of every sibling model of the second group share: the data version
+// and its gates, the defaults of the tables the groups reset alike, the sparse lists of their
+// streams, the packed contact blocks with their friend marks, and the one error path of a
+// parse. The fields themselves are sequential descriptions (model/stored_form.h) walked by
+// file/data_stream.h; a group's stream is its sections in order, each a table or a list
+// described here, with plain code only where a section is more than fields.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "file/data_stream.h"
+#include "file/stream_sections.h"
+#include "import/sibling/sibling_records.h"
+#include "model/stored_form.h"
+
+namespace Sibling {
+
+using Mod_FileVersionFun::StreamError;
+using Mod_FileVersionFun::StreamReader;
+using StoredForm::Field;
+
+// The `since` of a field behind the gate "v > n": present from data version n + 1.
+constexpr int After(int n) { return n + 1; }
+
+// The number after the "V" of a data version tag ("V1274" gives 1274); -1 when the four
+// characters after it are not a number.
+int DataVersionOf(std::string_view tag);
+
+// ---- defaults ------------------------------------------------------------------------------
+
+// Every decode code: types, acknowledge and count 0, both texts empty (a zero character).
+void Set5ToneDecodeDefault(std::span<SiblingInfoCode, kInfoCodes> codes);
+// Key i: Kind 1, MenuType (i mod 13) + 1, CallAttr 1, the rest 0.
+void SetOneKeysDefault(std::span<SiblingOneKey, kOneKeys> keys);
+// Both codes of every entry 65,535.
+void SetEMG_CodesDefault(std::span<SiblingEmgCode, kEmgCodes> codes);
+// Every offset frequency 0. A group whose entries are records passes the frequency member;
+// the other members keep their values.
+void SetAutoRepFreqDefault(std::span<double, kAutoRepFreqs> freqs);
+template <class E>
+void SetAutoRepFreqDefault(std::span<E, kAutoRepFreqs> entries, double E::*freq) {
+  for (E& e : entries) e.*freq = 0.0;
+}
+
+// ---- sparse lists --------------------------------------------------------------------------
+
+// A count, then that many entries, each introduced by its slot index in the list's own
+// numbering. The count is not held to the slots (an index that comes twice overwrites); every
+// index is.
+struct ListRule {
+  const char* name;        // names the list in a refusal
+  int countBytes;          // 1 (a byte) or 2 (two bytes unsigned)
+  bool wideIndex;          // the index is two bytes (0..32,767) instead of one
+  int32_t first;           // the index of slot 0
+  std::size_t slots;
+};
+
+// Reads the count and the indices, calling entry(slot) (0-based) for each entry to read the
+// rest of it. Throws for an index outside the slots.
+template <class Fn>
+void ReadEntries(StreamReader& r, const ListRule& rule, Fn&& entry);
+
+// A list section: the rule, the reset of every slot before the entries, and how an entry
+// follows its index (head fields, a body of plain code, members, tail fields, a rule applied
+// to the entry read).
+template <class R>
+struct ListSpec {
+  ListRule rule;
+  void (*reset)(R& e, std::size_t slot) = nullptr;
+  bool markValid = true;   // reading an entry sets Valid := 1
+  std::span<const Field> head = {};
+  void (*body)(StreamReader& r, R& e, int v) = nullptr;
+  const Mod_FileVersion::Sections::Members* members = nullptr;
+  std::span<const Field> tail = {};
+  void (*after)(R& e) = nullptr;
+};
+
+template <class R>
+void ReadList(StreamReader& r, std::span<R> slots, const ListSpec<R>& spec, int v);
+
+// ---- packed contacts -----------------------------------------------------------------------
+
+// Decodes the packed contact at p, using the bytes of `block` only. False ("does not fit")
+// when the contact needs a byte outside the block: nothing is read past it, out and p are
+// left as they were. Otherwise out is the contact (Valid 1, MyFriend 0; a text longer than
+// its field cut, the rest of the field blanks) and p the byte after it.
+bool File_Get_Contact(std::span<const uint8_t> block, std::size_t& p, SiblingContact& out);
+
+// Every slot reset: ID and Code slot + 1, free, call type and ring 0, texts empty.
+void ResetContacts(std::span<SiblingContact> list);
+
+// A packed contact block at the cursor: its size S (three bytes), then contacts back to back
+// and one spare byte. Each contact is filed at ID - 1 (an ID outside the list fails); a
+// contact that does not end before the spare byte ends the block and is dropped; at most
+// list.size() contacts are read. The cursor moves past the block; a size beyond the bytes
+// left fails.
+void ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what);
+
+// The friend marks: MyFriend := 0 everywhere, then a count (two bytes) of 0-based slot
+// numbers (three bytes each), each marking its slot (outside the list fails).
+void ReadFriendMarks(StreamReader& r, std::span<SiblingContact> list);
+
+// ---- the parse -----------------------------------------------------------------------------
+
+// Runs a group's field stream over Mod_FileVersion::FileData_Buf with the data version of
+// Mod_FileVersion::FileData_Ver: True when it read without error and ended exactly at the end
+// of the block. Otherwise "Get_FileData_Ver_Error" alone is shown and the result is False.
+// FileData_Pos is left at the position reached.
+bool RunFieldStream(void (*stream)(StreamReader& r, int v));
+
+// ---- templates -----------------------------------------------------------------------------
+
+[[noreturn]] void FailIndex(const char* list, long index);
+
+template <class Fn>
+void ReadEntries(StreamReader& r, const ListRule& rule, Fn&& entry) {
+  const int32_t n = rule.countBytes == 1 ? r.File_Get_Byte() : r.File_Get_Long(rule.countBytes);
+  for (int32_t k = 0; k < n; ++k) {
+    const long ix = rule.wideIndex ? static_cast<long>(r.File_Get_StrictInt()) : static_cast<long>(r.File_Get_Byte());
+    if (ix < rule.first || ix - rule.first >= static_cast<long>(rule.slots)) FailIndex(rule.name, ix);
+    entry(static_cast<std::size_t>(ix - rule.first));
+  }
+}
+
+template <class R>
+void ReadList(StreamReader& r, std::span<R> slots, const ListSpec<R>& spec, int v) {
+  if (spec.reset)
+    for (std::size_t i = 0; i < slots.size(); ++i) spec.reset(slots[i], i);
+  ListRule rule = spec.rule;
+  rule.slots = slots.size();
+  ReadEntries(r, rule, [&](std::size_t slot) {
+    R& e = slots[slot];
+    if constexpr (requires { e.Valid; }) {
+      if (spec.markValid) e.Valid = 1;
+    }
+    Mod_FileVersionFun::ReadFields(r, spec.head, &e, v);
+    if (spec.body) spec.body(r, e, v);
+    if (spec.members) Mod_FileVersion::Sections::ReadMembers(r, *spec.members, &e, v);
+    Mod_FileVersionFun::ReadFields(r, spec.tail, &e, v);
+    if (spec.after) spec.after(e);
+  });
+}
+
+}  // namespace Sibling

@@ -1,0 +1,111 @@
+// The parse as a whole: it starts from the start-up state every time (parsing A then B equals
+// parsing B alone), and no mutant of a sound block crashes it, reads outside its bytes or
+// touches anything but the group's records.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "file/change_test.h"
+#include "model/codeplug.h"
+#include "model/init_data.h"
+#include "model/model_identity.h"
+#include "model/prefile.h"
+#include "import/pxtw5x/pxtw5x_fixture.h"
+
+namespace {
+
+using namespace Pxtw5xTest;
+using Mod_PXTW5X_Load_File::PXTW5XData;
+using SiblingFixture::Entry;
+using SiblingFixture::Pxtw5xInput;
+
+bool SameRecords(const PXTW5XData& a, const PXTW5XData& b) {
+  return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(PXTW5XData)) == 0;
+}
+
+// A file that fills the fields read only under a condition: start and end codes with their
+// tones, DTMF codes with digits, quick calls with their IDs.
+Pxtw5xInput Rich(int v) {
+  Pxtw5xInput in{.version = v};
+  in.values = {{"5Tone.InfoStart.ToneCount", int64_t{3}}, {"5Tone.InfoStart.Tones", std::string("123")},
+               {"5Tone.InfoEnd.ToneCount", int64_t{2}},   {"5Tone.InfoEnd.ToneLong", int64_t{9}},
+               {"DTMF.Kill.Length", int64_t{4}},          {"DTMF.Kill.Code", std::string("1234")},
+               {"DTMF.EncStart.Length", int64_t{1}},      {"DTMF.EncStart.Code", std::string("9")},
+               {"OneKey.Q_Call2.Kind", int64_t{1}},       {"OneKey.Q_Call2.Call_ID", int64_t{777}},
+               {"Option.SQL1", int64_t{5}},               {"ZoneBars3.Mode", int64_t{2}}};
+  in.lists["Channel"].entries.push_back(Entry{.index = 10, .fields = {{"RX_Fre", 145.0}}});
+  in.rxContacts.contacts = {{.id = 5, .name = "five"}};
+  in.friends = {4};
+  return in;
+}
+
+TEST(Pxtw5xRobustness, ParsingAThenBEqualsParsingBAlone) {
+  // B leaves the conditional fields unread (counts 0, kinds 0) and carries no fences.
+  const Pxtw5xInput b{.version = 1260};
+  ASSERT_TRUE(Parse(b).ok);
+  const auto alone = std::make_unique<PXTW5XData>(D());
+  const auto rxAlone = Mod_PXTW5X_Load_File::RX_Contacts();
+
+  ASSERT_TRUE(Parse(Rich(1274)).ok);
+  EXPECT_EQ(D().DtmfSet.Kill.Length, 4);   // A did fill them
+  ASSERT_TRUE(Parse(b).ok);
+  EXPECT_TRUE(SameRecords(D(), *alone));
+  EXPECT_EQ(Clean(D().DtmfSet.Kill.Code), "");      // not another file's kill code
+  EXPECT_EQ(D().OneKeySet.Q_Call[2].Call_ID, 0);
+  EXPECT_EQ(Clean(D().Tone5Set.InfoStart.Tones), "");
+  EXPECT_EQ(D().ZoneBars[3].Mode, 0);
+  ASSERT_EQ(Mod_PXTW5X_Load_File::RX_Contacts().size(), rxAlone.size());
+  EXPECT_EQ(std::memcmp(Mod_PXTW5X_Load_File::RX_Contacts().data(), rxAlone.data(),
+                        rxAlone.size() * sizeof(Sibling::SiblingContact)),
+            0);
+}
+
+TEST(Pxtw5xRobustness, SeededMutantsGiveTrueOrTheMessageAndTouchOnlyTheGroup) {
+  // The live data and the file image must come through untouched.
+  ModInitData::InitAllData();
+  Data.CHs[0].Name.Set(u"live");
+  ModPreFile::GetCurAllData();
+  const int16_t band = ModMain::BandType;
+  std::mt19937 rng(20261212);
+  int accepted = 0, refused = 0;
+  for (int v : {1231, 1245, 1253, 1274}) {
+    Pxtw5xInput in = Rich(v);
+    in.lists["Zones"].entries.push_back(Entry{.index = 1, .members = {1, 2, 3}});
+    in.lists["CBs"].entries.push_back(Entry{.index = 2, .fields = {{"CallID", std::string("123")}}});
+    in.contacts.contacts = {{.id = 2, .name = "x"}};
+    const std::vector<uint8_t> sound = SiblingFixture::Pxtw5xBlock(in);
+    for (int m = 0; m < 500; ++m) {
+      std::vector<uint8_t> block = sound;
+      const int edits = 1 + static_cast<int>(rng() % 4);
+      for (int e = 0; e < edits; ++e) {
+        const std::size_t at = rng() % block.size();
+        switch (rng() % 4) {
+          case 0: block[at] = static_cast<uint8_t>(rng()); break;
+          case 1: block[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
+          case 2: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
+          default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
+        }
+        if (block.empty()) block.push_back(0);
+      }
+      const Parsed p = ParseBlock(block, v, 200);
+      if (p.ok) {
+        ++accepted;
+        // Only the address book's own complaint may come with a sound parse.
+        for (const std::string& msg : p.messages) EXPECT_EQ(msg, "File_Get_Byte_Data_Str Error");
+      } else {
+        ++refused;
+        ASSERT_FALSE(p.messages.empty());
+        EXPECT_EQ(p.messages.back(), "Get_FileData_Ver_Error");
+      }
+    }
+  }
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(refused, 0);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());   // live data still equal to the file image
+  EXPECT_EQ(Clean(Data.CHs[0].Name), "live");
+  EXPECT_EQ(ModMain::BandType, band);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// Writes sibling-model files for the tests from plain input: the container, the field forms,
+// packed contacts (with a packer of its own) and whole PXTW5X data blocks of any data version.
+// Every field the input does not name is written as zero (a text as its zero byte). The
+// layout is written out section by section here, independently of the program's reader, so
+// that a fault in one cannot hide in the other.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace SiblingFixture {
+
+// A field's value: a whole number, a real (scaled forms), or text bytes.
+using Value = std::variant<int64_t, double, std::string>;
+// Fields by name ("Option.SQL1", "5Tone.InfoStart.ToneCount", in a list entry "RX_Fre").
+using Fields = std::map<std::string, Value>;
+
+// One entry of a sparse list.
+struct Entry {
+  int64_t index = 0;                    // as stored (the list's own numbering)
+  Fields fields;
+  std::vector<int64_t> members;         // member channels, contacts, roaming channels
+  std::vector<int64_t> memberZones;     // scan lists: the zone of each member
+  std::optional<int64_t> memberCount;   // stored instead of members.size()
+};
+
+struct List {
+  std::vector<Entry> entries;
+  std::optional<int64_t> count;         // stored instead of entries.size()
+};
+
+// One packed contact.
+struct PackedContact {
+  uint32_t code = 0;        // 24 bits stored
+  uint32_t id = 1;          // 20 bits stored
+  int callType = 0;         // 2 bits
+  int ring = 0;             // 2 bits
+  std::string name, city, callSign, prov, country, remarks;   // ASCII
+};
+
+// A packed block: the contacts, then `spare` bytes; its size field says `size` when given.
+struct PackedBlock {
+  std::vector<PackedContact> contacts;
+  std::vector<uint8_t> raw;             // bytes appended after the contacts (before the spare)
+  int spare = 1;
+  std::optional<int64_t> size;
+};
+
+struct Pxtw5xInput {
+  int version = 1274;
+  Fields values;                        // header and settings
+  std::map<std::string, List> lists;    // "Channel", "Zones", "5Tone.Info", ...
+  PackedBlock contacts;                 // the packed contact list (when the form flag is 1)
+  PackedBlock rxContacts;
+  std::vector<int64_t> friends;         // slot numbers
+  std::optional<int64_t> friendCount;
+};
+
+// The bytes of one packed contact: 6 header bytes and the six 7-bit texts.
+std::vector<uint8_t> PackContact(const PackedContact& c);
+
+// A whole PXTW5X data block.
+std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in);
+
+// The data header alone: model code (8 bytes), band code, model version (4 bytes).
+std::vector<uint8_t> DataHeader(const std::string& model, int band, const std::string& version);
+
+// A container: the data version tag, the length, the block, the tag again.
+std::vector<uint8_t> Container(const std::string& tag, const std::vector<uint8_t>& block);
+
+// "V" and the version number.
+std::string Tag(int version);
+
+}  // namespace SiblingFixture
