@@ -1,6 +1,7 @@
 // The optional-settings dialog opened from the category tree and driven by objectName.
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -70,7 +71,8 @@ TEST_F(FrmOptTest, KeyboardChoicesTabsAndOkReachTheLiveRecords) {
     // Display mode by keyboard frees both channel modes.
     QComboBox* mode = Combo(d, 0);
     mode->setFocus();
-    QCoreApplication::processEvents();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(mode, &in);
     auto* help = frmMain::Instance()->findChild<QPlainTextEdit*>("Text_QH");
     EXPECT_TRUE(help->toPlainText().startsWith("Display mode:")) << "the list's quick help by its tag";
     Key(mode, Qt::Key_Down);
