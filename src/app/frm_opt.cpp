@@ -5,13 +5,16 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -138,8 +141,10 @@ void Frm_Opt::BuildControls() {
       c->setEditable(true);
       c->setInsertPolicy(QComboBox::NoInsert);
     }
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    c->setMinimumContentsLength(8);
+    // One width for every list, so that the pages measure alike before they are shown; the
+    // drop-down shows long items whole.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(16);
     c->installEventFilter(this);
     const int index = r.index;
     connect(c, &QComboBox::currentIndexChanged, this, [this, index](int pos) { ListChanged(index, pos); });
@@ -179,11 +184,6 @@ void Frm_Opt::BuildControls() {
   top->setContentsMargins(0, 0, 0, 0);
   top->addWidget(scroll_);
 
-  // As large as the content, but never beyond the screen: on 800 x 600 the content scrolls.
-  const QSize want = frame23_->sizeHint() + QSize(24, 8);
-  QSize avail(1024, 768);
-  if (QScreen* s = screen()) avail = s->availableGeometry().size();
-  resize(std::min(want.width(), avail.width() - 16), std::min(want.height(), avail.height() - 48));
 }
 
 void Frm_Opt::ListChanged(int index, int position) {
@@ -214,6 +214,7 @@ void Frm_Opt::Mirror() {
       items.reserve(static_cast<int>(s.items.size()));
       for (const auto& t : s.items) items << Q(t);
       c->addItems(items);
+      c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
       shownRev_[i] = s.itemsRev;
     }
     if (c->currentIndex() != s.index) c->setCurrentIndex(s.index);
@@ -224,11 +225,39 @@ void Frm_Opt::Mirror() {
   mirroring_ = false;
 }
 
+void Frm_Opt::FitToScreen() {
+  // As large as the largest page, never beyond the screen: on 800 x 600 the content scrolls.
+  // A page's layout measures its lists only while it is shown, so each shown tab is brought
+  // up once (without running the tab step) and measured.
+  mirroring_ = true;
+  const int current = tabs_->currentIndex();
+  QSize want(0, 0);
+  for (int j = 0; j < tabs_->count(); ++j) {
+    if (!tabs_->isTabVisible(j)) continue;
+    tabs_->setCurrentIndex(j);
+    frame23_->layout()->activate();
+    want = want.expandedTo(frame23_->sizeHint()).expandedTo(frame23_->minimumSizeHint());
+  }
+  tabs_->setCurrentIndex(current);
+  mirroring_ = false;
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  want += QSize(bar + 4, 4);
+  QSize avail(1024, 768);
+  if (QScreen* s = screen()) avail = s->availableGeometry().size();
+  resize(std::min(want.width(), avail.width() - 8), std::min(want.height(), avail.height() - 40));
+}
+
 void Frm_Opt::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
   Mod_Font::SetFormFont(this);
   core_.Form_Activate();
   Mirror();
+  if (!sized_) {
+    sized_ = true;
+    FitToScreen();
+    // Once the fonts of the shown window are in force, measure again.
+    QTimer::singleShot(0, this, [this] { FitToScreen(); });
+  }
+  QDialog::showEvent(e);
 }
 
 bool Frm_Opt::eventFilter(QObject* o, QEvent* e) {

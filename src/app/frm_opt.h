@@ -33,6 +33,7 @@ class Frm_Opt final : public QDialog {
  private:
   void BuildControls();
   void Mirror();
+  void FitToScreen();
   void ListChanged(int index, int position);
 
   OptEditor core_;
@@ -50,4 +51,5 @@ class Frm_Opt final : public QDialog {
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
   bool mirroring_ = false;
+  bool sized_ = false;
 };
