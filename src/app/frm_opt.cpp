@@ -183,7 +183,6 @@ void Frm_Opt::BuildControls() {
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(0, 0, 0, 0);
   top->addWidget(scroll_);
-
 }
 
 void Frm_Opt::ListChanged(int index, int position) {

@@ -20,27 +20,11 @@
 
 namespace {
 
-class FrmOptTest : public AppTest::WindowTest {
+class FrmOptTest : public AppTest::EditorWindowTest {
  protected:
-  std::unique_ptr<frmMain> Start() {
-    ModMain::StartUpData();
-    auto w = std::make_unique<frmMain>();
-    EditorCommands::Register(*w);
-    w->Form_Load();
-    w->show();
-    return w;
-  }
   // Opens the dialog from tree node 21 and runs `drive` on it.
   static void FromTree(frmMain& w, const std::function<void(QWidget*)>& drive) {
-    bool driven = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_NE(modal, nullptr);
-      drive(modal);
-      driven = true;
-    });
-    w.NodeClick("N21");
-    EXPECT_TRUE(driven);
+    WithModal([&] { w.NodeClick("N21"); }, drive);
   }
   static QComboBox* Combo(QWidget* d, int i) { return d->findChild<QComboBox*>(QString("ComboBox1_%1").arg(i)); }
   static void Key(QWidget* w, int key) {
