@@ -55,6 +55,69 @@ DIALOGS = [
     ("FrmLanguage", "Choose the language of the program's texts. The choice lasts until the program ends."),
     ("FrmExtended", "Tick the optional fields the digital contact list shows and keeps."),
     ("FrmAnnex", "Tick the optional features of your radio. Bluetooth handset needs Bluetooth."),
+    ("FrmOptSetting", "Optional settings: how the radio behaves (display, squelch, keys, power-on, tones, GPS "
+     "and more). Choose a tab, then a setting; OK keeps the changes, Cancel drops them.", "OPT_CONTROLS"),
+]
+
+# The controls of the optional-settings dialog, by their tags.
+OPT_CONTROLS = [
+    ("DisplayMode","Display mode: one side or both sides of the display. With the first mode both sides work in memory mode."),
+    ("VFO/MEMA","Side A works on a frequency typed in (VFO) or on the memory channels of its zone."),
+    ("MEMZoneA","The zone whose channels side A works on."),
+    ("VFO/MEMB","Side B works on a frequency typed in (VFO) or on the memory channels of its zone."),
+    ("MEMZoneB","The zone whose channels side B works on."),
+    ("STETypeCTCSS","Squelch tail elimination of CTCSS channels: the phase shift sent at the end of a transmission."),
+    ("STEWhenNoSignal","Squelch tail elimination on channels without CTCSS/DCS: the tone sent at the end of a transmission."),
+    ("AM/FM","FM radio, or the AM air band and the FM radio, on or off. The lists below follow this choice."),
+    ("FMVFO/MEM","The FM radio plays a frequency typed in (VFO) or one of the FM channels."),
+    ("FMWorkChannel","The FM channel the radio plays in memory mode."),
+    ("FMMonitor","Whether the FM radio is interrupted to monitor the working channel."),
+    ("AutoShutdown","The radio switches itself off after this time without use."),
+    ("KeyTone","Volume of the key tones."),
+    ("KeyLock","The keypad locks by hand or automatically."),
+    ("TOT","Time-out timer: the longest transmission before the radio stops transmitting."),
+    ("Language","The language of the radio's menus."),
+    ("FrequencyStep","The step of the frequency in VFO mode."),
+    ("SQLLevelA","Squelch level of side A."),
+    ("SQLLevelB","Squelch level of side B."),
+    ("VFOScanType","How the VFO scan resumes after a signal: by time, by carrier or by search."),
+    ("MicGain","Microphone gain."),
+    ("Manual Dial - Group TG Hold Time","How long a manually dialled talk group stays the call target."),
+    ("Manual Dial - Private Hold Time","How long a manually dialled private call stays the call target."),
+    ("WakeHeadPeriod","Length of the wake-up preamble sent before a digital call."),
+    ("PrewaveTime","Length of the carrier sent before a transmission."),
+    ("RecordFunction","Recording of calls on or off."),
+    ("Brightness","Brightness of the display."),
+    ("GPS","The GPS receiver on or off."),
+    ("SMSAlert","How the radio announces a new message."),
+    ("MainChannelSet","Which side is the main channel."),
+    ("Sub-ChannelMode","The sub channel on or off."),
+    ("TBST","The tone burst frequency sent by the TBST key function."),
+    ("Power-onInterface","What the display shows when the radio is switched on."),
+    ("Power-onPassword","Whether the radio asks for a password when switched on."),
+    ("AutoBacklightDuration","How long the backlight stays on."),
+    ("ShortKey1","Function of key 1 on a short press. Some functions free or hold its long press."),
+    ("ShortKey2","Function of key 2 on a short press."),
+    ("ShortKey3","Function of key 3 on a short press."),
+    ("ShortKey4","Function of key 4 on a short press."),
+    ("ShortKey5","Function of key 5 on a short press."),
+    ("ShortKey6","Function of key 6 on a short press."),
+    ("ShortKeyA","Function of key A on a short press."),
+    ("ShortKeyB","Function of key B on a short press."),
+    ("ShortKeyC","Function of key C on a short press."),
+    ("ShortKeyD","Function of key D on a short press."),
+    ("LongKey1","Function of key 1 on a long press."),
+    ("LongKey2","Function of key 2 on a long press."),
+    ("LongKey3","Function of key 3 on a long press."),
+    ("LongKey4","Function of key 4 on a long press."),
+    ("LongKey5","Function of key 5 on a long press."),
+    ("LongKey6","Function of key 6 on a long press."),
+    ("LongKeyA","Function of key A on a long press."),
+    ("LongKeyB","Function of key B on a long press."),
+    ("LongKeyC","Function of key C on a long press."),
+    ("LongKeyD","Function of key D on a long press."),
+    ("ForcedLockKey","Function of the side key on a short press."),
+    ("ForcedLockKey1","Function of the side key on a long press."),
 ]
 
 
@@ -66,8 +129,17 @@ def build():
         nodes.append([n, t, first_child + i + 1 if i + 1 < len(CHILDREN) else -1, -1])
     first_dialog = len(nodes)
     nodes[0][2] = first_dialog
-    for i, (n, t) in enumerate(DIALOGS):
+    for i, (n, t, *_) in enumerate(DIALOGS):
         nodes.append([n, t, first_dialog + i + 1 if i + 1 < len(DIALOGS) else -1, -1])
+    # A dialog's controls hang below its node, found by their tags.
+    for i, (_, _, *kids) in enumerate(DIALOGS):
+        controls = globals()[kids[0]] if kids else []
+        if not controls:
+            continue
+        first = len(nodes)
+        nodes[first_dialog + i][3] = first
+        for k, (n, t) in enumerate(controls):
+            nodes.append([n, t, first + k + 1 if k + 1 < len(controls) else -1, -1])
     out = [f"{len(nodes)},{len(nodes)}"]
     for i, (n, t, nxt, child) in enumerate(nodes):
         out.append(f'{i},"{n}","{t}",0,{nxt},0,{child},0')

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "app/frm_data_export.h"
 #include "app/frm_main.h"
+#include "app/frm_opt.h"
 #include "app/quick_help.h"
 #include "app/startup.h"
 #include "editors/editor_hooks.h"
@@ -29,6 +30,7 @@ void Register(frmMain& w) {
   w.SetCommand("MnuToolChannelalias", [&w] { ChannelEditorWindows::OpenChannelAlias(&w); });
   w.SetCommand("MnuToolExportApp", [&w] { frm_dataExport::ShowModal(&w); });
   w.SetCommand("MnuToolExportApp1", [&w] { frm_dataExport1::ShowModal(&w); });
+  w.RegisterTreeDialog(21, [](QWidget* parent) { Frm_Opt::ShowModal(parent); });
 }
 
 }  // namespace EditorCommands

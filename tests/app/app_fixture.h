@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "app/editor_commands.h"
 #include "app/forms.h"
+#include "app/frm_main.h"
 #include "app/quick_help.h"
+#include "app/startup.h"
 #include "lists/grid_labels.h"
 #include "model/extended_flags.h"
 #include "model/init_data.h"
@@ -60,6 +65,32 @@ class WindowTest : public ::testing::Test {
 
   TestSupport::IsolatedFolders folders_;
   UI::ScriptedUI ui_;
+};
+
+// The main window as the program starts it, with its editors and dialogs registered, and the
+// modal windows its commands open driven by the test.
+class EditorWindowTest : public WindowTest {
+ protected:
+  static std::unique_ptr<frmMain> Start() {
+    ModMain::StartUpData();
+    auto w = std::make_unique<frmMain>();
+    EditorCommands::Register(*w);
+    w->Form_Load();
+    w->show();
+    return w;
+  }
+  // Runs `drive` on the modal window that `open` shows.
+  static void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      drive(modal);
+      driven = true;
+    });
+    open();
+    EXPECT_TRUE(driven);
+  }
 };
 
 }  // namespace AppTest
