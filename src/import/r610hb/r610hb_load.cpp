@@ -1,7 +1,6 @@
 #include "import/r610hb/r610hb_load.h"
 
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 
 #include "file/container.h"
 #include "file/old_layout.h"
+#include "file/record_cursor.h"
 #include "import/data_from_standard.h"
 #include "import/r610hb/r610hb_stream.h"
 #include "import/r610hb/r610hb_tree.h"
@@ -19,6 +19,7 @@
 #include "model/model_identity.h"
 #include "model/packed_contact.h"
 #include "platform/bytes.h"
+#include "platform/paths.h"
 #include "platform/ui.h"
 
 namespace Mod_R610HB_Load_File_Fun {
@@ -35,9 +36,7 @@ namespace {
 
 using namespace Mod_R610HB;
 
-struct OldFileError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using OldFileError = ModPreFile::RecordCursorError;
 
 // The records of a list after a counted read: beyond the count out of use, each moved to the
 // position its ID names (from the last down), then renumbered.
@@ -56,55 +55,19 @@ void RestorePositions(std::span<R> a, int32_t c, const char* what) {
   for (std::size_t i = 0; i < a.size(); ++i) a[i].ID = static_cast<decltype(a[i].ID)>(i + 1);
 }
 
-// Reads stored records one after another from the file's bytes; every read is bounds-checked.
-class Reader {
+// Reads the file's records one after another, every read bounds-checked.
+class Reader : public ModPreFile::RecordCursor {
  public:
-  explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-
-  void Record(const StoredForm::Layout& layout, void* r) {
-    const std::size_t n = StoredForm::Read(layout, r, bytes_.subspan(pos_));
-    if (n == 0) throw OldFileError(std::string("file too short for ") + layout.name);
-    pos_ += n;
-  }
-  template <class R>
-  void Record(R& r) {
-    Record(StoredForm::LayoutOf<R>(), &r);
-  }
+  using RecordCursor::RecordCursor;
+  using RecordCursor::Record;
   template <class R>
   void Records(R* first, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) Record(first[i]);
   }
-  int32_t Long() {
-    const int32_t v = ByteView(bytes_).i32le(pos_);
-    pos_ += 4;
-    return v;
-  }
-  double Double() {
-    const double v = ByteView(bytes_).f64le(pos_);
-    pos_ += 8;
-    return v;
-  }
-  std::span<const uint8_t> Bytes(std::size_t n) {
-    const auto s = ByteView(bytes_).sub(pos_, n);
-    pos_ += n;
-    return s;
-  }
+  int32_t Long() { return I32(); }
+  double Double() { return F64(); }
   void Skip(std::size_t n) { Bytes(n); }
-
- private:
-  std::span<const uint8_t> bytes_;
-  std::size_t pos_ = 0;
 };
-
-bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
-  std::ifstream f(path, std::ios::binary | std::ios::ate);
-  if (!f) return false;
-  const std::streamoff size = f.tellg();
-  if (size < 0) return false;
-  out.resize(static_cast<std::size_t>(size));
-  f.seekg(0);
-  return size == 0 || static_cast<bool>(f.read(reinterpret_cast<char*>(out.data()), size));
-}
 
 void Show99113(const std::string& detail = {}) {
   std::string text = ModFunLang::GetLangText(99113, "OTHER");
@@ -318,11 +281,12 @@ void Set_OldFileHead(const R610HB_OldDataHead& old) {
 
 bool Load_OldFile(const std::string& path) {
   try {
-    std::vector<uint8_t> bytes;
-    if (!ReadFile(path, bytes)) {
+    std::string file;
+    if (!Paths::ReadFile(path, file)) {
       Show99113(path);
       return false;
     }
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
     Reader in(bytes);
     if (bytes.size() == ModPreFile::kOldestLayoutFileLength) {
       auto old = std::make_unique<R610HB_OldDataHead>();

@@ -24,6 +24,7 @@
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
+#include "import/r610hb/r610hb_reader_scope.h"
 
 namespace {
 
@@ -110,6 +111,13 @@ void Sample(CodeplugData& d) {
     r.MyFriend = 1;
     SetText(r.Name, "Friend");
   }
+  // A database entry beyond what the R610HB layout holds: neither it nor its friend mark is
+  // written, so the file still opens.
+  Contact& far = d.RX_Contacts.Mutable(300000);
+  far.Valid = 1;
+  far.ID = 300001;
+  far.Code = 3000000;
+  far.MyFriend = 1;
   d.PreSMSs[99].Valid = 1;
   SetText(d.PreSMSs[99].Context, "Message 100");
   d.FMs[100].Valid = 1;
@@ -146,22 +154,12 @@ class DcfExportTest : public ::testing::Test {
     ModMain::InitModelIdentity();
     ModInitData::InitAllData();
     ModPreFile::GetCurAllData();
-    Mod_R610HB_Load_File::Install();
     Mod_FileVersion::Hooks = {};
     ModTestData::SoftCountry = ModTestData::SoftEnglish;
     ui.Clear();
   }
-  void TearDown() override {
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
-      r.IsFileData_Model = nullptr;
-      r.IsFileData_Ver = nullptr;
-      r.AllocateRxContacts = nullptr;
-      r.Load_FileData = nullptr;
-    }
-    ModPreFile::OldLayout = {};
-    Mod_R610HB::AllocateRxContacts(0);
-    ModTestData::SoftCountry.clear();
-  }
+  void TearDown() override { ModTestData::SoftCountry.clear(); }
+  R610HBTest::ReaderScope reader;
   UI::ScriptedUI ui;
   TestSupport::ScratchDir dir;
 };
@@ -265,6 +263,7 @@ TEST_F(DcfExportTest, AnExportedCodeplugOpensAgainWithEveryConvertedKind) {
     EXPECT_EQ(d.RX_Contacts[5].Code, 2620005);
     EXPECT_EQ(d.RX_Contacts[199999].Code, 2820000 - 1);
     EXPECT_EQ(d.RX_Contacts[199999].MyFriend, 1);
+    EXPECT_EQ(d.RX_Contacts[300000].Valid, 0);
     EXPECT_EQ(Text(d.RX_Contacts[5].Name), "Friend");
     EXPECT_EQ(Text(d.PreSMSs[99].Context), "Message 100");
     EXPECT_DOUBLE_EQ(d.FMs[100].RxFre, 98.5);

@@ -24,6 +24,7 @@
 #include "support/r610hb_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
+#include "import/r610hb/r610hb_reader_scope.h"
 
 namespace {
 
@@ -116,23 +117,12 @@ class R610HBLoadTest : public ::testing::Test {
     ModInitData::InitAllData();
     ModPreFile::GetCurAllData();
     Mod_R610HB::ClearRecords();
-    Install();
     Mod_FileVersion::Hooks = {};
     ModPreFile::IsNewFile = -1;
     // An unsaved edit on top of the open codeplug.
     Data.CHs[20].Valid = 1;
     Data.CHs[20].Name.Set(std::string_view("Unsaved"));
     ui.Clear();
-  }
-  void TearDown() override {
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
-      r.IsFileData_Model = nullptr;
-      r.IsFileData_Ver = nullptr;
-      r.AllocateRxContacts = nullptr;
-      r.Load_FileData = nullptr;
-    }
-    ModPreFile::OldLayout = {};
-    Mod_R610HB::AllocateRxContacts(0);
   }
 
   bool Open(const std::vector<uint8_t>& bytes) {
@@ -168,6 +158,7 @@ class R610HBLoadTest : public ::testing::Test {
     EXPECT_EQ(ui.messages.back().text, "Load File OK");
   }
 
+  R610HBTest::ReaderScope reader;
   UI::ScriptedUI ui;
   TestSupport::ScratchDir dir;
 };
