@@ -4,6 +4,7 @@
 #include "app/frm_data_export.h"
 #include "app/frm_main.h"
 #include "app/quick_help.h"
+#include "import/r610hb/dcf_export.h"
 #include "app/startup.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_list_editor.h"
@@ -29,6 +30,7 @@ void Register(frmMain& w) {
   w.SetCommand("MnuToolChannelalias", [&w] { ChannelEditorWindows::OpenChannelAlias(&w); });
   w.SetCommand("MnuToolExportApp", [&w] { frm_dataExport::ShowModal(&w); });
   w.SetCommand("MnuToolExportApp1", [&w] { frm_dataExport1::ShowModal(&w); });
+  w.SetCommand("MnuToolExport", [] { modexportdcf::ExportCommand(); });
 }
 
 }  // namespace EditorCommands
