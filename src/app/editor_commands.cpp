@@ -5,6 +5,7 @@
 #include "app/frm_main.h"
 #include "app/frm_opt.h"
 #include "app/quick_help.h"
+#include "import/r610hb/dcf_export.h"
 #include "app/startup.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_list_editor.h"
@@ -31,6 +32,7 @@ void Register(frmMain& w) {
   w.SetCommand("MnuToolExportApp", [&w] { frm_dataExport::ShowModal(&w); });
   w.SetCommand("MnuToolExportApp1", [&w] { frm_dataExport1::ShowModal(&w); });
   w.RegisterTreeDialog(21, [](QWidget* parent) { Frm_Opt::ShowModal(parent); });
+  w.SetCommand("MnuToolExport", [] { modexportdcf::ExportCommand(); });
 }
 
 }  // namespace EditorCommands

@@ -24,6 +24,7 @@
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "import/r610hb/r610hb_load.h"
 
 namespace ModMain {
 
@@ -113,6 +114,7 @@ void StartUpData() {
   // A descriptor recorded by an earlier run means nothing to this process.
   Mod_basComm::ForgetRecordedHandle();
   Mod_Edit::ResetEditState();
+  Mod_R610HB_Load_File::Install();
   ModInitData::InitAllData();
   ModInitData::InitEMGData();
   if (!LastFileName.empty()) {

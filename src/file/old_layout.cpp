@@ -1,6 +1,7 @@
 #include "file/old_layout.h"
 
 #include "file/container.h"
+#include "file/record_cursor.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -31,52 +32,8 @@ namespace {
 #define HV_FIELD(m) StoredForm::Describe<decltype(R::m)>::Make(#m, offsetof(R, m))
 
 // A fault of the file's content: the load ends with text 99113.
-struct OldLayoutError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// Reads stored records one after the other from the file's bytes; every read is checked
-// against the end of the file.
-class Cursor {
- public:
-  explicit Cursor(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-
-  std::size_t Pos() const { return pos_; }
-
-  template <class R>
-  void Record(R& r) {
-    Record(StoredForm::LayoutOf<R>(), &r);
-  }
-  void Record(const StoredForm::Layout& layout, void* r) {
-    const std::size_t n = StoredForm::Read(layout, r, bytes_.subspan(pos_));
-    if (n == 0) throw OldLayoutError(std::string("file too short for a record ") + layout.name);
-    pos_ += n;
-  }
-  template <class List>
-  void Records(List& a, std::size_t count) {
-    const StoredForm::Layout& layout = StoredForm::LayoutOf<typename List::value_type>();
-    for (std::size_t i = 0; i < count; ++i) Record(layout, &a[i]);
-  }
-  int32_t I32() {
-    const int32_t v = ByteView(bytes_).i32le(pos_);
-    pos_ += 4;
-    return v;
-  }
-  double F64() {
-    const double v = ByteView(bytes_).f64le(pos_);
-    pos_ += 8;
-    return v;
-  }
-  std::span<const uint8_t> Bytes(std::size_t n) {
-    const auto s = ByteView(bytes_).sub(pos_, n);
-    pos_ += n;
-    return s;
-  }
-
- private:
-  std::span<const uint8_t> bytes_;
-  std::size_t pos_ = 0;
-};
+using OldLayoutError = RecordCursorError;
+using Cursor = RecordCursor;
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   std::ifstream f(path, std::ios::binary | std::ios::ate);

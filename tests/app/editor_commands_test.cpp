@@ -16,6 +16,9 @@
 #include "editors/core/channel_editor.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
+#include "file/container.h"
+#include "support/scratch_dir.h"
+#include "support/scripted_ui.h"
 
 namespace {
 
@@ -99,6 +102,20 @@ TEST_F(EditorCommandsTest, GridDoubleClickOpensTheRowEditorsOfOneRecord) {
   for (int col = 0; col < w->Model(1)->columnCount(); ++col)
     shown |= w->Model(1)->data(w->Model(1)->index(0, col), Qt::DisplayRole).toString() == "Grid Id";
   EXPECT_TRUE(shown);
+}
+
+TEST_F(EditorCommandsTest, ToolsExportWritesADcfFileAndTheR610HBReaderIsInstalled) {
+  auto w = Start();
+  EXPECT_TRUE(static_cast<bool>(Mod_FileVersion::SiblingReaders()[0].IsFileData_Model));
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+  const std::string path = dir / "export.dcf";
+  ui.files.push_back(path);
+  w->Action("MnuToolExport")->trigger();
+  ASSERT_EQ(ui.fileDialogs.size(), 1u);
+  EXPECT_NE(ui.fileDialogs[0].filter.find("*.dcf *.DCF"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(ui.Texts().back(), "Export File OK");
 }
 
 }  // namespace

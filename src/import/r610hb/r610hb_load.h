@@ -1,0 +1,55 @@
+#pragma once
+// The R610HB reader's entries: the model and data-version checks, the container loader on the
+// shared sibling road, and the reader of the older raw-record files (the .dcf layout) behind
+// the older-layout loader's hooks. Install() puts both into the file dispatch.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "import/r610hb/r610hb_records.h"
+#include "import/sibling_load.h"
+
+namespace Mod_R610HB_Load_File {
+
+// Model "R610HBE" with model versions "V100" .. "V102", data versions "V1231" .. "V1244".
+const SiblingImport::SiblingChecks& Checks();
+
+// 0 R610HB with a known model version, 2 R610HB with another, 1 another model.
+int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version);
+// 0 accepted; 3 another "V" and number (after the version message); 1 anything else.
+int16_t IsFileData_Ver();
+// Loads a container file whose checks passed; true when its data are now the live data. The
+// file's band code is not taken over.
+bool Load_FileData(const std::string& path);
+
+// Reads an older raw-record file into the R610HB records (the file read once into memory).
+// False after text 99113 (section OTHER) for another model, a file that cannot be read, a
+// file shorter than its counts, a count, an index or a record ID beyond its array, an older
+// receive group list with more than 14 members, or a packed section beyond the file. A packed
+// section that ends before its count shows "Open file RX_Contact Error!" and the load goes on.
+bool Load_OldFile(const std::string& path);
+
+// The older header into R610HB_Head (the 400 reserved bytes dropped).
+void Set_OldFileHead(const R610HB_OldDataHead& old);
+
+// Builds the standard tree from the R610HB records and converts it into the file image; the
+// file's band code goes with it when it is one of this program's band modes (0 .. 18). False
+// after text 99113 when the tree or the conversion fails (the caller restores the image).
+bool ConvertOldFileToImage();
+
+// Installs the reader as the dispatch's first sibling reader and as the older-layout hooks.
+void Install();
+
+}  // namespace Mod_R610HB_Load_File
+
+namespace Mod_R610HB_Load_File_Fun {
+
+// An older receive group record as a current one: name cleaned, members below G_Count taken
+// over, every other slot -1. False (out untouched) for a count outside 0 .. 14.
+bool Convert_OldGCall(const R610HB_OldGCall_List& old, R610HB_GCall_List& out);
+
+// After a counted read: the entries beyond each list's count out of use, every record moved to
+// the position its ID names, IDs renumbered. False for an ID beyond its list.
+bool Set_OldFile_Unused();
+
+}  // namespace Mod_R610HB_Load_File_Fun

@@ -1,0 +1,202 @@
+#include "import/r610hb/r610hb_records.h"
+
+#include <cstddef>
+
+namespace StoredForm {
+
+#define F(m) Describe<decltype(R::m)>::Make(#m, offsetof(R, m))
+#define HV_R610_LAYOUT(Type, ...)                                                            \
+  template <>                                                                               \
+  const Layout& LayoutOf<Type>() {                                                          \
+    using R = Type;                                                                         \
+    static const Layout layout = MakeLayout(#Type, sizeof(R), alignof(R), {__VA_ARGS__});  \
+    return layout;                                                                          \
+  }
+
+HV_R610_LAYOUT(R610HB_InfoCode, F(CodeType), F(UncodeAck), F(ToneCount), F(Tones), F(ToneShow), F(reserved))
+
+HV_R610_LAYOUT(R610HB_Tone5Info, F(ID), F(Valid), F(CodeType), F(ToneSet), F(ToneCount), F(ToneLong), F(Tones),
+               F(ToneShow), F(reserved))
+
+HV_R610_LAYOUT(R610HB_Tone5Data, F(Ptt_ID), F(UncodeAck), F(UncodeToneSet), F(UncodeToneCount), F(UncodeToneLong),
+               F(UncodeTones_Reserved), F(EncodeDelay), F(EndTM), F(LockOutTM), F(UncodeResetTime), F(FirstDelay),
+               F(Beep), F(ANI_InterChar), F(StopTimeCode), F(StopTime), F(DecodeTime), F(FirstDelayAfterStop),
+               F(UncodeTones2), F(reserved), F(InfoCode), F(InfoStart), F(InfoEnd), F(Info), F(DefineTS))
+
+HV_R610_LAYOUT(R610HB_DTMFCode, F(Code), F(Length))
+
+HV_R610_LAYOUT(R610HB_DTMFData, F(EncInfo), F(EncStart), F(EncEnd), F(Kill), F(Stun), F(InterCode), F(GroupCode),
+               F(UncodeAck), F(TM), F(EncodeDelay), F(DECTM), F(ID), F(Beep), F(ENDTM), F(LOCKOUTTM), F(Speed),
+               F(PTTID), F(D_Code), F(reserved))
+
+HV_R610_LAYOUT(R610HB_tone2inf, F(ID), F(Valid), F(FirstTone), F(SecondTone), F(ToneShow), F(reserved))
+
+HV_R610_LAYOUT(R610HB_Tone2Data, F(Decode_FirstTone), F(Decode_SecondTone), F(Decode_ACK), F(Tone1), F(Tone2),
+               F(LongTone), F(Interval), F(ResetTime), F(Beep), F(DecodeType), F(reserved), F(Inf))
+
+HV_R610_LAYOUT(R610HB_Option, F(Beep), F(DSP), F(KeyLock), F(AutoPowerOff), F(TOT), F(Language), F(StartDspSet),
+               F(Password), F(Step), F(SQL1), F(SQL2), F(PowerSave), F(VOX), F(VOX_Delay), F(ScanType), F(MicLevel),
+               F(pf), F(RMV1), F(RMV2), F(STE_Type), F(STE_Freq), F(GroupTalkHold), F(PersonTalkHold), F(PreWave),
+               F(Preamble), F(Work_FMCH), F(FM_VFO), F(Work_Zone1), F(Work_Zone2), F(FM_En), F(Record_En),
+               F(FailAlarm), F(MonType), F(Lightness), F(AutoBKLightTime), F(Gps), F(MsgRing), F(FreqDis), F(FmMon),
+               F(MainState), F(SubMode), F(TBST), F(CallRing), F(TmZone), F(TalkTips), F(OverVoice), F(VoxHeadset),
+               F(Start_Char), F(Reserved_Start_Char), F(Password_Char), F(reserved1), F(Voice_Note), F(SqOnVoice),
+               F(IdleWait), F(MissCallFilter), F(Boot_Sound), F(TalkOverPoint), F(MaxVol), F(DigiStunKillEn),
+               F(reserved2), F(RemoteMoniEn), F(GpsReplyEn), F(ContactOutSetEn), F(Start_Char2), F(reserved3),
+               F(PfLongTime), F(VolNoteEn), F(AutoRepeater), F(DigiMoni), F(AprsUpDate), F(AprsTxFreq),
+               F(ManDownWait), F(AnaHoldTime), F(DateDisKind), F(VfoScanFreq), F(UhfAutoRep), F(VhfAutoRep),
+               F(CurTalkPathHold), F(PriZoneA), F(PriZoneB), F(EnSoundEffect), F(MsgOacsuSet), F(DigiMoniCc),
+               F(DigiMoniId), F(DigiMoniSlot), F(LastCallDis), F(EarMaxVol), F(GpsTextUsed), F(RecordDelay),
+               F(CallModeDisKind), F(CallSignRedDis), F(MeasurePeriod), F(MenuDisWorkContact), F(KeyVoiceSet),
+               F(DisUnitSet), F(Knob_Lock), F(Keyboard_Lock), F(SideKey_Lock), F(TxLastCallDis), F(ForcedLock),
+               F(SmsFormat), F(AutoRepeaterB), F(BookOwnId), F(reserved4), F(Scan_Pri_Current), F(GroupCallS_Ext),
+               F(Contact_Compression), F(RX_Contact_Compression), F(File_Optimization))
+
+HV_R610_LAYOUT(R610HB_Contact, F(ID), F(Valid), F(Call_Type), F(Name), F(Reserved_Name), F(City), F(Reserved_City),
+               F(Code), F(Ring), F(CallSign), F(Reserved_CallSign), F(Prov), F(Reserved_Prov), F(Country),
+               F(Reserved_Country), F(Remarks), F(Reserved_Remarks), F(MyFriend), F(reserved))
+
+HV_R610_LAYOUT(R610HB_alert_Information, F(AnaKind), F(ToneType), F(Tone_ID), F(Time), F(Tx_Time), F(Rx_Time),
+               F(AnaChan), F(Set), F(Cycle), F(DigiKind), F(DigiChan), F(Digi_Time), F(Digi_Tx_Time),
+               F(Digi_Rx_Time), F(Digi_Set), F(Digi_Cycle), F(AloneTime), F(AloneProTime), F(AloneAck),
+               F(DigiAlarmRevEn), F(AlarmContact), F(SMS_Str), F(D_Stun_Str), F(D_Kill_Str), F(D_Awake_Str))
+
+HV_R610_LAYOUT(R610HB_QiuckCall, F(Kind), F(Call_ID))
+
+HV_R610_LAYOUT(R610HB_StatusInformation, F(Valid), F(ID), F(Content))
+
+HV_R610_LAYOUT(R610HB_OneKeys, F(Kind), F(MenuType), F(CallAttr), F(CallList), F(CallKind), F(Content_ID),
+               F(Call_ID_Index), F(Content_Index))
+
+HV_R610_LAYOUT(R610HB_DataHead, F(Model), F(Band), F(Version), F(Tone5), F(DTMF), F(Tone2), F(Option), F(Alert),
+               F(Q_Call), F(S_Content), F(OneKeys))
+
+HV_R610_LAYOUT(R610HB_OldDataHead, F(Model), F(Band), F(Version), F(reserved), F(Tone5), F(DTMF), F(Tone2),
+               F(Option), F(Alert), F(Q_Call), F(S_Content), F(OneKeys))
+
+HV_R610_LAYOUT(R610HB_ChannelData, F(ID), F(Valid), F(RX_Fre), F(Dup), F(Offset_Fre), F(Type), F(Power), F(WN),
+               F(Invert), F(OVIE), F(OacsuSet), F(TalkAround), F(Dec_Type), F(Dec_CTCSS), F(Dec_DCS), F(Enc_Type),
+               F(Enc_CTCSS), F(Enc_DCS), F(Define_CTCSS), F(Call_ID), F(Own_ID), F(Ptt_ID), F(RepLock), F(SQLCON),
+               F(ScanList), F(GroupID), F(RPGA), F(RPGRCODE_2T), F(RPGRCODE_5T), F(DTMFCode), F(CC), F(Slot),
+               F(TDMA), F(TRUNK), F(BS_Mode), F(EMG_Key), F(Alone), F(Reserved_EMG_Code), F(EMG_Kind), F(Name),
+               F(Call_ID_Index), F(GroupID_Index), F(R2ToneDecGroup), F(link_measure), F(simplex),
+               F(DigiAprsUpDate), F(DigiAprsUpNum), F(rec_only), F(reserved))
+
+HV_R610_LAYOUT(R610HB_SelfCodeData, F(ID), F(Valid), F(Code), F(CC), F(Name), F(Reserved_Name), F(reserved))
+
+HV_R610_LAYOUT(R610HB_Zone, F(ID), F(Valid), F(CHs), F(CH_Index), F(CurWorkCH), F(CurWorkCH_Sub), F(reserved1),
+               F(ZoneName), F(reserved2))
+
+HV_R610_LAYOUT(R610HB_ScanList, F(ID), F(Valid), F(Name), F(Reserved_Name), F(Scn_Mode), F(Scn_PriorityCh),
+               F(Scn_PriorityCH1), F(Scn_PriorityCH2), F(Scn_RevertCh), F(Scn_LookBackTimeA), F(Scn_LookBackTimeB),
+               F(Scn_DropoutDelay), F(Scn_DwellTime), F(CHs), F(Zone_Index), F(CH_Index), F(reserved))
+
+HV_R610_LAYOUT(R610HB_APRS_Information, F(AprsTxSpace), F(AprsFixTime), F(FixPoinsion), F(LatiDegree),
+               F(LatiMinInt), F(LatiMinMark), F(LatiKind), F(LongtiDegree), F(LongtiMinInt), F(LongtiMinMark),
+               F(LongtiKind), F(AprsTxPower), F(DigiUpChan), F(DigiUpId), F(DigiUpAttr), F(DigiAprsSlot),
+               F(reserved))
+
+HV_R610_LAYOUT(R610HB_Optional_Ex, F(StartChUse), F(StartZone1), F(StartZone2), F(StartCurChan1), F(StartCurChan2),
+               F(LastHeardChanSet), F(reserved))
+
+#undef HV_R610_LAYOUT
+#undef F
+
+}  // namespace StoredForm
+
+namespace Mod_R610HB {
+
+R610HB_DataHead R610HB_Head{};
+std::array<int32_t, 100> R610HB_RecordCounts{};
+std::array<R610HB_ChannelData, kR610CHs> R610HB_CHs{};
+std::array<R610HB_SelfCodeData, kR610Persons> R610HB_Persons{};
+std::array<R610HB_Zone, kR610Zones> R610HB_Zones{};
+std::array<R610HB_ScanList, kR610Scans> R610HB_Scans{};
+std::array<R610HB_CommunicationUnit, kR610CBs> R610HB_CBs{};
+std::array<R610HB_Contact, kR610Contacts> R610HB_Contacts{};
+std::vector<R610HB_Contact> R610HB_RX_Contacts;
+std::array<R610HB_SMSData, kR610PreSMSs> R610HB_PreSMSs{};
+std::array<R610HB_Fmdata, kR610FMs> R610HB_FMs{};
+std::array<R610HB_GCall_List, kR610GCalls> R610HB_GCalls{};
+std::array<R610HB_EMG_Code, kR610EMGCodes> R610HB_EMG_Codes{};
+std::array<double, kR610AutoRepFreqs> R610HB_AutoRepFreqs{};
+std::array<R610HB_Tone2_Decode, kR610Tone2Decodes> R610HB_Tone2_Decodes{};
+R610HB_ToneTipSet R610HB_ToneTips{};
+FixedText<32> R610HB_GpsExampleText{};
+std::array<double, 4> R610HB_AutoRepFreq4{};
+R610HB_APRS_Information R610HB_APRS{};
+R610HB_Optional_Ex R610HB_OptionEx{};
+int16_t R610HB_ContactPacked = 0;
+
+void AllocateRxContacts(int32_t entries) {
+  std::vector<R610HB_Contact>().swap(R610HB_RX_Contacts);
+  R610HB_RX_Contacts.resize(entries > 0 ? static_cast<std::size_t>(entries) : 0, R610HB_Contact{});
+}
+
+void ClearRecords() {
+  R610HB_Head = {};
+  R610HB_RecordCounts = {};
+  R610HB_CHs = {};
+  R610HB_Persons = {};
+  R610HB_Zones = {};
+  R610HB_Scans = {};
+  R610HB_CBs = {};
+  R610HB_Contacts = {};
+  for (R610HB_Contact& c : R610HB_RX_Contacts) c = {};
+  R610HB_PreSMSs = {};
+  R610HB_FMs = {};
+  R610HB_GCalls = {};
+  R610HB_EMG_Codes = {};
+  R610HB_AutoRepFreqs = {};
+  R610HB_Tone2_Decodes = {};
+  R610HB_ToneTips = {};
+  R610HB_GpsExampleText = {};
+  R610HB_AutoRepFreq4 = {};
+  R610HB_APRS = {};
+  R610HB_OptionEx = {};
+  R610HB_ContactPacked = 0;
+}
+
+R610HB_Contact FromContact(const Contact& c) {
+  R610HB_Contact r{};
+  r.ID = c.ID;
+  r.Valid = c.Valid;
+  r.Call_Type = c.Call_Type;
+  r.Name = c.Name;
+  r.Reserved_Name = c.Reserved_Name;
+  r.City = c.City;
+  r.Reserved_City = c.Reserved_City;
+  r.Code = c.Code;
+  r.Ring = c.Ring;
+  r.CallSign = c.CallSign;
+  r.Reserved_CallSign = c.Reserved_CallSign;
+  r.Prov = c.Prov;
+  r.Reserved_Prov = c.Reserved_Prov;
+  r.Country = c.Country;
+  r.Reserved_Country = c.Reserved_Country;
+  r.Remarks = c.Remarks;
+  r.Reserved_Remarks = c.Reserved_Remarks;
+  r.MyFriend = c.MyFriend;
+  return r;
+}
+
+}  // namespace Mod_R610HB
+
+namespace Mod_R610HB_Load_File_Fun {
+
+std::string Get_Band_Text(int16_t band) {
+  switch (band) {
+    case 1: return "UHF {Rx(400 - 480MHz) Tx(430-440MHz)} VHF {Rx(136-174MHz) Tx(144-146 MHz)}";
+    case 2: return "UHF {Rx(400-480MHz) Tx(420-450MHz)} VHF {Rx(136-174MHz) Tx(144-148 MHz)}";
+    case 3: return "UHF {Rx(400-480MHz) Tx(430-440MHz)} VHF {Rx(136-174MHz) Tx(144-146 MHz)}";
+    case 4:
+      return "UHF {Rx(400-480MHz) Tx(420-450MHz)} MHF{Rx(222-225MHz) Tx(222-225MHz)} VHF{Rx(136-174MHz) Tx(144-148 MHz)}";
+    case 5: return "UHF{434 - 438 MHz} VHF{144 - 146 MHz}";
+    case 6: return "UHF{403 - 470 MHz} VHF{136 - 174 MHz}";
+    case 7: return "UHF{400 - 520 MHz} VHF{136 - 174 MHz}";
+    case 8: return "UHF{400-520MHz} MHF{222-225MHz} VHF{136-174MHz}";
+    default: return "UHF{400 - 480 MHz} VHF{136 - 174 MHz}";
+  }
+}
+
+}  // namespace Mod_R610HB_Load_File_Fun

@@ -1,0 +1,366 @@
+#include "import/r610hb/r610hb_tree.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "import/r610hb/r610hb_records.h"
+#include "import/record_nodes.h"
+#include "import/standard_tree.h"
+#include "model/conversions.h"
+#include "platform/numfmt_forms.h"
+#include "platform/utf.h"
+
+namespace Mod_R610HB_Data_TO_Standard {
+
+namespace {
+
+using namespace Mod_R610HB;
+using Mod_Data_Standard::AddNode;
+using Mod_Data_Standard::AppendFieldNodes;
+using Mod_Data_Standard::AppendRecordNode;
+using StoredForm::Field;
+using StoredForm::Layout;
+using StoredForm::LayoutOf;
+using Fields = std::vector<Field>;
+
+// ---- the tree's choice of fields, taken from the one description of each record -----------
+
+const Field& FieldOf(const Layout& l, std::string_view name) {
+  for (const Field& f : l.fields)
+    if (name == f.name) return f;
+  throw std::logic_error(std::string("no field ") + std::string(name) + " in " + l.name);
+}
+
+Fields Pick(const Layout& l, std::initializer_list<const char*> names) {
+  Fields out;
+  for (const char* n : names) out.push_back(FieldOf(l, n));
+  return out;
+}
+
+// Every field except the named ones, in stored order.
+Fields Except(const Layout& l, std::initializer_list<std::string_view> names) {
+  Fields out;
+  for (const Field& f : l.fields) {
+    bool skip = false;
+    for (std::string_view n : names) skip = skip || n == f.name;
+    if (!skip) out.push_back(f);
+  }
+  return out;
+}
+
+// Field `inner` of the nested record field `outer`, under another node name.
+Field Nested(const Layout& l, const char* outer, const char* inner, const char* nodeName) {
+  const Field& o = FieldOf(l, outer);
+  Field f = FieldOf(*o.sub, inner);
+  f.offset += o.offset;
+  f.name = nodeName;
+  return f;
+}
+
+// One element of an array field as a single field of its own name.
+Field Element(const Field& array, uint32_t i, const char* name) {
+  Field f = array;
+  f.offset += i * array.stride;
+  f.count = 1;
+  f.name = name;
+  return f;
+}
+
+struct TreeFields {
+  Fields tone5Head, infoCode, tone5Info;
+  Field defineTS;
+  Fields dtmfCode, dtmfA, dtmfB, dtmfC;
+  Fields tone2Head, tone2Inf;
+  Fields optionA, optionB, optionEx;
+  Field pf;
+  Fields alert, qCall, sContent, oneKeys;
+  Fields channel, person, zoneHead, zoneTail, scanHead, scanSet, cb, contact, preSms, fm, gcallHead, emg, tone2Dec,
+      toneTip, aprs;
+  Field zoneMember, scanMemberCh, scanMemberZone, gcallMember;
+};
+
+const TreeFields& Tree() {
+  static const TreeFields t = [] {
+    TreeFields t;
+    const Layout& t5 = LayoutOf<R610HB_Tone5Data>();
+    t.tone5Head = Pick(t5, {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong", "EncodeDelay", "EndTM",
+                            "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar", "StopTimeCode",
+                            "StopTime", "DecodeTime", "FirstDelayAfterStop", "UncodeTones2"});
+    t.infoCode = Pick(LayoutOf<R610HB_InfoCode>(), {"CodeType", "UncodeAck", "ToneCount", "Tones", "ToneShow"});
+    t.tone5Info = Pick(LayoutOf<R610HB_Tone5Info>(),
+                       {"ID", "Valid", "CodeType", "ToneSet", "ToneCount", "ToneLong", "Tones", "ToneShow"});
+    t.defineTS = FieldOf(t5, "DefineTS");
+
+    const Layout& dt = LayoutOf<R610HB_DTMFData>();
+    t.dtmfCode = Pick(LayoutOf<R610HB_DTMFCode>(), {"Length", "Code"});
+    t.dtmfA = Pick(dt, {"InterCode", "GroupCode", "UncodeAck", "TM", "EncodeDelay", "DECTM", "ID"});
+    t.dtmfB = Pick(dt, {"Beep", "ENDTM", "LOCKOUTTM", "Speed", "PTTID", "D_Code"});
+
+    t.tone2Head = Pick(LayoutOf<R610HB_Tone2Data>(), {"Decode_FirstTone", "Decode_SecondTone", "Decode_ACK", "Tone1",
+                                                     "Tone2", "LongTone", "Interval", "ResetTime", "Beep",
+                                                     "DecodeType"});
+    t.tone2Inf = Pick(LayoutOf<R610HB_tone2inf>(), {"ID", "Valid", "FirstTone", "SecondTone", "ToneShow"});
+
+    const Layout& op = LayoutOf<R610HB_Option>();
+    t.optionA = Pick(op, {"Beep", "DSP", "KeyLock", "AutoPowerOff", "TOT", "Language", "StartDspSet", "Password",
+                          "Step", "SQL1", "SQL2", "PowerSave", "VOX", "VOX_Delay", "ScanType", "MicLevel"});
+    t.pf = FieldOf(op, "pf");
+    t.optionB = Pick(
+        op, {"RMV1", "RMV2", "STE_Type", "STE_Freq", "GroupTalkHold", "PersonTalkHold", "PreWave", "Preamble",
+             "Work_FMCH", "FM_VFO", "Work_Zone1", "Work_Zone2", "FM_En", "Record_En", "FailAlarm", "MonType",
+             "Lightness", "AutoBKLightTime", "Gps", "MsgRing", "FreqDis", "FmMon", "MainState", "SubMode", "TBST",
+             "CallRing", "TmZone", "TalkTips", "OverVoice", "VoxHeadset", "Start_Char", "Password_Char", "Voice_Note",
+             "SqOnVoice", "IdleWait", "MissCallFilter", "Boot_Sound", "TalkOverPoint", "MaxVol", "DigiStunKillEn",
+             "RemoteMoniEn", "GpsReplyEn", "ContactOutSetEn", "Start_Char2", "PfLongTime", "VolNoteEn",
+             "AutoRepeater", "AutoRepeaterB", "BookOwnId", "DigiMoni", "AprsUpDate", "AprsTxFreq", "ManDownWait",
+             "AnaHoldTime", "DateDisKind", "VfoScanFreq", "UhfAutoRep", "VhfAutoRep", "CurTalkPathHold", "PriZoneA",
+             "PriZoneB", "EnSoundEffect", "MsgOacsuSet", "DigiMoniCc", "DigiMoniId", "DigiMoniSlot", "LastCallDis",
+             "EarMaxVol", "GpsTextUsed", "RecordDelay", "CallModeDisKind", "CallSignRedDis", "MeasurePeriod",
+             "MenuDisWorkContact", "KeyVoiceSet", "DisUnitSet", "Knob_Lock", "Keyboard_Lock", "SideKey_Lock",
+             "TxLastCallDis", "ForcedLock", "SmsFormat"});
+    t.optionEx = Pick(LayoutOf<R610HB_Optional_Ex>(), {"StartChUse", "StartZone1", "StartZone2", "StartCurChan1",
+                                                       "StartCurChan2", "LastHeardChanSet"});
+
+    const Layout& al = LayoutOf<R610HB_alert_Information>();
+    t.alert = Pick(al, {"AnaKind", "ToneType", "Tone_ID", "Time", "Tx_Time", "Rx_Time", "AnaChan", "Set", "Cycle",
+                        "DigiKind", "DigiChan", "Digi_Time", "Digi_Tx_Time", "Digi_Rx_Time", "Digi_Set",
+                        "Digi_Cycle", "AloneTime", "AloneProTime", "AloneAck", "DigiAlarmRevEn"});
+    t.alert.push_back(Nested(al, "AlarmContact", "Code", "CallCode"));
+    t.alert.push_back(Nested(al, "AlarmContact", "Call_Type", "CallType"));
+    t.qCall = Pick(LayoutOf<R610HB_QiuckCall>(), {"Kind", "Call_ID"});
+    t.sContent = Pick(LayoutOf<R610HB_StatusInformation>(), {"Valid", "ID", "Content"});
+    t.oneKeys =
+        Pick(LayoutOf<R610HB_OneKeys>(), {"Kind", "MenuType", "CallAttr", "CallList", "CallKind", "Content_ID"});
+
+    t.channel = Except(LayoutOf<R610HB_ChannelData>(),
+                       {"Reserved_EMG_Code", "Call_ID_Index", "GroupID_Index", "reserved"});
+    t.person = Pick(LayoutOf<R610HB_SelfCodeData>(), {"ID", "Valid", "Code", "CC", "Name"});
+    const Layout& zl = LayoutOf<R610HB_Zone>();
+    t.zoneHead = Pick(zl, {"ID", "Valid"});
+    t.zoneMember = FieldOf(zl, "CH_Index");
+    t.zoneTail = Pick(zl, {"CurWorkCH", "CurWorkCH_Sub", "ZoneName"});
+    const Layout& sl = LayoutOf<R610HB_ScanList>();
+    t.scanHead = Pick(sl, {"ID", "Valid", "Name"});
+    t.scanSet = Pick(sl, {"Scn_Mode", "Scn_PriorityCh", "Scn_PriorityCH1", "Scn_PriorityCH2", "Scn_RevertCh",
+                          "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"});
+    t.scanMemberCh = FieldOf(sl, "CH_Index");
+    t.scanMemberZone = FieldOf(sl, "Zone_Index");
+    t.cb = Pick(LayoutOf<R610HB_CommunicationUnit>(), {"ID", "Valid", "CallID", "Num", "CBName"});
+    t.contact = Pick(LayoutOf<R610HB_Contact>(), {"ID", "Valid", "Call_Type", "Name", "City", "Code", "Ring",
+                                                  "CallSign", "Prov", "Country", "Remarks", "MyFriend"});
+    t.preSms = Pick(LayoutOf<R610HB_SMSData>(), {"ID", "Valid", "Context"});
+    t.fm = Pick(LayoutOf<R610HB_Fmdata>(), {"ID", "Valid", "Scan", "RxFre"});
+    const Layout& gl = LayoutOf<R610HB_GCall_List>();
+    t.gcallHead = Pick(gl, {"ID", "Valid", "G_Name"});
+    t.gcallMember = FieldOf(gl, "G_Call");
+    t.emg = Pick(LayoutOf<R610HB_EMG_Code>(), {"Code_N", "Code_E"});
+    t.tone2Dec = Pick(LayoutOf<R610HB_Tone2_Decode>(),
+                      {"ID", "Valid", "FirstTone", "SecondTone", "Decode_ACK", "ToneShow"});
+    t.toneTip = Pick(LayoutOf<R610HB_ToneTip>(), {"Freq", "Time"});
+    t.aprs = Pick(LayoutOf<R610HB_APRS_Information>(),
+                  {"AprsTxSpace", "AprsFixTime", "AprsTxPower", "FixPoinsion", "LatiDegree", "LatiMinInt",
+                   "LatiMinMark", "LatiKind", "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind",
+                   "DigiUpAttr", "DigiAprsSlot", "DigiUpId", "DigiUpChan"});
+    return t;
+  }();
+  return t;
+}
+
+// ---- node helpers ----------------------------------------------------------------------
+
+int32_t Top(std::string_view name, std::u16string_view value = {}) {
+  return AddNode(name, value, "", 0);
+}
+
+int32_t Group(int32_t parent, std::string_view name) { return AddNode(name, std::string_view(), "Child", parent); }
+
+int32_t Whole(int32_t parent, std::string_view name, long long v) {
+  return AddNode(name, std::to_string(v), "Child", parent);
+}
+
+std::string RealText(double v) {
+  char buf[32];
+  return std::string(buf, NumFmt::FormatGeneral(v, 15, buf));
+}
+
+template <class R>
+void Fields1(int32_t parent, const R& rec, const Fields& f) {
+  AppendFieldNodes(parent, &rec, f);
+}
+
+// The member nodes of a count node: count entries of the array; a count beyond the array fails
+// after the members that exist were added.
+void Members(int32_t countNode, const char* name, const void* rec, const Field& array, int32_t count) {
+  if (count == -32768) throw TreeError(std::string(name) + ": member count out of range");
+  Mod_Data_Standard::AppendMemberNodes(countNode, name, rec, array, count);
+  if (count > static_cast<int32_t>(array.count))
+    throw TreeError(std::string(name) + ": member count " + std::to_string(count) + " beyond its list");
+}
+
+template <class R, std::size_t N>
+void UsedRecords(int32_t kind, const char* node, const std::array<R, N>& list, const Fields& f) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (list[i].Valid > 0) AppendRecordNode(kind, node, static_cast<int32_t>(i), &list[i], f);
+}
+
+void Tone5(const TreeFields& t) {
+  const R610HB_Tone5Data& d = R610HB_Head.Tone5;
+  const int32_t k = Top("5Tone");
+  Fields1(k, d, t.tone5Head);
+  for (std::size_t i = 0; i < d.InfoCode.size(); ++i)
+    AppendRecordNode(k, "InfoCode", static_cast<int32_t>(i + 1), &d.InfoCode[i], t.infoCode);
+  Fields1(Group(k, "InfoStart"), d.InfoStart, t.tone5Info);
+  Fields1(Group(k, "InfoEnd"), d.InfoEnd, t.tone5Info);
+  for (std::size_t i = 0; i < d.Info.size(); ++i)
+    AppendRecordNode(k, "Info", static_cast<int32_t>(i + 1), &d.Info[i], t.tone5Info);
+  const int32_t ts = Group(k, "DefineTS");
+  for (uint32_t i = 0; i < t.defineTS.count; ++i) {
+    const Field one = Element(t.defineTS, i, "Code");
+    AppendFieldNodes(ts, &d, std::span<const Field>(&one, 1));
+  }
+}
+
+void Dtmf(const TreeFields& t) {
+  const R610HB_DTMFData& d = R610HB_Head.DTMF;
+  const int32_t k = Top("DTMF");
+  for (std::size_t i = 0; i < d.EncInfo.size(); ++i)
+    AppendRecordNode(k, "EncInfo", static_cast<int32_t>(i), &d.EncInfo[i], t.dtmfCode);
+  Fields1(Group(k, "EncStart"), d.EncStart, t.dtmfCode);
+  Fields1(Group(k, "EncEnd"), d.EncEnd, t.dtmfCode);
+  Fields1(Group(k, "Kill"), d.Kill, t.dtmfCode);
+  Fields1(Group(k, "Stun"), d.Stun, t.dtmfCode);
+  Fields1(k, d, t.dtmfA);
+  Fields1(k, d, t.dtmfB);
+}
+
+void Tone2(const TreeFields& t) {
+  const R610HB_Tone2Data& d = R610HB_Head.Tone2;
+  const int32_t k = Top("2Tone");
+  Fields1(k, d, t.tone2Head);
+  for (std::size_t i = 0; i < d.Inf.size(); ++i)
+    AppendRecordNode(k, "Inf", static_cast<int32_t>(i + 1), &d.Inf[i], t.tone2Inf);
+}
+
+void Options(const TreeFields& t) {
+  const R610HB_Option& d = R610HB_Head.Option;
+  const int32_t k = Top("Option");
+  Fields1(k, d, t.optionA);
+  for (uint32_t i = 0; i < t.pf.count; ++i) {
+    const std::string name = Get_PF_Name(static_cast<int32_t>(i));
+    const Field one = Element(t.pf, i, name.c_str());
+    AppendFieldNodes(k, &d, std::span<const Field>(&one, 1));
+  }
+  Fields1(k, d, t.optionB);
+  Fields1(k, R610HB_OptionEx, t.optionEx);
+}
+
+void OneKey(const TreeFields& t) {
+  const int32_t k = Top("OneKey");
+  for (std::size_t i = 0; i < R610HB_Head.Q_Call.size(); ++i)
+    AppendRecordNode(k, "Q_Call", static_cast<int32_t>(i), &R610HB_Head.Q_Call[i], t.qCall);
+  for (std::size_t i = 0; i < R610HB_Head.S_Content.size(); ++i)
+    AppendRecordNode(k, "S_Content", static_cast<int32_t>(i), &R610HB_Head.S_Content[i], t.sContent);
+  for (std::size_t i = 0; i < R610HB_Head.OneKeys.size(); ++i)
+    AppendRecordNode(k, "OneKeys", static_cast<int32_t>(i), &R610HB_Head.OneKeys[i], t.oneKeys);
+}
+
+void Zones(const TreeFields& t) {
+  const int32_t k = Top("Zones");
+  for (std::size_t i = 0; i < R610HB_Zones.size(); ++i) {
+    const R610HB_Zone& z = R610HB_Zones[i];
+    if (z.Valid <= 0) continue;
+    const int32_t r = AppendRecordNode(k, "Zone", static_cast<int32_t>(i), &z, t.zoneHead);
+    Members(Whole(r, "CHs", z.CHs), "CH_Index", &z, t.zoneMember, z.CHs);
+    Fields1(r, z, t.zoneTail);
+  }
+}
+
+void Scans(const TreeFields& t) {
+  const int32_t k = Top("Scans");
+  for (std::size_t i = 0; i < R610HB_Scans.size(); ++i) {
+    const R610HB_ScanList& s = R610HB_Scans[i];
+    if (s.Valid <= 0) continue;
+    const int32_t r = AppendRecordNode(k, "Scan", static_cast<int32_t>(i), &s, t.scanHead);
+    Fields1(Group(r, "ScanSet"), s, t.scanSet);
+    const int32_t count = Whole(r, "CHs", s.CHs);
+    if (s.CHs == -32768) throw TreeError("CH_Index: member count out of range");
+    const int32_t room = static_cast<int32_t>(t.scanMemberCh.count);
+    for (int32_t j = 0; j < s.CHs; ++j) {
+      if (j >= room) throw TreeError("CH_Index: member count " + std::to_string(s.CHs) + " beyond its list");
+      const Field pair[] = {Element(t.scanMemberCh, static_cast<uint32_t>(j), "CH_Index"),
+                            Element(t.scanMemberZone, static_cast<uint32_t>(j), "Zone_Index")};
+      AppendFieldNodes(count, &s, pair);
+    }
+  }
+}
+
+void GroupLists(const TreeFields& t) {
+  const int32_t k = Top("GCall_List");
+  for (std::size_t i = 0; i < R610HB_GCalls.size(); ++i) {
+    const R610HB_GCall_List& g = R610HB_GCalls[i];
+    if (g.Valid <= 0) continue;
+    const int32_t r = AppendRecordNode(k, "GCall", static_cast<int32_t>(i), &g, t.gcallHead);
+    Members(Whole(r, "G_Count", g.G_Count), "ContactID", &g, t.gcallMember, g.G_Count);
+  }
+}
+
+}  // namespace
+
+std::string Get_PF_Name(int32_t i) {
+  static const char* const names[] = {"PF1_S", "PF2_S", "PF3_S", "P1_S", "P2_S",
+                                      "PF1_L", "PF2_L", "PF3_L", "P1_L", "P2_L"};
+  return i >= 0 && i < 10 ? names[i] : "";
+}
+
+void Data_TO_Standard() {
+  const TreeFields& t = Tree();
+  Mod_Data_Standard::Clear_Standard();
+
+  Top("Model", ModShowFreFun::RTrimNulView(R610HB_Head.Model.raw()));
+  Top("Band", Utf::ToU16(Mod_R610HB_Load_File_Fun::Get_Band_Text(R610HB_Head.Band)));
+  Top("Version", ModShowFreFun::RTrimNulView(R610HB_Head.Version.raw()));
+  Tone5(t);
+  Dtmf(t);
+  Tone2(t);
+  Options(t);
+  Fields1(Top("Alert"), R610HB_Head.Alert, t.alert);
+  OneKey(t);
+
+  UsedRecords(Top("Channel"), "CH", R610HB_CHs, t.channel);
+  UsedRecords(Top("Person"), "PC", R610HB_Persons, t.person);
+  Zones(t);
+  Scans(t);
+  UsedRecords(Top("CBs"), "CB", R610HB_CBs, t.cb);
+  UsedRecords(Top("Contacts"), "Contact", R610HB_Contacts, t.contact);
+  const int32_t rx = Top("RX_Contacts");
+  if (R610HB_RX_Contacts.empty()) throw TreeError("RX_Contacts: the list is not sized");
+  for (std::size_t i = 0; i < R610HB_RX_Contacts.size(); ++i)
+    if (R610HB_RX_Contacts[i].Valid > 0)
+      AppendRecordNode(rx, "RX_Contact", static_cast<int32_t>(i), &R610HB_RX_Contacts[i], t.contact);
+  UsedRecords(Top("PreSMSs"), "PreSMS", R610HB_PreSMSs, t.preSms);
+  UsedRecords(Top("FMDadas"), "FM", R610HB_FMs, t.fm);
+  GroupLists(t);
+
+  const int32_t emg = Top("EMG_Codes");
+  for (std::size_t i = 0; i < R610HB_EMG_Codes.size(); ++i)
+    AppendRecordNode(emg, "EMG_Code", static_cast<int32_t>(i), &R610HB_EMG_Codes[i], t.emg);
+  const int32_t arf = Top("AutoRepFreqs");
+  for (std::size_t i = 0; i < R610HB_AutoRepFreqs.size(); ++i)
+    AddNode(std::to_string(i), RealText(R610HB_AutoRepFreqs[i]), "Child", arf);
+  UsedRecords(Top("Tone2_Decodes"), "Tone2_Decode", R610HB_Tone2_Decodes, t.tone2Dec);
+  const int32_t tips = Top("Opt_ToneTip");
+  for (const auto& [name, seq] : {std::pair{"S", &R610HB_ToneTips.S}, std::pair{"E", &R610HB_ToneTips.E},
+                                  std::pair{"O", &R610HB_ToneTips.O}})
+    for (std::size_t i = 0; i < seq->size(); ++i)
+      AppendRecordNode(tips, name, static_cast<int32_t>(i), &(*seq)[i], t.toneTip);
+  Top("GpsExampleText", ModShowFreFun::RTrimNulView(R610HB_GpsExampleText.raw()));
+  const int32_t arf4 = Top("AutoRepFreq");
+  for (std::size_t i = 0; i < R610HB_AutoRepFreq4.size(); ++i)
+    AddNode(std::to_string(i), RealText(R610HB_AutoRepFreq4[i]), "Child", arf4);
+  Fields1(Top("APRS"), R610HB_APRS, t.aprs);
+}
+
+}  // namespace Mod_R610HB_Data_TO_Standard
