@@ -79,12 +79,13 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   view_->setObjectName("ListView1_0");
   view_->setModel(model_);
   view_->verticalHeader()->hide();
-  view_->horizontalHeader()->setStretchLastSection(true);
+  // All four columns in view, sharing the width.
+  view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setTabKeyNavigation(false);
-  view_->setMinimumWidth(320);
+  view_->setMinimumWidth(420);
   auto* label1 = new QLabel(Q(core_.Label1));
   label1->setObjectName("Label1");
   label1->setBuddy(view_);
