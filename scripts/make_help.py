@@ -57,6 +57,21 @@ DIALOGS = [
     ("FrmAnnex", "Tick the optional features of your radio. Bluetooth handset needs Bluetooth."),
     ("FrmOptSetting", "Optional settings: how the radio behaves (display, squelch, keys, power-on, tones, GPS "
      "and more). Choose a tab, then a setting; OK keeps the changes, Cancel drops them.", "OPT_CONTROLS"),
+    ("FrmContact", "Digital contact: the number (ID), name and call type of a contact; the ring entries depend on "
+     "the call type. An all call has the number 16777215. Empty the number or the name to delete the entry."),
+    ("FrmReceiveGroupCallList", "Receive group list: move group call contacts between the available list and the "
+     "members (at most 64) with >> and <<. A list without members is deleted."),
+    ("FrmFriendsList", "Friends: search the digital contact database by ID, name or call sign (whole texts), add "
+     "the hit to the friends, or remove a friend. OK keeps the changes."),
+    ("FRMTalkAlias", "Talker alias: how the radio shows the alias of a received call and the format of the alias "
+     "data.", "TALK_ALIAS_CONTROLS"),
+]
+
+# The controls of the talker alias dialog, by their tags.
+TALK_ALIAS_CONTROLS = [
+    ("AliasDisplayPriority", "Alias display: whether the received alias or the contact's name is shown first."),
+    ("AliasDataFormat", "Alias data format: the character coding of the alias data."),
+    ("SendTalkerAlias", "Send talker alias: whether the radio transmits its alias."),
 ]
 
 # The controls of the optional-settings dialog, by their tags.

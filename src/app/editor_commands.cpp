@@ -8,7 +8,11 @@
 #include "import/r610hb/dcf_export.h"
 #include "app/startup.h"
 #include "editors/editor_hooks.h"
+#include "editors/frm_friend.h"
 #include "editors/frm_list_editor.h"
+#include "editors/frm_txalias.h"
+#include "editors/frm_x_contact.h"
+#include "editors/frm_x_gcall.h"
 #include "editors/frm_x_ch.h"
 #include "lists/redraw.h"
 
@@ -26,6 +30,14 @@ void Register(frmMain& w) {
   w.RegisterEditor(0, [](QWidget* parent, int, int row) { ChannelEditorWindows::OpenChannel(parent, row); });
   for (int kind : {1, 4, 7, 9, 10, 11, 12, 13, 16, 18})
     w.RegisterEditor(kind, [](QWidget* parent, int k, int row) { RecordEditorWindows::Open(parent, k, row); });
+  for (int kind : {5, 17})
+    w.RegisterEditor(kind, [](QWidget* parent, int k, int row) { ContactEditorWindows::Open(parent, k, row); });
+  w.RegisterEditor(15, [](QWidget* parent, int, int row) { GCallEditorWindows::Open(parent, row); });
+  w.RegisterTreeDialog(30, [](QWidget* parent) {
+    // The ring column of the database names a friend's ring.
+    if (Frm_Friend(parent).exec() == QDialog::Accepted) GridRedraw::ReShow_GridData(17);
+  });
+  w.RegisterTreeDialog(31, [](QWidget* parent) { Frm_TxAlias(parent).exec(); });
   w.SetCommand("MnuToolDefaultCH", [&w] { ChannelEditorWindows::OpenDefaultChannel(&w); });
   w.SetCommand("MnuToolZoneHide", [&w] { ChannelEditorWindows::OpenZoneHide(&w); });
   w.SetCommand("MnuToolChannelalias", [&w] { ChannelEditorWindows::OpenChannelAlias(&w); });

@@ -158,6 +158,8 @@ void Frm_ListEditor::Mirror() {
       if (plain->toPlainText() != t) plain->setPlainText(t);
     }
     boxes_[i]->setEnabled(view.enabled);
+    boxes_[i]->setVisible(view.visible);
+    boxLabels_[i]->setVisible(view.visible && view.label.visible);
   }
   for (std::size_t i = 0; i < lists_.size(); ++i) {
     const auto& view = ed_->Combo1[i];
@@ -172,6 +174,8 @@ void Frm_ListEditor::Mirror() {
     }
     box->setCurrentIndex(view.index);
     box->setEnabled(view.enabled);
+    box->setVisible(view.visible);
+    listLabels_[i]->setVisible(view.visible && view.label.visible);
   }
   prev_->setText(Q(ed_->Command_Prev.caption));
   next_->setText(Q(ed_->Command_Next.caption));

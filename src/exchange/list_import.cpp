@@ -8,6 +8,7 @@
 #include "exchange/list_files.h"
 #include "exchange/list_import_fields.h"
 #include "lists/default_channel_copy.h"
+#include "lists/friends.h"
 #include "model/default_channel.h"
 #include "model/init_data.h"
 #include "model/conversions.h"

@@ -180,11 +180,3 @@ namespace Mod_List_Fun {
 // Clears ImportAccepted and resets every working copy (the start of an import run).
 void ResetImportLists();
 }  // namespace Mod_List_Fun
-
-namespace Mod_Friend {
-// The private contacts of the live database marked as friends (name, code, callsign).
-void Build_Friend_List();
-// Clears every friend mark of the live database, then marks the private contacts in use
-// that match an entry of the friends list.
-void Restore_Friend_Flags();
-}  // namespace Mod_Friend

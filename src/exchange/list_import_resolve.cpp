@@ -11,6 +11,7 @@
 #include "exchange/list_import.h"
 #include "exchange/list_lookups.h"
 #include "lists/finders.h"
+#include "lists/friends.h"
 #include "lists/list_kinds.h"
 #include "lists/value_text.h"
 #include "model/codeplug.h"
@@ -419,59 +420,3 @@ void ResolveReferences(int listType) {
 }
 
 }  // namespace Mod_ListPort
-
-namespace Mod_Friend {
-
-namespace {
-struct FriendEntry {
-  int32_t index;
-  std::u16string name, callSign;
-  int32_t code;
-};
-std::vector<FriendEntry> FriendList;
-
-std::u16string FriendKey(std::u16string_view name, int32_t code, std::u16string_view callSign) {
-  std::u16string k(name);
-  k.push_back(u'\x1f');
-  k += std::u16string(callSign);
-  k.push_back(u'\x1f');
-  k += Utf::ToU16(std::to_string(code));
-  return k;
-}
-}  // namespace
-
-void Build_Friend_List() {
-  FriendList.clear();
-  // Only entries that hold storage can be marked: the free record is no friend.
-  const RxContactList& db = Data.RX_Contacts;
-  db.ForEachChunk([](std::size_t first, std::size_t n, const Contact* recs) {
-    for (std::size_t k = 0; k < n; ++k) {
-      const Contact& c = recs[k];
-      if (c.MyFriend && c.Call_Type == 0)
-        FriendList.push_back({static_cast<int32_t>(first + k), std::u16string(ModShowFreFun::RTrimNulView(c.Name.raw())),
-                              std::u16string(ModShowFreFun::RTrimNulView(c.CallSign.raw())), c.Code});
-    }
-  });
-}
-
-void Restore_Friend_Flags() {
-  std::unordered_set<std::u16string> friends;
-  for (const FriendEntry& f : FriendList) friends.insert(FriendKey(f.name, f.code, f.callSign));
-  // Collect first, write after: a write may give the list a private copy of a chunk.
-  std::vector<std::pair<std::size_t, uint8_t>> changes;
-  const RxContactList& db = Data.RX_Contacts;
-  db.ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
-    for (std::size_t k = 0; k < n; ++k) {
-      const Contact& c = recs[k];
-      uint8_t mark = 0;
-      if (!friends.empty() && c.Valid > 0 && c.Call_Type == 0 &&
-          friends.count(FriendKey(ModShowFreFun::RTrimNulView(c.Name.raw()), c.Code,
-                                  ModShowFreFun::RTrimNulView(c.CallSign.raw()))))
-        mark = 1;
-      if (c.MyFriend != mark) changes.emplace_back(first + k, mark);
-    }
-  });
-  for (auto [i, mark] : changes) Data.RX_Contacts.Mutable(i).MyFriend = mark;
-}
-
-}  // namespace Mod_Friend

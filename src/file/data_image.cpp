@@ -7,6 +7,7 @@
 
 #include "file/file_versions.h"
 #include "file/version_defaults.h"
+#include "lists/friends.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/packed_contact.h"
@@ -593,7 +594,7 @@ const ListSection<Contact, kContacts> kContactList{
 // The friends of the digital contact database: their indices only.
 const ListSection<Contact, kRxContacts, RxContactList> kFriendList{
     nullptr, "Friends", [](CodeplugData& d) -> auto& { return d.RX_Contacts; },
-    2, 3, 0, [](const Contact& c, std::size_t) { return c.Valid > 0 && c.Call_Type == 0 && c.MyFriend != 0; },
+    2, 3, 0, [](const Contact& c, std::size_t) { return Mod_Friend::IsFriend(c); },
     [](CodeplugData& d) {
       // Only stored entries can carry a mark; free ones read without one.
       for (std::size_t i = 0, end = d.RX_Contacts.StoredEnd(); i < end; ++i)

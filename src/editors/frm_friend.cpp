@@ -1,0 +1,168 @@
+#include "editors/frm_friend.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "editors/editor_hooks.h"
+#include "editors/row_table_model.h"
+#include "lists/value_text.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm_Friend");
+  setProperty("tag", QStringLiteral("FrmFriendsList"));
+  EditorHooks::Prepare(this, "FrmFriendsList");
+  core_.Form_Load();
+
+  auto button = [](const char* name) {
+    auto* b = new QPushButton;
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+  };
+  auto* frame = new QGroupBox(Q(core_.Frame1));
+  frame->setObjectName("Frame1");
+  auto* form = new QFormLayout;
+  for (int i = 0; i < 3; ++i) {
+    filters_[i] = new QLineEdit;
+    filters_[i]->setObjectName(QString("TextBox1_%1").arg(i));
+    filters_[i]->setMaxLength(core_.MaxLength[i]);
+    auto* label = new QLabel(Q(core_.Label2[i].text));
+    label->setObjectName(QString("Label2_%1").arg(i));
+    label->setBuddy(filters_[i]);
+    form->addRow(label, filters_[i]);
+    connect(filters_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+      core_.EditText(i, t.toStdString());
+      if (Q(core_.TextBox1[i].text) != t) filters_[i]->setText(Q(core_.TextBox1[i].text));
+    });
+    // Enter in a filter searches.
+    connect(filters_[i], &QLineEdit::returnPressed, this, [this] { search_->click(); });
+  }
+  search_ = button("Command_Search");
+  result_ = new QPlainTextEdit;
+  result_->setObjectName("TextBox2");
+  result_->setReadOnly(true);
+  result_->setTabChangesFocus(true);
+  result_->setFixedHeight(result_->fontMetrics().lineSpacing() * 4 + 12);
+  in_ = button("CommandIn");
+  auto* frameLayout = new QVBoxLayout(frame);
+  frameLayout->addLayout(form);
+  auto* searchRow = new QHBoxLayout;
+  searchRow->addStretch(1);
+  searchRow->addWidget(search_);
+  frameLayout->addLayout(searchRow);
+  frameLayout->addWidget(result_);
+  auto* addRow = new QHBoxLayout;
+  addRow->addStretch(1);
+  addRow->addWidget(in_);
+  frameLayout->addLayout(addRow);
+
+  model_ = new RowTableModel(
+      {Q(Mod_Edit::OtherText(10500)), Q(Mod_Edit::OtherText(10503)), Q(Mod_Edit::OtherText(10501)),
+       Q(Mod_Edit::OtherText(10506))},
+      [this] { return core_.RowCount(); }, [this](int r, int c) { return Q(core_.RowText(r, c)); }, this);
+  view_ = new QTableView;
+  view_->setObjectName("ListView1_0");
+  view_->setModel(model_);
+  view_->verticalHeader()->hide();
+  // All four columns in view, sharing the width.
+  view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setTabKeyNavigation(false);
+  view_->setMinimumWidth(420);
+  auto* label1 = new QLabel(Q(core_.Label1));
+  label1->setObjectName("Label1");
+  label1->setBuddy(view_);
+  out_ = button("CommandOut");
+  auto* right = new QVBoxLayout;
+  right->addWidget(label1);
+  right->addWidget(view_, 1);
+  auto* delRow = new QHBoxLayout;
+  delRow->addStretch(1);
+  delRow->addWidget(out_);
+  right->addLayout(delRow);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(frame);
+  top->addLayout(right, 1);
+  ok_ = button("CommandOK");
+  cancel_ = button("CommandCANCEL");
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch(1);
+  bottom->addWidget(ok_);
+  bottom->addWidget(cancel_);
+  auto* root = new QVBoxLayout(this);
+  root->addLayout(top, 1);
+  root->addLayout(bottom);
+  setTabOrder(filters_[0], filters_[1]);
+  setTabOrder(filters_[1], filters_[2]);
+  setTabOrder(filters_[2], search_);
+  setTabOrder(search_, result_);
+  setTabOrder(result_, in_);
+  setTabOrder(in_, view_);
+  setTabOrder(view_, out_);
+  setTabOrder(out_, ok_);
+  setTabOrder(ok_, cancel_);
+
+  connect(search_, &QPushButton::clicked, this, [this] {
+    core_.Command_Search_Click();
+    Mirror();
+  });
+  // A move acts on the rows the person has selected.
+  for (auto [b, click] : {std::pair{in_, &Frm_Friend_Core::CommandIn_Click}, {out_, &Frm_Friend_Core::CommandOut_Click}})
+    connect(b, &QPushButton::clicked, this, [this, click] {
+      TakeSelection();
+      (core_.*click)();
+      Mirror();
+    });
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    core_.CommandOK_Click();
+    accept();
+  });
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  Mirror();
+  filters_[0]->setFocus();
+}
+
+void Frm_Friend::TakeSelection() {
+  const QModelIndexList rows = view_->selectionModel()->selectedRows();
+  core_.SelectedRow = rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void Frm_Friend::Mirror() {
+  setWindowTitle(Q(core_.Caption));
+  search_->setText(Q(core_.Command_Search.caption));
+  in_->setText(Q(core_.CommandIn.caption));
+  in_->setEnabled(core_.CommandIn.enabled);
+  out_->setText(Q(core_.CommandOut.caption));
+  ok_->setText(Q(core_.CommandOK.caption));
+  cancel_->setText(Q(core_.CommandCANCEL.caption));
+  result_->setPlainText(Q(core_.TextBox2.text).replace("\r\n", "\n"));
+  if (rev_ != core_.rowsRev) {
+    model_->Reset();
+    rev_ = core_.rowsRev;
+  }
+  if (core_.SelectedRow >= 0) {
+    const QModelIndex i = model_->index(core_.SelectedRow, 0);
+    view_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view_->scrollTo(i);
+  } else {
+    view_->selectionModel()->clearSelection();
+  }
+}

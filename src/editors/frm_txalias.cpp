@@ -1,0 +1,97 @@
+#include "editors/frm_txalias.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "editors/editor_hooks.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+Frm_TxAlias::Frm_TxAlias(QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm_TxAlias");
+  setProperty("tag", QStringLiteral("FRMTalkAlias"));
+  core_.Form_Load();
+  setWindowTitle(Q(core_.Caption));
+  auto* root = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  root->addLayout(form);
+  auto* text = new QLineEdit(Q(core_.TextBox1.text));
+  text->setObjectName("TextBox1");
+  text->setMaxLength(Frm_TxAlias_Core::kAliasBytes);
+  connect(text, &QLineEdit::textEdited, this, [this, text](const QString& t) {
+    core_.TextBox1_Change(t.toStdString());
+    if (Q(core_.TextBox1.text) != t) text->setText(Q(core_.TextBox1.text));
+  });
+  text->installEventFilter(this);
+  QWidget* first = nullptr;
+  QWidget* previous = nullptr;
+  auto addRow = [&](QLabel* label, QWidget* control, bool shown) {
+    label->setBuddy(control);
+    form->addRow(label, control);
+    label->setVisible(shown);
+    control->setVisible(shown);
+    if (!shown) return;
+    if (previous) setTabOrder(previous, control);
+    else first = control;
+    previous = control;
+  };
+  for (int i = 0; i < 4; ++i) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString("ComboBox1_%1").arg(i));
+    for (const std::string& item : core_.ComboBox1[i].items) box->addItem(Q(item));
+    box->setCurrentIndex(core_.ComboBox1[i].index);
+    if (*Frm_TxAlias_Core::Tag(i)) box->setProperty("tag", QString(Frm_TxAlias_Core::Tag(i)));
+    connect(box, &QComboBox::activated, this, [this, i](int pos) { core_.ChooseCombo(i, pos); });
+    box->installEventFilter(this);
+    auto* label = new QLabel(Q(core_.Label1[i].text));
+    label->setObjectName(QString("Label1_%1").arg(i));
+    addRow(label, box, core_.ComboBox1[i].visible);
+    if (i == 1) {
+      auto* label2 = new QLabel(Q(core_.Label2.text));
+      label2->setObjectName("Label2");
+      addRow(label2, text, core_.TextBox1.visible);
+    }
+  }
+  auto* ok = new QPushButton(Q(core_.CommandOK.caption));
+  ok->setObjectName("CommandOK");
+  auto* cancel = new QPushButton(Q(core_.CommandCANCEL.caption));
+  cancel->setObjectName("CommandCANCEL");
+  ok->setAutoDefault(false);
+  cancel->setAutoDefault(false);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    core_.CommandOK_Click();
+    accept();
+  });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  root->addStretch(1);
+  root->addLayout(buttons);
+  if (previous) setTabOrder(previous, ok);
+  setTabOrder(ok, cancel);
+  setMinimumWidth(360);
+  // The form's quick help; this dialog keeps the default font.
+  EditorHooks::Prepare(this, "FRMTalkAlias");
+  if (first) first->setFocus();
+}
+
+bool Frm_TxAlias::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* line = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+    else if (qobject_cast<QComboBox*>(watched)) EditorHooks::HelpForControl(static_cast<QWidget*>(watched));
+  }
+  return QDialog::eventFilter(watched, event);
+}
