@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/frm_data_export.h"
+#include "app/frm_list_exchange.h"
 #include "app/frm_main.h"
 #include "app/quick_help.h"
 #include "app/startup.h"
@@ -29,6 +30,8 @@ void Register(frmMain& w) {
   w.SetCommand("MnuToolChannelalias", [&w] { ChannelEditorWindows::OpenChannelAlias(&w); });
   w.SetCommand("MnuToolExportApp", [&w] { frm_dataExport::ShowModal(&w); });
   w.SetCommand("MnuToolExportApp1", [&w] { frm_dataExport1::ShowModal(&w); });
+  w.SetCommand("MnuToolIn", [&w] { ListWindows::MnuToolIn_Click(&w); });
+  w.SetCommand("MnuToolOut", [&w] { ListWindows::MnuToolOut_Click(&w); });
 }
 
 }  // namespace EditorCommands
