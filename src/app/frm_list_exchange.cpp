@@ -121,15 +121,24 @@ ListExchangeForm::ListExchangeForm(QWidget* parent, const char* formName, const 
   resize(rows.width() + bar + 2 * scroll_->frameWidth() + m.left() + m.right(), height);
 }
 
-void ListExchangeForm::ToHandlers(std::array<std::string, Mod_ListPort::ListTypeCount>& paths) const {
+void ListExchangeForm::ToHandlers(PathBoxes& paths) const {
   for (std::size_t i = 0; i < paths.size(); ++i) paths[i] = boxes_[i]->text().toStdString();
 }
 
-void ListExchangeForm::FromHandlers(const std::array<std::string, Mod_ListPort::ListTypeCount>& paths) {
+void ListExchangeForm::FromHandlers(const PathBoxes& paths) {
   for (std::size_t i = 0; i < paths.size(); ++i) {
     const QString text = Utf8(paths[i]);
     if (boxes_[i]->text() != text) boxes_[i]->setText(text);
   }
+}
+
+void ListExchangeForm::ConnectListButtons(PathBoxes& paths, const std::function<void(int)>& choose) {
+  for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i)
+    connect(ListButton(i), &QPushButton::clicked, this, [this, &paths, choose, i] {
+      ToHandlers(paths);
+      choose(i);
+      FromHandlers(paths);
+    });
 }
 
 void ListExchangeForm::SetBusy(bool busy) {
@@ -141,12 +150,7 @@ void ListExchangeForm::SetBusy(bool busy) {
 
 Frm_Export::Frm_Export(QWidget* parent)
     : ListExchangeForm(parent, "Frm_Export", "FrmExport", "Command1", "Command_Export", 29130, 29131, 29132) {
-  for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i)
-    connect(ListButton(i), &QPushButton::clicked, this, [this, i] {
-      ToHandlers(h_.TextBox1);
-      h_.Command1_Click(i);
-      FromHandlers(h_.TextBox1);
-    });
+  ConnectListButtons(h_.TextBox1, [this](int i) { h_.Command1_Click(i); });
   connect(Command_Run, &QPushButton::clicked, this, [this] {
     ToHandlers(h_.TextBox1);
     if (h_.Command_Export_Click()) accept();
@@ -166,12 +170,7 @@ void Frm_Export::ShowModal(QWidget* parent) {
 Frm_Import::Frm_Import(QWidget* parent)
     : ListExchangeForm(parent, "Frm_Import", "FrmImport", "CommandButton1", "Command_Import", 29100, 29101, 29102) {
   setModal(false);
-  for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i)
-    connect(ListButton(i), &QPushButton::clicked, this, [this, i] {
-      ToHandlers(h_.TextBox1);
-      h_.CommandButton1_Click(i);
-      FromHandlers(h_.TextBox1);
-    });
+  ConnectListButtons(h_.TextBox1, [this](int i) { h_.CommandButton1_Click(i); });
   connect(Command_Run, &QPushButton::clicked, this, [this] {
     ToHandlers(h_.TextBox1);
     Run([this] { return h_.Command_Import_Click(); });

@@ -29,9 +29,13 @@ class ListExchangeForm : public QDialog {
   ListExchangeForm(QWidget* parent, const char* formName, const char* helpTag, const char* buttonName,
                    const char* runName, int captionText, int listText, int runText);
 
+  using PathBoxes = std::array<std::string, Mod_ListPort::ListTypeCount>;
   // The boxes' texts to the handlers and back.
-  void ToHandlers(std::array<std::string, Mod_ListPort::ListTypeCount>& paths) const;
-  void FromHandlers(const std::array<std::string, Mod_ListPort::ListTypeCount>& paths);
+  void ToHandlers(PathBoxes& paths) const;
+  void FromHandlers(const PathBoxes& paths);
+  // A list-type button chooses its file through `choose` (with the handlers' paths, which
+  // the boxes fill before and show after).
+  void ConnectListButtons(PathBoxes& paths, const std::function<void(int)>& choose);
   // While a run goes on the buttons take no click (the progress keeps the windows drawn).
   void SetBusy(bool busy);
 

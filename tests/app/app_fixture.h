@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+
+#include "app/editor_commands.h"
+#include "app/frm_main.h"
+#include "app/startup.h"
 
 #include "app/forms.h"
 #include "app/quick_help.h"
@@ -61,5 +67,30 @@ class WindowTest : public ::testing::Test {
   TestSupport::IsolatedFolders folders_;
   UI::ScriptedUI ui_;
 };
+
+// A main window as the program starts it: the start-up data, the editors' commands, loaded
+// and shown. `beforeLoad` runs between the start-up and the window's load.
+inline std::unique_ptr<frmMain> StartMainWindow(const std::function<void()>& beforeLoad = {}) {
+  ModMain::StartUpData();
+  if (beforeLoad) beforeLoad();
+  auto w = std::make_unique<frmMain>();
+  EditorCommands::Register(*w);
+  w->Form_Load();
+  w->show();
+  return w;
+}
+
+// Runs `drive` on the modal window that `open` shows.
+inline void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
+  bool driven = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    drive(modal);
+    driven = true;
+  });
+  open();
+  EXPECT_TRUE(driven);
+}
 
 }  // namespace AppTest

@@ -21,25 +21,9 @@ namespace {
 
 class EditorCommandsTest : public AppTest::WindowTest {
  protected:
-  std::unique_ptr<frmMain> Start() {
-    ModMain::StartUpData();
-    auto w = std::make_unique<frmMain>();
-    EditorCommands::Register(*w);
-    w->Form_Load();
-    w->show();
-    return w;
-  }
-  // Runs `drive` on the modal window that `open` shows.
+  std::unique_ptr<frmMain> Start() { return AppTest::StartMainWindow(); }
   static void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
-    bool driven = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_NE(modal, nullptr);
-      drive(modal);
-      driven = true;
-    });
-    open();
-    EXPECT_TRUE(driven);
+    AppTest::WithModal(open, drive);
   }
 };
 

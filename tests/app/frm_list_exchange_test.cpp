@@ -31,27 +31,9 @@ namespace {
 
 class ListExchangeWindows : public AppTest::WindowTest {
  protected:
+  // The edition with the list exchange in its Tools menu.
   std::unique_ptr<frmMain> Start() {
-    ModMain::StartUpData();
-    // The edition with the list exchange in its Tools menu.
-    ModTestData::IsChinaSoft = false;
-    auto w = std::make_unique<frmMain>();
-    EditorCommands::Register(*w);
-    w->Form_Load();
-    w->show();
-    return w;
-  }
-  // Runs `drive` on the modal window that `open` shows.
-  static void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
-    bool driven = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_NE(modal, nullptr);
-      drive(modal);
-      driven = true;
-    });
-    open();
-    EXPECT_TRUE(driven);
+    return AppTest::StartMainWindow([] { ModTestData::IsChinaSoft = false; });
   }
   static QWidget* OpenImport() {
     for (QWidget* t : QApplication::topLevelWidgets())
@@ -99,7 +81,7 @@ TEST_F(ListExchangeWindows, ExportDialogWritesTheChosenFileAndCloses) {
   auto w = Start();
   const std::string path = dir / "zones.CSV";
   ui_.files = {path};
-  WithModal([&] { w->Action("MnuToolOut")->trigger(); },
+  AppTest::WithModal([&] { w->Action("MnuToolOut")->trigger(); },
             [&](QWidget* d) {
               EXPECT_EQ(d->objectName(), "Frm_Export");
               EXPECT_EQ(d->windowTitle(), Lang::Text(29130));

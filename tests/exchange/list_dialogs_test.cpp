@@ -29,14 +29,7 @@ int Count(const std::vector<std::string>& texts, const std::string& text) {
   return static_cast<int>(std::count(texts.begin(), texts.end(), text));
 }
 
-class ListDialogHandlers : public ::testing::Test {
- protected:
-  void SetUp() override { FillConsistent(Data); }
-  std::string File(const std::string& name, const std::string& text) { return Write(dir, name, text); }
-  CsvFixture::Scope scope;
-  UI::ScriptedUI ui;
-  TestSupport::ScratchDir dir;
-};
+class ListDialogHandlers : public RunTest {};
 
 const char* kZones = "\"T10200\",\"T20211\",\"T20202\"\r\n\"1\",\"Imported\",\"Alpha\"\r\n";
 const char* kStatus = "\"T30320\",\"T30321\"\r\n\"1\",\"Taken\"\r\n";

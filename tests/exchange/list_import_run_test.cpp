@@ -18,14 +18,7 @@ namespace {
 using namespace ImportFixture;
 using Mod_ListPort::MatchHeaderField;
 
-class ImportRun : public ::testing::Test {
- protected:
-  void SetUp() override { FillConsistent(Data); }
-  std::string File(const std::string& name, const std::string& text) { return Write(dir, name, text); }
-  CsvFixture::Scope scope;
-  UI::ScriptedUI ui;
-  TestSupport::ScratchDir dir;
-};
+class ImportRun : public RunTest {};
 
 // ---- header matching ------------------------------------------------------------------
 
