@@ -45,6 +45,8 @@ CHILDREN = [
     ("ToolMode", "Mode: whether channels may share names and frequencies."),
     ("ToolExtended", "Contact fields: the optional columns of the digital contact list."),
     ("ToolOptions", "Optional features: GPS, Bluetooth, recording, APRS and AM."),
+    ("ToolImport", "Import: reads lists from CSV list files, one per list type or a whole list set (.LST)."),
+    ("ToolExport", "Export: writes lists to CSV list files, one per list type or all of them as a list set (.LST)."),
     ("HelpAbout", "About: program version and the communication log."),
 ]
 
@@ -65,6 +67,12 @@ DIALOGS = [
      "the hit to the friends, or remove a friend. OK keeps the changes."),
     ("FRMTalkAlias", "Talker alias: how the radio shows the alias of a received call and the format of the alias "
      "data.", "TALK_ALIAS_CONTROLS"),
+    ("FrmImport", "Choose a file for each list to import with the list's button, then press Import; or import all "
+     "lists of a list set. Lists without a file stay as they are. Files of other program versions may lack columns."),
+    ("FrmExport", "Choose a file for each list to export with the list's button, then press Export; or export every "
+     "list as a list set: a .LST file with one CSV file per list beside it."),
+    ("FrmConflict", "The conflicts the last import met: the list, the name or value, and the record numbers of the "
+     "line and of the earlier line it conflicts with."),
 ]
 
 # The controls of the talker alias dialog, by their tags.

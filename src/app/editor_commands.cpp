@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/frm_data_export.h"
+#include "app/frm_list_exchange.h"
 #include "app/frm_main.h"
 #include "app/frm_opt.h"
 #include "app/quick_help.h"
@@ -45,6 +46,8 @@ void Register(frmMain& w) {
   w.SetCommand("MnuToolExportApp1", [&w] { frm_dataExport1::ShowModal(&w); });
   w.RegisterTreeDialog(21, [](QWidget* parent) { Frm_Opt::ShowModal(parent); });
   w.SetCommand("MnuToolExport", [] { modexportdcf::ExportCommand(); });
+  w.SetCommand("MnuToolIn", [&w] { ListWindows::MnuToolIn_Click(&w); });
+  w.SetCommand("MnuToolOut", [&w] { ListWindows::MnuToolOut_Click(&w); });
 }
 
 }  // namespace EditorCommands

@@ -27,7 +27,11 @@ Frm_ShowProgress::Frm_ShowProgress(QWidget* parent) : QDialog(parent) {
 
 void Frm_ShowProgress::Show(const std::string& caption) {
   Mod_Font::SetFormFont(this);
-  for (auto* b : bars_) b->setValue(0);
+  painted_.invalidate();
+  for (auto* b : bars_) {
+    b->setUpdatesEnabled(true);
+    b->setValue(0);
+  }
   label_->setText(QString::fromStdString(caption));
   show();
   raise();
@@ -35,7 +39,16 @@ void Frm_ShowProgress::Show(const std::string& caption) {
 }
 
 void Frm_ShowProgress::SetBar(int bar, int value) {
-  if (bar == 0 || bar == 1) bars_[bar]->setValue(value);
+  if (bar != 0 && bar != 1) return;
+  // A bar draws itself on every change; a fast import changes it far more often than anyone
+  // can see, so the bars are drawn at most 20 times a second and keep their values between.
+  const bool draw = !painted_.isValid() || painted_.elapsed() >= 50;
+  for (auto* b : bars_) b->setUpdatesEnabled(draw);
+  bars_[bar]->setValue(value);
+  if (draw) painted_.restart();
 }
 
-void Frm_ShowProgress::Close() { hide(); }
+void Frm_ShowProgress::Close() {
+  hide();
+  for (auto* b : bars_) b->setUpdatesEnabled(true);
+}

@@ -3,6 +3,7 @@
 // phase below), modeless, without buttons. It draws what the core's progress counting asks;
 // the main window installs it once.
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "link/progress.h"
 
@@ -19,4 +20,5 @@ class Frm_ShowProgress final : public QDialog, public Mod_Progress::ProgressView
  private:
   QLabel* label_;
   QProgressBar* bars_[2];
+  QElapsedTimer painted_;  // since the bars were last drawn
 };

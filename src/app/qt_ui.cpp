@@ -152,6 +152,7 @@ std::optional<std::string> QtUserInterface::ChooseFile(const UI::FileDialog& fd)
   // Files named "X.RDT" are the same kind of file as "x.rdt".
   d.setFilter(d.filter() & ~QDir::CaseSensitive);
   if (fd.save) d.setDefaultSuffix(DefaultSuffix(filters));
+  if (fd.save && !fd.confirmOverwrite) d.setOption(QFileDialog::DontConfirmOverwrite);
   if (!fd.defaultName.empty()) d.selectFile(QString::fromStdString(fd.defaultName));
   Mod_Font::SetFormFont(&d);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;

@@ -22,6 +22,7 @@
 namespace Mod_List {
 
 bool ImportDone = false;
+std::vector<FileOutcome> RunFileOutcomes;
 
 using Mod_list_LineStr::ContactStreamMode;
 using Mod_list_LineStr::ImportFieldCount;
@@ -359,6 +360,7 @@ bool ImportRecord(int listType, int32_t lineCounter) {
 
 bool ImportFromFile(int listType, const std::string& path) {
   ContactStreamMode = false;
+  RunFileOutcomes.push_back({listType, path, false});
   const int32_t limit = Mod_ListPort::ListRecordLimit(listType);
   if (limit < 0) {
     Refused(listType, path);
@@ -368,21 +370,22 @@ bool ImportFromFile(int listType, const std::string& path) {
   Mod_ListPort::InitColumnMap(listType);
   FileState f{listType, limit};
   bool result = true;
+  bool stop = false;
   try {
     const std::optional<std::string> text = ReadText(path);
     if (!text) throw ImportFailure("cannot read " + path);
-    bool stop = false;
     if (EndsWith(path, ".cgi")) result = ReadCgi(f, *text, path, stop);
     else result = ReadCsv(f, *text, path, stop);
     if (result && !stop && ContactStreamMode) ReadStream(f, *text);
   } catch (const std::exception&) {   // a field that does not fit, or memory exhausted
-    // A file that fails after its header was accepted is not taken over in this run: its
-    // working copy holds only part of the file.
-    if (f.headerAccepted) ImportAccepted[static_cast<std::size_t>(listType)] = false;
+    stop = true;
     FileMessage("ImportFromFileErrorr---", listType, path);
-    return true;
   }
-  return result;
+  // A file that fails after its header was accepted is not taken over in this run: its
+  // working copy holds only part of the file.
+  if (stop && f.headerAccepted) ImportAccepted[static_cast<std::size_t>(listType)] = false;
+  RunFileOutcomes.back().read = result && !stop;
+  return stop ? true : result;
 }
 
 namespace {
@@ -409,7 +412,11 @@ bool ImportFromFileList(const std::string& path) {
   const auto n = count ? NumFmt::CInt(*count) : std::nullopt;
   if (!n) return fail();
   Mod_ListPort::ListFileCount = *n;
-  if (*n <= 0) return false;
+  if (*n <= 0) {
+    // Nothing would be imported: say so rather than end without a word.
+    UI::MsgBox("ImportFromFileListError\n" + path + ": the list set names no file");
+    return false;
+  }
   Mod_ListPort::ListFileEntries.assign(static_cast<std::size_t>(*n), {});
   Mod_Progress::InitShow_Progress();
   for (auto& e : Mod_ListPort::ListFileEntries) {
@@ -452,6 +459,7 @@ void FinishImport() {
 namespace {
 
 void StartRun() {
+  RunFileOutcomes.clear();
   Mod_ListPort::ConflictWarned = false;
   Mod_ListPort::ConflictAsked = false;
   Mod_ListPort::ConflictRename = 0;
@@ -469,12 +477,26 @@ RunResult Complete(bool anyFile) {
   if (anyFile) FinishImport();
   ImportDone = true;
   r.completed = true;
-  UI::MsgBox("Import Complete!");
+  Mod_Progress::EndShow_Progress();
+  for (const FileOutcome& f : RunFileOutcomes) {
+    const bool accepted = f.listType >= 0 && f.listType < Mod_ListPort::ListTypeCount &&
+                          ImportAccepted[static_cast<std::size_t>(f.listType)];
+    if (!f.read || !accepted) r.notImported.push_back(f.path);
+  }
+  r.allTaken = r.notImported.empty();
+  UI::MsgBox(r.allTaken ? std::string("Import Complete!") : NotImportedMessage(r.notImported), UI::Buttons::OK,
+             r.allTaken ? UI::Icon::None : UI::Icon::Warning);
   OfferConflicts(r);
   return r;
 }
 
 }  // namespace
+
+std::string NotImportedMessage(const std::vector<std::string>& files) {
+  std::string text = "Import incomplete! These files were not imported:";
+  for (const std::string& f : files) text += "\n" + f;
+  return text;
+}
 
 RunResult RunImport(const std::array<std::string, 22>& paths) {
   StartRun();

@@ -23,6 +23,14 @@ bool ImportFromFile(int listType, const std::string& path);
 // Imports every file that a list set names (looked up in the set file's folder). False when
 // the set cannot be read, holds no entry, or a file returned false.
 bool ImportFromFileList(const std::string& path);
+// The files read since the run started, each with whether its list can be taken over (its
+// header was accepted and it was read to its end); ImportFromFile adds one per call.
+struct FileOutcome {
+  int listType = 0;
+  std::string path;
+  bool read = false;
+};
+extern std::vector<FileOutcome> RunFileOutcomes;
 // Ends a complete run: lookup texts of the lists not imported, take-over of the imported
 // ones, member and reference resolution, duplicate members removed.
 void FinishImport();
@@ -58,17 +66,23 @@ extern bool ImportDone;
 
 struct RunResult {
   bool completed = false;       // every file read, the working copies taken over
+  bool allTaken = false;        // completed, and every chosen file was taken over
   bool conflictsMet = false;    // a conflict of kind 1 or 2 was met in the run
   bool showConflicts = false;   // the user asked to see the conflict list
+  std::vector<std::string> notImported;  // the chosen files whose lists were not taken over
 };
 
 // Imports the files named per list type (an entry empty after cleaning is not imported):
 // resets the run, registers and shows the progress, reads every file in type order, and on
-// completion finishes the import, sets ImportDone, shows "Import Complete!" and asks whether
-// to show the conflict list when conflicts were met. Stopped at a conflict: no live list
-// changes, the progress closes and the conflict list is offered.
+// completion finishes the import and sets ImportDone. "Import Complete!" follows only when
+// every chosen file was taken over; otherwise a message names the files that were not (the
+// lists of the others are taken over all the same). Then, when conflicts were met, asks
+// whether to show the conflict list. Stopped at a conflict: no live list changes, the
+// progress closes and the conflict list is offered.
 RunResult RunImport(const std::array<std::string, 22>& paths);
 // The same for a list set, after the user confirmed it (text 29101).
 RunResult RunListSetImport(const std::string& setPath);
+// The message that names the files of a run that were not imported.
+std::string NotImportedMessage(const std::vector<std::string>& files);
 
 }  // namespace Mod_List

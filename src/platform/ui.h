@@ -19,6 +19,8 @@ struct FileDialog {
   std::string title;
   std::string filter;       // e.g. "Codeplug (*.rdt)"
   std::string defaultName;  // proposed path or name
+  // A save dialog asks before it returns an existing file; false when the caller asks itself.
+  bool confirmOverwrite = true;
 };
 
 class UserInterface {

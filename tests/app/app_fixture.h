@@ -67,29 +67,38 @@ class WindowTest : public ::testing::Test {
   UI::ScriptedUI ui_;
 };
 
+// A main window as the program starts it: the start-up data, the editors' commands, loaded
+// and shown. `beforeLoad` runs between the start-up and the window's load.
+inline std::unique_ptr<frmMain> StartMainWindow(const std::function<void()>& beforeLoad = {}) {
+  ModMain::StartUpData();
+  if (beforeLoad) beforeLoad();
+  auto w = std::make_unique<frmMain>();
+  EditorCommands::Register(*w);
+  w->Form_Load();
+  w->show();
+  return w;
+}
+
+// Runs `drive` on the modal window that `open` shows.
+inline void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
+  bool driven = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    drive(modal);
+    driven = true;
+  });
+  open();
+  EXPECT_TRUE(driven);
+}
+
 // The main window as the program starts it, with its editors and dialogs registered, and the
 // modal windows its commands open driven by the test.
 class EditorWindowTest : public WindowTest {
  protected:
-  static std::unique_ptr<frmMain> Start() {
-    ModMain::StartUpData();
-    auto w = std::make_unique<frmMain>();
-    EditorCommands::Register(*w);
-    w->Form_Load();
-    w->show();
-    return w;
-  }
-  // Runs `drive` on the modal window that `open` shows.
+  static std::unique_ptr<frmMain> Start() { return StartMainWindow(); }
   static void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
-    bool driven = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_NE(modal, nullptr);
-      drive(modal);
-      driven = true;
-    });
-    open();
-    EXPECT_TRUE(driven);
+    AppTest::WithModal(open, drive);
   }
 };
 

@@ -2,6 +2,8 @@
 // Helpers of the list import tests: a consistent fixture codeplug (every reference names an
 // entry in use, so that an export read back resolves to the same records), files written
 // by hand in the fixture language, and one import run driven through the scripted UI.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <fstream>
 #include <string>
@@ -74,5 +76,16 @@ inline Mod_List::RunResult RunFiles(std::initializer_list<std::pair<int, std::st
   for (const auto& [type, path] : files) paths[static_cast<std::size_t>(type)] = path;
   return Mod_List::RunImport(paths);
 }
+
+// A test with the consistent fixture codeplug, the fixture language, the scripted UI and a
+// scratch folder for the files it writes.
+class RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FillConsistent(Data); }
+  std::string File(const std::string& name, const std::string& text) { return Write(dir, name, text); }
+  CsvFixture::Scope scope;
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+};
 
 }  // namespace ImportFixture

@@ -18,14 +18,7 @@ namespace {
 using namespace ImportFixture;
 using Mod_ListPort::MatchHeaderField;
 
-class ImportRun : public ::testing::Test {
- protected:
-  void SetUp() override { FillConsistent(Data); }
-  std::string File(const std::string& name, const std::string& text) { return Write(dir, name, text); }
-  CsvFixture::Scope scope;
-  UI::ScriptedUI ui;
-  TestSupport::ScratchDir dir;
-};
+class ImportRun : public RunTest {};
 
 // ---- header matching ------------------------------------------------------------------
 
@@ -163,6 +156,7 @@ TEST_F(ImportRun, ListSetNamingOneTypeTwiceLooksInItsOwnFolder) {
   EXPECT_TRUE(Mod_List::RunListSetImport(File("set2.LST", "2\r\n2,\"z1.CSV\"\r\n2,\"z3.CSV\"\r\n")).completed);
   EXPECT_EQ(Data.Zones[1].ZoneName, before);
   EXPECT_EQ(Data.Zones[0].Valid, 0);
+  EXPECT_EQ(ui.Texts().back(), Mod_List::NotImportedMessage({dir / "z1.CSV", dir / "z3.CSV"}));
   // Unreadable sets.
   for (const char* bad : {"x\r\n", "2\r\n1,\"a.CSV\"\r\n"}) {
     ui.Clear();
@@ -170,8 +164,10 @@ TEST_F(ImportRun, ListSetNamingOneTypeTwiceLooksInItsOwnFolder) {
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"ImportFromFileListError"});
   }
   ui.Clear();
-  EXPECT_FALSE(Mod_List::RunListSetImport(File("empty.LST", "0\r\n")).completed);
-  EXPECT_TRUE(ui.Texts().empty());
+  // A set that names no file says so.
+  const std::string empty = File("empty.LST", "0\r\n");
+  EXPECT_FALSE(Mod_List::RunListSetImport(empty).completed);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"ImportFromFileListError\n" + empty + ": the list set names no file"});
 }
 
 // ---- resolution --------------------------------------------------------------------------
@@ -328,26 +324,32 @@ TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
     int type;
     std::string text;
     std::string message;
+    bool taken;  // the file's list is taken over
   } cases[] = {
-      {0, "\"T20001\"\r\n\"" + longLine + "\"\r\n", ""},
-      {0, "\"T10000\",\"T20001\"\r\n" + empties + "\r\n\"2\",\"After\"\r\n", "Data Error,"},
-      {0, "\"T10000\",\"T20001\"\r\n\"0\",\"Zero\"\r\n", "ImportFromFileErrorr---0--"},
-      {1, "\"T10000\",\"T10101\"\r\n\"1\",\"99999999999\"\r\n", "ImportFromFileErrorr---1--"},
-      {0, "\"T20001\"\n\"A\"\n", ""},
-      {5, "\xff\xfe\"Radio ID\",\"Name\"\r\n\"1\",\"\x81\"\r\n", ""},
+      {0, "\"T20001\"\r\n\"" + longLine + "\"\r\n", "", true},
+      {0, "\"T10000\",\"T20001\"\r\n" + empties + "\r\n\"2\",\"After\"\r\n", "Data Error,", true},
+      {0, "\"T10000\",\"T20001\"\r\n\"0\",\"Zero\"\r\n", "ImportFromFileErrorr---0--", false},
+      {1, "\"T10000\",\"T10101\"\r\n\"1\",\"99999999999\"\r\n", "ImportFromFileErrorr---1--", false},
+      {0, "\"T20001\"\n\"A\"\n", "ImportFromFileError---0--", false},  // one line: no title
+      {5, "\xff\xfe\"Radio ID\",\"Name\"\r\n\"1\",\"\x81\"\r\n", "", true},
   };
   for (const Case& c : cases) {
     ui.Clear();
     FillConsistent(Data);
-    EXPECT_TRUE(RunFiles({{c.type, File("b.CSV", c.text)}}).completed) << c.message;
+    const std::string path = File("b.CSV", c.text);
+    const auto r = RunFiles({{c.type, path}});
+    EXPECT_TRUE(r.completed) << c.message;
+    EXPECT_EQ(r.allTaken, c.taken) << c.message;
     const auto t = ui.Texts();
     if (!c.message.empty()) EXPECT_EQ(t.front().substr(0, c.message.size()), c.message);
-    EXPECT_EQ(t.back(), "Import Complete!");
+    // "Import Complete!" only when the file was taken over; otherwise the file is named.
+    EXPECT_EQ(t.back(), c.taken ? "Import Complete!" : Mod_List::NotImportedMessage({path})) << c.message;
   }
   // A missing file.
   ui.Clear();
   EXPECT_TRUE(RunFiles({{3, dir / "missing.CSV"}}).completed);
   EXPECT_EQ(ui.Texts().front(), "ImportFromFileErrorr---3--" + (dir / "missing.CSV"));
+  EXPECT_EQ(ui.Texts().back(), Mod_List::NotImportedMessage({dir / "missing.CSV"}));
 }
 
 TEST_F(ImportRun, AFileFailingAfterItsHeaderIsNotTakenOver) {

@@ -1,0 +1,128 @@
+#include "exchange/list_dialogs.h"
+
+#include <optional>
+
+#include "exchange/list_export.h"
+#include "exchange/list_import_run.h"
+#include "lists/value_text.h"
+#include "model/conversions.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+namespace {
+
+// The file the person chose, or nothing for a cancelled dialog or a name of blanks.
+std::optional<std::string> Choose(bool save, const std::string& filter, const std::string& current) {
+  UI::FileDialog d;
+  d.save = save;
+  d.filter = filter;
+  d.defaultName = ModShowFreFun::TrimNul(current);
+  // The export asks about an existing file itself, once, when it is chosen.
+  d.confirmOverwrite = false;
+  std::optional<std::string> name = UI::Current().ChooseFile(d);
+  if (!name || ModShowFreFun::TrimNul(*name).empty()) return std::nullopt;
+  return name;
+}
+
+std::optional<std::string> ChooseForSave(const std::string& filter, const std::string& current) {
+  return Choose(true, filter, current);
+}
+std::optional<std::string> ChooseForOpen(const std::string& filter, const std::string& current) {
+  return Choose(false, filter, current);
+}
+
+}  // namespace
+
+namespace ListDialogs {
+
+std::string PlainText(int32_t n) {
+  std::string text;
+  for (char c : Mod_Edit::OtherText(n))
+    if (c != '&') text += c;
+  return text;
+}
+
+std::string PlainCaption(int listType) { return PlainText(Mod_ListPort::ListCaptionText(listType)); }
+
+std::string ListFileFilter(int listType, bool withDownloads) {
+  std::string filter = PlainCaption(listType) + " (*.CSV *.csv)|*.CSV;*.csv";
+  if (withDownloads && (listType == 5 || listType == 15)) filter += "|Down Contact List (*.cgi)|*.cgi";
+  return filter;
+}
+
+std::string ListSetFilter() { return Mod_Edit::OtherText(29104) + " (*.LST *.lst)|*.LST;*.lst"; }
+
+}  // namespace ListDialogs
+
+namespace Frm_Export {
+
+void Handlers::Command1_Click(int i) {
+  if (i < 0 || i >= Mod_ListPort::ListTypeCount) return;
+  std::string& box = TextBox1[static_cast<std::size_t>(i)];
+  const auto name = ChooseForSave(ListDialogs::ListFileFilter(i, false), box);
+  if (!name) return;
+  if (Paths::FileExists(*name)) {
+    const UI::Answer a = UI::MsgBox(*name + "\n" + Mod_Edit::OtherText(99120), UI::Buttons::YesNo, UI::Icon::Question);
+    box = a == UI::Answer::Yes ? *name : std::string();
+    return;
+  }
+  box = *name;
+}
+
+bool Handlers::Command_Export_Click() {
+  for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i) {
+    const std::string path = ModShowFreFun::RTrimNul(TextBox1[static_cast<std::size_t>(i)]);
+    if (ModShowFreFun::TrimNul(path).empty()) continue;
+    // The failure has been shown with the file and the reason; what was written stays.
+    if (!Mod_ListExport::ExportToFile(i, path).ok) return false;
+  }
+  UI::MsgBox("Export Complete!");
+  return true;
+}
+
+bool Handlers::Command_List_Click() {
+  BuildListFileNames();
+  const auto name = ChooseForSave(ListDialogs::ListSetFilter(), std::string());
+  if (!name) return false;
+  if (UI::MsgBox(ListDialogs::PlainText(29131), UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) return false;
+  if (!Mod_ListExport::ExportToFileList(*name).ok) return false;
+  UI::MsgBox("Export Complete!");
+  return true;
+}
+
+}  // namespace Frm_Export
+
+namespace Frm_Import {
+
+namespace {
+
+Outcome FromRun(const Mod_List::RunResult& r) {
+  Outcome o;
+  o.dataChanged = r.completed;
+  o.unload = r.completed && r.allTaken;
+  o.showConflicts = r.showConflicts;
+  return o;
+}
+
+}  // namespace
+
+Handlers::Handlers() { Mod_List::ImportDone = false; }
+
+void Handlers::CommandButton1_Click(int i) {
+  if (i < 0 || i >= Mod_ListPort::ListTypeCount) return;
+  std::string& box = TextBox1[static_cast<std::size_t>(i)];
+  const auto name = ChooseForOpen(ListDialogs::ListFileFilter(i, true), box);
+  if (name) box = *name;
+}
+
+Outcome Handlers::Command_Import_Click() { return FromRun(Mod_List::RunImport(TextBox1)); }
+
+Outcome Handlers::Command_List_Click() {
+  const auto name = ChooseForOpen(ListDialogs::ListSetFilter(), lastSetPath_);
+  if (!name) return {};
+  lastSetPath_ = *name;
+  if (UI::MsgBox(ListDialogs::PlainText(29101), UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) return {};
+  return FromRun(Mod_List::RunListSetImport(*name));
+}
+
+}  // namespace Frm_Import

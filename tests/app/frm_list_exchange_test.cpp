@@ -1,0 +1,188 @@
+// The list export and import dialogs and the conflict viewer, driven offscreen by objectName
+// from the main window's Tools menu.
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTimer>
+#include <functional>
+#include <set>
+
+#include "app/editor_commands.h"
+#include "app/frm_list_exchange.h"
+#include "app/frm_main.h"
+#include "app/grid_model.h"
+#include "app/startup.h"
+#include "app_fixture.h"
+#include "exchange/list_conflicts.h"
+#include "exchange/list_export.h"
+#include "exchange/list_import_run.h"
+#include "link/progress.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/init_data.h"
+#include "platform/paths.h"
+
+namespace {
+
+class ListExchangeWindows : public AppTest::WindowTest {
+ protected:
+  // The edition with the list exchange in its Tools menu.
+  std::unique_ptr<frmMain> Start() {
+    return AppTest::StartMainWindow([] { ModTestData::IsChinaSoft = false; });
+  }
+  static QWidget* OpenImport() {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->objectName() == "Frm_Import" && t->isVisible()) return t;
+    return nullptr;
+  }
+  // Every button and text box of a form, in the order Tab reaches them from the first one.
+  static std::set<QWidget*> ReachedByTab(QWidget* form) {
+    std::set<QWidget*> reached;
+    QWidget* first = form->findChild<QLineEdit*>("TextBox1_0");
+    QWidget* w = first;
+    for (int i = 0; i < 200 && w; ++i) {
+      if (w->focusPolicy() & Qt::TabFocus) reached.insert(w);
+      w = w->nextInFocusChain();
+      if (w == first) break;
+    }
+    return reached;
+  }
+  static void ExpectFormDesign(QWidget* form, const char* buttonName, const char* runName) {
+    for (int i = 0; i < 22; ++i) {
+      auto* b = form->findChild<QPushButton*>(QString("%1_%2").arg(buttonName).arg(i));
+      ASSERT_NE(b, nullptr) << i;
+      const int text = i < 20 ? 29110 + i : (i == 20 ? 291100 : 291101);
+      EXPECT_EQ(b->text(), Lang::Text(text)) << i;
+      EXPECT_NE(form->findChild<QLineEdit*>(QString("TextBox1_%1").arg(i)), nullptr) << i;
+    }
+    EXPECT_NE(form->findChild<QScrollArea*>(), nullptr);
+    const std::set<QWidget*> reached = ReachedByTab(form);
+    for (QWidget* w : form->findChildren<QPushButton*>()) EXPECT_TRUE(reached.count(w)) << w->objectName().toStdString();
+    for (QWidget* w : form->findChildren<QLineEdit*>()) EXPECT_TRUE(reached.count(w)) << w->objectName().toStdString();
+    for (const char* n : {"Command_List", runName, "Command_Close"})
+      EXPECT_NE(form->findChild<QPushButton*>(n), nullptr) << n;
+  }
+  // Whether the second row of a grid shows the text in one of its cells.
+  static bool GridShows(frmMain& w, int kind, const QString& text) {
+    GridModel* m = w.Model(kind);
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (m->data(m->index(1, c), Qt::DisplayRole).toString() == text) return true;
+    return false;
+  }
+  TestSupport::ScratchDir dir;
+};
+
+TEST_F(ListExchangeWindows, ExportDialogWritesTheChosenFileAndCloses) {
+  auto w = Start();
+  const std::string path = dir / "zones.CSV";
+  ui_.files = {path};
+  AppTest::WithModal([&] { w->Action("MnuToolOut")->trigger(); },
+            [&](QWidget* d) {
+              EXPECT_EQ(d->objectName(), "Frm_Export");
+              EXPECT_EQ(d->windowTitle(), Lang::Text(29130));
+              ExpectFormDesign(d, "Command1", "Command_Export");
+              d->findChild<QPushButton*>("Command1_2")->click();
+              EXPECT_EQ(d->findChild<QLineEdit*>("TextBox1_2")->text().toStdString(), path);
+              d->findChild<QPushButton*>("Command_Export")->click();
+              EXPECT_FALSE(d->isVisible());
+            });
+  EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Export Complete!"});
+  std::string written;
+  ASSERT_TRUE(Paths::ReadFile(path, written));
+  EXPECT_EQ(written, Mod_ListExport::BuildListFile(2));
+}
+
+TEST_F(ListExchangeWindows, ImportDialogIsModelessAndClosesAfterACompletedRun) {
+  auto w = Start();
+  // A radio ID file written by the export, read back into a new codeplug.
+  Data.Persons[1].Valid = 1;
+  Data.Persons[1].Code = 7654321;
+  Data.Persons[1].Name.Set("Imported");
+  const std::string path = dir / "Kennungen ä.CSV";
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(1, path).ok);
+  ModInitData::InitAllData();
+  w->ShowListByData();
+  EXPECT_FALSE(GridShows(*w, 1, "Imported"));
+
+  // Cancel at the notice: no dialog.
+  ui_.answers = {UI::Answer::Cancel};
+  w->Action("MnuToolIn")->trigger();
+  EXPECT_EQ(OpenImport(), nullptr);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].buttons, UI::Buttons::OKCancel);
+
+  ui_.Clear();
+  w->Action("MnuToolIn")->trigger();
+  QPointer<QWidget> d = OpenImport();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->windowTitle(), Lang::Text(29100));
+  ExpectFormDesign(d, "CommandButton1", "Command_Import");
+  // The main window stays usable beside it.
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(w->isEnabled());
+  w->ShowGrid(5);
+  // A second Tools command brings the same dialog forward.
+  w->Action("MnuToolIn")->trigger();
+  EXPECT_EQ(OpenImport(), d.data());
+
+  ui_.Clear();
+  ui_.files = {path};
+  d->findChild<QPushButton*>("CommandButton1_1")->click();
+  EXPECT_EQ(d->findChild<QLineEdit*>("TextBox1_1")->text().toStdString(), path);
+  d->findChild<QPushButton*>("Command_Import")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(d.isNull() || !d->isVisible());
+  EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Import Complete!"});
+  EXPECT_TRUE(Mod_List::ImportDone);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Persons[1].Name), "Imported");
+  EXPECT_TRUE(GridShows(*w, 1, "Imported"));
+  EXPECT_FALSE(Mod_Progress::ProgressShown);
+}
+
+TEST_F(ListExchangeWindows, ImportDialogStaysOpenWhenAFileIsNotImported) {
+  auto w = Start();
+  ui_.answers = {UI::Answer::OK};
+  w->Action("MnuToolIn")->trigger();
+  QPointer<QWidget> d = OpenImport();
+  ASSERT_NE(d, nullptr);
+  const std::string missing = dir / "missing.CSV";
+  d->findChild<QLineEdit*>("TextBox1_3")->setText(QString::fromStdString(missing));
+  ui_.Clear();
+  d->findChild<QPushButton*>("Command_Import")->click();
+  ASSERT_FALSE(d.isNull());
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(ui_.Texts().back(), Mod_List::NotImportedMessage({missing}));
+  EXPECT_EQ(d->findChild<QLineEdit*>("TextBox1_3")->text().toStdString(), missing);
+  EXPECT_TRUE(d->findChild<QPushButton*>("Command_Import")->isEnabled());
+  d->findChild<QPushButton*>("Command_Close")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(d.isNull() || !d->isVisible());
+}
+
+TEST_F(ListExchangeWindows, ConflictViewerShowsEveryMessageUnderItsHeader) {
+  Mod_List_Conflict::ClearMessages();
+  for (const char* m : {"first", "second", "third"}) Mod_List_Conflict::AddConflictMessage(m);
+  ListWindows::Frm_Conflict v;
+  EXPECT_EQ(v.objectName(), "Frm_Conflict");
+  EXPECT_EQ(v.windowTitle(), Lang::Text(29210));
+  auto* grid = v.findChild<QTableView*>("Grid1");
+  ASSERT_NE(grid, nullptr);
+  QAbstractItemModel* m = grid->model();
+  EXPECT_EQ(m->rowCount(), Mod_List_Conflict::ConflictCount);
+  EXPECT_EQ(m->columnCount(), 1);
+  EXPECT_EQ(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), Lang::Text(29211));
+  EXPECT_EQ(m->data(m->index(2, 0), Qt::DisplayRole).toString(), "third");
+  auto* close = v.findChild<QPushButton*>("CommandClose");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text(), Lang::Text(90002));
+  EXPECT_TRUE(close->focusPolicy() & Qt::TabFocus);
+  EXPECT_TRUE(grid->focusPolicy() & Qt::TabFocus);
+  Mod_List_Conflict::ClearMessages();
+}
+
+}  // namespace
