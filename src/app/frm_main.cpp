@@ -81,14 +81,19 @@ void RememberLastFile() {
   Ini::WriteString("language", "LastFile", ModPreFile::CurFileName, Mod_basComm::MySetupWritePath());
 }
 
-// The save question of the close and the New command, read from the current language file alone.
-std::string SaveQuestion() {
-  return Ini::GetString("MSG", "9001", "", Paths::Join(Paths::ProgramDir(), "language/" + ModFunLang::LangFileName), 512);
-}
-
 }  // namespace
 
 frmMain* frmMain::Instance() { return g_main; }
+
+void frmMain::Version(int& major, int& minor, int& revision) {
+  major = kVersionMajor;
+  minor = kVersionMinor;
+  revision = kVersionRevision;
+}
+
+std::string frmMain::SaveQuestion() {
+  return Ini::GetString("MSG", "9001", "", Paths::Join(Paths::ProgramDir(), "language/" + ModFunLang::LangFileName), 512);
+}
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   g_main = this;
@@ -351,14 +356,8 @@ void frmMain::SetCommand(const QString& actionName, std::function<void()> fn) {
   });
   // Toolbar buttons of the same command follow the menu entry.
   for (QAction* t : toolbar_ ? toolbar_->actions() : QList<QAction*>()) {
-    if (t->objectName() == "T_Up" || t->objectName() == "T_Down") {
-      if (t->objectName() == actionName) {
-        t->setEnabled(true);
-        t->disconnect(this);
-        connect(t, &QAction::triggered, this, fn);
-      }
-      continue;
-    }
+    // The toolbar's Up and Down are commands of their own (connected above).
+    if (t->objectName() == "T_Up" || t->objectName() == "T_Down") continue;
     bool follows = false;
     for (const auto& c : {"TNewFile:mnuFileNew", "TOpenFile:mnuFileOpen", "TSaveFile:mnuFileSave",
                           "TCommRead:mnuProRead", "TCommPort:MnuSetCom", "TCommWrite:MnuProWrite",
@@ -382,6 +381,8 @@ void frmMain::OpenEditor(int kind, int row) {
   if (it == editors_.end() || !it->second) return;
   Mod_Edit::CurRow[kind] = row;
   it->second(this, kind, row);
+  // The row the editor ended on (it may have stepped to another record) is drawn anew.
+  ReShow_GridData(kind);
 }
 
 void frmMain::Form_Load() {

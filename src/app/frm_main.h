@@ -57,6 +57,8 @@ class frmMain final : public QMainWindow {
   static bool GetShowPro_Main(int kind, int threshold);
   // The caption the window shows for the current data.
   static QString MainCaption();
+  // The program's version numbers.
+  static void Version(int& major, int& minor, int& revision);
 
   void SetCommand(const QString& actionName, std::function<void()> fn);
   QAction* Action(const QString& objectName) const;
@@ -73,6 +75,12 @@ class frmMain final : public QMainWindow {
   bool mnuFileSave_Click();
   bool mnuFileSaveAs_Click();
   void MnuSetInit_Click();
+  // Yes/No/Cancel about unsaved data; true when the command may go on (No, or Yes with a
+  // save that reached the disk).
+  bool AskToSave(const std::string& question);
+  // The save question of the close, New and Read: key 9001 of section MSG of the current
+  // language file alone.
+  static std::string SaveQuestion();
   // The filter the file dialog holds: the codeplug filter, and after an Open also .dcf.
   const std::string& FileDialogFilter() const { return fileFilter_; }
 
@@ -97,8 +105,6 @@ class frmMain final : public QMainWindow {
   void ToggleView(QAction* a, const char* topic);
   void KeepSplitterLimits();
   void OpenEditor(int kind, int row);
-  // Yes/No/Cancel about unsaved data; true when the command may go on.
-  bool AskToSave(const std::string& question);
   bool OpenFileDialog();
   bool SaveCurrentFile(const std::string& path);
   QAction* AddAction(QMenu* menu, const char* name, int number, const char* helpTopic = nullptr);

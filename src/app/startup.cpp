@@ -5,6 +5,7 @@
 #include "app/editor_commands.h"
 #include "app/forms.h"
 #include "app/frm_main.h"
+#include "app/radio_commands.h"
 #include "app/qt_ui.h"
 #include "app/quick_help.h"
 #include "file/container.h"
@@ -135,6 +136,7 @@ frmMain* Main() {
   StartUpData();
   auto* w = new frmMain;
   EditorCommands::Register(*w);
+  RadioCommands::Register(*w);
   w->Form_Load();
   w->show();
   return w;

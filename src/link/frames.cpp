@@ -20,7 +20,8 @@
 namespace {
 
 // The device failed or went away while a frame was sent or awaited: the transfer ends, the
-// port is closed, and the user learns which port failed and why.
+// port is closed, and the user learns that the connection was lost, on which port and why
+// (not that the port cannot be opened: it was open a moment ago).
 void LinkLost() {
   const std::string reason = Mod_basComm::LastError();
   ModCommFun::CommWaiting = false;
@@ -29,7 +30,7 @@ void LinkLost() {
     ModFun_Pro::CommEnd(true);
     return;
   }
-  UI::MsgBox(Mod_basComm::PortErrorText(Mod_basComm::CommPortNo, reason));
+  UI::MsgBox(Mod_basComm::LinkLostText(Mod_basComm::CommPortNo, reason));
   ModFun_Pro::CommEnd(false);
 }
 

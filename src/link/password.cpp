@@ -32,7 +32,14 @@ bool CheckRadioPassword(std::span<const uint8_t> reply) {
   return pw.empty() || pw == TypedPassword;
 }
 
+namespace {
+PasswordWindow g_window;
+}  // namespace
+
+void InstallPasswordWindow(PasswordWindow window) { g_window = std::move(window); }
+
 bool PromptPassword() {
+  if (g_window) return g_window();
   auto entry = UI::Current().Password(ModFunLang::GetLangText(3101, "OTHER"), ModFunLang::GetLangText(3100, "OTHER"));
   if (!entry) return false;
   std::u16string text = Utf::ToU16(*entry);

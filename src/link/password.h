@@ -4,6 +4,7 @@
 // transfer reads that block first and compares the password with the one the user typed;
 // an empty password lets every transfer through.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -23,5 +24,10 @@ bool CheckRadioPassword(std::span<const uint8_t> reply);
 // four characters and cleaned, into TypedPassword; Cancel leaves it. Returns whether OK was
 // chosen.
 bool PromptPassword();
+// The desktop program's own password window (FrmPassWord): when installed, PromptPassword
+// shows it instead of the plain prompt; it stores the entry into TypedPassword on OK and
+// returns whether OK was chosen.
+using PasswordWindow = std::function<bool()>;
+void InstallPasswordWindow(PasswordWindow window);
 
 }  // namespace ModPassWord

@@ -110,6 +110,14 @@ std::string PortErrorText(const std::string& path, const std::string& reason) {
   return text;
 }
 
+std::string LinkLostText(const std::string& path, const std::string& reason) {
+  std::string text = ModFunLang::GetLangText(2009, "OTHER");
+  if (!text.empty()) text += "\n";
+  text += (path.empty() ? std::string("(no port selected)") : path);
+  if (!reason.empty()) text += ": " + reason;
+  return text;
+}
+
 int OpenComm(const std::string& path) {
   g_lastError.clear();
   if (path.empty()) {

@@ -53,6 +53,9 @@ void RecordCommHandle(int handle);
 const std::string& LastError();
 // The message for a port that cannot be used: language text 2002, the path and the reason.
 std::string PortErrorText(const std::string& path, const std::string& reason);
+// The message for a port that failed in the middle of a transfer (the cable pulled, the
+// device gone): language text 2009, the path and the reason.
+std::string LinkLostText(const std::string& path, const std::string& reason);
 // The reason for an open failure with this errno (the group owning the device is named
 // for a permission failure).
 std::string OpenFailureReason(const std::string& path, int err);

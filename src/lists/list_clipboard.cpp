@@ -361,21 +361,111 @@ bool InsertEntry(int kind, int32_t row) {
   return true;
 }
 
+namespace {
+
+// The entry a move of the row's entry exchanges with; -1 when it may not move that way.
+int32_t MoveTarget(int kind, int32_t row, int16_t direction) {
+  const int32_t e = EntryOfRow(kind, row);
+  if (e < 0 || (direction != -1 && direction != 1)) return -1;
+  const int32_t to = e + direction;
+  switch (kind) {
+    case ListKinds::Channels:
+      // Channel 4000 and VFO A never change places; VFO A and VFO B may.
+      if (direction == -1 && (e == 0 || e == kVfoA)) return -1;
+      if (direction == 1 && e >= kLastChannel) return -1;
+      return to;
+    case ListKinds::Contacts:
+    case ListKinds::Zones:
+    case ListKinds::RoamChannels:
+      return to >= 0 && to < ListKinds::EntryCount(kind) ? to : -1;
+    default:
+      return -1;
+  }
+}
+
+// Exchanges two entries of a kind that moves (see MoveTarget).
+void ExchangeEntries(int kind, int32_t a, int32_t b) {
+  CodeplugData& d = Data;
+  switch (kind) {
+    case ListKinds::Channels: ExchangeKeepingId(At(d.CHs, a), At(d.CHs, b)); break;
+    case ListKinds::Contacts: ExchangeKeepingId(At(d.Contacts, a), At(d.Contacts, b)); break;
+    case ListKinds::Zones: ExchangeKeepingId(At(d.Zones, a), At(d.Zones, b)); break;
+    case ListKinds::RoamChannels: std::swap(At(d.WanderCHs, a), At(d.WanderCHs, b)); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 void MoveEntry(int kind, int32_t row, int16_t direction) {
   if (kind != ListKinds::Channels && kind != ListKinds::Contacts) return;
+  const int32_t to = MoveTarget(kind, row, direction);
+  if (to >= 0) ExchangeEntries(kind, row - 1, to);
+}
+
+int32_t MoveEntryKeepingRefs(int kind, int32_t row, int16_t direction) {
+  const int32_t to = MoveTarget(kind, row, direction);
+  if (to < 0) return row;
+  ExchangeEntries(kind, row - 1, to);
+  Mod_Update::SwapEntryRefs(row - 1, to, kind);
+  return to + 1;
+}
+
+ListEditMenuState GetListEditMenuState(int kind, int32_t row) {
+  ListEditMenuState m;
   const int32_t e = EntryOfRow(kind, row);
-  if (e < 0 || (direction != -1 && direction != 1)) return;
-  CodeplugData& d = Data;
-  if (kind == ListKinds::Channels) {
-    // Channel 4000 and VFO A never change places; VFO A and VFO B may.
-    if (direction == -1 && (e == 0 || e == kVfoA)) return;
-    if (direction == 1 && e >= kLastChannel) return;
-    ExchangeKeepingId(At(d.CHs, e), At(d.CHs, e + direction));
-  } else {
-    if (direction == -1 && e == 0) return;
-    if (direction == 1 && e == kLastContact) return;
-    ExchangeKeepingId(At(d.Contacts, e), At(d.Contacts, e + direction));
+  if (e < 0) return m;
+  m.copy = m.cut = m.del = true;
+  m.paste = HasClipboardEntry(kind);
+  // Every control that moves an entry keeps the references; the menu offers what moves.
+  m.insert = kind == ListKinds::Channels;
+  m.up = MoveTarget(kind, row, -1) >= 0;
+  m.down = MoveTarget(kind, row, 1) >= 0;
+  const bool free = !ListKinds::IsEntryInUse(kind, e);
+  switch (kind) {
+    case ListKinds::Channels:
+      if (e > kLastChannel) m.insert = false;
+      if (e >= kVfoA) m.paste = m.cut = m.del = false;
+      if (free) m.cut = m.del = false;
+      break;
+    case ListKinds::RadioIds:
+    case ListKinds::AddressBook:
+    case ListKinds::RoamZones:
+      m.copy = m.paste = m.cut = false;
+      if (free) m.del = false;
+      break;
+    case ListKinds::Zones:
+    case ListKinds::ScanLists:
+    case ListKinds::PreMessages:
+    case ListKinds::GroupLists:
+      if (free) m.cut = m.del = false;
+      break;
+    case ListKinds::Contacts:
+      m.insert = e < kLastContact + 1;
+      if (free || IsLastGroupContact(e)) m.cut = m.del = false;
+      break;
+    case ListKinds::EmgCodes:
+    case ListKinds::ZoneFences:
+      // The grid's own entries have no in-use state to take away.
+      m.copy = m.paste = m.cut = m.del = false;
+      break;
+    case ListKinds::AmChannels:
+    case ListKinds::FmChannels:
+      if (free) m.cut = m.del = false;
+      if (e >= kAmFmVfo) m.paste = m.cut = m.del = false;
+      break;
+    case ListKinds::AesKeys:
+    case ListKinds::AutoRepOffsets:
+      m = ListEditMenuState{};
+      break;
+    case ListKinds::ContactDb:
+      m.copy = m.paste = m.cut = false;
+      if (free) m.del = false;
+      break;
+    default:
+      break;
   }
+  return m;
 }
 
 bool IsLastGroupContact(int32_t index) {

@@ -65,6 +65,21 @@ bool InsertEntry(int kind, int32_t row);
 // with each other across their border.
 void MoveEntry(int kind, int32_t row, int16_t direction);
 
+// Moves the entry of a row one place up (-1) or down (1), and every reference to the two
+// entries follows them (Mod_Update::SwapEntryRefs), so that zones, scan lists, roaming zones,
+// channels and settings keep pointing at the same settings, whichever control started the
+// move. Channels, zones and contacts exchange their records (each position keeps its record
+// number), roaming channels exchange whole. Other kinds, the first and last rows, and the
+// border between channel 4000 and the VFOs: nothing. Returns the row the entry is on
+// afterwards (the row itself when nothing moved).
+int32_t MoveEntryKeepingRefs(int kind, int32_t row, int16_t direction);
+
+// Which entries of the grids' list-edit menu are enabled for a row of a kind.
+struct ListEditMenuState {
+  bool copy = false, cut = false, paste = false, insert = false, del = false, up = false, down = false;
+};
+ListEditMenuState GetListEditMenuState(int kind, int32_t row);
+
 // True when contact `index` (0..9999) is in use, a group call, and no other contact in use is
 // a group call.
 bool IsLastGroupContact(int32_t index);

@@ -173,6 +173,21 @@ inline void InstallLanguageFiles(const TestSupport::IsolatedFolders& folders) {
   ASSERT_FALSE(ModFunLang::GetLangText(2004, "OTHER").empty());
 }
 
+// Encodes the fixture codeplug (all objects) and puts every block the encoders wrote into
+// the simulated radio, which then holds that codeplug (the live data stay the fixture's).
+inline void LoadRadioWith(SimRadio& sim, const UI::ScriptedUI& ui) {
+  MakeFixtureCodeplug();
+  ResetImage();
+  const int16_t keep[2] = {ModComm::CommObjSel[0], ModComm::CommObjSel[1]};
+  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+  ModComm::SetCommDataByAll();
+  ModComm::CommObjSel[0] = keep[0];
+  ModComm::CommObjSel[1] = keep[1];
+  ASSERT_TRUE(ModComm::CommEncodeOK) << ::testing::PrintToString(ui.Texts());
+  sim.LoadMarkedBlocks(ModComm::CommData(), ModComm::CommBlockMap());
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+}
+
 class LinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -207,18 +222,7 @@ class LinkTest : public ::testing::Test {
 
   // Encodes the fixture codeplug (all objects) and puts every block the encoders wrote into
   // the simulated radio, which then holds that codeplug.
-  void LoadRadioWithFixture() {
-    MakeFixtureCodeplug();
-    ResetImage();
-    const int16_t keep[2] = {ModComm::CommObjSel[0], ModComm::CommObjSel[1]};
-    ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-    ModComm::SetCommDataByAll();
-    ModComm::CommObjSel[0] = keep[0];
-    ModComm::CommObjSel[1] = keep[1];
-    ASSERT_TRUE(ModComm::CommEncodeOK) << ::testing::PrintToString(ui.Texts());
-    sim.LoadMarkedBlocks(ModComm::CommData(), ModComm::CommBlockMap());
-    sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
-  }
+  void LoadRadioWithFixture() { LoadRadioWith(sim, ui); }
 
   // What the radio's memory decodes to, from a new codeplug.
   std::unique_ptr<CodeplugSnapshot> DecodeRadio(int16_t database, int16_t other) {

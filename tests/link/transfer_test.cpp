@@ -506,7 +506,10 @@ TEST_F(LinkTest, DeviceThatVanishesMidTransferFailsCleanly) {
 
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0].rfind(Text(2002), 0), 0u) << texts[0];
+  // The port was open a moment ago: the message says the connection was lost, not that the
+  // port cannot be opened.
+  EXPECT_EQ(texts[0].rfind(Text(2009), 0), 0u) << texts[0];
+  EXPECT_EQ(texts[0].find(Text(2002)), std::string::npos) << texts[0];
   EXPECT_NE(texts[0].find(sim.Path()), std::string::npos) << "the message names the port";
   EXPECT_EQ(texts[1], Text(2006));
   EXPECT_EQ(view.closed, 1);
@@ -514,6 +517,18 @@ TEST_F(LinkTest, DeviceThatVanishesMidTransferFailsCleanly) {
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
   EXPECT_EQ(ModFun_Pro::CommType, 0);
   EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", Mod_basComm::MySetupReadPath()), "0");
+
+  // The cable plugged in again (a new device): the next read works and brings the data.
+  SimRadio again;
+  ASSERT_TRUE(again.IsOpen());
+  for (uint32_t a : sim.BlockAddresses()) again.Poke(a, sim.Peek(a, 16));
+  again.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+  Mod_basComm::CommPortNo = again.Path();
+  ui.Clear();
+  ResetImage();
+  EXPECT_TRUE(RunTransfer(1));
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
+  EXPECT_EQ(Data.Persons[0].Code, 2620123);
 }
 
 // ---- password ----

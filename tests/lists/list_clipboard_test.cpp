@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "list_ops_fixture.h"
+#include "model/codeplug.h"
 #include "lists/list_kinds.h"
 #include "lists/list_update.h"
 #include "model/lang.h"
@@ -604,6 +606,91 @@ TEST_F(ListClipboardTest, MovesThatChangeNothing) {
   UseZone(1, "B", {0});
   MoveEntry(2, 1, 1);
   EXPECT_EQ(Name(Data.Zones[0].ZoneName), "A");
+}
+
+// Whichever control moves an entry, the lists that name it keep naming the same settings.
+TEST_F(ListClipboardTest, MovesKeepReferencesForEveryKindThatMoves) {
+  UseChannel(3, "Four");
+  UseChannel(4, "Five");
+  UseZone(0, "Z", {4, 9}, 4, 4);
+  UseScan(0, "S", {4});
+  EXPECT_EQ(MoveEntryKeepingRefs(0, 5, -1), 4);
+  EXPECT_EQ(Name(Data.CHs[3].Name), "Five");
+  EXPECT_EQ(Data.CHs[3].ID, 4);
+  EXPECT_EQ(Data.CHs[4].ID, 5);
+  EXPECT_EQ(ZoneMembers(0), (std::vector<int>{3, 9}));
+  EXPECT_EQ(Data.Zones[0].CurWorkCH, 3);
+  EXPECT_EQ(ScanMembers(0), (std::vector<int>{3}));
+
+  UseContact(0, "Grp", 1, 1);
+  UseContact(1, "Bob", 0, 2);
+  Data.CHs[3].Call_ID = 1;  // names contact 2 (1-based)
+  EXPECT_EQ(MoveEntryKeepingRefs(5, 2, -1), 1);
+  EXPECT_EQ(Name(Data.Contacts[0].Name), "Bob");
+  EXPECT_EQ(Data.CHs[3].Call_ID, 0);
+
+  UseZone(1, "Y", {0});
+  Data.DataHead.OptionData.Work_Zone1 = 1;
+  EXPECT_EQ(MoveEntryKeepingRefs(2, 2, -1), 1);
+  EXPECT_EQ(Name(Data.Zones[0].ZoneName), "Y");
+  EXPECT_EQ(Data.Zones[0].ID, 1);
+  EXPECT_EQ(Data.DataHead.OptionData.Work_Zone1, 0);
+
+  UseRoamChannel(0, "R1");
+  UseRoamChannel(1, "R2");
+  UseRoamZone(0, "RZ", {1});
+  EXPECT_EQ(MoveEntryKeepingRefs(19, 2, -1), 1);
+  EXPECT_EQ(Name(Data.WanderCHs[0].WCName), "R2");
+  EXPECT_EQ(Data.RomaZones[0].RomaCH_Index[0], 0);
+}
+
+TEST_F(ListClipboardTest, MovesAtTheEdgesAndOfOtherKindsChangeNothing) {
+  UseZone(249, "Last", {0});
+  UseRoamChannel(249, "LastR");
+  struct Case {
+    int kind;
+    int32_t row;
+    int16_t dir;
+  } cases[] = {{0, 1, -1}, {0, 4000, 1}, {0, 4001, -1}, {2, 1, -1}, {2, 250, 1}, {19, 250, 1},
+               {3, 2, -1}, {1, 2, -1},   {5, 10000, 1}, {0, 0, 1},  {0, 5, 2}};
+  for (const Case& c : cases) {
+    const auto before = std::make_unique<CodeplugSnapshot>(Data);
+    EXPECT_EQ(MoveEntryKeepingRefs(c.kind, c.row, c.dir), c.row) << c.kind << " " << c.row << " " << c.dir;
+    EXPECT_TRUE(Data == before->data()) << c.kind << " " << c.row << " " << c.dir;
+  }
+}
+
+TEST_F(ListClipboardTest, ListEditMenuOffersWhatTheRowAllows) {
+  UsePerson(0, "Me", 1);
+  UseChannel(0, "One");
+  UseContact(0, "Grp", 1, 1);
+  UseContact(1, "Bob", 0, 2);
+  CopyEntry(0, 1);
+  using S = ListEditMenuState;
+  auto str = [](const S& s) {
+    std::string t;
+    for (bool b : {s.copy, s.cut, s.paste, s.insert, s.del, s.up, s.down}) t += b ? '1' : '0';
+    return t;
+  };
+  struct Case {
+    int kind;
+    int32_t row;
+    const char* expected;  // copy cut paste insert delete up down
+  } cases[] = {
+      {0, 1, "1111101"},    // a channel in use: all but Up (first row)
+      {0, 2, "1011011"},    // a free channel: no Cut, no Delete
+      {0, 4000, "1010010"}, // channel 4000: no Insert, nothing below it
+      {0, 4001, "1000000"}, // VFO A: copy only
+      {0, 4002, "1000010"}, // VFO B may change places with VFO A
+      {1, 1, "0000100"},    // a radio ID in use: Delete only
+      {1, 2, "0000000"},    // a free radio ID: nothing
+      {5, 1, "1001001"},    // the last group-call contact stays
+      {5, 2, "1101111"},    // another contact
+      {16, 1, "0000000"},   // AES keys: nothing
+      {7, 1, "0000000"},    // basic encryption codes: nothing to take out of use
+      {0, 0, "0000000"},    // no row
+  };
+  for (const Case& c : cases) EXPECT_EQ(str(GetListEditMenuState(c.kind, c.row)), c.expected) << c.kind << " " << c.row;
 }
 
 TEST_F(ListClipboardTest, RenumberChannelRefsMovesOnePositionOnly) {

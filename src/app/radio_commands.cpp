@@ -1,0 +1,93 @@
+#include "app/radio_commands.h"
+
+#include "app/frm_main.h"
+#include "app/frm_model.h"
+#include "app/grid_edit.h"
+#include "app/transfer_dialogs.h"
+#include "file/change_test.h"
+#include "image/comm.h"
+#include "link/transfer.h"
+#include "model/lang.h"
+#include "model/software_edition.h"
+#include "platform/ui.h"
+
+namespace RadioCommands {
+
+namespace {
+
+constexpr int32_t kRead = 1, kWrite = 2, kInfo = 3;
+
+std::string Text(int n) { return ModFunLang::GetLangText(n, "OTHER"); }
+
+bool Refused() {
+  if (!TransferActive()) return false;
+  UI::MsgBox(Text(99142), UI::Buttons::OK, UI::Icon::Information);
+  return true;
+}
+
+// The confirmation of a read or write; anything but OK ends the command.
+bool Confirmed(int32_t kind, int text) {
+  ModFun_Pro::CommType = kind;
+  if (UI::MsgBox(Text(text), UI::Buttons::OKCancel, UI::Icon::Question) == UI::Answer::OK) return true;
+  ModFun_Pro::CommType = 0;
+  return false;
+}
+
+void ChooseObjects(QWidget* parent) {
+  if (ModTestData::IsChinaSoft) {
+    ModComm::CommObjSel[0] = 0;
+    ModComm::CommObjSel[1] = 1;
+    return;
+  }
+  Frm_Comm_Obj(parent).exec();
+}
+
+// Opens the port, prepares the image and the plan, and runs the conversation inside the
+// modal progress window, which the end of the transfer closes.
+bool Run(QWidget* parent, int32_t kind) {
+  if (!ModFun_Pro::PrepareTransfer(kind)) return false;
+  FrmProgress progress(parent);
+  progress.exec();
+  return ModFun_Pro::LastTransferOK;
+}
+
+}  // namespace
+
+bool TransferActive() { return ModFun_Pro::CommType != 0 || FrmProgress::Current() != nullptr; }
+
+bool mnuProRead_Click(QWidget* parent) {
+  if (Refused()) return false;
+  frmMain* w = frmMain::Instance();
+  if (w && !w->AskToSave(frmMain::SaveQuestion())) return false;
+  if (!Confirmed(kRead, 99105)) return false;
+  ChooseObjects(parent);
+  return Run(parent, kRead);
+}
+
+bool MnuProWrite_Click(QWidget* parent) {
+  if (Refused()) return false;
+  if (!Confirmed(kWrite, 99106)) return false;
+  ChooseObjects(parent);
+  return Run(parent, kWrite);
+}
+
+bool ReadRMGDataFromRadio(QWidget* parent) {
+  if (Refused()) return false;
+  return Run(parent, kInfo);
+}
+
+void Register(frmMain& w) {
+  TransferWindows::Install();
+  QObject::connect(&w, &QObject::destroyed, [] { TransferWindows::Uninstall(); });
+  w.SetCommand("mnuProRead", [&w] { mnuProRead_Click(&w); });
+  w.SetCommand("MnuProWrite", [&w] { MnuProWrite_Click(&w); });
+  w.SetCommand("MnuSetCom", [&w] {
+    if (!Refused()) FrmComSet(&w).exec();
+  });
+  w.SetCommand("MnuModelInfo", [&w] { FrmModel(&w).exec(); });
+  w.SetCommand("MnuHelpAbout", [&w] { frmAbout(&w).exec(); });
+  w.RegisterTreeDialog(27, [](QWidget* parent) { ReadRMGDataFromRadio(parent); });
+  GridEdit::Install(w);
+}
+
+}  // namespace RadioCommands

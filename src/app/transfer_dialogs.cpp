@@ -1,0 +1,369 @@
+#include "app/transfer_dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/forms.h"
+#include "app/frm_main.h"
+#include "image/codec_contact.h"
+#include "image/comm.h"
+#include "image/comm_log.h"
+#include "link/password.h"
+#include "link/serial_port.h"
+#include "link/transfer.h"
+#include "link/transfer_view.h"
+#include "model/conversions.h"
+#include "platform/utf.h"
+
+namespace {
+
+FrmProgress* g_progress = nullptr;
+
+void Log(const char* text) {
+  if (Mod_Log::CommLogOn) Mod_Log::Log_AddText(text);
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+// OK and Cancel at the right, as every dialog of the program has them.
+QHBoxLayout* OkCancelRow(QDialog* d, const char* cancelName) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  QPushButton* ok = Button(d, "CommandOK", "OK");
+  ok->setDefault(true);
+  QPushButton* cancel = Button(d, cancelName, "Cancel");
+  QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
+}
+
+bool Contains(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+// What a running transfer shows: the open progress window, and the main window's redraw.
+class WindowsTransferView final : public ModFun_Pro::TransferView, public ModComm::ContactProgress {
+ public:
+  bool ProgressVisible() override { return g_progress && g_progress->isVisible(); }
+  void SetProgressValue(int value) override {
+    if (g_progress) g_progress->SetProgressValue(value);
+  }
+  void CloseTransferDialogs() override {
+    if (g_progress) g_progress->done(QDialog::Accepted);
+  }
+  void ShowListByData() override {
+    if (frmMain* w = frmMain::Instance()) w->ShowListByData();
+  }
+  void ReadDataToWrite(int state) override {
+    if (g_progress) g_progress->ReadDataToWrite(state != 0);
+  }
+  void OrderDataToWrite(int state) override {
+    if (g_progress) g_progress->OrderDataToWrite(state != 0);
+  }
+};
+
+WindowsTransferView g_view;
+
+}  // namespace
+
+// ---- FrmComSet -------------------------------------------------------------------------
+
+std::function<std::vector<std::string>()> FrmComSet::PortLister = [] { return ModSetComm2::ListPorts(); };
+std::vector<std::string> FrmComSet::TypedPorts;
+
+FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent) {
+  setObjectName("FrmComSet");
+  combo_ = new QComboBox(this);
+  combo_->setObjectName("ComboBox1");
+  // A device the system does not list (a pseudo-terminal, a link by id) can be typed in.
+  combo_->setEditable(true);
+  combo_->setInsertPolicy(QComboBox::NoInsert);
+  combo_->setMinimumContentsLength(24);
+  auto* label = new QLabel(this);
+  label->setObjectName("Label2");
+  label->setBuddy(combo_);
+  auto* form = new QFormLayout;
+  form->addRow(label, combo_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(OkCancelRow(this, "CommandCANCEL"));
+
+  AppForms::PrepareDialog(this, "FrmComSet");
+  setWindowTitle(Lang::Text(1401));
+  label->setText(Lang::Text(1402));
+  ModPubFun::SetOkCancelCaption(this);
+
+  shown_ = Ports();
+  Fill(shown_, QString::fromStdString(Mod_basComm::CommPortNo));
+  timer_ = new QTimer(this);
+  timer_->setObjectName("ReShowComPortTimer");
+  timer_->setInterval(3000);
+  connect(timer_, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
+  timer_->start();
+}
+
+std::vector<std::string> FrmComSet::Ports() const {
+  std::vector<std::string> ports = PortLister ? PortLister() : std::vector<std::string>{};
+  for (const std::string& p : TypedPorts)
+    if (!Contains(ports, p) && ModSetComm2::PortExists(p)) ports.push_back(p);
+  const std::string& configured = Mod_basComm::CommPortNo;
+  if (!configured.empty() && !Contains(ports, configured) && ModSetComm2::PortExists(configured))
+    ports.push_back(configured);
+  return ports;
+}
+
+void FrmComSet::Fill(const std::vector<std::string>& ports, const QString& keep) {
+  combo_->clear();
+  for (const std::string& p : ports) combo_->addItem(QString::fromStdString(p));
+  const int at = combo_->findText(keep);
+  if (at >= 0) combo_->setCurrentIndex(at);
+  else if (!ports.empty()) combo_->setCurrentIndex(0);
+  else combo_->setCurrentIndex(-1);
+}
+
+void FrmComSet::ReShowComPortTimer_Timer() {
+  std::vector<std::string> ports = Ports();
+  if (ports == shown_) return;
+  const QString current = combo_->currentText();
+  const bool typed = !current.isEmpty() && !Contains(shown_, current.toStdString());
+  shown_ = std::move(ports);
+  Fill(shown_, current);
+  // A path being typed stays as it is; a device that went away gives way to the first one.
+  if (typed && combo_->findText(current) < 0) combo_->setEditText(current);
+}
+
+void FrmComSet::accept() {
+  const std::string path = combo_->currentText().trimmed().toStdString();
+  Mod_basComm::CommPortNo = path;
+  if (!path.empty()) {
+    Mod_basComm::SavePortSetting();
+    const std::vector<std::string> listed = PortLister ? PortLister() : std::vector<std::string>{};
+    if (!Contains(listed, path) && !Contains(TypedPorts, path)) TypedPorts.push_back(path);
+  }
+  timer_->stop();
+  QDialog::accept();
+}
+
+// ---- Frm_Comm_Obj ----------------------------------------------------------------------
+
+Frm_Comm_Obj::Frm_Comm_Obj(QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm_Comm_Obj");
+  // These captions are the window's own, the same in every language.
+  setWindowTitle("Read or Write Objects");
+  auto* layout = new QVBoxLayout(this);
+  const char* captions[2] = {"Digital Contact List", "Other Data"};
+  for (int i = 0; i < 2; ++i) {
+    boxes_[i] = new QCheckBox(captions[i], this);
+    boxes_[i]->setObjectName(QString("CheckBox1_%1").arg(i));
+    layout->addWidget(boxes_[i]);
+  }
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  QPushButton* ok = Button(this, "CommandOK", "&OK");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  row->addWidget(ok);
+  layout->addLayout(row);
+  AppForms::PrepareDialog(this, "FrmRWObj");
+  for (int i = 0; i < 2; ++i) boxes_[i]->setChecked(ModComm::CommObjSel[i] > 0);
+}
+
+void Frm_Comm_Obj::accept() {
+  for (int i = 0; i < 2; ++i) ModComm::CommObjSel[i] = boxes_[i]->isChecked() ? 1 : 0;
+  QDialog::accept();
+}
+
+// ---- FrmProgress -----------------------------------------------------------------------
+
+FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
+  setObjectName("FrmProgress");
+  setWindowTitle("read data from radio");
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  setModal(true);
+  bar_ = new QProgressBar(this);
+  bar_->setObjectName("ProgressBar1");
+  bar_->setRange(0, 100);
+  bar_->setTextVisible(false);
+  bar_->setMinimumWidth(360);
+  label1_ = new QLabel(this);
+  label1_->setObjectName("Label1");
+  label2_ = new QLabel(this);
+  label2_->setObjectName("Label2");
+  label2_->setMinimumWidth(label2_->fontMetrics().horizontalAdvance("100%") + 4);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(bar_);
+  // The step text ends just before the percentage.
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(label1_);
+  row->addWidget(label2_);
+  layout->addLayout(row);
+  timer_ = new QTimer(this);
+  timer_->setObjectName("Timer_Comm");
+  timer_->setSingleShot(true);
+  timer_->setInterval(100);
+  connect(timer_, &QTimer::timeout, this, [this] { Timer_Comm_Timer(); });
+
+  AppForms::PrepareDialog(this, "FrmShowProgress");
+  Log("加载进度条");
+  if (ModFun_Pro::CommType == 1) setWindowTitle(Lang::Text(99100));
+  else if (ModFun_Pro::CommType == 2) setWindowTitle(Lang::Text(99101));
+  label1_->setText(Lang::Text(99104));
+  bar_->setValue(0);
+  label2_->setText("0%");
+  shownValue_ = 0;
+  g_progress = this;
+}
+
+FrmProgress::~FrmProgress() {
+  if (g_progress == this) g_progress = nullptr;
+}
+
+FrmProgress* FrmProgress::Current() { return g_progress; }
+
+void FrmProgress::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  timer_->start();
+}
+
+void FrmProgress::SetProgressValue(int value) {
+  value = std::clamp(value, 0, 100);
+  // Drawn only when the whole percentage changes: a transfer reports every block.
+  if (value == shownValue_) return;
+  shownValue_ = value;
+  bar_->setValue(value);
+  label2_->setText(QString::number(value) + "%");
+}
+
+int FrmProgress::Value() const { return bar_->value(); }
+
+void FrmProgress::StepText(int text) {
+  label1_->setText(Lang::Text(text));
+  shownValue_ = -1;
+  SetProgressValue(0);
+}
+
+void FrmProgress::ReadDataToWrite(bool done) { StepText(done ? 99104 : 99020); }
+void FrmProgress::OrderDataToWrite(bool done) { StepText(done ? 99104 : 99021); }
+
+void FrmProgress::Timer_Comm_Timer() {
+  Log("准备联机");
+  timer_->stop();
+  const int32_t kind = ModFun_Pro::CommType;
+  if (kind >= 1 && kind <= 3) ModCommFun::SendOnlineCommand();
+  // Whatever happened, the window does not outlive the transfer it was shown for.
+  if (isVisible() && ModFun_Pro::CommType == 0) done(QDialog::Accepted);
+}
+
+void FrmProgress::reject() {
+  if (ModFun_Pro::CommType != 0) return;
+  QDialog::reject();
+}
+
+// ---- FrmPassWord -----------------------------------------------------------------------
+
+FrmPassWord::FrmPassWord(QWidget* parent) : QDialog(parent) {
+  setObjectName("FrmPassWord");
+  text_ = new QLineEdit(this);
+  text_->setObjectName("Text1");
+  text_->setMaxLength(4);
+  text_->setEchoMode(QLineEdit::Password);
+  auto* label = new QLabel(this);
+  label->setObjectName("Label1");
+  label->setBuddy(text_);
+  auto* form = new QFormLayout;
+  form->addRow(label, text_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(OkCancelRow(this, "CommandCancel"));
+  Mod_Font::SetFormFont(this);
+  setWindowTitle(Lang::Text(3100));
+  label->setText(Lang::Text(3101));
+  ModPubFun::SetOkCancelCaption(this);
+  text_->setText(QString::fromStdString(ModPassWord::TypedPassword));
+  text_->selectAll();
+}
+
+void FrmPassWord::accept() {
+  const std::u16string typed = text_->text().toStdU16String();
+  ModPassWord::TypedPassword = Utf::ToU8(ModShowFreFun::RTrimNul(std::u16string_view(typed)));
+  QDialog::accept();
+}
+
+// ---- Frm_ShowLog -----------------------------------------------------------------------
+
+Frm_ShowLog::Frm_ShowLog(QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm_ShowLog");
+  setWindowTitle(QString::fromUtf8("log 记录"));
+  combo_ = new QComboBox(this);
+  combo_->setObjectName("Combo1");
+  auto* label = new QLabel(QString::fromUtf8("每页1000条，页"), this);
+  label->setObjectName("Label1");
+  label->setBuddy(combo_);
+  list_ = new QListWidget(this);
+  list_->setObjectName("List1");
+  list_->setUniformItemSizes(true);
+  auto* row = new QHBoxLayout;
+  row->addWidget(label);
+  row->addWidget(combo_);
+  row->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(row);
+  layout->addWidget(list_, 1);
+  resize(640, 480);
+  Mod_Font::SetFormFont(this);
+  const int pages = Mod_Log::LogCount() / 1000;
+  for (int p = 0; p <= pages; ++p) combo_->addItem(QString::number(p));
+  connect(combo_, &QComboBox::currentIndexChanged, this, [this](int p) { ShowPage(p); });
+  combo_->setCurrentIndex(0);
+  ShowPage(0);
+}
+
+void Frm_ShowLog::ShowPage(int page) {
+  list_->clear();
+  if (page < 0) return;
+  const int32_t count = Mod_Log::LogCount();
+  const int32_t first = page * 1000;
+  const int32_t last = std::min(first + 999, count - 1);
+  QStringList lines;
+  for (int32_t n = first; n <= last; ++n)
+    lines << QString::number(n) + "--" + QString::fromStdString(Mod_Log::LogLine(n));
+  list_->addItems(lines);
+}
+
+// ---- installation ----------------------------------------------------------------------
+
+namespace TransferWindows {
+
+void Install() {
+  ModFun_Pro::InstallTransferView(&g_view);
+  ModComm::InstallContactProgress(&g_view);
+  ModPassWord::InstallPasswordWindow([] {
+    FrmPassWord d(QApplication::activeWindow());
+    return d.exec() == QDialog::Accepted;
+  });
+}
+
+void Uninstall() {
+  if (&ModFun_Pro::View() == &g_view) ModFun_Pro::InstallTransferView(nullptr);
+  ModComm::InstallContactProgress(nullptr);
+  ModPassWord::InstallPasswordWindow(nullptr);
+}
+
+}  // namespace TransferWindows

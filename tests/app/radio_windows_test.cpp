@@ -1,0 +1,566 @@
+// The radio commands driven through the main window against the simulated radio, with the
+// real port, object, progress, password, model and About windows answered by objectName:
+// what the radio held reaches the grids, files and the radio again, exactly.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "../link/link_fixture.h"
+#include "app/frm_main.h"
+#include "app/frm_model.h"
+#include "app/grid_model.h"
+#include "app/radio_commands.h"
+#include "app/transfer_dialogs.h"
+#include "app_fixture.h"
+#include "file/change_test.h"
+#include "file/container.h"
+#include "model/conversions.h"
+#include "model/current_file.h"
+#include "model/prefile.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+
+namespace {
+
+using link_test::Text;
+using TestSupport::SimRadio;
+
+// The scripted answers, with the windows kept alive while a transfer waits for the radio (as
+// the program's own interface does), so that the windows of a running transfer can be driven.
+class PumpingUI final : public UI::ScriptedUI {
+ public:
+  void Yield() override {
+    ++yields;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+};
+
+// Answers the modal windows in the order they come up, each by its objectName.
+class Windows {
+ public:
+  Windows() {
+    timer_.setInterval(2);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+  }
+  void Then(const char* name, std::function<void(QWidget*)> act) { steps_.push_back({name, std::move(act)}); }
+  bool Done() const { return steps_.empty(); }
+  std::string Pending() const { return steps_.empty() ? std::string() : steps_.front().name; }
+
+ private:
+  struct Step {
+    std::string name;
+    std::function<void(QWidget*)> act;
+  };
+  void Poll() {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || !m->isVisible()) {
+      unexpected_ = nullptr;
+      return;
+    }
+    for (auto it = steps_.begin(); it != steps_.end(); ++it) {
+      if (m->objectName().toStdString() != it->name) continue;
+      auto act = std::move(it->act);
+      steps_.erase(it);
+      unexpected_ = nullptr;
+      // Run outside this timer's own signal, so that a window the step opens is answered
+      // too (a timer does not fire again while its signal is being handled).
+      QTimer::singleShot(0, m, [act = std::move(act), m] { act(m); });
+      return;
+    }
+    // A window nobody expected would wait for ever: it fails the test and is closed.
+    if (m->objectName() == "FrmProgress") return;
+    if (m != unexpected_) {
+      unexpected_ = m;
+      since_.start();
+    } else if (since_.elapsed() > 3000) {
+      ADD_FAILURE() << "unexpected window " << m->objectName().toStdString();
+      unexpected_ = nullptr;
+      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    }
+  }
+  QWidget* unexpected_ = nullptr;
+  QElapsedTimer since_;
+  QTimer timer_;
+  std::deque<Step> steps_;
+};
+
+template <typename T>
+T* Find(QWidget* w, const char* name) {
+  T* c = w->findChild<T*>(QString::fromUtf8(name));
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+void Click(QWidget* w, const char* name) { Find<QPushButton>(w, name)->click(); }
+
+// The parts of two data sets that differ, for the failure message.
+std::string Differences(const CodeplugData& a, const CodeplugData& b) {
+  std::string out;
+  auto cmp = [&out](const char* name, const auto& x, const auto& y) {
+    if (!(x == y)) out += std::string(name) + " ";
+  };
+#define HV_CMP(m) cmp(#m, a.m, b.m)
+  HV_CMP(DataHead); HV_CMP(CHs); HV_CMP(Persons); HV_CMP(Zones); HV_CMP(Scans); HV_CMP(CBs); HV_CMP(Contacts);
+  HV_CMP(List44A); HV_CMP(List44B); HV_CMP(List44C); HV_CMP(SMS9); HV_CMP(SMS10); HV_CMP(SMS11); HV_CMP(PreSMSs);
+  HV_CMP(FMs); HV_CMP(AMs); HV_CMP(List52); HV_CMP(List52Ext); HV_CMP(GCalls); HV_CMP(EMG_Codes);
+  HV_CMP(AutoRepFreqs); HV_CMP(Tone2_Decodes); HV_CMP(ToneTip_S); HV_CMP(ToneTip_E); HV_CMP(ToneTip_O);
+  HV_CMP(GpsExampleText); HV_CMP(AprsData); HV_CMP(WanderCHs); HV_CMP(RomaZones); HV_CMP(OptionalExData);
+  HV_CMP(TalkAliasData); HV_CMP(EMG_Code32s); HV_CMP(ZoneBars);
+#undef HV_CMP
+  return out;
+}
+
+class RadioWindowsTest : public AppTest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(sim_.IsOpen());
+    ModTestData::IsChinaSoft = false;
+    Mod_basComm::CommPortNo.clear();
+    Mod_basComm::CommPortHandle = 0;
+    Mod_basComm::CommPortOpen = false;
+    Mod_basComm::SetTimeoutsForTests(60, 0, 150);
+    Mod_Log::CommLogOn = 0;
+    Mod_Log::Log_Clear();
+    ModFun_Pro::CommType = 0;
+    ModPassWord::TypedPassword.clear();
+    ModComm::CommObjSel[0] = 0;
+    ModComm::CommObjSel[1] = 1;
+    FrmComSet::PortLister = [] { return std::vector<std::string>{}; };
+    FrmComSet::TypedPorts.clear();
+    FrmModel::MaintenanceUnlocked = false;
+    link_test::ResetImage();
+    link_test::LoadRadioWith(sim_, ui_);
+    // What the radio holds, as a read from it gives it.
+    radio_ = link_test::DecodeFromNewCodeplug([this] { sim_.CopyTo(ModComm::CommData()); }, 0, 1);
+    link_test::ResetImage();
+    link_test::ResetLiveData();
+    ModPreFile::CurFileName = ModPreFile::NewFileName;
+    ModPreFile::IsNewFile = -1;
+    ModPreFile::GetCurAllData();
+    w_ = std::make_unique<frmMain>();
+    RadioCommands::Register(*w_);
+    w_->Form_Load();
+    w_->show();
+    ui_.Clear();
+  }
+  void TearDown() override {
+    w_.reset();
+    Mod_basComm::CloseComm();
+    Mod_basComm::SetTimeoutsForTests(-1, 0, 0);
+    Mod_Log::CommLogOn = 0;
+    FrmComSet::PortLister = [] { return ModSetComm2::ListPorts(); };
+    WindowTest::TearDown();
+  }
+
+  void Run(const char* action) { w_->Action(action)->trigger(); }
+  QString Cell(int kind, int row, int col) const {
+    return w_->Model(kind)->data(w_->Model(kind)->index(row - 1, col - 1), Qt::DisplayRole).toString();
+  }
+  void Key(int kind, int row, int key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+    QTableView* g = w_->Grid(kind);
+    g->setCurrentIndex(g->model()->index(row - 1, 0));
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    QCoreApplication::sendEvent(g, &press);
+  }
+  // The port chosen in the port window, by typing the device's path.
+  void ChoosePort(const std::string& path) {
+    windows_.Then("FrmComSet", [path](QWidget* d) {
+      Find<QComboBox>(d, "ComboBox1")->setEditText(QString::fromStdString(path));
+      Click(d, "CommandOK");
+    });
+    Run("MnuSetCom");
+  }
+  // A read with the objects as they stand; `during` runs while the progress window is up.
+  void Read(std::function<void(QWidget*)> during = nullptr) {
+    windows_.Then("Frm_Comm_Obj", [](QWidget* d) { Click(d, "CommandOK"); });
+    windows_.Then("FrmProgress", [this, during](QWidget* d) {
+      progressCaption_ = d->windowTitle();
+      if (during) during(d);
+    });
+    Run("mnuProRead");
+  }
+
+  PumpingUI ui_;  // answers in place of the fixture's own
+  TestSupport::LCIDGuard english_{"409"};
+  SimRadio sim_;
+  Windows windows_;
+  std::unique_ptr<CodeplugSnapshot> radio_;
+  std::unique_ptr<frmMain> w_;
+  QString progressCaption_;
+};
+
+// ---- the main job -----------------------------------------------------------------------
+
+TEST_F(RadioWindowsTest, ReadSaveOpenEditAndWriteBackThroughTheWindows) {
+  ChoosePort(sim_.Path());
+  EXPECT_EQ(Mod_basComm::CommPortNo, sim_.Path());
+  EXPECT_EQ(Ini::GetString("language", "comPort", "", Mod_basComm::MySetupReadPath()), sim_.Path());
+
+  // Read: the objects as last chosen, the progress window, the window alive meanwhile, and
+  // every radio command refused while the transfer runs.
+  std::vector<int> bar;
+  int refusedBefore = 0;
+  Read([&](QWidget* d) {
+    auto* sampler = new QTimer(d);
+    QObject::connect(sampler, &QTimer::timeout, [&bar, d] { bar.push_back(Find<QProgressBar>(d, "ProgressBar1")->value()); });
+    sampler->start(1);
+    refusedBefore = static_cast<int>(ui_.messages.size());
+    Run("MnuProWrite");
+    Run("mnuProRead");
+    Run("MnuSetCom");
+    w_->NodeClick("N27");
+  });
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_EQ(progressCaption_, Lang::Text(99100));
+  const auto texts = ui_.Texts();
+  ASSERT_GE(texts.size(), 6u);
+  EXPECT_EQ(texts.front(), Text(99105));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[static_cast<std::size_t>(refusedBefore + i)], Text(99142));
+  EXPECT_EQ(texts.back(), Text(2004));
+  EXPECT_FALSE(bar.empty()) << "the window was not kept alive during the transfer";
+  EXPECT_GT(*std::max_element(bar.begin(), bar.end()), 0);
+  EXPECT_EQ(FrmProgress::Current(), nullptr);
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_TRUE(Data == radio_->data()) << Differences(Data, radio_->data());
+  EXPECT_TRUE(w_->windowTitle().contains("new.rdt"));
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+  bool shown = false;
+  for (int c = 1; c <= w_->Model(1)->columnCount(); ++c) shown = shown || Cell(1, 1, c) == "My Radio";
+  EXPECT_TRUE(shown) << "the radio ID grid shows the radio's ID";
+
+  // Save As, New, Open: the same data.
+  const std::string path = folders_.User("read.rdt");
+  ui_.Clear();
+  ui_.files = {path};
+  Run("mnuFileSaveAs");
+  ASSERT_EQ(ModPreFile::CurFileName, path);
+  Run("mnuFileNew");
+  EXPECT_EQ(Data.Persons[0].Valid, 0);
+  ui_.files = {path};
+  Run("mnuFileOpen");
+  EXPECT_EQ(ModPreFile::CurFileName, path);
+  // The same data: saved again, the file is the same to the byte.
+  const std::string again = folders_.User("again.rdt");
+  ASSERT_TRUE(ModPreFile::SaveFileDataAs(again));
+  std::string one, two;
+  ASSERT_TRUE(Paths::ReadFile(path, one));
+  ASSERT_TRUE(Paths::ReadFile(again, two));
+  EXPECT_TRUE(one == two);
+  EXPECT_EQ(Data.Persons[0].Code, radio_->data().Persons[0].Code);
+  EXPECT_EQ(Data.Contacts[39].Code, radio_->data().Contacts[39].Code);
+
+  // A list edit in the channel grid: a copy inserted at the top, the zone's second channel
+  // moved up, the copy deleted again; the zone keeps naming the same channels throughout.
+  w_->ShowGrid(0);
+  const std::string first = ModShowFreFun::RTrimNul(Data.CHs[0].Name), second = ModShowFreFun::RTrimNul(Data.CHs[1].Name);
+  Key(0, 2, Qt::Key_C);
+  Key(0, 1, Qt::Key_I);
+  EXPECT_EQ(Data.CHs[0].Valid, 1);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), first);
+  EXPECT_EQ(Data.Zones[0].CH_Index[0], 1);
+  EXPECT_EQ(Data.Zones[0].CH_Index[1], 2);
+  Key(0, 3, Qt::Key_U);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), second);
+  EXPECT_EQ(Data.Zones[0].CH_Index[0], 2);
+  EXPECT_EQ(Data.Zones[0].CH_Index[1], 1);
+  EXPECT_EQ(Cell(0, 2, 8), QString::fromStdString(second));
+  Key(0, 1, Qt::Key_Delete, Qt::NoModifier);
+  EXPECT_EQ(Data.CHs[0].Valid, 0);
+  ASSERT_TRUE(ModPreFile::IsDataChanged());
+  const auto edited = std::make_unique<CodeplugSnapshot>(Data);
+
+  // Write: the radio's memory decodes to exactly the edited codeplug.
+  ui_.Clear();
+  windows_.Then("Frm_Comm_Obj", [](QWidget* d) {
+    EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1_0")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox1_1")->isChecked());
+    Click(d, "CommandOK");
+  });
+  windows_.Then("FrmProgress", [this](QWidget* d) { progressCaption_ = d->windowTitle(); });
+  Run("MnuProWrite");
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_EQ(progressCaption_, Lang::Text(99101));
+  EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{Text(99106), Text(2005)}));
+  const auto written = link_test::DecodeFromNewCodeplug([this] { sim_.CopyTo(ModComm::CommData()); }, 0, 1);
+  // What the edited codeplug gives when it is encoded and decoded again, without a radio.
+  const auto expected = link_test::DecodeFromNewCodeplug(
+      [&edited] {
+        edited->RestoreTo(Data);
+        ModComm::SetCommDataByAll();
+      },
+      0, 1);
+  EXPECT_TRUE(expected->data() == written->data()) << Differences(expected->data(), written->data());
+  EXPECT_EQ(ModShowFreFun::RTrimNul(written->data().CHs[1].Name), second);
+  EXPECT_EQ(written->data().Zones[0].CH_Index[0], 2);
+}
+
+TEST_F(RadioWindowsTest, CancelledStepsChangeNothing) {
+  Mod_basComm::CommPortNo = sim_.Path();
+  Data.Persons[0].Valid = 1;
+  Data.Persons[0].Code = 77;
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+
+  // The save question answered Cancel, then Yes with the Save As dialog cancelled: no read.
+  ui_.answers = {UI::Answer::Cancel};
+  Run("mnuProRead");
+  ui_.answers = {UI::Answer::Yes};
+  ui_.files = {std::nullopt};
+  Run("mnuProRead");
+  // No: the confirmation, answered Cancel.
+  ui_.answers = {UI::Answer::No, UI::Answer::Cancel};
+  Run("mnuProRead");
+  EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{frmMain::SaveQuestion(), frmMain::SaveQuestion(),
+                                                   frmMain::SaveQuestion(), Text(99105)}));
+  // The object window closed without OK keeps the choice; with nothing ticked, nothing runs.
+  ui_.Clear();
+  windows_.Then("Frm_Comm_Obj", [](QWidget* d) {
+    Find<QCheckBox>(d, "CheckBox1_1")->setChecked(false);
+    Click(d, "CommandOK");
+  });
+  ui_.answers = {UI::Answer::No, UI::Answer::OK};
+  Run("mnuProRead");
+  EXPECT_EQ(ui_.Texts().back(), Text(99022));
+  // The port window cancelled keeps the port.
+  windows_.Then("FrmComSet", [](QWidget* d) {
+    Find<QComboBox>(d, "ComboBox1")->setEditText("/dev/nothing");
+    Click(d, "CommandCANCEL");
+  });
+  Run("MnuSetCom");
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_EQ(Mod_basComm::CommPortNo, sim_.Path());
+  EXPECT_EQ(ModFun_Pro::CommType, 0);
+  EXPECT_TRUE(sim_.Frames().empty()) << "nothing went to the radio";
+  EXPECT_TRUE(Data == before->data());
+}
+
+TEST_F(RadioWindowsTest, PasswordPromptRefusesAWrongEntryAndAcceptsTheRightOne) {
+  Mod_basComm::CommPortNo = sim_.Path();
+  sim_.SetPassword("12ab");
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  windows_.Then("FrmPassWord", [](QWidget* d) {
+    auto* text = Find<QLineEdit>(d, "Text1");
+    EXPECT_EQ(text->maxLength(), 4);
+    EXPECT_EQ(text->echoMode(), QLineEdit::Password);
+    text->setText("12AB");
+    Click(d, "CommandOK");
+  });
+  Read();
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_EQ(ui_.Texts().back(), Text(2006));
+  EXPECT_TRUE(Data == before->data());
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+
+  ui_.Clear();
+  windows_.Then("FrmPassWord", [](QWidget* d) {
+    auto* text = Find<QLineEdit>(d, "Text1");
+    EXPECT_EQ(text->text(), "12AB") << "the last entry is offered again";
+    text->setText("12ab");
+    Click(d, "CommandOK");
+  });
+  Read();
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_EQ(ui_.Texts().back(), Text(2004));
+  EXPECT_TRUE(Data == radio_->data()) << Differences(Data, radio_->data());
+  // The right entry is kept for the run: the next read asks nothing.
+  ui_.Clear();
+  Read();
+  EXPECT_EQ(ui_.Texts().back(), Text(2004));
+}
+
+TEST_F(RadioWindowsTest, ARadioThatVanishesEndsTheReadAndTheNextReadWorks) {
+  Mod_basComm::CommPortNo = sim_.Path();
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  sim_.Inject(SimRadio::Fault::Vanish, SimRadio::FrameNumber(30), 1);
+  Read();
+  const auto texts = ui_.Texts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[texts.size() - 2].rfind(Text(2009), 0), 0u) << texts[texts.size() - 2];
+  EXPECT_EQ(texts.back(), Text(2006));
+  EXPECT_EQ(FrmProgress::Current(), nullptr);
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_TRUE(Data == before->data());
+
+  SimRadio again;
+  for (uint32_t a : sim_.BlockAddresses()) again.Poke(a, sim_.Peek(a, 16));
+  again.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+  ChoosePort(again.Path());
+  ui_.Clear();
+  Read();
+  EXPECT_EQ(ui_.Texts().back(), Text(2004));
+  EXPECT_TRUE(Data == radio_->data()) << Differences(Data, radio_->data());
+}
+
+TEST_F(RadioWindowsTest, RadioInformationRunsInsideTheModalWindow) {
+  Mod_basComm::CommPortNo = sim_.Path();
+  windows_.Then("FrmProgress", [this](QWidget*) {
+    Run("mnuProRead");
+    EXPECT_EQ(ui_.Texts().back(), Text(99142));
+  });
+  w_->NodeClick("N27");
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_TRUE(ModFun_Pro::LastTransferOK);
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_EQ(FrmProgress::Current(), nullptr);
+}
+
+// ---- port list --------------------------------------------------------------------------
+
+TEST_F(RadioWindowsTest, PortListFollowsTheMachineAndKeepsTheChoice) {
+  std::vector<std::string> machine = {"/dev/ttyUSB0"};
+  FrmComSet::PortLister = [&machine] { return machine; };
+  Mod_basComm::CommPortNo = sim_.Path();
+  FrmComSet d;
+  auto* combo = Find<QComboBox>(&d, "ComboBox1");
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->currentText().toStdString(), sim_.Path());
+  // A cable plugged in: listed at the next scan, the choice kept.
+  machine.push_back("/dev/ttyACM0");
+  d.ReShowComPortTimer_Timer();
+  EXPECT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->currentText().toStdString(), sim_.Path());
+  // The chosen device gone (its path no longer a device): the first port is offered.
+  Mod_basComm::CommPortNo = "/dev/gone";
+  combo->setCurrentIndex(0);
+  machine.erase(machine.begin());
+  d.ReShowComPortTimer_Timer();
+  EXPECT_EQ(combo->currentText(), "/dev/ttyACM0");
+  d.accept();
+  EXPECT_EQ(Mod_basComm::CommPortNo, "/dev/ttyACM0");
+  // With no port at all, OK clears the choice and writes nothing.
+  machine.clear();
+  Mod_basComm::CommPortNo.clear();
+  Ini::WriteString("language", "comPort", "/dev/keep", Mod_basComm::MySetupWritePath());
+  FrmComSet empty;
+  EXPECT_EQ(Find<QComboBox>(&empty, "ComboBox1")->currentIndex(), -1);
+  empty.accept();
+  EXPECT_TRUE(Mod_basComm::CommPortNo.empty());
+  EXPECT_EQ(Ini::GetString("language", "comPort", "", Mod_basComm::MySetupReadPath()), "/dev/keep");
+}
+
+// ---- model and band mode ----------------------------------------------------------------
+
+TEST_F(RadioWindowsTest, BandModeChangeGivesANewCodeplugAfterTheSaveQuestion) {
+  Data.Persons[0].Valid = 1;
+  Data.Persons[0].Code = 5;
+  ASSERT_TRUE(ModPreFile::IsDataChanged());
+  const int16_t band = ModMain::BandType;
+  const auto modes = FrmModel::BandModes(false);
+
+  // Cancel at the save question: nothing changes.
+  ui_.answers = {UI::Answer::OK, UI::Answer::Cancel};
+  windows_.Then("FrmModel", [](QWidget* d) {
+    Find<QComboBox>(d, "Combo1_1")->setCurrentIndex(3);
+    Click(d, "CommandOK");
+  });
+  Run("MnuModelInfo");
+  EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{Text(99117), frmMain::SaveQuestion()}));
+  EXPECT_EQ(ModMain::BandType, band);
+  EXPECT_EQ(Data.Persons[0].Code, 5);
+
+  // OK, then No: the new band and a new codeplug for it.
+  ui_.Clear();
+  ui_.answers = {UI::Answer::OK, UI::Answer::No};
+  windows_.Then("FrmModel", [&](QWidget* d) {
+    auto* mode = Find<QComboBox>(d, "Combo1_1");
+    EXPECT_EQ(mode->count(), static_cast<int>(modes.size()));
+    mode->setCurrentIndex(3);
+    EXPECT_EQ(Find<QComboBox>(d, "Combo2")->currentIndex(), modes[3].second);
+    EXPECT_FALSE(Find<QPlainTextEdit>(d, "Text1")->toPlainText().isEmpty());
+    Click(d, "CommandOK");
+  });
+  Run("MnuModelInfo");
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_EQ(ModMain::BandType, modes[3].second);
+  EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(modes[3].second));
+  EXPECT_EQ(Data.Persons[0].Valid, 0);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+
+  // The access code: the maintenance mode is offered, and OK does nothing until a mode is
+  // chosen.
+  ui_.Clear();
+  ui_.answers = {UI::Answer::OK, UI::Answer::OK};
+  windows_.Then("FrmModel", [&](QWidget* d) {
+    Find<QLineEdit>(d, "Text2")->setText("7*4#");
+    Click(d, "cmdCommand1");
+    auto* mode = Find<QComboBox>(d, "Combo1_1");
+    EXPECT_EQ(mode->currentIndex(), -1);
+    EXPECT_EQ(mode->itemText(10), "Maintenance Mode:000014");
+    EXPECT_EQ(Find<QComboBox>(d, "Combo1_0")->count(), 2);
+    Click(d, "CommandOK");
+    EXPECT_TRUE(d->isVisible());
+    mode->setCurrentIndex(10);
+    Click(d, "CommandOK");
+  });
+  Run("MnuModelInfo");
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{"Password is pass..", Text(99117)}));
+  EXPECT_EQ(ModMain::BandType, 14);
+  EXPECT_EQ(ModMain::BandStr, "UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}");
+}
+
+// ---- About and the log ------------------------------------------------------------------
+
+TEST_F(RadioWindowsTest, AboutSwitchesTheLogOnAndTheViewerPagesThroughTheLastTransfer) {
+  Mod_basComm::CommPortNo = sim_.Path();
+  windows_.Then("frmAbout", [](QWidget* d) {
+    EXPECT_FALSE(Find<QCheckBox>(d, "Check1")->isChecked());
+    EXPECT_EQ(Find<QLabel>(d, "lblTitle")->text(), "KELDAR HV-4100");
+    EXPECT_TRUE(Find<QLabel>(d, "lblVersion")->text().startsWith(Lang::Text(2200) + " "));
+    Find<QCheckBox>(d, "Check1")->setChecked(true);
+    Click(d, "cmdOk");
+  });
+  Run("MnuHelpAbout");
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  ASSERT_EQ(Mod_Log::CommLogOn, 1);
+
+  Read();
+  ASSERT_EQ(ui_.Texts().back(), Text(2004));
+  const int32_t lines = Mod_Log::LogCount();
+  ASSERT_GT(lines, 1000) << "a read logs every frame";
+  std::string saved;
+  ASSERT_TRUE(Paths::ReadFile(Mod_Log::LogFilePath(), saved));
+
+  windows_.Then("frmAbout", [](QWidget* d) { Click(d, "Command1"); });
+  windows_.Then("Frm_ShowLog", [lines](QWidget* d) {
+    auto* pages = Find<QComboBox>(d, "Combo1");
+    auto* list = Find<QListWidget>(d, "List1");
+    EXPECT_EQ(pages->count(), lines / 1000 + 1);
+    EXPECT_EQ(list->count(), 1000);
+    EXPECT_EQ(list->item(0)->text(), "0--" + QString::fromStdString(Mod_Log::LogLine(0)));
+    pages->setCurrentIndex(pages->count() - 1);
+    EXPECT_EQ(list->count(), lines % 1000);
+    if (list->count() > 0)
+      EXPECT_EQ(list->item(0)->text(), QString::number((lines / 1000) * 1000) + "--" +
+                                           QString::fromStdString(Mod_Log::LogLine((lines / 1000) * 1000)));
+    d->close();
+  });
+  // Closed through its frame, the About window leaves the log on.
+  windows_.Then("frmAbout", [](QWidget* d) { d->close(); });
+  Run("MnuHelpAbout");
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_EQ(Mod_Log::CommLogOn, 1);
+
+  ui_.answers = {UI::Answer::OK};
+  frmAbout::StartSysInfo();
+  EXPECT_EQ(ui_.Texts().back(), "此时系统信息不可用");
+}
+
+}  // namespace
