@@ -6,6 +6,8 @@
 #include "app/quick_help.h"
 #include "app/startup.h"
 #include "editors/editor_hooks.h"
+#include "editors/frm_2tone.h"
+#include "editors/frm_dtmf.h"
 #include "editors/frm_list_editor.h"
 #include "editors/frm_x_ch.h"
 #include "lists/redraw.h"
@@ -29,6 +31,8 @@ void Register(frmMain& w) {
   w.SetCommand("MnuToolChannelalias", [&w] { ChannelEditorWindows::OpenChannelAlias(&w); });
   w.SetCommand("MnuToolExportApp", [&w] { frm_dataExport::ShowModal(&w); });
   w.SetCommand("MnuToolExportApp1", [&w] { frm_dataExport1::ShowModal(&w); });
+  w.RegisterTreeDialog(23, [](QWidget* parent) { Frm2Tone::ShowModal(parent); });
+  w.RegisterTreeDialog(24, [](QWidget* parent) { FrmDTMF::ShowModal(parent); });
 }
 
 }  // namespace EditorCommands

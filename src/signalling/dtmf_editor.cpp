@@ -109,6 +109,8 @@ void FrmDTMF_Core::Form_Load() {
   CheckBox1[0].caption = T(1612);
   CheckBox1[1].caption = T(1614);
   CommandSpecial = T(3003);
+  CommandOK = T(90000);
+  CommandCANCEL = T(90001);
   for (int i = 0; i < 16; ++i) Label3[static_cast<std::size_t>(i)] = "M" + std::to_string(i + 1);
   Label3[16] = SignalTexts::OptionText(60302);
   Label3[17] = SignalTexts::OptionText(60303);
@@ -175,6 +177,7 @@ void FrmDTMF_Core::Form_Load() {
   // pause is looked up, so a stored pause above 75 that the reset time allows is kept.
   const int reset = FindOrFirst(ComboBox1[10], std::to_string(d.DTMF_DECTM));
   ComboBox1[10].index = reset;
+  ComboBox1[12].index = 0;
   RebuildPauseList();
   if (d.DTMF_LOCKOUTTM >= 5) {
     ComboBox1_Click(12, FindOrFirst(ComboBox1[12], std::to_string(d.DTMF_LOCKOUTTM)));

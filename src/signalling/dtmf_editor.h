@@ -27,6 +27,7 @@ class FrmDTMF_Core {
   // ---- control state ----
   std::string Caption;                          // "DTMF"
   std::string Frame1, Label2, CommandSpecial;   // captions
+  std::string CommandOK, CommandCANCEL;
   std::array<EditView::Combo, 15> ComboBox1;    // indices 2, 5..12, 14 used
   std::array<std::string, 15> Label4;           // labels of the lists (4: of Text3)
   std::string Text3;                            // own ID, at most 3 digits

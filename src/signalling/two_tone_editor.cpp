@@ -6,6 +6,7 @@
 #include "lists/list_update.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
+#include "model/lang.h"
 #include "platform/numfmt.h"
 #include "signalling/signal_texts.h"
 
@@ -38,6 +39,8 @@ void ClearDecode(Tone2_Decode& e) {
 }  // namespace
 
 std::string Frm2Tone_Core::ToneText(double v) { return NumFmt::Format(v, "#0.0"); }
+
+std::string Frm2Tone_Core::SecondToneText(double v) { return std::isfinite(v) && v >= 1 ? ToneText(v) : ""; }
 
 double Frm2Tone_Core::ClampTone(double v) { return std::clamp(v, kToneLow, kToneHigh); }
 
@@ -82,6 +85,8 @@ void Frm2Tone_Core::Form_Load() {
   Caption = Opt(60051);
   Label3[0] = Opt(60054);
   Label3[1] = Opt(60055);
+  CommandOK = ModFunLang::GetLangText(90000, "OTHER");
+  CommandCANCEL = ModFunLang::GetLangText(90001, "OTHER");
   ComboBox2[0].Clear();
   for (int k : {60057, 60058, 60059}) ComboBox2[0].Add(Opt(k));
   ComboBox2[1].Clear();
@@ -133,7 +138,7 @@ void Frm2Tone_Core::ShowEncodeRow(int row) {
     return;
   }
   cells[1] = ToneText(e.FirstTone);
-  cells[2] = e.SecondTone >= 1 ? ToneText(e.SecondTone) : "";
+  cells[2] = SecondToneText(e.SecondTone);
   cells[3] = ModShowFreFun::RTrimNul(e.ToneShow);
 }
 
@@ -145,7 +150,7 @@ void Frm2Tone_Core::ShowDecodeRow(int row) {
     return;
   }
   cells[1] = ToneText(e.FirstTone);
-  cells[2] = e.SecondTone >= 1 ? ToneText(e.SecondTone) : "";
+  cells[2] = SecondToneText(e.SecondTone);
   const auto& items = ComboBox2[1].items;
   cells[3] = items.empty() ? "" : items[e.Decode_ACK < items.size() ? e.Decode_ACK : 0];
   cells[4] = ModShowFreFun::RTrimNul(e.ToneShow);
@@ -291,7 +296,7 @@ void Frm2Tone_Core::SaveDecodeCell() {
       } else if (Blank(Text2[3])) {
         e.SecondTone = 0;
       }
-      cells[2] = e.Valid > 0 && e.SecondTone >= 1 ? ToneText(e.SecondTone) : "";
+      cells[2] = e.Valid > 0 ? SecondToneText(e.SecondTone) : "";
       break;
     case 3:
       cells[3] = ModShowFreFun::RTrimNul(ComboBox2[1].Text());

@@ -44,6 +44,7 @@ class Frm2Tone_Core {
   std::array<std::string, 5> Label1;
   std::string Label2_0;
   std::array<std::string, 2> Label3;
+  std::string CommandOK, CommandCANCEL;          // texts 90000, 90001 of section OTHER
 
   // Controls of the settings.
   std::array<EditView::Combo, 5> ComboBox1;   // 1st tone, 2nd tone, long tone, gap, reset time
@@ -105,6 +106,8 @@ class Frm2Tone_Core {
 
   // ---- rules exposed for the tests ----
   static std::string ToneText(double v);        // "#0.0"
+  // A second tone below 1 Hz (or no number at all) is none: blank.
+  static std::string SecondToneText(double v);
   static double ClampTone(double v);            // 288..3106
   // The OK-time check of a decode tone box: not a number 2000, above 3106 3106, below 280 280.
   static double CheckToneText(std::string_view text);
