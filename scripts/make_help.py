@@ -2,7 +2,8 @@
 """Writes resources/Help/*.HPT, the quick-help trees, from the topics below.
 
 The file format: slot count, record count, then per record: index, "name", "text", spare,
-next, spare, first child, spare. Every language gets the English wording until translated.
+next, spare, first child, spare. A dialog's topic may have children, one per control tag
+(the controls' quick help). Every language gets the English wording until translated.
 """
 import os
 
@@ -55,6 +56,40 @@ DIALOGS = [
     ("FrmLanguage", "Choose the language of the program's texts. The choice lasts until the program ends."),
     ("FrmExtended", "Tick the optional fields the digital contact list shows and keeps."),
     ("FrmAnnex", "Tick the optional features of your radio. Bluetooth handset needs Bluetooth."),
+    ("FrmDTMFSetting", "DTMF: the settings and codes of DTMF signalling. OK refuses equal remote kill and stun codes.", [
+        ("DTMF Transmitting Time", "How long each DTMF digit is sent."),
+        ("DTMF Interval Character", "The character between a called code and the own ID in an ANI code; "
+         "ANI codes follow a change."),
+        ("Group Code", "The character that makes a code a group call; Off for none."),
+        ("Decoding Response", "What the radio does when it decodes its own code."),
+        ("First Digit Time", "How long the first digit is sent."),
+        ("Pretime", "The time between pressing PTT and the first digit."),
+        ("Auto Reset Time", "How long the radio waits before it resets a decoded call. The PTT ID pause "
+         "cannot be longer."),
+        ("Time lapse after encode", "The time after the last digit before the voice starts."),
+        ("PTT ID Pause Time", "The pause between two PTT ID codes; Off for none."),
+        ("D Code Pause", "The pause a D in a code stands for."),
+        ("DTMF Self ID", "The radio's own ID: three digits, filled with 0 on the right. ANI codes follow a change."),
+        ("Side Tone", "Tick to hear the DTMF digits as they are sent."),
+        ("PTT ID", "Tick to send the PTT ID codes."),
+        ("DTMF Encode", "A DTMF code of up to 16 digits: 0 to 9, A to D, * and #. Channels and quick calls "
+         "choose among the codes that are not empty."),
+        ("PTT ID Starting", "The code sent when PTT is pressed."),
+        ("PTT ID Ending", "The code sent when PTT is released."),
+        ("Remotely Kill", "The code that disables the radio remotely; it must differ from the stun code."),
+        ("Remotely Stun", "The code that stuns the radio remotely; it must differ from the kill code."),
+        ("Special Call", "Composes an ANI code into the code box that had the focus last."),
+    ]),
+    ("Frm2ToneSetting", "2-Tone: the tone timing and the encode and decode tables. Type a first tone in the "
+     "encode table and press Enter to go on to the second tone and the name; double-click a decode cell or "
+     "press Enter to edit it.", [
+        ("1st Tone Duration", "How long the first tone is sent."),
+        ("2st Tone Duration", "How long the second tone is sent."),
+        ("Long Tone Duration", "How long a single long tone is sent."),
+        ("Gap Time", "The gap between the two tones."),
+        ("Auto Reset Time", "How long the radio waits before it resets a decoded call."),
+        ("Side Tone", "Tick to hear the tones as they are sent."),
+    ]),
 ]
 
 
@@ -66,8 +101,16 @@ def build():
         nodes.append([n, t, first_child + i + 1 if i + 1 < len(CHILDREN) else -1, -1])
     first_dialog = len(nodes)
     nodes[0][2] = first_dialog
-    for i, (n, t) in enumerate(DIALOGS):
+    for i, (n, t, *_) in enumerate(DIALOGS):
         nodes.append([n, t, first_dialog + i + 1 if i + 1 < len(DIALOGS) else -1, -1])
+    # The controls of a dialog (its topic's children) follow all dialogs, one group per dialog.
+    for i, (_, _, *controls) in enumerate(DIALOGS):
+        if not controls or not controls[0]:
+            continue
+        first = len(nodes)
+        nodes[first_dialog + i][3] = first
+        for k, (n, t) in enumerate(controls[0]):
+            nodes.append([n, t, first + k + 1 if k + 1 < len(controls[0]) else -1, -1])
     out = [f"{len(nodes)},{len(nodes)}"]
     for i, (n, t, nxt, child) in enumerate(nodes):
         out.append(f'{i},"{n}","{t}",0,{nxt},0,{child},0')

@@ -12,12 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "editors/editor_hooks.h"
@@ -62,6 +64,11 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   ed_.Form_Load();
   Mirror();
   lists_[0]->setFocus();
+  const int rowHeight = fontMetrics().height() + 10;
+  const int wanted = sizeHint().height() + rowHeight * 12;
+  const QScreen* where = parent ? parent->screen() : screen();
+  const int room = where ? where->availableGeometry().height() - 40 : wanted;
+  resize(std::max(sizeHint().width(), 560), std::max(sizeHint().height(), std::min(wanted, room)));
 }
 
 QLineEdit* Frm2Tone::MakeLine(const char* name, int maxLength) {
@@ -218,17 +225,7 @@ void Frm2Tone::Build() {
     Mirror();
   });
   root->addWidget(tabs_, 1);
-  auto* buttons = new QHBoxLayout;
-  ok_ = new QPushButton;
-  ok_->setObjectName("CommandOK");
-  ok_->setAutoDefault(false);
-  cancel_ = new QPushButton;
-  cancel_->setObjectName("CommandCANCEL");
-  cancel_->setAutoDefault(false);
-  buttons->addStretch(1);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  root->addLayout(buttons);
+  SignalWidgets::AddOkCancel(root, ok_, cancel_);
   connect(ok_, &QPushButton::clicked, this, [this] {
     ed_.CommandOK_Click();
     accept();
@@ -248,9 +245,16 @@ void Frm2Tone::Build() {
     t->setTabKeyNavigation(false);
   }
   for (int c = 1; c < 4; ++c) grid1_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
-  for (int c = 1; c < 4; ++c) grid2_->setColumnWidth(c, grid2_->fontMetrics().horizontalAdvance("0") * (c == 3 ? 16 : 10));
+  // The tones and the response as wide as their headers and texts; the name takes the rest.
+  for (int c = 1; c < 4; ++c) grid2_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   grid2_->horizontalHeader()->setStretchLastSection(true);
-  setMinimumSize(520, 480);
+  // Six rows at least; a larger screen shows most of the tables at once (see the constructor).
+  const int rowHeight = fontMetrics().height() + 10;
+  for (QTableView* t : {grid1_, grid2_}) {
+    t->verticalHeader()->setDefaultSectionSize(rowHeight);
+    t->setMinimumHeight(rowHeight * 6 + t->horizontalHeader()->minimumHeight() + 4);
+  }
+  setMinimumWidth(520);
 
   QList<QWidget*> chain{lists_[0], lists_[1], lists_[2], lists_[3], lists_[4], check1_, grid1_, text1_, text3_,
                         response_, text2_[0], text2_[1], grid2_, text2_[2], text2_[3], combo2_1_, text4_, ok_, cancel_};

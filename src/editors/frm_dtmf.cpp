@@ -124,18 +124,11 @@ void FrmDTMF::Build() {
   right->addStretch(1);
   columns->addWidget(frame, 1);
 
-  auto* buttons = new QHBoxLayout;
-  ok_ = new QPushButton;
-  ok_->setObjectName("CommandOK");
-  ok_->setAutoDefault(false);
-  cancel_ = new QPushButton;
-  cancel_->setObjectName("CommandCANCEL");
-  cancel_->setAutoDefault(false);
-  buttons->addStretch(1);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  root->addLayout(buttons);
+  SignalWidgets::AddOkCancel(root, ok_, cancel_);
   connect(ok_, &QPushButton::clicked, this, &FrmDTMF::Ok);
+  connect(special_, &QPushButton::clicked, this, [this] {
+    if (ed_.CommandSpecial_Click()) Mirror();
+  });
   connect(cancel_, &QPushButton::clicked, this, [this] {
     ed_.CommandCANCEL_Click();
     reject();

@@ -1,9 +1,11 @@
 #include "editors/signal_widgets.h"
 
+#include <QBoxLayout>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 
 namespace SignalWidgets {
@@ -32,6 +34,20 @@ void PutBack(QLineEdit* box, const QString& kept) {
   const int pos = std::min(box->cursorPosition(), static_cast<int>(kept.size()));
   box->setText(kept);
   box->setCursorPosition(pos);
+}
+
+void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel) {
+  auto* buttons = new QHBoxLayout;
+  ok = new QPushButton;
+  ok->setObjectName("CommandOK");
+  ok->setAutoDefault(false);
+  cancel = new QPushButton;
+  cancel->setObjectName("CommandCANCEL");
+  cancel->setAutoDefault(false);
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  root->addLayout(buttons);
 }
 
 bool IsLeaving(const QFocusEvent* e) {

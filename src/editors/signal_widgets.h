@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 
+class QBoxLayout;
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 
 namespace SignalWidgets {
 
@@ -25,6 +27,9 @@ bool FilterKey(QLineEdit* box, QKeyEvent* key, int32_t (*filter)(int32_t),
 // Puts the text the editor kept back into the box when it differs from what the box holds,
 // the caret where it was as far as the text reaches.
 void PutBack(QLineEdit* box, const QString& kept);
+
+// The row of the dialog's CommandOK and CommandCANCEL buttons at the right, added to `root`.
+void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel);
 
 // Whether a focus-out is the person leaving the box (not a message box or another window
 // taking the focus for a moment).

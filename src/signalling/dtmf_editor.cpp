@@ -253,7 +253,15 @@ const std::string& FrmDTMF_Core::SetText3(std::string_view text) {
 int32_t FrmDTMF_Core::TextBox1_KeyPress(int32_t code) { return SignalTexts::KeyPress(TextRules::Keys::DtmfCode, code); }
 int32_t FrmDTMF_Core::Text3_KeyPress(int32_t code) { return SignalTexts::KeyPress(TextRules::Keys::Digits, code); }
 
-bool FrmDTMF_Core::SpecialAvailable() const { return false; }
+bool FrmDTMF_Core::SpecialAvailable() const { return Composer && CurDTMFEditID >= 0 && CurDTMFEditID <= 17; }
+
+bool FrmDTMF_Core::CommandSpecial_Click() {
+  if (!SpecialAvailable()) return false;
+  const auto code = Composer(ComboBox1[5].Text(), Text3);
+  if (!code) return false;
+  SetCodeText(CurDTMFEditID, *code);
+  return true;
+}
 
 bool FrmDTMF_Core::CommandOK_Click() {
   const std::string kill = ModShowFreFun::RTrimNul(TextBox1[kKillBox]);

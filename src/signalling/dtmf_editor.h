@@ -11,6 +11,8 @@
 // and end codes, 18 and 19 the remote kill and stun codes), in display form ("*" and "#").
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,9 +67,17 @@ class FrmDTMF_Core {
   static int32_t TextBox1_KeyPress(int32_t code);
   static int32_t Text3_KeyPress(int32_t code);
 
-  // Whether the special-call button may open the composer for the box last focused. The
-  // composer is not part of the program yet, so the button stays disabled.
+  // The ANI code composer (FrmDTMFSpecial) installs itself here: given the interval character
+  // and the own ID shown, it asks for the called ID and returns the composed code, or nothing
+  // when cancelled. Until one is installed the special-call button stays disabled.
+  using ComposerFn = std::function<std::optional<std::string>(const std::string& interval, const std::string& ownId)>;
+  static inline ComposerFn Composer;
+  // Whether the special-call button opens the composer: one is installed and the box last
+  // focused is not the kill or the stun box.
   bool SpecialAvailable() const;
+  // The special-call button: the composed code goes into the box last focused (stored only by
+  // OK). Returns whether a code was written.
+  bool CommandSpecial_Click();
 
   // OK: refuses equal non-empty kill and stun codes (text 3001 through the user interface,
   // FocusBox := 18, nothing stored); otherwise stores, re-validates the references and

@@ -13,6 +13,10 @@ namespace {
 
 class DtmfEditorTest : public SignallingTest {
  protected:
+  void TearDown() override {
+    FrmDTMF_Core::Composer = nullptr;
+    SignallingTest::TearDown();
+  }
   DTMFData& Live() { return Data.DataHead.DTMFSetData; }
   void SetCode(DTMFCode& c, const char* stored, int16_t length) {
     c.Code.Set(std::string_view(stored));
@@ -308,6 +312,36 @@ TEST_F(DtmfEditorTest, EqualKillAndStunCodesAreRefused) {
   EXPECT_EQ(Live().DTMFKill.Length, 0);
 }
 
+TEST_F(DtmfEditorTest, SpecialCallFillsTheBoxLastFocused) {
+  std::vector<std::pair<std::string, std::string>> asked;
+  FrmDTMF_Core::Composer = [&](const std::string& interval, const std::string& ownId) -> std::optional<std::string> {
+    asked.emplace_back(interval, ownId);
+    return "456" + interval + ownId;
+  };
+  Live().DTMFID.Set(std::string_view("123"));
+  FrmDTMF_Core e = Open();
+  EXPECT_TRUE(e.CommandSpecial_Click()) << "right after load: the first box";
+  EXPECT_EQ(e.TextBox1[0], "456*123");
+  e.TextBox1_GotFocus(4);
+  EXPECT_TRUE(e.CommandSpecial_Click());
+  EXPECT_EQ(e.TextBox1[4], "456*123");
+  e.TextBox1_GotFocus(17);
+  EXPECT_TRUE(e.SpecialAvailable());
+  for (int box : {18, 19}) {
+    e.TextBox1_GotFocus(box);
+    EXPECT_FALSE(e.SpecialAvailable()) << box;
+    EXPECT_FALSE(e.CommandSpecial_Click()) << box;
+    EXPECT_EQ(e.TextBox1[static_cast<std::size_t>(box)], "") << box;
+  }
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(Live().DTMFEncInfo[4].Length, 0) << "stored only by OK";
+  // A cancelled composer writes nothing.
+  FrmDTMF_Core::Composer = [](const std::string&, const std::string&) -> std::optional<std::string> { return std::nullopt; };
+  e.TextBox1_GotFocus(5);
+  EXPECT_FALSE(e.CommandSpecial_Click());
+  EXPECT_EQ(e.TextBox1[5], "");
+}
+
 TEST_F(DtmfEditorTest, OkMovesReferencesOffCodesJustEmptied) {
   SetCode(Live().DTMFEncInfo[1], "11", 2);
   SetCode(Live().DTMFEncInfo[3], "33", 2);
@@ -355,7 +389,8 @@ TEST_F(DtmfEditorTest, CaptionsAndTheSpecialButton) {
   EXPECT_EQ(e.CurDTMFEditID, 4);
   e.TextBox1_GotFocus(19);
   EXPECT_EQ(e.CurDTMFEditID, 19);
-  EXPECT_FALSE(e.SpecialAvailable());
+  EXPECT_FALSE(e.SpecialAvailable()) << "no composer installed";
+  EXPECT_FALSE(e.CommandSpecial_Click());
 
   // Without the keys of section OPTION in the current language file the four labels are
   // empty: they are not taken from the English file, as the numbered texts are.
