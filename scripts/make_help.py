@@ -2,7 +2,8 @@
 """Writes resources/Help/*.HPT, the quick-help trees, from the topics below.
 
 The file format: slot count, record count, then per record: index, "name", "text", spare,
-next, spare, first child, spare. Every language gets the English wording until translated.
+next, spare, first child, spare. A dialog's topic may have children, one per control tag
+(the controls' quick help). Every language gets the English wording until translated.
 """
 import os
 
@@ -73,6 +74,40 @@ DIALOGS = [
      "list as a list set: a .LST file with one CSV file per list beside it."),
     ("FrmConflict", "The conflicts the last import met: the list, the name or value, and the record numbers of the "
      "line and of the earlier line it conflicts with."),
+    ("FrmDTMFSetting", "DTMF: the settings and codes of DTMF signalling. OK refuses equal remote kill and stun codes.", [
+        ("DTMF Transmitting Time", "How long each DTMF digit is sent."),
+        ("DTMF Interval Character", "The character between a called code and the own ID in an ANI code; "
+         "ANI codes follow a change."),
+        ("Group Code", "The character that makes a code a group call; Off for none."),
+        ("Decoding Response", "What the radio does when it decodes its own code."),
+        ("First Digit Time", "How long the first digit is sent."),
+        ("Pretime", "The time between pressing PTT and the first digit."),
+        ("Auto Reset Time", "How long the radio waits before it resets a decoded call. The PTT ID pause "
+         "cannot be longer."),
+        ("Time lapse after encode", "The time after the last digit before the voice starts."),
+        ("PTT ID Pause Time", "The pause between two PTT ID codes; Off for none."),
+        ("D Code Pause", "The pause a D in a code stands for."),
+        ("DTMF Self ID", "The radio's own ID: three digits, filled with 0 on the right. ANI codes follow a change."),
+        ("Side Tone", "Tick to hear the DTMF digits as they are sent."),
+        ("PTT ID", "Tick to send the PTT ID codes."),
+        ("DTMF Encode", "A DTMF code of up to 16 digits: 0 to 9, A to D, * and #. Channels and quick calls "
+         "choose among the codes that are not empty."),
+        ("PTT ID Starting", "The code sent when PTT is pressed."),
+        ("PTT ID Ending", "The code sent when PTT is released."),
+        ("Remotely Kill", "The code that disables the radio remotely; it must differ from the stun code."),
+        ("Remotely Stun", "The code that stuns the radio remotely; it must differ from the kill code."),
+        ("Special Call", "Composes an ANI code into the code box that had the focus last."),
+    ]),
+    ("Frm2ToneSetting", "2-Tone: the tone timing and the encode and decode tables. Type a first tone in the "
+     "encode table and press Enter to go on to the second tone and the name; double-click a decode cell or "
+     "press Enter to edit it.", [
+        ("1st Tone Duration", "How long the first tone is sent."),
+        ("2st Tone Duration", "How long the second tone is sent."),
+        ("Long Tone Duration", "How long a single long tone is sent."),
+        ("Gap Time", "The gap between the two tones."),
+        ("Auto Reset Time", "How long the radio waits before it resets a decoded call."),
+        ("Side Tone", "Tick to hear the tones as they are sent."),
+    ]),
 ]
 
 # The controls of the talker alias dialog, by their tags.
@@ -156,7 +191,7 @@ def build():
         nodes.append([n, t, first_dialog + i + 1 if i + 1 < len(DIALOGS) else -1, -1])
     # A dialog's controls hang below its node, found by their tags.
     for i, (_, _, *kids) in enumerate(DIALOGS):
-        controls = globals()[kids[0]] if kids else []
+        controls = (globals()[kids[0]] if isinstance(kids[0], str) else kids[0]) if kids else []
         if not controls:
             continue
         first = len(nodes)

@@ -12,6 +12,9 @@
 #include <memory>
 
 #include "app/frm_main.h"
+#include "editors/frm_2tone.h"
+#include "editors/frm_dtmf.h"
+#include "lists/list_update.h"
 #include "app/startup.h"
 #include "model/codeplug.h"
 #include "model/init_data.h"
@@ -90,5 +93,27 @@ int main(int argc, char** argv) {
     g->grab();
   }
   std::printf("scroll a database page in 50 jumps, painting each: %.1f ms\n", Ms(t));
+
+  // After a signalling editor's OK: every channel slot re-validated, then the channel grid
+  // reset and painted.
+  w->ShowGrid(0);
+  t = std::chrono::steady_clock::now();
+  Mod_Update::CheckChannelSignallingRefs();
+  w->Grid(0)->grab();
+  std::printf("signalling reference check of 4002 channel slots with the channel grid redrawn: %.1f ms\n", Ms(t));
+  t = std::chrono::steady_clock::now();
+  {
+    FrmDTMF d(w.get());
+    d.show();
+    d.grab();
+  }
+  std::printf("DTMF editor opened and painted: %.1f ms\n", Ms(t));
+  t = std::chrono::steady_clock::now();
+  {
+    Frm2Tone d(w.get());
+    d.show();
+    d.grab();
+  }
+  std::printf("2-tone editor opened and painted: %.1f ms\n", Ms(t));
   return 0;
 }

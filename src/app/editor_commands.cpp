@@ -10,6 +10,8 @@
 #include "app/startup.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_friend.h"
+#include "editors/frm_2tone.h"
+#include "editors/frm_dtmf.h"
 #include "editors/frm_list_editor.h"
 #include "editors/frm_txalias.h"
 #include "editors/frm_x_contact.h"
@@ -48,6 +50,8 @@ void Register(frmMain& w) {
   w.SetCommand("MnuToolExport", [] { modexportdcf::ExportCommand(); });
   w.SetCommand("MnuToolIn", [&w] { ListWindows::MnuToolIn_Click(&w); });
   w.SetCommand("MnuToolOut", [&w] { ListWindows::MnuToolOut_Click(&w); });
+  w.RegisterTreeDialog(23, [](QWidget* parent) { Frm2Tone::ShowModal(parent); });
+  w.RegisterTreeDialog(24, [](QWidget* parent) { FrmDTMF::ShowModal(parent); });
 }
 
 }  // namespace EditorCommands

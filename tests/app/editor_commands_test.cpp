@@ -1,4 +1,5 @@
-// The channel editor and its Tools entries opened from the main window.
+// The editors opened from the main window: the channel editor and its Tools entries, the row
+// editors of one record, and the signalling editors of the tree.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -116,6 +117,65 @@ TEST_F(EditorCommandsTest, ToolsExportWritesADcfFileAndTheR610HBReaderIsInstalle
   EXPECT_NE(ui.fileDialogs[0].filter.find("*.dcf *.DCF"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(ui.Texts().back(), "Export File OK");
+}
+
+// The signalling editors open from their tree nodes, and every control with a quick-help tag
+// finds its topic under the dialog's.
+TEST_F(EditorCommandsTest, SignallingTreeNodesOpenTheEditorsWithTheirQuickHelp) {
+  auto w = Start();
+  std::string helpText;
+  Mod_KVT_Tree::InstallPanel({[](const std::string&) {}, [&](const std::string& t) { helpText = t; }});
+  const std::pair<const char*, const char*> nodes[] = {{"N24", "FrmDTMF"}, {"N23", "Frm2Tone"}};
+  for (auto [key, form] : nodes) {
+    WithModal([&] { w->NodeClick(key); },
+              [&](QWidget* d) {
+                EXPECT_EQ(d->objectName(), form);
+                EXPECT_GT(Mod_KVT_Tree::CurHelpNode, 0) << form;
+                int tagged = 0;
+                for (QWidget* c : d->findChildren<QWidget*>()) {
+                  const QString tag = c->property("tag").toString();
+                  if (tag.isEmpty()) continue;
+                  ++tagged;
+                  helpText.clear();
+                  Mod_KVT_Tree::ShowHelpForControl(c);
+                  EXPECT_FALSE(helpText.empty()) << form << " " << tag.toStdString();
+                }
+                EXPECT_GT(tagged, 0) << form;
+                d->findChild<QPushButton*>("CommandCANCEL")->click();
+              });
+  }
+}
+
+// The DTMF editor's OK re-validates the channels' code references and redraws the channel grid;
+// Cancel of the 2-tone editor runs no check.
+TEST_F(EditorCommandsTest, SignallingOkHasTheChannelGridRedrawn) {
+  auto w = Start();
+  auto& codes = Data.DataHead.DTMFSetData.DTMFEncInfo;
+  codes[0].Code.Set(std::string_view("11"));
+  codes[0].Length = 2;
+  codes[2].Code.Set(std::string_view("33"));
+  codes[2].Length = 2;
+  Data.CHs[0].Valid = 1;
+  Data.CHs[0].DTMFCode = 2;
+  int redraws = 0;
+  QObject::connect(w->Model(0), &QAbstractItemModel::dataChanged, [&] { ++redraws; });
+  QObject::connect(w->Model(0), &QAbstractItemModel::modelReset, [&] { ++redraws; });
+  WithModal([&] { w->NodeClick("N24"); },
+            [](QWidget* d) {
+              auto* box = d->findChild<QLineEdit*>("TextBox1_2");
+              box->setText("");
+              emit box->textEdited(box->text());
+              d->findChild<QPushButton*>("CommandOK")->click();
+            });
+  EXPECT_EQ(Data.CHs[0].DTMFCode, 0);
+  EXPECT_GT(redraws, 0);
+  // Cancel runs no check and redraws nothing.
+  redraws = 0;
+  Data.CHs[0].DTMFCode = 2;
+  WithModal([&] { w->NodeClick("N23"); },
+            [](QWidget* d) { d->findChild<QPushButton*>("CommandCANCEL")->click(); });
+  EXPECT_EQ(Data.CHs[0].DTMFCode, 2);
+  EXPECT_EQ(redraws, 0);
 }
 
 }  // namespace

@@ -14,11 +14,17 @@ bool Takes(Keys keys, char c) {
     case Keys::Digits: return digit;
     case Keys::Decimal: return digit || c == '.';
     case Keys::Hex: return digit || (c >= 'A' && c <= 'F');
+    case Keys::DtmfCode: return digit || c == '*' || c == '#' || (c >= 'A' && c <= 'D');
+    case Keys::Name: return c != '~' && c != '\\';
   }
   return false;
 }
 
-char Upper(Keys keys, char c) { return keys == Keys::Hex && c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(Keys keys, char c) {
+  if (keys == Keys::Hex && c >= 'a' && c <= 'f') return static_cast<char>(c - 'a' + 'A');
+  if (keys == Keys::DtmfCode && c >= 'a' && c <= 'd') return static_cast<char>(c - 'a' + 'A');
+  return c;
+}
 
 // The length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
 std::size_t SequenceLength(unsigned char b) {

@@ -11,8 +11,9 @@
 
 namespace TextRules {
 
-// Which characters a number box takes.
-enum class Keys { Any, Digits, Decimal, Hex };
+// Which characters a box takes. DtmfCode: the digits, "*", "#" and "A" to "D" (lower-case
+// letters become upper case). Name: every printable character but "~" and "\".
+enum class Keys { Any, Digits, Decimal, Hex, DtmfCode, Name };
 
 // What a key press does after the filter.
 inline constexpr int32_t kSwallowed = 0;
@@ -22,7 +23,7 @@ inline constexpr int32_t kNextControl = -1;
 // The key filter of a number box for the key code typed: Ctrl+C, Ctrl+V and Ctrl+X (3, 22,
 // 24) are swallowed, Enter (13) moves the focus on, codes above 127 or below 0 and the
 // printable characters the box does not take are swallowed; a lower-case hexadecimal
-// letter becomes its upper case. Other control codes (Backspace among them) and 127 pass.
+// letter (or DTMF letter) becomes its upper case. Other control codes (Backspace among them) and 127 pass.
 // A box of Keys::Any takes every key.
 int32_t KeyPress(Keys keys, int32_t code);
 

@@ -1,0 +1,75 @@
+// Speed of the signalling editors at the design size: the reference check after OK over 4002
+// channel slots that all use codes (half of them pointing at a code just emptied), and the
+// loads of both editors. The channel grid's redraw is timed with the window (app/app_timing).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "lists/list_update.h"
+#include "lists/redraw.h"
+#include "model/codeplug.h"
+#include "model/init_data.h"
+#include "signalling/dtmf_editor.h"
+#include "signalling/two_tone_editor.h"
+
+namespace {
+
+void SignallingCodeplug() {
+  ModInitData::InitAllData();
+  GridRedraw::ReShow_GridData_Hook = nullptr;
+  auto& dtmf = Data.DataHead.DTMFSetData.DTMFEncInfo;
+  for (std::size_t i = 0; i < dtmf.size(); i += 2) {
+    dtmf[i].Code.Set(std::string_view("123"));
+    dtmf[i].Length = 3;
+  }
+  for (std::size_t i = 0; i < Data.DataHead.Tone2SetData.Inf.size(); i += 2) {
+    Data.DataHead.Tone2SetData.Inf[i].Valid = 1;
+    Data.DataHead.Tone2SetData.Inf[i].FirstTone = 1000;
+  }
+  for (std::size_t i = 0; i < Data.Tone2_Decodes.size(); i += 2) Data.Tone2_Decodes[i].Valid = 1;
+}
+
+void FillChannelRefs() {
+  for (std::size_t i = 0; i < Data.CHs.size(); ++i) {
+    ChannelData& ch = Data.CHs[i];
+    ch.Valid = 1;
+    ch.DTMFCode = static_cast<int16_t>(i % 16);
+    ch.RPGRCODE_2T = static_cast<int16_t>(i % 24);
+    ch.RPGRCODE_5T = static_cast<int16_t>(i % 100);
+    ch.R2ToneDecGroup = static_cast<int16_t>(i % 17);
+  }
+}
+
+void BM_CheckChannelSignallingRefs(benchmark::State& state) {
+  SignallingCodeplug();
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillChannelRefs();
+    state.ResumeTiming();
+    Mod_Update::CheckChannelSignallingRefs();
+    benchmark::DoNotOptimize(Data.CHs[4001].DTMFCode);
+  }
+}
+BENCHMARK(BM_CheckChannelSignallingRefs)->Unit(benchmark::kMicrosecond);
+
+void BM_DtmfEditorLoad(benchmark::State& state) {
+  SignallingCodeplug();
+  for (auto _ : state) {
+    FrmDTMF_Core e;
+    e.Form_Load();
+    benchmark::DoNotOptimize(e.TextBox1[0]);
+  }
+}
+BENCHMARK(BM_DtmfEditorLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_TwoToneEditorLoad(benchmark::State& state) {
+  SignallingCodeplug();
+  for (auto _ : state) {
+    Frm2Tone_Core e;
+    e.Form_Load();
+    benchmark::DoNotOptimize(e.Grid1[1][1]);
+  }
+}
+BENCHMARK(BM_TwoToneEditorLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

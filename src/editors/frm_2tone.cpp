@@ -1,0 +1,415 @@
+#include "editors/frm_2tone.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+#include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+// The cells of one table, as the editor holds them: row 0 of the editor's cells is the
+// header, so model row r shows the editor's row r + 1.
+class ToneGridModel final : public QAbstractTableModel {
+ public:
+  using Cell = std::function<const std::string&(int row, int col)>;
+  ToneGridModel(int rows, int cols, Cell cell, QObject* parent)
+      : QAbstractTableModel(parent), rows_(rows), cols_(cols), cell_(std::move(cell)) {}
+  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : cols_; }
+  QVariant data(const QModelIndex& i, int role) const override {
+    if (!i.isValid()) return {};
+    if (role == Qt::DisplayRole) return Q(cell_(i.row() + 1, i.column()));
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (role == Qt::ForegroundRole && i.column() == 0) return QColor(0, 0, 255);
+    return {};
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole) return Q(cell_(0, section));
+    if (o == Qt::Horizontal && role == Qt::ForegroundRole) return QColor(0, 0, 155);
+    return QAbstractTableModel::headerData(section, o, role);
+  }
+  void Refresh() { emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1)); emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1); }
+
+ private:
+  int rows_, cols_;
+  Cell cell_;
+};
+
+Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm2Tone");
+  Build();
+  EditorHooks::Prepare(this, Frm2Tone_Core::kHelpTag);
+  ed_.Form_Load();
+  Mirror();
+  lists_[0]->setFocus();
+  const int rowHeight = fontMetrics().height() + 10;
+  const int wanted = sizeHint().height() + rowHeight * 12;
+  const QScreen* where = parent ? parent->screen() : screen();
+  const int room = where ? where->availableGeometry().height() - 40 : wanted;
+  resize(std::max(sizeHint().width(), 560), std::max(sizeHint().height(), std::min(wanted, room)));
+}
+
+QLineEdit* Frm2Tone::MakeLine(const char* name, int maxLength) {
+  auto* e = new QLineEdit;
+  e->setObjectName(name);
+  e->setMaxLength(maxLength);
+  SignalWidgets::GuardBox(e);
+  e->installEventFilter(this);
+  connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) { Edited(e, t); });
+  return e;
+}
+
+QFrame* Frm2Tone::CellEditor(QTableView* table, const char* frameName, QWidget* editor) {
+  auto* frame = new QFrame(table->viewport());
+  frame->setObjectName(frameName);
+  auto* lay = new QVBoxLayout(frame);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(editor);
+  frame->hide();
+  return frame;
+}
+
+QWidget* Frm2Tone::BuildEncodeTab() {
+  auto* page = new QWidget;
+  auto* v = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (int i = 0; i < 5; ++i) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString("ComboBox1_%1").arg(i));
+    box->setProperty("tag", Frm2Tone_Core::ListTag(i));
+    box->installEventFilter(this);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+      if (!mirroring_) ed_.ComboBox1[static_cast<std::size_t>(i)].index = index;
+    });
+    auto* label = new QLabel;
+    label->setObjectName(QString("Label1_%1").arg(i));
+    label->setBuddy(box);
+    lists_[static_cast<std::size_t>(i)] = box;
+    listLabels_[static_cast<std::size_t>(i)] = label;
+    form->addRow(label, box);
+  }
+  check1_ = new QCheckBox;
+  check1_->setObjectName("Check1");
+  check1_->setProperty("tag", "Side Tone");
+  check1_->installEventFilter(this);
+  connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!mirroring_) ed_.Check1.ticked = on;
+  });
+  form->addRow(QString(), check1_);
+  v->addLayout(form);
+
+  grid1_ = new QTableView;
+  grid1_->setObjectName("MSHFlexGrid1");
+  model1_ = new ToneGridModel(Frm2Tone_Core::kEncRows, 4,
+                              [this](int r, int c) -> const std::string& { return ed_.Grid1[r][c]; }, this);
+  grid1_->setModel(model1_);
+  v->addWidget(grid1_, 1);
+  text1_ = MakeLine("Text1", 6);
+  text3_ = MakeLine("Text3", 7);
+  frameText1_ = CellEditor(grid1_, "Frame_Text1", text1_);
+  frameText3_ = CellEditor(grid1_, "Frame_Text3", text3_);
+  connect(grid1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+    if (mirroring_ || !i.isValid()) return;
+    ed_.Grid1_EnterCell(i.row() + 1, i.column());
+    Mirror();
+  });
+  connect(grid1_, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    if (mirroring_ || !i.isValid()) return;
+    // A click on the cell already current opens its editor again (after a scroll closed it).
+    if (ed_.Frame_Text1 || ed_.Frame_Text3) return;
+    ed_.Grid1_EnterCell(i.row() + 1, i.column());
+    Mirror();
+  });
+  for (QScrollBar* bar : {grid1_->verticalScrollBar(), grid1_->horizontalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      if (mirroring_) return;
+      ed_.Grid1_Scroll();
+      Mirror();
+    });
+  return page;
+}
+
+QWidget* Frm2Tone::BuildDecodeSettingsTab() {
+  auto* page = new QWidget;
+  auto* form = new QFormLayout(page);
+  response_ = new QComboBox;
+  response_->setObjectName("ComboBox2_0");
+  response_->installEventFilter(this);
+  connect(response_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!mirroring_) ed_.ComboBox2[0].index = index;
+  });
+  responseLabel_ = new QLabel;
+  responseLabel_->setObjectName("Label2_0");
+  form->addRow(responseLabel_, response_);
+  for (int i = 0; i < 2; ++i) {
+    text2_[static_cast<std::size_t>(i)] = MakeLine(i == 0 ? "Text2_0" : "Text2_1", 6);
+    toneLabels_[static_cast<std::size_t>(i)] = new QLabel;
+    toneLabels_[static_cast<std::size_t>(i)]->setObjectName(QString("Label3_%1").arg(i));
+    form->addRow(toneLabels_[static_cast<std::size_t>(i)], text2_[static_cast<std::size_t>(i)]);
+  }
+  return page;
+}
+
+QWidget* Frm2Tone::BuildDecodeTableTab() {
+  auto* page = new QWidget;
+  auto* v = new QVBoxLayout(page);
+  grid2_ = new QTableView;
+  grid2_->setObjectName("MSHFlexGrid2");
+  model2_ = new ToneGridModel(Frm2Tone_Core::kDecRows, 5,
+                              [this](int r, int c) -> const std::string& { return ed_.Grid2[r][c]; }, this);
+  grid2_->setModel(model2_);
+  grid2_->installEventFilter(this);
+  grid2_->viewport()->installEventFilter(this);
+  v->addWidget(grid2_, 1);
+  text2_[2] = MakeLine("Text2_2", 6);
+  text2_[3] = MakeLine("Text2_3", 6);
+  combo2_1_ = new QComboBox;
+  combo2_1_->setObjectName("ComboBox2_1");
+  combo2_1_->installEventFilter(this);
+  connect(combo2_1_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!mirroring_) ed_.ComboBox2[1].index = index;
+  });
+  text4_ = MakeLine("Text4", 7);
+  frameText2_[2] = CellEditor(grid2_, "Frame_Text2_2", text2_[2]);
+  frameText2_[3] = CellEditor(grid2_, "Frame_Text2_3", text2_[3]);
+  frameCombo2_ = CellEditor(grid2_, "Frame_Combo2", combo2_1_);
+  frameText4_ = CellEditor(grid2_, "Frame_Text4", text4_);
+  connect(grid2_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+    if (!i.isValid()) return;
+    ed_.Grid2_Open(i.row() + 1, i.column());
+    Mirror();
+  });
+  for (QScrollBar* bar : {grid2_->verticalScrollBar(), grid2_->horizontalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      if (mirroring_) return;
+      ed_.Grid2_Activate();
+      Mirror();
+    });
+  return page;
+}
+
+void Frm2Tone::Build() {
+  auto* root = new QVBoxLayout(this);
+  tabs_ = new QTabWidget;
+  tabs_->setObjectName("SSTab1");
+  tabs_->addTab(BuildEncodeTab(), QString());
+  tabs_->addTab(BuildDecodeSettingsTab(), QString());
+  tabs_->addTab(BuildDecodeTableTab(), QString());
+  tabs_->tabBar()->installEventFilter(this);
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    if (mirroring_) return;
+    ed_.Grid2_Activate();
+    Mirror();
+  });
+  root->addWidget(tabs_, 1);
+  SignalWidgets::AddOkCancel(root, ok_, cancel_);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    ed_.CommandOK_Click();
+    accept();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    ed_.CommandCANCEL_Click();
+    reject();
+  });
+
+  for (QTableView* t : {grid1_, grid2_}) {
+    t->verticalHeader()->hide();
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    t->horizontalHeader()->setMinimumHeight(t->fontMetrics().height() * 2);
+    t->setColumnWidth(0, t->fontMetrics().horizontalAdvance("0000"));
+    t->setTabKeyNavigation(false);
+  }
+  for (int c = 1; c < 4; ++c) grid1_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+  // The tones and the response as wide as their headers and texts; the name takes the rest.
+  for (int c = 1; c < 4; ++c) grid2_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  grid2_->horizontalHeader()->setStretchLastSection(true);
+  // Six rows at least; a larger screen shows most of the tables at once (see the constructor).
+  const int rowHeight = fontMetrics().height() + 10;
+  for (QTableView* t : {grid1_, grid2_}) {
+    t->verticalHeader()->setDefaultSectionSize(rowHeight);
+    t->setMinimumHeight(rowHeight * 6 + t->horizontalHeader()->minimumHeight() + 4);
+  }
+  setMinimumWidth(520);
+
+  QList<QWidget*> chain{lists_[0], lists_[1], lists_[2], lists_[3], lists_[4], check1_, grid1_, text1_, text3_,
+                        response_, text2_[0], text2_[1], grid2_, text2_[2], text2_[3], combo2_1_, text4_, ok_, cancel_};
+  for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+void Frm2Tone::PlaceFrame(QFrame* frame, QTableView* table, int row, int col, bool shown) {
+  if (!shown) {
+    frame->hide();
+    return;
+  }
+  const QRect r = table->visualRect(table->model()->index(row - 1, col));
+  frame->setGeometry(r);
+  frame->show();
+  frame->raise();
+}
+
+void Frm2Tone::Mirror() {
+  mirroring_ = true;
+  setWindowTitle(Q(ed_.Caption));
+  tabs_->setTabText(0, Q(ed_.TabCaption[0]));
+  tabs_->setTabText(1, Q(ed_.TabCaption[1]));
+  tabs_->setTabText(2, Q(ed_.TabCaption[2]));
+  tabs_->setTabVisible(1, ed_.Tab1Visible);
+  for (std::size_t i = 0; i < lists_.size(); ++i) {
+    const auto& view = ed_.ComboBox1[i];
+    if (lists_[i]->count() != static_cast<int>(view.items.size())) {
+      lists_[i]->clear();
+      for (const auto& s : view.items) lists_[i]->addItem(Q(s));
+    }
+    lists_[i]->setCurrentIndex(view.index);
+    listLabels_[i]->setText(Q(ed_.Label1[i]));
+  }
+  check1_->setText(Q(ed_.Check1.caption));
+  check1_->setChecked(ed_.Check1.ticked);
+  for (auto [box, k] : {std::pair{response_, 0}, std::pair{combo2_1_, 1}}) {
+    const auto& view = ed_.ComboBox2[static_cast<std::size_t>(k)];
+    if (box->count() != static_cast<int>(view.items.size())) {
+      box->clear();
+      for (const auto& s : view.items) box->addItem(Q(s));
+    }
+    box->setCurrentIndex(view.index);
+  }
+  responseLabel_->setText(Q(ed_.Label2_0));
+  toneLabels_[0]->setText(Q(ed_.Label3[0]));
+  toneLabels_[1]->setText(Q(ed_.Label3[1]));
+  for (std::size_t i = 0; i < text2_.size(); ++i)
+    if (text2_[i]->text() != Q(ed_.Text2[i])) text2_[i]->setText(Q(ed_.Text2[i]));
+  if (text1_->text() != Q(ed_.Text1)) text1_->setText(Q(ed_.Text1));
+  if (text3_->text() != Q(ed_.Text3)) text3_->setText(Q(ed_.Text3));
+  if (text4_->text() != Q(ed_.Text4)) text4_->setText(Q(ed_.Text4));
+  model1_->Refresh();
+  model2_->Refresh();
+  grid1_->setCurrentIndex(model1_->index(ed_.Grid1Row - 1, ed_.Grid1Col));
+  grid2_->setCurrentIndex(model2_->index(ed_.Grid2Row - 1, ed_.Grid2Col));
+  PlaceFrame(frameText1_, grid1_, ed_.EncEditRow, ed_.EncEditCol, ed_.Frame_Text1);
+  PlaceFrame(frameText3_, grid1_, ed_.EncEditRow, ed_.EncEditCol, ed_.Frame_Text3);
+  PlaceFrame(frameText2_[2], grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Text2[2]);
+  PlaceFrame(frameText2_[3], grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Text2[3]);
+  PlaceFrame(frameCombo2_, grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Combo2);
+  PlaceFrame(frameText4_, grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Text4);
+  ok_->setText(Q(ed_.CommandOK));
+  cancel_->setText(Q(ed_.CommandCANCEL));
+
+  QWidget* focus = nullptr;
+  switch (ed_.FocusRequest) {
+    case Frm2Tone_Core::Focus::Text1: focus = text1_; break;
+    case Frm2Tone_Core::Focus::Text3: focus = text3_; break;
+    case Frm2Tone_Core::Focus::Text2_2: focus = text2_[2]; break;
+    case Frm2Tone_Core::Focus::Text2_3: focus = text2_[3]; break;
+    case Frm2Tone_Core::Focus::ComboBox2_1: focus = combo2_1_; break;
+    case Frm2Tone_Core::Focus::Text4: focus = text4_; break;
+    case Frm2Tone_Core::Focus::Grid2: focus = grid2_; break;
+    case Frm2Tone_Core::Focus::None: break;
+  }
+  ed_.FocusRequest = Frm2Tone_Core::Focus::None;
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
+  mirroring_ = false;
+}
+
+void Frm2Tone::Edited(QLineEdit* box, const QString& text) {
+  const std::string t = text.toStdString();
+  const std::string* kept = nullptr;
+  if (box == text1_) kept = &ed_.SetText1(t);
+  else if (box == text3_) kept = &ed_.SetText3(t);
+  else if (box == text4_) kept = &ed_.SetText4(t);
+  else
+    for (int i = 0; i < 4; ++i)
+      if (box == text2_[static_cast<std::size_t>(i)]) kept = &ed_.SetText2(i, t);
+  if (kept) SignalWidgets::PutBack(box, Q(*kept));
+}
+
+bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
+  auto* line = qobject_cast<QLineEdit*>(watched);
+  const bool tone = line && (line == text1_ || line == text2_[0] || line == text2_[1] || line == text2_[2] || line == text2_[3]);
+  const bool name = line && (line == text3_ || line == text4_);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (line) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+      if (line == text2_[0]) ed_.Text2_GotFocus(0);
+      if (line == text2_[1]) ed_.Text2_GotFocus(1);
+      if (watched == grid2_ && !mirroring_) {
+        ed_.Grid2_Activate();
+        Mirror();
+      }
+      if (tabs_ && watched == tabs_->tabBar() && !mirroring_) {
+        ed_.Grid2_Activate();
+        Mirror();
+      }
+      if (auto* w = qobject_cast<QWidget*>(watched); w && !w->property("tag").toString().isEmpty())
+        EditorHooks::HelpForControl(w);
+      break;
+    case QEvent::FocusOut:
+      if ((line == text2_[0] || line == text2_[1]) && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
+        ed_.Text2_LostFocus(line == text2_[0] ? 0 : 1);
+        Mirror();
+      }
+      break;
+    case QEvent::MouseButtonPress:
+      if (grid2_ && watched == grid2_->viewport() && !mirroring_) {
+        ed_.Grid2_Activate();
+        Mirror();
+      }
+      break;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      if (enter) {
+        if (watched == text1_) ed_.Text1_Enter();
+        else if (watched == text3_) ed_.Text3_Enter();
+        else if (watched == text2_[2] || watched == text2_[3] || watched == combo2_1_ || watched == text4_)
+          ed_.DecodeEditor_Enter();
+        else if (watched == grid2_) {
+          const QModelIndex i = grid2_->currentIndex();
+          ed_.Grid2_Open(i.isValid() ? i.row() + 1 : 1, i.isValid() ? i.column() : 1);
+        } else if (watched == text2_[0] || watched == text2_[1] || watched == response_) {
+          focusNextChild();
+          return true;
+        } else {
+          break;
+        }
+        Mirror();
+        return true;
+      }
+      if (tone || name)
+        return SignalWidgets::FilterKey(line, key, tone ? &Frm2Tone_Core::ToneKeyPress : &Frm2Tone_Core::NameKeyPress,
+                                        [this, line](const QString& t) { Edited(line, t); });
+      break;
+    }
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Frm2Tone::ShowModal(QWidget* parent) {
+  Frm2Tone dialog(parent);
+  dialog.exec();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The 2-tone editor Frm2Tone: a modal dialog that mirrors Frm2Tone_Core
+// (signalling/two_tone_editor.h). The tab strip "SSTab1" holds the encode settings with the
+// encode table "MSHFlexGrid1", the hidden decode settings and the decode table "MSHFlexGrid2".
+// The in-cell editors ("Text1", "Text3", "Text2_2", "Text2_3", "ComboBox2_1", "Text4") each sit
+// in a frame of their own ("Frame_Text1", ...) that lies over the cell being edited.
+#include <QDialog>
+#include <array>
+
+#include "signalling/two_tone_editor.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class ToneGridModel;
+
+class Frm2Tone final : public QDialog {
+ public:
+  explicit Frm2Tone(QWidget* parent = nullptr);
+
+  Frm2Tone_Core& Rules() { return ed_; }
+  // Copies the editor's state into the widgets and gives the focus where the editor asks.
+  void Mirror();
+
+  static void ShowModal(QWidget* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Build();
+  QWidget* BuildEncodeTab();
+  QWidget* BuildDecodeSettingsTab();
+  QWidget* BuildDecodeTableTab();
+  QFrame* CellEditor(QTableView* table, const char* frameName, QWidget* editor);
+  QLineEdit* MakeLine(const char* name, int maxLength);
+  void Edited(QLineEdit* box, const QString& text);
+  void PlaceFrame(QFrame* frame, QTableView* table, int row, int col, bool shown);
+
+  Frm2Tone_Core ed_;
+  QTabWidget* tabs_ = nullptr;
+  std::array<QComboBox*, 5> lists_{};
+  std::array<QLabel*, 5> listLabels_{};
+  QCheckBox* check1_ = nullptr;
+  QComboBox* response_ = nullptr;      // ComboBox2_0
+  QLabel* responseLabel_ = nullptr;
+  std::array<QLineEdit*, 4> text2_{};  // Text2_0 .. Text2_3
+  std::array<QLabel*, 2> toneLabels_{};
+  QTableView* grid1_ = nullptr;
+  QTableView* grid2_ = nullptr;
+  ToneGridModel* model1_ = nullptr;
+  ToneGridModel* model2_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QLineEdit* text3_ = nullptr;
+  QLineEdit* text4_ = nullptr;
+  QComboBox* combo2_1_ = nullptr;
+  QFrame* frameText1_ = nullptr;
+  QFrame* frameText3_ = nullptr;
+  std::array<QFrame*, 4> frameText2_{};
+  QFrame* frameCombo2_ = nullptr;
+  QFrame* frameText4_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  bool mirroring_ = false;
+};

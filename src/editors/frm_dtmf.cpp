@@ -1,0 +1,240 @@
+#include "editors/frm_dtmf.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
+  setObjectName("FrmDTMF");
+  Build();
+  EditorHooks::Prepare(this, FrmDTMF_Core::kHelpTag);
+  ed_.Form_Load();
+  Mirror();
+  lists_[2]->setFocus();
+}
+
+void FrmDTMF::Build() {
+  auto* root = new QVBoxLayout(this);
+  auto* columns = new QHBoxLayout;
+  root->addLayout(columns);
+
+  // Left: the settings, the two check boxes and the four special codes.
+  auto* left = new QVBoxLayout;
+  auto* form = new QFormLayout;
+  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto addList = [&](int i) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString("ComboBox1_%1").arg(i));
+    box->setProperty("tag", FrmDTMF_Core::ListTag(i));
+    box->installEventFilter(this);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+      if (mirroring_ || index < 0) return;
+      ed_.ComboBox1_Click(i, index);
+      Mirror();
+    });
+    auto* label = new QLabel;
+    label->setObjectName(QString("Label4_%1").arg(i));
+    label->setBuddy(box);
+    lists_[static_cast<std::size_t>(i)] = box;
+    listLabels_[static_cast<std::size_t>(i)] = label;
+    form->addRow(label, box);
+  };
+  addList(2);
+  text3_ = new QLineEdit;
+  text3_->setObjectName("Text3");
+  text3_->setProperty("tag", "DTMF Self ID");
+  text3_->setMaxLength(3);
+  SignalWidgets::GuardBox(text3_);
+  text3_->installEventFilter(this);
+  connect(text3_, &QLineEdit::textEdited, this, [this](const QString& t) { Edited(text3_, t); });
+  listLabels_[4] = new QLabel;
+  listLabels_[4]->setObjectName("Label4_4");
+  listLabels_[4]->setBuddy(text3_);
+  form->addRow(listLabels_[4], text3_);
+  for (int i : {5, 6, 7, 8, 9, 10, 11, 12, 14}) addList(i);
+  left->addLayout(form);
+  for (int k = 0; k < 2; ++k) {
+    auto* check = new QCheckBox;
+    check->setObjectName(QString("CheckBox1_%1").arg(k));
+    check->setProperty("tag", k == 0 ? "Side Tone" : "PTT ID");
+    check->installEventFilter(this);
+    connect(check, &QCheckBox::toggled, this, [this, k](bool on) {
+      if (!mirroring_) ed_.CheckBox1[static_cast<std::size_t>(k)].ticked = on;
+    });
+    checks_[static_cast<std::size_t>(k)] = check;
+    left->addWidget(check);
+  }
+  auto makeBox = [this](int i) {
+    auto* box = new QLineEdit;
+    box->setObjectName(QString("TextBox1_%1").arg(i));
+    box->setProperty("tag", FrmDTMF_Core::BoxTag(i));
+    box->setMaxLength(FrmDTMF_Core::MaxLength(i));
+    SignalWidgets::GuardBox(box);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, [this, box](const QString& t) { Edited(box, t); });
+    auto* label = new QLabel;
+    label->setObjectName(QString("Label3_%1").arg(i));
+    label->setBuddy(box);
+    boxes_[static_cast<std::size_t>(i)] = box;
+    boxLabels_[static_cast<std::size_t>(i)] = label;
+  };
+  for (int i = 16; i < FrmDTMF_Core::kCodeBoxes; ++i) {
+    makeBox(i);
+    left->addWidget(boxLabels_[static_cast<std::size_t>(i)]);
+    left->addWidget(boxes_[static_cast<std::size_t>(i)]);
+  }
+  left->addStretch(1);
+  columns->addLayout(left, 1);
+
+  // Right: the sixteen encode codes.
+  auto* frame = new QGroupBox;
+  frame->setObjectName("Frame1");
+  auto* right = new QVBoxLayout(frame);
+  auto* hint = new QLabel;
+  hint->setObjectName("Label2");
+  hint->setWordWrap(true);
+  right->addWidget(hint);
+  auto* codes = new QFormLayout;
+  for (int i = 0; i < 16; ++i) {
+    makeBox(i);
+    codes->addRow(boxLabels_[static_cast<std::size_t>(i)], boxes_[static_cast<std::size_t>(i)]);
+  }
+  right->addLayout(codes);
+  special_ = new QPushButton;
+  special_->setObjectName("CommandSpecial");
+  special_->setProperty("tag", "Special Call");
+  special_->setAutoDefault(false);
+  right->addWidget(special_);
+  right->addStretch(1);
+  columns->addWidget(frame, 1);
+
+  SignalWidgets::AddOkCancel(root, ok_, cancel_);
+  connect(ok_, &QPushButton::clicked, this, &FrmDTMF::Ok);
+  connect(special_, &QPushButton::clicked, this, [this] {
+    if (ed_.CommandSpecial_Click()) Mirror();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    ed_.CommandCANCEL_Click();
+    reject();
+  });
+
+  // The form's tab order.
+  QList<QWidget*> chain{lists_[2], text3_};
+  for (int i : {5, 6, 7, 8, 9, 10, 11, 12, 14}) chain << lists_[static_cast<std::size_t>(i)];
+  chain << checks_[0] << checks_[1] << boxes_[17] << boxes_[18] << boxes_[19] << boxes_[16];
+  for (int i = 0; i < 16; ++i) chain << boxes_[static_cast<std::size_t>(i)];
+  chain << special_ << ok_ << cancel_;
+  for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+void FrmDTMF::Mirror() {
+  mirroring_ = true;
+  setWindowTitle(Q(ed_.Caption));
+  findChild<QGroupBox*>("Frame1")->setTitle(Q(ed_.Frame1));
+  findChild<QLabel*>("Label2")->setText(Q(ed_.Label2));
+  for (int i : FrmDTMF_Core::kLists) {
+    const auto& view = ed_.ComboBox1[static_cast<std::size_t>(i)];
+    QComboBox* box = lists_[static_cast<std::size_t>(i)];
+    if (listRevs_[static_cast<std::size_t>(i)] != view.itemsRev || box->count() != static_cast<int>(view.items.size())) {
+      box->clear();
+      for (const auto& s : view.items) box->addItem(Q(s));
+      listRevs_[static_cast<std::size_t>(i)] = view.itemsRev;
+    }
+    box->setCurrentIndex(view.index);
+    listLabels_[static_cast<std::size_t>(i)]->setText(Q(ed_.Label4[static_cast<std::size_t>(i)]));
+  }
+  listLabels_[4]->setText(Q(ed_.Label4[4]));
+  if (text3_->text() != Q(ed_.Text3)) text3_->setText(Q(ed_.Text3));
+  for (int i = 0; i < FrmDTMF_Core::kCodeBoxes; ++i) {
+    QLineEdit* box = boxes_[static_cast<std::size_t>(i)];
+    const QString t = Q(ed_.TextBox1[static_cast<std::size_t>(i)]);
+    if (box->text() != t) box->setText(t);
+    boxLabels_[static_cast<std::size_t>(i)]->setText(Q(ed_.Label3[static_cast<std::size_t>(i)]));
+  }
+  for (int k = 0; k < 2; ++k) {
+    checks_[static_cast<std::size_t>(k)]->setText(Q(ed_.CheckBox1[static_cast<std::size_t>(k)].caption));
+    checks_[static_cast<std::size_t>(k)]->setChecked(ed_.CheckBox1[static_cast<std::size_t>(k)].ticked);
+  }
+  special_->setText(Q(ed_.CommandSpecial));
+  special_->setEnabled(ed_.SpecialAvailable());
+  ok_->setText(Q(ed_.CommandOK));
+  cancel_->setText(Q(ed_.CommandCANCEL));
+  mirroring_ = false;
+}
+
+int FrmDTMF::BoxOf(const QObject* o) const {
+  for (std::size_t i = 0; i < boxes_.size(); ++i)
+    if (boxes_[i] == o) return static_cast<int>(i);
+  return -1;
+}
+
+void FrmDTMF::Edited(QLineEdit* box, const QString& text) {
+  const int i = BoxOf(box);
+  const std::string& kept = i >= 0 ? ed_.SetCodeText(i, text.toStdString()) : ed_.SetText3(text.toStdString());
+  SignalWidgets::PutBack(box, Q(kept));
+}
+
+void FrmDTMF::Ok() {
+  if (ed_.CommandOK_Click()) {
+    accept();
+    return;
+  }
+  if (ed_.FocusBox >= 0) boxes_[static_cast<std::size_t>(ed_.FocusBox)]->setFocus(Qt::OtherFocusReason);
+}
+
+bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
+  const int i = BoxOf(watched);
+  const bool isText3 = watched == text3_;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (i >= 0) {
+        ed_.TextBox1_GotFocus(i);
+        special_->setEnabled(ed_.SpecialAvailable());
+      }
+      if (i >= 0 || isText3) QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
+      if (widget) EditorHooks::HelpForControl(widget);
+      break;
+    case QEvent::FocusOut:
+      if (isText3 && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
+        ed_.Text3_LostFocus();
+        Mirror();
+      }
+      break;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (i >= 0 || isText3 || qobject_cast<QComboBox*>(watched))) {
+        focusNextChild();
+        return true;
+      }
+      if (i >= 0 || isText3)
+        return SignalWidgets::FilterKey(static_cast<QLineEdit*>(watched), key,
+                                        i >= 0 ? &FrmDTMF_Core::TextBox1_KeyPress : &FrmDTMF_Core::Text3_KeyPress,
+                                        [this, watched](const QString& t) { Edited(static_cast<QLineEdit*>(watched), t); });
+      break;
+    }
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void FrmDTMF::ShowModal(QWidget* parent) {
+  FrmDTMF dialog(parent);
+  dialog.exec();
+}

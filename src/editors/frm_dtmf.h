@@ -1,0 +1,48 @@
+#pragma once
+// The DTMF editor FrmDTMF: a modal dialog that mirrors FrmDTMF_Core (signalling/dtmf_editor.h).
+// Controls keep the form's names as objectName: "ComboBox1_2", "Text3", "TextBox1_0" ..
+// "TextBox1_19", "CheckBox1_0", "CheckBox1_1", "CommandSpecial", "CommandOK", "CommandCANCEL".
+#include <QDialog>
+#include <array>
+
+#include "signalling/dtmf_editor.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class FrmDTMF final : public QDialog {
+ public:
+  explicit FrmDTMF(QWidget* parent = nullptr);
+
+  FrmDTMF_Core& Rules() { return ed_; }
+  // Copies the editor's state into the widgets.
+  void Mirror();
+
+  // Shows the editor modally over the main window.
+  static void ShowModal(QWidget* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Build();
+  void Edited(QLineEdit* box, const QString& text);
+  void Ok();
+  int BoxOf(const QObject* o) const;
+
+  FrmDTMF_Core ed_;
+  std::array<QComboBox*, 15> lists_{};
+  std::array<QLabel*, 15> listLabels_{};
+  std::array<QLineEdit*, FrmDTMF_Core::kCodeBoxes> boxes_{};
+  std::array<QLabel*, FrmDTMF_Core::kCodeBoxes> boxLabels_{};
+  std::array<QCheckBox*, 2> checks_{};
+  std::array<uint32_t, 15> listRevs_{};
+  QLineEdit* text3_ = nullptr;
+  QPushButton* special_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  bool mirroring_ = false;
+};

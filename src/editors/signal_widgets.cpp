@@ -1,0 +1,57 @@
+#include "editors/signal_widgets.h"
+
+#include <QBoxLayout>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace SignalWidgets {
+
+void GuardBox(QLineEdit* box) { box->setAttribute(Qt::WA_InputMethodEnabled, false); }
+
+bool FilterKey(QLineEdit* box, QKeyEvent* key, int32_t (*filter)(int32_t),
+               const std::function<void(const QString&)>& edited) {
+  if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+    return true;
+  // Shortcuts (Ctrl+A and the like) are no characters: the box handles them.
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString t = key->text();
+  if (t.isEmpty() || t.at(0).unicode() < 32) return false;
+  const int32_t code = t.size() == 1 ? static_cast<int32_t>(t.at(0).unicode()) : 0x10000;
+  const int32_t r = filter(code);
+  if (r <= 0) return true;
+  if (r == code) return false;
+  box->insert(QString(QChar(static_cast<char16_t>(r))));
+  edited(box->text());
+  return true;
+}
+
+void PutBack(QLineEdit* box, const QString& kept) {
+  if (box->text() == kept) return;
+  const int pos = std::min(box->cursorPosition(), static_cast<int>(kept.size()));
+  box->setText(kept);
+  box->setCursorPosition(pos);
+}
+
+void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel) {
+  auto* buttons = new QHBoxLayout;
+  ok = new QPushButton;
+  ok->setObjectName("CommandOK");
+  ok->setAutoDefault(false);
+  cancel = new QPushButton;
+  cancel->setObjectName("CommandCANCEL");
+  cancel->setAutoDefault(false);
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  root->addLayout(buttons);
+}
+
+bool IsLeaving(const QFocusEvent* e) {
+  return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace SignalWidgets
