@@ -8,6 +8,7 @@
 #include "editors/editor_hooks.h"
 #include "editors/frm_list_editor.h"
 #include "editors/frm_x_ch.h"
+#include "editors/frm_x_zone.h"
 #include "lists/redraw.h"
 
 namespace EditorCommands {
@@ -24,6 +25,8 @@ void Register(frmMain& w) {
   w.RegisterEditor(0, [](QWidget* parent, int, int row) { ChannelEditorWindows::OpenChannel(parent, row); });
   for (int kind : {1, 4, 7, 9, 10, 11, 12, 13, 16, 18})
     w.RegisterEditor(kind, [](QWidget* parent, int k, int row) { RecordEditorWindows::Open(parent, k, row); });
+  for (int kind : {2, 3, 6, 8, 19})
+    w.RegisterEditor(kind, [](QWidget* parent, int k, int row) { ZoneEditorWindows::Open(parent, k, row); });
   w.SetCommand("MnuToolDefaultCH", [&w] { ChannelEditorWindows::OpenDefaultChannel(&w); });
   w.SetCommand("MnuToolZoneHide", [&w] { ChannelEditorWindows::OpenZoneHide(&w); });
   w.SetCommand("MnuToolChannelalias", [&w] { ChannelEditorWindows::OpenChannelAlias(&w); });

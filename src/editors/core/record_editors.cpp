@@ -16,13 +16,7 @@ namespace {
 
 using TextRules::Keys;
 
-// A fixed-width field written as the text and one zero character, blank-padded.
-template <std::size_t N>
-void StoreWithNul(FixedText<N>& field, const std::string& text) {
-  std::u16string u = Utf::ToU16(text);
-  u.push_back(u'\0');
-  field.Set(std::u16string_view(u));
-}
+using TextRules::StoreWithNul;
 
 std::string Trim(std::string_view s) {
   std::size_t a = 0, b = s.size();

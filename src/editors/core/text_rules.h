@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fixed_text.h"
+
 namespace TextRules {
 
 // Which characters a number box takes.
@@ -39,5 +41,14 @@ std::string OneByteChars(std::string_view text);
 
 // The number of bytes the text takes in the system's ANSI code page.
 int ByteLength(std::string_view text);
+
+// Writes a fixed-width record field as the text followed by one zero character, blank-padded
+// (a text of the full width loses its zero character, a longer one is cut).
+template <std::size_t N>
+void StoreWithNul(FixedText<N>& field, std::string_view text) {
+  std::u16string u = Utf::ToU16(text);
+  u.push_back(u'\0');
+  field.Set(std::u16string_view(u));
+}
 
 }  // namespace TextRules
