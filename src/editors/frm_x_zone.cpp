@@ -242,10 +242,11 @@ void MemberPanelWidget::Run(void (MemberEditor::*action)()) {
 Frm_MemberEditor::Frm_MemberEditor(std::unique_ptr<MemberEditor> editor, QWidget* parent)
     : Frm_ListEditor(std::move(editor), parent), member_(static_cast<MemberEditor*>(&Editor())) {
   QFormLayout* form = TakeForm(this);
-  auto* content = new QWidget;
+  // Everything stays inside the dialog while it is rearranged, so that it is found by name.
+  auto* content = new QWidget(this);
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
-  panel_ = new MemberPanelWidget(*member_);
+  panel_ = new MemberPanelWidget(*member_, content);
   panel_->Changed = [this] { Mirror(); };
   for (QTreeView* v : {panel_->View(0), panel_->View(1)}) v->installEventFilter(this);
   TagLists(this, *member_);
@@ -257,7 +258,7 @@ Frm_MemberEditor::Frm_MemberEditor(std::unique_ptr<MemberEditor> editor, QWidget
     // The option lists sit with the panel in Frame1, two pairs a row.
     content->setObjectName("Frame23");
     column->addLayout(form);
-    frame1_ = new QWidget;
+    frame1_ = new QWidget(content);
     frame1_->setObjectName("Frame1");
     auto* inner = new QVBoxLayout(frame1_);
     inner->setContentsMargins(0, 0, 0, 0);
@@ -335,7 +336,7 @@ Frm_X_ZONE_BARS::Frm_X_ZONE_BARS(QWidget* parent)
       fence_(static_cast<Frm_X_ZONE_BARS_Core*>(&Editor())) {
   QFormLayout* form = TakeForm(this);
   TagLists(this, *fence_);
-  tabs_ = new QTabWidget;
+  tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
   tabs_->setProperty("tag", "ddd.mm.mm");
   const char* pages[2][6] = {{"ComboBox1_9", "TextBox1_7", "ComboBox1_10", "ComboBox1_11", "TextBox1_8", "ComboBox1_12"},
@@ -343,7 +344,7 @@ Frm_X_ZONE_BARS::Frm_X_ZONE_BARS(QWidget* parent)
   const char* captions[2] = {"ddd.mm.mm", "ddd.ddddd"};
   QList<QWidget*> chain{findChild<QComboBox*>("ComboBox1_0"), findChild<QComboBox*>("ComboBox1_1"), tabs_};
   for (int p : {0, 1}) {
-    auto* page = new QWidget;
+    auto* page = new QWidget(tabs_);
     page->setObjectName(QString("SSTab1_%1").arg(p));
     auto* pageForm = new QFormLayout(page);
     for (const char* name : pages[p]) {
@@ -362,7 +363,7 @@ Frm_X_ZONE_BARS::Frm_X_ZONE_BARS(QWidget* parent)
     fence_->SSTab1_Click(tab);
     Mirror();
   });
-  auto* content = new QWidget;
+  auto* content = new QWidget(this);
   content->setObjectName("Frame23");
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);

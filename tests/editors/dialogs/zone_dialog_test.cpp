@@ -237,8 +237,9 @@ TEST_F(ZoneDialogTest, EveryControlOfTheseEditorsIsReachedByTab) {
       const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
                            qobject_cast<QPushButton*>(w) || qobject_cast<QTreeView*>(w) ||
                            qobject_cast<QCheckBox*>(w);
-      if (control && w->isVisibleTo(d.get()) && w->isEnabled() && !w->objectName().isEmpty())
+      if (control && w->isVisibleTo(d.get()) && w->isEnabled() && !w->objectName().isEmpty()) {
         EXPECT_TRUE(reached.count(w)) << w->objectName().toStdString();
+      }
     }
     d->close();
   }
