@@ -31,6 +31,8 @@ QFormLayout* TakeForm(QDialog* d) {
   auto* form = static_cast<QFormLayout*>(root->itemAt(0)->layout());
   root->removeItem(form);
   form->setParent(nullptr);
+  // The stretch below the form gives way to the scroll area that takes the form's place.
+  if (QLayoutItem* stretch = root->itemAt(0); stretch && stretch->spacerItem()) delete root->takeAt(0);
   return form;
 }
 
@@ -105,11 +107,12 @@ QVariant MemberListModel::headerData(int section, Qt::Orientation orientation, i
   return section == 0 ? QStringLiteral("ID") : QStringLiteral("Name");
 }
 
-void MemberListModel::Refresh() {
-  if (rev_ == list_.rev) return;
+bool MemberListModel::Refresh() {
+  if (rev_ == list_.rev) return false;
   beginResetModel();
   rev_ = list_.rev;
   endResetModel();
+  return true;
 }
 
 // ---- the panel --------------------------------------------------------------------------------
@@ -184,10 +187,10 @@ MemberPanelWidget::MemberPanelWidget(MemberEditor& editor, QWidget* parent) : QW
     connect(order[i], &QPushButton::clicked, this, [this, i] {
       Pull();
       ed_.Command_Order_Click(i);
-      Show();
+      Show(true);
     });
   Chain({views_[0], order[4], order[5], in, out, views_[1], order[0], order[1], order[2], order[3]});
-  Show();
+  Show(true);
 }
 
 void MemberPanelWidget::Pull() {
@@ -201,11 +204,12 @@ void MemberPanelWidget::Pull() {
   }
 }
 
-void MemberPanelWidget::Show() {
+void MemberPanelWidget::Show(bool selection) {
   const MemberPanel::List* lists[2] = {&ed_.Panel.Available, &ed_.Panel.Members};
   for (int i : {0, 1}) {
     headings_[i]->setText(Q(ed_.Label3[static_cast<std::size_t>(i)].text));
-    models_[i]->Refresh();
+    // The person's selection stands until the rows change or an operation ran.
+    if (!models_[i]->Refresh() && !selection) continue;
     const MemberPanel::List& l = *lists[i];
     QItemSelection sel;
     for (int r = 0; r < l.Count();) {
@@ -233,7 +237,7 @@ void MemberPanelWidget::Show() {
 void MemberPanelWidget::Run(void (MemberEditor::*action)()) {
   Pull();
   (ed_.*action)();
-  Show();
+  Show(true);
   if (Changed) Changed();
 }
 

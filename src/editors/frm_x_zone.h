@@ -28,8 +28,8 @@ class MemberListModel final : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  // Shows the rows again when they changed since the last call.
-  void Refresh();
+  // Shows the rows again when they changed since the last call; true when it did.
+  bool Refresh();
 
  private:
   const MemberPanel::List& list_;
@@ -42,8 +42,9 @@ class MemberPanelWidget final : public QWidget {
   explicit MemberPanelWidget(MemberEditor& editor, QWidget* parent = nullptr);
   // The person's selection and current rows into the panel.
   void Pull();
-  // The panel's rows, selection, current rows and headings onto the screen.
-  void Show();
+  // The panel's rows and headings onto the screen, with the panel's selection and current
+  // rows where the rows changed, or everywhere when `selection` is set.
+  void Show(bool selection = false);
   // The action of a button, with the lists read before and shown after.
   void Run(void (MemberEditor::*action)());
   QTreeView* View(int i) const { return views_[i]; }

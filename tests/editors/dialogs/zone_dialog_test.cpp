@@ -93,8 +93,9 @@ TEST_F(ZoneDialogTest, AZoneBuiltByInReorderedWithSidesChosenIsStoredInScreenOrd
   OpenAndDrive(2, 3, [](QWidget* d) {
     EXPECT_EQ(d->objectName(), "Frm_X_Zone");
     EXPECT_EQ(Find<QLineEdit>(d, "TextBox1_1")->text(), "Zone 1");
-    TypeAndLeave(d, "TextBox1_1", "Harbour");
     SelectRows(d, "ListView1_0", {2, 4, 7});
+    // Typing elsewhere leaves the selection as the person made it.
+    TypeAndLeave(d, "TextBox1_1", "Harbour");
     Click(d, "CommandIn");
     EXPECT_EQ(Shown(d, "ListView1_1"), (std::vector<int>{2, 4, 7}));
     EXPECT_EQ(Shown(d, "ListView1_0"), (std::vector<int>{1, 3, 5, 6, 8}));
