@@ -49,11 +49,16 @@ void MoveRow(QFormLayout* from, QWidget* field, QFormLayout* to) {
   delete taken.fieldItem;
 }
 
-// The quick-help key of every list, so that the help follows the focus.
+// The quick-help key of every list, so that the help follows the focus; a list of names is
+// wide enough to tell them apart, empty or not.
 void TagLists(QWidget* d, const ListEditorFrame& ed) {
-  for (const ListEditorFrame::List& l : ed.Combo1)
-    if (!l.tag.empty())
-      if (auto* box = d->findChild<QComboBox*>(Q(l.objectName))) box->setProperty("tag", Q(l.tag));
+  for (const ListEditorFrame::List& l : ed.Combo1) {
+    auto* box = d->findChild<QComboBox*>(Q(l.objectName));
+    if (!box) continue;
+    if (!l.tag.empty()) box->setProperty("tag", Q(l.tag));
+    box->setMinimumContentsLength(12);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  }
 }
 
 bool IsTaggedFocus(QObject* watched, QEvent* event) {
@@ -399,7 +404,11 @@ bool HasEditor(int kind) { return kind == 2 || kind == 3 || kind == 6 || kind ==
 std::unique_ptr<Frm_ListEditor> Make(int kind, QWidget* parent) {
   if (auto member = ZoneEditors::Make(kind)) return std::make_unique<Frm_MemberEditor>(std::move(member), parent);
   if (kind == 8) return std::make_unique<Frm_X_ZONE_BARS>(parent);
-  if (kind == 19) return std::make_unique<Frm_ListEditor>(RoamFenceEditors::Make(19), parent);
+  if (kind == 19) {
+    auto d = std::make_unique<Frm_ListEditor>(RoamFenceEditors::Make(19), parent);
+    TagLists(d.get(), d->Editor());
+    return d;
+  }
   return nullptr;
 }
 

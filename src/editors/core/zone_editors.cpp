@@ -61,6 +61,17 @@ void MemberEditor::Command_Order_Click(int i) {
   if (PanelEnabled) Panel.Command_Order(i);
 }
 
+MemberEditor::NameCheck MemberEditor::CheckNameAndMembers(std::string& name) const {
+  // The empty test is on the text as typed: a name of blanks is a name.
+  if (Text1[0].text.empty() || Panel.Members.Count() == 0) return NameCheck::OutOfUse;
+  name = BoxText(0);
+  if (!Mod_Show_CBL::IsNameUnique(Index(), Kind, name)) {
+    Message(99000);
+    return NameCheck::Refused;
+  }
+  return NameCheck::Free;
+}
+
 ChannelChoice ChannelCombo::Choice(const ListEditorFrame::List& list, const std::vector<int32_t>& values) {
   if (list.index < 0 || list.index >= static_cast<int>(list.items.size()) ||
       list.index >= static_cast<int>(values.size()))
@@ -157,14 +168,12 @@ void Frm_X_Zone_Core::Text1_GotFocus(int i) {
 bool Frm_X_Zone_Core::SaveRecord() {
   const int e = Index();
   Zone& z = Data.Zones[static_cast<std::size_t>(e)];
-  if (Text1[0].text.empty() || Panel.Members.Count() == 0) {
+  std::string name;
+  const NameCheck check = CheckNameAndMembers(name);
+  if (check == NameCheck::Refused) return false;
+  if (check == NameCheck::OutOfUse) {
     z.Valid = 0;
   } else {
-    const std::string name = BoxText(0);
-    if (!Mod_Show_CBL::IsNameUnique(e, 2, name)) {
-      Message(99000);
-      return false;
-    }
     z.ZoneHide = Check1.ticked ? 1 : 0;
     TextRules::StoreWithNul(z.ZoneName, name);
     Panel.Store(z.CH_Count, z.CH_Index);
@@ -204,15 +213,10 @@ void Frm_X_RomaZone_Core::Text1_GotFocus(int i) {
 bool Frm_X_RomaZone_Core::SaveRecord() {
   const int e = Index();
   RomaZone& z = Data.RomaZones[static_cast<std::size_t>(e)];
-  if (Text1[0].text.empty() || Panel.Members.Count() == 0) {
-    z.Valid = 0;
-    return true;
-  }
-  const std::string name = BoxText(0);
-  if (!Mod_Show_CBL::IsNameUnique(e, 6, name)) {
-    Message(99000);
-    return false;
-  }
+  std::string name;
+  const NameCheck check = CheckNameAndMembers(name);
+  if (check == NameCheck::OutOfUse) z.Valid = 0;
+  if (check != NameCheck::Free) return check == NameCheck::OutOfUse;
   TextRules::StoreWithNul(z.Name, name);
   Panel.Store(z.RomaCH_Count, z.RomaCH_Index);
   z.Valid = 1;

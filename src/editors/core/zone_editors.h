@@ -32,6 +32,10 @@ class MemberEditor : public ListEditorFrame {
   void ShowCaption() override;
   // What follows an In or Out that ran.
   virtual void AfterInOut() {}
+  // The zone and roaming zone rule: without a name or members the record goes out of use;
+  // a name another record in use bears is refused (its message shown).
+  enum class NameCheck { OutOfUse, Refused, Free };
+  NameCheck CheckNameAndMembers(std::string& name) const;
 
  private:
   int availableText_, memberText_;
