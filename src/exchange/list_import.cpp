@@ -166,15 +166,8 @@ void ClearImportList(int listType) {
       for (std::size_t i = 0; i < d.Persons.size(); ++i) { d.Persons[i].ID = static_cast<int16_t>(i + 1); d.Persons[i].Valid = 0; }
       break;
     case 2:
+      ModInitData::FreeZones(d.Zones, ModInitData::TextClear::Blanks);
       for (std::size_t i = 0; i < d.Zones.size(); ++i) {
-        Zone& z = d.Zones[i];
-        z.ID = static_cast<int16_t>(i + 1);
-        z.Valid = 0;
-        z.CH_Count = 0;
-        z.CH_Index.fill(-1);
-        z.CurWorkCH = 0;
-        z.CurWorkCH_Sub = 1;
-        ClearText(z.ZoneName);
         r.Zones[i].CurCHName.clear();
         r.Zones[i].SubCHName.clear();
         r.Zones[i].CurCHRx = r.Zones[i].CurCHTx = r.Zones[i].SubCHRx = r.Zones[i].SubCHTx = -1;
@@ -218,68 +211,27 @@ void ClearImportList(int listType) {
       }
       break;
     case 15: ImportData_RX_Contacts().Clear(); break;
-    case 6:
-      for (std::size_t i = 0; i < d.PreSMSs.size(); ++i) {
-        d.PreSMSs[i].ID = static_cast<int16_t>(i + 1);
-        d.PreSMSs[i].Valid = 0;
-        d.PreSMSs[i].NoteAdd = static_cast<int16_t>(i);
-      }
-      break;
-    case 7:
-      for (std::size_t i = 0; i < d.FMs.size(); ++i) {
-        d.FMs[i].ID = static_cast<int16_t>(i + 1);
-        d.FMs[i].Valid = 0;
-        d.FMs[i].Scan = 0;
-      }
-      break;
+    case 6: ModInitData::FreePreSMSs(d.PreSMSs); break;
+    case 7: ModInitData::FreeFMs(d.FMs); break;
     case 8:
+      ModInitData::FreeGCalls(d.GCalls, ModInitData::TextClear::Blanks);
       for (std::size_t i = 0; i < d.GCalls.size(); ++i) {
-        GCall_List& g = d.GCalls[i];
-        g.ID = static_cast<int16_t>(i + 1);
-        g.Valid = 0;
-        g.G_Count = 0;
-        ClearText(g.G_Name);
-        g.G_Call.fill(-1);
         for (auto& n : r.GCalls[i].MemberNames) n.clear();
         r.GCalls[i].MemberIds.fill(-1);
       }
       break;
     case 9:
-      for (std::size_t i = 0; i < d.Tone5Infos.size(); ++i) {
-        Tone5Info& t = d.Tone5Infos[i];
-        t.ID = static_cast<int16_t>(i + 1);
-        t.Valid = 0;
-        t.CodeType = 0;
-        t.ToneSet = 0;
-        t.ToneCount = 0;
-        t.ToneLong = 70;
-        ClearText(t.Tones);
-        ClearText(t.ToneShow);
-      }
+      ModInitData::FreeTone5Codes(d.Tone5Infos, ModInitData::TextClear::Blanks);
+      for (Tone5Info& t : d.Tone5Infos) ClearText(t.ToneShow);
       break;
-    case 10:
-      for (std::size_t i = 0; i < d.Tone2Infs.size(); ++i) {
-        tone2inf& t = d.Tone2Infs[i];
-        t.ID = static_cast<int16_t>(i + 1);
-        t.Valid = 0;
-        t.FirstTone = 0;
-        t.SecondTone = 0;
-        ClearText(t.ToneShow);
-      }
-      break;
+    case 10: ModInitData::FreeTone2Codes(d.Tone2Infs, ModInitData::TextClear::Blanks); break;
     case 11:
       for (DTMFCode& c : d.DTMFEncInfos) { ClearText(c.Code); c.Length = 0; }
       break;
     case 12:
       for (QiuckCall& q : d.QuickCalls) q = QiuckCall{0, 0};
       break;
-    case 13:
-      for (std::size_t i = 0; i < d.StatusInfos.size(); ++i) {
-        d.StatusInfos[i].Valid = 0;
-        d.StatusInfos[i].ID = static_cast<int16_t>(i + 1);
-        ClearText(d.StatusInfos[i].Content);
-      }
-      break;
+    case 13: ModInitData::FreeStatusMessages(d.StatusInfos, ModInitData::TextClear::Blanks); break;
     case 14:
       for (std::size_t i = 0; i < d.OneKeys_.size(); ++i) {
         ModInitData::ResetOneKey(d.OneKeys_[i], i);

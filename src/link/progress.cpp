@@ -12,10 +12,20 @@ int32_t ProgressItem = 0;
 bool ProgressShown = false;
 std::string ProgressCaption;
 std::array<int32_t, 2> ProgressBarValue{};
+std::chrono::milliseconds MinRepaintInterval{50};
 
 namespace {
 
 ProgressView* g_view = nullptr;
+std::chrono::steady_clock::time_point g_lastRepaint{};
+
+// Lets the window repaint unless it did so less than MinRepaintInterval ago.
+void Repaint() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - g_lastRepaint < MinRepaintInterval) return;
+  g_lastRepaint = now;
+  UI::Yield();
+}
 
 bool InDeclaredPhase() { return ProgressPhase >= 0 && ProgressPhase < ProgressPhaseCount; }
 
@@ -68,6 +78,8 @@ void BeginShow_Progress(const std::string& caption) {
   ProgressBarValue = {0, 0};
   ProgressCaption = caption;
   ProgressShown = true;
+  // The window has just been drawn: the first repaint may come at once all the same.
+  g_lastRepaint = std::chrono::steady_clock::now() - MinRepaintInterval;
   if (g_view) g_view->Show(caption);
 }
 
@@ -79,8 +91,8 @@ void ProgressUpdate(int level) {
   } else if (level == 1) {
     if (!InDeclaredPhase()) return;
     const int32_t items = ProgressPhaseItems[ProgressPhase];
-    // One repaint per change of the lower bar keeps hundreds of thousands of items cheap.
-    if (SetBar(1, ClampValue(Percent(ProgressItem, items), 0, 100)) && ProgressShown) UI::Yield();
+    // At most one repaint per change of the lower bar keeps hundreds of thousands of items cheap.
+    if (SetBar(1, ClampValue(Percent(ProgressItem, items), 0, 100)) && ProgressShown) Repaint();
   }
 }
 

@@ -13,6 +13,7 @@
 // ProgressView, and everything a window shows is also kept here (ProgressCaption,
 // ProgressBarValue) so that a window can be drawn from this state alone.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,11 @@ extern int32_t ProgressPhaseCount;  // phases declared
 extern int32_t ProgressPhase;       // current phase, from 0
 extern int32_t ProgressItem;        // items reported in the current phase
 extern bool ProgressShown;          // the window is on screen
+
+// The shortest time between two repaints while items are counted: a bar still takes every
+// whole-percent change, but the window is repainted at most this often, so a long run spends
+// its time on the work rather than on drawing (20 repaints a second are smooth enough).
+extern std::chrono::milliseconds MinRepaintInterval;
 
 // What the window shows: the caption and the two bars (0 phases, 1 items).
 extern std::string ProgressCaption;

@@ -119,8 +119,9 @@ void InitTone5Data() {
   for (std::size_t i = 0; i < 16; ++i) t.CurTone5DefineTS[i] = kCustom[i];
 }
 
-void FreeTone5Codes(CodeplugData& d) {
-  auto& info = d.DataHead.Tone5SetData.Info;
+void FreeTone5Codes(CodeplugData& d) { FreeTone5Codes(d.DataHead.Tone5SetData.Info, TextClear::ZeroThenBlanks); }
+
+void FreeTone5Codes(std::span<Tone5Info> info, TextClear text) {
   for (std::size_t i = 0; i < info.size(); ++i) {
     Tone5Info& e = info[i];
     e.ID = static_cast<int16_t>(i + 1);
@@ -129,7 +130,7 @@ void FreeTone5Codes(CodeplugData& d) {
     e.ToneSet = 0;
     e.ToneCount = 0;
     e.ToneLong = 70;
-    Empty(e.Tones);
+    Clear(e.Tones, text);
   }
 }
 
@@ -171,8 +172,9 @@ void InitTone2Data() {
   FreeTone2Decodes(Data, TextClear::Blanks);
 }
 
-void FreeTone2Codes(CodeplugData& d, TextClear text) {
-  auto& inf = d.DataHead.Tone2SetData.Inf;
+void FreeTone2Codes(CodeplugData& d, TextClear text) { FreeTone2Codes(d.DataHead.Tone2SetData.Inf, text); }
+
+void FreeTone2Codes(std::span<tone2inf> inf, TextClear text) {
   for (std::size_t i = 0; i < inf.size(); ++i) {
     tone2inf& e = inf[i];
     e.ID = static_cast<int16_t>(i + 1);
@@ -494,8 +496,9 @@ void ResetOneKey(OneKeys& key, std::size_t k) {
   key.Content_Index = -1;
 }
 
-void FreeStatusMessages(CodeplugData& d, TextClear text) {
-  auto& list = d.DataHead.StatusInfoList;
+void FreeStatusMessages(CodeplugData& d, TextClear text) { FreeStatusMessages(d.DataHead.StatusInfoList, text); }
+
+void FreeStatusMessages(std::span<StatusInformation> list, TextClear text) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     StatusInformation& s = list[i];
     s.Valid = 0;
@@ -553,9 +556,11 @@ void InitPersons(CodeplugData& d) { FreeWithIds(d.Persons); }
 
 void InitZones() { InitZones(Data, TextClear::Blanks); }
 
-void InitZones(CodeplugData& d, TextClear text) {
-  for (std::size_t i = 0; i < d.Zones.size(); ++i) {
-    Zone& z = d.Zones[i];
+void InitZones(CodeplugData& d, TextClear text) { FreeZones(d.Zones, text); }
+
+void FreeZones(std::span<Zone> zones, TextClear text) {
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    Zone& z = zones[i];
     z.ID = static_cast<int16_t>(i + 1);
     z.Valid = 0;
     z.CH_Count = 0;
@@ -626,16 +631,20 @@ void InitMessages() {
   FreePreSMSs(Data);
 }
 
-void FreePreSMSs(CodeplugData& d) {
-  FreeWithIds(d.PreSMSs);
-  for (std::size_t i = 0; i < d.PreSMSs.size(); ++i) d.PreSMSs[i].NoteAdd = static_cast<int16_t>(i);
+void FreePreSMSs(CodeplugData& d) { FreePreSMSs(d.PreSMSs); }
+void FreePreSMSs(std::span<SMSData> list) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    list[i].ID = static_cast<int16_t>(i + 1);
+    list[i].Valid = 0;
+    list[i].NoteAdd = static_cast<int16_t>(i);
+  }
 }
 
 namespace {
 // FM and air-band channels: all free with scan off ...
-template <class R, std::size_t N>
-void FreeBroadcastList(std::array<R, N>& list) {
-  for (std::size_t i = 0; i < N; ++i) {
+template <class R>
+void FreeBroadcastList(std::span<R> list) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
     list[i].ID = static_cast<int16_t>(i + 1);
     list[i].Valid = 0;
     list[i].Scan = 0;
@@ -646,7 +655,7 @@ void FreeBroadcastList(std::array<R, N>& list) {
 // at the given frequency.
 template <class R, std::size_t N>
 void InitBroadcastList(std::array<R, N>& list, double fre) {
-  FreeBroadcastList(list);
+  FreeBroadcastList(std::span<R>(list));
   list[0].RxFre = fre;
   list[0].Scan = 1;
   list[0].Valid = 1;
@@ -658,16 +667,19 @@ void InitBroadcastList(std::array<R, N>& list, double fre) {
 
 void InitFMs() { InitBroadcastList(Data.FMs, 88.0); }
 void InitAMs() { InitBroadcastList(Data.AMs, 108.0); }
-void FreeFMs(CodeplugData& d) { FreeBroadcastList(d.FMs); }
-void FreeAMs(CodeplugData& d) { FreeBroadcastList(d.AMs); }
+void FreeFMs(CodeplugData& d) { FreeFMs(d.FMs); }
+void FreeFMs(std::span<Fmdata> fms) { FreeBroadcastList(fms); }
+void FreeAMs(CodeplugData& d) { FreeBroadcastList(std::span<AMData>(d.AMs)); }
 
 void InitList52() { FreeWithIds(Data.List52); }
 
 void InitGCalls() { InitGCalls(Data, TextClear::Blanks); }
 
-void InitGCalls(CodeplugData& d, TextClear text) {
-  for (std::size_t i = 0; i < d.GCalls.size(); ++i) {
-    GCall_List& g = d.GCalls[i];
+void InitGCalls(CodeplugData& d, TextClear text) { FreeGCalls(d.GCalls, text); }
+
+void FreeGCalls(std::span<GCall_List> lists, TextClear text) {
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    GCall_List& g = lists[i];
     g.ID = static_cast<int16_t>(i + 1);
     g.Valid = 0;
     Clear(g.G_Name, text);

@@ -11,9 +11,17 @@
 // have been parsed first.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 struct CodeplugData;
 struct OneKeys;
+struct Zone;
+struct GCall_List;
+struct Tone5Info;
+struct tone2inf;
+struct StatusInformation;
+struct SMSData;
+struct Fmdata;
 
 namespace ModInitData {
 
@@ -91,6 +99,14 @@ void FreeStatusMessages(CodeplugData& d, TextClear text);
 void FreePreSMSs(CodeplugData& d);                      // also NoteAdd := position
 void FreeFMs(CodeplugData& d);                          // ID, Valid := 0, Scan := 0
 void FreeAMs(CodeplugData& d);
+// The same on one list of any codeplug or working copy.
+void FreeZones(std::span<Zone> zones, TextClear text);
+void FreeGCalls(std::span<GCall_List> lists, TextClear text);
+void FreeTone5Codes(std::span<Tone5Info> info, TextClear text);
+void FreeTone2Codes(std::span<tone2inf> inf, TextClear text);
+void FreeStatusMessages(std::span<StatusInformation> list, TextClear text);
+void FreePreSMSs(std::span<SMSData> list);
+void FreeFMs(std::span<Fmdata> fms);
 
 }  // namespace ModInitData
 

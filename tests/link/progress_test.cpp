@@ -28,10 +28,12 @@ class ProgressTest : public ::testing::Test {
     InitShow_Progress();
     ProgressPhaseItems.fill(0);
     previous_ = InstallView(&view_);
+    MinRepaintInterval = std::chrono::milliseconds(0);
   }
   void TearDown() override {
     EndShow_Progress();
     InstallView(previous_);
+    MinRepaintInterval = std::chrono::milliseconds(50);
   }
   void Start(std::initializer_list<int32_t> phases) {
     InitShow_Progress();
@@ -114,6 +116,17 @@ TEST_F(ProgressTest, RepaintsOnlyWhenTheLowerBarChanges) {
   EXPECT_TRUE(ProgressShown);
   Next_Show_Progress_Item();
   EXPECT_FALSE(ProgressShown);
+}
+
+TEST_F(ProgressTest, RepaintsAreSpacedButTheBarKeepsEveryPercent) {
+  MinRepaintInterval = std::chrono::hours(1);
+  Start({100000});
+  const int before = ui_.yields;
+  Items(50000);
+  // Only the first change is repainted within the interval; the bar still moved each time.
+  EXPECT_EQ(ui_.yields - before, 1);
+  EXPECT_EQ(ProgressBarValue[1], 50);
+  EXPECT_EQ(view_.calls.back(), "bar1=50");
 }
 
 TEST_F(ProgressTest, LeavingAPhaseEarly) {
