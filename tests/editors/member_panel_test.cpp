@@ -123,8 +123,11 @@ TEST_F(MemberPanelTest, OutMovesTheCurrentRowOnlyAndPicksTheNextCurrentRow) {
       if (m != c.out) want.push_back(m);
     EXPECT_EQ(Numbers(p.Members), want);
     EXPECT_NE(p.Available.Find(c.out), -1);
-    if (c.current == 0) EXPECT_EQ(p.Members.current, -1);
-    else EXPECT_EQ(p.Members.rows[static_cast<std::size_t>(p.Members.current)].n, c.current);
+    if (c.current == 0) {
+      EXPECT_EQ(p.Members.current, -1);
+    } else {
+      EXPECT_EQ(p.Members.rows[static_cast<std::size_t>(p.Members.current)].n, c.current);
+    }
   }
   Panel p(50, Source::Channels);
   p.FillAll();

@@ -36,7 +36,9 @@ TEST_F(RoamChannelEditorTest, ChecksRunInOrderEachWithItsMessageAndStoreNothing)
     ui.Clear();
     EXPECT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Refused) << c.message;
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{c.message});
-    if (c.focus >= 0) EXPECT_EQ(e->FocusBox, c.focus);
+    if (c.focus >= 0) {
+      EXPECT_EQ(e->FocusBox, c.focus);
+    }
     EXPECT_EQ(w, before);
   }
 }
