@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "image/codec_byte_fields.h"
+#include "image/codec_option_fields.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
@@ -13,7 +13,7 @@
 namespace ModComm {
 namespace {
 
-using namespace SignalCodec;
+using namespace SettingsFields;
 
 constexpr uint32_t kEncodeEntries = MemoryMap::k2ToneEncodes.address;  // 24 entries of 16 bytes
 constexpr uint32_t kEncodeBitmap = MemoryMap::k2ToneEncodeBits.address;   // 3 bytes
@@ -24,14 +24,14 @@ constexpr uint32_t kEncodeBytes = 16;
 constexpr uint32_t kDecodeBytes = 32;
 constexpr int k2TonePart = 7;
 
-constexpr std::array<ByteField<Tone2Data>, 7> kSettingsFields{{
-    {0x024C1299, &Tone2Data::Tone1},
-    {0x024C129A, &Tone2Data::Tone2},
-    {0x024C129B, &Tone2Data::LongTone},
-    {0x024C129C, &Tone2Data::Interval},
-    {0x024C129D, &Tone2Data::ResetTime},
-    {0x024C129E, &Tone2Data::Beep},
-    {0x024C129F, &Tone2Data::DecodeType},
+constexpr std::array<BasicField<Tone2Data>, 7> kSettingsFields{{
+    {kSettingsBlock + 0x9, Form::Byte, 0, 0, 0, Member<&Tone2Data::Tone1>},
+    {kSettingsBlock + 0xA, Form::Byte, 0, 0, 0, Member<&Tone2Data::Tone2>},
+    {kSettingsBlock + 0xB, Form::Byte, 0, 0, 0, Member<&Tone2Data::LongTone>},
+    {kSettingsBlock + 0xC, Form::Byte, 0, 0, 0, Member<&Tone2Data::Interval>},
+    {kSettingsBlock + 0xD, Form::Byte, 0, 0, 0, Member<&Tone2Data::ResetTime>},
+    {kSettingsBlock + 0xE, Form::Byte, 0, 0, 0, Member<&Tone2Data::Beep>},
+    {kSettingsBlock + 0xF, Form::Byte, 0, 0, 0, Member<&Tone2Data::DecodeType>},
 }};
 
 // Entry offsets.
@@ -52,9 +52,9 @@ void GetName(uint32_t address, FixedText<N>& field, uint32_t width) {
   field.Set(AnsiCharsWithEnd(Image().view().sub(address, width)));
 }
 
-void Encode2Tone(const Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& decodes) {
+void Encode2Tone(Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& decodes) {
   const bool marks = PartMarks(k2TonePart);
-  WriteByteFields<Tone2Data>(t, kSettingsFields);
+  SettingsFields::Encode<Tone2Data>(kSettingsFields, t);
 
   for (uint32_t e = 0; e < t.Inf.size(); ++e) {
     const tone2inf& inf = t.Inf[e];
@@ -84,7 +84,7 @@ void Encode2Tone(const Tone2Data& t, const std::array<Tone2_Decode, kTone2Decode
 }
 
 void DecodeSettings(Tone2Data& t, int& index) {
-  ReadByteFields<Tone2Data>(t, kSettingsFields);
+  SettingsFields::Decode<Tone2Data>(kSettingsFields, t);
   for (index = 0; index < static_cast<int>(t.Inf.size()); ++index) {
     const uint32_t e = static_cast<uint32_t>(index);
     tone2inf& inf = t.Inf[e];
@@ -128,7 +128,7 @@ double Tone2FromStored(uint16_t units) { return units / 10.0; }
 
 void SetCommDataBy2Tone() {
   try {
-    const Tone2Data copy = Data.DataHead.Tone2SetData;
+    Tone2Data copy = Data.DataHead.Tone2SetData;
     Encode2Tone(copy, Data.Tone2_Decodes);
   } catch (const std::exception&) {
     FailEncode("SetCommDataBy2ToneError");

@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "image/codec_byte_fields.h"
+#include "image/codec_option_fields.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
@@ -14,7 +14,7 @@
 namespace ModComm {
 namespace {
 
-using namespace SignalCodec;
+using namespace SettingsFields;
 
 constexpr uint32_t kEncodeIds = MemoryMap::k5ToneIds.address;   // 100 code entries of 32 bytes
 constexpr uint32_t kBitmap = MemoryMap::k5ToneIdBits.address;      // 13 bytes, one bit per encode ID
@@ -29,28 +29,28 @@ constexpr int kOwnIdDigits = 7;
 constexpr int kNameBytes = 7;
 constexpr int k5TonePart = 8;
 
-constexpr std::array<ByteField<Tone5Data>, 5> kHeadFields{{
-    {0x024C1020, &Tone5Data::Ptt_ID},
-    {0x024C1021, &Tone5Data::UncodeAck},
-    {0x024C1022, &Tone5Data::UncodeToneSet},
-    {0x024C1023, &Tone5Data::UncodeToneCount},
-    {0x024C1024, &Tone5Data::UncodeToneLong},
+constexpr std::array<BasicField<Tone5Data>, 5> kHeadFields{{
+    {kSettings, Form::Byte, 0, 0, 0, Member<&Tone5Data::Ptt_ID>},
+    {kSettings + 0x1, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeAck>},
+    {kSettings + 0x2, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeToneSet>},
+    {kSettings + 0x3, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeToneCount>},
+    {kSettings + 0x4, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeToneLong>},
 }};
 // EncodeDelay sits after FirstDelayAfterStop in the radio, not where the record has it.
-constexpr std::array<ByteField<Tone5Data>, 13> kTailFields{{
-    {0x024C102C, &Tone5Data::EndTM},
-    {0x024C102D, &Tone5Data::LockOutTM},
-    {0x024C102E, &Tone5Data::UncodeResetTime},
-    {0x024C102F, &Tone5Data::FirstDelay},
-    {0x024C1030, &Tone5Data::Beep},
-    {0x024C1031, &Tone5Data::ANI_InterChar},
-    {0x024C1032, &Tone5Data::StopTimeCode},
-    {0x024C1033, &Tone5Data::StopTime},
-    {0x024C1034, &Tone5Data::DecodeTime},
-    {0x024C1035, &Tone5Data::FirstDelayAfterStop},
-    {0x024C1036, &Tone5Data::EncodeDelay},
-    {0x024C1037, &Tone5Data::UncodeOptionBits},
-    {0x024C1038, &Tone5Data::UncodeOptionFlag},
+constexpr std::array<BasicField<Tone5Data>, 13> kTailFields{{
+    {kSettings + 0xC, Form::Byte, 0, 0, 0, Member<&Tone5Data::EndTM>},
+    {kSettings + 0xD, Form::Byte, 0, 0, 0, Member<&Tone5Data::LockOutTM>},
+    {kSettings + 0xE, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeResetTime>},
+    {kSettings + 0xF, Form::Byte, 0, 0, 0, Member<&Tone5Data::FirstDelay>},
+    {kSettings + 0x10, Form::Byte, 0, 0, 0, Member<&Tone5Data::Beep>},
+    {kSettings + 0x11, Form::Byte, 0, 0, 0, Member<&Tone5Data::ANI_InterChar>},
+    {kSettings + 0x12, Form::Byte, 0, 0, 0, Member<&Tone5Data::StopTimeCode>},
+    {kSettings + 0x13, Form::Byte, 0, 0, 0, Member<&Tone5Data::StopTime>},
+    {kSettings + 0x14, Form::Byte, 0, 0, 0, Member<&Tone5Data::DecodeTime>},
+    {kSettings + 0x15, Form::Byte, 0, 0, 0, Member<&Tone5Data::FirstDelayAfterStop>},
+    {kSettings + 0x16, Form::Byte, 0, 0, 0, Member<&Tone5Data::EncodeDelay>},
+    {kSettings + 0x17, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeOptionBits>},
+    {kSettings + 0x18, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeOptionFlag>},
 }};
 
 // Entry offsets.
@@ -69,10 +69,10 @@ std::u16string DigitsToCount(std::u16string_view tones, int count) {
 }
 
 void Encode5Tone(Tone5Data& t) {
-  WriteByteFields<Tone5Data>(t, kHeadFields);
+  SettingsFields::Encode<Tone5Data>(kHeadFields, t);
   const int ownDigits = std::min<int>(t.UncodeToneCount, kOwnIdDigits);
   for (int p = 0; p < kOwnIdDigits; ++p) PutByte(kOwnId + p, p < ownDigits ? DecDigit(t.UncodeTones2[p]) : 0);
-  WriteByteFields<Tone5Data>(t, kTailFields);
+  SettingsFields::Encode<Tone5Data>(kTailFields, t);
 
   for (uint32_t i = 0; i < t.CurTone5DefineTS.size(); ++i) PutWord(kToneTable + 2 * i, t.CurTone5DefineTS[i]);
 
@@ -96,7 +96,7 @@ void Encode5Tone(Tone5Data& t) {
 }
 
 void Decode5Tone(Tone5Data& t, int& n) {
-  ReadByteFields<Tone5Data>(t, kHeadFields);
+  SettingsFields::Decode<Tone5Data>(kHeadFields, t);
   // Each byte gives at least one character and the field holds seven, so bytes past the
   // seventh could never show.
   std::u16string own;
@@ -104,7 +104,7 @@ void Decode5Tone(Tone5Data& t, int& n) {
   for (int p = 0; p < ownDigits; ++p) own += Utf::ToU16(std::to_string(GetByte(kOwnId + p)));
   own.push_back(u'\0');
   t.UncodeTones2.Set(own);
-  ReadByteFields<Tone5Data>(t, kTailFields);
+  SettingsFields::Decode<Tone5Data>(kTailFields, t);
 
   for (n = 0; n < static_cast<int>(t.CurTone5DefineTS.size()); ++n) {
     const uint32_t at = kToneTable + 2 * static_cast<uint32_t>(n);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "image/codec_common.h"
+#include "image/codec_option_fields.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "image/memory_map.h"
@@ -13,38 +14,33 @@ namespace ModComm {
 
 namespace {
 
-using namespace Codec;
+using namespace SettingsFields;
 
 constexpr int kPartAlarm = 9;
 
-// The alarm fields: address and width (1 byte, or 2 bytes little-endian). DigiChan follows
-// Digi_Rx_Time in the radio although it comes before Digi_Time in the record.
-struct AlarmField {
-  int16_t alert_Information::*field;
-  uint32_t address;
-  uint8_t width;
-};
-constexpr std::array<AlarmField, 20> kAlarmFields{{
-    {&alert_Information::AnaKind, 0x024C1400, 1},
-    {&alert_Information::ToneType, 0x024C1401, 1},
-    {&alert_Information::Tone_ID, 0x024C1402, 1},
-    {&alert_Information::Time, 0x024C1403, 1},
-    {&alert_Information::Tx_Time, 0x024C1404, 1},
-    {&alert_Information::Rx_Time, 0x024C1405, 1},
-    {&alert_Information::AnaChan, 0x024C1406, 2},
-    {&alert_Information::Set1, 0x024C1408, 1},
-    {&alert_Information::Cycle, 0x024C1409, 1},
-    {&alert_Information::DigiKind, 0x024C140A, 1},
-    {&alert_Information::Digi_Time, 0x024C140B, 1},
-    {&alert_Information::Digi_Tx_Time, 0x024C140C, 1},
-    {&alert_Information::Digi_Rx_Time, 0x024C140D, 1},
-    {&alert_Information::DigiChan, 0x024C140E, 2},
-    {&alert_Information::Digi_Set, 0x024C1410, 1},
-    {&alert_Information::Digi_Cycle, 0x024C1411, 1},
-    {&alert_Information::AloneTime, 0x024C1412, 1},
-    {&alert_Information::AloneProTime, 0x024C1413, 1},
-    {&alert_Information::AloneAck, 0x024C1414, 1},
-    {&alert_Information::DigiAlarmRevEn, 0x024C1415, 1},
+// The alarm fields, one or two bytes (little-endian) each. DigiChan follows Digi_Rx_Time in
+// the radio although it comes before Digi_Time in the record.
+constexpr std::array<BasicField<alert_Information>, 20> kAlarmFields{{
+    {kAlarmAddr, Form::Byte, 0, 0, 0, Member<&alert_Information::AnaKind>},
+    {kAlarmAddr + 0x1, Form::Byte, 0, 0, 0, Member<&alert_Information::ToneType>},
+    {kAlarmAddr + 0x2, Form::Byte, 0, 0, 0, Member<&alert_Information::Tone_ID>},
+    {kAlarmAddr + 0x3, Form::Byte, 0, 0, 0, Member<&alert_Information::Time>},
+    {kAlarmAddr + 0x4, Form::Byte, 0, 0, 0, Member<&alert_Information::Tx_Time>},
+    {kAlarmAddr + 0x5, Form::Byte, 0, 0, 0, Member<&alert_Information::Rx_Time>},
+    {kAlarmAddr + 0x6, Form::Word, 0, 0, 0, Member<&alert_Information::AnaChan>},
+    {kAlarmAddr + 0x8, Form::Byte, 0, 0, 0, Member<&alert_Information::Set1>},
+    {kAlarmAddr + 0x9, Form::Byte, 0, 0, 0, Member<&alert_Information::Cycle>},
+    {kAlarmAddr + 0xA, Form::Byte, 0, 0, 0, Member<&alert_Information::DigiKind>},
+    {kAlarmAddr + 0xB, Form::Byte, 0, 0, 0, Member<&alert_Information::Digi_Time>},
+    {kAlarmAddr + 0xC, Form::Byte, 0, 0, 0, Member<&alert_Information::Digi_Tx_Time>},
+    {kAlarmAddr + 0xD, Form::Byte, 0, 0, 0, Member<&alert_Information::Digi_Rx_Time>},
+    {kAlarmAddr + 0xE, Form::Word, 0, 0, 0, Member<&alert_Information::DigiChan>},
+    {kAlarmAddr + 0x10, Form::Byte, 0, 0, 0, Member<&alert_Information::Digi_Set>},
+    {kAlarmAddr + 0x11, Form::Byte, 0, 0, 0, Member<&alert_Information::Digi_Cycle>},
+    {kAlarmAddr + 0x12, Form::Byte, 0, 0, 0, Member<&alert_Information::AloneTime>},
+    {kAlarmAddr + 0x13, Form::Byte, 0, 0, 0, Member<&alert_Information::AloneProTime>},
+    {kAlarmAddr + 0x14, Form::Byte, 0, 0, 0, Member<&alert_Information::AloneAck>},
+    {kAlarmAddr + 0x15, Form::Byte, 0, 0, 0, Member<&alert_Information::DigiAlarmRevEn>},
 }};
 
 // The alarm contact.
@@ -61,11 +57,8 @@ constexpr uint32_t kRingAddr = MemoryMap::kAlarmContact.address + 0x27;   // low
 void SetCommDataByAlarm() {
   try {
     ByteWriter& img = Image();
-    const alert_Information& al = Data.DataHead.AlertData;
-    for (const AlarmField& f : kAlarmFields) {
-      if (f.width == 1) PutByte(f.address, al.*f.field);
-      else PutWord(f.address, al.*f.field);
-    }
+    alert_Information& al = Data.DataHead.AlertData;
+    SettingsFields::Encode<alert_Information>(kAlarmFields, al);
     const Contact& c = al.AlarmContact;
     const uint8_t callType = ToByte(c.Call_Type);
     const std::string digits = EightDigits(c.Code);
@@ -91,9 +84,7 @@ void GetAlarmFromCommData() {
   try {
     const ByteView img = Image().view();
     alert_Information al{};   // nothing is taken over from the live record
-    for (const AlarmField& f : kAlarmFields) {
-      al.*f.field = f.width == 1 ? img.u8(f.address) : ToInt16(img.u16le(f.address));
-    }
+    SettingsFields::Decode<alert_Information>(kAlarmFields, al);
     Contact& c = al.AlarmContact;
     c.Call_Type = img.u8(kCallTypeAddr);
     c.Name.Set(ModShowFreFun::GetStrFromCommData(kNameAddr, kNameWidth));

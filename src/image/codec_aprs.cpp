@@ -18,10 +18,11 @@ namespace {
 using namespace SettingsFields;
 using Getter = Target (*)(Ctx&, int);
 
-constexpr uint32_t kFixPosition = MemoryMap::kAprsSettings.address + 0x0D;
-constexpr uint32_t kPathHead = MemoryMap::kAprsSettings.address + 0x24;   // path characters 1 .. 21
-constexpr uint32_t kPathTail = MemoryMap::kAprsSettings.address + 0x82;   // path characters 22 .. 56
-constexpr uint32_t kExtFlags = MemoryMap::kAprsSettings.address + 0xA8;   // AprsExtFlag1 .. AprsExtFlag8, one bit each
+constexpr uint32_t kAprs = MemoryMap::kAprsSettings.address;
+constexpr uint32_t kFixPosition = kAprs + 0x0D;
+constexpr uint32_t kPathHead = kAprs + 0x24;   // path characters 1 .. 21
+constexpr uint32_t kPathTail = kAprs + 0x82;   // path characters 22 .. 56
+constexpr uint32_t kExtFlags = kAprs + 0xA8;   // AprsExtFlag1 .. AprsExtFlag8, one bit each
 constexpr int kGateWidth = 20;
 constexpr int kDigiAprsEntries = 32;
 
@@ -45,58 +46,58 @@ void Run(std::vector<Field>& v, uint32_t addr, Form form, std::initializer_list<
 Rows Build() {
   Rows r;
   r.head = {
-      {0x2501000, Form::Byte, 0, 0, 0, AP(AprsUpDate)},
-      {0x2501001, Form::BcdFreq, 0, 0, 0, AP(AprsTxFreq)},
-      {0x2501005, Form::Byte, 0, 0, 0, AP(AprsTxDelay)},
-      {0x2501006, Form::Byte, 0, 0, 0, AP(AprsTxCdt)},
-      {0x2501007, Form::Byte, 0, 0, 0, AP(AprsCtc)},
-      {0x2501008, Form::Dcs16, 0, 0, 0, AP(AprsDcs)},
-      {0x250100A, Form::Byte, 0, 0, 0, AP(AprsTxSpace)},
-      {0x250100B, Form::Byte, 0, 0, 0, AP(AprsFixTime)},
-      {0x250100C, Form::Byte, 0, 0, 0, AP(AprsBeep)},
+      {kAprs, Form::Byte, 0, 0, 0, AP(AprsUpDate)},
+      {kAprs + 0x1, Form::BcdFreq, 0, 0, 0, AP(AprsTxFreq)},
+      {kAprs + 0x5, Form::Byte, 0, 0, 0, AP(AprsTxDelay)},
+      {kAprs + 0x6, Form::Byte, 0, 0, 0, AP(AprsTxCdt)},
+      {kAprs + 0x7, Form::Byte, 0, 0, 0, AP(AprsCtc)},
+      {kAprs + 0x8, Form::Dcs16, 0, 0, 0, AP(AprsDcs)},
+      {kAprs + 0xA, Form::Byte, 0, 0, 0, AP(AprsTxSpace)},
+      {kAprs + 0xB, Form::Byte, 0, 0, 0, AP(AprsFixTime)},
+      {kAprs + 0xC, Form::Byte, 0, 0, 0, AP(AprsBeep)},
   };
-  Run(r.position, 0x250100E, Form::Byte,
+  Run(r.position, kAprs + 0xE, Form::Byte,
       {AP(LatiDegree), AP(LatiMinInt), AP(LatiMinMark), AP(LatiKind), AP(LongtiDegree), AP(LongtiMinInt),
        AP(LongtiMinMark), AP(LongtiKind)});
-  r.position.push_back({0x2501016, Form::SpaceText, 6, 6, 0, AP_TEXT(DestAdd)});
-  r.position.push_back({0x250101C, Form::Byte, 0, 0, 0, AP(DestId)});
-  r.position.push_back({0x250101D, Form::SpaceText, 6, 6, 0, AP_TEXT(SourceAdd)});
-  r.position.push_back({0x2501023, Form::Byte, 0, 0, 0, AP(SourceId)});
+  r.position.push_back({kAprs + 0x16, Form::SpaceText, 6, 6, 0, AP_TEXT(DestAdd)});
+  r.position.push_back({kAprs + 0x1C, Form::Byte, 0, 0, 0, AP(DestId)});
+  r.position.push_back({kAprs + 0x1D, Form::SpaceText, 6, 6, 0, AP_TEXT(SourceAdd)});
+  r.position.push_back({kAprs + 0x23, Form::Byte, 0, 0, 0, AP(SourceId)});
 
   auto& g = r.digital;
-  g.push_back({0x2501039, Form::OneChar, 0, 0, 0, AP_TEXT(GpsTable)});
-  g.push_back({0x250103A, Form::OneChar, 0, 0, 0, AP_TEXT(GpsIcon)});
-  g.push_back({0x250103B, Form::ReadMask, 3, 0, 0, AP(AprsTxPower)});
-  g.push_back({0x250103C, Form::Byte, 0, 0, 0, AP(AprsPrewave)});
-  g.push_back({0x250103D, Form::ReadMask, 1, 0, 0, AP(AprsUpKind)});
-  g.push_back({0x250103E, Form::ReadMask, 3, 0, 0, AP(DigiAprsUpDate)});
-  g.push_back({0x250103F, Form::Ref, 255, 7, 0, AP(DigiUpNum)});
+  g.push_back({kAprs + 0x39, Form::OneChar, 0, 0, 0, AP_TEXT(GpsTable)});
+  g.push_back({kAprs + 0x3A, Form::OneChar, 0, 0, 0, AP_TEXT(GpsIcon)});
+  g.push_back({kAprs + 0x3B, Form::ReadMask, 3, 0, 0, AP(AprsTxPower)});
+  g.push_back({kAprs + 0x3C, Form::Byte, 0, 0, 0, AP(AprsPrewave)});
+  g.push_back({kAprs + 0x3D, Form::ReadMask, 1, 0, 0, AP(AprsUpKind)});
+  g.push_back({kAprs + 0x3E, Form::ReadMask, 3, 0, 0, AP(DigiAprsUpDate)});
+  g.push_back({kAprs + 0x3F, Form::Ref, 255, 7, 0, AP(DigiUpNum)});
   for (int k = 0; k < 8; ++k)
-    g.push_back({0x2501040u + 2 * k, Form::WordRef, 0, 0, k,
+    g.push_back({kAprs + 0x40 + 2 * k, Form::WordRef, 0, 0, k,
                  [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiUpChan.at(i); }});
   for (int k = 0; k < 8; ++k)
-    g.push_back({0x2501050u + 4 * k, Form::BcdId, 0, 0, k,
+    g.push_back({kAprs + 0x50 + 4 * k, Form::BcdId, 0, 0, k,
                  [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiUpId1.at(i); }});
   for (int k = 0; k < 8; ++k)
-    g.push_back({0x2501070u + k, Form::Byte, 0, 0, k,
+    g.push_back({kAprs + 0x70 + k, Form::Byte, 0, 0, k,
                  [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiUpAttr1.at(i); }});
-  g.push_back({0x2501078, Form::ReadMask, 1, 0, 0, AP(AprsRoamSet)});
+  g.push_back({kAprs + 0x78, Form::ReadMask, 1, 0, 0, AP(AprsRoamSet)});
   for (int k = 0; k < 8; ++k)
-    g.push_back({0x2501079u + k, Form::ReadMask, 3, 0, k,
+    g.push_back({kAprs + 0x79 + k, Form::ReadMask, 3, 0, k,
                  [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiAprsSlot.at(i); }});
-  g.push_back({0x2501081, Form::ReadMask, 0x0F, 0, 0, AP(AprsBsEnWait)});
+  g.push_back({kAprs + 0x81, Form::ReadMask, 0x0F, 0, 0, AP(AprsBsEnWait)});
 
   r.ext1 = {
-      {0x25010A5, Form::Byte, 0, 0, 0, AP(AprsExtSel1)},
-      {0x25010A6, Form::Le16, 0, 0, 0, AP(Altitude)},
+      {kAprs + 0xA5, Form::Byte, 0, 0, 0, AP(AprsExtSel1)},
+      {kAprs + 0xA6, Form::Le16, 0, 0, 0, AP(Altitude)},
   };
   r.ext2 = {
-      {0x25010A9, Form::ReadMask, 1, 0, 0, AP(AprsExtFlag9)},
-      {0x25010AA, Form::Byte, 0, 0, 0, AP(AprsExtSel2)},
-      {0x25010AB, Form::Byte, 0, 0, 0, AP(AprsExtSel3)},
+      {kAprs + 0xA9, Form::ReadMask, 1, 0, 0, AP(AprsExtFlag9)},
+      {kAprs + 0xAA, Form::Byte, 0, 0, 0, AP(AprsExtSel2)},
+      {kAprs + 0xAB, Form::Byte, 0, 0, 0, AP(AprsExtSel3)},
   };
   for (int k = 0; k < 8; ++k)
-    r.ext2.push_back({0x25010ACu + 4 * k, Form::BcdFreq, 0, 0, k,
+    r.ext2.push_back({kAprs + 0xAC + 4 * k, Form::BcdFreq, 0, 0, k,
                       [](Ctx& c, int i) -> Target { return &c.d.AprsData.AprsExtFreq.at(i); }});
 
   for (int j = 0; j < kDigiAprsEntries; ++j) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <exception>
 
-#include "image/codec_byte_fields.h"
+#include "image/codec_option_fields.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
@@ -12,7 +12,7 @@
 namespace ModComm {
 namespace {
 
-using namespace SignalCodec;
+using namespace SettingsFields;
 
 constexpr uint32_t kSettings = MemoryMap::kDtmfSettings.address;   // 80 bytes with the four special codes
 constexpr uint32_t kSettingsLen = 80;
@@ -32,31 +32,31 @@ constexpr int kAny = -32768;  // lower bound of rules that only cap a value
 // The settings bytes before the own ID, then the ones after it. InterCode, UncodeAck and
 // EncodeDelay fall back to a fixed value outside their range in both directions; the
 // group code has its own rule (none is kept as none).
-constexpr std::array<ByteField<DTMFData>, 5> kHeadFields{{
-    {0x024C1080, &DTMFData::InterCode, 10, 15, 14, false},
-    {0x024C1082, &DTMFData::UncodeAck, kAny, 2, 0, true},
-    {0x024C1083, &DTMFData::DTMF_TM},
-    {0x024C1084, &DTMFData::EncodeDelay, kAny, 250, 0, true},
-    {0x024C1085, &DTMFData::DTMF_DECTM},
+constexpr std::array<BasicField<DTMFData>, 5> kHeadFields{{
+    {kSettings, Form::Ruled, 0, 0, 0, Member<&DTMFData::InterCode>, {10, 15, 14, false}},
+    {kSettings + 0x2, Form::Ruled, 0, 0, 0, Member<&DTMFData::UncodeAck>, {kAny, 2, 0, true}},
+    {kSettings + 0x3, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_TM>},
+    {kSettings + 0x4, Form::Ruled, 0, 0, 0, Member<&DTMFData::EncodeDelay>, {kAny, 250, 0, true}},
+    {kSettings + 0x5, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_DECTM>},
 }};
-constexpr std::array<ByteField<DTMFData>, 5> kTailFields{{
-    {0x024C1089, &DTMFData::DTMF_Beep},
-    {0x024C108A, &DTMFData::DTMF_ENDTM},
-    {0x024C108B, &DTMFData::DTMF_LOCKOUTTM},
-    {0x024C108C, &DTMFData::PTTID},
-    {0x024C108D, &DTMFData::D_Code},
+constexpr std::array<BasicField<DTMFData>, 5> kTailFields{{
+    {kSettings + 0x9, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_Beep>},
+    {kSettings + 0xA, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_ENDTM>},
+    {kSettings + 0xB, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_LOCKOUTTM>},
+    {kSettings + 0xC, Form::Byte, 0, 0, 0, Member<&DTMFData::PTTID>},
+    {kSettings + 0xD, Form::Byte, 0, 0, 0, Member<&DTMFData::D_Code>},
 }};
 
 bool IsKeyDigit(int v) { return v >= 10 && v <= 15; }
 
 void EncodeDTMF(DTMFData& d) {
-  WriteByteFields<DTMFData>(d, kHeadFields);
+  SettingsFields::Encode<DTMFData>(kHeadFields, d);
   PutByte(kGroupCode, IsKeyDigit(d.GroupCode) ? d.GroupCode : kDTMFGroupCodeNone);
 
   const std::u16string_view id = Clean(d.DTMFID);
   for (uint32_t p = 0; p < 3; ++p) PutByte(kDtmfId + p, p < id.size() ? DecDigit(id[p]) : 0);
 
-  WriteByteFields<DTMFData>(d, kTailFields);
+  SettingsFields::Encode<DTMFData>(kTailFields, d);
 
   SetCommDataByDTMFCode(kStart, d.DTMFEncStart);
   SetCommDataByDTMFCode(kEnd, d.DTMFEncEnd);
@@ -70,7 +70,7 @@ void EncodeDTMF(DTMFData& d) {
 }
 
 void DecodeDTMF(DTMFData& d) {
-  ReadByteFields<DTMFData>(d, kHeadFields);
+  SettingsFields::Decode<DTMFData>(kHeadFields, d);
   // A stored "none" stays none; any other value outside the keys reads as key A.
   const int group = GetByte(kGroupCode);
   d.GroupCode = static_cast<int16_t>(IsKeyDigit(group) || group == kDTMFGroupCodeNone ? group : 10);
@@ -86,7 +86,7 @@ void DecodeDTMF(DTMFData& d) {
   }
   d.DTMFID.Set(id);
 
-  ReadByteFields<DTMFData>(d, kTailFields);
+  SettingsFields::Decode<DTMFData>(kTailFields, d);
 
   GetDTMFCodeFromCommData(kStart, d.DTMFEncStart);
   GetDTMFCodeFromCommData(kEnd, d.DTMFEncEnd);

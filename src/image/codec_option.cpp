@@ -55,35 +55,35 @@ class Table {
 // neither written nor read.
 std::vector<Field> BuildOptionBlock() {
   Table t;
-  t.run(0x2500000, Form::Byte,
+  t.run(kOptionBlock, Form::Byte,
         {OPT(Beep), OPT(DSP), OPT(KeyLock), OPT(AutoPowerOff), OPT(TOT), OPT(Language), OPT(StartDspSet),
          OPT(Password), OPT(Step), OPT(SQL1), OPT(SQL2), OPT(ScanType), OPT(MicLevel), OPT(RMV1), OPT(RMV2),
          OPT(STE_Type), OPT(STE_Freq), OPT(GroupTalkHold), OPT(PersonTalkHold), OPT(PreWave), OPT(Preamble),
          OPT(Work_FMCH), OPT(FM_VFO), OPT(Work_Zone1), OPT(Work_Zone2), OPT(FM_En), OPT(Record_En)});
-  t.at(0x250001B, Form::Byte, [](Ctx& c, int) -> Target { return &c.d.DataHead.DTMFSetData.DTMFSpeed; });
-  t.run(0x250001C, Form::Byte, {OPT(MonType), OPT(Lightness), OPT(AutoBKLightTime), OPT(Gps)});
-  t.at(0x2500020, Form::Mask, OPT(MsgRing), 1);
-  t.run(0x2500021, Form::Byte, {OPT(FreqDis), OPT(FmMon), OPT(MainState), OPT(SubMode), OPT(TBST)});
-  t.at(0x2500026, Form::Mask, OPT(CallRing), 1);
-  t.run(0x2500027, Form::Byte,
+  t.at(kOptionBlock + 0x1B, Form::Byte, [](Ctx& c, int) -> Target { return &c.d.DataHead.DTMFSetData.DTMFSpeed; });
+  t.run(kOptionBlock + 0x1C, Form::Byte, {OPT(MonType), OPT(Lightness), OPT(AutoBKLightTime), OPT(Gps)});
+  t.at(kOptionBlock + 0x20, Form::Mask, OPT(MsgRing), 1);
+  t.run(kOptionBlock + 0x21, Form::Byte, {OPT(FreqDis), OPT(FmMon), OPT(MainState), OPT(SubMode), OPT(TBST)});
+  t.at(kOptionBlock + 0x26, Form::Mask, OPT(CallRing), 1);
+  t.run(kOptionBlock + 0x27, Form::Byte,
         {OPT(TmZone), OPT(TalkTips), OPT(OverVoice), OPT(SqOnVoice), OPT(IdleWait), OPT(MissCallFilter)});
-  t.run(0x250002D, Form::ReadMask, {OPT(Boot_Sound), OPT(TalkOverPoint)}, 1);
-  t.at(0x250002F, Form::ReadMask, OPT(MaxVol), 0x0F);
-  t.run(0x2500030, Form::ReadMask, {OPT(DigiStunKillEn), OPT(RemoteMoniEn), OPT(GpsReplyEn)}, 1);
-  t.run(0x2500033, Form::Byte, {OPT(PfLongTime), OPT(VolNoteEn), OPT(AutoRepeater), OPT(DigiMoni)});
-  t.run(0x2500037, Form::ReadMask, {OPT(DigiMoniCc), OPT(DigiMoniId), OPT(DigiMoniSlot)}, 1);
-  t.at(0x250003A, Form::ReadMask, OPT(LastCallDis), 3);
-  t.at(0x250003B, Form::Zero, nullptr);
-  t.run(0x250003C, Form::Byte, {OPT(AnaHoldTime), OPT(DateDisKind)});
-  t.run(0x250003E, Form::ReadMask, {OPT(GpsTextUsed), OPT(EnSoundEffect)}, 1);
-  t.at(0x2500040, Form::Scaled32, OPT(VfoScanFreq0));
-  t.at(0x2500044, Form::Scaled32, OPT(VfoScanFreq1));
-  t.at(0x2500048, Form::Scaled32, OPT(VfoScanFreq2));
-  t.at(0x250004C, Form::Scaled32, OPT(VfoScanFreq3));
-  t.at(0x2500050, Form::Scaled32, EX(AutoRepFreq0));
-  t.at(0x2500054, Form::Scaled32, EX(AutoRepFreq1));
-  t.at(0x2500058, Form::Scaled32, EX(AutoRepFreq2));
-  t.at(0x250005C, Form::Scaled32, EX(AutoRepFreq3));
+  t.run(kOptionBlock + 0x2D, Form::ReadMask, {OPT(Boot_Sound), OPT(TalkOverPoint)}, 1);
+  t.at(kOptionBlock + 0x2F, Form::ReadMask, OPT(MaxVol), 0x0F);
+  t.run(kOptionBlock + 0x30, Form::ReadMask, {OPT(DigiStunKillEn), OPT(RemoteMoniEn), OPT(GpsReplyEn)}, 1);
+  t.run(kOptionBlock + 0x33, Form::Byte, {OPT(PfLongTime), OPT(VolNoteEn), OPT(AutoRepeater), OPT(DigiMoni)});
+  t.run(kOptionBlock + 0x37, Form::ReadMask, {OPT(DigiMoniCc), OPT(DigiMoniId), OPT(DigiMoniSlot)}, 1);
+  t.at(kOptionBlock + 0x3A, Form::ReadMask, OPT(LastCallDis), 3);
+  t.at(kOptionBlock + 0x3B, Form::Zero, nullptr);
+  t.run(kOptionBlock + 0x3C, Form::Byte, {OPT(AnaHoldTime), OPT(DateDisKind)});
+  t.run(kOptionBlock + 0x3E, Form::ReadMask, {OPT(GpsTextUsed), OPT(EnSoundEffect)}, 1);
+  t.at(kOptionBlock + 0x40, Form::Scaled32, OPT(VfoScanFreq0));
+  t.at(kOptionBlock + 0x44, Form::Scaled32, OPT(VfoScanFreq1));
+  t.at(kOptionBlock + 0x48, Form::Scaled32, OPT(VfoScanFreq2));
+  t.at(kOptionBlock + 0x4C, Form::Scaled32, OPT(VfoScanFreq3));
+  t.at(kOptionBlock + 0x50, Form::Scaled32, EX(AutoRepFreq0));
+  t.at(kOptionBlock + 0x54, Form::Scaled32, EX(AutoRepFreq1));
+  t.at(kOptionBlock + 0x58, Form::Scaled32, EX(AutoRepFreq2));
+  t.at(kOptionBlock + 0x5C, Form::Scaled32, EX(AutoRepFreq3));
   // Prompt tones: ten tables of five 16-bit values, frequency then time of S, E and O.
   const std::array<Getter, 6> tones = {
       [](Ctx& c, int k) -> Target { return &c.d.ToneTip_S.at(k).Freq; },
@@ -95,32 +95,32 @@ std::vector<Field> BuildOptionBlock() {
   };
   for (int table = 0; table < 6; ++table)
     for (int k = 0; k < static_cast<int>(kToneTipSteps); ++k)
-      t.at(0x2500060 + 10 * table + 2 * k, table % 2 == 0 ? Form::Le16 : Form::Le16Div10, tones[table], 0, 0, k);
-  t.run(0x250009C, Form::Ref, {OPT(UhfAutoRep), OPT(VhfAutoRep)}, 255, 249);
-  t.at(0x250009E, Form::ReadMask, OPT(CurTalkPathHold), 1);
-  t.run(0x250009F, Form::Ref, {OPT(PriZoneA), OPT(PriZoneB)}, 255, 249);
-  t.run(0x25000A1, Form::Byte, {OPT(RecordDelay), OPT(CallModeDisKind)});
-  t.run(0x25000A4, Form::Byte,
+      t.at(kOptionBlock + 0x60 + 10 * table + 2 * k, table % 2 == 0 ? Form::Le16 : Form::Le16Div10, tones[table], 0, 0, k);
+  t.run(kOptionBlock + 0x9C, Form::Ref, {OPT(UhfAutoRep), OPT(VhfAutoRep)}, 255, 249);
+  t.at(kOptionBlock + 0x9E, Form::ReadMask, OPT(CurTalkPathHold), 1);
+  t.run(kOptionBlock + 0x9F, Form::Ref, {OPT(PriZoneA), OPT(PriZoneB)}, 255, 249);
+  t.run(kOptionBlock + 0xA1, Form::Byte, {OPT(RecordDelay), OPT(CallModeDisKind)});
+  t.run(kOptionBlock + 0xA4, Form::Byte,
         {OPT(BlueToothOn), OPT(MicInBlueTooth), OPT(SpkInBlueTooth), OPT(WtRecordNote), OPT(MeasurePeriod),
          OPT(BhtMicGain), OPT(BhtSpkGain), OPT(ChanNumDisKind), OPT(MenuDisWorkContact), OPT(WanderPerod)});
-  t.run(0x25000AE, Form::Byte, {EX(CallSignRedDis), EX(DisUnitSet)});
-  t.at(0x25000B0, Form::ExtBits, OPT(Ext_Opt1));
-  t.at(0x25000B1, Form::Byte, OPT(WanderEffectWait));
-  t.at(0x25000B2, Form::Byte, EX(WorkCharDisColour));
-  t.at(0x25000B3, Form::Byte, EX(bkpic));
-  t.at(0x25000B4, Form::Mask, OPT(Ext_Opt2), 1);
-  t.at(0x25000B5, Form::Byte, EX(ExOpt05));
-  t.at(0x25000B6, Form::Byte, EX(AutoRepeaterB));
-  t.at(0x25000B7, Form::ReadMask, EX(BookOwnId), 1);
-  t.at(0x25000B8, Form::Mask, EX(StartChUse), 1);
-  t.run(0x25000B9, Form::Byte, {EX(StartZone1), EX(StartZone2)});
-  t.run(0x25000BB, Form::Ref, {EX(StartCurChan1), EX(StartCurChan2)}, 250, 249);
-  t.run(0x25000BD, Form::Byte,
+  t.run(kOptionBlock + 0xAE, Form::Byte, {EX(CallSignRedDis), EX(DisUnitSet)});
+  t.at(kOptionBlock + 0xB0, Form::ExtBits, OPT(Ext_Opt1));
+  t.at(kOptionBlock + 0xB1, Form::Byte, OPT(WanderEffectWait));
+  t.at(kOptionBlock + 0xB2, Form::Byte, EX(WorkCharDisColour));
+  t.at(kOptionBlock + 0xB3, Form::Byte, EX(bkpic));
+  t.at(kOptionBlock + 0xB4, Form::Mask, OPT(Ext_Opt2), 1);
+  t.at(kOptionBlock + 0xB5, Form::Byte, EX(ExOpt05));
+  t.at(kOptionBlock + 0xB6, Form::Byte, EX(AutoRepeaterB));
+  t.at(kOptionBlock + 0xB7, Form::ReadMask, EX(BookOwnId), 1);
+  t.at(kOptionBlock + 0xB8, Form::Mask, EX(StartChUse), 1);
+  t.run(kOptionBlock + 0xB9, Form::Byte, {EX(StartZone1), EX(StartZone2)});
+  t.run(kOptionBlock + 0xBB, Form::Ref, {EX(StartCurChan1), EX(StartCurChan2)}, 250, 249);
+  t.run(kOptionBlock + 0xBD, Form::Byte,
         {EX(CurRoamZone), EX(BsModeCheck), EX(TimeBsCheck), EX(BsCheckTimes), EX(FixRomanStartOp), EX(TxDimWait),
          EX(DiviDisEn), EX(LastHeardChanSet), EX(ChanNameColour), EX(OutRepNote), EX(RxDimWait), EX(TimeRoamOn)});
   for (int k = 0; k < 20; ++k)
-    t.at(0x25000C9 + k, Form::Byte, [](Ctx& c, int i) -> Target { return &c.opt.pf.at(i); }, 0, 0, k);
-  t.run(0x25000DE, Form::Byte,
+    t.at(kOptionBlock + 0xC9 + k, Form::Byte, [](Ctx& c, int i) -> Target { return &c.opt.pf.at(i); }, 0, 0, k);
+  t.run(kOptionBlock + 0xDE, Form::Byte,
         {EX(OutNoteTimes), EX(TimeTotForbid), EX(VOX), EX(VoxDelay), EX(BhtHoldTime), EX(BhtHoldDelay)});
   return t.rows();
 }
@@ -128,18 +128,18 @@ std::vector<Field> BuildOptionBlock() {
 // The talker alias block, 0x2501400 .. 0x2501457.
 std::vector<Field> BuildTalkAliasBlock() {
   Table t;
-  t.run(0x2501400, Form::Byte, {TA(SctTxTalkAliasEn), TA(SctTxTalkAliasKind)});
-  t.at(0x2501402, Form::ImageText, [](Ctx& c, int) -> Target { return Text(c.d.TalkAliasData.ExTxTalkAliasName); },
+  t.run(kTalkAlias, Form::Byte, {TA(SctTxTalkAliasEn), TA(SctTxTalkAliasKind)});
+  t.at(kTalkAlias + 0x2, Form::ImageText, [](Ctx& c, int) -> Target { return Text(c.d.TalkAliasData.ExTxTalkAliasName); },
        27);
-  t.at(0x250141D, Form::Zero, nullptr);
-  t.run(0x250141E, Form::Byte,
+  t.at(kTalkAlias + 0x1D, Form::Zero, nullptr);
+  t.run(kTalkAlias + 0x1E, Form::Byte,
         {TA(SctRxTalkAliasDis), TA(SctTalkAliasForm), TA(WxAlarm), TA(RepMode), TA(KeyVoice), TA(SpkMode),
          TA(GpsAntMode)});
-  t.run(0x2501425, Form::Byte,
+  t.run(kTalkAlias + 0x25, Form::Byte,
         {EX(HandSpkPath), EX(GpsMode), EX(BhtPttHold), EX(PttSleepTime), EX(FanCtrl), EX(CurWxChan),
          EX(DialGroupHold), EX(DialPrivateHold), EX(KeyPushS), EX(KeyPushL), EX(ChanNameColourB), EX(DigiEmgKind),
          EX(comVersion), EX(SteTime), EX(ExOpt01), EX(ExOpt02), EX(ExOpt03), EX(ExOpt04)});
-  t.run(0x2501437, Form::Byte,
+  t.run(kTalkAlias + 0x37, Form::Byte,
         {EX(ExOpt06), EX(ExOpt07), EX(ExOpt08), EX(ExOpt09), EX(ExOpt10), EX(ExOpt11), EX(ExOpt12), EX(ExOpt13),
          EX(ExOpt14), EX(ExOpt15), EX(ExOpt16), EX(ExOpt17), EX(ExOpt18), EX(ExOpt19), EX(ExOpt20), EX(ExOpt21),
          EX(ExOpt22), EX(ExOpt23), EX(TotPreEn), EX(ExOpt24), EX(ExOpt25), EX(ExOpt27), EX(ExOpt28), EX(ExOpt29),

@@ -81,31 +81,32 @@ int32_t ReadBcdId(uint32_t addr) {
   return v;
 }
 
-void EncodeRow(const Field& f, Ctx& ctx) {
+}  // namespace
+
+void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t) {
   ByteWriter& img = Image();
-  const Target t = f.get ? f.get(ctx, f.idx) : Target{};
-  switch (f.form) {
+  switch (form) {
     case Form::Byte:
     case Form::ReadMask:
-      img.u8(f.addr, ToByte(NumberOf(t)));
+      img.u8(addr, ToByte(NumberOf(t)));
       break;
     case Form::Mask:
-      img.u8(f.addr, static_cast<uint8_t>(NumberOf(t) & f.a));
+      img.u8(addr, static_cast<uint8_t>(NumberOf(t) & a));
       break;
     case Form::Ref:
-      img.u8(f.addr, ModPubFun::IndexToDataByte(static_cast<int>(NumberOf(t)), f.a));
+      img.u8(addr, ModPubFun::IndexToDataByte(static_cast<int>(NumberOf(t)), a));
       break;
     case Form::Zero:
-      img.u8(f.addr, 0);
+      img.u8(addr, 0);
       break;
     case Form::Scaled32:
-      img.u32le(f.addr, ScaledFreq(RealOf(t)));
+      img.u32le(addr, ScaledFreq(RealOf(t)));
       break;
     case Form::Le16:
-      img.u16le(f.addr, ToWord(NumberOf(t)));
+      img.u16le(addr, ToWord(NumberOf(t)));
       break;
     case Form::Le16Div10:
-      img.u16le(f.addr, ToWord(NumberOf(t) / 10));  // toward zero, as the radio counts
+      img.u16le(addr, ToWord(NumberOf(t) / 10));  // toward zero, as the radio counts
       break;
     case Form::ExtBits: {
       const long long v = NumberOf(t);
@@ -114,73 +115,81 @@ void EncodeRow(const Field& f, Ctx& ctx) {
       if (v & 0x10) b |= 0x02;
       if (v & 0x20) b |= 0x08;
       if (v & 0x01) b |= 0x10;
-      img.u8(f.addr, b);
+      img.u8(addr, b);
       break;
     }
     case Form::ImageText: {
       TextRef txt = TextOf(t);
-      ModShowFreFun::SetCommDataByStr(f.addr, ModShowFreFun::RTrimNulView(Raw(txt)), f.a);
+      ModShowFreFun::SetCommDataByStr(addr, ModShowFreFun::RTrimNulView(Raw(txt)), a);
       break;
     }
     case Form::BcdFreq: {
       const double v = RealOf(t);
       if (!(v >= 0)) throw CodecError("negative frequency");
-      ModShowFreFun::SetCommDataByFre(f.addr, v);
+      ModShowFreFun::SetCommDataByFre(addr, v);
       break;
     }
     case Form::BcdId:
-      WriteBcdId(f.addr, NumberOf(t));
+      WriteBcdId(addr, NumberOf(t));
       break;
     case Form::WordRef:
-      img.u16le(f.addr, static_cast<uint32_t>(ModPubFun::IndexToDataWord(static_cast<int>(NumberOf(t)), 4002)));
+      img.u16le(addr, static_cast<uint32_t>(ModPubFun::IndexToDataWord(static_cast<int>(NumberOf(t)), 4002)));
       break;
     case Form::Dcs16: {
       const long long v = NumberOf(t);
       if (v < 0) throw CodecError("negative DCS code");
-      img.u16le(f.addr, static_cast<uint32_t>(v));
+      img.u16le(addr, static_cast<uint32_t>(v));
       break;
     }
     case Form::SpaceText:
-      WriteCharText(f.addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), f.a, f.a, 0x20);
+      WriteCharText(addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), a, a, 0x20);
       break;
     case Form::CharText:
-      WriteCharText(f.addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), f.a, f.b, 0x00);
+      WriteCharText(addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), a, b, 0x00);
       break;
     case Form::OneChar: {
       TextRef txt = TextOf(t);
-      img.u8(f.addr, txt.n > 0 ? AnsiByte(txt.p[0]) : 0);
+      img.u8(addr, txt.n > 0 ? AnsiByte(txt.p[0]) : 0);
+      break;
+    }
+    case Form::Word:
+      img.u16le(addr, ToWord(NumberOf(t)));
+      break;
+    case Form::Ruled: {
+      long long v = NumberOf(t);
+      if (v < rule.lo || v > rule.hi) v = rule.fallback;
+      img.u8(addr, ToByte(v));
       break;
     }
   }
 }
 
-void DecodeRow(const Field& f, Ctx& ctx) {
+void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t) {
   const ByteView img = Image().view();
-  const Target t = f.get ? f.get(ctx, f.idx) : Target{};
-  switch (f.form) {
+  switch (form) {
     case Form::Byte:
-      SetNumber(t, img.u8(f.addr));
+      SetNumber(t, img.u8(addr));
       break;
     case Form::Mask:
     case Form::ReadMask:
-      SetNumber(t, img.u8(f.addr) & f.a);
+      SetNumber(t, img.u8(addr) & a);
       break;
     case Form::Ref:
-      SetNumber(t, ModPubFun::DataByteToIndex(img.u8(f.addr), f.b));
+      SetNumber(t, ModPubFun::DataByteToIndex(img.u8(addr), b));
       break;
     case Form::Zero:
       break;
     case Form::Scaled32:
-      SetReal(t, ScaledFreqValue(img.u32le(f.addr)));
+      SetReal(t, ScaledFreqValue(img.u32le(addr)));
       break;
     case Form::Le16:
-      SetNumber(t, img.u16le(f.addr));
+      SetNumber(t, img.u16le(addr));
       break;
     case Form::Le16Div10:
-      SetNumber(t, static_cast<long long>(img.u16le(f.addr)) * 10);
+      SetNumber(t, static_cast<long long>(img.u16le(addr)) * 10);
       break;
     case Form::ExtBits: {
-      const uint8_t b = img.u8(f.addr);
+      const uint8_t b = img.u8(addr);
       long long v = 0;
       if (b & 0x01) v |= 0x08;
       if (b & 0x02) v |= 0x10;
@@ -190,41 +199,43 @@ void DecodeRow(const Field& f, Ctx& ctx) {
       break;
     }
     case Form::ImageText:
-      Assign(TextOf(t), Utf::ToU16(ModShowFreFun::GetStrFromCommData(f.addr, f.a)));
+      Assign(TextOf(t), Utf::ToU16(ModShowFreFun::GetStrFromCommData(addr, a)));
       break;
     case Form::BcdFreq:
-      SetReal(t, ModShowFreFun::GetFreFromCommData(f.addr).value_or(0.0));
+      SetReal(t, ModShowFreFun::GetFreFromCommData(addr).value_or(0.0));
       break;
     case Form::BcdId:
-      SetNumber(t, ReadBcdId(f.addr));
+      SetNumber(t, ReadBcdId(addr));
       break;
     case Form::WordRef:
-      SetNumber(t, ModPubFun::DataWordToIndex(img.u16le(f.addr), 4001));
+      SetNumber(t, ModPubFun::DataWordToIndex(img.u16le(addr), 4001));
       break;
     case Form::Dcs16:
-      SetNumber(t, ModShowFreFun::GetIntFromBytes(img.u8(f.addr), img.u8(f.addr + 1), 0));
+      SetNumber(t, ModShowFreFun::GetIntFromBytes(img.u8(addr), img.u8(addr + 1), 0));
       break;
     case Form::SpaceText:
     case Form::CharText:
-      Assign(TextOf(t), ReadCharText(f.addr, f.a));
+      Assign(TextOf(t), ReadCharText(addr, a));
       break;
     case Form::OneChar: {
       TextRef txt = TextOf(t);
-      const char16_t c = AnsiChar(img.u8(f.addr));
+      const char16_t c = AnsiChar(img.u8(addr));
       if (txt.n > 0) txt.p[0] = c;
       break;
     }
+    case Form::Word:
+      SetNumber(t, ToInt16(img.u16le(addr)));
+      break;
+    case Form::Ruled: {
+      int v = img.u8(addr);
+      if (v < rule.lo || v > rule.hi) {
+        v = rule.fallback;
+        if (rule.scrub) Image().u8(addr, ToByte(v));
+      }
+      SetNumber(t, v);
+      break;
+    }
   }
-}
-
-}  // namespace
-
-void Encode(std::span<const Field> rows, Ctx& ctx) {
-  for (const Field& f : rows) EncodeRow(f, ctx);
-}
-
-void Decode(std::span<const Field> rows, Ctx& ctx) {
-  for (const Field& f : rows) DecodeRow(f, ctx);
 }
 
 uint32_t ScaledFreq(double mhz) {

@@ -1,10 +1,10 @@
 #pragma once
-// The field-table engine of the settings codecs (optional settings, talker alias, APRS).
-// A settings area is described once as a list of fields (radio address, value form, the
-// record field it carries); the encoder and the decoder both walk the same list, so the two
-// directions cannot drift apart. Rules that are more than one field stay ordinary code in
-// the codec that owns them. The pieces every codec shares come from codec_common.h and are
-// visible through this namespace as well.
+// The field-table engine of the settings codecs (optional settings, talker alias, APRS,
+// the 5-tone, 2-tone and DTMF settings, the alarm). A settings area is described once as a
+// list of fields (radio address, value form, the record field it carries); the encoder and
+// the decoder both walk the same list, so the two directions cannot drift apart. Rules that
+// are more than one field stay ordinary code in the codec that owns them. The pieces every
+// codec shares come from codec_common.h and are visible through this namespace as well.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -55,22 +55,61 @@ enum class Form : uint8_t {
   SpaceText,  // char text of a characters filled with 0x20
   CharText,   // char text of a characters in b bytes, filled with 0x00
   OneChar,    // one character as one byte of the system code page
+  Word,       // Le16 written; read back as a signed record value, CodecError from 0x8000 on
+  Ruled,      // one byte with a range: a value outside rule.lo..rule.hi is written and read as
+              // rule.fallback; with rule.scrub a read also puts the fallback into the image
 };
 
-struct Field {
+// The range of a Ruled field.
+struct Rule {
+  int16_t lo = 0;
+  int16_t hi = 255;
+  int16_t fallback = 0;
+  bool scrub = false;
+};
+
+// One row of a table over a context C: the settings (Ctx) or a single settings record.
+template <class C>
+struct BasicField {
   uint32_t addr;
   Form form;
   uint8_t a = 0;
   uint8_t b = 0;
   int idx = 0;                     // element index for array fields
-  Target (*get)(Ctx&, int) = nullptr;
+  Target (*get)(C&, int) = nullptr;
+  Rule rule{};                     // Form::Ruled only
 };
+using Field = BasicField<Ctx>;
+
+// The getter of a plain record member: Member<&Tone2Data::Beep>.
+template <class T>
+struct MemberOf;
+template <class R, class T>
+struct MemberOf<T R::*> {
+  using Record = R;
+};
+template <auto M>
+Target Member(typename MemberOf<decltype(M)>::Record& r, int) {
+  return &(r.*M);
+}
+
+// One row's value into the image, and out of it.
+void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t);
+void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t);
 
 // Writes every row in order; throws Codec::CodecError (or ByteRangeError) at the first
 // value that does not fit its form. Rows written before stay in the image.
-void Encode(std::span<const Field> rows, Ctx& ctx);
+template <class C>
+void Encode(std::span<const BasicField<C>> rows, C& ctx) {
+  for (const auto& f : rows) EncodeValue(f.addr, f.form, f.a, f.b, f.rule, f.get ? f.get(ctx, f.idx) : Target{});
+}
 // Reads every row in order into the record fields.
-void Decode(std::span<const Field> rows, Ctx& ctx);
+template <class C>
+void Decode(std::span<const BasicField<C>> rows, C& ctx) {
+  for (const auto& f : rows) DecodeValue(f.addr, f.form, f.a, f.b, f.rule, f.get ? f.get(ctx, f.idx) : Target{});
+}
+inline void Encode(std::span<const Field> rows, Ctx& ctx) { Encode<Ctx>(rows, ctx); }
+inline void Decode(std::span<const Field> rows, Ctx& ctx) { Decode<Ctx>(rows, ctx); }
 
 // Scaled frequency of the option block (also used directly by tests of the rule).
 uint32_t ScaledFreq(double mhz);
