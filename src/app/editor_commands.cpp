@@ -17,6 +17,7 @@
 #include "editors/frm_x_contact.h"
 #include "editors/frm_x_gcall.h"
 #include "editors/frm_x_ch.h"
+#include "editors/frm_x_zone.h"
 #include "lists/redraw.h"
 
 namespace EditorCommands {
@@ -41,6 +42,8 @@ void Register(frmMain& w) {
     if (Frm_Friend(parent).exec() == QDialog::Accepted) GridRedraw::ReShow_GridData(17);
   });
   w.RegisterTreeDialog(31, [](QWidget* parent) { Frm_TxAlias(parent).exec(); });
+  for (int kind : {2, 3, 6, 8, 19})
+    w.RegisterEditor(kind, [](QWidget* parent, int k, int row) { ZoneEditorWindows::Open(parent, k, row); });
   w.SetCommand("MnuToolDefaultCH", [&w] { ChannelEditorWindows::OpenDefaultChannel(&w); });
   w.SetCommand("MnuToolZoneHide", [&w] { ChannelEditorWindows::OpenZoneHide(&w); });
   w.SetCommand("MnuToolChannelalias", [&w] { ChannelEditorWindows::OpenChannelAlias(&w); });

@@ -24,7 +24,7 @@ class Frm_ListEditor : public QDialog {
 
   ListEditorFrame& Editor() { return *ed_; }
   // Copies every control state of the editor into the widgets.
-  void Mirror();
+  virtual void Mirror();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -38,6 +38,7 @@ class ListEditorFrame {
   struct List : EditView::Combo {
     std::string objectName;       // "Combo1", "Combo1_0", "ComboBox1"
     bool typing = true;           // character keys may move the choice
+    std::string tag;              // quick-help key of the list; empty: none
     int labelText = 0;
     EditView::Label label;
   };
