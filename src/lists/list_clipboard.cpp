@@ -424,7 +424,7 @@ ListEditMenuState GetListEditMenuState(int kind, int32_t row) {
   const bool free = !ListKinds::IsEntryInUse(kind, e);
   switch (kind) {
     case ListKinds::Channels:
-      if (e > kLastChannel) m.insert = false;
+      if (e >= kLastChannel) m.insert = false;   // an insert at channel 4000 would only drop it
       if (e >= kVfoA) m.paste = m.cut = m.del = false;
       if (free) m.cut = m.del = false;
       break;

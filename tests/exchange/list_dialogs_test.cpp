@@ -261,14 +261,15 @@ TEST_F(ListDialogHandlers, ListSetImportAfterItsQuestion) {
   File("T29112.CSV", kZones);
   const std::string set = File("set.LST", "1\r\n2,\"T29112.CSV\"\r\n");
   Frm_Import::Handlers h;
+  const std::string zoneBefore = ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName);
   // Cancelled dialog and No: nothing imported, the dialog stays.
   ui.files = {std::nullopt, set};
   ui.answers = {UI::Answer::No};
   EXPECT_FALSE(h.Command_List_Click().unload);
   EXPECT_FALSE(h.Command_List_Click().unload);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"T29101(L)"});
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), ModShowFreFun::RTrimNul(FileData.Zones[0].ZoneName));
-  EXPECT_NE(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), "Imported");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), zoneBefore);
+  EXPECT_NE(zoneBefore, "Imported");
   // Yes imports every file the set names.
   ui.Clear();
   ui.files = {set};

@@ -678,7 +678,7 @@ TEST_F(ListClipboardTest, ListEditMenuOffersWhatTheRowAllows) {
     const char* expected;  // copy cut paste insert delete up down
   } cases[] = {
       {0, 1, "1111101"},    // a channel in use: all but Up (first row)
-      {0, 2, "1011011"},    // a free channel: no Cut, no Delete
+      {0, 3, "1011011"},    // a free channel (a new codeplug uses 1 and 2): no Cut, no Delete
       {0, 4000, "1010010"}, // channel 4000: no Insert, nothing below it
       {0, 4001, "1000000"}, // VFO A: copy only
       {0, 4002, "1000010"}, // VFO B may change places with VFO A

@@ -1,6 +1,9 @@
 // The in-place cell editors: laid over the cell, loaded with its value, storing the edit.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -52,7 +55,8 @@ TEST(CellEditor, ColumnsEditTheirCellsInPlace) {
   emit cells->closeEditor(text);
   EXPECT_EQ(model.data(model.index(1, 1)).toString(), "45");
 
-  // A column without a control is not edited in place.
+  // A column without a control is not edited in place (the closed editors are gone first).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   view.edit(model.index(1, 2));
   EXPECT_EQ(view.viewport()->findChild<QLineEdit*>("CellText"), nullptr);
   EXPECT_EQ(model.data(model.index(1, 2)).toString(), "fixed");
