@@ -78,10 +78,13 @@ struct Files {
     const Content c = FullContent();
     container = dir / "full.dat";
     WriteFile(container, Container(c, 1244));
+    // A full-array file keeps its receive group lists in the older record of 14 members.
+    Content old = c;
+    for (FxGroup& g : old.groups) g.members.resize(14);
     OldFile f;
     f.counted = false;
     fullArray = dir / "full.dcf";
-    WriteFile(fullArray, OldLayout(c, f));
+    WriteFile(fullArray, OldLayout(old, f));
   }
 };
 

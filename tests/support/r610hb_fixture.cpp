@@ -443,11 +443,14 @@ std::vector<uint8_t> Group(const FxGroup& g, bool ext) {
   return r.b;
 }
 
-template <class T, class F>
-const T* At(const std::vector<T>& list, int index, F) {
+// The entries of a list by their index, so that a full-array file of 200,000 entries is
+// written in one pass rather than one search per slot.
+template <class T>
+std::vector<const T*> ByIndex(const std::vector<T>& list, int n) {
+  std::vector<const T*> at(static_cast<std::size_t>(n), nullptr);
   for (const T& e : list)
-    if (e.index == index) return &e;
-  return nullptr;
+    if (e.index >= 0 && e.index < n && !at[static_cast<std::size_t>(e.index)]) at[static_cast<std::size_t>(e.index)] = &e;
+  return at;
 }
 
 }  // namespace
@@ -520,8 +523,8 @@ std::vector<uint8_t> OldLayout(const Content& c, const OldFile& f) {
     for (const FxGroup& g : c.groups) s.Append(Group(g, f.groupExt));
   } else {
     auto full = [&](const auto& list, int n, std::size_t size, auto make) {
-      for (int i = 0; i < n; ++i) {
-        const auto* e = At(list, i, 0);
+      const auto at = ByIndex(list, n);
+      for (const auto* e : at) {
         if (e) s.Append(make(*e));
         else s.Append(std::vector<uint8_t>(size, 0));
       }
