@@ -86,7 +86,19 @@ void SelectionOrder(double* keys, Partner* partners, std::size_t n, Progress* pr
   static std::vector<uint64_t> tree;  // taken once for the largest index, then reused
   if (tree.size() < 2 * size) tree.resize(2 * size);
   uint64_t* t = tree.data();
-  for (std::size_t i = 0; i < n; ++i) t[size + i] = Pack(keys[i], i);
+  bool sorted = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    t[size + i] = Pack(keys[i], i);
+    if (i > 0 && keys[i] < keys[i - 1]) sorted = false;
+  }
+  // Keys already in rising order (a database kept by ID) are left where they are: the
+  // selection finds every minimum at its own place, ties included, and swaps nothing. The
+  // progress still runs through every step, as a person watching it expects.
+  if (sorted) {
+    if (progress)
+      for (std::size_t p = 0; p + 1 < n; ++p) progress->At(p, n);
+    return;
+  }
   std::fill(t + size + n, t + 2 * size, kGone);
   for (std::size_t i = size - 1; i >= 1; --i) t[i] = std::min(t[2 * i], t[2 * i + 1]);
   const auto update = [t, size](std::size_t i, uint64_t v) {

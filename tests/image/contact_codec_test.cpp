@@ -179,6 +179,18 @@ TEST(ContactKeySort, TiesDoNotKeepTheirInputOrder) {
   EXPECT_EQ(idx, (std::vector<int32_t>{3, 1, 2, 0}));
 }
 
+TEST(ContactKeySort, KeysAlreadyInOrderKeepTheirPartners) {
+  std::vector<double> keys = {-1, 4, 4, 4, 9, 9, 8589934590.0};
+  std::vector<double> k1 = keys;
+  std::vector<int32_t> idx = {6, 5, 4, 3, 2, 1, 0};
+  std::vector<int32_t> i1 = idx;
+  LiteralSelectionSort(k1, i1);
+  SortKeysSelectionOrder(keys.data(), idx.data(), keys.size());
+  EXPECT_EQ(keys, k1);
+  EXPECT_EQ(idx, i1);
+  EXPECT_EQ(idx, (std::vector<int32_t>{6, 5, 4, 3, 2, 1, 0}));
+}
+
 TEST(ContactKeySort, KeysThatAreNoContactKeysAreRefused) {
   std::vector<double> keys = {1, 2.5};
   std::vector<int32_t> idx = {0, 1};
