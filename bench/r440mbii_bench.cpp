@@ -2,6 +2,10 @@
 // parsed into the groups' records: 4002 channels, every list full, 10,000 packed contacts,
 // the packed database (500,000 and 300,000 contacts) with every text full, and 65,535 friend
 // marks. Reports the block's bytes.
+//
+// The TW500's database block gives its size in three bytes, so it holds at most 16,777,215
+// bytes: 300,000 contacts with all six texts full (88 bytes each) would not fit. Its contacts
+// here carry 50 characters of text (55 bytes a contact).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -18,10 +22,11 @@ namespace {
 using SiblingFixture::Entry;
 using SiblingFixture::PackedContact;
 
-PackedContact FullContact(uint32_t id) {
+PackedContact FullContact(uint32_t id, bool threeByteBlock = false) {
   return {.code = id * 7 % 16777216, .id = id, .callType = static_cast<int>(id % 4), .ring = static_cast<int>(id % 3),
           .name = std::string(16, 'N'), .city = std::string(15, 'C'), .callSign = std::string(8, 'S'),
-          .prov = std::string(16, 'P'), .country = std::string(16, 'Q'), .remarks = std::string(16, 'R')};
+          .prov = std::string(threeByteBlock ? 11 : 16, 'P'), .country = std::string(threeByteBlock ? 0 : 16, 'Q'),
+          .remarks = std::string(threeByteBlock ? 0 : 16, 'R')};
 }
 
 void Fill(SiblingFixture::List& list, int first, int slots, const SiblingFixture::Fields& fields, int members = 0,
@@ -59,7 +64,7 @@ std::vector<uint8_t> FullBlock(bool tw500) {
   Fill(in.lists["OneKey.OneKeys"], 0, 24, {{"Kind", int64_t{2}}});
   for (uint32_t i = 1; i <= 10000; ++i) in.contacts.contacts.push_back(FullContact(i));
   const uint32_t database = tw500 ? 300000 : 500000;
-  for (uint32_t i = 1; i <= database; ++i) in.rxContacts.contacts.push_back(FullContact(i));
+  for (uint32_t i = 1; i <= database; ++i) in.rxContacts.contacts.push_back(FullContact(i, tw500));
   for (int64_t i = 0; i < 65535; ++i) in.friends.push_back(i * 3);
   return SiblingFixture::R440mbiiBlock(in);
 }

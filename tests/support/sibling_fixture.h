@@ -61,7 +61,8 @@ struct Pxtw5xInput {
 
 // A data block of this radio's second hardware variant (data versions 1000 to 1035) or, with
 // tw500, of a TW500 file (1000 to 1028). Settings by "Section.Field", array elements as
-// "Field[i]" ("Option.PF_Keys[3]", "OneKey.Q_Call[1].Kind", "EMG_Code32s[254].EMG_Key");
+// "Field[i]" ("Option.PF_Keys[3]", "DigiAprsList[5].Id") except where the PXTW5X names are
+// shared ("OneKey.Q_Call1.Kind", "Opt_ToneTip.S0.Freq", "EMG_Code32s254.EMG_Key");
 // lists by their array's name ("Channel", "5Tone.Info", "AMs": the k-th entry's "Name" is
 // the k-th name after the list).
 struct R440mbiiInput {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "import/sibling/sibling_records.h"
+#include "import/sibling/sibling_sections.h"
 #include "platform/fixed_text.h"
 
 namespace Mod_R440MBII_Data_File {
@@ -24,22 +25,31 @@ using Sibling::SiblingEmgCode;
 using Sibling::SiblingInfoCode;
 using Sibling::SiblingOneKey;
 
+// The records this group lays out as the other sibling models do, under this group's names.
+using Tone5Code = Sibling::SiblingTone5Code;
+using DtmfCode = Sibling::SiblingDtmfCode;
+using Dtmf = Sibling::SiblingDtmf;
+using Tone2Inf = Sibling::SiblingTone2Inf;
+using Tone2 = Sibling::SiblingTone2;
+using Alert = Sibling::SiblingAlert;
+using QCall = Sibling::SiblingQCall;
+using SContent = Sibling::SiblingSContent;
+using PC = Sibling::SiblingPerson;
+using Zone = Sibling::SiblingZone;
+using Scan = Sibling::SiblingScan;
+using CB = Sibling::SiblingCB;
+using FM = Sibling::SiblingFM;
+using GCall = Sibling::SiblingGCall;
+using Tone2_Decode = Sibling::SiblingTone2Decode;
+using ToneTip = Sibling::SiblingToneTip;
+using Wander_CH = Sibling::SiblingWanderCh;
+using RomaZone = Sibling::SiblingRomaZone;
+using EMG_Code32 = Sibling::SiblingAesKey;
+
 struct Header {
   FixedText<8> Model;
   int16_t Band;
   FixedText<4> Version;
-};
-
-// A 5-tone code (Info entries, InfoStart, InfoEnd).
-struct Tone5Code {
-  int16_t ID;
-  int16_t Valid;
-  uint8_t CodeType;
-  uint8_t ToneSet;
-  uint8_t ToneCount;
-  uint8_t ToneLong;
-  FixedText<40> Tones;
-  FixedText<8> ToneShow;
 };
 
 struct Tone5 {
@@ -53,34 +63,6 @@ struct Tone5 {
   Tone5Code InfoEnd;
   std::array<Tone5Code, 100> Info;            // slots 1..100
   std::array<int16_t, 16> DefineTS;           // not in the stream
-};
-
-struct DtmfCode {
-  FixedText<16> Code;
-  int16_t Length;
-};
-
-struct Dtmf {
-  std::array<DtmfCode, 16> EncInfo;   // slots 0..15
-  DtmfCode EncStart, EncEnd, Kill, Stun;
-  int16_t InterCode, GroupCode, UncodeAck, TM, EncodeDelay, DECTM;
-  FixedText<3> ID;
-  int16_t Beep, ENDTM, LOCKOUTTM, Speed, PTTID, D_Code;
-};
-
-struct Tone2Inf {
-  int16_t ID;
-  int16_t Valid;
-  double FirstTone;    // Hz
-  double SecondTone;
-  FixedText<8> ToneShow;
-};
-
-struct Tone2 {
-  double Decode_FirstTone, Decode_SecondTone;   // not in the stream
-  uint8_t Decode_ACK;
-  uint8_t Tone1, Tone2, LongTone, Interval, ResetTime, Beep, DecodeType;
-  std::array<Tone2Inf, 24> Inf;   // slots 1..24
 };
 
 struct Option {
@@ -124,23 +106,6 @@ struct Option {
   uint8_t SctRxTalkAliasDis, SctTalkAliasForm, WxAlarm, RepMode, KeyVoice, SpkMode, GpsAntMode;
 };
 
-struct Alert {
-  int16_t AnaKind, ToneType, Tone_ID, Time, Tx_Time, Rx_Time, AnaChan, Set, Cycle, DigiKind, DigiChan, Digi_Time,
-      Digi_Tx_Time, Digi_Rx_Time, Digi_Set, Digi_Cycle, AloneTime, AloneProTime, AloneAck, DigiAlarmRevEn, CallType;
-  int32_t CallCode;
-};
-
-struct QCall {
-  int16_t Kind;
-  int16_t Call_ID;
-};
-
-struct SContent {
-  int16_t Valid;
-  int16_t ID;
-  FixedText<32> Content;
-};
-
 inline constexpr std::size_t kOneKeys = 24;
 
 struct OneKey {
@@ -169,68 +134,9 @@ struct CH {
   uint8_t R5ToneBot, R5ToneEot;   // not in TW500 files
 };
 
-struct PC {
-  int16_t ID, Valid;
-  int32_t Code;
-  int16_t CC;
-  FixedText<26> Name;
-};
-
-struct Zone {
-  int16_t ID, Valid, CHs;
-  std::array<int16_t, 250> CH_Index;   // -1 empty
-  int16_t CurWorkCH, CurWorkCH_Sub;
-  FixedText<16> ZoneName;
-};
-
-struct Scan {
-  int16_t ID, Valid;
-  FixedText<16> Name;
-  uint8_t Scn_Mode, Scn_PriorityCh;
-  int16_t Scn_PriorityCH1, Scn_PriorityCH2;
-  uint8_t Scn_RevertCh, Scn_LookBackTimeA, Scn_LookBackTimeB, Scn_DropoutDelay, Scn_DwellTime;
-  int16_t CHs;
-  std::array<int16_t, 50> Zone_Index;
-  std::array<int16_t, 50> CH_Index;    // -1 empty
-};
-
-struct CB {
-  int16_t ID, Valid;
-  FixedText<14> CallID;   // the number as digits
-  int16_t Num;            // its digits
-  FixedText<15> CBName;
-};
-
 struct PreSMS {
   int16_t ID, Valid, NoteAdd;
   FixedText<200> Context;
-};
-
-struct FM {
-  int16_t ID, Valid, Scan;
-  double RxFre;
-};
-
-struct GCall {
-  int16_t ID, Valid;
-  FixedText<35> G_Name;
-  int16_t G_Count;
-  std::array<int32_t, 64> ContactID;   // -1 empty
-};
-
-struct Tone2_Decode {
-  int16_t ID, Valid;
-  double FirstTone, SecondTone;
-  uint8_t Decode_ACK;
-  FixedText<16> ToneShow;
-};
-
-struct ToneTipStep {
-  int32_t Freq, Time;   // Hz, ms
-};
-
-struct ToneTip {
-  std::array<ToneTipStep, 5> S, E, O;
 };
 
 struct Aprs {
@@ -264,26 +170,6 @@ struct DigiAprsEntry {
   int16_t Id;
   FixedText<6> CallSign;
   int16_t Type;
-};
-
-struct Wander_CH {
-  int16_t Valid;
-  double RX_Freq, TX_Freq;
-  uint8_t CC, Slot;
-  FixedText<16> WCName;
-};
-
-struct RomaZone {
-  int16_t ID, Valid;
-  FixedText<16> Name;
-  int16_t RomaCH_Count;
-  std::array<int16_t, 64> RomaCH_Index;   // -1 empty
-};
-
-struct EMG_Code32 {
-  uint8_t key_id;
-  FixedText<32> EMG_Key;   // a longer key of the file keeps its first 32 characters
-  uint8_t aes_key_num;
 };
 
 struct AMData {

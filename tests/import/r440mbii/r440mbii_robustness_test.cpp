@@ -33,7 +33,7 @@ R440mbiiInput Rich(int v, bool tw) {
                {"5Tone.InfoEnd.ToneCount", int64_t{2}},   {"5Tone.InfoEnd.ToneLong", int64_t{9}},
                {"DTMF.Kill.Length", int64_t{4}},          {"DTMF.Kill.Code", std::string("1234")},
                {"DTMF.EncStart.Length", int64_t{1}},      {"DTMF.EncStart.Code", std::string("9")},
-               {"OneKey.Q_Call[2].Kind", int64_t{1}},     {"OneKey.Q_Call[2].Call_ID", int64_t{777}},
+               {"OneKey.Q_Call2.Kind", int64_t{1}},     {"OneKey.Q_Call2.Call_ID", int64_t{777}},
                {"Option.SQL1", int64_t{5}},               {"Option.OptEx_Late6", int64_t{6}},
                {"ContactCompressionFlag", int64_t{1}},    {"APRS.AprsExt3", int64_t{-5}}};
   in.lists["Channel"].entries.push_back(Entry{.index = 10, .fields = {{"RX_Fre", 145.0}, {"Name", std::string("ch")}}});
@@ -41,7 +41,7 @@ R440mbiiInput Rich(int v, bool tw) {
   in.lists["CBs"].entries.push_back(Entry{.index = 2, .fields = {{"CallID", std::string("123")}}});
   in.lists["RomaZones"].entries.push_back(Entry{.index = 3, .fields = {{"Name", std::string("roam")}}, .members = {4}});
   in.lists["AMs"].entries.push_back(Entry{.index = 4, .fields = {{"RxFre", 120.0}, {"Name", std::string("am")}}});
-  in.values["EMG_Code32s[3].EMG_Key"] = std::string("KEY");
+  in.values["EMG_Code32s3.EMG_Key"] = std::string("KEY");
   in.contacts.contacts = {{.id = 2, .name = "x"}};
   in.rxContacts.contacts = {{.id = 5, .name = "five"}, {.id = 7, .city = "seven"}};
   in.friends = {4};

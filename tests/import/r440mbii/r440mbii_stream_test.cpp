@@ -240,11 +240,11 @@ TEST(R440mbiiStream, SignallingSectionsFieldByField) {
     in.values["Option.Password_Char"] = std::string("12345678");
     in.values["Alert.DigiChan"] = int64_t{4001};
     in.values["Alert.CallCode"] = int64_t{0x12345678};
-    in.values["OneKey.Q_Call[1].Kind"] = int64_t{2};
-    in.values["OneKey.Q_Call[1].Call_ID"] = int64_t{300};
-    in.values["OneKey.Q_Call[2].Call_ID"] = int64_t{99};   // kind 0: not written, not read
-    in.values["OneKey.Q_Call[3].Kind"] = int64_t{1};
-    in.values["OneKey.Q_Call[3].Call_ID"] = int64_t{32767};
+    in.values["OneKey.Q_Call1.Kind"] = int64_t{2};
+    in.values["OneKey.Q_Call1.Call_ID"] = int64_t{300};
+    in.values["OneKey.Q_Call2.Call_ID"] = int64_t{99};   // kind 0: not written, not read
+    in.values["OneKey.Q_Call3.Kind"] = int64_t{1};
+    in.values["OneKey.Q_Call3.Call_ID"] = int64_t{32767};
     in.lists["OneKey.S_Content"].entries.push_back(Entry{.index = 31, .fields = {{"Content", std::string("status")}}});
     in.lists["OneKey.OneKeys"].entries.push_back(
         Entry{.index = 23, .fields = {{"Kind", int64_t{2}}, {"CallList", int64_t{65535}}, {"Content_ID", int64_t{9}}}});
@@ -329,8 +329,8 @@ TEST(R440mbiiStream, ListsFieldByFieldWithFullMembers) {
   in.lists["AutoRepFreqs"].entries.push_back(Entry{.index = 249, .fields = {{"Freq", 99.99999}}});
   in.lists["Tone2_Decodes"].entries.push_back(Entry{.index = 15, .fields = {{"FirstTone", 100.1}, {"Decode_ACK", int64_t{1}}}});
   in.lists["Wander_CHs"].entries.push_back(Entry{.index = 249, .fields = {{"RX_Freq", 430.0}, {"TX_Freq", 440.0125}, {"CC", int64_t{15}}, {"WCName", std::string("W")}}});
-  in.values["Opt_ToneTip.O[4].Time"] = int64_t{65535};
-  in.values["Opt_ToneTip.S[0].Freq"] = int64_t{1000};
+  in.values["Opt_ToneTip.O4.Time"] = int64_t{65535};
+  in.values["Opt_ToneTip.S0.Freq"] = int64_t{1000};
   in.values["GpsExampleText"] = std::string("gps");
   in.values["APRS.GpsIcon"] = std::string("/");
   in.values["APRS.AprsTxText"] = std::string(60, 't');
@@ -516,10 +516,10 @@ TEST(R440mbiiStream, AesKeysByVersion) {
                         Case{true, 1010}, Case{true, 1028}}) {
     SCOPED_TRACE(c.v);
     R440mbiiInput in{.version = c.v, .tw500 = c.tw};
-    in.values["EMG_Code32s[0].EMG_Key"] = std::string(64, 'K');
-    in.values["EMG_Code32s[254].EMG_Key"] = std::string("0123456789ABCDEF0123456789ABCDEFZZ");
-    in.values["EMG_Code32s[254].key_id"] = int64_t{7};
-    in.values["EMG_Code32s[254].aes_key_num"] = int64_t{8};
+    in.values["EMG_Code32s0.EMG_Key"] = std::string(64, 'K');
+    in.values["EMG_Code32s254.EMG_Key"] = std::string("0123456789ABCDEF0123456789ABCDEFZZ");
+    in.values["EMG_Code32s254.key_id"] = int64_t{7};
+    in.values["EMG_Code32s254.aes_key_num"] = int64_t{8};
     ASSERT_TRUE(Parse(in).ok);
     const R440MBIIData& d = Group(c.tw);
     if (c.v < 1005) {
@@ -631,8 +631,8 @@ TEST(R440mbiiStream, RefusalsEndTheParseWithItsOneMessage) {
       {"band top bit", value("Band", 0x8000)},
       {"quick call top bit",
        [](R440mbiiInput& in) {
-         in.values["OneKey.Q_Call[0].Kind"] = int64_t{1};
-         in.values["OneKey.Q_Call[0].Call_ID"] = int64_t{0x8000};
+         in.values["OneKey.Q_Call0.Kind"] = int64_t{1};
+         in.values["OneKey.Q_Call0.Call_ID"] = int64_t{0x8000};
        }},
       {"alarm channel top bit", value("Alert.AnaChan", 0xFFFF)},
       {"APRS DCS top bit", value("APRS.AprsDcs", 0x8001)},
