@@ -1,0 +1,238 @@
+#pragma once
+// The records of a configuration file of this radio's second hardware variant, as its field
+// stream fills them: plain fixed-size records, one aggregate for the whole group, kept
+// process-wide for the tree builder. Fields keep the names of the tree nodes that carry them.
+// Types follow the file's values: Byte uint8_t, Integer int16_t, Long int32_t, Double double,
+// texts FixedText.
+//
+// The TW500 files are read into the same aggregate (import/tw500): their stream is this one
+// with a few sections left out or laid out otherwise, so the fields only one of the two groups
+// stores simply stay at their reset values in the other.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "import/sibling/sibling_records.h"
+#include "import/sibling/sibling_sections.h"
+#include "platform/fixed_text.h"
+
+namespace Mod_R440MBII_Data_File {
+
+using Sibling::SiblingContact;
+using Sibling::SiblingEmgCode;
+using Sibling::SiblingInfoCode;
+using Sibling::SiblingOneKey;
+
+// The records this group lays out as the other sibling models do, under this group's names.
+using Tone5Code = Sibling::SiblingTone5Code;
+using DtmfCode = Sibling::SiblingDtmfCode;
+using Dtmf = Sibling::SiblingDtmf;
+using Tone2Inf = Sibling::SiblingTone2Inf;
+using Tone2 = Sibling::SiblingTone2;
+using Alert = Sibling::SiblingAlert;
+using QCall = Sibling::SiblingQCall;
+using SContent = Sibling::SiblingSContent;
+using PC = Sibling::SiblingPerson;
+using Zone = Sibling::SiblingZone;
+using Scan = Sibling::SiblingScan;
+using CB = Sibling::SiblingCB;
+using FM = Sibling::SiblingFM;
+using GCall = Sibling::SiblingGCall;
+using Tone2_Decode = Sibling::SiblingTone2Decode;
+using ToneTip = Sibling::SiblingToneTip;
+using Wander_CH = Sibling::SiblingWanderCh;
+using RomaZone = Sibling::SiblingRomaZone;
+using EMG_Code32 = Sibling::SiblingAesKey;
+
+struct Header {
+  FixedText<8> Model;
+  int16_t Band;
+  FixedText<4> Version;
+};
+
+struct Tone5 {
+  uint8_t UncodeAck, UncodeToneSet, UncodeToneCount, UncodeToneLong;
+  FixedText<7> UncodeTones2;
+  uint8_t EncodeDelay, EndTM, LockOutTM, UncodeResetTime;
+  int16_t FirstDelay, Beep, ANI_InterChar, StopTimeCode, StopTime, DecodeTime, FirstDelayAfterStop;
+  int16_t Tone5Ext1;                          // not in TW500 files
+  std::array<SiblingInfoCode, 16> InfoCode;   // slots 1..16
+  Tone5Code InfoStart;
+  Tone5Code InfoEnd;
+  std::array<Tone5Code, 100> Info;            // slots 1..100
+  std::array<int16_t, 16> DefineTS;           // not in the stream
+};
+
+struct Option {
+  // First block.
+  int16_t Beep, DSP, KeyLock, AutoPowerOff, TOT, Language, StartDspSet, Password, Step, SQL1, SQL2, ScanType,
+      MicLevel;
+  std::array<uint8_t, 20> PF_Keys;
+  int16_t RMV1, RMV2, STE_Type, STE_Freq, GroupTalkHold, PersonTalkHold, PreWave, Preamble, Work_FMCH, FM_VFO,
+      Work_Zone1, Work_Zone2, FM_En, Record_En, MonType, Lightness, AutoBKLightTime, Gps, MsgRing, FreqDis, FmMon,
+      MainState, SubMode, TBST, CallRing, TmZone, TalkTips, OverVoice;
+  FixedText<14> Start_Char;
+  FixedText<8> Password_Char;
+  int16_t SqOnVoice, IdleWait, MissCallFilter, Boot_Sound, TalkOverPoint, MaxVol;
+  uint8_t DigiStunKillEn, RemoteMoniEn, GpsReplyEn;
+  FixedText<14> Start_Char2;
+  uint8_t PfLongTime, VolNoteEn, AutoRepeater, DigiMoni, AnaHoldTime, DateDisKind;
+  // Scan edges in MHz, kept to their 10 Hz digits.
+  std::array<double, 4> VfoScanFreq;
+  uint8_t UhfAutoRep, VhfAutoRep, CurTalkPathHold, PriZoneA, PriZoneB, EnSoundEffect, DigiMoniCc, DigiMoniId,
+      DigiMoniSlot, LastCallDis, GpsTextUsed, RecordDelay, CallModeDisKind, BlueToothOn, MicInBlueTooth,
+      SpkInBlueTooth, WtRecordNote, MeasurePeriod, BhtMicGain, BhtSpkGain, ChanNumDisKind, MenuDisWorkContact,
+      WanderPerod;
+  uint8_t OptBitSet1;   // several settings as bits (the tree picks them apart)
+  uint8_t WanderEffectWait;
+  uint8_t OptBitSet2;
+  // Second block, after the APRS settings.
+  uint8_t AutoRepeaterB;
+  double AutoRepFreq0, AutoRepFreq1, AutoRepFreq2, AutoRepFreq3;
+  uint8_t BookOwnId, StartChUse, StartZone1, StartZone2, StartCurChan1, StartCurChan2, BsModeCheck, TimeBsCheck,
+      BsCheckTimes, FixRomanStartOp, TxDimWait, DiviDisEn, LastHeardChanSet, ChanNameColour, OutRepNote, RxDimWait,
+      TimeRoamOn, CurRoamZone;
+  uint8_t OutNoteTimes, TimeTotForbid, VOX, VoxDelay, BhtHoldTime, HandSpkPath, CallSignRedDis, DisUnitSet,
+      BhtPttHold, PttSleepTime, FanCtrl, CurWxChan, GpsMode, DialGroupHold, DialPrivateHold, KeyPushS, KeyPushL,
+      bkpic, ChanNameColourB, WorkCharDisColour, DigiEmgKind, comVersion, TotPreEn, BhtHoldDelay, SteTime;
+  // Late bytes of the newer firmware; the TW500 files carry two more of them.
+  uint8_t OptEx_Late1, OptEx_Late2, OptEx_Late3, OptEx_Late4, OptEx_Late5, OptEx_Late6, OptEx_Late7, OptEx_Late8,
+      OptEx_Late9, OptEx_Late10;
+  // Talker alias.
+  uint8_t SctTxTalkAliasEn, SctTxTalkAliasKind;
+  FixedText<27> ExTxTalkAliasName;
+  uint8_t SctRxTalkAliasDis, SctTalkAliasForm, WxAlarm, RepMode, KeyVoice, SpkMode, GpsAntMode;
+};
+
+inline constexpr std::size_t kOneKeys = 24;
+
+struct OneKey {
+  std::array<QCall, 4> Q_Call;
+  std::array<SContent, 32> S_Content;
+  std::array<SiblingOneKey, kOneKeys> OneKeys;
+};
+
+struct CH {
+  int16_t ID, Valid;
+  double RX_Fre;
+  int16_t Dup;
+  double Offset_Fre;
+  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
+      Enc_DCS, Define_CTCSS;
+  int32_t Call_ID;
+  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
+      TDMA, TRUNK, BS_Mode, EMG_Key, Alone, Reserved_EMG_Code, EMG_Kind;
+  FixedText<16> Name;
+  int32_t Call_ID_Index;
+  int16_t GroupID_Index, R2ToneDecGroup;
+  uint8_t link_measure, simplex, AprsUpKind, AprsUpDate, DigiAprsUpDate, DigiAprsUpNum;
+  int16_t Offset_Fre_Ex;
+  uint8_t CurRoamZone, Response, DisturE, DisturFreq, dup_call, closure, tx_int, roam_forbid, NormalEmgCode, mul_emg,
+      random_emg, Response2, msg_rec, DataAckDisable;
+  uint8_t R5ToneBot, R5ToneEot;   // not in TW500 files
+};
+
+struct PreSMS {
+  int16_t ID, Valid, NoteAdd;
+  FixedText<200> Context;
+};
+
+struct Aprs {
+  int16_t AprsUpDate;
+  double AprsTxFreq;
+  int16_t AprsTxDelay, AprsTxCdt, AprsCtc, AprsDcs, AprsTxSpace, AprsFixTime, AprsBeep, FixPoinsion, LatiDegree,
+      LatiMinInt, LatiMinMark, LatiKind, LongtiDegree, LongtiMinInt, LongtiMinMark, LongtiKind;
+  FixedText<6> DestAdd;
+  int16_t DestId;
+  FixedText<6> SourceAdd;
+  int16_t SourceId;
+  FixedText<20> GateAdd;
+  FixedText<1> GpsTable, GpsIcon;
+  FixedText<60> AprsTxText;
+  uint8_t AprsTxPower, AprsPrewave, AprsUpKind, DigiAprsUpDate, DigiUpNum, DigiUpAttr;
+  int32_t DigiUpId;
+  std::array<int16_t, 8> DigiUpChan;
+  uint8_t AprsRoamSet;
+  std::array<uint8_t, 8> DigiAprsSlot;
+  uint8_t AprsBsEnWait;
+  std::array<int32_t, 8> DigiUpReserved;   // read past: no setting of this program takes them
+  std::array<uint8_t, 8> DigiUpAttr1;
+  // Not in TW500 files.
+  uint8_t AprsExt1;
+  FixedText<36> AprsExtText;
+  int16_t AprsExt2;
+  int32_t AprsExt3;
+};
+
+struct DigiAprsEntry {
+  int16_t Id;
+  FixedText<6> CallSign;
+  int16_t Type;
+};
+
+struct AMData {
+  int16_t ID, Valid, Scan;
+  double RxFre;
+  FixedText<16> Name;
+};
+
+inline constexpr std::size_t kChannels = 4002;
+inline constexpr std::size_t kRxContacts = 500000;
+inline constexpr std::size_t kAMs = 101;
+
+// Everything a file of the group carries but the digital contact database, and the three
+// values of the parse itself.
+struct R440MBIIData {
+  Header Head;
+  Tone5 Tone5Set;          // the tree's "5Tone"
+  Dtmf DTMF;
+  Tone2 Tone2Set;          // the tree's "2Tone"
+  Option Opt;              // the tree's "Option"
+  Alert AlertSet;          // the tree's "Alert"
+  OneKey OneKeySet;        // the tree's "OneKey"
+  std::array<CH, kChannels> Channel;
+  std::array<PC, 250> Person;
+  std::array<Zone, 250> Zones;
+  std::array<Scan, 250> Scans;
+  std::array<CB, 128> CBs;
+  std::array<SiblingContact, Sibling::kContacts> Contacts;
+  std::array<PreSMS, 100> PreSMSs;
+  std::array<FM, 101> FMDadas;
+  std::array<GCall, 250> GCall_List;
+  std::array<SiblingEmgCode, Sibling::kEmgCodes> EMG_Codes;
+  std::array<double, Sibling::kAutoRepFreqs> AutoRepFreqs;
+  std::array<Tone2_Decode, 16> Tone2_Decodes;
+  ToneTip Opt_ToneTip;
+  FixedText<32> GpsExampleText;
+  Aprs APRS;
+  std::array<DigiAprsEntry, 32> DigiAprsList;   // not in TW500 files
+  std::array<Wander_CH, 250> Wander_CHs;
+  std::array<RomaZone, 64> RomaZones;
+  std::array<EMG_Code32, 255> EMG_Code32s;
+  std::array<AMData, kAMs> AMs;                 // not in TW500 files
+  // The parse's own values: the header byte choosing the contact list's form (1 packed), the
+  // size of the packed block being read, and the slot of the last packed contact filed (0 when
+  // none was).
+  int16_t ContactCompressionFlag;
+  int32_t ContactCompressLen;
+  int32_t RxContactLastIndex;
+};
+
+// The group's records (zero at start-up) and its digital contact database, which the file
+// dispatch sizes before every open of a file of the group.
+R440MBIIData& Data();
+std::vector<SiblingContact>& RX_Contacts();
+void AllocateRxContacts(std::size_t entries = kRxContacts);
+// Puts a set of records back in its start-up state (all zero), without a temporary.
+void ResetData(R440MBIIData& d);
+
+}  // namespace Mod_R440MBII_Data_File
+
+namespace Mod_R440MBII_Load_File_Fun {
+
+// The band range text of a band code of the header; an unknown code gives "".
+std::string Get_Band_Text(int16_t band);
+
+}  // namespace Mod_R440MBII_Load_File_Fun

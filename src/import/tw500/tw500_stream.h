@@ -1,0 +1,44 @@
+#pragma once
+// The TW500 data block: the field stream of this radio's second variant (import/r440mbii)
+// with the TW500's differences, read into records of the same kind. Only the differences are
+// described here.
+#include <vector>
+
+#include "import/r440mbii/r440mbii_records.h"
+#include "import/r440mbii/r440mbii_stream.h"
+
+namespace Mod_TW500_Data_File {
+
+using Mod_R440MBII_Data_File::R440MBIIData;
+using Mod_R440MBII_Data_File::SiblingContact;
+
+inline constexpr std::size_t kRxContacts = 300000;
+
+// The group's records (zero at start-up) and its digital contact database, which the file
+// dispatch sizes before every open of a TW500 file.
+R440MBIIData& Data();
+std::vector<SiblingContact>& RX_Contacts();
+void AllocateRxContacts(std::size_t entries = kRxContacts);
+
+}  // namespace Mod_TW500_Data_File
+
+namespace Mod_TW500_Load_File {
+
+using Mod_R440MBII_Load_File::File_Get_Contact;
+
+// The TW500 stream as differences from the second variant's.
+const Mod_R440MBII_Load_File::StreamVariant& TW500Stream();
+
+// Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
+// which are first put back in their start-up state. True when the stream ended exactly at the
+// end of the block; otherwise "Get_FileData_Ver_Error" is shown and the result is False.
+bool Get_FileData_Ver();
+
+}  // namespace Mod_TW500_Load_File
+
+namespace Mod_TW500_Load_File_Fun {
+
+// The band texts are the second variant's.
+using Mod_R440MBII_Load_File_Fun::Get_Band_Text;
+
+}  // namespace Mod_TW500_Load_File_Fun
