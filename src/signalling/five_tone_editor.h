@@ -85,6 +85,9 @@ class Frm5Tone_Core {
   void ComboBox1_Click(int i, int index);
   void ComboBox4_Click(int i, int index);
   void ComboBox2_Click(int index);
+  // Lists without click handling: the choice only.
+  void ComboBox3_Click(int index) { Choose(ComboBox3, index); }
+  void ComboBox5_Click(int i, int index) { Choose(ComboBox5[static_cast<std::size_t>(i & 1)], index); }
   void ComboBox6_Click(int index);
   void ComboBox7_Click(int i, int index);
 
@@ -163,4 +166,7 @@ class Frm5Tone_Core {
   void StopCodeRule();
   void HideGridEditors();
   std::string SelfId() const;
+  static void Choose(EditView::Combo& c, int index) {
+    c.index = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;
+  }
 };

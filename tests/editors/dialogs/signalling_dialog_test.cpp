@@ -137,8 +137,8 @@ TEST_F(SignallingDialogTest, DtmfEveryControlIsReachableByKeyboard) {
   for (const char* n : {"CheckBox1_0", "CheckBox1_1", "TextBox1_17", "TextBox1_18", "TextBox1_19", "TextBox1_16"})
     want.push_back(n);
   for (int i = 0; i < 16; ++i) want.push_back("TextBox1_" + std::to_string(i));
-  // The special-call button waits for its composer and is disabled meanwhile.
-  EXPECT_FALSE(Find<QPushButton>(&d, "CommandSpecial")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(&d, "CommandSpecial")->isEnabled());
+  want.push_back("CommandSpecial");
   want.push_back("CommandOK");
   want.push_back("CommandCANCEL");
   want.push_back("ComboBox1_2");
