@@ -92,7 +92,8 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent) {
   // As large as the content wants, within the screen; the frame scrolls in what remains.
   const QScreen* where = parent ? parent->screen() : screen();
   const QSize room = where ? where->availableGeometry().size() - QSize(40, 60) : sizeHint();
-  const QSize want = sizeHint();
+  // The scroll area asks for little: the content's own size is what the dialog wants.
+  const QSize want = content_->sizeHint() + QSize(40, ok_->sizeHint().height() + 50);
   resize(std::min(want.width(), room.width()), std::min(want.height(), room.height()));
   list1_[4]->setFocus();
 }
@@ -377,6 +378,7 @@ void Frm5Tone::Build() {
   scroll->setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget;
   content->setObjectName("Frame23");
+  content_ = content;
   auto* g = new QGridLayout(content);
   g->addWidget(BuildSettings(), 0, 0);
   g->addWidget(BuildCodes(), 0, 1);

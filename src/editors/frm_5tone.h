@@ -82,6 +82,7 @@ class Frm5Tone final : public QDialog {
   QFrame* frameCombo2_ = nullptr;
   QFrame* frameCombo3_ = nullptr;
   QFrame* frameText6_ = nullptr;
+  QWidget* content_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
   bool mirroring_ = false;
