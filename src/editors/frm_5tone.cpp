@@ -30,19 +30,6 @@
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Fills a list from the editor's items when they changed, then chooses the editor's item.
-void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t& rev) {
-  if (rev != view.itemsRev || box->count() != static_cast<int>(view.items.size())) {
-    box->clear();
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(view.items.size()));
-    for (const auto& s : view.items) items << Q(s);
-    box->addItems(items);
-    rev = view.itemsRev;
-  }
-  box->setCurrentIndex(view.index);
-  box->setEnabled(view.enabled);
-}
 }  // namespace
 
 // The cells of the encode ID grid as the editor holds them: model row r is grid row r + 1.
@@ -89,6 +76,11 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent) {
   EditorHooks::Prepare(this, Frm5Tone_Core::kHelpTag);
   ed_.Form_Load();
   Mirror();
+  // Each column at least as wide as its header's text.
+  for (int c : {0, 1, 2, 4, 5}) {
+    const int header = grid_->fontMetrics().horizontalAdvance(Q(ed_.Grid[0][static_cast<std::size_t>(c)])) + 16;
+    grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), header));
+  }
   // As large as the content wants, within the screen; the frame scrolls in what remains.
   const QScreen* where = parent ? parent->screen() : screen();
   const QSize room = where ? where->availableGeometry().size() - QSize(40, 60) : sizeHint();
@@ -431,7 +423,7 @@ void Frm5Tone::Mirror() {
   mirroring_ = true;
   setWindowTitle(Q(ed_.Caption));
   for (int i = 1; i <= 12; ++i) {
-    MirrorCombo(list1_[static_cast<std::size_t>(i)], ed_.ComboBox1[static_cast<std::size_t>(i)], rev1_[static_cast<std::size_t>(i)]);
+    SignalWidgets::MirrorCombo(list1_[static_cast<std::size_t>(i)], ed_.ComboBox1[static_cast<std::size_t>(i)], &rev1_[static_cast<std::size_t>(i)]);
     label5_[static_cast<std::size_t>(i)]->setText(Q(ed_.Label5[static_cast<std::size_t>(i)]));
   }
   label5_[0]->setText(Q(ed_.Label5[0]));
@@ -446,8 +438,8 @@ void Frm5Tone::Mirror() {
     frame1_[i]->setTitle(Q(ed_.Frame1[i]));
     label2_[i]->setText(Q(ed_.Label2[i]));
     if (text4_[i]->text() != Q(ed_.Text4[i])) text4_[i]->setText(Q(ed_.Text4[i]));
-    MirrorCombo(list4_[i], ed_.ComboBox4[i], rev4_[i]);
-    MirrorCombo(list5_[i], ed_.ComboBox5[i], rev5_[i]);
+    SignalWidgets::MirrorCombo(list4_[i], ed_.ComboBox4[i], &rev4_[i]);
+    SignalWidgets::MirrorCombo(list5_[i], ed_.ComboBox5[i], &rev5_[i]);
   }
   command_[1]->setText(Q(ed_.Command1));
   command_[2]->setText(Q(ed_.Command2));
@@ -456,17 +448,17 @@ void Frm5Tone::Mirror() {
   command_[4]->setVisible(ed_.Command4.visible);
   label3_->setText(Q(ed_.Label3));
   for (std::size_t i = 0; i < 4; ++i) label4_[i]->setText(Q(ed_.Label4[i]));
-  MirrorCombo(list6_, ed_.ComboBox6, rev6_);
+  SignalWidgets::MirrorCombo(list6_, ed_.ComboBox6, &rev6_);
   frame3_->setTitle(Q(ed_.Frame3));
-  for (std::size_t i = 0; i < 2; ++i) MirrorCombo(list7_[i], ed_.ComboBox7[i], rev7_[i]);
+  for (std::size_t i = 0; i < 2; ++i) SignalWidgets::MirrorCombo(list7_[i], ed_.ComboBox7[i], &rev7_[i]);
   if (text5_->text() != Q(ed_.Text5.text)) text5_->setText(Q(ed_.Text5.text));
   if (text7_->text() != Q(ed_.Text7.text)) text7_->setText(Q(ed_.Text7.text));
   text7_->setEnabled(ed_.Text7.enabled);
   if (text1_->toPlainText() != Q(ed_.Text1)) text1_->setPlainText(Q(ed_.Text1));
   if (text3_->text() != Q(ed_.Text3)) text3_->setText(Q(ed_.Text3));
   if (text6_->text() != Q(ed_.Text6)) text6_->setText(Q(ed_.Text6));
-  MirrorCombo(list2_, ed_.ComboBox2, rev2_);
-  MirrorCombo(list3_, ed_.ComboBox3, rev3_);
+  SignalWidgets::MirrorCombo(list2_, ed_.ComboBox2, &rev2_);
+  SignalWidgets::MirrorCombo(list3_, ed_.ComboBox3, &rev3_);
   model_->Refresh(ed_.ChangedRows);
   const QModelIndex cur = model_->index(ed_.GridRow - 1, ed_.GridCol);
   if (grid_->currentIndex() != cur) grid_->setCurrentIndex(cur);

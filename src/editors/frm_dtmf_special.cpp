@@ -71,11 +71,7 @@ void FrmDTMFSpecial::Mirror() {
   setWindowTitle(Q(ed_.Caption));
   label1_->setText(Q(ed_.Label1));
   label2_->setText(Q(ed_.Label2));
-  if (combo1_->count() != static_cast<int>(ed_.Combo1.items.size())) {
-    combo1_->clear();
-    for (const auto& s : ed_.Combo1.items) combo1_->addItem(Q(s));
-  }
-  combo1_->setCurrentIndex(ed_.Combo1.index);
+  SignalWidgets::MirrorCombo(combo1_, ed_.Combo1);
   frame1_->setVisible(ed_.Frame1Visible);
   if (text1_->text() != Q(ed_.Text1)) text1_->setText(Q(ed_.Text1));
   ok_->setText(Q(ed_.CommandOK));

@@ -19,13 +19,6 @@
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void MirrorCombo(QComboBox* box, const EditView::Combo& view) {
-  if (box->count() != static_cast<int>(view.items.size())) {
-    box->clear();
-    for (const auto& s : view.items) box->addItem(Q(s));
-  }
-  box->setCurrentIndex(view.index);
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -133,7 +126,7 @@ void FrmSpecial::Mirror() {
   setWindowTitle(Q(ed_.Caption));
   for (std::size_t i = 0; i < 2; ++i) {
     label1_[i]->setText(Q(ed_.Label1[i]));
-    MirrorCombo(combo1_[i], ed_.Combo1[i]);
+    SignalWidgets::MirrorCombo(combo1_[i], ed_.Combo1[i]);
     label2_[i]->setText(Q(ed_.Label2[i]));
     if (text1_[i]->text() != Q(ed_.Text1[i])) text1_[i]->setText(Q(ed_.Text1[i]));
   }
@@ -145,7 +138,7 @@ void FrmSpecial::Mirror() {
   if (text2_->text() != Q(ed_.Text2)) text2_->setText(Q(ed_.Text2));
   label3_->setText(Q(ed_.Label3));
   label5_->setText(Q(ed_.Label5));
-  MirrorCombo(combo3_, ed_.Combo3);
+  SignalWidgets::MirrorCombo(combo3_, ed_.Combo3);
   ok_->setText(Q(ed_.CommandOK));
   cancel_->setText(Q(ed_.CommandCANCEL));
   mirroring_ = false;
