@@ -197,6 +197,31 @@ TEST_F(FiveToneEditorTest, EncodeAndPttCodeCorrections) {
   EXPECT_EQ(Live().Tone5InfoEnd.ToneSet, 15);
 }
 
+TEST_F(FiveToneEditorTest, KeyFiltersOfTheBoxes) {
+  const struct {
+    int32_t code, selfId, codeBox, name, name7;  // Text2; Text4, Text5, Text3; Text6; Text7
+  } keys[] = {
+      {'5', '5', '5', '5', '5'}, {'a', 0, 'A', 'a', 'a'}, {'g', 0, 0, 'g', 'g'},   {'~', 0, 0, 0, '~'},
+      {'\\', 0, 0, 0, '\\'}, {22, 0, 0, 0, 22},        {3, 0, 0, 0, 3},         {13, -1, -1, -1, 13},
+      {8, 8, 8, 8, 8},           {200, 0, 0, 0, 0},        {-3, 0, 0, 0, 0},
+  };
+  for (const auto& k : keys) {
+    EXPECT_EQ(Frm5Tone_Core::Text2_KeyPress(k.code), k.selfId) << k.code;
+    EXPECT_EQ(Frm5Tone_Core::CodeKeyPress(k.code), k.codeBox) << k.code;
+    EXPECT_EQ(Frm5Tone_Core::Text6_KeyPress(k.code), k.name) << k.code;
+    EXPECT_EQ(Frm5Tone_Core::Text7_KeyPress(k.code), k.name7) << k.code;
+  }
+  // Pasted or dropped text passes the same rules; typing stops at the limit, a longer code
+  // set by the program stays.
+  Frm5Tone_Core e = Open();
+  EXPECT_EQ(e.SetText7("ab\xC3\xA9~cdefgh"), "ab~cdef");
+  EXPECT_EQ(e.SetText4(0, "1f-2\xEF\xBC\x93" "3"), "1F23");
+  e.Text4[1] = std::string(30, '1');
+  EXPECT_EQ(e.SetText4(1, std::string(31, '1')), std::string(30, '1'));
+  EXPECT_EQ(e.SetText4(1, std::string(29, '1')), std::string(29, '1'));
+  EXPECT_EQ(e.SetText2("12345678"), "1234567");
+}
+
 TEST_F(FiveToneEditorTest, Mid5ToneNoE) {
   EXPECT_EQ(Frm5Tone_Core::Mid5ToneNoE("1E2E3", 1, 5), "11223");
   EXPECT_EQ(Frm5Tone_Core::Mid5ToneNoE("12", 1, 5), "12");
