@@ -262,6 +262,12 @@ TEST_F(FiveToneDialogTest, CustomStandardDialogAndThePanel) {
   dialog_test::WithModal([&] { button->click(); },
                          [](QWidget* t) { Find<QPushButton>(t, "CommandCancel")->click(); });
   EXPECT_TRUE(panel->toPlainText().startsWith("ZVEI3"));
+  dialog_test::Choose(&d, "ComboBox1_1", 0);
+  d.Rules().ComboBox1_Click(1, -1);  // a standard the list cannot show: the custom one
+  panel->setPlainText("");
+  dialog_test::WithModal([&] { button->click(); },
+                         [](QWidget* t) { Find<QPushButton>(t, "CommandOK")->click(); });
+  EXPECT_TRUE(panel->toPlainText().contains("\n1 1000.0\n")) << panel->toPlainText().toStdString();
   Find<QPushButton>(&d, "CommandCANCEL")->click();
   EXPECT_EQ(Live().CurTone5DefineTS[1], 10600) << "Cancel of the editor drops the working copy";
 }
@@ -312,6 +318,42 @@ TEST_F(FiveToneDialogTest, KeyboardReachAndMissingTexts) {
   EXPECT_EQ(std::find(seen.begin(), seen.end(), "Command4"), seen.end());
   Find<QPushButton>(&d, "CommandOK")->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(FiveToneDialogTest, ComposersAreReachedByTab) {
+  auto walk = [](QWidget* d, QWidget* first, int steps) {
+    first->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> names;
+    for (int i = 0; i < steps; ++i) {
+      names.push_back(Focused()->objectName().toStdString());
+      QTest::keyClick(Focused(), Qt::Key_Tab);
+    }
+    return names;
+  };
+  Frm5Tone editor;
+  Mod5Tone::CurSpecialTarget = 0;
+  {
+    FrmSpecial s(editor.Rules());
+    Activate(&s);
+    EXPECT_EQ(walk(&s, Find<QWidget>(&s, "Combo1_0"), 6),
+              (std::vector<std::string>{"Combo1_0", "Combo1_1", "Text1_0", "Text2", "CommandOK", "CommandCANCEL"}));
+    dialog_test::Choose(&s, "Combo1_1", 1);
+    EXPECT_EQ(walk(&s, Find<QWidget>(&s, "Combo1_1"), 5),
+              (std::vector<std::string>{"Combo1_1", "Text1_1", "Combo3", "CommandOK", "CommandCANCEL"}));
+  }
+  {
+    Frm5ToneDefTS t;
+    Activate(&t);
+    const auto names = walk(&t, Find<QWidget>(&t, "Text1_0"), 18);
+    EXPECT_EQ(names[15], "Text1_15");
+    EXPECT_EQ(names[17], "CommandCancel");
+  }
+  {
+    FrmDTMFSpecial t;
+    Activate(&t);
+    EXPECT_EQ(walk(&t, Find<QWidget>(&t, "Combo1_0"), 4),
+              (std::vector<std::string>{"Combo1_0", "Text1", "CommandOK", "CommandCancel"}));
+  }
 }
 
 TEST_F(FiveToneDialogTest, DtmfAniComposerFillsTheBoxFocusedLast) {
