@@ -35,22 +35,11 @@ class FiveToneDialogTest : public FiveToneTest {
     d->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
   }
+  // A double click on grid row `row` (from 1), scrolled into view first.
   static void DoubleClick(QTableView* t, int row, int col) {
     QCoreApplication::processEvents();
     t->scrollTo(t->model()->index(row - 1, col));
-    const QPointF p = t->visualRect(t->model()->index(row - 1, col)).center();
-    const QPointF g = t->viewport()->mapToGlobal(p);
-    auto send = [&](QEvent::Type type) {
-      QMouseEvent e(type, p, g, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                    Qt::NoModifier);
-      QCoreApplication::sendEvent(t->viewport(), &e);
-    };
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonRelease);
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonDblClick);
-    send(QEvent::MouseButtonRelease);
-    QCoreApplication::processEvents();
+    dialog_test::ClickCell(t, row - 1, col, true);
   }
   static QString Cell(QTableView* t, int row, int col) { return t->model()->index(row - 1, col).data().toString(); }
   static QWidget* Focused() { return QApplication::focusWidget(); }
