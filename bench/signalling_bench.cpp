@@ -10,6 +10,8 @@
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "signalling/dtmf_editor.h"
+#include "signalling/five_tone_editor.h"
+#include "signalling/five_tone_special.h"
 #include "signalling/two_tone_editor.h"
 
 namespace {
@@ -71,5 +73,80 @@ void BM_TwoToneEditorLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TwoToneEditorLoad)->Unit(benchmark::kMicrosecond);
+
+// The 5-tone editor with every encode ID in use, ANI and PTT ID codes among them.
+void FiveToneCodeplug() {
+  SignallingCodeplug();
+  Tone5Data& t = Data.DataHead.Tone5SetData;
+  t.UncodeTones2.Set(std::string_view("12345"));
+  for (std::size_t i = 0; i < t.Info.size(); ++i) {
+    const char* code = i % 3 == 0 ? "12345ASelfID" : i % 3 == 1 ? "E6SelfID" : "1E2E3";
+    t.Info[i].Valid = 1;
+    t.Info[i].Tones.Set(std::string_view(code));
+    t.Info[i].ToneCount = static_cast<uint8_t>(std::string_view(code).size());
+  }
+}
+
+void BM_FiveToneEditorLoad(benchmark::State& state) {
+  FiveToneCodeplug();
+  for (auto _ : state) {
+    Frm5Tone_Core e;
+    e.Form_Load();
+    benchmark::DoNotOptimize(e.Grid[100][2]);
+  }
+}
+BENCHMARK(BM_FiveToneEditorLoad)->Unit(benchmark::kMicrosecond);
+
+// OK: store, check, copy back and the reference check over 4002 channel slots.
+void BM_FiveToneEditorOk(benchmark::State& state) {
+  FiveToneCodeplug();
+  Frm5Tone_Core e;
+  e.Form_Load();
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillChannelRefs();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(e.CommandOK_Click());
+  }
+}
+BENCHMARK(BM_FiveToneEditorOk)->Unit(benchmark::kMicrosecond);
+
+void BM_FiveToneSelfIdLeft(benchmark::State& state) {
+  FiveToneCodeplug();
+  Frm5Tone_Core e;
+  e.Form_Load();
+  bool flip = false;
+  for (auto _ : state) {
+    e.SetText2((flip = !flip) ? "67890" : "12345");
+    e.Text2_LostFocus();
+    benchmark::DoNotOptimize(e.Grid[1][2]);
+  }
+}
+BENCHMARK(BM_FiveToneSelfIdLeft)->Unit(benchmark::kMicrosecond);
+
+void BM_FiveToneGridCommit(benchmark::State& state) {
+  FiveToneCodeplug();
+  Frm5Tone_Core e;
+  e.Form_Load();
+  e.Grid_DblClick(3, 2);
+  for (auto _ : state) {
+    e.SetText3("1122334455");
+    e.SaveGridCell(e.CurTone5Row, e.CurTone5Col);
+    benchmark::DoNotOptimize(e.Grid[3][2]);
+  }
+}
+BENCHMARK(BM_FiveToneGridCommit)->Unit(benchmark::kMicrosecond);
+
+void BM_FiveToneComposerLoad(benchmark::State& state) {
+  FiveToneCodeplug();
+  Frm5Tone_Core e;
+  e.Form_Load();
+  for (auto _ : state) {
+    FrmSpecial_Core s(e);
+    s.Form_Load();
+    benchmark::DoNotOptimize(s.Combo1[0].index);
+  }
+}
+BENCHMARK(BM_FiveToneComposerLoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

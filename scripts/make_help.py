@@ -108,6 +108,37 @@ DIALOGS = [
         ("Auto Reset Time", "How long the radio waits before it resets a decoded call."),
         ("Side Tone", "Tick to hear the tones as they are sent."),
     ]),
+    ("Frm5ToneSetting", "5-Tone: the encoder and decoder settings with the self ID, the PTT ID codes, the 16 "
+     "info codes the decoder reacts to and the 100 encode IDs. Double-click a cell of the encode ID table (or "
+     "press Enter or F2 on it) to edit it; Special Call composes data, ANI and PTT ID codes. OK checks the "
+     "kill, stun and wake-up codes.", [
+        ("Decode Standard", "The tone standard the decoder listens in; choosing one sets its tone length for "
+         "the decoder, both PTT ID codes and every encode ID."),
+        ("Decoding Response", "What the radio does when it decodes a code."),
+        ("Time of Decode Tone", "How long each tone of a received code lasts."),
+        ("Pretime", "The time between pressing PTT and the first tone."),
+        ("Auto Reset Time", "How long the radio waits before it resets a decoded call; 0 for never."),
+        ("Time-lapse After Encode", "The time after the last tone before the voice starts."),
+        ("PTT ID Pause Time", "The pause between two PTT ID codes; Off for none."),
+        ("First Delay", "How long the first tone is sent."),
+        ("Stop Time", "How long the stop code is sent; only with a stop code."),
+        ("Stop Code", "The tone sent after a code; Off for none."),
+        ("Decode Time", "How long the decoder waits for a code."),
+        ("First Delay Time After Stop", "The first tone's length after a stop code."),
+        ("Side Tone", "Tick to hear the tones."),
+        ("Self ID", "The radio's own 5-tone number, up to 7 digits. Leaving the box rewrites the ANI and PTT "
+         "ID codes that carry it."),
+        ("PTT ID Starting - Encode ID", "The code sent when PTT is pressed: 0 to 9 and A to F; a repeated "
+         "digit is stored as E."),
+        ("PTT ID Ending - Encode ID", "The code sent when PTT is released."),
+        ("Information ID No.", "Which of the 16 info codes is shown below."),
+        ("Function Option", "What the radio does when it receives this info code. Kill and stun codes need "
+         "a wake-up code and must differ from the self ID."),
+        ("Information ID", "The info code's digits: up to 12 of 0 to 9 and A to F."),
+        ("Function Name", "The info code's name, up to 7 characters."),
+    ]),
+    ("FrmDTMFSpecial", "DTMF Special Call: composes an ANI code from the called ID (three digits, 0 added on "
+     "the right), the interval character and the self ID, into the code box that had the focus last.", []),
     ("FrmZone", "Zone: a name, the channels of the zone in their order, and the channels sides A and B show first.", [
         ("ZoneName", "The zone's name, at most 16 characters; it must differ from the other zones' names. Empty: the zone is not used."),
         ("AChannel", "The channel side A shows when this zone is chosen; one of the zone's channels."),

@@ -13,6 +13,8 @@
 
 #include "app/frm_main.h"
 #include "editors/frm_2tone.h"
+#include "editors/frm_5tone.h"
+#include "editors/frm_special.h"
 #include "editors/frm_dtmf.h"
 #include "lists/list_update.h"
 #include "app/startup.h"
@@ -115,5 +117,23 @@ int main(int argc, char** argv) {
     d.grab();
   }
   std::printf("2-tone editor opened and painted: %.1f ms\n", Ms(t));
+  t = std::chrono::steady_clock::now();
+  {
+    Frm5Tone d(w.get());
+    d.show();
+    d.grab();
+    std::printf("5-tone editor opened and painted: %.1f ms\n", Ms(t));
+    t = std::chrono::steady_clock::now();
+    {
+      FrmSpecial s(d.Rules(), &d);
+      s.show();
+      s.grab();
+    }
+    std::printf("5-tone special code composer opened and painted: %.1f ms\n", Ms(t));
+    t = std::chrono::steady_clock::now();
+    d.Rules().CommandOK_Click();
+    w->Grid(0)->grab();
+    std::printf("5-tone editor OK with the channel grid redrawn: %.1f ms\n", Ms(t));
+  }
   return 0;
 }

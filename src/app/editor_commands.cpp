@@ -11,6 +11,7 @@
 #include "editors/editor_hooks.h"
 #include "editors/frm_friend.h"
 #include "editors/frm_2tone.h"
+#include "editors/frm_5tone.h"
 #include "editors/frm_dtmf.h"
 #include "editors/frm_list_editor.h"
 #include "editors/frm_txalias.h"
@@ -55,6 +56,8 @@ void Register(frmMain& w) {
   w.SetCommand("MnuToolOut", [&w] { ListWindows::MnuToolOut_Click(&w); });
   w.RegisterTreeDialog(23, [](QWidget* parent) { Frm2Tone::ShowModal(parent); });
   w.RegisterTreeDialog(24, [](QWidget* parent) { FrmDTMF::ShowModal(parent); });
+  w.RegisterTreeDialog(22, [](QWidget* parent) { Frm5Tone::ShowModal(parent); });
+  w.SetCommand("MnuView5Tone", [&w] { Frm5Tone::ShowModal(&w); });
 }
 
 }  // namespace EditorCommands

@@ -272,6 +272,9 @@ void frmMain::BuildMenus() {
   toggle("MnuViewToolBar", 1026, "ViewToolBar");
   toggle("MnuViewStatusBar", 1027, "ViewStatusBar");
   toggle("MnuViewQuickHelp", 1029, "ViewQuickHelp");
+  // The signalling editors' entries; the 5-tone editor is wired by the editor commands.
+  view->addSeparator();
+  AddAction(view, "MnuView5Tone", 12022);
   (void)exit;
 
   SetCommand("mnuFileNew", [this] { mnuFileNew_Click(); });

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "editors/editor_hooks.h"
+#include "editors/frm_dtmf_special.h"
 #include "editors/signal_widgets.h"
 
 namespace {
@@ -22,6 +23,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
   setObjectName("FrmDTMF");
+  // The special-call button composes its ANI code in FrmDTMFSpecial.
+  if (!FrmDTMF_Core::Composer) FrmDTMF_Core::Composer = &FrmDTMFSpecial::Compose;
   Build();
   EditorHooks::Prepare(this, FrmDTMF_Core::kHelpTag);
   ed_.Form_Load();

@@ -1,6 +1,7 @@
 #include "editors/signal_widgets.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -48,6 +49,20 @@ void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel) {
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   root->addLayout(buttons);
+}
+
+void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev) {
+  const bool stale = rev ? *rev != view.itemsRev : false;
+  if (stale || box->count() != static_cast<int>(view.items.size())) {
+    box->clear();
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(view.items.size()));
+    for (const auto& s : view.items) items << QString::fromStdString(s);
+    box->addItems(items);
+    if (rev) *rev = view.itemsRev;
+  }
+  box->setCurrentIndex(view.index);
+  box->setEnabled(view.enabled);
 }
 
 bool IsLeaving(const QFocusEvent* e) {

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "editors/core/view_state.h"
+
 class QBoxLayout;
+class QComboBox;
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -30,6 +33,10 @@ void PutBack(QLineEdit* box, const QString& kept);
 
 // The row of the dialog's CommandOK and CommandCANCEL buttons at the right, added to `root`.
 void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel);
+
+// Fills a list from the editor's items when they changed (`rev` remembers the items' revision;
+// nullptr: compare the counts only), then chooses the editor's item and its enabled state.
+void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev = nullptr);
 
 // Whether a focus-out is the person leaving the box (not a message box or another window
 // taking the focus for a moment).

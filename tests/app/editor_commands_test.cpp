@@ -2,12 +2,16 @@
 // editors of one record, and the signalling editors of the tree.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QKeyEvent>
 #include <QTimer>
+#include <cstring>
 #include <functional>
+#include <tuple>
 
 #include "app/editor_commands.h"
 #include "app/frm_main.h"
@@ -17,6 +21,8 @@
 #include "editors/core/channel_editor.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
+#include "model/prefile.h"
+#include "file/change_test.h"
 #include "file/container.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
@@ -125,7 +131,7 @@ TEST_F(EditorCommandsTest, SignallingTreeNodesOpenTheEditorsWithTheirQuickHelp) 
   auto w = Start();
   std::string helpText;
   Mod_KVT_Tree::InstallPanel({[](const std::string&) {}, [&](const std::string& t) { helpText = t; }});
-  const std::pair<const char*, const char*> nodes[] = {{"N24", "FrmDTMF"}, {"N23", "Frm2Tone"}};
+  const std::pair<const char*, const char*> nodes[] = {{"N24", "FrmDTMF"}, {"N23", "Frm2Tone"}, {"N22", "Frm5Tone"}};
   for (auto [key, form] : nodes) {
     WithModal([&] { w->NodeClick(key); },
               [&](QWidget* d) {
@@ -176,6 +182,139 @@ TEST_F(EditorCommandsTest, SignallingOkHasTheChannelGridRedrawn) {
             [](QWidget* d) { d->findChild<QPushButton*>("CommandCANCEL")->click(); });
   EXPECT_EQ(Data.CHs[0].DTMFCode, 2);
   EXPECT_EQ(redraws, 0);
+}
+
+// A 5-tone group with every settings field set and encode IDs of every kind, placeholders
+// included.
+Tone5Data FiveToneFixture() {
+  Tone5Data t = Data.DataHead.Tone5SetData;
+  t.UncodeAck = 2;
+  t.UncodeToneSet = 7;
+  t.UncodeToneLong = 45;
+  t.EncodeDelay = 33;
+  t.EndTM = 44;
+  t.LockOutTM = 12;
+  t.UncodeResetTime = 99;
+  t.FirstDelay = 55;
+  t.Beep = 1;
+  t.ANI_InterChar = 11;
+  t.StopTimeCode = 12;
+  t.StopTime = 66;
+  t.DecodeTime = 77;
+  t.FirstDelayAfterStop = 88;
+  t.UncodeTones2.Set(std::string_view("67890"));
+  t.UncodeToneCount = 5;
+  t.UncodeOptionBits = 0x55;
+  t.UncodeOptionFlag = 1;
+  t.InfoCode[0].CodeType = 1;
+  t.InfoCode[0].UncodeAck = 1;
+  t.InfoCode[0].Tones.Set(std::string_view("123"));
+  t.InfoCode[0].ToneCount = 3;
+  t.InfoCode[0].ToneShow.Set(std::string_view("CALL"));
+  t.InfoCode[5].CodeType = 3;
+  t.InfoCode[5].UncodeAck = 2;
+  t.InfoCode[5].Tones.Set(std::string_view("999"));
+  t.InfoCode[5].ToneCount = 3;
+  t.InfoCode[6].CodeType = 5;
+  t.InfoCode[6].UncodeAck = 2;
+  t.InfoCode[6].Tones.Set(std::string_view("888"));
+  t.InfoCode[6].ToneCount = 3;
+  auto code = [](Tone5Info& e, const char* tones, int set, int length, const char* name) {
+    e.Valid = 1;
+    e.Tones.Set(std::string_view(tones));
+    e.ToneCount = static_cast<uint8_t>(std::strlen(tones));
+    e.ToneSet = static_cast<uint8_t>(set);
+    e.ToneLong = static_cast<uint8_t>(length);
+    e.ToneShow.Set(std::string_view(name));
+  };
+  code(t.Tone5InfoStart, "1E2", 3, 50, "");
+  code(t.Tone5InfoEnd, "E6E7890", 9, 40, "");
+  code(t.Info[0], "1E2E3", 0, 70, "PLAIN");
+  code(t.Info[1], "E1E2345E4142", 1, 80, "DATA");
+  code(t.Info[2], "E6E7890", 2, 90, "PTT");
+  code(t.Info[3], "E6SelfID", 3, 100, "PTT2");
+  code(t.Info[4], "12345A67890", 4, 30, "ANI");
+  code(t.Info[5], "12345BSelfID", 5, 31, "ANI2");
+  return t;
+}
+
+// The 5-tone editor opens from its tree node and its menu entry; OK gives the fixture back with
+// the self ID in place of the placeholders, and a channel whose encode ID is no longer in use
+// follows the lowest one in use; Cancel after edits changes nothing.
+TEST_F(EditorCommandsTest, FiveToneEditorFromTheTreeAndTheMenu) {
+  auto w = Start();
+  const Tone5Data fixture = FiveToneFixture();
+  Data.DataHead.Tone5SetData = fixture;
+  Data.CHs[0].Valid = 1;
+  Data.CHs[0].RPGRCODE_5T = 0;
+  ModPreFile::GetCurAllData();
+  ASSERT_FALSE(ModPreFile::IsDataChanged());
+  WithModal([&] { w->NodeClick("N22"); },
+            [](QWidget* d) {
+              EXPECT_EQ(d->objectName(), "Frm5Tone");
+              EXPECT_EQ(d->findChild<QComboBox*>("ComboBox1_1")->currentText(), "CCIR2");
+              d->findChild<QPushButton*>("CommandOK")->click();
+            });
+  Tone5Data want = fixture;
+  want.Info[3].Tones.Set(std::string_view("E6E7890"));
+  want.Info[3].ToneCount = 7;
+  want.Info[5].Tones.Set(std::string_view("12345B67890"));
+  want.Info[5].ToneCount = 11;
+  const Tone5Data& got = Data.DataHead.Tone5SetData;
+  auto text = [](const auto& f) { return ModShowFreFun::RTrimNul(f); };
+  for (std::size_t i = 0; i < got.Info.size(); ++i) {
+    const Tone5Info &g = got.Info[i], &e = want.Info[i];
+    EXPECT_EQ(text(g.Tones), text(e.Tones)) << i;
+    EXPECT_EQ(std::tie(g.ID, g.Valid, g.CodeType, g.ToneSet, g.ToneCount, g.ToneLong), std::tie(e.ID, e.Valid, e.CodeType, e.ToneSet, e.ToneCount, e.ToneLong)) << i;
+    EXPECT_EQ(text(g.ToneShow), text(e.ToneShow)) << i;
+  }
+  for (std::size_t i = 0; i < got.InfoCode.size(); ++i) {
+    const Tone5Infomation2 &g = got.InfoCode[i], &e = want.InfoCode[i];
+    EXPECT_EQ(std::tie(g.CodeType, g.UncodeAck, g.ToneCount), std::tie(e.CodeType, e.UncodeAck, e.ToneCount)) << i;
+    EXPECT_EQ(text(g.Tones), text(e.Tones)) << i;
+  }
+  for (const Tone5Info* p : {&got.Tone5InfoStart, &got.Tone5InfoEnd}) {
+    const Tone5Info& e = p == &got.Tone5InfoStart ? want.Tone5InfoStart : want.Tone5InfoEnd;
+    EXPECT_EQ(text(p->Tones), text(e.Tones));
+    EXPECT_EQ(std::tie(p->ToneSet, p->ToneCount, p->ToneLong), std::tie(e.ToneSet, e.ToneCount, e.ToneLong));
+  }
+  Tone5Data settings = got, wantSettings = want;
+  settings.Info = wantSettings.Info = {};
+  settings.InfoCode = wantSettings.InfoCode = {};
+  settings.Tone5InfoStart = wantSettings.Tone5InfoStart = {};
+  settings.Tone5InfoEnd = wantSettings.Tone5InfoEnd = {};
+  EXPECT_TRUE(settings == wantSettings);
+
+  // The channel's encode ID 1 goes out of use: the channel follows the lowest one in use.
+  const Tone5Data before = Data.DataHead.Tone5SetData;
+  ModPreFile::GetCurAllData();
+  WithModal([&] { w->Action("MnuView5Tone")->trigger(); },
+            [](QWidget* d) {
+              EXPECT_EQ(d->objectName(), "Frm5Tone");
+              auto* self = d->findChild<QLineEdit*>("Text2");
+              self->setText("111");
+              emit self->textEdited("111");
+              d->findChild<QPushButton*>("CommandCANCEL")->click();
+            });
+  EXPECT_TRUE(Data.DataHead.Tone5SetData == before);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+  int redraws = 0;
+  QObject::connect(w->Model(0), &QAbstractItemModel::dataChanged, [&] { ++redraws; });
+  QObject::connect(w->Model(0), &QAbstractItemModel::modelReset, [&] { ++redraws; });
+  WithModal([&] { w->NodeClick("N22"); },
+            [](QWidget* d) {
+              auto* grid = d->findChild<QTableView*>("MSHFlexGrid1");
+              grid->setCurrentIndex(grid->model()->index(0, 2));
+              QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+              QCoreApplication::sendEvent(grid, &f2);
+              auto* code = d->findChild<QLineEdit*>("Text3");
+              code->setText("");
+              emit code->textEdited("");
+              d->findChild<QPushButton*>("CommandOK")->click();
+            });
+  EXPECT_EQ(Data.DataHead.Tone5SetData.Info[0].Valid, 0);
+  EXPECT_EQ(Data.CHs[0].RPGRCODE_5T, 1) << "the lowest encode ID in use, 0-based";
+  EXPECT_GT(redraws, 0);
 }
 
 }  // namespace

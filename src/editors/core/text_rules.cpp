@@ -16,6 +16,9 @@ bool Takes(Keys keys, char c) {
     case Keys::Hex: return digit || (c >= 'A' && c <= 'F');
     case Keys::DtmfCode: return digit || c == '*' || c == '#' || (c >= 'A' && c <= 'D');
     case Keys::Name: return c != '~' && c != '\\';
+    case Keys::DigitsA: return digit || c == 'A';
+    case Keys::AlphaNum: return digit || (c >= 'A' && c <= 'Z');
+    case Keys::Ascii: return true;
   }
   return false;
 }
@@ -23,6 +26,8 @@ bool Takes(Keys keys, char c) {
 char Upper(Keys keys, char c) {
   if (keys == Keys::Hex && c >= 'a' && c <= 'f') return static_cast<char>(c - 'a' + 'A');
   if (keys == Keys::DtmfCode && c >= 'a' && c <= 'd') return static_cast<char>(c - 'a' + 'A');
+  if (keys == Keys::DigitsA && c == 'a') return 'A';
+  if (keys == Keys::AlphaNum && c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
   return c;
 }
 
@@ -38,6 +43,7 @@ std::size_t SequenceLength(unsigned char b) {
 
 int32_t KeyPress(Keys keys, int32_t code) {
   if (keys == Keys::Any) return code;
+  if (keys == Keys::Ascii) return code > 127 || code < 0 ? kSwallowed : code;
   if (code == 3 || code == 22 || code == 24) return kSwallowed;
   if (code == 13) return kNextControl;
   if (code > 127 || code < 0) return kSwallowed;

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -47,6 +49,27 @@ inline void WithModal(const std::function<void()>& open, const std::function<voi
   });
   open();
   EXPECT_TRUE(driven);
+}
+
+// A click or a double click on the cell (row and column of the model), delivered to the
+// table's viewport as the mouse would.
+inline void ClickCell(QTableView* t, int row, int col, bool twice) {
+  QCoreApplication::processEvents();
+  const QPointF p = t->visualRect(t->model()->index(row, col)).center();
+  const QPointF g = t->viewport()->mapToGlobal(p);
+  auto send = [&](QEvent::Type type) {
+    QMouseEvent e(type, p, g, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(t->viewport(), &e);
+  };
+  send(QEvent::MouseButtonPress);
+  send(QEvent::MouseButtonRelease);
+  if (twice) {
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+  }
+  QCoreApplication::processEvents();
 }
 
 }  // namespace dialog_test

@@ -45,25 +45,7 @@ class SignallingDialogTest : public SignallingTest {
     }
     return names;
   }
-  // A click or a double click on a cell, delivered to the table's viewport as the mouse would.
-  static void ClickCell(QTableView* t, int row, int col, bool twice) {
-    QCoreApplication::processEvents();
-    const QPointF p = t->visualRect(t->model()->index(row, col)).center();
-    const QPointF g = t->viewport()->mapToGlobal(p);
-    auto send = [&](QEvent::Type type) {
-      QMouseEvent e(type, p, g, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                    Qt::NoModifier);
-      QCoreApplication::sendEvent(t->viewport(), &e);
-    };
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonRelease);
-    if (twice) {
-      send(QEvent::MouseButtonPress);
-      send(QEvent::MouseButtonDblClick);
-      send(QEvent::MouseButtonRelease);
-    }
-    QCoreApplication::processEvents();
-  }
+  static void ClickCell(QTableView* t, int row, int col, bool twice) { dialog_test::ClickCell(t, row, col, twice); }
 };
 
 TEST_F(SignallingDialogTest, DtmfCodesTypedAndTabbedThrough) {
@@ -137,8 +119,8 @@ TEST_F(SignallingDialogTest, DtmfEveryControlIsReachableByKeyboard) {
   for (const char* n : {"CheckBox1_0", "CheckBox1_1", "TextBox1_17", "TextBox1_18", "TextBox1_19", "TextBox1_16"})
     want.push_back(n);
   for (int i = 0; i < 16; ++i) want.push_back("TextBox1_" + std::to_string(i));
-  // The special-call button waits for its composer and is disabled meanwhile.
-  EXPECT_FALSE(Find<QPushButton>(&d, "CommandSpecial")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(&d, "CommandSpecial")->isEnabled());
+  want.push_back("CommandSpecial");
   want.push_back("CommandOK");
   want.push_back("CommandCANCEL");
   want.push_back("ComboBox1_2");

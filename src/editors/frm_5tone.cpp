@@ -1,0 +1,573 @@
+#include "editors/frm_5tone.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "editors/editor_hooks.h"
+#include "editors/frm_special.h"
+#include "editors/signal_widgets.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// The cells of the encode ID grid as the editor holds them: model row r is grid row r + 1.
+class FiveToneGridModel final : public QAbstractTableModel {
+ public:
+  FiveToneGridModel(const Frm5Tone_Core& ed, QObject* parent) : QAbstractTableModel(parent), ed_(ed) {}
+  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : Frm5Tone_Core::kRows; }
+  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : Frm5Tone_Core::kCols; }
+  QVariant data(const QModelIndex& i, int role) const override {
+    if (!i.isValid()) return {};
+    if (role == Qt::DisplayRole) return Q(ed_.Grid[static_cast<std::size_t>(i.row() + 1)][static_cast<std::size_t>(i.column())]);
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (role == Qt::ForegroundRole && i.column() == 0) return QColor(0, 0, 255);
+    return {};
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Frm5Tone_Core::kCols)
+      return Q(ed_.Grid[0][static_cast<std::size_t>(section)]);
+    if (o == Qt::Horizontal && role == Qt::ForegroundRole) return QColor(0, 0, 155);
+    if (o == Qt::Horizontal && role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    return QAbstractTableModel::headerData(section, o, role);
+  }
+  // Repaints the rows the editor marked, in runs of neighbouring rows.
+  void Refresh(std::bitset<Frm5Tone_Core::kRows + 1>& changed) {
+    if (changed.none()) return;
+    if (changed.test(0)) emit headerDataChanged(Qt::Horizontal, 0, Frm5Tone_Core::kCols - 1);
+    for (int r = 1; r <= Frm5Tone_Core::kRows; ++r) {
+      if (!changed.test(static_cast<std::size_t>(r))) continue;
+      int end = r;
+      while (end < Frm5Tone_Core::kRows && changed.test(static_cast<std::size_t>(end + 1))) ++end;
+      emit dataChanged(index(r - 1, 0), index(end - 1, Frm5Tone_Core::kCols - 1), {Qt::DisplayRole});
+      r = end;
+    }
+    changed.reset();
+  }
+
+ private:
+  const Frm5Tone_Core& ed_;
+};
+
+Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm5Tone");
+  Build();
+  EditorHooks::Prepare(this, Frm5Tone_Core::kHelpTag);
+  ed_.Form_Load();
+  Mirror();
+  // Each column at least as wide as its header's text.
+  for (int c : {0, 1, 2, 4, 5}) {
+    const int header = grid_->fontMetrics().horizontalAdvance(Q(ed_.Grid[0][static_cast<std::size_t>(c)])) + 16;
+    grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), header));
+  }
+  // As large as the content wants, within the screen; the frame scrolls in what remains.
+  const QScreen* where = parent ? parent->screen() : screen();
+  const QSize room = where ? where->availableGeometry().size() - QSize(40, 60) : sizeHint();
+  // The scroll area asks for little: the content's own size is what the dialog wants.
+  const QSize want = content_->sizeHint() + QSize(40, ok_->sizeHint().height() + 50);
+  resize(std::min(want.width(), room.width()), std::min(want.height(), room.height()));
+  list1_[4]->setFocus();
+}
+
+QComboBox* Frm5Tone::MakeCombo(const QString& name, const char* tag) {
+  auto* box = new QComboBox;
+  box->setObjectName(name);
+  if (tag && *tag) box->setProperty("tag", tag);
+  box->installEventFilter(this);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(6);
+  return box;
+}
+
+QLineEdit* Frm5Tone::MakeLine(const QString& name, const char* tag) {
+  auto* e = new QLineEdit;
+  e->setObjectName(name);
+  if (tag && *tag) e->setProperty("tag", tag);
+  // No maximum length on the box: the editor limits typing, and code may set a longer text.
+  SignalWidgets::GuardBox(e);
+  e->installEventFilter(this);
+  connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) { Edited(e, t); });
+  return e;
+}
+
+QWidget* Frm5Tone::BuildSettings() {
+  auto* column = new QWidget;
+  auto* v = new QVBoxLayout(column);
+  v->setContentsMargins(0, 0, 0, 0);
+  auto addList = [this](QFormLayout* form, int i) {
+    QComboBox* box = MakeCombo(QString("ComboBox1_%1").arg(i), Frm5Tone_Core::ListTag(i));
+    connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+      if (mirroring_) return;
+      ed_.ComboBox1_Click(i, index);
+      Mirror();
+    });
+    auto* label = new QLabel;
+    label->setObjectName(QString("Label5_%1").arg(i));
+    label->setBuddy(box);
+    list1_[static_cast<std::size_t>(i)] = box;
+    label5_[static_cast<std::size_t>(i)] = label;
+    form->addRow(label, box);
+  };
+
+  auto* encode = new QGroupBox("Encode");
+  encode->setObjectName("Frame5");
+  auto* ef = new QFormLayout(encode);
+  ef->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (int i : {4, 5, 6, 7, 8, 9, 10, 12}) addList(ef, i);
+  check1_ = new QCheckBox;
+  check1_->setObjectName("Check1");
+  check1_->setProperty("tag", "Side Tone");
+  check1_->installEventFilter(this);
+  connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!mirroring_) ed_.Check1.ticked = on;
+  });
+  ef->addRow(QString(), check1_);
+  v->addWidget(encode);
+
+  auto* decode = new QGroupBox("Decode");
+  decode->setObjectName("Frame4");
+  auto* df = new QFormLayout(decode);
+  df->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  text2_ = MakeLine("Text2", "Self ID");
+  label5_[0] = new QLabel;
+  label5_[0]->setObjectName("Label5_0");
+  label5_[0]->setBuddy(text2_);
+  df->addRow(label5_[0], text2_);
+  for (int i : {1, 2, 3, 11}) addList(df, i);
+  auto* switches = new QHBoxLayout;
+  for (int k = 0; k < 7; ++k) {
+    auto* c = new QCheckBox;
+    c->setObjectName(QString("CheckBox1_%1").arg(k));
+    c->setToolTip(QString::number(k + 1));
+    connect(c, &QCheckBox::toggled, this, [this, k](bool on) {
+      if (!mirroring_) ed_.CheckBox1[static_cast<std::size_t>(k)].ticked = on;
+    });
+    digits_[static_cast<std::size_t>(k)] = c;
+    switches->addWidget(c);
+  }
+  switches->addStretch(1);
+  label5_[13] = new QLabel;
+  label5_[13]->setObjectName("Label5_13");
+  label5_[13]->setBuddy(digits_[0]);
+  df->addRow(label5_[13], switches);
+  check2_ = new QCheckBox;
+  check2_->setObjectName("Check2");
+  check2_->setProperty("tag", "Side Tone");
+  check2_->installEventFilter(this);
+  connect(check2_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!mirroring_) ed_.Check2.ticked = on;
+  });
+  df->addRow(QString(), check2_);
+  v->addWidget(decode);
+  v->addStretch(1);
+  return column;
+}
+
+QWidget* Frm5Tone::BuildCodes() {
+  auto* column = new QWidget;
+  auto* v = new QVBoxLayout(column);
+  v->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < 2; ++i) {
+    auto* frame = new QGroupBox;
+    frame->setObjectName(QString("Frame1_%1").arg(i));
+    auto* g = new QGridLayout(frame);
+    label2_[static_cast<std::size_t>(i)] = new QLabel;
+    label2_[static_cast<std::size_t>(i)]->setObjectName(QString("Label2_%1").arg(i));
+    QLineEdit* code = MakeLine(QString("Text4_%1").arg(i), i == 0 ? "PTT ID Starting - Encode ID" : "PTT ID Ending - Encode ID");
+    label2_[static_cast<std::size_t>(i)]->setBuddy(code);
+    QComboBox* set = MakeCombo(QString("ComboBox4_%1").arg(i), nullptr);
+    QComboBox* len = MakeCombo(QString("ComboBox5_%1").arg(i), nullptr);
+    connect(set, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+      if (mirroring_) return;
+      ed_.ComboBox4_Click(i, index);
+      Mirror();
+    });
+    connect(len, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+      if (!mirroring_) ed_.ComboBox5_Click(i, index);
+    });
+    auto* special = new QPushButton;
+    special->setObjectName(QString("Command%1").arg(i + 2));
+    special->setAutoDefault(false);
+    connect(special, &QPushButton::clicked, this, [this, i] {
+      if (i == 0) ed_.Command2_Click();
+      else ed_.Command3_Click();
+      OpenSpecial();
+    });
+    g->addWidget(label2_[static_cast<std::size_t>(i)], 0, 0, Qt::AlignRight);
+    g->addWidget(code, 0, 1, 1, 2);
+    g->addWidget(set, 1, 1);
+    g->addWidget(len, 1, 2);
+    g->addWidget(special, 2, 1, 1, 2);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(2, 1);
+    frame1_[static_cast<std::size_t>(i)] = frame;
+    text4_[static_cast<std::size_t>(i)] = code;
+    list4_[static_cast<std::size_t>(i)] = set;
+    list5_[static_cast<std::size_t>(i)] = len;
+    command_[static_cast<std::size_t>(i + 2)] = special;
+    v->addWidget(frame);
+  }
+
+  auto* frame2 = new QGroupBox;
+  frame2->setObjectName("Frame2");
+  auto* f2 = new QFormLayout(frame2);
+  f2->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  list6_ = MakeCombo("ComboBox6", "Information ID No.");
+  connect(list6_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (mirroring_) return;
+    ed_.ComboBox6_Click(index);
+    Mirror();
+  });
+  label3_ = new QLabel;
+  label3_->setObjectName("Label3");
+  label3_->setBuddy(list6_);
+  f2->addRow(label3_, list6_);
+  frame3_ = new QGroupBox;
+  frame3_->setObjectName("Frame3");
+  auto* f3 = new QFormLayout(frame3_);
+  f3->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (int i = 0; i < 2; ++i) {
+    QComboBox* box = MakeCombo(QString("ComboBox7_%1").arg(i), i == 0 ? "Function Option" : "Decoding Response");
+    connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+      if (mirroring_) return;
+      ed_.ComboBox7_Click(i, index);
+      Mirror();
+    });
+    list7_[static_cast<std::size_t>(i)] = box;
+  }
+  text5_ = MakeLine("Text5", "Information ID");
+  text7_ = MakeLine("Text7", "Function Name");
+  QWidget* fields[] = {list7_[0], list7_[1], text5_, text7_};
+  for (int i = 0; i < 4; ++i) {
+    label4_[static_cast<std::size_t>(i)] = new QLabel;
+    label4_[static_cast<std::size_t>(i)]->setObjectName(QString("Label4_%1").arg(i));
+    label4_[static_cast<std::size_t>(i)]->setBuddy(fields[i]);
+    f3->addRow(label4_[static_cast<std::size_t>(i)], fields[i]);
+  }
+  f2->addRow(frame3_);
+  v->addWidget(frame2);
+  v->addStretch(1);
+  return column;
+}
+
+QWidget* Frm5Tone::BuildGrid() {
+  auto* box = new QWidget;
+  auto* v = new QVBoxLayout(box);
+  v->setContentsMargins(0, 0, 0, 0);
+  grid_ = new QTableView;
+  grid_->setObjectName("MSHFlexGrid1");
+  model_ = new FiveToneGridModel(ed_, this);
+  grid_->setModel(model_);
+  grid_->verticalHeader()->hide();
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setTabKeyNavigation(false);
+  grid_->installEventFilter(this);
+  grid_->horizontalHeader()->setMinimumHeight(grid_->fontMetrics().height() * 2);
+  const int twips[] = {400, 1200, 4300, 0, 1800, 1050};
+  for (int c = 0; c < Frm5Tone_Core::kCols; ++c) grid_->setColumnWidth(c, twips[c] / 15);
+  grid_->setColumnHidden(3, true);
+  grid_->horizontalHeader()->setStretchLastSection(true);
+  const int rowHeight = fontMetrics().height() + 10;
+  grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grid_->setMinimumHeight(rowHeight * 8 + grid_->horizontalHeader()->minimumHeight());
+  grid_->setMinimumWidth(590);
+  v->addWidget(grid_, 1);
+
+  auto cellEditor = [this](const char* frameName, QWidget* editor) {
+    auto* frame = new QFrame(grid_->viewport());
+    frame->setObjectName(frameName);
+    auto* lay = new QVBoxLayout(frame);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(editor);
+    frame->hide();
+    return frame;
+  };
+  text3_ = MakeLine("Text3", nullptr);
+  text6_ = MakeLine("Text6", nullptr);
+  list2_ = MakeCombo("ComboBox2", nullptr);
+  list3_ = MakeCombo("ComboBox3", nullptr);
+  connect(list2_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (mirroring_) return;
+    ed_.ComboBox2_Click(index);
+    Mirror();
+  });
+  connect(list3_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!mirroring_) ed_.ComboBox3_Click(index);
+  });
+  frameText3_ = cellEditor("Frame_Text3", text3_);
+  frameCombo2_ = cellEditor("Frame_Combo2", list2_);
+  frameCombo3_ = cellEditor("Frame_Combo3", list3_);
+  frameText6_ = cellEditor("Frame_Text6", text6_);
+
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+    if (!i.isValid()) return;
+    ed_.Grid_DblClick(i.row() + 1, i.column());
+    Mirror();
+  });
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+    if (mirroring_ || !i.isValid()) return;
+    ed_.GridRow = i.row() + 1;
+    ed_.GridCol = i.column();
+  });
+  for (QScrollBar* bar : {grid_->verticalScrollBar(), grid_->horizontalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      if (mirroring_) return;
+      ed_.Grid_Scroll();
+      Mirror();
+    });
+
+  auto* buttons = new QHBoxLayout;
+  command_[1] = new QPushButton;
+  command_[1]->setObjectName("Command1");
+  command_[1]->setAutoDefault(false);
+  connect(command_[1], &QPushButton::clicked, this, [this] {
+    ed_.Command1_Click();
+    Mirror();
+    OpenSpecial();
+  });
+  command_[4] = new QPushButton;
+  command_[4]->setObjectName("Command4");
+  command_[4]->setAutoDefault(false);
+  connect(command_[4], &QPushButton::clicked, this, [this] {
+    Frm5ToneDefTS(this).exec();
+    ed_.Command4_Closed();
+    Mirror();
+  });
+  buttons->addWidget(command_[1]);
+  buttons->addWidget(command_[4]);
+  buttons->addStretch(1);
+  v->addLayout(buttons);
+  return box;
+}
+
+void Frm5Tone::Build() {
+  auto* root = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("Frame23Scroll");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget;
+  content->setObjectName("Frame23");
+  content_ = content;
+  auto* g = new QGridLayout(content);
+  g->addWidget(BuildSettings(), 0, 0);
+  g->addWidget(BuildCodes(), 0, 1);
+  g->addWidget(BuildGrid(), 1, 0, 1, 2);
+  text1_ = new QPlainTextEdit;
+  text1_->setObjectName("Text1");
+  text1_->setReadOnly(true);
+  text1_->setFocusPolicy(Qt::ClickFocus);
+  text1_->setFixedWidth(text1_->fontMetrics().horizontalAdvance("EURO SIGNAL 000000") + 30);
+  g->addWidget(text1_, 0, 2, 2, 1);
+  g->setRowStretch(1, 1);
+  scroll->setWidget(content);
+  root->addWidget(scroll, 1);
+  SignalWidgets::AddOkCancel(root, ok_, cancel_);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    if (ed_.CommandOK_Click()) accept();
+    else Mirror();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    ed_.CommandCANCEL_Click();
+    reject();
+  });
+
+  QList<QWidget*> chain;
+  for (int i : {4, 5, 6, 7, 8, 9, 10, 12}) chain << list1_[static_cast<std::size_t>(i)];
+  chain << check1_ << text2_;
+  for (int i : {1, 2, 3, 11}) chain << list1_[static_cast<std::size_t>(i)];
+  for (QCheckBox* c : digits_) chain << c;
+  chain << check2_;
+  for (int i = 0; i < 2; ++i)
+    chain << text4_[static_cast<std::size_t>(i)] << list4_[static_cast<std::size_t>(i)] << list5_[static_cast<std::size_t>(i)]
+          << command_[static_cast<std::size_t>(i + 2)];
+  chain << list6_ << list7_[0] << list7_[1] << text5_ << text7_ << grid_ << text3_ << list2_ << list3_ << text6_
+        << command_[1] << ok_ << cancel_;
+  for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+void Frm5Tone::PlaceFrame(QFrame* frame, bool shown) {
+  if (!shown) {
+    frame->hide();
+    return;
+  }
+  const QRect r = grid_->visualRect(model_->index(ed_.CurTone5Row - 1, ed_.CurTone5Col));
+  frame->setGeometry(r.adjusted(0, 0, -1, -1));
+  frame->show();
+  frame->raise();
+}
+
+void Frm5Tone::Mirror() {
+  mirroring_ = true;
+  setWindowTitle(Q(ed_.Caption));
+  for (int i = 1; i <= 12; ++i) {
+    SignalWidgets::MirrorCombo(list1_[static_cast<std::size_t>(i)], ed_.ComboBox1[static_cast<std::size_t>(i)], &rev1_[static_cast<std::size_t>(i)]);
+    label5_[static_cast<std::size_t>(i)]->setText(Q(ed_.Label5[static_cast<std::size_t>(i)]));
+  }
+  label5_[0]->setText(Q(ed_.Label5[0]));
+  label5_[13]->setText(Q(ed_.Label5[13]));
+  if (text2_->text() != Q(ed_.Text2)) text2_->setText(Q(ed_.Text2));
+  check1_->setText(Q(ed_.Check1.caption));
+  check1_->setChecked(ed_.Check1.ticked);
+  check2_->setText(Q(ed_.Check2.caption));
+  check2_->setChecked(ed_.Check2.ticked);
+  for (std::size_t k = 0; k < digits_.size(); ++k) digits_[k]->setChecked(ed_.CheckBox1[k].ticked);
+  for (std::size_t i = 0; i < 2; ++i) {
+    frame1_[i]->setTitle(Q(ed_.Frame1[i]));
+    label2_[i]->setText(Q(ed_.Label2[i]));
+    if (text4_[i]->text() != Q(ed_.Text4[i])) text4_[i]->setText(Q(ed_.Text4[i]));
+    SignalWidgets::MirrorCombo(list4_[i], ed_.ComboBox4[i], &rev4_[i]);
+    SignalWidgets::MirrorCombo(list5_[i], ed_.ComboBox5[i], &rev5_[i]);
+  }
+  command_[1]->setText(Q(ed_.Command1));
+  command_[2]->setText(Q(ed_.Command2));
+  command_[3]->setText(Q(ed_.Command3));
+  command_[4]->setText(Q(ed_.Command4.caption));
+  command_[4]->setVisible(ed_.Command4.visible);
+  label3_->setText(Q(ed_.Label3));
+  for (std::size_t i = 0; i < 4; ++i) label4_[i]->setText(Q(ed_.Label4[i]));
+  SignalWidgets::MirrorCombo(list6_, ed_.ComboBox6, &rev6_);
+  frame3_->setTitle(Q(ed_.Frame3));
+  for (std::size_t i = 0; i < 2; ++i) SignalWidgets::MirrorCombo(list7_[i], ed_.ComboBox7[i], &rev7_[i]);
+  if (text5_->text() != Q(ed_.Text5.text)) text5_->setText(Q(ed_.Text5.text));
+  if (text7_->text() != Q(ed_.Text7.text)) text7_->setText(Q(ed_.Text7.text));
+  text7_->setEnabled(ed_.Text7.enabled);
+  if (text1_->toPlainText() != Q(ed_.Text1)) text1_->setPlainText(Q(ed_.Text1));
+  if (text3_->text() != Q(ed_.Text3)) text3_->setText(Q(ed_.Text3));
+  if (text6_->text() != Q(ed_.Text6)) text6_->setText(Q(ed_.Text6));
+  SignalWidgets::MirrorCombo(list2_, ed_.ComboBox2, &rev2_);
+  SignalWidgets::MirrorCombo(list3_, ed_.ComboBox3, &rev3_);
+  model_->Refresh(ed_.ChangedRows);
+  const QModelIndex cur = model_->index(ed_.GridRow - 1, ed_.GridCol);
+  if (grid_->currentIndex() != cur) grid_->setCurrentIndex(cur);
+  PlaceFrame(frameText3_, ed_.Frame_Text3);
+  PlaceFrame(frameCombo2_, ed_.Frame_Combo2);
+  PlaceFrame(frameCombo3_, ed_.Frame_Combo3);
+  PlaceFrame(frameText6_, ed_.Frame_Text6);
+  ok_->setText(Q(ed_.CommandOK));
+  cancel_->setText(Q(ed_.CommandCANCEL));
+
+  QWidget* focus = nullptr;
+  switch (ed_.FocusRequest) {
+    case Frm5Tone_Core::Focus::Text3: focus = text3_; break;
+    case Frm5Tone_Core::Focus::ComboBox2: focus = list2_; break;
+    case Frm5Tone_Core::Focus::ComboBox3: focus = list3_; break;
+    case Frm5Tone_Core::Focus::Text6: focus = text6_; break;
+    case Frm5Tone_Core::Focus::None: break;
+  }
+  ed_.FocusRequest = Frm5Tone_Core::Focus::None;
+  mirroring_ = false;
+  if (focus) {
+    focus->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) line->selectAll();
+  }
+}
+
+void Frm5Tone::Edited(QLineEdit* box, const QString& text) {
+  const std::string t = text.toStdString();
+  const std::string* kept = nullptr;
+  if (box == text2_) kept = &ed_.SetText2(t);
+  else if (box == text4_[0]) kept = &ed_.SetText4(0, t);
+  else if (box == text4_[1]) kept = &ed_.SetText4(1, t);
+  else if (box == text5_) kept = &ed_.SetText5(t);
+  else if (box == text7_) kept = &ed_.SetText7(t);
+  else if (box == text3_) kept = &ed_.SetText3(t);
+  else if (box == text6_) kept = &ed_.SetText6(t);
+  if (kept) SignalWidgets::PutBack(box, Q(*kept));
+}
+
+void Frm5Tone::OpenSpecial() {
+  FrmSpecial(ed_, this).exec();
+  Mirror();
+}
+
+void Frm5Tone::OpenGridEditor() {
+  const QModelIndex i = grid_->currentIndex();
+  if (!i.isValid()) return;
+  ed_.Grid_DblClick(i.row() + 1, i.column());
+  Mirror();
+}
+
+bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
+  auto* line = qobject_cast<QLineEdit*>(watched);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (line) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+      if (auto* w = qobject_cast<QWidget*>(watched); w && !w->property("tag").toString().isEmpty())
+        EditorHooks::HelpForControl(w);
+      break;
+    case QEvent::FocusOut: {
+      if (mirroring_ || !SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) break;
+      bool changed = true;
+      if (watched == text2_) ed_.Text2_LostFocus();
+      else if (watched == text4_[0]) ed_.Text4_LostFocus(0);
+      else if (watched == text4_[1]) ed_.Text4_LostFocus(1);
+      else if (watched == text3_) ed_.Text3_LostFocus();
+      else if (watched == text6_) ed_.Text6_LostFocus();
+      else if (watched == list2_) ed_.ComboBox2_LostFocus();
+      else if (watched == list3_) ed_.ComboBox3_LostFocus();
+      else changed = false;
+      if (changed) Mirror();
+      break;
+    }
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      if (watched == grid_ && (enter || key->key() == Qt::Key_F2)) {
+        // The keyboard's way to the double click.
+        OpenGridEditor();
+        return true;
+      }
+      if (enter) {
+        if (watched == text3_) ed_.Text3_Enter();
+        else if (watched == text6_) ed_.Text6_Enter();
+        else if (watched == list2_) ed_.ComboBox2_Enter();
+        else if (watched == list3_) ed_.ComboBox3_Enter();
+        else if (watched == text2_ || watched == text4_[0] || watched == text4_[1] || watched == text5_) {
+          focusNextChild();
+          return true;
+        } else {
+          break;
+        }
+        Mirror();
+        return true;
+      }
+      if (watched == text2_)
+        return SignalWidgets::FilterKey(line, key, &Frm5Tone_Core::Text2_KeyPress, [this, line](const QString& t) { Edited(line, t); });
+      if (watched == text4_[0] || watched == text4_[1] || watched == text5_ || watched == text3_)
+        return SignalWidgets::FilterKey(line, key, &Frm5Tone_Core::CodeKeyPress, [this, line](const QString& t) { Edited(line, t); });
+      if (watched == text6_)
+        return SignalWidgets::FilterKey(line, key, &Frm5Tone_Core::Text6_KeyPress, [this, line](const QString& t) { Edited(line, t); });
+      break;
+    }
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Frm5Tone::ShowModal(QWidget* parent) {
+  Frm5Tone dialog(parent);
+  dialog.exec();
+}

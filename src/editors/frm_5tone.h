@@ -1,0 +1,89 @@
+#pragma once
+// The 5-tone editor Frm5Tone: a modal dialog that mirrors Frm5Tone_Core
+// (signalling/five_tone_editor.h). Its content lies in the scrolled frame "Frame23", whose
+// scroll bars appear when the screen is too small. Controls keep the form's names as
+// objectName: "ComboBox1_1" .. "ComboBox1_12", "Text2", "CheckBox1_0" .. "CheckBox1_6",
+// "Check1", "Check2", "Text4_0", "Text4_1", "ComboBox4_0", "ComboBox5_0", ..., "ComboBox6",
+// "ComboBox7_0", "ComboBox7_1", "Text5", "Text7", the grid "MSHFlexGrid1" with the in-grid
+// editors "Text3", "ComboBox2", "ComboBox3", "Text6" in their frames ("Frame_Text3", ...),
+// the tone panel "Text1", the buttons "Command1" .. "Command4", "CommandOK", "CommandCANCEL".
+#include <QDialog>
+#include <array>
+
+#include "signalling/five_tone_editor.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class FiveToneGridModel;
+
+class Frm5Tone final : public QDialog {
+ public:
+  explicit Frm5Tone(QWidget* parent = nullptr);
+
+  Frm5Tone_Core& Rules() { return ed_; }
+  // Copies the editor's state into the widgets (only the grid rows that changed are drawn).
+  void Mirror();
+
+  static void ShowModal(QWidget* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Build();
+  QWidget* BuildSettings();
+  QWidget* BuildCodes();
+  QWidget* BuildGrid();
+  QComboBox* MakeCombo(const QString& name, const char* tag);
+  QLineEdit* MakeLine(const QString& name, const char* tag);
+  void Edited(QLineEdit* box, const QString& text);
+  void OpenSpecial();
+  void OpenGridEditor();
+  void PlaceFrame(QFrame* frame, bool shown);
+
+  Frm5Tone_Core ed_;
+  std::array<QComboBox*, 13> list1_{};
+  std::array<QLabel*, 14> label5_{};
+  std::array<uint32_t, 13> rev1_{};
+  std::array<QCheckBox*, 7> digits_{};
+  QCheckBox* check1_ = nullptr;
+  QCheckBox* check2_ = nullptr;
+  QLineEdit* text2_ = nullptr;
+  std::array<QGroupBox*, 2> frame1_{};
+  std::array<QLabel*, 2> label2_{};
+  std::array<QLineEdit*, 2> text4_{};
+  std::array<QComboBox*, 2> list4_{};
+  std::array<QComboBox*, 2> list5_{};
+  std::array<QPushButton*, 5> command_{};  // 1..4
+  QLabel* label3_ = nullptr;
+  std::array<QLabel*, 4> label4_{};
+  QComboBox* list6_ = nullptr;
+  QGroupBox* frame3_ = nullptr;
+  std::array<QComboBox*, 2> list7_{};
+  std::array<uint32_t, 2> rev7_{}, rev4_{}, rev5_{};
+  uint32_t rev6_ = 0, rev2_ = 0, rev3_ = 0;
+  QLineEdit* text5_ = nullptr;
+  QLineEdit* text7_ = nullptr;
+  QPlainTextEdit* text1_ = nullptr;
+  QTableView* grid_ = nullptr;
+  FiveToneGridModel* model_ = nullptr;
+  QLineEdit* text3_ = nullptr;
+  QLineEdit* text6_ = nullptr;
+  QComboBox* list2_ = nullptr;
+  QComboBox* list3_ = nullptr;
+  QFrame* frameText3_ = nullptr;
+  QFrame* frameCombo2_ = nullptr;
+  QFrame* frameCombo3_ = nullptr;
+  QFrame* frameText6_ = nullptr;
+  QWidget* content_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  bool mirroring_ = false;
+};

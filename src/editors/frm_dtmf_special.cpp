@@ -1,0 +1,114 @@
+#include "editors/frm_dtmf_special.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : QDialog(parent) {
+  setObjectName("FrmDTMFSpecial");
+  auto* root = new QVBoxLayout(this);
+  auto* top = new QFormLayout;
+  top->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  combo1_ = new QComboBox;
+  combo1_->setObjectName("Combo1_0");
+  combo1_->installEventFilter(this);
+  label1_ = new QLabel;
+  label1_->setObjectName("Label1");
+  label1_->setBuddy(combo1_);
+  top->addRow(label1_, combo1_);
+  root->addLayout(top);
+  frame1_ = new QGroupBox;
+  frame1_->setObjectName("Frame1");
+  auto* f = new QFormLayout(frame1_);
+  f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  text1_ = new QLineEdit;
+  text1_->setObjectName("Text1");
+  SignalWidgets::GuardBox(text1_);
+  text1_->installEventFilter(this);
+  connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString())));
+  });
+  label2_ = new QLabel;
+  label2_->setObjectName("Label2");
+  label2_->setBuddy(text1_);
+  f->addRow(label2_, text1_);
+  root->addWidget(frame1_);
+  connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (mirroring_) return;
+    ed_.Combo1_Click(i);
+    Mirror();
+  });
+  SignalWidgets::AddOkCancel(root, ok_, cancel_);
+  cancel_->setObjectName("CommandCancel");
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  ed_.Form_Load();
+  EditorHooks::Prepare(this, FrmDTMFSpecial_Core::kHelpTag);
+  Mirror();
+  setTabOrder(combo1_, text1_);
+  setTabOrder(text1_, ok_);
+  setTabOrder(ok_, cancel_);
+  text1_->setFocus();
+}
+
+void FrmDTMFSpecial::Mirror() {
+  mirroring_ = true;
+  setWindowTitle(Q(ed_.Caption));
+  label1_->setText(Q(ed_.Label1));
+  label2_->setText(Q(ed_.Label2));
+  SignalWidgets::MirrorCombo(combo1_, ed_.Combo1);
+  frame1_->setVisible(ed_.Frame1Visible);
+  if (text1_->text() != Q(ed_.Text1)) text1_->setText(Q(ed_.Text1));
+  ok_->setText(Q(ed_.CommandOK));
+  cancel_->setText(Q(ed_.CommandCancel));
+  mirroring_ = false;
+}
+
+bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (watched == text1_) QTimer::singleShot(0, text1_, &QLineEdit::selectAll);
+      break;
+    case QEvent::FocusOut:
+      if (watched == text1_ && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
+        ed_.Text1_LostFocus();
+        Mirror();
+      }
+      break;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+      }
+      if (watched == text1_)
+        return SignalWidgets::FilterKey(text1_, key, &FrmDTMFSpecial_Core::KeyPress, [this](const QString& t) {
+          SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString())));
+        });
+      break;
+    }
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+std::optional<std::string> FrmDTMFSpecial::Compose(const std::string& interval, const std::string& selfId) {
+  FrmDTMFSpecial dialog(QApplication::activeWindow());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.ed_.Compose(interval, selfId);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The DTMF editor's ANI composer FrmDTMFSpecial, thin over FrmDTMFSpecial_Core
+// (signalling/dtmf_special.h): "Combo1_0" (kind), "Frame1" with "Text1" (called ID),
+// "CommandOK", "CommandCancel".
+#include <QDialog>
+#include <optional>
+#include <string>
+
+#include "signalling/dtmf_special.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class FrmDTMFSpecial final : public QDialog {
+ public:
+  explicit FrmDTMFSpecial(QWidget* parent = nullptr);
+  FrmDTMFSpecial_Core& Rules() { return ed_; }
+  void Mirror();
+
+  // Shows the composer over the active window; the code for the interval character and the
+  // self ID, or nothing when cancelled. Installed as the DTMF editor's composer.
+  static std::optional<std::string> Compose(const std::string& interval, const std::string& selfId);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  FrmDTMFSpecial_Core ed_;
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QComboBox* combo1_ = nullptr;
+  QGroupBox* frame1_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  bool mirroring_ = false;
+};

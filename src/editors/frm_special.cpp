@@ -1,0 +1,265 @@
+#include "editors/frm_special.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
+#include "signalling/five_tone_editor.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// FrmSpecial
+// ---------------------------------------------------------------------------------------
+
+FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : QDialog(parent), ed_(editor) {
+  setObjectName("FrmSpecial");
+  auto* root = new QVBoxLayout(this);
+  auto* top = new QFormLayout;
+  top->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (int i = 0; i < 2; ++i) {
+    combo1_[static_cast<std::size_t>(i)] = new QComboBox;
+    combo1_[static_cast<std::size_t>(i)]->setObjectName(QString("Combo1_%1").arg(i));
+    combo1_[static_cast<std::size_t>(i)]->installEventFilter(this);
+    label1_[static_cast<std::size_t>(i)] = new QLabel;
+    label1_[static_cast<std::size_t>(i)]->setObjectName(QString("Label1_%1").arg(i));
+    label1_[static_cast<std::size_t>(i)]->setBuddy(combo1_[static_cast<std::size_t>(i)]);
+    top->addRow(label1_[static_cast<std::size_t>(i)], combo1_[static_cast<std::size_t>(i)]);
+  }
+  connect(combo1_[0], &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!mirroring_) ed_.Combo1_0_Click(i);
+  });
+  connect(combo1_[1], &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (mirroring_) return;
+    ed_.Combo1_1_Click(i);
+    Mirror();
+  });
+  root->addLayout(top);
+  auto line = [this](const char* name) {
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    SignalWidgets::GuardBox(e);
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) { Edited(e, t); });
+    return e;
+  };
+  frame2_ = new QGroupBox;
+  frame2_->setObjectName("Frame2");
+  auto* f2 = new QFormLayout(frame2_);
+  f2->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  text1_[0] = line("Text1_0");
+  text2_ = line("Text2");
+  label2_[0] = new QLabel;
+  label2_[0]->setObjectName("Label2_0");
+  label2_[0]->setBuddy(text1_[0]);
+  label3_ = new QLabel;
+  label3_->setObjectName("Label3");
+  label3_->setBuddy(text2_);
+  f2->addRow(label2_[0], text1_[0]);
+  f2->addRow(label3_, text2_);
+  frame4_ = new QGroupBox;
+  frame4_->setObjectName("Frame4");
+  auto* f4 = new QFormLayout(frame4_);
+  f4->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  text1_[1] = line("Text1_1");
+  label2_[1] = new QLabel;
+  label2_[1]->setObjectName("Label2_1");
+  label2_[1]->setBuddy(text1_[1]);
+  combo3_ = new QComboBox;
+  combo3_->setObjectName("Combo3");
+  combo3_->installEventFilter(this);
+  connect(combo3_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!mirroring_) ed_.Combo3_Click(i);
+  });
+  label5_ = new QLabel;
+  label5_->setObjectName("Label5");
+  label5_->setBuddy(combo3_);
+  f4->addRow(label2_[1], text1_[1]);
+  f4->addRow(label5_, combo3_);
+  // The two kind frames share one place.
+  auto* kinds = new QGridLayout;
+  kinds->addWidget(frame2_, 0, 0);
+  kinds->addWidget(frame4_, 0, 0);
+  root->addLayout(kinds);
+  root->addStretch(1);
+  SignalWidgets::AddOkCancel(root, ok_, cancel_);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    if (ed_.CommandOK_Click()) {
+      accept();
+      return;
+    }
+    Mirror();
+    if (ed_.FocusBox >= 0) text1_[static_cast<std::size_t>(ed_.FocusBox)]->setFocus(Qt::OtherFocusReason);
+    ed_.FocusBox = -1;
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    ed_.CommandCANCEL_Click();
+    reject();
+  });
+  ed_.Form_Load();
+  Mirror();
+  setTabOrder(combo1_[0], combo1_[1]);
+  setTabOrder(combo1_[1], text1_[0]);
+  setTabOrder(text1_[0], text2_);
+  setTabOrder(text2_, text1_[1]);
+  setTabOrder(text1_[1], combo3_);
+  setTabOrder(combo3_, ok_);
+  setTabOrder(ok_, cancel_);
+  (combo1_[0]->isVisibleTo(this) ? combo1_[0] : combo1_[1])->setFocus();
+}
+
+void FrmSpecial::Mirror() {
+  mirroring_ = true;
+  setWindowTitle(Q(ed_.Caption));
+  for (std::size_t i = 0; i < 2; ++i) {
+    label1_[i]->setText(Q(ed_.Label1[i]));
+    SignalWidgets::MirrorCombo(combo1_[i], ed_.Combo1[i]);
+    label2_[i]->setText(Q(ed_.Label2[i]));
+    if (text1_[i]->text() != Q(ed_.Text1[i])) text1_[i]->setText(Q(ed_.Text1[i]));
+  }
+  combo1_[0]->setVisible(ed_.Combo1[0].visible);
+  frame2_->setTitle(Q(ed_.Frame2));
+  frame2_->setVisible(ed_.Frame2Visible);
+  frame4_->setTitle(Q(ed_.Frame4));
+  frame4_->setVisible(ed_.Frame4Visible);
+  if (text2_->text() != Q(ed_.Text2)) text2_->setText(Q(ed_.Text2));
+  label3_->setText(Q(ed_.Label3));
+  label5_->setText(Q(ed_.Label5));
+  SignalWidgets::MirrorCombo(combo3_, ed_.Combo3);
+  ok_->setText(Q(ed_.CommandOK));
+  cancel_->setText(Q(ed_.CommandCANCEL));
+  mirroring_ = false;
+}
+
+void FrmSpecial::Edited(QLineEdit* box, const QString& text) {
+  const std::string t = text.toStdString();
+  const std::string& kept = box == text2_ ? ed_.SetText2(t) : ed_.SetText1(box == text1_[1] ? 1 : 0, t);
+  SignalWidgets::PutBack(box, Q(kept));
+}
+
+bool FrmSpecial::eventFilter(QObject* watched, QEvent* event) {
+  auto* line = qobject_cast<QLineEdit*>(watched);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (line) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+      break;
+    case QEvent::FocusOut:
+      if ((watched == text1_[0] || watched == text1_[1]) && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event)) &&
+          isVisible())
+        ed_.Text1_LostFocus(watched == text1_[1] ? 1 : 0);
+      break;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (line && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        focusNextChild();
+        return true;
+      }
+      if (line)
+        return SignalWidgets::FilterKey(line, key, line == text2_ ? &FrmSpecial_Core::DataKeyPress : &FrmSpecial_Core::IdKeyPress,
+                                        [this, line](const QString& t) { Edited(line, t); });
+      break;
+    }
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------
+// Frm5ToneDefTS
+// ---------------------------------------------------------------------------------------
+
+Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm5ToneDefTS");
+  auto* root = new QVBoxLayout(this);
+  auto* g = new QGridLayout;
+  static constexpr const char* kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"};
+  for (int d = 0; d < 16; ++d) {
+    auto* box = new QLineEdit;
+    box->setObjectName(QString("Text1_%1").arg(d));
+    SignalWidgets::GuardBox(box);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, [this, d, box](const QString& t) {
+      SignalWidgets::PutBack(box, Q(ed_.SetText1(d, t.toStdString())));
+    });
+    auto* label = new QLabel(kDigits[d]);
+    label->setObjectName(QString("Label1_%1").arg(d));
+    label->setBuddy(box);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(label, d % 8, d < 8 ? 0 : 2);
+    g->addWidget(box, d % 8, d < 8 ? 1 : 3);
+    text1_[static_cast<std::size_t>(d)] = box;
+  }
+  root->addLayout(g);
+  SignalWidgets::AddOkCancel(root, ok_, cancel_);
+  cancel_->setObjectName("CommandCancel");
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    ed_.CommandOK_Click(BoxOf(focusWidget()));
+    accept();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    ed_.CommandCancel_Click();
+    reject();
+  });
+  EditorHooks::Prepare(this, "");
+  ed_.Form_Load();
+  Mirror();
+  for (int d = 1; d < 16; ++d) setTabOrder(text1_[static_cast<std::size_t>(d - 1)], text1_[static_cast<std::size_t>(d)]);
+  setTabOrder(text1_[15], ok_);
+  setTabOrder(ok_, cancel_);
+}
+
+void Frm5ToneDefTS::Mirror() {
+  setWindowTitle(Q(ed_.Caption));
+  for (std::size_t d = 0; d < 16; ++d)
+    if (text1_[d]->text() != Q(ed_.Text1[d])) text1_[d]->setText(Q(ed_.Text1[d]));
+  ok_->setText(Q(ed_.CommandOK));
+  cancel_->setText(Q(ed_.CommandCancel));
+}
+
+int Frm5ToneDefTS::BoxOf(const QObject* o) const {
+  for (std::size_t d = 0; d < text1_.size(); ++d)
+    if (text1_[d] == o) return static_cast<int>(d);
+  return -1;
+}
+
+bool Frm5ToneDefTS::eventFilter(QObject* watched, QEvent* event) {
+  const int d = BoxOf(watched);
+  if (d < 0) return QDialog::eventFilter(watched, event);
+  auto* box = text1_[static_cast<std::size_t>(d)];
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (!box->text().isEmpty()) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+      break;
+    case QEvent::FocusOut:
+      if (SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
+        ed_.Text1_LostFocus(d);
+        Mirror();
+      }
+      break;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+      }
+      return SignalWidgets::FilterKey(box, key, &Frm5ToneDefTS_Core::KeyPress, [this, box, d](const QString& t) {
+        SignalWidgets::PutBack(box, Q(ed_.SetText1(d, t.toStdString())));
+      });
+    }
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}

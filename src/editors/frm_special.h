@@ -1,0 +1,60 @@
+#pragma once
+// The 5-tone editor's companion dialogs, thin over FrmSpecial_Core and Frm5ToneDefTS_Core
+// (signalling/five_tone_special.h).
+// FrmSpecial: "Combo1_0" (encode ID), "Combo1_1" (kind), "Frame2" with "Text1_0" and "Text2",
+// "Frame4" with "Text1_1" and "Combo3" (separator), "CommandOK", "CommandCANCEL".
+// Frm5ToneDefTS: "Text1_0" .. "Text1_15", "CommandOK", "CommandCancel".
+#include <QDialog>
+#include <array>
+
+#include "signalling/five_tone_special.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class FrmSpecial final : public QDialog {
+ public:
+  FrmSpecial(Frm5Tone_Core& editor, QWidget* parent = nullptr);
+  FrmSpecial_Core& Rules() { return ed_; }
+  void Mirror();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Edited(QLineEdit* box, const QString& text);
+  FrmSpecial_Core ed_;
+  std::array<QLabel*, 2> label1_{};
+  std::array<QComboBox*, 2> combo1_{};
+  QGroupBox* frame2_ = nullptr;
+  QGroupBox* frame4_ = nullptr;
+  std::array<QLineEdit*, 2> text1_{};
+  std::array<QLabel*, 2> label2_{};
+  QLineEdit* text2_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QLabel* label5_ = nullptr;
+  QComboBox* combo3_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  bool mirroring_ = false;
+};
+
+class Frm5ToneDefTS final : public QDialog {
+ public:
+  explicit Frm5ToneDefTS(QWidget* parent = nullptr);
+  Frm5ToneDefTS_Core& Rules() { return ed_; }
+  void Mirror();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int BoxOf(const QObject* o) const;
+  Frm5ToneDefTS_Core ed_;
+  std::array<QLineEdit*, 16> text1_{};
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+};
