@@ -38,11 +38,11 @@ inline void WriteNumberLanguage(const std::filesystem::path& dir, const std::vec
     }
   };
   range(30050, 30200);
-  range(30766, 30766);
-  range(30783, 30787);
+  range(30758, 30791);
   range(39000, 39230);
   range(39300, 39420);
   range(90000, 90001);
+  range(390690, 390701);
   range(391000, 391031);
   for (const auto& [k, v] : extra) f << k << "=" << v << "\n";
 }

@@ -79,10 +79,10 @@ std::vector<FixedCase> FixedCases() {
 
 // The field of a list as a number (the table's own accessor is what is under test elsewhere).
 int32_t FieldOf(int index) {
-  return OptTable::Find(index)->field.Get(Data.DataHead.OptionData, Data.OptionalExData);
+  return OptTable::Find(index)->field.Get(Data.DataHead.OptionData, Data.OptionalExData, Data.TalkAliasData);
 }
 void SetField(int index, int32_t v) {
-  OptTable::Find(index)->field.Set(Data.DataHead.OptionData, Data.OptionalExData, v);
+  OptTable::Find(index)->field.Set(Data.DataHead.OptionData, Data.OptionalExData, Data.TalkAliasData, v);
 }
 
 TEST_F(OptTest, FixedListsOfferTheirItemsAndShowInRangeNegativeAndTooLargeValues) {
@@ -103,7 +103,7 @@ TEST_F(OptTest, FixedListsOfferTheirItemsAndShowInRangeNegativeAndTooLargeValues
       OptEditor& e = Open();
       EXPECT_EQ(List(c.index).items, c.items);
       EXPECT_EQ(List(c.index).index, shown) << "value " << stored;
-      EXPECT_EQ(OptTable::Find(c.index)->field.Get(e.EditOptData, e.EditOptExData), result);
+      EXPECT_EQ(OptTable::Find(c.index)->field.Get(e.EditOptData, e.EditOptExData, e.EditTalkAlias), result);
       e.CommandOK_Click();
       EXPECT_EQ(FieldOf(c.index), result) << "value " << stored;
     }

@@ -16,6 +16,8 @@ bool Takes(Keys keys, char c) {
     case Keys::Hex: return digit || (c >= 'A' && c <= 'F');
     case Keys::DtmfCode: return digit || c == '*' || c == '#' || (c >= 'A' && c <= 'D');
     case Keys::Name: return c != '~' && c != '\\';
+    case Keys::Alnum: return digit || (c >= 'A' && c <= 'Z');
+    case Keys::Ascii: return true;
   }
   return false;
 }
@@ -23,6 +25,7 @@ bool Takes(Keys keys, char c) {
 char Upper(Keys keys, char c) {
   if (keys == Keys::Hex && c >= 'a' && c <= 'f') return static_cast<char>(c - 'a' + 'A');
   if (keys == Keys::DtmfCode && c >= 'a' && c <= 'd') return static_cast<char>(c - 'a' + 'A');
+  if (keys == Keys::Alnum && c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
   return c;
 }
 

@@ -12,8 +12,10 @@
 namespace TextRules {
 
 // Which characters a box takes. DtmfCode: the digits, "*", "#" and "A" to "D" (lower-case
-// letters become upper case). Name: every printable character but "~" and "\".
-enum class Keys { Any, Digits, Decimal, Hex, DtmfCode, Name };
+// letters become upper case). Name: every printable character but "~" and "\". Alnum: the
+// digits and "A" to "Z" (lower-case letters become upper case). Ascii: every printable
+// character up to code 126.
+enum class Keys { Any, Digits, Decimal, Hex, DtmfCode, Name, Alnum, Ascii };
 
 // What a key press does after the filter.
 inline constexpr int32_t kSwallowed = 0;
