@@ -116,7 +116,10 @@ void Frm_Opt::BuildControls() {
     columns->addSpacing(24);
     columns->addLayout(right, 1);
     std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->index < b->index; });
-    const std::size_t half = (rows.size() + 1) / 2;
+    std::size_t half = (rows.size() + 1) / 2;
+    // The start-up zones and channels stand together in the right column of their page.
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (rows[k]->index == 118) half = k;
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const int i = rows[k]->index;
       auto* label = new QLabel;

@@ -20,6 +20,14 @@ constexpr unsigned kLatencyUs = 80000;   // the device's buffer: long enough for
 
 SoundOut::~SoundOut() { Close(); }
 
+bool SoundOut::Built() {
+#ifdef HV_HAVE_ALSA
+  return true;
+#else
+  return false;
+#endif
+}
+
 bool SoundOut::Open() {
 #ifdef HV_HAVE_ALSA
   if (pcm_) return true;

@@ -16,6 +16,9 @@ class SoundOut final : public Mod_BeepPlay::Sink {
   SoundOut(const SoundOut&) = delete;
   SoundOut& operator=(const SoundOut&) = delete;
 
+  // Whether this build can reach a sound device at all (it was built with ALSA).
+  static bool Built();
+
   bool Open() override;
   void Tone(int hz, int ms) override;
   void Silence(int ms) override;

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "opt_fixture.h"
 #include "recording_sink.h"
+#include "settings/sound_out.h"
 #include "support/scripted_ui.h"
 
 namespace opt_test {
@@ -174,6 +178,35 @@ TEST(BeepSamples, AToneIsASineFadedInAndOut) {
   Mod_BeepPlay::MakeTone(1000, 3, 48000, none);   // shorter than both fades together
   EXPECT_EQ(none.size(), 144u);
   EXPECT_EQ(none.front(), 0);
+}
+
+TEST(SoundOutput, PlaysThroughAnAlsaDeviceAndStops) {
+  if (!SoundOut::Built()) GTEST_SKIP() << "built without ALSA: the preview has no sound output";
+  // ALSA's own device that takes every sample, so that no sound card is needed; ALSA finds it
+  // in the .asoundrc of the home folder.
+  const auto home = std::filesystem::path(std::getenv("HV4100_CONFIG_DIR")) / "alsa-null";
+  std::filesystem::create_directories(home);
+  std::ofstream(home / ".asoundrc") << "pcm.!default {\n  type null\n}\n";
+  const char* oldHome = std::getenv("HOME");
+  const std::string saved = oldHome ? oldHome : "";
+  setenv("HOME", home.c_str(), 1);
+  {
+    SoundOut out;
+    ASSERT_TRUE(out.Open());
+    EXPECT_TRUE(out.Open()) << "opening again keeps the device";
+    Mod_BeepPlay::Player player(&out);
+    const std::array<ToneTip, 3> steps{ToneTip{1000, 200}, {0, 50}, {3000, 100}};
+    EXPECT_TRUE(player.BeepPlay(steps, 0));
+    EXPECT_FALSE(out.Pump()) << "the device took every sample";
+    EXPECT_EQ(player.Tick(200), 50);
+    EXPECT_EQ(player.Tick(250), 100);
+    out.Stop();
+    player.Stop();
+    out.Silence(20);
+    EXPECT_FALSE(out.Pump());
+  }
+  if (oldHome) setenv("HOME", saved.c_str(), 1);
+  else unsetenv("HOME");
 }
 
 }  // namespace
