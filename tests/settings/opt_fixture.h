@@ -23,6 +23,26 @@ namespace opt_test {
 
 inline std::string N(int n) { return std::to_string(n); }
 
+// Item lists as the number language shows them.
+using Items = std::vector<std::string>;
+inline Items Texts(std::initializer_list<int> numbers) {
+  Items out;
+  for (int n : numbers) out.push_back(N(n));
+  return out;
+}
+inline Items Lits(std::initializer_list<const char*> texts) { return Items(texts.begin(), texts.end()); }
+// k·step followed by the suffix, for k = from..to.
+inline Items Run(int from, int to, int step, const std::string& suffix = "") {
+  Items out;
+  for (int k = from; k <= to; ++k) out.push_back(N(k * step) + suffix);
+  return out;
+}
+inline Items Cat(std::initializer_list<Items> parts) {
+  Items out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
 // Text numbers of the dialog: captions, items and key functions.
 inline void WriteNumberLanguage(const std::filesystem::path& dir, const std::vector<int>& skip = {},
                                 const std::vector<std::pair<int, std::string>>& extra = {}) {

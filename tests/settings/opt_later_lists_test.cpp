@@ -12,25 +12,6 @@
 namespace opt_test {
 namespace {
 
-using Items = std::vector<std::string>;
-
-Items Texts(std::initializer_list<int> numbers) {
-  Items out;
-  for (int n : numbers) out.push_back(N(n));
-  return out;
-}
-Items Lits(std::initializer_list<const char*> texts) { return Items(texts.begin(), texts.end()); }
-Items Run(int from, int to, int step, const std::string& suffix = "") {
-  Items out;
-  for (int k = from; k <= to; ++k) out.push_back(N(k * step) + suffix);
-  return out;
-}
-Items Cat(std::initializer_list<Items> parts) {
-  Items out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
 struct Case {
   int index;
   int tab;        // -1: outside the tabs

@@ -10,7 +10,6 @@
 namespace opt_test {
 namespace {
 
-using Items = std::vector<std::string>;
 
 struct BitCase {
   int index;
