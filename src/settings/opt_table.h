@@ -72,19 +72,20 @@ std::vector<Item> Digits(int from, int to);
 
 // Where a list's items come from.
 enum class Source : uint8_t {
-  Fixed,        // the row's items
-  Zones,        // the zones in use, each worth its index
-  ZoneSelector, // text 39006 (0), then the zones in use, each worth its number (index + 1)
-  StartChannels,// "VFO" (0), then the member channels of the zone chosen in the list before,
-                // each worth its member position; built by the show step and a zone choice
-  RoamZones,    // the roaming zones in use, each worth its index
-  AutoRepOffsets, // text 39006 (0), then the auto-repeater offsets set, each worth its number;
-                  // a stored value is shown by its offset text
-  AmChannels,   // the numbers of the air-band channels in use, each worth its index
-  FmChannels,   // the numbers of the FM broadcast channels in use, each worth its index
-  FmFunction,   // off/on, or the four AM/FM choices with feature switch 10 at 1
-  Language,     // by the edition
-  KeyShort,     // the key function lists
+  Fixed,           // the row's items
+  Zones,           // the zones in use, each worth its index
+  ZoneSelector,    // text 39006 (0), then the zones in use, each worth its number (index + 1)
+  StartChannels,   // "VFO" (0), then the member channels of the zone chosen in the list
+                   // before, each worth its member position; built by the show step and
+                   // by a zone choice
+  RoamZones,       // the roaming zones in use, each worth its index
+  AutoRepOffsets,  // text 39006 (0), then the auto-repeater offsets set, each worth its
+                   // number; a stored value is shown by its offset text
+  AmChannels,      // the numbers of the air-band channels in use, each worth its index
+  FmChannels,      // the numbers of the FM broadcast channels in use, each worth its index
+  FmFunction,      // off/on, or the four AM/FM choices with feature switch 10 at 1
+  Language,        // by the edition
+  KeyShort,        // the key function lists
   KeyExtended,
   KeyReduced,
   KeyLong,
