@@ -48,15 +48,16 @@ class FrmOptTest : public AppTest::EditorWindowTest {
     t.start();
     while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
-  // Types the characters into whatever has the focus, one key at a time, as a person does.
-  static void Type(const QString& text) {
+  // Types the characters into whatever has the focus, one key at a time, as a person does,
+  // with a pause after each (the power-on boxes move on after 20 ms).
+  static void Type(const QString& text, int pause = 40) {
     for (QChar c : text) {
       QWidget* f = QApplication::focusWidget();
       ASSERT_NE(f, nullptr);
       const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
       QApplication::sendEvent(f, &press);
-      Wait(40);
+      Wait(pause);
     }
   }
   static void Tab(QWidget* d, int t) {
@@ -341,7 +342,7 @@ TEST_F(FrmOptTest, RangeFieldsCorrectWhatIsTypedWhenLeft) {
     start->setFocus();
     QCoreApplication::processEvents();
     start->selectAll();
-    Type("5x00");
+    Type("5x00", 1);
     EXPECT_EQ(start->text(), "500");
     Key(start, Qt::Key_Tab);
     EXPECT_EQ(start->text(), "480.00000");
@@ -362,7 +363,7 @@ TEST_F(FrmOptTest, PlayPreviewsAGroupAndEveryWayOfClosingStopsIt) {
       freq->setFocus();
       QCoreApplication::processEvents();
       freq->selectAll();
-      Type("700");
+      Type("700", 1);
       d->findChild<QPushButton*>("Command_Play_1")->click();
       if (std::string(how) == "close") d->close();
       else d->findChild<QPushButton*>(how)->click();
@@ -371,7 +372,7 @@ TEST_F(FrmOptTest, PlayPreviewsAGroupAndEveryWayOfClosingStopsIt) {
     EXPECT_EQ(log_->calls[0], "open");
     EXPECT_EQ(log_->calls[1], "tone 700 100");
     EXPECT_EQ(log_->calls.back(), "stop");
-    Wait(150);
+    Wait(120);
     EXPECT_EQ(log_->calls.back(), "stop") << "nothing plays on after the dialog";
   }
   EXPECT_EQ(Data.ToneTip_E[0], (ToneTip{700, 100})) << "OK kept the corrected step; Cancel and close did not change it";
