@@ -331,7 +331,13 @@ TEST_F(OptTest, HandsetKeysOfferTheirListsAndTheFirstAssignmentHoldsTheOthers) {
   OptEx().ExOpt16 = 16;   // function 17
   OptEx().ExOpt17 = 18;
   OptEx().ExOpt31 = 18;
+  OptEx().ExOpt18 = 200;  // BhtKeyB2: beyond the master list
+  OptEx().ExOpt32 = 10;   // BhtKeyC2: function 11, which a long press cannot take
   OptEditor& e = Open();
+  EXPECT_EQ(List(188).index, 0);
+  EXPECT_EQ(e.EditOptExData.ExOpt18, 0);
+  EXPECT_EQ(List(200).index, 0);
+  EXPECT_EQ(e.EditOptExData.ExOpt32, 0);
   EXPECT_TRUE(e.FraBluetoothHandsetVisible);
   EXPECT_EQ(List(184).Text(), "39222");
   for (int i : {187, 199}) EXPECT_FALSE(List(i).enabled) << i;
