@@ -3,9 +3,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,7 +25,9 @@
 #include "app/forms.h"
 #include "app/frm_main.h"
 #include "app/quick_help.h"
+#include "editors/signal_widgets.h"
 #include "settings/opt_table.h"
+#include "settings/sound_out.h"
 
 namespace {
 
@@ -36,7 +42,27 @@ QFormLayout* NewColumn() {
   return f;
 }
 
+// The key filter of a kind of text field, as the key helper of the dialogs takes it.
+template <OptEditor::Box B>
+int32_t BoxKey(int32_t code) {
+  return OptEditor::KeyPress(B, code);
+}
+int32_t (*KeyFilterOf(OptEditor::Box b))(int32_t) {
+  switch (b) {
+    case OptEditor::Box::Char: return &BoxKey<OptEditor::Box::Char>;
+    case OptEditor::Box::Password: return &BoxKey<OptEditor::Box::Password>;
+    case OptEditor::Box::Range: return &BoxKey<OptEditor::Box::Range>;
+    case OptEditor::Box::Gps: return &BoxKey<OptEditor::Box::Gps>;
+    case OptEditor::Box::Freq: return &BoxKey<OptEditor::Box::Freq>;
+    case OptEditor::Box::Time: return &BoxKey<OptEditor::Box::Time>;
+    case OptEditor::Box::Digits: break;
+  }
+  return &BoxKey<OptEditor::Box::Digits>;
+}
+
 }  // namespace
+
+std::function<std::unique_ptr<Mod_BeepPlay::Sink>()> Frm_Opt::SoundFactory;
 
 Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
   setObjectName("Frm_Opt");
@@ -46,6 +72,14 @@ Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
     frmMain* w = frmMain::Instance();
     if (auto* box = w ? w->findChild<QPlainTextEdit*>("Text_QH") : nullptr) box->setPlainText(Q(text));
   };
+  core_.SetSound(SoundFactory ? SoundFactory() : std::make_unique<SoundOut>());
+  clock_.start();
+  timerNext_.setSingleShot(true);
+  timerNext_.setInterval(20);
+  connect(&timerNext_, &QTimer::timeout, this, [this] { NextCharBox(); });
+  preview_.setSingleShot(true);
+  preview_.setTimerType(Qt::PreciseTimer);
+  connect(&preview_, &QTimer::timeout, this, [this] { PreviewStep(); });
   AppForms::PrepareDialog(this, "FrmOptSetting");
   BuildControls();
   core_.Form_Load();
@@ -54,7 +88,10 @@ Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
   Mirror();
 }
 
-Frm_Opt::~Frm_Opt() = default;
+Frm_Opt::~Frm_Opt() {
+  preview_.stop();
+  core_.StopPreview();
+}
 
 void Frm_Opt::ShowModal(QWidget* parent) {
   Frm_Opt dlg(parent);
@@ -70,27 +107,19 @@ void Frm_Opt::BuildControls() {
   tabs_->tabBar()->installEventFilter(this);
   outer->addWidget(tabs_);
 
-  std::array<std::vector<const OptTable::Row*>, OptEditor::kTabs> onTab;
-  for (const OptTable::Row& r : OptTable::Rows())
-    if (!r.hidden && r.tab >= 0 && r.container == OptTable::Container::Page)
-      onTab[static_cast<std::size_t>(r.tab)].push_back(&r);
-
-  for (int j = 0; j < OptEditor::kTabs; ++j) {
-    auto* page = new QWidget;
-    auto* pageLayout = new QVBoxLayout(page);
-    auto* frame = new QGroupBox;
-    frame->setObjectName(QString("Frame3_%1").arg(j));
-    pages_[static_cast<std::size_t>(j)] = frame;
-    pageLayout->addWidget(frame);
-    auto* columns = new QHBoxLayout(frame);
+  // The lists a frame holds, in two columns of captions and lists.
+  auto columnsOf = [this](QWidget* frame, std::vector<const OptTable::Row*> rows) {
+    auto* columns = new QHBoxLayout;
     QFormLayout* left = NewColumn();
     QFormLayout* right = NewColumn();
     columns->addLayout(left, 1);
     columns->addSpacing(24);
     columns->addLayout(right, 1);
-    auto& rows = onTab[static_cast<std::size_t>(j)];
     std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->index < b->index; });
-    const std::size_t half = (rows.size() + 1) / 2;
+    std::size_t half = (rows.size() + 1) / 2;
+    // The start-up zones and channels stand together in the right column of their page.
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (rows[k]->index == 118) half = k;
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const int i = rows[k]->index;
       auto* label = new QLabel;
@@ -101,20 +130,44 @@ void Frm_Opt::BuildControls() {
       column->addRow(label, combo);
       forms_[static_cast<std::size_t>(i)] = column;
     }
+    return columns;
+  };
+  std::array<std::vector<const OptTable::Row*>, OptEditor::kTabs> onTab;
+  std::vector<const OptTable::Row*> inAm, inFrame2, inHandset;
+  for (const OptTable::Row& r : OptTable::Rows()) {
+    if (r.hidden || r.tab < 0) continue;
+    switch (r.container) {
+      case OptTable::Container::Page: onTab[static_cast<std::size_t>(r.tab)].push_back(&r); break;
+      case OptTable::Container::AM: inAm.push_back(&r); break;
+      case OptTable::Container::Frame2: inFrame2.push_back(&r); break;
+      case OptTable::Container::BluetoothHandset: inHandset.push_back(&r); break;
+    }
+  }
+
+  for (int j = 0; j < OptEditor::kTabs; ++j) {
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* frame = new QGroupBox;
+    frame->setObjectName(QString("Frame3_%1").arg(j));
+    pages_[static_cast<std::size_t>(j)] = frame;
+    pageLayout->addWidget(frame);
+    auto* body = new QVBoxLayout(frame);
+    bodies_[static_cast<std::size_t>(j)] = body;
+    body->addLayout(columnsOf(frame, onTab[static_cast<std::size_t>(j)]));
     if (j == 1) {
       frame2_ = new QGroupBox("Bluetooth handset");
       frame2_->setObjectName("Frame2");
+      frame2_->setLayout(columnsOf(frame2_, inFrame2));
       handset_ = new QGroupBox("Bluetooth handset");
       handset_->setObjectName("FraBluetoothHandset");
-      new QFormLayout(frame2_);
-      new QFormLayout(handset_);
+      handset_->setLayout(columnsOf(handset_, inHandset));
       pageLayout->addWidget(frame2_);
       pageLayout->addWidget(handset_);
     }
     if (j == 3) {
       am_ = new QGroupBox("AM");
       am_->setObjectName("AM");
-      new QFormLayout(am_);
+      am_->setLayout(columnsOf(am_, inAm));
       pageLayout->addWidget(am_);
     }
     pageLayout->addStretch(1);
@@ -150,7 +203,17 @@ void Frm_Opt::BuildControls() {
     connect(c, &QComboBox::currentIndexChanged, this, [this, index](int pos) { ListChanged(index, pos); });
   }
 
+  BuildTextFields();
+
+  // Text3 and its label (never shown) sit on the outer frame beside the buttons.
   auto* buttons = new QHBoxLayout;
+  auto* label4 = new QLabel(Lang::Text(30103));
+  label4->setObjectName("Label4");
+  label4->hide();
+  buttons->addWidget(label4);
+  QLineEdit* text3 = NewBox("Text3", &core_.Text3, OptEditor::Box::Digits, 0, nullptr);
+  text3->setMaximumWidth(text3->fontMetrics().horizontalAdvance('0') * 12);
+  buttons->addWidget(text3);
   buttons->addStretch(1);
   ok_ = new QPushButton;
   ok_->setObjectName("CommandOK");
@@ -161,6 +224,8 @@ void Frm_Opt::BuildControls() {
   buttons->addWidget(cancel_);
   outer->addLayout(buttons);
   connect(ok_, &QPushButton::clicked, this, [this] {
+    // The field being typed in is left first, as a click elsewhere would leave it.
+    if (const TextBox* t = BoxOf(QApplication::focusWidget())) Left(*t);
     core_.CommandOK_Click();
     accept();
   });
@@ -203,6 +268,12 @@ void Frm_Opt::Mirror() {
   am_->setVisible(core_.AmVisible);
   am_->setEnabled(core_.AmEnabled);
   handset_->setVisible(core_.FraBluetoothHandsetVisible);
+  for (std::size_t a = 0; a < toneFrames_.size(); ++a) toneFrames_[a]->setEnabled(core_.Frame1Enabled[a]);
+  for (const TextBox& t : texts_) {
+    SignalWidgets::PutBack(t.box, Q(t.text->text));
+    t.box->setEnabled(t.text->enabled);
+  }
+  textBox7_->setVisible(core_.TextBox7.visible);
   for (const OptTable::Row& r : OptTable::Rows()) {
     const auto i = static_cast<std::size_t>(r.index);
     QComboBox* c = combos_[i];
@@ -221,6 +292,7 @@ void Frm_Opt::Mirror() {
     labels_[i]->setText(Q(core_.Label8[i].text));
     if (forms_[i]) forms_[i]->setRowVisible(c, s.visible);
   }
+  if (auto* gpsRow = forms_[89]) gpsRow->setRowVisible(textBox7_, core_.TextBox7.visible);
   mirroring_ = false;
 }
 
@@ -260,13 +332,215 @@ void Frm_Opt::showEvent(QShowEvent* e) {
 }
 
 bool Frm_Opt::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::FocusIn) {
-    if (o == tabs_->tabBar()) {
-      core_.SSTab1_GotFocus();
-      Mirror();
-    } else if (auto* c = qobject_cast<QComboBox*>(o)) {
-      Mod_KVT_Tree::ShowHelpForControl(c);
-    }
+  const TextBox* t = BoxOf(o);
+  switch (e->type()) {
+    case QEvent::FocusIn:
+      if (o == tabs_->tabBar()) {
+        core_.SSTab1_GotFocus();
+        Mirror();
+      } else if (auto* c = qobject_cast<QComboBox*>(o)) {
+        Mod_KVT_Tree::ShowHelpForControl(c);
+      } else if (t) {
+        if (t->kind != OptEditor::Box::Gps) QTimer::singleShot(0, t->box, &QLineEdit::selectAll);
+        if (!Tags::Get(t->box).isEmpty()) Mod_KVT_Tree::ShowHelpForControl(t->box);
+      }
+      break;
+    case QEvent::FocusOut:
+      if (t && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(e))) Left(*t);
+      break;
+    case QEvent::KeyPress:
+      if (t) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+          focusNextChild();
+          return true;
+        }
+        if (t->kind == OptEditor::Box::Char) return CharKey(*t, key);
+        return SignalWidgets::FilterKey(t->box, key, KeyFilterOf(t->kind), [this, t](const QString& s) {
+          t->text->text = OptEditor::Admit(t->kind, s.toStdString());
+          Mirror();
+        });
+      }
+      break;
+    default: break;
   }
   return QDialog::eventFilter(o, e);
+}
+
+void Frm_Opt::done(int result) {
+  // OK, Cancel and the close box all end the preview with the dialog.
+  preview_.stop();
+  timerNext_.stop();
+  core_.StopPreview();
+  QDialog::done(result);
+}
+
+QLineEdit* Frm_Opt::NewBox(const QString& name, EditView::Text* text, OptEditor::Box kind, int index,
+                           const char* tag) {
+  auto* box = new QLineEdit;
+  box->setObjectName(name);
+  if (const int max = OptEditor::MaxLength(kind); max > 0) box->setMaxLength(max);
+  if (tag) Tags::Set(box, QString::fromUtf8(tag));
+  SignalWidgets::GuardBox(box);
+  box->installEventFilter(this);
+  texts_.push_back(TextBox{box, text, kind, index});
+  // What arrives without a key (the context menu's paste, a drop, a middle click) passes the
+  // same character rules.
+  connect(box, &QLineEdit::textEdited, this, [this, box](const QString& s) {
+    if (const TextBox* t = BoxOf(box)) {
+      t->text->text = OptEditor::Admit(t->kind, s.toStdString());
+      Mirror();
+    }
+  });
+  return box;
+}
+
+void Frm_Opt::BuildTextFields() {
+  texts_.reserve(OptEditor::kCharBoxes + 1 + OptEditor::kRangeBoxes + 2 + 2 * OptEditor::kToneSteps);
+  // Power-on: two lines of fourteen characters, then the password.
+  {
+    auto* grid = new QGridLayout;
+    auto* label2 = new QLabel(Lang::Text(30101));
+    label2->setObjectName("Label2");
+    grid->addWidget(label2, 0, 0, Qt::AlignRight);
+    const int w = fontMetrics().horizontalAdvance("MM") + 10;
+    for (int i = 0; i < OptEditor::kCharBoxes; ++i) {
+      QLineEdit* b = NewBox(QString("TextBox1_%1").arg(i), &core_.TextBox1[static_cast<std::size_t>(i)],
+                            OptEditor::Box::Char, i, "Power-onDisplayChar");
+      b->setFixedWidth(w);
+      b->setAlignment(Qt::AlignCenter);
+      grid->addWidget(b, i / 14, 1 + i % 14);
+    }
+    auto* label3 = new QLabel(Lang::Text(30102));
+    label3->setObjectName("Label3");
+    grid->addWidget(label3, 2, 0, Qt::AlignRight);
+    QLineEdit* pw = NewBox("TextBox2", &core_.TextBox2, OptEditor::Box::Password, 0, "Power-onPasswordChar");
+    grid->addWidget(pw, 2, 1, 1, 6);
+    grid->setColumnStretch(15, 1);
+    bodies_[8]->addLayout(grid);
+  }
+  // Prompt tones: three groups of five steps, each with its Play button.
+  {
+    auto* row = new QHBoxLayout;
+    for (int a = 0; a < 3; ++a) {
+      auto* frame = new QGroupBox(Lang::Text(39300 + a));
+      frame->setObjectName(QString("Frame1_%1").arg(a));
+      toneFrames_[static_cast<std::size_t>(a)] = frame;
+      auto* grid = new QGridLayout(frame);
+      auto* freq = new QLabel(Lang::Text(39310));
+      freq->setObjectName(QString("Label6_%1").arg(2 * a));
+      auto* time = new QLabel(Lang::Text(39311));
+      time->setObjectName(QString("Label6_%1").arg(2 * a + 1));
+      grid->addWidget(freq, 0, 1);
+      grid->addWidget(time, 0, 2);
+      for (int o = 0; o < 5; ++o) {
+        const int i = 5 * a + o;
+        auto* step = new QLabel(Lang::Text(39312 + o));
+        step->setObjectName(QString("Label7_%1").arg(i));
+        grid->addWidget(step, 1 + o, 0, Qt::AlignRight);
+        QLineEdit* f = NewBox(QString("TextBox5_%1").arg(i), &core_.TextBox5[static_cast<std::size_t>(i)],
+                              OptEditor::Box::Freq, i, nullptr);
+        QLineEdit* d = NewBox(QString("TextBox6_%1").arg(i), &core_.TextBox6[static_cast<std::size_t>(i)],
+                              OptEditor::Box::Time, i, nullptr);
+        step->setBuddy(f);
+        grid->addWidget(f, 1 + o, 1);
+        grid->addWidget(d, 1 + o, 2);
+      }
+      auto* play = new QPushButton("Play");
+      play->setObjectName(QString("Command_Play_%1").arg(a));
+      play->setAutoDefault(false);
+      connect(play, &QPushButton::clicked, this, [this, a] { PlayTone(a); });
+      grid->addWidget(play, 6, 1, 1, 2);
+      row->addWidget(frame);
+    }
+    bodies_[9]->addLayout(row);
+  }
+  // The GPS template text, below its list.
+  textBox7_ = NewBox("TextBox7", &core_.TextBox7, OptEditor::Box::Gps, 0, "GPSTemplateInform");
+  if (QFormLayout* column = forms_[89]) {
+    int row = -1;
+    QFormLayout::ItemRole role;
+    column->getWidgetPosition(combos_[89], &row, &role);
+    column->insertRow(row + 1, QString(), textBox7_);
+  }
+  // The range ends: the VFO scan on tab 12, the auto-repeater on tab 13.
+  static constexpr const char* kRangeTags[] = {
+      "VFOScanStartUHF", "VFOScanEndUHF", "VFOScanStartVHF", "VFOScanEndVHF",
+      "Min Freq of AutoRepeater 1(VHF)", "Max Freq of AutoRepeater 1(VHF)", "Min Freq of AutoRepeater 1(UHF)",
+      "Max Freq of Auto Repeater (UHF)"};
+  for (int tab : {12, 13}) {
+    QFormLayout* column = NewColumn();
+    for (int k = 0; k < 4; ++k) {
+      const int i = (tab == 12 ? 0 : 4) + k;
+      auto* label = new QLabel(Lang::Text(30104 + i));
+      label->setObjectName(QString("Label5_%1").arg(i));
+      QLineEdit* b = NewBox(QString("TextBox4_%1").arg(i), &core_.TextBox4[static_cast<std::size_t>(i)],
+                            OptEditor::Box::Range, i, kRangeTags[i]);
+      b->setMaximumWidth(b->fontMetrics().horizontalAdvance("0000.000000") + 16);
+      column->addRow(label, b);
+    }
+    auto* row = new QHBoxLayout;
+    row->addLayout(column);
+    row->addStretch(1);
+    bodies_[static_cast<std::size_t>(tab)]->addLayout(row);
+  }
+}
+
+const Frm_Opt::TextBox* Frm_Opt::BoxOf(const QObject* o) const {
+  if (!o) return nullptr;
+  for (const TextBox& t : texts_)
+    if (t.box == o) return &t;
+  return nullptr;
+}
+
+bool Frm_Opt::CharKey(const TextBox& t, QKeyEvent* key) {
+  if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+    return true;
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString s = key->text();
+  if (s.isEmpty() || s.at(0).unicode() < 32 || s.at(0).unicode() == 127) return false;   // Backspace, Delete: the box's
+  const int32_t code = s.size() == 1 ? static_cast<int32_t>(s.at(0).unicode()) : 0x10000;
+  const int32_t r = core_.TextBox1_KeyPress(t.index, code);
+  if (r > 32 && r < 127) {
+    // One character a box: the typed one takes the place of what was there.
+    t.text->text = std::string(1, static_cast<char>(r));
+    Mirror();
+  }
+  if (core_.TimerNextRunning) timerNext_.start();
+  return true;
+}
+
+void Frm_Opt::NextCharBox() {
+  const int next = core_.Timer_Next_Timer();
+  QWidget* target = next == OptEditor::kPasswordList ? static_cast<QWidget*>(combos_[45]) : texts_[static_cast<std::size_t>(next)].box;
+  target->setFocus(Qt::TabFocusReason);
+}
+
+void Frm_Opt::Left(const TextBox& t) {
+  switch (t.kind) {
+    case OptEditor::Box::Char:
+      if (core_.TextBox1_LostFocus(t.index)) {
+        Mirror();
+        t.box->setFocus();
+      }
+      return;
+    case OptEditor::Box::Range: core_.TextBox4_LostFocus(t.index); break;
+    case OptEditor::Box::Freq: core_.TextBox5_LostFocus(t.index); break;
+    case OptEditor::Box::Time: core_.TextBox6_LostFocus(t.index); break;
+    default: return;
+  }
+  Mirror();
+}
+
+void Frm_Opt::PlayTone(int group) {
+  if (const TextBox* t = BoxOf(QApplication::focusWidget())) Left(*t);
+  core_.Command_Play_Click(group, clock_.elapsed());
+  Mirror();
+  PreviewStep();
+}
+
+void Frm_Opt::PreviewStep() {
+  const int64_t wait = core_.PreviewTick(clock_.elapsed());
+  if (wait >= 0) preview_.start(static_cast<int>(wait));
+  else preview_.stop();
 }

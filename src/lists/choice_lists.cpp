@@ -85,17 +85,23 @@ void Fill2ToneIdCombo(List& list) { list.clear(); Add2ToneIdItems(list); }
 void Fill5ToneIdCombo(List& list) { list.clear(); Add5ToneIdItems(list); }
 
 void FillZoneChannelCombo(List& list, std::string_view zoneName) {
+  for (std::size_t z = 0; z < Data.Zones.size(); ++z)
+    if (Data.Zones[z].Valid > 0 && ModShowFreFun::RTrimNul(Data.Zones[z].ZoneName) == zoneName)
+      return FillZoneChannelComboByIndex(list, static_cast<int>(z));
+  FillZoneChannelComboByIndex(list, -1);
+}
+
+void FillZoneChannelComboByIndex(List& list, int zone) {
   list.clear();
   Add(list, "VFO", 0);
-  for (const auto& z : Data.Zones) {
-    if (z.Valid <= 0 || ModShowFreFun::RTrimNul(z.ZoneName) != zoneName) continue;
-    const int count = std::clamp<int>(z.CH_Count, 0, static_cast<int>(z.CH_Index.size()));
-    for (int j = 0; j < count; ++j) {
-      const int16_t ch = z.CH_Index[j];
-      if (ch < 0 || ch >= static_cast<int>(Data.CHs.size()) || Data.CHs[ch].Valid <= 0) continue;
-      Add(list, ModShowFreFun::RTrimNul(Data.CHs[ch].Name), j + 1);
-    }
-    return;
+  if (zone < 0 || zone >= static_cast<int>(Data.Zones.size())) return;
+  const auto& z = Data.Zones[static_cast<std::size_t>(zone)];
+  if (z.Valid <= 0) return;
+  const int count = std::clamp<int>(z.CH_Count, 0, static_cast<int>(z.CH_Index.size()));
+  for (int j = 0; j < count; ++j) {
+    const int16_t ch = z.CH_Index[j];
+    if (ch < 0 || ch >= static_cast<int>(Data.CHs.size()) || Data.CHs[ch].Valid <= 0) continue;
+    Add(list, ModShowFreFun::RTrimNul(Data.CHs[ch].Name), j + 1);
   }
 }
 

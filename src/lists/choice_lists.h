@@ -42,6 +42,8 @@ void Add5ToneIdItems(List& list);
 // `zoneName`, each with its 1-based member position; empty members and channels not in use
 // add no row but keep the positions of the later members.
 void FillZoneChannelCombo(List& list, std::string_view zoneName);
+// The same for the zone of index `zone` (0..249); only "VFO" when it is outside or not in use.
+void FillZoneChannelComboByIndex(List& list, int zone);
 
 }  // namespace Mod_Show_CBL
 

@@ -11,12 +11,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "editors/core/text_rules.h"
 #include "editors/core/view_state.h"
 #include "model/codeplug.h"
 #include "model/records.h"
+#include "settings/beep_play.h"
 #include "settings/opt_table.h"
 
 class OptEditor {
@@ -32,6 +35,8 @@ class OptEditor {
   Option EditOptData{};
   std::array<ToneTip, 3 * kToneTipSteps> EditToneTipData{};   // S, E, O
   Optional_Ex EditOptExData{};
+  // The talker-alias record, of which lists 149 to 152 edit four fields; OK writes those four.
+  Talk_Alias EditTalkAlias{};
 
   // ---- state -----------------------------------------------------------------------------
   bool IsLoading = false;
@@ -48,7 +53,65 @@ class OptEditor {
   int CurrentTab = 0;
   bool AmVisible = false, AmEnabled = true;           // frame AM on tab 3
   bool FraBluetoothHandsetVisible = false;
-  bool TextBox7Visible = false;                       // GPS template text
+
+  // ---- text fields -----------------------------------------------------------------------
+  static constexpr int kCharBoxes = 28;   // two lines of 14 power-on characters
+  static constexpr int kRangeBoxes = 8;   // VFO scan ends 0..3, auto-repeater ends 4..7
+  static constexpr int kToneSteps = 15;   // sequences S, E, O of five steps
+  std::array<EditView::Text, kCharBoxes> TextBox1;
+  EditView::Text TextBox2;                              // power-on password
+  std::array<EditView::Text, kRangeBoxes> TextBox4;
+  EditView::Text TextBox7;                              // GPS template text
+  EditView::Text Text3;                                 // digits that no setting reads
+  std::array<EditView::Text, kToneSteps> TextBox5;      // tone frequencies
+  std::array<EditView::Text, kToneSteps> TextBox6;      // tone durations
+  std::array<bool, 3> Frame1Enabled{};                  // the tone groups with their Play buttons
+  int NextCharBox = 0;
+  bool TimerNextRunning = false;                        // Timer_Next waits to move the focus
+  // Where Timer_Next puts the focus after the last power-on box: the password list.
+  static constexpr int kPasswordList = kCharBoxes;
+
+  // The kinds of text field, each with its characters and its length.
+  enum class Box : uint8_t { Char, Password, Range, Gps, Freq, Time, Digits };
+  static TextRules::Keys KeysOf(Box box);
+  static int MaxLength(Box box);
+  // The common key filter of a field: the character to insert, TextRules::kSwallowed or
+  // TextRules::kNextControl (Enter).
+  static int32_t KeyPress(Box box, int32_t code);
+  // A text that reaches a field without a key (paste, drop, input method): only the
+  // characters the key filter lets through, up to the field's length.
+  static std::string Admit(Box box, std::string_view text);
+  // A key typed into power-on box i: the key filter, and after an accepted key (a blank
+  // counts, and inserts nothing) Timer_Next starts towards the box after it.
+  int32_t TextBox1_KeyPress(int i, int32_t code);
+  // Timer_Next fires: the box (0..27) the focus moves to, or kPasswordList.
+  int Timer_Next_Timer();
+  // Leaving power-on box i: a character other than 0..9 and A..Z is cleared and the focus
+  // is to come back (true).
+  bool TextBox1_LostFocus(int i);
+  // Leaving range field i: the text checked against the band, stored, the pair kept in order.
+  void TextBox4_LostFocus(int i);
+  // The range end of a text for a band (0 UHF, 1 VHF): a number clamped to the band's receive
+  // limits and snapped to 50 Hz; any other text gives the previous value; "#0.00000".
+  static std::string CheckUFreData2(std::string_view text, int band, double previous);
+  void VfoScan_ExFreq(int pair);
+  void AutoRep_ExFreq(int pair);
+  // Leaving tone field i: a frequency of 0 or 300 to 3000, a duration of 0 to 200 in steps of 10.
+  void TextBox5_LostFocus(int i);
+  void TextBox6_LostFocus(int i);
+  void SaveToneTips();
+
+  // ---- the prompt tone preview -----------------------------------------------------------
+  // The sound output of the preview (a silent one until the opener sets another).
+  void SetSound(std::unique_ptr<Mod_BeepPlay::Sink> sink);
+  // Play of group a (0 S, 1 E, 2 O) at time `now` (ms, monotonic): corrects all fifteen steps,
+  // then plays the group's five. Without a sound output it says so once in the run.
+  void Command_Play_Click(int a, int64_t now);
+  // Runs the preview up to `now`; the ms until it wants to run again, -1 when it is over.
+  int64_t PreviewTick(int64_t now) { return Beep.Tick(now); }
+  bool Previewing() const { return Beep.Playing(); }
+  void StopPreview() { Beep.Stop(); }
+  static bool NoSoundReported;   // the message about a missing sound output was shown
   std::string OkCaption, CancelCaption;
 
   OptEditor();
@@ -69,7 +132,10 @@ class OptEditor {
   void SSTab1_Click(int tab);
   void SSTab1_GotFocus() { EnableCurrentTab(); }
   void CommandOK_Click();
-  void CommandCANCEL_Click() { Closed = true; }
+  void CommandCANCEL_Click() {
+    StopPreview();
+    Closed = true;
+  }
 
   // ---- the rules -------------------------------------------------------------------------
   static bool SwitchOn(int n);    // feature switch n; switch 10 counts only when it is 1
@@ -81,11 +147,29 @@ class OptEditor {
   void GpsRule();
   // After a key combo stored its code: the partner rule, then the function's help.
   void KeyChosen(int index);
+  // After a start zone (118, 120) was chosen, and unless the dialog is loading: the start
+  // channel list after it is built anew for that zone and keeps the member it had, else VFO.
+  void StartZoneChosen(int index);
+  // The start channel list `index` (119, 121) built from the zone chosen in the list before.
+  void FillStartChannels(int index);
+  // After the first assignment of a handset key (184..186): functions 11 and 17 and text
+  // 39222 hold the key's second and third assignment, any other frees them.
+  void HandsetKeyChosen(int index);
+  // After the air-band mode (174): the work channel list follows memory mode while 174 is enabled.
+  void AmWorkChannelRule();
+  // After a display flag (178..180): once all three have a choice, ChanInfoDis holds the three
+  // bits and nothing above them.
+  void DisplayFlagsRule();
 
   // The value list `index` stores for its current choice; -1 without a choice.
   int32_t ChosenValue(int index) const;
 
  private:
+  std::unique_ptr<Mod_BeepPlay::Sink> sound_;   // before Beep, which uses it until its end
+  Mod_BeepPlay::Player Beep;
+
+  void ShowTexts();
+  void StoreTexts();
   void FillList(const OptTable::Row& row);
   void ShowList(const OptTable::Row& row);
   void Add(int index, std::string text, int32_t value);

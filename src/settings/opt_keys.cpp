@@ -95,6 +95,10 @@ bool PartnerDisabled(int index, int32_t code) {
   return false;
 }
 
+bool HoldsFurtherAssignments(int32_t code) {
+  return code == kCodeFn11 || code == kCodeFn17 || code == kCodeText39222;
+}
+
 const char* HelpText(std::string_view name) {
   static constexpr std::pair<const char*, const char*> kHelp[] = {
       {"Off", "No Function"},

@@ -50,6 +50,9 @@ std::vector<Item> Fill(Variant v);
 int PartnerOf(int index);
 // True when the code chosen in short-press combo `index` disables its partner.
 bool PartnerDisabled(int index, int32_t code);
+// True when a handset key's first assignment holds its second and third: functions 11 and
+// 17 and text 39222.
+bool HoldsFurtherAssignments(int32_t code);
 
 // The English help of the function named exactly `name`; nullptr for a name outside the
 // help table (the quick-help box then keeps what it shows).

@@ -11,6 +11,13 @@
 #include <functional>
 #include <set>
 
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMimeData>
+
+#include "../settings/recording_sink.h"
 #include "app/editor_commands.h"
 #include "app/frm_main.h"
 #include "app/frm_opt.h"
@@ -34,6 +41,39 @@ class FrmOptTest : public AppTest::EditorWindowTest {
     QApplication::sendEvent(w, &release);
     QCoreApplication::processEvents();
   }
+  static QLineEdit* Box(QWidget* d, const QString& name) { return d->findChild<QLineEdit*>(name); }
+  // Lets the timers of the dialog run for a while (the focus step after a character).
+  static void Wait(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  // Types the characters into whatever has the focus, one key at a time, as a person does,
+  // with a pause after each (the power-on boxes move on after 20 ms).
+  static void Type(const QString& text, int pause = 40) {
+    for (QChar c : text) {
+      QWidget* f = QApplication::focusWidget();
+      ASSERT_NE(f, nullptr);
+      const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(f, &press);
+      Wait(pause);
+    }
+  }
+  static void Tab(QWidget* d, int t) {
+    d->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(t);
+    QCoreApplication::processEvents();
+  }
+  void SetUp() override {
+    EditorWindowTest::SetUp();
+    log_ = std::make_shared<opt_test::SoundLog>();
+    Frm_Opt::SoundFactory = [log = log_] { return std::make_unique<opt_test::RecordingSink>(log); };
+  }
+  void TearDown() override {
+    Frm_Opt::SoundFactory = nullptr;
+    EditorWindowTest::TearDown();
+  }
+  std::shared_ptr<opt_test::SoundLog> log_;
 };
 
 TEST_F(FrmOptTest, KeyboardChoicesTabsAndOkReachTheLiveRecords) {
@@ -134,6 +174,208 @@ TEST_F(FrmOptTest, EveryShownListIsReachableByTabKeyOnItsPage) {
     EXPECT_TRUE(reached.count("CommandOK"));
     d->findChild<QPushButton*>("CommandCancel")->click();
   });
+}
+
+TEST_F(FrmOptTest, ChoosingAStartZoneRefillsItsChannelList) {
+  auto w = Start();
+  for (auto& z : Data.Zones) z.Valid = 0;
+  for (int ch = 0; ch < 5; ++ch) {
+    Data.CHs[static_cast<std::size_t>(ch)].Valid = 1;
+    Data.CHs[static_cast<std::size_t>(ch)].Name.Set("CH" + std::to_string(ch));
+  }
+  auto zone = [](int i, const char* name, std::initializer_list<int16_t> chs) {
+    Zone& z = Data.Zones[static_cast<std::size_t>(i)];
+    z.Valid = 1;
+    z.ZoneName.Set(name);
+    z.CH_Index.fill(-1);
+    int k = 0;
+    for (int16_t ch : chs) z.CH_Index[static_cast<std::size_t>(k++)] = ch;
+    z.CH_Count = static_cast<int16_t>(k);
+  };
+  zone(0, "Town", {0, 1});
+  zone(3, "Hills", {2, 3, 4});
+  Data.OptionalExData.StartChUse = 0;
+  Data.OptionalExData.StartZone1 = 0;
+  Data.OptionalExData.StartCurChan1 = 2;
+  FromTree(*w, [](QWidget* d) {
+    Tab(d, 8);
+    QComboBox* zones = Combo(d, 118);
+    QComboBox* channels = Combo(d, 119);
+    EXPECT_FALSE(zones->isEnabled()) << "the start channel is off";
+    EXPECT_EQ(channels->count(), 3);
+    EXPECT_EQ(channels->currentText(), "CH1");
+    Combo(d, 117)->setCurrentIndex(1);
+    EXPECT_TRUE(zones->isEnabled());
+    zones->setCurrentIndex(1);
+    QStringList items;
+    for (int k = 0; k < channels->count(); ++k) items << channels->itemText(k);
+    EXPECT_EQ(items, (QStringList{"VFO", "CH2", "CH3", "CH4"}));
+    EXPECT_EQ(channels->currentText(), "CH3") << "the second member stays chosen";
+    d->findChild<QPushButton*>("CommandOK")->click();
+  });
+  EXPECT_EQ(Data.OptionalExData.StartChUse, 1);
+  EXPECT_EQ(Data.OptionalExData.StartZone1, 3);
+  EXPECT_EQ(Data.OptionalExData.StartCurChan1, 2);
+}
+
+TEST_F(FrmOptTest, BluetoothHandsetAndAirBandFramesShowAndWorkWithTheirSwitches) {
+  auto w = Start();
+  Mod_Extended::ExtendedFlags[6] = 1;
+  Mod_Extended::ExtendedFlags[10] = 1;
+  Mod_Extended::ExtendedFlags[11] = 1;
+  for (auto& a : Data.AMs) a.Valid = 0;
+  Data.AMs[4].Valid = 1;
+  Data.DataHead.OptionData.FM_En = 1;
+  FromTree(*w, [](QWidget* d) {
+    auto* tabs = d->findChild<QTabWidget*>("SSTab1");
+    EXPECT_TRUE(tabs->isTabVisible(1));
+    EXPECT_EQ(tabs->currentIndex(), 1) << "the dialog opens on the Bluetooth tab";
+    auto* handset = d->findChild<QGroupBox*>("FraBluetoothHandset");
+    EXPECT_TRUE(handset->isVisible());
+    QComboBox* first = Combo(d, 185);
+    EXPECT_TRUE(handset->isAncestorOf(first));
+    EXPECT_TRUE(Combo(d, 188)->isEnabled());
+    first->setCurrentIndex(first->findText("Alarm"));   // function 11 holds the key's other assignments
+    EXPECT_FALSE(Combo(d, 188)->isEnabled());
+    EXPECT_FALSE(Combo(d, 200)->isEnabled());
+    EXPECT_TRUE(Combo(d, 187)->isEnabled());
+    QComboBox* gain = Combo(d, 190);
+    gain->setCurrentIndex(3);
+
+    Tab(d, 3);
+    auto* am = d->findChild<QGroupBox*>("AM");
+    EXPECT_TRUE(am->isVisible());
+    EXPECT_EQ(d->findChild<QGroupBox*>("Frame3_3")->title(), "AM/FM");
+    EXPECT_FALSE(am->isEnabled()) << "FM alone";
+    QComboBox* fm = Combo(d, 7);
+    EXPECT_EQ(fm->count(), 4);
+    fm->setCurrentIndex(2);
+    EXPECT_TRUE(am->isEnabled());
+    EXPECT_TRUE(Combo(d, 175)->isEnabled());
+    EXPECT_EQ(Combo(d, 175)->currentText(), "5");
+    Combo(d, 174)->setCurrentIndex(1);
+    EXPECT_FALSE(Combo(d, 175)->isEnabled()) << "the work channel belongs to memory mode";
+    Combo(d, 177)->setCurrentIndex(5);
+    d->findChild<QPushButton*>("CommandOK")->click();
+  });
+  const Optional_Ex& x = Data.OptionalExData;
+  EXPECT_EQ(x.ExOpt15, 10);   // BhtKeyA2: function 11
+  EXPECT_EQ(x.ExOpt20, 3);    // BhtSet1
+  EXPECT_EQ(Data.DataHead.OptionData.FM_En, 2);
+  EXPECT_EQ(x.ExOpt06, 1);    // AmVfoMem
+  EXPECT_EQ(x.ExOpt07, 4);    // AmWorkChan
+  EXPECT_EQ(x.ExOpt09, 5);    // AmSqlLevel
+}
+
+TEST_F(FrmOptTest, PowerOnCharactersFillTheBoxesOneByOne) {
+  auto w = Start();
+  QApplication::clipboard()->setText("XY");
+  FromTree(*w, [](QWidget* d) {
+    Tab(d, 8);
+    QLineEdit* first = Box(d, "TextBox1_0");
+    first->setFocus();
+    QCoreApplication::processEvents();
+    Type("ab7");
+    EXPECT_EQ(first->text(), "A");
+    EXPECT_EQ(Box(d, "TextBox1_1")->text(), "B");
+    EXPECT_EQ(Box(d, "TextBox1_2")->text(), "7");
+    EXPECT_EQ(QApplication::focusWidget(), Box(d, "TextBox1_3"));
+    Type("q");
+    Box(d, "TextBox1_3")->setFocus();
+    QCoreApplication::processEvents();
+    Type(" ");
+    EXPECT_EQ(Box(d, "TextBox1_3")->text(), "Q") << "a blank steps over the box";
+    EXPECT_EQ(QApplication::focusWidget(), Box(d, "TextBox1_4"));
+    Type("#.");
+    EXPECT_EQ(Box(d, "TextBox1_4")->text(), "") << "only 0-9 and A-Z";
+    EXPECT_EQ(QApplication::focusWidget(), Box(d, "TextBox1_4"));
+    // Paste by key, by the menu and a drop bring in nothing the rules forbid.
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+    QApplication::sendEvent(Box(d, "TextBox1_4"), &paste);
+    EXPECT_EQ(Box(d, "TextBox1_4")->text(), "");
+    QApplication::clipboard()->setText("x\u4e2d");
+    Box(d, "TextBox1_4")->paste();
+    EXPECT_EQ(Box(d, "TextBox1_4")->text(), "X");
+    QLineEdit* password = Box(d, "TextBox2");
+    QApplication::clipboard()->setText("1a2\u4e2d3");
+    password->paste();
+    EXPECT_EQ(password->text(), "123");
+    QMimeData mime;
+    mime.setText("9\u00e9");
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(password, &enter);
+    QApplication::sendEvent(password, &drop);
+    const QString dropped = password->text();
+    EXPECT_TRUE(dropped.contains('9')) << dropped.toStdString();
+    EXPECT_EQ(dropped.size(), 4) << "a drop passes the same rules: " << dropped.toStdString();
+    password->setFocus();
+    QCoreApplication::processEvents();
+    password->selectAll();
+    Type("123");
+    EXPECT_EQ(password->text(), "123");
+    // The last box moves on to the password list.
+    Box(d, "TextBox1_27")->setFocus();
+    QCoreApplication::processEvents();
+    Type("z");
+    EXPECT_EQ(QApplication::focusWidget(), Combo(d, 45));
+    // Enter moves on as Tab does.
+    password->setFocus();
+    QCoreApplication::processEvents();
+    Key(password, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), password);
+    d->findChild<QPushButton*>("CommandOK")->click();
+  });
+  const Option& o = Data.DataHead.OptionData;
+  EXPECT_EQ(o.Start_Char.raw(), u"AB7QX         ");
+  EXPECT_EQ(o.Start_Char2.raw(), u"             Z");
+  EXPECT_EQ(o.Password_Char.raw(), std::u16string(u"123\0    ", 8));
+}
+
+TEST_F(FrmOptTest, RangeFieldsCorrectWhatIsTypedWhenLeft) {
+  auto w = Start();
+  FromTree(*w, [](QWidget* d) {
+    Tab(d, 12);
+    QLineEdit* start = Box(d, "TextBox4_0");
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_FALSE(Box(d, "TextBox4_4")->isEnabled()) << "the auto-repeater ends are on tab 13";
+    start->setFocus();
+    QCoreApplication::processEvents();
+    start->selectAll();
+    Type("5x00", 1);
+    EXPECT_EQ(start->text(), "500");
+    Key(start, Qt::Key_Tab);
+    EXPECT_EQ(start->text(), "480.00000");
+    d->findChild<QPushButton*>("CommandOK")->click();
+  });
+  EXPECT_EQ(Data.DataHead.OptionData.VfoScanFreq0, 480);
+}
+
+TEST_F(FrmOptTest, PlayPreviewsAGroupAndEveryWayOfClosingStopsIt) {
+  auto w = Start();
+  for (const char* how : {"CommandOK", "CommandCancel", "close"}) {
+    SCOPED_TRACE(how);
+    log_->calls.clear();
+    FromTree(*w, [how](QWidget* d) {
+      Tab(d, 9);
+      QLineEdit* freq = Box(d, "TextBox5_5");
+      EXPECT_TRUE(freq->isEnabled());
+      freq->setFocus();
+      QCoreApplication::processEvents();
+      freq->selectAll();
+      Type("700", 1);
+      d->findChild<QPushButton*>("Command_Play_1")->click();
+      if (std::string(how) == "close") d->close();
+      else d->findChild<QPushButton*>(how)->click();
+    });
+    ASSERT_GE(log_->calls.size(), 3u);
+    EXPECT_EQ(log_->calls[0], "open");
+    EXPECT_EQ(log_->calls[1], "tone 700 100");
+    EXPECT_EQ(log_->calls.back(), "stop");
+    Wait(120);
+    EXPECT_EQ(log_->calls.back(), "stop") << "nothing plays on after the dialog";
+  }
+  EXPECT_EQ(Data.ToneTip_E[0], (ToneTip{700, 100})) << "OK kept the corrected step; Cancel and close did not change it";
 }
 
 }  // namespace

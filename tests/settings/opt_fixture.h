@@ -23,6 +23,26 @@ namespace opt_test {
 
 inline std::string N(int n) { return std::to_string(n); }
 
+// Item lists as the number language shows them.
+using Items = std::vector<std::string>;
+inline Items Texts(std::initializer_list<int> numbers) {
+  Items out;
+  for (int n : numbers) out.push_back(N(n));
+  return out;
+}
+inline Items Lits(std::initializer_list<const char*> texts) { return Items(texts.begin(), texts.end()); }
+// k·step followed by the suffix, for k = from..to.
+inline Items Run(int from, int to, int step, const std::string& suffix = "") {
+  Items out;
+  for (int k = from; k <= to; ++k) out.push_back(N(k * step) + suffix);
+  return out;
+}
+inline Items Cat(std::initializer_list<Items> parts) {
+  Items out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
 // Text numbers of the dialog: captions, items and key functions.
 inline void WriteNumberLanguage(const std::filesystem::path& dir, const std::vector<int>& skip = {},
                                 const std::vector<std::pair<int, std::string>>& extra = {}) {
@@ -38,11 +58,11 @@ inline void WriteNumberLanguage(const std::filesystem::path& dir, const std::vec
     }
   };
   range(30050, 30200);
-  range(30766, 30766);
-  range(30783, 30787);
+  range(30758, 30791);
   range(39000, 39230);
   range(39300, 39420);
   range(90000, 90001);
+  range(390690, 390701);
   range(391000, 391031);
   for (const auto& [k, v] : extra) f << k << "=" << v << "\n";
 }

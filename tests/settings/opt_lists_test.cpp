@@ -9,25 +9,6 @@
 namespace opt_test {
 namespace {
 
-using Items = std::vector<std::string>;
-
-Items Texts(std::initializer_list<int> numbers) {
-  Items out;
-  for (int n : numbers) out.push_back(N(n));
-  return out;
-}
-Items Lits(std::initializer_list<const char*> texts) { return Items(texts.begin(), texts.end()); }
-Items Run(int from, int to, int step, int suffix) {
-  Items out;
-  for (int k = from; k <= to; ++k) out.push_back(N(k * step) + N(suffix));
-  return out;
-}
-Items Cat(std::initializer_list<Items> parts) {
-  Items out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-
 struct FixedCase {
   int index;
   Items items;
@@ -39,7 +20,7 @@ std::vector<FixedCase> FixedCases() {
   const Items offOn = Texts({39006, 39007});
   const Items vfoMem = Texts({39003, 39004});
   const Items sql = Cat({Texts({39006}), Lits({"1", "2", "3", "4", "5"})});
-  const Items hold = Cat({Run(1, 30, 1, 39005), Lits({"30min"}), Texts({30766})});
+  const Items hold = Cat({Run(1, 30, 1, "39005"), Lits({"30min"}), Texts({30766})});
   return {
       {0, Texts({39000, 39002}), 0},
       {1, vfoMem, 0},
@@ -50,16 +31,16 @@ std::vector<FixedCase> FixedCases() {
       {10, Texts({39006, 39014, 39015, 39016, 39017}), 0},
       {12, Cat({Texts({39006}), Lits({"1", "2", "3", "4", "5", "6", "7", "8"}), Texts({39079, 39080})}), 0},
       {13, Texts({39025, 39026}), 0},
-      {24, Cat({Texts({39006}), Run(1, 8, 30, 39005)}), 0},
+      {24, Cat({Texts({39006}), Run(1, 8, 30, "39005")}), 0},
       {26, Lits({"2.5K", "5K", "6.25K", "8.33K", "10K", "12.5K", "20K", "25K", "30K", "50K"}), 0},
       {27, sql, 0},
       {28, Texts({39020, 39021, 39041}), 0},
       {29, Lits({"1", "2", "3", "4", "5"}), 0},
       {30, hold, 1},
-      {31, Run(0, 60, 20, 39022), 0},
+      {31, Run(0, 60, 20, "39022"), 0},
       {32, offOn, 0},
       {34, Texts({39023, 39024}), 0},
-      {35, Run(0, 50, 20, 39022), 0},
+      {35, Run(0, 50, 20, "39022"), 0},
       {36, Lits({"1", "2", "3", "4", "5"}), 0},
       {37, offOn, 0},
       {38, Texts({30081, 30082}), 0},
@@ -73,16 +54,16 @@ std::vector<FixedCase> FixedCases() {
       {46, sql, 0},
       {47, vfoMem, 0},
       {49, hold, 1},
-      {50, Cat({Texts({39044}), Run(1, 6, 5, 39005)}), 0},
+      {50, Cat({Texts({39044}), Run(1, 6, 5, "39005")}), 0},
   };
 }
 
 // The field of a list as a number (the table's own accessor is what is under test elsewhere).
 int32_t FieldOf(int index) {
-  return OptTable::Find(index)->field.Get(Data.DataHead.OptionData, Data.OptionalExData);
+  return OptTable::Find(index)->field.Get(Data.DataHead.OptionData, Data.OptionalExData, Data.TalkAliasData);
 }
 void SetField(int index, int32_t v) {
-  OptTable::Find(index)->field.Set(Data.DataHead.OptionData, Data.OptionalExData, v);
+  OptTable::Find(index)->field.Set(Data.DataHead.OptionData, Data.OptionalExData, Data.TalkAliasData, v);
 }
 
 TEST_F(OptTest, FixedListsOfferTheirItemsAndShowInRangeNegativeAndTooLargeValues) {
@@ -103,7 +84,7 @@ TEST_F(OptTest, FixedListsOfferTheirItemsAndShowInRangeNegativeAndTooLargeValues
       OptEditor& e = Open();
       EXPECT_EQ(List(c.index).items, c.items);
       EXPECT_EQ(List(c.index).index, shown) << "value " << stored;
-      EXPECT_EQ(OptTable::Find(c.index)->field.Get(e.EditOptData, e.EditOptExData), result);
+      EXPECT_EQ(OptTable::Find(c.index)->field.Get(e.EditOptData, e.EditOptExData, e.EditTalkAlias), result);
       e.CommandOK_Click();
       EXPECT_EQ(FieldOf(c.index), result) << "value " << stored;
     }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "editors/core/text_rules.h"
 #include "opt_fixture.h"
 
 namespace opt_test {
@@ -29,8 +30,46 @@ class OptOkCancelTest : public OptTest {
     Data.OptionalExData.KeyPushS = 53;
     Data.OptionalExData.KeyPushL = 55;
     Data.ToneTip_S[0] = {1000, 50};
-    Data.ToneTip_O[4] = {0, 300};
-    Data.GpsExampleText.Set("template");
+    Data.ToneTip_O[4] = {0, 200};
+    TextRules::StoreWithNul(Data.GpsExampleText, "template");
+    // The later lists, many of them past their first item.
+    o.CallRing = 1; o.TmZone = 25; o.TalkTips = 3; o.OverVoice = 1; o.SqOnVoice = 2; o.IdleWait = 11;
+    o.MissCallFilter = 1; o.Boot_Sound = 1; o.TalkOverPoint = 1; o.MaxVol = 8; o.DigiStunKillEn = 1;
+    o.RemoteMoniEn = 1; o.GpsReplyEn = 1; o.PfLongTime = 4; o.VolNoteEn = 1; o.AutoRepeater = 2; o.DigiMoni = 2;
+    o.AnaHoldTime = 30; o.DateDisKind = 1; o.CurTalkPathHold = 1; o.EnSoundEffect = 1; o.DigiMoniCc = 1;
+    o.DigiMoniId = 1; o.DigiMoniSlot = 1; o.LastCallDis = 3; o.GpsTextUsed = 1; o.RecordDelay = 25;
+    o.CallModeDisKind = 1; o.BlueToothOn = 1; o.MicInBlueTooth = 1; o.SpkInBlueTooth = 1; o.WtRecordNote = 1;
+    o.MeasurePeriod = 255; o.BhtMicGain = 4; o.BhtSpkGain = 3; o.ChanNumDisKind = 1; o.MenuDisWorkContact = 1;
+    o.WanderPerod = 255; o.Ext_Opt1 = 0xFF; o.Ext_Opt2 = 0xFF; o.WanderEffectWait = 30;
+    Data.AutoRepFreqs.fill(0);
+    Data.AutoRepFreqs[3] = 0.6;
+    Data.AutoRepFreqs[8] = 5;
+    o.UhfAutoRep = 4; o.VhfAutoRep = 9; o.PriZoneA = 10; o.PriZoneB = 3;
+    Optional_Ex& x = Data.OptionalExData;
+    x.CallSignRedDis = 6; x.DisUnitSet = 1; x.WorkCharDisColour = 7; x.bkpic = 2; x.ExOpt05 = 2; x.AutoRepeaterB = 2;
+    x.BookOwnId = 1; x.StartChUse = 1; x.StartZone1 = 9; x.StartZone2 = 2; x.StartCurChan1 = 0; x.StartCurChan2 = 0;
+    x.BsModeCheck = 1; x.TimeBsCheck = 9; x.BsCheckTimes = 2; x.FixRomanStartOp = 1; x.TxDimWait = 30; x.DiviDisEn = 1;
+    x.LastHeardChanSet = 1; x.ChanNameColour = 6; x.OutRepNote = 2; x.RxDimWait = 5; x.TimeRoamOn = 1; x.CurRoamZone = 4;
+    x.OutNoteTimes = 9; x.TimeTotForbid = 255; x.VOX = 3; x.VoxDelay = 25; x.BhtHoldTime = 31; x.HandSpkPath = 1;
+    x.BhtPttHold = 1; x.PttSleepTime = 4; x.FanCtrl = 2; x.CurWxChan = 9; x.GpsMode = 2; x.DialGroupHold = 32;
+    x.DialPrivateHold = 1; x.ChanNameColourB = 3; x.DigiEmgKind = 1; x.comVersion = 1; x.TotPreEn = 1;
+    x.BhtHoldDelay = 10; x.SteTime = 99;
+    const uint8_t late[38] = {1, 6, 5, 1, 2, 1, 6, 1, 5, 7, 1, 1, 4, 5, 6, 8, 18, 19, 20, 4, 31, 14, 1,
+                              1, 2, 2, 1, 2, 5, 1, 21, 22, 23, 8, 9, 5, 32, 0};
+    uint8_t* ex = &x.ExOpt01;
+    for (int k = 0; k < 38; ++k) ex[k] = late[k];
+    for (auto& a : Data.AMs) a.Valid = 0;
+    Data.AMs[6].Valid = 1;   // ExOpt07 (AmWorkChan) 6
+    for (auto& z : Data.RomaZones) z.Valid = 0;
+    Data.RomaZones[4].Valid = 1;
+    Data.RomaZones[4].Name.Set("R4");
+    Data.TalkAliasData.RepMode = 1;
+    Data.TalkAliasData.WxAlarm = 1;
+    Data.TalkAliasData.SpkMode = 2;
+    Data.TalkAliasData.GpsAntMode = 1;
+    o.Start_Char.Set("HELLO 7");
+    o.Start_Char2.Set("");
+    TextRules::StoreWithNul(o.Password_Char, "1234");
   }
 };
 
@@ -40,13 +79,17 @@ TEST_F(OptOkCancelTest, OpenAndOkWithValuesInRangeChangeNoByte) {
   const Optional_Ex ex = Data.OptionalExData;
   const auto s = Data.ToneTip_S, e = Data.ToneTip_E, o = Data.ToneTip_O;
   const auto gps = Data.GpsExampleText;
+  const Talk_Alias ta = Data.TalkAliasData;
   OptEditor& ed = Open();
   ed.SSTab1_Click(5);
   ed.SSTab1_Click(0);
   ed.CommandOK_Click();
   EXPECT_TRUE(ed.Closed);
+  EXPECT_EQ(Data.DataHead.OptionData, opt);
   EXPECT_EQ(std::memcmp(&Data.DataHead.OptionData, &opt, sizeof opt), 0);
+  EXPECT_EQ(Data.OptionalExData, ex);
   EXPECT_EQ(std::memcmp(&Data.OptionalExData, &ex, sizeof ex), 0);
+  EXPECT_EQ(Data.TalkAliasData, ta);
   EXPECT_EQ(Data.ToneTip_S, s);
   EXPECT_EQ(Data.ToneTip_E, e);
   EXPECT_EQ(Data.ToneTip_O, o);
@@ -58,7 +101,13 @@ TEST_F(OptOkCancelTest, CancelAfterEditsLeavesEveryLiveRecord) {
   Opt().Beep = 40;   // out of range: the working copy corrects it, the live record keeps it
   CodeplugSnapshot before(Data);
   OptEditor& ed = Open();
-  for (int i : {0, 5, 7, 9, 12, 14, 20, 30, 48, 135, 162, 163}) ed.Choose(i, 1);
+  for (int i : {0, 5, 7, 9, 12, 14, 20, 30, 48, 135, 162, 163, 52, 77, 105, 118, 149, 150, 165, 178, 184, 208})
+    ed.Choose(i, 1);
+  ed.TextBox1[0].text = "Q";
+  ed.TextBox5[0].text = "2500";
+  ed.TextBox4[0].text = "410";
+  ed.TextBox4_LostFocus(0);
+  ed.Command_Play_Click(1, 0);
   EXPECT_NE(std::memcmp(&ed.EditOptData, &Data.DataHead.OptionData, sizeof(Option)), 0);
   ed.CommandCANCEL_Click();
   EXPECT_TRUE(ed.Closed);
@@ -70,7 +119,8 @@ TEST_F(OptOkCancelTest, OkWritesTheWorkingCopiesWhole) {
   OptEditor& ed = Open();
   ed.Choose(12, 3);
   ed.Choose(162, 0);
-  ed.EditToneTipData[6] = {2200, 80};   // as the tone fields will write it
+  ed.TextBox5[6].text = "2200";
+  ed.TextBox6[6].text = "80";
   ed.CommandOK_Click();
   EXPECT_EQ(Opt().Beep, 3);
   EXPECT_EQ(OptEx().KeyPushS, 0);

@@ -233,7 +233,7 @@ TEST_F(OptTest, FeatureSwitchesShowAndHideButNeverDisable) {
   OptEditor& off = Open();
   EXPECT_FALSE(List(37).visible);
   EXPECT_FALSE(off.TabVisible[1]);
-  EXPECT_FALSE(off.TextBox7Visible);
+  EXPECT_FALSE(off.TextBox7.visible);
   EXPECT_TRUE(List(90).visible);
   EXPECT_FALSE(off.FraBluetoothHandsetVisible);
   EXPECT_EQ(off.CurrentTab, 0);
@@ -243,7 +243,7 @@ TEST_F(OptTest, FeatureSwitchesShowAndHideButNeverDisable) {
   EXPECT_TRUE(List(37).visible);
   EXPECT_TRUE(on.Label8[37].visible);
   EXPECT_TRUE(on.TabVisible[1]);
-  EXPECT_TRUE(on.TextBox7Visible);
+  EXPECT_TRUE(on.TextBox7.visible);
   EXPECT_TRUE(List(95).visible);
   EXPECT_FALSE(List(90).visible);
   EXPECT_TRUE(on.FraBluetoothHandsetVisible);
