@@ -441,7 +441,8 @@ void Frm_OneKey_Core::SaveKeyEdit(int row, int col) {
       break;
     case 6:
       if (!Frame_Combo1[7]) break;
-      if (o.CallKind == 4 || o.CallKind == 6)
+      // The none entry stores 0 whatever its wording.
+      if ((o.CallKind == 4 || o.CallKind == 6) && ComboBox1[7].index > 0)
         o.Content_ID = static_cast<int16_t>(ModPubFun::StrToLongDef(ComboBox1[7].Text(), 0));
       else
         o.Content_ID = 0;
@@ -466,8 +467,9 @@ void Frm_OneKey_Core::SaveCellEdit() {
       default: q.Call_ID = 0; break;
     }
   } else if (EditGrid == 0 && col == 2 && Frame_Combo1[1]) {
+    const EditView::Combo& c = ComboBox1[1];
     EditQuickCallList[static_cast<std::size_t>(row - 1)].Call_ID =
-        static_cast<int16_t>(ModPubFun::StrToLongDef(ComboBox1[1].Text(), 0));
+        c.index > 0 ? static_cast<int16_t>(ModPubFun::StrToLongDef(c.Text(), 0)) : int16_t{0};
   } else if (EditGrid == 1 && col == 1 && Frame_Text1) {
     StatusInformation& s = EditStatusInfoList[static_cast<std::size_t>(row - 1)];
     const std::string t = ModShowFreFun::RTrimNul(TextBox1);
