@@ -1,9 +1,11 @@
 #include "app/editor_commands.h"
 
 #include "app/forms.h"
+#include "app/frm_alert.h"
 #include "app/frm_data_export.h"
 #include "app/frm_list_exchange.h"
 #include "app/frm_main.h"
+#include "app/frm_onekey.h"
 #include "app/frm_opt.h"
 #include "app/quick_help.h"
 #include "import/r610hb/dcf_export.h"
@@ -55,6 +57,9 @@ void Register(frmMain& w) {
   w.SetCommand("MnuToolOut", [&w] { ListWindows::MnuToolOut_Click(&w); });
   w.RegisterTreeDialog(23, [](QWidget* parent) { Frm2Tone::ShowModal(parent); });
   w.RegisterTreeDialog(24, [](QWidget* parent) { FrmDTMF::ShowModal(parent); });
+  w.RegisterTreeDialog(26, [](QWidget* parent) { FrmAlert::ShowModal(parent); });
+  w.SetCommand("MnuViewAlert", [&w] { FrmAlert::ShowModal(&w); });
+  w.RegisterTreeDialog(28, [](QWidget* parent) { Frm_OneKey::ShowModal(parent); });
 }
 
 }  // namespace EditorCommands

@@ -272,6 +272,8 @@ void frmMain::BuildMenus() {
   toggle("MnuViewToolBar", 1026, "ViewToolBar");
   toggle("MnuViewStatusBar", 1027, "ViewStatusBar");
   toggle("MnuViewQuickHelp", 1029, "ViewQuickHelp");
+  view->addSeparator();
+  AddAction(view, "MnuViewAlert", 2600, "ViewAlarm");
   (void)exit;
 
   SetCommand("mnuFileNew", [this] { mnuFileNew_Click(); });
