@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/forms.h"
@@ -32,6 +33,8 @@ QFormLayout* NewForm(QGroupBox* box) {
 // Refills a list when its items changed; the choice and the enabled state always.
 void MirrorCombo(QComboBox* c, const EditView::Combo& s, uint32_t& shownRev) {
   if (!c) return;
+  // One batch, without a change signal per item.
+  const QSignalBlocker quiet(c);
   if (shownRev != s.itemsRev || c->count() != static_cast<int>(s.items.size())) {
     QStringList items;
     items.reserve(static_cast<qsizetype>(s.items.size()));

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -29,6 +31,8 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void MirrorCombo(QComboBox* c, const EditView::Combo& s, uint32_t& shownRev) {
+  // One batch, without a change signal per item.
+  const QSignalBlocker quiet(c);
   if (shownRev != s.itemsRev || c->count() != static_cast<int>(s.items.size())) {
     QStringList items;
     items.reserve(static_cast<qsizetype>(s.items.size()));
@@ -105,12 +109,14 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent) {
   mirroring_ = false;
   Mirror();
   Tags::Set(tabs_, Frm_OneKey_Core::TabHelpKey(0));
+  SizeColumns();
 
-  // Wide enough for the key grid's columns, as high as the screen allows.
-  int width = grids_[2]->verticalHeader()->width() + 8;
+  // Wide enough for the key grid's columns, high enough for all its rows where the screen
+  // allows.
+  int width = grids_[2]->verticalScrollBar()->sizeHint().width() + 8;
   for (int c = 0; c < Frm_OneKey_Core::kCols[2]; ++c) width += grids_[2]->columnWidth(c);
   const int rowHeight = grids_[2]->verticalHeader()->defaultSectionSize();
-  const int height = sizeHint().height() + rowHeight * 18;
+  const int height = sizeHint().height() + rowHeight * (Frm_OneKey_Core::kKeys - 4);
   QSize avail(1024, 768);
   if (QScreen* s = parent ? parent->screen() : screen()) avail = s->availableGeometry().size();
   resize(std::min(std::max(width + 40, sizeHint().width()), avail.width() - 8),
@@ -141,7 +147,6 @@ void Frm_OneKey::Build() {
   root->addWidget(tabs_, 1);
 
   const int rowHeight = std::max(fontMetrics().height() + 10, 28);
-  const int twip = std::max(1, fontMetrics().averageCharWidth()) ;   // one character ~ 100 twips
   for (int g = 0; g < Frm_OneKey_Core::kGrids; ++g) {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
@@ -173,17 +178,7 @@ void Frm_OneKey::Build() {
       connect(bar, &QScrollBar::valueChanged, this, [this] { PlaceFrames(); });
     connect(t->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFrames(); });
   }
-  // Title columns 600 twips (the key names 900), the two text columns 5000 twips; the others
-  // as wide as their texts.
-  for (QTableView* t : grids_) {
-    t->resizeColumnsToContents();
-    t->setColumnWidth(0, std::max(t->columnWidth(0), 6 * twip));
-    t->horizontalHeader()->setStretchLastSection(true);
-  }
-  grids_[2]->setColumnWidth(0, std::max(grids_[2]->columnWidth(0), 9 * twip));
-  grids_[1]->setColumnWidth(1, std::max(grids_[1]->columnWidth(1), 50 * twip));
-  for (int c = 1; c < 6; ++c) grids_[2]->setColumnWidth(c, std::max(grids_[2]->columnWidth(c), 14 * twip));
-  grids_[2]->setColumnWidth(6, std::max(grids_[2]->columnWidth(6), 50 * twip));
+  for (QTableView* t : grids_) t->horizontalHeader()->setStretchLastSection(true);
 
   for (int k = 0; k < 8; ++k) {
     auto* c = new QComboBox;
@@ -241,6 +236,35 @@ void Frm_OneKey::Build() {
   });
   QList<QWidget*> chain{tabs_->tabBar(), grids_[0], grids_[1], grids_[2], ok_, cancel_};
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+void Frm_OneKey::SizeColumns() {
+  // Each column as wide as its header, its texts and the items of its editor (a list needs
+  // room for its arrow); the text columns about 5000 twips, the title columns at least 600
+  // (the key names 900).
+  const QFontMetrics fm = grids_[0]->fontMetrics();
+  const int pad = 16, arrow = 28, twips100 = std::max(1, fm.averageCharWidth());
+  auto widest = [&](const EditView::Combo& c) {
+    int w = 0;
+    for (const auto& t : c.items) w = std::max(w, fm.horizontalAdvance(Q(t)));
+    return w + arrow;
+  };
+  for (int g = 0; g < Frm_OneKey_Core::kGrids; ++g) {
+    QTableView* t = grids_[static_cast<std::size_t>(g)];
+    const auto& cells = core_.Cells[static_cast<std::size_t>(g)];
+    for (int c = 0; c < Frm_OneKey_Core::kCols[static_cast<std::size_t>(g)]; ++c) {
+      int w = 0;
+      for (const auto& row : cells) w = std::max(w, fm.horizontalAdvance(Q(row[static_cast<std::size_t>(c)])));
+      if (g == 0 && c == 1) w = std::max(w, widest(core_.ComboBox1[0]));
+      if (g == 2 && c >= 1 && c <= 3) w = std::max(w, widest(core_.ComboBox1[static_cast<std::size_t>(c + 1)]));
+      if (g == 2 && c == 4) w = std::max(w, fm.horizontalAdvance("QuickCall 4") + arrow);
+      if (g == 2 && c == 5) w = std::max(w, widest(core_.ComboBox1[6]));
+      w += pad;
+      if (c == 0) w = std::max(w, (g == 2 ? 9 : 6) * twips100);
+      if ((g == 1 && c == 1) || (g == 2 && c == 6)) w = std::max(w, 40 * twips100);
+      t->setColumnWidth(c, w);
+    }
+  }
 }
 
 void Frm_OneKey::PlaceFrames() {

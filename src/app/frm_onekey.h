@@ -35,6 +35,7 @@ class Frm_OneKey final : public QDialog {
   void Build();
   void Mirror();
   void PlaceFrames();
+  void SizeColumns();
   QFrame* CellFrame(int g, const QString& name, QWidget* editor);
   void OpenCurrent(int g);
   // The editor is done: back to its grid (which stores it), or left unstored.
