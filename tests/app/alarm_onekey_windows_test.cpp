@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -92,6 +93,7 @@ class AlarmOneKeyWindowsTest : public AppTest::EditorWindowTest {
 
 TEST_F(AlarmOneKeyWindowsTest, AlarmListsByKeyboardAndOk) {
   auto w = Start();
+  QCoreApplication::processEvents();   // the main window is active before the dialog opens
   for (auto& ch : Data.CHs) ch.Valid = 0;
   UseChannel(0, "Ana1", false);
   UseChannel(3, "Ana2", false);
@@ -134,6 +136,10 @@ TEST_F(AlarmOneKeyWindowsTest, AlarmListsByKeyboardAndOk) {
     // The number box takes digits only, typed or pasted.
     auto* number = Find<QLineEdit>(d, "Text1_0");
     number->setFocus();
+    QCoreApplication::processEvents();
+    auto* help = frmMain::Instance()->findChild<QPlainTextEdit*>("Text_QH");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->toPlainText().startsWith("The talk group or radio ID")) << "help by the group's and the box's tags";
     number->selectAll();
     Type(number, "12ab3");
     EXPECT_EQ(number->text(), "123");
@@ -182,6 +188,7 @@ TEST_F(AlarmOneKeyWindowsTest, AlarmListsByKeyboardAndOk) {
 
 TEST_F(AlarmOneKeyWindowsTest, OneTouchCellsEditedInPlace) {
   auto w = Start();
+  QCoreApplication::processEvents();   // the main window is active before the dialog opens
   UseContact(0, 100, 1, "Team");
   UseContact(1, 200, 0, "Bob");
   Data.DataHead.QuickCallList[1] = QiuckCall{1, 0};
@@ -193,6 +200,9 @@ TEST_F(AlarmOneKeyWindowsTest, OneTouchCellsEditedInPlace) {
     auto* keys = Find<QTableView>(d, "MSHFlexGrid1_2");
     tabs->setCurrentIndex(2);
     QCoreApplication::processEvents();
+    auto* help = frmMain::Instance()->findChild<QPlainTextEdit*>("Text_QH");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->toPlainText().startsWith("One touch keys:")) << "the tab's help key";
     EXPECT_EQ(keys->model()->index(0, 0).data().toString(), "Hot Key 1");
     EXPECT_EQ(keys->model()->index(0, 1).data().toString(), "Menu");
 
