@@ -5,39 +5,14 @@
 //   QT_QPA_PLATFORM=offscreen build/release/bench/hv_settings_dialogs_timing
 // Prints milliseconds.
 #include <QApplication>
-#include <QPixmap>
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include "app/frm_alert.h"
 #include "app/frm_onekey.h"
+#include "dialog_timing.h"
 #include "model/codeplug.h"
 #include "model/model_identity.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
-
-namespace {
-
-template <typename Dialog>
-void Time(const char* what) {
-  double best = 1e9, worst = 0;
-  for (int k = 0; k < 10; ++k) {
-    const auto t0 = std::chrono::steady_clock::now();
-    {
-      Dialog dlg;
-      dlg.show();
-      QPixmap p = dlg.grab();
-      dlg.hide();
-    }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    best = std::min(best, ms);
-    worst = std::max(worst, ms);
-  }
-  std::printf("%s created and painted: best %.1f ms, slowest %.1f ms\n", what, best, worst);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -48,7 +23,7 @@ int main(int argc, char** argv) {
   Data.DataHead.AlertData.DigiChan = 3999;
   for (int k = 0; k < 24; ++k)
     Data.DataHead.OneKeyList[static_cast<std::size_t>(k)] = OneKeys{0, 0, 2, 9990 + k % 10, 1, 0, -1, -1};
-  Time<FrmAlert>("alarm settings");
-  Time<Frm_OneKey>("one-touch keys");
+  TimeDialog<FrmAlert>("alarm settings");
+  TimeDialog<Frm_OneKey>("one-touch keys");
   return 0;
 }

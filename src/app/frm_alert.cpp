@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/combo_helpers.h"
 #include "app/forms.h"
 #include "app/quick_help.h"
 #include "editors/signal_widgets.h"
@@ -21,31 +21,6 @@
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QFormLayout* NewForm(QGroupBox* box) {
-  auto* f = new QFormLayout(box);
-  f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  f->setRowWrapPolicy(QFormLayout::DontWrapRows);
-  return f;
-}
-
-// Refills a list when its items changed; the choice and the enabled state always.
-void MirrorCombo(QComboBox* c, const EditView::Combo& s, uint32_t& shownRev) {
-  if (!c) return;
-  // One batch, without a change signal per item.
-  const QSignalBlocker quiet(c);
-  if (shownRev != s.itemsRev || c->count() != static_cast<int>(s.items.size())) {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(s.items.size()));
-    for (const auto& t : s.items) items << Q(t);
-    c->clear();
-    c->addItems(items);
-    shownRev = s.itemsRev;
-  }
-  if (c->currentIndex() != s.index) c->setCurrentIndex(s.index);
-  c->setEnabled(s.enabled);
-}
 
 }  // namespace
 
@@ -97,7 +72,7 @@ void FrmAlert::Build() {
     return l;
   };
 
-  QFormLayout* analog = NewForm(frames_[0]);
+  QFormLayout* analog = AppForms::NewListColumn(frames_[0]);
   for (int i = 0; i < 9; ++i) {
     const auto k = static_cast<std::size_t>(i);
     combo1_[k] = MakeCombo(QString("ComboBox1_%1").arg(i), FrmAlert_Core::Combo1Tag(i), '1', i);
@@ -105,7 +80,7 @@ void FrmAlert::Build() {
     analog->addRow(label6_[k], combo1_[k]);
   }
 
-  QFormLayout* digital = NewForm(frames_[1]);
+  QFormLayout* digital = AppForms::NewListColumn(frames_[1]);
   for (int i : {0, 4, 5, 6, 7, 1, 8}) {
     const auto k = static_cast<std::size_t>(i);
     combo2_[k] = MakeCombo(QString("ComboBox2_%1").arg(i), FrmAlert_Core::Combo2Tag(i), '2', i);
@@ -135,7 +110,7 @@ void FrmAlert::Build() {
   });
   digital->addRow(QString(), check2_);
 
-  QFormLayout* alone = NewForm(frames_[2]);
+  QFormLayout* alone = AppForms::NewListColumn(frames_[2]);
   for (int i = 0; i < 3; ++i) {
     const auto k = static_cast<std::size_t>(i);
     combo3_[k] = MakeCombo(QString("ComboBox3_%1").arg(i), FrmAlert_Core::Combo3Tag(i), '3', i);
@@ -177,15 +152,15 @@ void FrmAlert::Mirror() {
   setWindowTitle(Q(core_.Caption));
   for (int f = 0; f < 3; ++f) frames_[static_cast<std::size_t>(f)]->setTitle(Q(core_.Frame1[static_cast<std::size_t>(f)]));
   for (std::size_t i = 0; i < 9; ++i) {
-    MirrorCombo(combo1_[i], core_.ComboBox1[i], rev1_[i]);
+    ModPubFun::MirrorCombo(combo1_[i], core_.ComboBox1[i], rev1_[i]);
     label6_[i]->setText(Q(core_.Label6[i]));
     if (combo2_[i]) {
-      MirrorCombo(combo2_[i], core_.ComboBox2[i], rev2_[i]);
+      ModPubFun::MirrorCombo(combo2_[i], core_.ComboBox2[i], rev2_[i]);
       label1_[i]->setText(Q(core_.Label1[i]));
     }
   }
   for (std::size_t i = 0; i < 3; ++i) {
-    MirrorCombo(combo3_[i], core_.ComboBox3[i], rev3_[i]);
+    ModPubFun::MirrorCombo(combo3_[i], core_.ComboBox3[i], rev3_[i]);
     label4_[i]->setText(Q(core_.Label4[i]));
   }
   label3_->setText(Q(core_.Label3_0));

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -20,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/combo_helpers.h"
 #include "app/forms.h"
 #include "app/quick_help.h"
 #include "editors/cell_editor.h"
@@ -29,20 +29,6 @@
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-void MirrorCombo(QComboBox* c, const EditView::Combo& s, uint32_t& shownRev) {
-  // One batch, without a change signal per item.
-  const QSignalBlocker quiet(c);
-  if (shownRev != s.itemsRev || c->count() != static_cast<int>(s.items.size())) {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(s.items.size()));
-    for (const auto& t : s.items) items << Q(t);
-    c->clear();
-    c->addItems(items);
-    shownRev = s.itemsRev;
-  }
-  if (c->currentIndex() != s.index) c->setCurrentIndex(s.index);
-}
 
 bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
@@ -295,8 +281,8 @@ void Frm_OneKey::Mirror() {
   ok_->setText(Q(core_.CommandOK));
   cancel_->setText(Q(core_.CommandCancel));
   for (OneKeyGridModel* m : models_) m->Refresh();
-  for (std::size_t k = 0; k < combo1_.size(); ++k) MirrorCombo(combo1_[k], core_.ComboBox1[k], rev1_[k]);
-  MirrorCombo(combo2_, core_.ComboBox2, rev2_);
+  for (std::size_t k = 0; k < combo1_.size(); ++k) ModPubFun::MirrorCombo(combo1_[k], core_.ComboBox1[k], rev1_[k]);
+  ModPubFun::MirrorCombo(combo2_, core_.ComboBox2, rev2_);
   if (text1_->text() != Q(core_.TextBox1)) text1_->setText(Q(core_.TextBox1));
   contact_->setText(Q(core_.Command_Contact.caption));
   contact_->setToolTip(Q(core_.Command_Contact.toolTip));

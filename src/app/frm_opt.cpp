@@ -27,15 +27,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Two columns of right-aligned captions before their lists.
-QFormLayout* NewColumn() {
-  auto* f = new QFormLayout;
-  f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  f->setRowWrapPolicy(QFormLayout::DontWrapRows);
-  return f;
-}
-
 }  // namespace
 
 Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
@@ -83,8 +74,9 @@ void Frm_Opt::BuildControls() {
     pages_[static_cast<std::size_t>(j)] = frame;
     pageLayout->addWidget(frame);
     auto* columns = new QHBoxLayout(frame);
-    QFormLayout* left = NewColumn();
-    QFormLayout* right = NewColumn();
+    // Two columns of right-aligned captions before their lists.
+    QFormLayout* left = AppForms::NewListColumn();
+    QFormLayout* right = AppForms::NewListColumn();
     columns->addLayout(left, 1);
     columns->addSpacing(24);
     columns->addLayout(right, 1);

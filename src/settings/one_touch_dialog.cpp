@@ -380,14 +380,8 @@ const std::string& Frm_OneKey_Core::SetTextBox1(std::string_view text) {
 }
 
 void Frm_OneKey_Core::Command_Contact_Click() {
-  Picker::PickerOfferNone = true;
-  Picker::PickerContactName = Command_Contact.caption;
-  Mod_Show_CBL::ParseContactCaption(Command_Contact.toolTip, Picker::PickerContactId, Picker::PickerCallTypeText);
-  Picker::PickerChosen = false;
-  if (ShowContactPicker) ShowContactPicker();
-  if (!Picker::PickerChosen) return;
-  Command_Contact.caption = Picker::PickerContactName;
-  Command_Contact.toolTip = std::to_string(Picker::PickerContactId) + " " + Picker::PickerCallTypeText;
+  // The picker offers a first entry for no contact, which clears the target when stored.
+  if (!Picker::PickForButton(Command_Contact, true, ShowContactPicker)) return;
   const int row = EditRow[2];
   if (row >= 1 && row <= kKeys) {
     RowContactCode[static_cast<std::size_t>(row - 1)] = Picker::PickerContactId;

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,6 +20,8 @@
 #include "app_fixture.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
+#include "support/grid_mouse.h"
+#include "support/used_entries.h"
 
 namespace {
 
@@ -42,27 +43,7 @@ class AlarmOneKeyWindowsTest : public AppTest::EditorWindowTest {
   static void Type(QWidget* w, const QString& text) {
     for (QChar c : text) Key(w, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A, QString(c));
   }
-  // A click or a double click on a cell, delivered to the table's viewport as the mouse would
-  // (a press of the real mouse gives the table the focus first).
-  static void ClickCell(QTableView* t, int row, int col, bool twice) {
-    QCoreApplication::processEvents();
-    t->setFocus(Qt::MouseFocusReason);
-    const QPointF p = t->visualRect(t->model()->index(row, col)).center();
-    const QPointF g = t->viewport()->mapToGlobal(p);
-    auto send = [&](QEvent::Type type) {
-      QMouseEvent e(type, p, g, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                    Qt::NoModifier);
-      QCoreApplication::sendEvent(t->viewport(), &e);
-    };
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonRelease);
-    if (twice) {
-      send(QEvent::MouseButtonPress);
-      send(QEvent::MouseButtonDblClick);
-      send(QEvent::MouseButtonRelease);
-    }
-    QCoreApplication::processEvents();
-  }
+  static void ClickCell(QTableView* t, int row, int col, bool twice) { TestSupport::ClickCell(t, row, col, twice); }
   static QString Focused() {
     QWidget* f = QApplication::focusWidget();
     return f ? f->objectName() : QString();
@@ -74,30 +55,15 @@ class AlarmOneKeyWindowsTest : public AppTest::EditorWindowTest {
     EXPECT_EQ(frame->geometry().topLeft(), cell.topLeft());
     EXPECT_LE(frame->geometry().width(), cell.width());
   }
-  static void UseChannel(int index, const char* name, bool digital) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(index)];
-    ch.Valid = 1;
-    ch.ID = static_cast<int16_t>(index + 1);
-    ch.Type = digital ? 1 : 0;
-    ch.Name.Set(name);
-  }
-  static Contact& UseContact(int position, int32_t code, int16_t type, const char* name) {
-    Contact& c = Data.Contacts[static_cast<std::size_t>(position)];
-    c.Valid = 1;
-    c.Code = code;
-    c.Call_Type = type;
-    c.Name.Set(name);
-    return c;
-  }
 };
 
 TEST_F(AlarmOneKeyWindowsTest, AlarmListsByKeyboardAndOk) {
   auto w = Start();
   QCoreApplication::processEvents();   // the main window is active before the dialog opens
   for (auto& ch : Data.CHs) ch.Valid = 0;
-  UseChannel(0, "Ana1", false);
-  UseChannel(3, "Ana2", false);
-  UseChannel(1, "Digi1", true);
+  TestSupport::UseChannelAt(0, "Ana1", false);
+  TestSupport::UseChannelAt(3, "Ana2", false);
+  TestSupport::UseChannelAt(1, "Digi1", true);
   Data.DataHead.DTMFSetData.DTMFEncInfo[2].Length = 3;
   alert_Information& a = Data.DataHead.AlertData;
   a.AnaKind = 0;
@@ -189,8 +155,8 @@ TEST_F(AlarmOneKeyWindowsTest, AlarmListsByKeyboardAndOk) {
 TEST_F(AlarmOneKeyWindowsTest, OneTouchCellsEditedInPlace) {
   auto w = Start();
   QCoreApplication::processEvents();   // the main window is active before the dialog opens
-  UseContact(0, 100, 1, "Team");
-  UseContact(1, 200, 0, "Bob");
+  TestSupport::UseContactAt(0, 100, 1, "Team");
+  TestSupport::UseContactAt(1, 200, 0, "Bob");
   Data.DataHead.QuickCallList[1] = QiuckCall{1, 0};
   Data.DataHead.DTMFSetData.DTMFEncInfo[4].Length = 2;
 

@@ -9,6 +9,7 @@
 #include "model/codeplug.h"
 #include "number_language_fixture.h"
 #include "settings/alarm_dialog.h"
+#include "support/used_entries.h"
 
 namespace settings_test {
 namespace {
@@ -20,13 +21,6 @@ class AlarmDialogTest : public NumberLanguageTest {
   static alert_Information& Alert() { return Data.DataHead.AlertData; }
   static void FreeChannels() {
     for (auto& ch : Data.CHs) ch.Valid = 0;
-  }
-  static void UseChannel(int index, const char* name, bool digital) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(index)];
-    ch.Valid = 1;
-    ch.ID = static_cast<int16_t>(index + 1);
-    ch.Type = digital ? 1 : 0;
-    ch.Name.Set(name);
   }
   FrmAlert_Core& Open() {
     ed_ = std::make_unique<FrmAlert_Core>();
@@ -116,12 +110,12 @@ TEST_F(AlarmDialogTest, ListsHoldTheirItemsAndCaptions) {
 
 TEST_F(AlarmDialogTest, ChannelListsSelectByNameAndNumber) {
   FreeChannels();
-  UseChannel(0, "A1", false);
-  UseChannel(1, "D1", true);
-  UseChannel(2, "A2", false);
-  UseChannel(5, "A1", false);   // the same name as channel 1
-  UseChannel(7, "D2", true);
-  UseChannel(4000, "VFO", false);   // a VFO is never offered
+  TestSupport::UseChannelAt(0, "A1", false);
+  TestSupport::UseChannelAt(1, "D1", true);
+  TestSupport::UseChannelAt(2, "A2", false);
+  TestSupport::UseChannelAt(5, "A1", false);   // the same name as channel 1
+  TestSupport::UseChannelAt(7, "D2", true);
+  TestSupport::UseChannelAt(4000, "VFO", false);   // a VFO is never offered
   Data.CHs[3].Name.Set("A4");       // not in use
   Data.CHs[3].Type = 0;
 
@@ -234,9 +228,9 @@ TEST_F(AlarmDialogTest, CodeListFollowsTheSignallingType) {
 TEST_F(AlarmDialogTest, EnableRulesAndDisabledListsStillStored) {
   Data.DataHead.DTMFSetData.DTMFEncInfo[1].Length = 2;
   FreeChannels();
-  UseChannel(0, "A1", false);
-  UseChannel(9, "A2", false);
-  UseChannel(4, "D1", true);
+  TestSupport::UseChannelAt(0, "A1", false);
+  TestSupport::UseChannelAt(9, "A2", false);
+  TestSupport::UseChannelAt(4, "D1", true);
   alert_Information& a = Alert();
   a.AnaKind = 0;
   a.ToneType = 1;

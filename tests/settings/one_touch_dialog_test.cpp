@@ -12,6 +12,7 @@
 #include "model/model_identity.h"
 #include "number_language_fixture.h"
 #include "settings/one_touch_dialog.h"
+#include "support/used_entries.h"
 
 namespace settings_test {
 namespace {
@@ -26,14 +27,6 @@ class OneTouchDialogTest : public NumberLanguageTest {
   static OneKeys& Key(int k) { return Data.DataHead.OneKeyList[static_cast<std::size_t>(k - 1)]; }
   static QiuckCall& Quick(int n) { return Data.DataHead.QuickCallList[static_cast<std::size_t>(n - 1)]; }
   static StatusInformation& Status(int n) { return Data.DataHead.StatusInfoList[static_cast<std::size_t>(n - 1)]; }
-  static Contact& UseContact(int position, int32_t code, int16_t type, const char* name) {
-    Contact& c = Data.Contacts[static_cast<std::size_t>(position)];
-    c.Valid = 1;
-    c.Code = code;
-    c.Call_Type = type;
-    c.Name.Set(name);
-    return c;
-  }
   // A key that calls a contact (1-based position + 1) with a call kind.
   static void ContactKey(int k, int32_t callList, int16_t callKind, int16_t content = 0) {
     Key(k) = OneKeys{0, 0, 2, callList, callKind, content, -1, -1};
@@ -179,9 +172,9 @@ TEST_F(OneTouchDialogTest, ChangingAKeyByItsEditorsUnlocksItsColumns) {
 }
 
 TEST_F(OneTouchDialogTest, CallKindsFollowTheirContact) {
-  Contact& group = UseContact(10, 9001, 1, "Team");
-  UseContact(11, 42, 0, "Anna");
-  UseContact(12, 16777215, 2, "All");
+  Contact& group = TestSupport::UseContactAt(10, 9001, 1, "Team");
+  TestSupport::UseContactAt(11, 42, 0, "Anna");
+  TestSupport::UseContactAt(12, 16777215, 2, "All");
   ContactKey(1, 11, 1);   // group call kind for the group contact
   ContactKey(2, 12, 1);   // private contact: kind 2
   ContactKey(3, 13, 2);   // all call: kind 3
@@ -218,9 +211,9 @@ TEST_F(OneTouchDialogTest, CallKindsFollowTheirContact) {
 }
 
 TEST_F(OneTouchDialogTest, CallKindListOffersTheContactsKind) {
-  UseContact(0, 5, 1, "G");
-  UseContact(1, 6, 0, "P");
-  UseContact(2, 7, 2, "A");
+  TestSupport::UseContactAt(0, 5, 1, "G");
+  TestSupport::UseContactAt(1, 6, 0, "P");
+  TestSupport::UseContactAt(2, 7, 2, "A");
   struct Case {
     int32_t callList;
     int16_t callKind;
@@ -258,7 +251,7 @@ TEST_F(OneTouchDialogTest, CallKindListOffersTheContactsKind) {
 }
 
 TEST_F(OneTouchDialogTest, TargetKindChangeKeepsOrClearsTheTarget) {
-  UseContact(2, 300, 0, "C3");
+  TestSupport::UseContactAt(2, 300, 0, "C3");
   Quick(3).Kind = 1;
   struct Case {
     int16_t attr;
@@ -301,7 +294,7 @@ TEST_F(OneTouchDialogTest, QuickCallTargetsAndContents) {
   Key(1) = OneKeys{0, 0, 1, 2, 0, 0, -1, -1};
   Key(2) = OneKeys{0, 0, 1, 3, 0, 0, -1, -1};   // quick call 3 is none
   Key(3) = OneKeys{0, 0, 1, 9, 0, 0, -1, -1};
-  UseContact(0, 1, 0, "P");
+  TestSupport::UseContactAt(0, 1, 0, "P");
   ContactKey(4, 1, 4, 1);
   ContactKey(5, 1, 6, 5);
   ContactKey(6, 1, 6, 6);    // a status message not in use
@@ -449,9 +442,9 @@ TEST_F(OneTouchDialogTest, StatusTextIsCutAtThirtyTwoBytes) {
 }
 
 TEST_F(OneTouchDialogTest, ContactPickerAnswer) {
-  UseContact(0, 100, 1, "Team");
-  UseContact(1, 200, 0, "Bob");
-  UseContact(2, 100, 1, "Team copy");   // the same number and call type
+  TestSupport::UseContactAt(0, 100, 1, "Team");
+  TestSupport::UseContactAt(1, 200, 0, "Bob");
+  TestSupport::UseContactAt(2, 100, 1, "Team copy");   // the same number and call type
   ContactKey(1, 1, 1);
   ContactKey(2, 3, 1);
   Core& ed = Open();

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "dialog_helpers.h"
+#include "support/grid_mouse.h"
 #include "editors/frm_2tone.h"
 #include "editors/frm_dtmf.h"
 #include "signalling/signalling_fixture.h"
@@ -45,25 +45,7 @@ class SignallingDialogTest : public SignallingTest {
     }
     return names;
   }
-  // A click or a double click on a cell, delivered to the table's viewport as the mouse would.
-  static void ClickCell(QTableView* t, int row, int col, bool twice) {
-    QCoreApplication::processEvents();
-    const QPointF p = t->visualRect(t->model()->index(row, col)).center();
-    const QPointF g = t->viewport()->mapToGlobal(p);
-    auto send = [&](QEvent::Type type) {
-      QMouseEvent e(type, p, g, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                    Qt::NoModifier);
-      QCoreApplication::sendEvent(t->viewport(), &e);
-    };
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonRelease);
-    if (twice) {
-      send(QEvent::MouseButtonPress);
-      send(QEvent::MouseButtonDblClick);
-      send(QEvent::MouseButtonRelease);
-    }
-    QCoreApplication::processEvents();
-  }
+  static void ClickCell(QTableView* t, int row, int col, bool twice) { TestSupport::ClickCell(t, row, col, twice); }
 };
 
 TEST_F(SignallingDialogTest, DtmfCodesTypedAndTabbedThrough) {
