@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -170,6 +171,14 @@ TEST_F(AlarmOneKeyWindowsTest, OneTouchCellsEditedInPlace) {
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->toPlainText().startsWith("One touch keys:")) << "the tab's help key";
     EXPECT_EQ(keys->model()->index(0, 0).data().toString(), "Hot Key 1");
+    // The tab strip, the shown grid, OK and Cancel by Tab (editors open from the grid).
+    tabs->tabBar()->setFocus();
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+      order << Focused();
+      Key(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.mid(1, 3), (QStringList{"MSHFlexGrid1_2", "CommandOK", "CommandCancel"}));
     EXPECT_EQ(keys->model()->index(0, 1).data().toString(), "Menu");
 
     // Double click: the kind list over the cell, a choice by keyboard, back to the grid.
