@@ -1,6 +1,5 @@
 #include "app/frm_alert.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
