@@ -49,6 +49,7 @@ CHILDREN = [
     ("ToolImport", "Import: reads lists from CSV list files, one per list type or a whole list set (.LST)."),
     ("ToolExport", "Export: writes lists to CSV list files, one per list type or all of them as a list set (.LST)."),
     ("HelpAbout", "About: program version and the communication log."),
+    ("ViewAlarm", "Alarm settings: the analog and digital emergency alarm and the work-alone timer."),
 ]
 
 DIALOGS = [
@@ -139,6 +140,11 @@ DIALOGS = [
     ]),
     ("FrmDTMFSpecial", "DTMF Special Call: composes an ANI code from the called ID (three digits, 0 added on "
      "the right), the interval character and the self ID, into the code box that had the focus last.", []),
+    ("FrmAlarmSetting", "Alarm settings: what the radio sends when the emergency key is pressed, on analog and on "
+     "digital channels, and the work-alone timer. OK keeps the changes, Cancel drops them.", "ALARM_CONTROLS"),
+    ("FrmOneKeySetting", "One touch and quick call: double-click a cell or press Enter to edit it; Enter or a click "
+     "on the grid keeps the value, Esc drops it. Grey cells do not apply to the row's choices. OK keeps the changes "
+     "of all three tabs.", "ONE_KEY_CONTROLS"),
     ("FrmZone", "Zone: a name, the channels of the zone in their order, and the channels sides A and B show first.", [
         ("ZoneName", "The zone's name, at most 16 characters; it must differ from the other zones' names. Empty: the zone is not used."),
         ("AChannel", "The channel side A shows when this zone is chosen; one of the zone's channels."),
@@ -175,6 +181,47 @@ DIALOGS = [
         ("LongtiMinMark", "Longitude in decimal degrees, 0 to 180."),
         ("Radius", "The fence's radius: 9 to 100000 metres, shown in metres or feet as the optional settings choose."),
     ]),
+]
+
+# The controls of the alarm settings dialog, by their tags, inside the tags of their groups.
+ALARM_CONTROLS = [
+    ("AnalogAlarm", "The emergency alarm on analog channels.", [
+        ("EmergencyAlarm", "Siren only sounds the alarm in the radio; the other types also transmit it."),
+        ("ENITypeSelected", "The signalling that carries the emergency ID: none, DTMF or 5-tone."),
+        ("EmergencyID", "The DTMF code or 5-tone encode ID sent with the alarm; only codes in use are offered."),
+        ("AlarmTimes", "How long the siren sounds, in seconds (siren only)."),
+        ("DurationOfTX", "How long each alarm transmission lasts, in seconds."),
+        ("DurationOfRX", "How long the radio listens between alarm transmissions, in seconds."),
+        ("EmergencyENI", "Whether the alarm goes out on the emergency channel below or on the current channel."),
+        ("EmergencyChannel", "The analog channel the alarm goes out on."),
+        ("EmergencyCycle", "How many times the alarm is repeated; continuous until it is stopped."),
+    ]),
+    ("DigitalAlarm", "The emergency alarm on digital channels.", [
+        ("EmergencyAlarm", "Siren only sounds the alarm in the radio; the other types also transmit it."),
+        ("AlarmTime", "How long the siren sounds, in seconds."),
+        ("DurationOfTX", "How long each alarm transmission lasts, in seconds."),
+        ("DurationOfRX", "How long the radio listens between alarm transmissions, in seconds."),
+        ("EmergencyENI", "Whether the alarm goes out on the emergency channel below or on the current channel."),
+        ("EmergencyChannel", "The digital channel the alarm goes out on."),
+        ("EmergencyCycle", "How many times the alarm is repeated; continuous until it is stopped."),
+        ("TG/DMRID", "The talk group or radio ID the alarm call goes to: digits only, at most eight."),
+        ("CallType", "The call type of the alarm call."),
+        ("ReceiveAlarm", "Tick to receive the digital alarms of other radios."),
+    ]),
+    ("WorkAlone", "The work-alone timer: the radio asks for a sign of life and raises the alarm without one.", [
+        ("ResponseTime", "How long the radio waits for a response, in minutes."),
+        ("WarningTime", "How long before the end of the response time the radio warns, in seconds."),
+        ("Response", "What counts as a response: any key, or a voice transmission."),
+    ]),
+]
+
+# The tabs of the one-touch dialog, by the help keys of the tab strip.
+ONE_KEY_CONTROLS = [
+    ("AnalogQuickCall", "Analog quick calls: each sends a DTMF, 2-tone or 5-tone encode code that is in use. "
+     "A change of signalling keeps the code only when the new signalling has it in use."),
+    ("StateInformation", "Status messages: up to 32 bytes of text each. An emptied message is no longer sent."),
+    ("HotKey", "One touch keys: a key opens a menu entry, or calls: through an analog quick call, or a digital "
+     "contact with a call, a text message or a status message. Choose the contact with its button."),
 ]
 
 # The controls of the talker alias dialog, by their tags.
@@ -368,15 +415,21 @@ def build():
     nodes[0][2] = first_dialog
     for i, (n, t, *_) in enumerate(DIALOGS):
         nodes.append([n, t, first_dialog + i + 1 if i + 1 < len(DIALOGS) else -1, -1])
-    # A dialog's controls hang below its node, found by their tags.
+    # A dialog's controls hang below its node, found by their tags; a group's controls hang
+    # below the group.
+    def hang(parent, controls):
+        first = len(nodes)
+        nodes[parent][3] = first
+        for k, (n, t, *_) in enumerate(controls):
+            nodes.append([n, t, first + k + 1 if k + 1 < len(controls) else -1, -1])
+        for k, (_, _, *inner) in enumerate(controls):
+            if inner:
+                hang(first + k, inner[0])
+
     for i, (_, _, *kids) in enumerate(DIALOGS):
         controls = (globals()[kids[0]] if isinstance(kids[0], str) else kids[0]) if kids else []
-        if not controls:
-            continue
-        first = len(nodes)
-        nodes[first_dialog + i][3] = first
-        for k, (n, t) in enumerate(controls):
-            nodes.append([n, t, first + k + 1 if k + 1 < len(controls) else -1, -1])
+        if controls:
+            hang(first_dialog + i, controls)
     out = [f"{len(nodes)},{len(nodes)}"]
     for i, (n, t, nxt, child) in enumerate(nodes):
         out.append(f'{i},"{n}","{t}",0,{nxt},0,{child},0')

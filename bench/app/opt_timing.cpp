@@ -3,12 +3,9 @@
 //   cmake --build build/release --target hv_opt_timing && build/release/bench/hv_opt_timing
 // (QT_QPA_PLATFORM=offscreen without a screen). Prints milliseconds.
 #include <QApplication>
-#include <QPixmap>
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include "app/frm_opt.h"
+#include "dialog_timing.h"
 #include "model/codeplug.h"
 #include "model/model_identity.h"
 #include "platform/paths.h"
@@ -19,19 +16,6 @@ int main(int argc, char** argv) {
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
   ModMain::InitModelIdentity();
   TestSupport::MakeFullCodeplug(Data);
-  double best = 1e9, worst = 0;
-  for (int k = 0; k < 10; ++k) {
-    const auto t0 = std::chrono::steady_clock::now();
-    {
-      Frm_Opt dlg;
-      dlg.show();
-      QPixmap p = dlg.grab();
-      dlg.hide();
-    }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    best = std::min(best, ms);
-    worst = std::max(worst, ms);
-  }
-  std::printf("optional settings created and painted: best %.1f ms, slowest %.1f ms\n", best, worst);
+  TimeDialog<Frm_Opt>("optional settings");
   return 0;
 }

@@ -1,9 +1,11 @@
 #include "app/editor_commands.h"
 
 #include "app/forms.h"
+#include "app/frm_alert.h"
 #include "app/frm_data_export.h"
 #include "app/frm_list_exchange.h"
 #include "app/frm_main.h"
+#include "app/frm_onekey.h"
 #include "app/frm_opt.h"
 #include "app/quick_help.h"
 #include "import/r610hb/dcf_export.h"
@@ -58,6 +60,9 @@ void Register(frmMain& w) {
   w.RegisterTreeDialog(24, [](QWidget* parent) { FrmDTMF::ShowModal(parent); });
   w.RegisterTreeDialog(22, [](QWidget* parent) { Frm5Tone::ShowModal(parent); });
   w.SetCommand("MnuView5Tone", [&w] { Frm5Tone::ShowModal(&w); });
+  w.RegisterTreeDialog(26, [](QWidget* parent) { FrmAlert::ShowModal(parent); });
+  w.SetCommand("MnuViewAlert", [&w] { FrmAlert::ShowModal(&w); });
+  w.RegisterTreeDialog(28, [](QWidget* parent) { Frm_OneKey::ShowModal(parent); });
 }
 
 }  // namespace EditorCommands

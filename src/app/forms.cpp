@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -140,6 +141,14 @@ void SetOkCancelCaption(QWidget* form) {
 }  // namespace ModPubFun
 
 namespace AppForms {
+QFormLayout* NewListColumn(QWidget* parent) {
+  auto* f = parent ? new QFormLayout(parent) : new QFormLayout;
+  f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  f->setRowWrapPolicy(QFormLayout::DontWrapRows);
+  return f;
+}
+
 void PrepareDialog(QWidget* dialog, const QString& helpTag) {
   Mod_Font::SetFormFont(dialog);
   const QString tag = helpTag.isEmpty() ? Tags::Get(dialog) : helpTag;

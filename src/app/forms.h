@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <string>
 
+class QFormLayout;
 class QObject;
 class QWidget;
 
@@ -72,4 +73,7 @@ namespace AppForms {
 // What every dialog of the program runs when it opens: the font, then its quick-help node by
 // the window's tag (when it has one). Dialogs then set their own captions.
 void PrepareDialog(QWidget* dialog, const QString& helpTag = QString());
+// A column of option lists: right-aligned captions before their lists, the lists as wide as
+// the column, never wrapped below their captions (laid on `parent` when given).
+QFormLayout* NewListColumn(QWidget* parent = nullptr);
 }  // namespace AppForms

@@ -275,6 +275,7 @@ void frmMain::BuildMenus() {
   // The signalling editors' entries; the 5-tone editor is wired by the editor commands.
   view->addSeparator();
   AddAction(view, "MnuView5Tone", 12022);
+  AddAction(view, "MnuViewAlert", 2600, "ViewAlarm");
   (void)exit;
 
   SetCommand("mnuFileNew", [this] { mnuFileNew_Click(); });

@@ -33,15 +33,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Two columns of right-aligned captions before their lists.
-QFormLayout* NewColumn() {
-  auto* f = new QFormLayout;
-  f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  f->setRowWrapPolicy(QFormLayout::DontWrapRows);
-  return f;
-}
-
 // The key filter of a kind of text field, as the key helper of the dialogs takes it.
 template <OptEditor::Box B>
 int32_t BoxKey(int32_t code) {
@@ -110,8 +101,8 @@ void Frm_Opt::BuildControls() {
   // The lists a frame holds, in two columns of captions and lists.
   auto columnsOf = [this](QWidget* frame, std::vector<const OptTable::Row*> rows) {
     auto* columns = new QHBoxLayout;
-    QFormLayout* left = NewColumn();
-    QFormLayout* right = NewColumn();
+    QFormLayout* left = AppForms::NewListColumn();
+    QFormLayout* right = AppForms::NewListColumn();
     columns->addLayout(left, 1);
     columns->addSpacing(24);
     columns->addLayout(right, 1);

@@ -751,14 +751,7 @@ void ChannelEditor::TickCheck1(int index, bool ticked) {
 }
 
 void ChannelEditor::Command_Contact_Click() {
-  Picker::PickerOfferNone = false;
-  Picker::PickerContactName = Command_Contact.caption;
-  Mod_Show_CBL::ParseContactCaption(Command_Contact.toolTip, Picker::PickerContactId, Picker::PickerCallTypeText);
-  Picker::PickerChosen = false;
-  if (ShowContactPicker) ShowContactPicker();
-  if (!Picker::PickerChosen) return;
-  Command_Contact.caption = Picker::PickerContactName;
-  Command_Contact.toolTip = std::to_string(Picker::PickerContactId) + " " + Picker::PickerCallTypeText;
+  if (!Picker::PickForButton(Command_Contact, false, ShowContactPicker)) return;
   int32_t id = -1;
   int16_t callType = -1;
   Mod_Show_CBL::ParseContactIdType(Command_Contact.toolTip, id, callType);

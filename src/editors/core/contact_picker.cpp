@@ -15,6 +15,18 @@ int32_t PickerContactId = -1;
 std::string PickerCallTypeText;
 bool PickerChosen = false;
 
+bool PickForButton(EditView::Button& button, bool offerNone, const std::function<void()>& show) {
+  PickerOfferNone = offerNone;
+  PickerContactName = button.caption;
+  Mod_Show_CBL::ParseContactCaption(button.toolTip, PickerContactId, PickerCallTypeText);
+  PickerChosen = false;
+  if (show) show();
+  if (!PickerChosen) return false;
+  button.caption = PickerContactName;
+  button.toolTip = std::to_string(PickerContactId) + " " + PickerCallTypeText;
+  return true;
+}
+
 }  // namespace Picker
 
 void ContactPicker::BuildContactEntries() {

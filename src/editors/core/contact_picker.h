@@ -4,8 +4,11 @@
 // process-wide Picker values that every caller (channel editor, one-touch keys, APRS
 // settings) sets before showing the picker and reads afterwards.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "editors/core/view_state.h"
 
 namespace Picker {
 
@@ -17,6 +20,12 @@ extern int32_t PickerContactId;
 extern std::string PickerCallTypeText;
 // False when the picker opens; true when an entry was chosen.
 extern bool PickerChosen;
+
+// What every caller does around the picker for its contact button (caption: the contact's
+// name; tooltip: its number, a blank, its call-type text): the button's contact preset, the
+// picker shown by `show`, and the chosen contact put on the button. True when one was chosen;
+// otherwise the button is left as it was.
+bool PickForButton(EditView::Button& button, bool offerNone, const std::function<void()>& show);
 
 }  // namespace Picker
 

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "dialog_helpers.h"
+#include "support/grid_mouse.h"
 #include "editors/frm_2tone.h"
 #include "editors/frm_dtmf.h"
 #include "signalling/signalling_fixture.h"
@@ -45,7 +45,7 @@ class SignallingDialogTest : public SignallingTest {
     }
     return names;
   }
-  static void ClickCell(QTableView* t, int row, int col, bool twice) { dialog_test::ClickCell(t, row, col, twice); }
+  static void ClickCell(QTableView* t, int row, int col, bool twice) { TestSupport::ClickCell(t, row, col, twice); }
 };
 
 TEST_F(SignallingDialogTest, DtmfCodesTypedAndTabbedThrough) {

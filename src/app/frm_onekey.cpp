@@ -1,0 +1,367 @@
+#include "app/frm_onekey.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/combo_helpers.h"
+#include "app/forms.h"
+#include "app/quick_help.h"
+#include "editors/cell_editor.h"
+#include "editors/frm_contact_sel.h"
+#include "editors/signal_widgets.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+// One grid of the dialog: model row r is the core's row r + 1 (row 0 of the core holds the
+// headers), model column c the core's column c (column 0 the row titles). A locked cell is
+// drawn in the colours of a button face with disabled text.
+class OneKeyGridModel final : public QAbstractTableModel {
+ public:
+  OneKeyGridModel(const Frm_OneKey_Core& core, int grid, QObject* parent)
+      : QAbstractTableModel(parent), core_(core), g_(static_cast<std::size_t>(grid)) {}
+  int rowCount(const QModelIndex& p = {}) const override {
+    return p.isValid() ? 0 : Frm_OneKey_Core::kRows[g_] - 1;
+  }
+  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : Frm_OneKey_Core::kCols[g_]; }
+  QVariant data(const QModelIndex& i, int role) const override {
+    if (!i.isValid()) return {};
+    const auto row = static_cast<std::size_t>(i.row() + 1), col = static_cast<std::size_t>(i.column());
+    const bool locked = g_ == 2 && core_.Locked[row][col];
+    switch (role) {
+      case Qt::DisplayRole: return Q(core_.Cells[g_][row][col]);
+      case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+      case Qt::BackgroundRole:
+        if (locked || col == 0) return QApplication::palette().brush(QPalette::Button);
+        return {};
+      case Qt::ForegroundRole:
+        if (locked) return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return {};
+      case Qt::ToolTipRole:
+        // Targets and contents can be longer than their cells.
+        return col >= 4 && g_ == 2 ? QVariant(Q(core_.Cells[g_][row][col])) : QVariant();
+      default: return {};
+    }
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount())
+      return Q(core_.Cells[g_][0][static_cast<std::size_t>(section)]);
+    return QAbstractTableModel::headerData(section, o, role);
+  }
+  void Refresh() {
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  }
+
+ private:
+  const Frm_OneKey_Core& core_;
+  std::size_t g_;
+};
+
+Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm_OneKey");
+  setModal(true);
+  Tags::Set(this, Frm_OneKey_Core::kHelpTag);
+  AppForms::PrepareDialog(this, Frm_OneKey_Core::kHelpTag);
+  core_.ShowContactPicker = [this] {
+    Frm_Contact_Sel picker(this);
+    picker.exec();
+  };
+  Build();
+  core_.Form_Load();
+  mirroring_ = true;
+  for (QTableView* t : grids_) t->setCurrentIndex(t->model()->index(0, 1));
+  mirroring_ = false;
+  Mirror();
+  Tags::Set(tabs_, Frm_OneKey_Core::TabHelpKey(0));
+  SizeColumns();
+
+  // Wide enough for the key grid's columns, high enough for all its rows where the screen
+  // allows.
+  int width = grids_[2]->verticalScrollBar()->sizeHint().width() + 8;
+  for (int c = 0; c < Frm_OneKey_Core::kCols[2]; ++c) width += grids_[2]->columnWidth(c);
+  const int rowHeight = grids_[2]->verticalHeader()->defaultSectionSize();
+  const int height = sizeHint().height() + rowHeight * (Frm_OneKey_Core::kKeys - 4);
+  QSize avail(1024, 768);
+  if (QScreen* s = parent ? parent->screen() : screen()) avail = s->availableGeometry().size();
+  resize(std::min(std::max(width + 40, sizeHint().width()), avail.width() - 8),
+         std::min(height, avail.height() - 40));
+}
+
+void Frm_OneKey::ShowModal(QWidget* parent) {
+  Frm_OneKey dlg(parent);
+  dlg.exec();
+}
+
+QFrame* Frm_OneKey::CellFrame(int g, const QString& name, QWidget* editor) {
+  auto* frame = new QFrame(grids_[static_cast<std::size_t>(g)]->viewport());
+  frame->setObjectName(name);
+  auto* lay = new QVBoxLayout(frame);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(editor);
+  editor->installEventFilter(this);
+  frame->hide();
+  return frame;
+}
+
+void Frm_OneKey::Build() {
+  auto* root = new QVBoxLayout(this);
+  tabs_ = new QTabWidget;
+  tabs_->setObjectName("SSTab1");
+  tabs_->tabBar()->installEventFilter(this);
+  root->addWidget(tabs_, 1);
+
+  const int rowHeight = std::max(fontMetrics().height() + 10, 28);
+  for (int g = 0; g < Frm_OneKey_Core::kGrids; ++g) {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* t = new QTableView;
+    t->setObjectName(QString("MSHFlexGrid1_%1").arg(g));
+    models_[static_cast<std::size_t>(g)] = new OneKeyGridModel(core_, g, this);
+    t->setModel(models_[static_cast<std::size_t>(g)]);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(rowHeight);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setSelectionBehavior(QAbstractItemView::SelectItems);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setTabKeyNavigation(false);
+    t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    t->horizontalHeader()->setMinimumHeight(fontMetrics().height() * 2 + 6);
+    t->installEventFilter(this);
+    v->addWidget(t);
+    grids_[static_cast<std::size_t>(g)] = t;
+    tabs_->addTab(page, QString());
+    connect(t->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, g](const QModelIndex& i) {
+      if (!mirroring_ && i.isValid()) core_.SetCurrentCell(g, i.row() + 1, i.column());
+    });
+    connect(t, &QTableView::doubleClicked, this, [this, g](const QModelIndex& i) {
+      if (!i.isValid()) return;
+      core_.SetCurrentCell(g, i.row() + 1, i.column());
+      OpenCurrent(g);
+    });
+    for (QScrollBar* bar : {t->verticalScrollBar(), t->horizontalScrollBar()})
+      connect(bar, &QScrollBar::valueChanged, this, [this] { PlaceFrames(); });
+    connect(t->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFrames(); });
+  }
+  for (QTableView* t : grids_) t->horizontalHeader()->setStretchLastSection(true);
+
+  for (int k = 0; k < 8; ++k) {
+    auto* c = new QComboBox;
+    c->setObjectName(QString("ComboBox1_%1").arg(k));
+    combo1_[static_cast<std::size_t>(k)] = c;
+    frameCombo1_[static_cast<std::size_t>(k)] = CellFrame(k < 2 ? 0 : 2, QString("Frame_Combo1_%1").arg(k), c);
+    connect(c, &QComboBox::currentIndexChanged, this, [this, k](int pos) {
+      if (!mirroring_) core_.ChooseCombo1(k, pos);
+    });
+  }
+  combo2_ = new QComboBox;
+  combo2_->setObjectName("ComboBox2");
+  frameCombo2_ = CellFrame(2, "Frame_Combo2", combo2_);
+  connect(combo2_, &QComboBox::currentIndexChanged, this, [this](int pos) {
+    if (mirroring_) return;
+    core_.ChooseCombo2(pos);
+    Mirror();
+  });
+  text1_ = new QLineEdit;
+  text1_->setObjectName("TextBox1");
+  text1_->setMaxLength(32);
+  frameText1_ = CellFrame(1, "Frame_Text1", text1_);
+  connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    SignalWidgets::PutBack(text1_, Q(core_.SetTextBox1(t.toStdString())));
+  });
+  contact_ = new QPushButton;
+  contact_->setObjectName("Command_Contact");
+  frameContact_ = CellFrame(2, "Frame_Command_Contact", contact_);
+  connect(contact_, &QPushButton::clicked, this, [this] {
+    core_.Command_Contact_Click();
+    Mirror();
+    contact_->setFocus();
+  });
+
+  SignalWidgets::AddOkCancel(root, ok_, cancel_);
+  cancel_->setObjectName("CommandCancel");
+  ok_->setDefault(true);
+  ok_->installEventFilter(this);
+  cancel_->installEventFilter(this);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    core_.CommandOK_Click();
+    accept();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    core_.CommandCancel_Click();
+    reject();
+  });
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int t) {
+    if (mirroring_) return;
+    core_.SSTab1_Click(t);
+    core_.SSTab1_GotFocus();
+    Tags::Set(tabs_, QString::fromStdString(core_.TabTag));
+    Mod_KVT_Tree::ShowHelpForControl(tabs_);
+    Mirror();
+  });
+  QList<QWidget*> chain{tabs_->tabBar(), grids_[0], grids_[1], grids_[2], ok_, cancel_};
+  for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+void Frm_OneKey::SizeColumns() {
+  // Each column as wide as its header, its texts and the items of its editor (a list needs
+  // room for its arrow); the text columns about 5000 twips, the title columns at least 600
+  // (the key names 900).
+  const QFontMetrics fm = grids_[0]->fontMetrics();
+  const int pad = 16, arrow = 28, twips100 = std::max(1, fm.averageCharWidth());
+  auto widest = [&](const EditView::Combo& c) {
+    int w = 0;
+    for (const auto& t : c.items) w = std::max(w, fm.horizontalAdvance(Q(t)));
+    return w + arrow;
+  };
+  for (int g = 0; g < Frm_OneKey_Core::kGrids; ++g) {
+    QTableView* t = grids_[static_cast<std::size_t>(g)];
+    const auto& cells = core_.Cells[static_cast<std::size_t>(g)];
+    for (int c = 0; c < Frm_OneKey_Core::kCols[static_cast<std::size_t>(g)]; ++c) {
+      int w = 0;
+      for (const auto& row : cells) w = std::max(w, fm.horizontalAdvance(Q(row[static_cast<std::size_t>(c)])));
+      if (g == 0 && c == 1) w = std::max(w, widest(core_.ComboBox1[0]));
+      if (g == 2 && c >= 1 && c <= 3) w = std::max(w, widest(core_.ComboBox1[static_cast<std::size_t>(c + 1)]));
+      if (g == 2 && c == 4) w = std::max(w, fm.horizontalAdvance("QuickCall 4") + arrow);
+      if (g == 2 && c == 5) w = std::max(w, widest(core_.ComboBox1[6]));
+      w += pad;
+      if (c == 0) w = std::max(w, (g == 2 ? 9 : 6) * twips100);
+      if ((g == 1 && c == 1) || (g == 2 && c == 6)) w = std::max(w, 40 * twips100);
+      t->setColumnWidth(c, w);
+    }
+  }
+}
+
+void Frm_OneKey::PlaceFrames() {
+  if (!frameContact_) return;   // still being built
+  auto place = [this](QFrame* frame, bool shown, int g, bool button) {
+    if (!shown) {
+      frame->hide();
+      return;
+    }
+    QTableView* t = grids_[static_cast<std::size_t>(g)];
+    const QModelIndex i = t->model()->index(core_.EditRow[static_cast<std::size_t>(g)] - 1,
+                                            core_.EditCol[static_cast<std::size_t>(g)]);
+    frame->setGeometry(Mod_Show_CBL::MoveCtrlToGridCell(t->visualRect(i), button));
+    frame->show();
+    frame->raise();
+  };
+  for (int k = 0; k < 8; ++k)
+    place(frameCombo1_[static_cast<std::size_t>(k)], core_.Frame_Combo1[static_cast<std::size_t>(k)], k < 2 ? 0 : 2, false);
+  place(frameCombo2_, core_.Frame_Combo2, 2, false);
+  place(frameText1_, core_.Frame_Text1, 1, false);
+  place(frameContact_, core_.Frame_Command_Contact, 2, true);
+}
+
+void Frm_OneKey::Mirror() {
+  mirroring_ = true;
+  setWindowTitle(Q(core_.Caption));
+  for (int t = 0; t < Frm_OneKey_Core::kGrids; ++t) tabs_->setTabText(t, Q(core_.TabCaption[static_cast<std::size_t>(t)]));
+  ok_->setText(Q(core_.CommandOK));
+  cancel_->setText(Q(core_.CommandCancel));
+  for (OneKeyGridModel* m : models_) m->Refresh();
+  for (std::size_t k = 0; k < combo1_.size(); ++k) ModPubFun::MirrorCombo(combo1_[k], core_.ComboBox1[k], rev1_[k]);
+  ModPubFun::MirrorCombo(combo2_, core_.ComboBox2, rev2_);
+  if (text1_->text() != Q(core_.TextBox1)) text1_->setText(Q(core_.TextBox1));
+  contact_->setText(Q(core_.Command_Contact.caption));
+  contact_->setToolTip(Q(core_.Command_Contact.toolTip));
+  PlaceFrames();
+  QWidget* focus = nullptr;
+  switch (core_.FocusRequest) {
+    case Frm_OneKey_Core::Focus::Combo1: focus = combo1_[static_cast<std::size_t>(std::clamp(core_.FocusCombo1, 0, 7))]; break;
+    case Frm_OneKey_Core::Focus::Combo2: focus = combo2_; break;
+    case Frm_OneKey_Core::Focus::Text1: focus = text1_; break;
+    case Frm_OneKey_Core::Focus::Command_Contact: focus = contact_; break;
+    case Frm_OneKey_Core::Focus::None: break;
+  }
+  core_.FocusRequest = Frm_OneKey_Core::Focus::None;
+  if (focus) {
+    focus->setFocus(Qt::OtherFocusReason);
+    if (focus == text1_) text1_->selectAll();
+  }
+  mirroring_ = false;
+}
+
+void Frm_OneKey::OpenCurrent(int g) {
+  core_.OpenEditor(g);
+  Mirror();
+}
+
+void Frm_OneKey::LeaveEditor(bool store) {
+  const int g = core_.EditGrid;
+  if (g < 0 || g >= Frm_OneKey_Core::kGrids) return;
+  if (!store) core_.HideEditors();
+  core_.Grid_GotFocus(g);
+  Mirror();
+  grids_[static_cast<std::size_t>(g)]->setFocus(Qt::OtherFocusReason);
+}
+
+int Frm_OneKey::GridOf(const QObject* o) const {
+  for (std::size_t g = 0; g < grids_.size(); ++g)
+    if (o == grids_[g]) return static_cast<int>(g);
+  return -1;
+}
+
+bool Frm_OneKey::IsEditor(const QObject* o) const {
+  if (o == combo2_ || o == text1_ || o == contact_) return true;
+  return std::find(combo1_.begin(), combo1_.end(), o) != combo1_.end();
+}
+
+bool Frm_OneKey::eventFilter(QObject* o, QEvent* e) {
+  const int g = GridOf(o);
+  if (e->type() == QEvent::FocusIn && !mirroring_) {
+    if (g >= 0) {
+      core_.Grid_GotFocus(g);
+      Mirror();
+      Mod_KVT_Tree::ShowHelpForControl(grids_[static_cast<std::size_t>(g)]);
+    } else if (o == tabs_->tabBar()) {
+      core_.SSTab1_GotFocus();
+      Tags::Set(tabs_, QString::fromStdString(core_.TabTag));
+      Mod_KVT_Tree::ShowHelpForControl(tabs_);
+      Mirror();
+    } else if (o == ok_ || o == cancel_) {
+      core_.Command_GotFocus();
+      Mirror();
+    }
+  } else if (e->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (g >= 0 && IsEnter(key)) {
+      const QModelIndex i = grids_[static_cast<std::size_t>(g)]->currentIndex();
+      if (i.isValid()) core_.SetCurrentCell(g, i.row() + 1, i.column());
+      OpenCurrent(g);
+      return true;
+    }
+    if (IsEditor(o)) {
+      if (key->key() == Qt::Key_Escape) {
+        LeaveEditor(false);
+        return true;
+      }
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (IsEnter(key) && o != contact_)) {
+        LeaveEditor(true);
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}

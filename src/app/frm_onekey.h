@@ -1,0 +1,63 @@
+#pragma once
+// The dialog Frm_OneKey: analog quick calls, status messages and one-touch keys in three
+// grids ("MSHFlexGrid1_0" .. "_2") on the tabs of "SSTab1", over the headless Frm_OneKey_Core
+// (settings/one_touch_dialog.h). The in-cell editors ("ComboBox1_0" .. "_7", "ComboBox2",
+// "TextBox1", "Command_Contact") each sit in a frame of their own ("Frame_Combo1_k",
+// "Frame_Combo2", "Frame_Text1", "Frame_Command_Contact") laid over the cell being edited.
+// A double click or Enter opens a cell's editor; the focus reaching a grid, the tab strip, OK
+// or Cancel stores it; Enter in an editor goes back to the grid, Esc leaves it unstored.
+#include <QDialog>
+#include <array>
+
+#include "settings/one_touch_dialog.h"
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class OneKeyGridModel;
+
+class Frm_OneKey final : public QDialog {
+ public:
+  explicit Frm_OneKey(QWidget* parent = nullptr);
+
+  // Creates the dialog afresh on the live data and runs it modally.
+  static void ShowModal(QWidget* parent);
+
+  Frm_OneKey_Core& Core() { return core_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void Build();
+  void Mirror();
+  void PlaceFrames();
+  void SizeColumns();
+  QFrame* CellFrame(int g, const QString& name, QWidget* editor);
+  void OpenCurrent(int g);
+  // The editor is done: back to its grid (which stores it), or left unstored.
+  void LeaveEditor(bool store);
+  int GridOf(const QObject* o) const;
+  bool IsEditor(const QObject* o) const;
+
+  Frm_OneKey_Core core_;
+  QTabWidget* tabs_ = nullptr;
+  std::array<QTableView*, Frm_OneKey_Core::kGrids> grids_{};
+  std::array<OneKeyGridModel*, Frm_OneKey_Core::kGrids> models_{};
+  std::array<QComboBox*, 8> combo1_{};
+  std::array<QFrame*, 8> frameCombo1_{};
+  std::array<uint32_t, 8> rev1_{};
+  QComboBox* combo2_ = nullptr;
+  QFrame* frameCombo2_ = nullptr;
+  uint32_t rev2_ = 0;
+  QLineEdit* text1_ = nullptr;
+  QFrame* frameText1_ = nullptr;
+  QPushButton* contact_ = nullptr;
+  QFrame* frameContact_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  bool mirroring_ = false;
+};
