@@ -47,7 +47,10 @@ PicDialog::PicDialog(int dialogFlag, QWidget* parent) : QDialog(parent), flag_(d
   setObjectName(flag_ == 0 ? "Frm_Pic" : "Frm_Pic1");
   preview_ = new QLabel(this);
   preview_->setObjectName("Picture1");
-  preview_->setFixedSize(Mod_Pic::kPicWidth, Mod_Pic::kPicHeight);
+  // The radio's screen: black until a picture is there, framed so the area shows.
+  preview_->setStyleSheet("QLabel { background: black; border: 1px solid palette(mid); }");
+  preview_->setAlignment(Qt::AlignCenter);
+  preview_->setFixedSize(Mod_Pic::kPicWidth + 2, Mod_Pic::kPicHeight + 2);
   bar_ = new QProgressBar(this);
   bar_->setObjectName("ProgressBar1");
   bar_->setRange(0, 100);

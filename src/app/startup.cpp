@@ -144,6 +144,9 @@ frmMain* Main() {
   ToolCommands::Register(*w);
   w->Form_Load();
   w->show();
+  // The keyboard belongs to the program from the start, also on a desktop without a window
+  // manager to hand it over (a virtual X server): the menus' keys reach it at once.
+  w->activateWindow();
   return w;
 }
 
