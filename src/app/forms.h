@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <string>
 
+class QDialog;
+class QHBoxLayout;
 class QObject;
 class QWidget;
 
@@ -72,4 +74,7 @@ namespace AppForms {
 // What every dialog of the program runs when it opens: the font, then its quick-help node by
 // the window's tag (when it has one). Dialogs then set their own captions.
 void PrepareDialog(QWidget* dialog, const QString& helpTag = QString());
+// The row of a window that only closes: its button CommandClose at the right, the default
+// button, closing the window as accepted.
+QHBoxLayout* CloseRow(QDialog* dialog);
 }  // namespace AppForms

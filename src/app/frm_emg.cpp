@@ -106,13 +106,7 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
     QFormLayout* target = f.box >= 8 ? dealerForm : form;
     target->addRow(CaptionLabel(this, labelName, boxes_[f.box]), boxes_[f.box]);
   }
-  auto* close = new QPushButton(this);
-  close->setObjectName("CommandClose");
-  close->setDefault(true);
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(close);
+  QHBoxLayout* buttons = AppForms::CloseRow(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(dealer);
