@@ -4,7 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "image/comm.h"
 #include "image/production.h"
@@ -45,6 +49,20 @@ void BM_FactoryExportFullCodeplug(benchmark::State& state) {
       state.SkipWithError("the export failed");
       return;
     }
+  }
+  // The file as written: every line there, the first one counting the channels.
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> buf(4u << 20);
+  uint64_t lines = 0;
+  std::string head;
+  while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0) {
+    const auto n = static_cast<std::size_t>(in.gcount());
+    if (head.empty()) head.assign(buf.data(), std::min<std::size_t>(n, 16));
+    lines += static_cast<uint64_t>(std::count(buf.data(), buf.data() + n, '\n'));
+  }
+  if (lines != Mod_AutoTest::ProductionLineCount() || head.rfind("4002,10\r\n", 0) != 0) {
+    state.SkipWithError("the file is incomplete");
+    return;
   }
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
   state.counters["lines"] = static_cast<double>(Mod_AutoTest::ProductionLineCount());
