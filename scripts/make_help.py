@@ -50,6 +50,9 @@ CHILDREN = [
     ("ToolExport", "Export: writes lists to CSV list files, one per list type or all of them as a list set (.LST)."),
     ("HelpAbout", "About: program version and the communication log."),
     ("ViewAlarm", "Alarm settings: the analog and digital emergency alarm and the work-alone timer."),
+    ("ToolBootImage", "Boot picture: the picture the radio shows when it is switched on (160 x 128 pixels)."),
+    ("ToolStandbyBKPicture", "Standby picture: one of the two background pictures of the standby display."),
+    ("ToolFirmwareUpdate", "Firmware update: starts the firmware update tool of the program folder."),
 ]
 
 DIALOGS = [
@@ -181,6 +184,16 @@ DIALOGS = [
         ("LongtiMinMark", "Longitude in decimal degrees, 0 to 180."),
         ("Radius", "The fence's radius: 9 to 100000 metres, shown in metres or feet as the optional settings choose."),
     ]),
+    ("FrmImage", "Picture: open a picture (any size from 54 x 43 pixels; it is scaled to 160 x 128) or a .bin file, "
+     "then write it to the radio; or read the radio's picture and save it as a .bin file.", [
+        ("OpenImage", "Opens a picture file (.bmp, .jpg, .png) and converts it to the radio's format."),
+        ("OpenBin", "Opens a .bin picture file of 40,960 bytes as the radio keeps it."),
+        ("SaveBin", "Saves the picture shown as a .bin file."),
+        ("Read", "Reads this picture from the radio over the programming cable."),
+        ("Write", "Writes the picture shown into the radio."),
+    ]),
+    ("FrmLocalInformation", "Radio information: the serial number, dates and dealer data the radio keeps. "
+     "Read only."),
 ]
 
 # The controls of the alarm settings dialog, by their tags, inside the tags of their groups.

@@ -29,6 +29,8 @@
 #include "platform/paths.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
+#include "support/scratch_dir.h"
+#include "model/current_file.h"
 
 namespace {
 double Ms(const std::chrono::steady_clock::time_point& t0) {
@@ -95,6 +97,28 @@ int main(int argc, char** argv) {
     g->grab();
   }
   std::printf("scroll a database page in 50 jumps, painting each: %.1f ms\n", Ms(t));
+
+  // Save As and Open of the full codeplug from the File menu, each until the window is
+  // painted again (the file dialog answered at once).
+  {
+    TestSupport::ScratchDir dir;
+    const std::string path = dir / "full.rdt";
+    ui.files = {path};
+    t = std::chrono::steady_clock::now();
+    w->Action("mnuFileSaveAs")->trigger();
+    w->grab();
+    std::printf("File > Save As of a full codeplug: %.1f ms\n", Ms(t));
+    ui.files = {path};
+    t = std::chrono::steady_clock::now();
+    w->Action("mnuFileOpen")->trigger();
+    w->grab();
+    std::printf("File > Open of a full codeplug, grids shown: %.1f ms (%s)\n", Ms(t),
+                ModPreFile::CurFileName == path ? "opened" : "NOT OPENED");
+    ui.files = {path};
+    t = std::chrono::steady_clock::now();
+    w->Action("mnuFileSave")->trigger();
+    std::printf("File > Save over the same file: %.1f ms\n", Ms(t));
+  }
 
   // After a signalling editor's OK: every channel slot re-validated, then the channel grid
   // reset and painted.

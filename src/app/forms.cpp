@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFormLayout>
+#include <QDialog>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QWidget>
@@ -153,5 +156,15 @@ void PrepareDialog(QWidget* dialog, const QString& helpTag) {
   Mod_Font::SetFormFont(dialog);
   const QString tag = helpTag.isEmpty() ? Tags::Get(dialog) : helpTag;
   if (!tag.isEmpty()) Mod_KVT_Tree::ShowHelpForForm(tag.toStdString());
+}
+QHBoxLayout* CloseRow(QDialog* dialog) {
+  auto* close = new QPushButton(dialog);
+  close->setObjectName("CommandClose");
+  close->setDefault(true);
+  QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(close);
+  return row;
 }
 }  // namespace AppForms

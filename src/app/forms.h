@@ -12,6 +12,8 @@
 #include <string>
 
 class QFormLayout;
+class QDialog;
+class QHBoxLayout;
 class QObject;
 class QWidget;
 
@@ -76,4 +78,7 @@ void PrepareDialog(QWidget* dialog, const QString& helpTag = QString());
 // A column of option lists: right-aligned captions before their lists, the lists as wide as
 // the column, never wrapped below their captions (laid on `parent` when given).
 QFormLayout* NewListColumn(QWidget* parent = nullptr);
+// The row of a window that only closes: its button CommandClose at the right, the default
+// button, closing the window as accepted.
+QHBoxLayout* CloseRow(QDialog* dialog);
 }  // namespace AppForms

@@ -258,13 +258,7 @@ Frm_Conflict::Frm_Conflict(QWidget* parent) : QDialog(parent) {
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  auto* close = new QPushButton(this);
-  close->setObjectName("CommandClose");
-  close->setDefault(true);
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(close);
+  QHBoxLayout* buttons = AppForms::CloseRow(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_, 1);
   layout->addLayout(buttons);

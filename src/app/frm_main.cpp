@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/app_icons.h"
 #include "app/forms.h"
 #include "app/grid_model.h"
 #include "app/progress_window.h"
@@ -29,6 +30,7 @@
 #include "app/startup.h"
 #include "file/change_test.h"
 #include "file/container.h"
+#include "image/production.h"
 #include "link/progress.h"
 #include "link/serial_port.h"
 #include "lists/grid.h"
@@ -307,24 +309,17 @@ void frmMain::BuildMenus() {
 void frmMain::BuildToolbar() {
   toolbar_ = addToolBar("tbToolBar");
   toolbar_->setObjectName("tbToolBar");
-  QStyle* s = style();
-  const struct { const char* key; const char* menu; QStyle::StandardPixmap icon; int tip; } buttons[] = {
-      {"TNewFile", "mnuFileNew", QStyle::SP_FileIcon, 1001},
-      {"TOpenFile", "mnuFileOpen", QStyle::SP_DialogOpenButton, 1002},
-      {"TSaveFile", "mnuFileSave", QStyle::SP_DialogSaveButton, 1003},
-      {nullptr, nullptr, QStyle::SP_CustomBase, 0},
-      {"TCommRead", "mnuProRead", QStyle::SP_ArrowDown, 1041},
-      {"TCommPort", "MnuSetCom", QStyle::SP_ComputerIcon, 0},
-      {"TCommWrite", "MnuProWrite", QStyle::SP_ArrowUp, 1042},
-      {nullptr, nullptr, QStyle::SP_CustomBase, 0},
-      {"TAbout", "MnuHelpAbout", QStyle::SP_MessageBoxInformation, 1052}};
+  const struct { const char* key; const char* menu; int tip; } buttons[] = {
+      {"TNewFile", "mnuFileNew", 1001},   {"TOpenFile", "mnuFileOpen", 1002}, {"TSaveFile", "mnuFileSave", 1003},
+      {nullptr, nullptr, 0},              {"TCommRead", "mnuProRead", 1041},  {"TCommPort", "MnuSetCom", 0},
+      {"TCommWrite", "MnuProWrite", 1042}, {nullptr, nullptr, 0},             {"TAbout", "MnuHelpAbout", 1052}};
   for (const auto& b : buttons) {
     if (!b.key) {
       toolbar_->addSeparator();
       continue;
     }
     QAction* menuAction = Action(b.menu);
-    auto* a = toolbar_->addAction(s->standardIcon(b.icon), QString());
+    auto* a = toolbar_->addAction(AppIcons::Icon(b.key), QString());
     a->setObjectName(b.key);
     a->setEnabled(false);
     a->setProperty("tipWhenEnabled", b.tip);
@@ -333,11 +328,11 @@ void frmMain::BuildToolbar() {
   }
   QAction* sep = toolbar_->addSeparator();
   sep->setObjectName("TSeparator11");
-  QAction* up = toolbar_->addAction(s->standardIcon(QStyle::SP_ArrowUp), QString());
+  QAction* up = toolbar_->addAction(AppIcons::Icon("T_Up"), QString());
   up->setObjectName("T_Up");
   up->setToolTip("Up");
   up->setEnabled(false);
-  QAction* down = toolbar_->addAction(s->standardIcon(QStyle::SP_ArrowDown), QString());
+  QAction* down = toolbar_->addAction(AppIcons::Icon("T_Down"), QString());
   down->setObjectName("T_Down");
   down->setToolTip("Down");
   down->setEnabled(false);
@@ -391,7 +386,7 @@ void frmMain::OpenEditor(int kind, int row) {
 
 void frmMain::Form_Load() {
   Mod_Progress::ProgressShown = false;
-  Action("MnuHelpAutoTest")->setVisible(false);
+  Action("MnuHelpAutoTest")->setVisible(ModTestData::IsTestMode);
   if (ModTestData::IsChinaSoft) {
     for (const char* n : {"MnuToolIn", "MnuToolOut", "MnuToolMode"}) Action(n)->setVisible(false);
   } else {
@@ -452,6 +447,22 @@ QString frmMain::MainCaption() {
       .arg(kVersionRevision);
 }
 
+namespace {
+
+// A full database page shows the progress window while the grids take in their rows (one
+// phase per grid, one item per row); the grids are virtual, so the rows only are counted.
+constexpr int kProgressThreshold = 10000;
+void CountRefilledRows(int first, int last) {
+  Mod_Progress::InitShow_Progress();
+  for (int k = first; k <= last; ++k) Mod_Progress::AddShow_Progress(HvGrid::GridRows(k) - 1);
+  Mod_Progress::BeginShow_Progress(ModFunLang::GetLangText(30602, "OTHER"));
+  for (int k = first; k <= last; ++k)
+    for (int r = 1; r < HvGrid::GridRows(k); ++r) Mod_Progress::Next_Show_Progress_Item();
+  Mod_Progress::EndShow_Progress();
+}
+
+}  // namespace
+
 void frmMain::ShowListByData() {
   setWindowTitle(MainCaption());
   statusBar()->showMessage(QString::fromStdString(ModPreFile::CurFileName));
@@ -459,11 +470,13 @@ void frmMain::ShowListByData() {
     if (k == 17) models_[k]->InitLabels();
     models_[k]->Refill();
   }
+  if (GetShowPro_Main(-1, kProgressThreshold)) CountRefilledRows(0, HvGrid::kGridCount - 1);
 }
 
 void frmMain::ReShow_GridData(int kind) {
   if (kind < 0 || kind >= HvGrid::kGridCount) return;
   models_[kind]->Refill();
+  if (GetShowPro_Main(kind, kProgressThreshold)) CountRefilledRows(kind, kind);
 }
 
 bool frmMain::GetShowPro_Main(int kind, int threshold) {

@@ -250,6 +250,11 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   disclaimer->setText(Lang::Text(2100));
   description->setText(Lang::Text(2101));
   log_->setChecked(false);
+  // The three captions are the same in every language; the tips say in the user's language
+  // what they do.
+  log_->setToolTip(Lang::Text(99332));
+  show->setToolTip(Lang::Text(99333));
+  sysInfo->setToolTip(Lang::Text(99334));
 }
 
 void frmAbout::accept() {

@@ -6,10 +6,12 @@
 #include "app/forms.h"
 #include "app/frm_main.h"
 #include "app/radio_commands.h"
+#include "app/tool_commands.h"
 #include "app/qt_ui.h"
 #include "app/quick_help.h"
 #include "file/container.h"
 #include "image/comm_log.h"
+#include "image/production.h"
 #include "link/serial_port.h"
 #include "lists/grid_labels.h"
 #include "model/ctcss.h"
@@ -103,6 +105,8 @@ bool WriteMenuSwitches() {
 
 void StartUpData() {
   ModTestData::ReadSoftwareEdition();
+  ModTestData::ReadTestModeFlag();
+  Mod_AutoTest::InitFactoryExportFlags();
   Mod_Extended::LoadExtendedFlags();
   Mod_CTCSS::Init_CTCSS();
   Mod_Log::CommLogOn = 0;
@@ -137,8 +141,12 @@ frmMain* Main() {
   auto* w = new frmMain;
   EditorCommands::Register(*w);
   RadioCommands::Register(*w);
+  ToolCommands::Register(*w);
   w->Form_Load();
   w->show();
+  // The keyboard belongs to the program from the start, also on a desktop without a window
+  // manager to hand it over (a virtual X server): the menus' keys reach it at once.
+  w->activateWindow();
   return w;
 }
 

@@ -7,6 +7,7 @@
 #include "image/comm.h"
 #include "image/comm_log.h"
 #include "image/comm_text.h"
+#include "image/production.h"
 #include "lists/unique_names.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -151,6 +152,7 @@ void SetCommDataByChannel() {
       SetDataByChannel(ch, a);
       Mark(mark, a, kChannelEntrySize);
       Mark(mark, a + kChannelSecondPart, kChannelEntrySize);
+      if (mark && !Mod_AutoTest::IsNormalUse) Mod_AutoTest::AddProductionChannel(ch, 0, -1);
     }
   } catch (const std::exception&) {
     FailEncode("SetCommDataByChannelError");

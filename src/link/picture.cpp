@@ -71,6 +71,13 @@ std::size_t PicBitmap::PixelOffset(int x, int y) const {
 PicBitmap& PreviewOf(int dialogFlag) { return dialogFlag == 0 ? PicPreview : Pic1Preview; }
 bool& ReadyOf(int dialogFlag) { return dialogFlag == 0 ? PicReady : Pic1Ready; }
 
+std::array<uint8_t, kPicBytes>& PictureOf(int dialogFlag) {
+  static std::array<uint8_t, kPicBytes> pictures[2]{};
+  return pictures[dialogFlag == 0 ? 0 : 1];
+}
+
+void UseDialogPicture(int dialogFlag) { PicData = PictureOf(dialogFlag); }
+
 // ---- pixel arithmetic ----------------------------------------------------------------
 
 uint16_t Rgb565(uint8_t blue, uint8_t green, uint8_t red) {
@@ -138,6 +145,7 @@ ConvertResult ConvertToRadio(const PicBitmap& source, int dialogFlag) {
   }
 
   PicData = pic;
+  PictureOf(dialogFlag) = pic;
   PreviewOf(dialogFlag) = std::move(preview);
   ReadyOf(dialogFlag) = true;
   return ConvertResult::Ok;
@@ -168,6 +176,7 @@ void RadioToPic(int dialogFlag, int bitsPerPixel) {
       out[2] = static_cast<uint8_t>((v / 2048) * 8);
     }
   }
+  PictureOf(dialogFlag) = PicData;
   PreviewOf(dialogFlag) = std::move(preview);
   ReadyOf(dialogFlag) = true;
 }

@@ -57,6 +57,13 @@ extern bool Pic1Ready;
 // The preview and ready mark a dialog flag names.
 PicBitmap& PreviewOf(int dialogFlag);
 bool& ReadyOf(int dialogFlag);
+// The picture a dialog's preview shows, in the radio format: every conversion, .bin open and
+// read for the dialog sets it together with PicData. A dialog's write and .bin save take
+// this picture (UseDialogPicture), so they never send a picture the other dialog loaded
+// meanwhile.
+std::array<uint8_t, kPicBytes>& PictureOf(int dialogFlag);
+// PicData := the dialog's own picture (all zero before it had one).
+void UseDialogPicture(int dialogFlag);
 
 // Bits per pixel of the previews that RadioToPic draws (the display's layout).
 inline constexpr int kPreviewBitsPerPixel = 32;

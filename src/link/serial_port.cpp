@@ -74,6 +74,8 @@ int MsLeft(Clock::time_point deadline) {
 
 }  // namespace
 
+int (*OpenDeviceForTests)(const char* path, int flags) = nullptr;
+
 const std::string& LastError() { return g_lastError; }
 
 void RecordCommHandle(int handle) {
@@ -124,7 +126,8 @@ int OpenComm(const std::string& path) {
     SetError("no port selected");
     return 0;
   }
-  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int flags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+  int fd = OpenDeviceForTests ? OpenDeviceForTests(path.c_str(), flags) : ::open(path.c_str(), flags);
   if (fd < 0) {
     SetError(OpenFailureReason(path, errno));
     return 0;

@@ -28,6 +28,8 @@
 #include "app/radio_commands.h"
 #include "app/transfer_dialogs.h"
 #include "app_fixture.h"
+#include "modal_driver.h"
+#include "radio_windows_fixture.h"
 #include "file/change_test.h"
 #include "file/container.h"
 #include "model/conversions.h"
@@ -41,74 +43,11 @@ namespace {
 using link_test::Text;
 using TestSupport::SimRadio;
 
-// The scripted answers, with the windows kept alive while a transfer waits for the radio (as
-// the program's own interface does), so that the windows of a running transfer can be driven.
-class PumpingUI final : public UI::ScriptedUI {
- public:
-  void Yield() override {
-    ++yields;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-};
-
-// Answers the modal windows in the order they come up, each by its objectName.
-class Windows {
- public:
-  Windows() {
-    timer_.setInterval(2);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start();
-  }
-  void Then(const char* name, std::function<void(QWidget*)> act) { steps_.push_back({name, std::move(act)}); }
-  bool Done() const { return steps_.empty(); }
-  std::string Pending() const { return steps_.empty() ? std::string() : steps_.front().name; }
-
- private:
-  struct Step {
-    std::string name;
-    std::function<void(QWidget*)> act;
-  };
-  void Poll() {
-    QWidget* m = QApplication::activeModalWidget();
-    if (!m || !m->isVisible()) {
-      unexpected_ = nullptr;
-      return;
-    }
-    for (auto it = steps_.begin(); it != steps_.end(); ++it) {
-      if (m->objectName().toStdString() != it->name) continue;
-      auto act = std::move(it->act);
-      steps_.erase(it);
-      unexpected_ = nullptr;
-      // Run outside this timer's own signal, so that a window the step opens is answered
-      // too (a timer does not fire again while its signal is being handled).
-      QTimer::singleShot(0, m, [act = std::move(act), m] { act(m); });
-      return;
-    }
-    // A window nobody expected would wait for ever: it fails the test and is closed.
-    if (m->objectName() == "FrmProgress") return;
-    if (m != unexpected_) {
-      unexpected_ = m;
-      since_.start();
-    } else if (since_.elapsed() > 3000) {
-      ADD_FAILURE() << "unexpected window " << m->objectName().toStdString();
-      unexpected_ = nullptr;
-      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
-    }
-  }
-  QWidget* unexpected_ = nullptr;
-  QElapsedTimer since_;
-  QTimer timer_;
-  std::deque<Step> steps_;
-};
-
-template <typename T>
-T* Find(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromUtf8(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void Click(QWidget* w, const char* name) { Find<QPushButton>(w, name)->click(); }
+using AppTest::Click;
+using AppTest::Find;
+using AppTest::PumpingUI;
+using AppTest::Windows;
+using AppTest::RadioWindowsTest;
 
 // The parts of two data sets that differ, for the failure message.
 std::string Differences(const CodeplugData& a, const CodeplugData& b) {
@@ -126,86 +65,6 @@ std::string Differences(const CodeplugData& a, const CodeplugData& b) {
 #undef HV_CMP
   return out;
 }
-
-class RadioWindowsTest : public AppTest::WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_TRUE(sim_.IsOpen());
-    ModTestData::IsChinaSoft = false;
-    Mod_basComm::CommPortNo.clear();
-    Mod_basComm::CommPortHandle = 0;
-    Mod_basComm::CommPortOpen = false;
-    Mod_basComm::SetTimeoutsForTests(60, 0, 150);
-    Mod_Log::CommLogOn = 0;
-    Mod_Log::Log_Clear();
-    ModFun_Pro::CommType = 0;
-    ModPassWord::TypedPassword.clear();
-    ModComm::CommObjSel[0] = 0;
-    ModComm::CommObjSel[1] = 1;
-    FrmComSet::PortLister = [] { return std::vector<std::string>{}; };
-    FrmComSet::TypedPorts.clear();
-    FrmModel::MaintenanceUnlocked = false;
-    link_test::ResetImage();
-    link_test::LoadRadioWith(sim_, ui_);
-    // What the radio holds, as a read from it gives it.
-    radio_ = link_test::DecodeFromNewCodeplug([this] { sim_.CopyTo(ModComm::CommData()); }, 0, 1);
-    link_test::ResetImage();
-    link_test::ResetLiveData();
-    ModPreFile::CurFileName = ModPreFile::NewFileName;
-    ModPreFile::IsNewFile = -1;
-    ModPreFile::GetCurAllData();
-    w_ = std::make_unique<frmMain>();
-    RadioCommands::Register(*w_);
-    w_->Form_Load();
-    w_->show();
-    ui_.Clear();
-  }
-  void TearDown() override {
-    w_.reset();
-    Mod_basComm::CloseComm();
-    Mod_basComm::SetTimeoutsForTests(-1, 0, 0);
-    Mod_Log::CommLogOn = 0;
-    FrmComSet::PortLister = [] { return ModSetComm2::ListPorts(); };
-    WindowTest::TearDown();
-  }
-
-  void Run(const char* action) { w_->Action(action)->trigger(); }
-  QString Cell(int kind, int row, int col) const {
-    return w_->Model(kind)->data(w_->Model(kind)->index(row - 1, col - 1), Qt::DisplayRole).toString();
-  }
-  void Key(int kind, int row, int key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
-    QTableView* g = w_->Grid(kind);
-    g->setCurrentIndex(g->model()->index(row - 1, 0));
-    QKeyEvent press(QEvent::KeyPress, key, mods);
-    QCoreApplication::sendEvent(g, &press);
-  }
-  // The port chosen in the port window, by typing the device's path.
-  void ChoosePort(const std::string& path) {
-    windows_.Then("FrmComSet", [path](QWidget* d) {
-      Find<QComboBox>(d, "ComboBox1")->setEditText(QString::fromStdString(path));
-      Click(d, "CommandOK");
-    });
-    Run("MnuSetCom");
-  }
-  // A read with the objects as they stand; `during` runs while the progress window is up.
-  void Read(std::function<void(QWidget*)> during = nullptr) {
-    windows_.Then("Frm_Comm_Obj", [](QWidget* d) { Click(d, "CommandOK"); });
-    windows_.Then("FrmProgress", [this, during](QWidget* d) {
-      progressCaption_ = d->windowTitle();
-      if (during) during(d);
-    });
-    Run("mnuProRead");
-  }
-
-  PumpingUI ui_;  // answers in place of the fixture's own
-  TestSupport::LCIDGuard english_{"409"};
-  SimRadio sim_;
-  Windows windows_;
-  std::unique_ptr<CodeplugSnapshot> radio_;
-  std::unique_ptr<frmMain> w_;
-  QString progressCaption_;
-};
 
 // ---- the main job -----------------------------------------------------------------------
 

@@ -1,0 +1,193 @@
+#include "app/app_icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <functional>
+
+namespace AppIcons {
+
+namespace {
+
+const QColor kOutline(0x37, 0x47, 0x4F);
+const QColor kBlue(0x1E, 0x88, 0xE5);
+const QColor kGreen(0x43, 0xA0, 0x47);
+const QColor kOrange(0xFB, 0x8C, 0x00);
+const QColor kFolder(0xFF, 0xC1, 0x07);
+const QColor kPaper(0xFF, 0xFF, 0xFF);
+
+using Painter = std::function<void(QPainter&)>;
+
+// Draws on a 24 x 24 design grid at the pixmap's size.
+QPixmap Render(int size, const Painter& draw, bool disabled) {
+  QPixmap pm(size, size);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 24.0, size / 24.0);
+  if (disabled) p.setOpacity(0.35);
+  draw(p);
+  return pm;
+}
+
+QPen Line(qreal w = 1.5) { return QPen(kOutline, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// A vertical arrow in the accent colour, its tip at (x, tipY), pointing down or up.
+void Arrow(QPainter& p, qreal x, qreal tipY, bool down, const QColor& c) {
+  const qreal d = down ? -1 : 1;
+  QPainterPath a;
+  a.moveTo(x, tipY);
+  a.lineTo(x - 4.5, tipY + d * 5);
+  a.lineTo(x - 1.8, tipY + d * 5);
+  a.lineTo(x - 1.8, tipY + d * 10);
+  a.lineTo(x + 1.8, tipY + d * 10);
+  a.lineTo(x + 1.8, tipY + d * 5);
+  a.lineTo(x + 4.5, tipY + d * 5);
+  a.closeSubpath();
+  p.setPen(QPen(c.darker(130), 1.0));
+  p.setBrush(c);
+  p.drawPath(a);
+}
+
+// A hand-held radio at the left: body, display, keypad and antenna.
+void Radio(QPainter& p) {
+  p.setPen(Line());
+  p.setBrush(QColor(0xEC, 0xEF, 0xF1));
+  p.drawRoundedRect(QRectF(3, 7, 10, 15), 2, 2);
+  p.drawLine(QPointF(5.5, 7), QPointF(5.5, 2));
+  p.setBrush(kBlue.lighter(150));
+  p.drawRect(QRectF(5, 9.5, 6, 4));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kOutline);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c) p.drawEllipse(QPointF(5.5 + c * 2.5, 16.5 + r * 2.5), 0.8, 0.8);
+}
+
+Painter DrawingOf(const QString& key) {
+  if (key == "TNewFile")
+    return [](QPainter& p) {
+      QPainterPath page;
+      page.moveTo(5, 2.5);
+      page.lineTo(14.5, 2.5);
+      page.lineTo(19.5, 7.5);
+      page.lineTo(19.5, 21.5);
+      page.lineTo(5, 21.5);
+      page.closeSubpath();
+      p.setPen(Line());
+      p.setBrush(kPaper);
+      p.drawPath(page);
+      p.drawPolyline(QPolygonF({QPointF(14.5, 2.5), QPointF(14.5, 7.5), QPointF(19.5, 7.5)}));
+      p.setPen(QPen(kGreen, 2.2, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(12, 11.5), QPointF(12, 18.5));
+      p.drawLine(QPointF(8.5, 15), QPointF(15.5, 15));
+    };
+  if (key == "TOpenFile")
+    return [](QPainter& p) {
+      p.setPen(Line());
+      p.setBrush(kFolder.darker(115));
+      QPainterPath back;
+      back.moveTo(2.5, 19.5);
+      back.lineTo(2.5, 5);
+      back.lineTo(8.5, 5);
+      back.lineTo(10.5, 7.5);
+      back.lineTo(19, 7.5);
+      back.lineTo(19, 10);
+      back.lineTo(2.5, 19.5);
+      p.drawPath(back);
+      QPainterPath front;
+      front.moveTo(2.5, 19.5);
+      front.lineTo(6.5, 10.5);
+      front.lineTo(22, 10.5);
+      front.lineTo(18, 19.5);
+      front.closeSubpath();
+      p.setBrush(kFolder);
+      p.drawPath(front);
+    };
+  if (key == "TSaveFile")
+    return [](QPainter& p) {
+      p.setPen(Line());
+      p.setBrush(kBlue);
+      QPainterPath disk;
+      disk.moveTo(3, 3);
+      disk.lineTo(18, 3);
+      disk.lineTo(21, 6);
+      disk.lineTo(21, 21);
+      disk.lineTo(3, 21);
+      disk.closeSubpath();
+      p.drawPath(disk);
+      p.setBrush(kPaper);
+      p.drawRect(QRectF(6.5, 3, 10, 6));
+      p.setBrush(kOutline);
+      p.drawRect(QRectF(13, 4.2, 2, 3.5));
+      p.setBrush(kPaper);
+      p.drawRoundedRect(QRectF(6, 12.5, 12, 8.5), 1, 1);
+    };
+  if (key == "TCommRead")
+    return [](QPainter& p) {
+      Radio(p);
+      Arrow(p, 18.5, 21, true, kGreen);
+    };
+  if (key == "TCommWrite")
+    return [](QPainter& p) {
+      Radio(p);
+      Arrow(p, 18.5, 5, false, kOrange);
+    };
+  if (key == "TCommPort")
+    return [](QPainter& p) {
+      // A serial plug with its cable.
+      p.setPen(Line());
+      p.setBrush(QColor(0xB0, 0xBE, 0xC5));
+      QPainterPath shell;
+      shell.moveTo(2.5, 6);
+      shell.lineTo(21.5, 6);
+      shell.lineTo(19, 15);
+      shell.lineTo(5, 15);
+      shell.closeSubpath();
+      p.drawPath(shell);
+      p.setPen(Qt::NoPen);
+      p.setBrush(kOutline);
+      for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(6 + i * 3, 9), 0.9, 0.9);
+      for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(7.5 + i * 3, 12), 0.9, 0.9);
+      p.setPen(QPen(kBlue, 2.2, Qt::SolidLine, Qt::RoundCap));
+      p.setBrush(Qt::NoBrush);
+      QPainterPath cable;
+      cable.moveTo(12, 15);
+      cable.cubicTo(12, 20, 17, 18, 19, 22);
+      p.drawPath(cable);
+    };
+  if (key == "TAbout")
+    return [](QPainter& p) {
+      p.setPen(QPen(kBlue.darker(130), 1.2));
+      p.setBrush(kBlue);
+      p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+      p.setPen(Qt::NoPen);
+      p.setBrush(kPaper);
+      p.drawEllipse(QPointF(12, 7.2), 1.6, 1.6);
+      p.drawRoundedRect(QRectF(10.6, 10, 2.8, 8.5), 1, 1);
+    };
+  if (key == "T_Up" || key == "T_Down")
+    return [down = key == "T_Down"](QPainter& p) {
+      p.setPen(QPen(kBlue, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setBrush(Qt::NoBrush);
+      const qreal d = down ? 1 : -1;
+      p.drawPolyline(QPolygonF({QPointF(5, 12 - d * 4), QPointF(12, 12 + d * 3), QPointF(19, 12 - d * 4)}));
+      p.setPen(QPen(kOutline, 1.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(6, down ? 20 : 4), QPointF(18, down ? 20 : 4));
+    };
+  return {};
+}
+
+}  // namespace
+
+QIcon Icon(const QString& key) {
+  const Painter draw = DrawingOf(key);
+  if (!draw) return {};
+  QIcon icon;
+  for (int size : {16, 24, 32, 48}) {
+    icon.addPixmap(Render(size, draw, false), QIcon::Normal);
+    icon.addPixmap(Render(size, draw, true), QIcon::Disabled);
+  }
+  return icon;
+}
+
+}  // namespace AppIcons
