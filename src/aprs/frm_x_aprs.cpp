@@ -187,7 +187,7 @@ void frm_x_aprs::cmdSave_Click() {
   d.confirmOverwrite = false;  // an existing file is simply replaced
   d.filter = kDatFilter;
   d.title = T(31004);
-  const auto path = UI::ChooseFile(d);
+  const auto path = UI::Current().ChooseFile(d);
   std::string why;
   if (!path || !AprsInfoFile::Save(*path, &why)) {
     UI::MsgBox(T(99113) + (path ? "\n" + *path + ": " + why : std::string()));
@@ -200,7 +200,7 @@ void frm_x_aprs::cmdLoad_Click() {
   UI::FileDialog d;
   d.filter = kDatFilter;
   d.title = T(31005);
-  const auto path = UI::ChooseFile(d);
+  const auto path = UI::Current().ChooseFile(d);
   std::string why;
   if (!path || !AprsInfoFile::Load(*path, &why)) {
     UI::MsgBox(T(99113) + (path ? "\n" + *path + ": " + why : std::string()));
@@ -214,7 +214,7 @@ void frm_x_aprs::cmdCommand2_Click() {
   d.save = true;
   d.filter = kCsvFilter;
   d.title = "Export";
-  const auto path = UI::ChooseFile(d);
+  const auto path = UI::Current().ChooseFile(d);
   if (!path) return;  // a cancel stays silent
   std::string why;
   if (!AprsGrids::ExportCsv(grids_, *path, &why)) UI::MsgBox(T(99113) + "\n" + *path + ": " + why);

@@ -20,6 +20,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/default_channel.h"
+#include "model/current_file.h"
 #include "model/prefile.h"
 #include "platform/paths.h"
 #include "support/sim_aprs.h"
@@ -95,6 +96,18 @@ class AprsWindowsTest : public EditorWindowTest {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(edit, &out);
   }
+  static APRS_Information Cleaned(APRS_Information a) {
+    auto clean = [](auto& f) { f.Set(std::u16string_view(ModShowFreFun::RTrimNul(f.raw()))); };
+    clean(a.DestAdd);
+    clean(a.SourceAdd);
+    clean(a.GateAdd);
+    clean(a.GpsTable);
+    clean(a.GpsIcon);
+    clean(a.AprsTxText);
+    clean(a.PathExt);
+    for (auto& e : a.DigiAprsList) clean(e.CallSign);
+    return a;
+  }
   static std::string HighUnitKey() {
     Ini::ClearCache();
     return Ini::GetString("language", "highunit", "", Mod_basComm::MySetupWritePath(), 16);
@@ -129,7 +142,8 @@ TEST_F(AprsWindowsTest, EditorFromTheTreeGivesBackTheRecordAndSurvivesReopening)
   ModInitData::InitAllData();
   ModPreFile::CurFileName = path;
   ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0);
-  EXPECT_TRUE(Data.AprsData == before);
+  // The file keeps an empty text as zero bytes: texts are compared cleaned.
+  EXPECT_TRUE(Cleaned(Data.AprsData) == Cleaned(before));
 }
 
 TEST_F(AprsWindowsTest, CancelKeepsOnlyTheImmediateStores) {
@@ -267,10 +281,21 @@ TEST_F(AprsViewerWindowTest, ClosingDuringADownloadClosesThePort) {
   for (int i = 0; i < 40; ++i) many.push_back(SimAprs::Analog("A", 0, 1, "x"));
   aprs_.SetLists(many, {});
   OpenViewer([this](QWidget* d) {
+    // Closed from inside the running download, as a person would.
+    bool sawRunning = false, saveEnabled = true;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!ModCommFun::AprsMode || sawRunning) return;
+      sawRunning = true;
+      saveEnabled = Find<QPushButton>(d, "cmdSave")->isEnabled();
+      d->close();
+    });
+    poll.start();
     Find<QPushButton>(d, "cmdCommand1")->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ModCommFun::AprsMode; }, 5000));
-    EXPECT_FALSE(Find<QPushButton>(d, "cmdSave")->isEnabled());
-    d->close();
+    EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }, 10000));
+    EXPECT_TRUE(sawRunning);
+    EXPECT_FALSE(saveEnabled);
   });
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
   EXPECT_FALSE(ModCommFun::AprsMode);

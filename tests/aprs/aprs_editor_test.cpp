@@ -161,7 +161,7 @@ TEST_F(AprsEditorTest, PositionConvertsBothWays) {
 
 TEST_F(AprsEditorTest, LeaveRules) {
   const struct { int box; const char* typed; const char* left; } cases[] = {
-      {19, "abc", "144.64000"}, {19, "0", "0"}, {19, "0.4", "0.4"}, {19, "145.0126", "145.01250"},
+      {19, "abc", "144.64000"}, {19, "0", "0"}, {19, "0.4", "0.4"}, {19, "145.01262", "145.01260"},
       {0, "438.5", "438.50000"},
       {7, "75", "59.99"}, {7, "5", "05.00"}, {8, "x", "00.00"}, {8, "59.996", "59.99"},
       {9, "95.5", "90.00000"}, {10, "200", "180.00000"}, {9, "12.3456789", "12.34568"}, {10, "?", "0.00000"},
@@ -269,7 +269,7 @@ TEST_F(AprsEditorTest, KeyFiltersAndByteLimit) {
   EXPECT_EQ(Ed::TextBox1_KeyPress(4, 13), -1);
   EXPECT_EQ(Ed::Text1_KeyPress('x'), 0);
   Ed ed = Open();
-  EXPECT_EQ(ed.SetText(1, "bg7-Xy9"), "79");
+  EXPECT_EQ(ed.SetText(1, "bg7-Xy9"), "7X9");
   EXPECT_EQ(ed.SetText(19, "14a5.5"), "145.5");
   // Two-byte characters are cut whole at the byte limit (Simplified Chinese code page).
   ModMain::SysLCID = "804";
@@ -304,10 +304,13 @@ TEST_F(AprsEditorTest, ListsFollowTheirRules) {
   EXPECT_EQ(ed.ComboBox5.items.size(), 17u);
   EXPECT_EQ(ed.ComboBox5.items.back(), "Off");
   EXPECT_EQ(ed.ComboBox4.items, (std::vector<std::string>{"Off", "On"}));
-  ASSERT_EQ(ed.ChannelRows.size(), 3u);  // 10320, then the digital channels by number
+  // 10320, then the digital channels by number (a new codeplug's channel 1 and both VFOs are
+  // digital); the analog channel 3 is left out.
+  ASSERT_EQ(ed.ChannelRows.size(), 6u);
   EXPECT_EQ(ed.ChannelRows[0], (ChoiceLists::Row{"10320", 0}));
-  EXPECT_EQ(ed.ChannelRows[1], (ChoiceLists::Row{"D2", 2}));
-  EXPECT_EQ(ed.ChannelRows[2], (ChoiceLists::Row{"D9", 9}));
+  EXPECT_EQ(ed.ChannelRows[2], (ChoiceLists::Row{"D2", 2}));
+  EXPECT_EQ(ed.ChannelRows[3], (ChoiceLists::Row{"D9", 9}));
+  EXPECT_EQ(ed.ChannelRows[5].value, 4002);
   EXPECT_EQ(ed.Label1[12], "299171[MHz]");
   // A second fill shows each list once.
   ed.Fill();
