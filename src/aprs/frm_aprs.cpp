@@ -403,7 +403,10 @@ void Frm_APRS::Build() {
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
   grid_->horizontalHeader()->setMinimumHeight(33);  // 500 twips
-  for (int c = 0; c < Frm_APRS_Core::kGridCols; ++c) grid_->setColumnWidth(c, std::array{33, 67, 100, 67}[static_cast<std::size_t>(c)]);
+  for (int c = 0; c < Frm_APRS_Core::kGridCols; ++c)
+    grid_->setColumnWidth(c, std::max(std::array{33, 67, 100, 67}[static_cast<std::size_t>(c)],
+                                       grid_->fontMetrics().horizontalAdvance(Q(ed_.Grid[0][static_cast<std::size_t>(c)])) + 16));
+  grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->setTabKeyNavigation(false);
   grid_->setMinimumHeight(200);
   grid_->installEventFilter(this);
