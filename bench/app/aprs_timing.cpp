@@ -1,0 +1,81 @@
+// Times the APRS windows offscreen: the settings editor over 4,000 digital channels created,
+// shown and painted, then its OK; the information viewer's grids refilled from full lists
+// and painted. The best and the slowest of ten. Run it optimised:
+//   cmake --build build/release --target hv_aprs_timing && build/release/bench/hv_aprs_timing
+// (QT_QPA_PLATFORM=offscreen without a screen). Prints milliseconds.
+#include <QApplication>
+#include <QPixmap>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "aprs/frm_aprs.h"
+#include "aprs/frm_x_aprs.h"
+#include "model/codeplug.h"
+#include "model/init_data.h"
+#include "model/model_identity.h"
+#include "platform/paths.h"
+
+namespace {
+
+// `prepare` runs before each timed step, untimed.
+void Time(const char* what, const std::function<void()>& step, const std::function<void()>& prepare = {}) {
+  double best = 1e9, worst = 0;
+  for (int k = 0; k < 10; ++k) {
+    if (prepare) prepare();
+    const auto t0 = std::chrono::steady_clock::now();
+    step();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    best = std::min(best, ms);
+    worst = std::max(worst, ms);
+  }
+  std::printf("%s: best %.1f ms, slowest %.1f ms\n", what, best, worst);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
+  ModMain::InitModelIdentity();
+  ModInitData::InitAllData();
+  for (std::size_t i = 0; i < 4000; ++i) {
+    ChannelData& ch = Data.CHs[i];
+    ch.ID = static_cast<int16_t>(i + 1);
+    ch.Valid = 1;
+    ch.Type = 1;
+    ch.Name.Set(std::string_view("Digital " + std::to_string(i + 1)));
+  }
+  Data.AprsData.DigiUpChan = {1, 500, 1000, 2000, 3000, 3500, 3999, 4000};
+  Time("APRS settings created and painted", [] {
+    Frm_APRS dlg;
+    dlg.show();
+    QPixmap p = dlg.grab();
+    dlg.hide();
+  });
+  std::unique_ptr<Frm_APRS> dlg;
+  Time("APRS settings OK", [&dlg] { dlg->Rules().CommandOK_Click(); }, [&dlg] {
+    dlg.reset();
+    dlg = std::make_unique<Frm_APRS>();
+  });
+  dlg.reset();
+  for (int i = 0; i < ModAprs::kAprsSlots; ++i) {
+    AprsPacketRecord& p = ModAprs::AprsPacketList[static_cast<std::size_t>(i)];
+    p.Valid = 1;
+    p.Kind = static_cast<int16_t>(i % 5 == 0 ? 4 : 2);
+    p.CallSign.Set(std::string_view("DL1ABC"));
+    p.Text.Set(std::string_view("A report text"));
+    ModAprs::AprsWeatherList[static_cast<std::size_t>(i)].CallSign.Set(std::string_view("WX7"));
+  }
+  frm_x_aprs viewer;
+  viewer.show();
+  Time("APRS information grids refilled and painted", [&viewer] {
+    ModAprs::AprsPacketCount = ModAprs::kAprsSlots;
+    ModAprs::AprsWeatherCount = ModAprs::kAprsSlots;
+    viewer.initgrid();
+    QPixmap p = viewer.grab();
+  });
+  return 0;
+}
