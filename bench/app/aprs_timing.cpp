@@ -13,6 +13,7 @@
 
 #include "aprs/frm_aprs.h"
 #include "aprs/frm_x_aprs.h"
+#include "aprs_bench_data.h"
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
@@ -39,16 +40,7 @@ void Time(const char* what, const std::function<void()>& step, const std::functi
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
-  ModMain::InitModelIdentity();
-  ModInitData::InitAllData();
-  for (std::size_t i = 0; i < 4000; ++i) {
-    ChannelData& ch = Data.CHs[i];
-    ch.ID = static_cast<int16_t>(i + 1);
-    ch.Valid = 1;
-    ch.Type = 1;
-    ch.Name.Set(std::string_view("Digital " + std::to_string(i + 1)));
-  }
-  Data.AprsData.DigiUpChan = {1, 500, 1000, 2000, 3000, 3500, 3999, 4000};
+  AprsBench::DigitalChannels();
   Time("APRS settings created and painted", [] {
     Frm_APRS dlg;
     dlg.show();
