@@ -17,7 +17,13 @@
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "link/aprs_download.h"
+#include "link/serial_port.h"
+#include "link/transfer.h"
 #include "platform/paths.h"
+#include "support/scripted_ui.h"
+#include "support/sim_aprs.h"
+#include "support/sim_radio.h"
 
 namespace {
 
@@ -69,5 +75,31 @@ int main(int argc, char** argv) {
     viewer.initgrid();
     QPixmap p = viewer.grab();
   });
+
+  // A full download (513 analog and 513 digital reports) from the simulated radio, the
+  // window repainting between the reads as the program's own interface lets it.
+  struct PumpingUI final : UI::ScriptedUI {
+    void Yield() override { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); }
+  } ui;
+  TestSupport::SimRadio sim;
+  TestSupport::SimAprs aprs(sim);
+  sim.SetRecording(false);
+  std::vector<TestSupport::SimAprs::Report> analog, digital;
+  for (int i = 0; i < ModAprs::kAprsSlots; ++i) {
+    analog.push_back(TestSupport::SimAprs::Analog("DL1ABC", 1, static_cast<uint8_t>(i % 8), "!4903.50N/07201.75W>"));
+    digital.push_back(TestSupport::SimAprs::Digital(0x12345, 1500, 90, "$GPRMC,123519,A,4807.038,N,01131.000,E"));
+  }
+  aprs.SetLists(analog, digital);
+  Mod_basComm::CommPortNo = sim.Path();
+  const auto t0 = std::chrono::steady_clock::now();
+  ModFun_Pro::CommType = 1;
+  if (ModCommFun::OpenAprsCommPort()) {
+    ModCommFun::ResetAprsDownload();
+    ModCommFun::AprsMode = true;
+    ModCommFun::SendAprsOnlineCommand();
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("APRS information download of %d + %d reports: %.0f ms (%s)\n", ModAprs::kAprsSlots,
+              ModAprs::kAprsSlots, ms, ui.Texts().empty() ? "no message" : ui.Texts().back().c_str());
   return 0;
 }
