@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -93,14 +94,8 @@ frm_x_aprs::frm_x_aprs(QWidget* parent) : QDialog(parent) {
   buttons->addStretch(1);
   root->addLayout(buttons);
   // The form's tab order: download, the tabs, save, load, quit, the grids, export.
-  setTabOrder(download_, tab_);
-  setTabOrder(tab_, save_);
-  setTabOrder(save_, load_);
-  setTabOrder(load_, quit_);
-  setTabOrder(quit_, views_[0]);
-  setTabOrder(views_[0], views_[1]);
-  setTabOrder(views_[1], export_);
-  setTabOrder(export_, views_[2]);
+  QWidget* chain[] = {download_, tab_->findChild<QTabBar*>(), save_, load_, quit_, views_[0], views_[1], export_, views_[2]};
+  for (std::size_t k = 1; k < std::size(chain); ++k) setTabOrder(chain[k - 1], chain[k]);
 
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer_Comm");
@@ -120,6 +115,7 @@ frm_x_aprs::frm_x_aprs(QWidget* parent) : QDialog(parent) {
   initgrid();
   ModCommFun::SetAprsGridHook([this] { initgrid(); });
   resize(Px(12120), Px(7125));
+  download_->setFocus();  // first in the form's tab order
 }
 
 frm_x_aprs::~frm_x_aprs() {

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <set>
 
 #include "app/app_fixture.h"
 #include "file/container.h"
@@ -202,6 +203,39 @@ TEST_F(AprsWindowsTest, SwitchesHideAndDisableButKeepValues) {
   OpenEditor([](QWidget* d) {
     EXPECT_TRUE(Find<QComboBox>(d, "ComboBox1_8")->isEnabled());
     Find<QPushButton>(d, "CommandCANCEL")->click();
+  });
+}
+
+// Every control a person edits is reached by Tab, in the editor and in the viewer.
+TEST_F(AprsWindowsTest, EveryControlIsReachedByTab) {
+  Mod_Extended::ExtendedFlags[5] = 1;
+  Mod_Extended::ExtendedFlags[9] = 1;
+  Data.AprsData.FixPoinsion = 1;  // the position block enabled
+  auto walk = [](QWidget* d) {
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    std::set<QWidget*> seen;
+    for (int i = 0; i < 200; ++i) {
+      QWidget* f = QApplication::focusWidget();
+      if (f) seen.insert(qobject_cast<QTabBar*>(f) ? f->parentWidget() : f);
+      QTest::keyClick(f ? f : d, Qt::Key_Tab);
+    }
+    std::vector<std::string> missed;
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+                           qobject_cast<QPushButton*>(w) || qobject_cast<QTableView*>(w);
+      if (control && w->isVisibleTo(d) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !seen.count(w))
+        missed.push_back(w->objectName().toStdString());
+    }
+    return missed;
+  };
+  OpenEditor([&](QWidget* d) {
+    EXPECT_EQ(walk(d), std::vector<std::string>{});
+    Find<QPushButton>(d, "CommandCANCEL")->click();
+  });
+  WithModal([this] { w_->Action("MnuToolAprs")->trigger(); }, [&](QWidget* d) {
+    EXPECT_EQ(walk(d), std::vector<std::string>{});
+    Find<QPushButton>(d, "cmdQuit")->click();
   });
 }
 
