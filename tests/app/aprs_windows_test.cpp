@@ -14,6 +14,7 @@
 #include <set>
 
 #include "app/app_fixture.h"
+#include "app/radio_commands.h"
 #include "file/container.h"
 #include "link/aprs_download.h"
 #include "link/serial_port.h"
@@ -290,6 +291,9 @@ TEST_F(AprsViewerWindowTest, DownloadFillsTheGridsAndAFailureKeepsThem) {
     QTest::qWait(20);
     EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Read Aprs Information Success!"});
     EXPECT_TRUE(Find<QPushButton>(d, "cmdSave")->isEnabled());
+    // CommType stays 1, yet no transfer counts as running.
+    EXPECT_EQ(ModFun_Pro::CommType, 1);
+    EXPECT_FALSE(RadioCommands::TransferActive());
     ASSERT_EQ(Rows(d, 0), 1);
     EXPECT_EQ(Cell(d, 0, 0, 1), "OE3XYZ-0");
     EXPECT_EQ(Cell(d, 0, 0, 13), ":DL1ABC   :Hello");

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 
 #include "aprs/core/aprs_grids.h"
 #include "aprs/core/aprs_info_file.h"
@@ -149,15 +148,22 @@ TEST_F(AprsViewerTest, DamagedFilesAreRefusedAndChangeNothing) {
   EXPECT_TRUE(AprsInfoFile::Load(Write("full.dat", TestSupport::AprsDatBytes(513, 513, {}, {}))));
 }
 
-TEST_F(AprsViewerTest, SaveToAnUnwritableFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  const std::string path = Write("old.dat", {1, 2, 3});
-  std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+TEST_F(AprsViewerTest, FailedWritesSaySoAndKeepWhatWasThere) {
+  const std::string file = Write("plain", {1, 2, 3});
+  const std::string inside = file + "/x.dat";  // a folder that is a file
+  AprsGrids::Grids g;
+  g.Build();
   std::string why;
-  EXPECT_FALSE(AprsInfoFile::Save(path, &why));
+  EXPECT_FALSE(AprsInfoFile::Save(inside, &why));
   EXPECT_FALSE(why.empty());
-  std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-  EXPECT_EQ(Read(path), (std::vector<uint8_t>{1, 2, 3}));
+  why.clear();
+  EXPECT_FALSE(AprsGrids::ExportCsv(g, inside, &why));
+  EXPECT_FALSE(why.empty());
+  // A target that cannot be replaced stays as it was.
+  std::filesystem::create_directories(dir_ / "taken.dat" / "sub");
+  EXPECT_FALSE(AprsInfoFile::Save((dir_ / "taken.dat").string()));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "taken.dat" / "sub"));
+  EXPECT_EQ(Read(file), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST_F(AprsViewerTest, CellTexts) {
