@@ -194,6 +194,11 @@ DIALOGS = [
     ]),
     ("FrmLocalInformation", "Radio information: the serial number, dates and dealer data the radio keeps. "
      "Read only."),
+    ("Frm_APRS", "APRS: the analog beacon, the digital report channels and the receive filter. The packet-type "
+     "switches, the altitude unit and the cells of the receive list take effect at once; the rest is kept by OK.",
+     "APRS_CONTROLS"),
+    ("APRS Information Manager", "APRS information: Download reads the reports the radio has received; Save and "
+     "Load keep them in a .dat file; Export writes all three tables into one CSV file."),
 ]
 
 # The controls of the alarm settings dialog, by their tags, inside the tags of their groups.
@@ -235,6 +240,53 @@ ONE_KEY_CONTROLS = [
     ("StateInformation", "Status messages: up to 32 bytes of text each. An emptied message is no longer sent."),
     ("HotKey", "One touch keys: a key opens a menu entry, or calls: through an analog quick call, or a digital "
      "contact with a call, a text message or a status message. Choose the contact with its button."),
+]
+
+# The controls of the APRS settings editor, by their tags.
+APRS_CONTROLS = [
+    ("TransmitDelay[ms]", "The delay before the beacon is sent."),
+    ("SendSubTone", "The sub-tone sent with the analog beacon: none, CTCSS or DCS."),
+    ("CTCSS", "The CTCSS tone of the beacon."),
+    ("DCS", "The DCS code of the beacon."),
+    ("ManualTxIntervals", "The shortest time between two beacons sent by hand."),
+    ("APRSAutoTxIntervals", "How often the beacon is sent by itself; Off for never."),
+    ("APRSTxTone", "Whether a tone sounds when the beacon is sent."),
+    ("FixedLocationBeacon", "On: the beacon reports the fixed position below instead of the GPS position."),
+    ("ddd.ddddd", "The fixed position in decimal degrees with its hemispheres."),
+    ("DestinationCallSign", "The destination callsign: digits and capital letters."),
+    ("DestinationSSID", "The SSID of the destination."),
+    ("YourCallSign", "Your own callsign: digits and capital letters."),
+    ("YourSSID", "Your own SSID."),
+    ("APRSSignalPath", "The digipeater path, up to 56 characters, for example WIDE1-1,WIDE2-1."),
+    ("APRSSymbolTable", "The symbol table character: / primary, backslash alternate, or an overlay."),
+    ("APRSMapIcon", "The symbol character on the map."),
+    ("EnterYourSendingText", "The text sent with the beacon."),
+    ("TransmitPower", "The power the beacon is sent with."),
+    ("PrewaveTime", "The carrier time before the beacon data."),
+    ("SupportforRoaming", "Whether the digital reports follow roaming."),
+    ("repeateractivation", "How long to wait for the repeater to wake; Off for not at all."),
+    ("ReportChannels1-8", "The digital channel a report goes out on."),
+    ("ChannelSlot", "The time slot of the report channel."),
+    ("APRSTalkGroup", "The talk group or ID the report is sent to; 16777215 is an all call."),
+    ("CallType", "The call type of the report."),
+    ("TransmissionFreq.[MHz]", "A further APRS frequency in MHz; 0 for none."),
+    ("PASSALL", "On: every received packet passes the filter."),
+    ("Ana APRS TX", "Whether analog APRS beacons are sent."),
+    ("APRSDisTime", "How long a received report stays on the display."),
+    ("APRSAltData", "The unit of the altitude; it changes at once."),
+    ("Aprs Alt Data", "The altitude of the fixed position: at most 65535 ft or 19975 m."),
+    ("Position", "Receive position reports."),
+    ("MIC-E", "Receive Mic-E reports."),
+    ("OBJECT", "Receive objects."),
+    ("ITEM", "Receive items."),
+    ("MESSAGE", "Receive messages."),
+    ("WX REPORT", "Receive weather reports."),
+    ("NMEA REPORT", "Receive NMEA reports."),
+    ("STATUS REPORT", "Receive status reports."),
+    ("OTHER", "Receive other packets."),
+    ("Receive Allow", "On: the station of this row is received."),
+    ("CallSign", "The callsign of the station, without SSID; empty switches the row off."),
+    ("SSID", "The SSID of the station; Off for any."),
 ]
 
 # The controls of the talker alias dialog, by their tags.

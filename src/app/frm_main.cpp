@@ -28,6 +28,8 @@
 #include "app/quick_help.h"
 #include "app/shell_dialogs.h"
 #include "app/startup.h"
+#include "aprs/frm_aprs.h"
+#include "aprs/frm_x_aprs.h"
 #include "file/change_test.h"
 #include "file/container.h"
 #include "image/production.h"
@@ -185,6 +187,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
   SaveCommand = [this] { return mnuFileSave_Click(); };
   RegisterTreeDialog(20, [](QWidget* parent) { Frm_Normal(parent).exec(); });
+  // The APRS settings; nothing of the main window shows them.
+  RegisterTreeDialog(29, [](QWidget* parent) { Frm_APRS::ShowModal(parent); });
+  SetCommand("MnuToolAprs", [this] { frm_x_aprs::ShowModal(this); });
 
   GridRedraw::ReShow_GridData_Hook = [](int kind) {
     if (g_main) g_main->ReShow_GridData(kind);

@@ -6,6 +6,7 @@
 #include "app/transfer_dialogs.h"
 #include "file/change_test.h"
 #include "image/comm.h"
+#include "link/serial_port.h"
 #include "link/transfer.h"
 #include "model/lang.h"
 #include "model/software_edition.h"
@@ -53,7 +54,11 @@ bool Run(QWidget* parent, int32_t kind) {
 
 }  // namespace
 
-bool TransferActive() { return ModFun_Pro::CommType != 0 || FrmProgress::Current() != nullptr; }
+// The APRS information download leaves CommType at 1 when it succeeds: a transfer runs only
+// while its port is open or its progress window shows.
+bool TransferActive() {
+  return (ModFun_Pro::CommType != 0 && Mod_basComm::CommPortHandle != 0) || FrmProgress::Current() != nullptr;
+}
 
 bool mnuProRead_Click(QWidget* parent) {
   if (Refused()) return false;

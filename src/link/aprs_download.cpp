@@ -68,7 +68,6 @@ void ResetAprsDownload() {
   AprsRawList2.fill(AprsRawRecord{});
   AprsPacket1.fill(AprsPacket1Record{});
   AprsPacket2.fill(AprsPacket2Record{});
-  ModAprs::ClearAprsLists();
 }
 
 // ======================================================================================
@@ -340,6 +339,8 @@ void BuildAprsPackets() {
 void DecodeAprsPackets() {
   using ModAprs::AprsPacketList;
   using ModAprs::AprsWeatherList;
+  // Only a download that has all of its data gets here: it replaces the lists whole.
+  ModAprs::ClearAprsLists();
   int32_t info = 0, weather = 0;
 
   for (int32_t k = 0; k < AprsCount1 && k < kAprsSlots; ++k) {

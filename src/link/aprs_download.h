@@ -139,8 +139,8 @@ extern std::array<AprsRawRecord, ModAprs::kAprsSlots> AprsRawList1, AprsRawList2
 extern std::array<AprsPacket1Record, ModAprs::kAprsSlots> AprsPacket1;
 extern std::array<AprsPacket2Record, ModAprs::kAprsSlots> AprsPacket2;
 
-// The viewer's reset before a download: counts 0, raw lists and packet records erased, the
-// viewer's lists cleared.
+// The viewer's reset before a download: counts 0, raw lists and packet records erased. The
+// viewer's lists stay as they are until a download completes.
 void ResetAprsDownload();
 
 // ---- frames (pure) --------------------------------------------------------------------
@@ -178,7 +178,8 @@ std::u16string BytesToText(std::span<const uint8_t> bytes, int start, int length
 
 // Header fields of the raw records into the packet records (bodies zero).
 void BuildAprsPackets();
-// The packet records into the viewer's lists (from slot 0, at most 513 each) and counts.
+// The packet records into the viewer's lists (cleared first; from slot 0, at most 513 each) and
+// counts.
 void DecodeAprsPackets();
 
 // ---- the conversation -----------------------------------------------------------------

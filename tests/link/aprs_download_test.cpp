@@ -38,6 +38,7 @@ class AprsDownloadTest : public LinkTest {
       countAtFill = AprsPacketCount;
     });
     ModCommFun::ResetAprsDownload();
+    ModAprs::ClearAprsLists();
   }
   void TearDown() override {
     ModCommFun::SetAprsGridHook(nullptr);
@@ -188,6 +189,20 @@ TEST_F(AprsDownloadTest, HeaderOfAnotherIndexIsNotTaken) {
   EXPECT_EQ(AprsPacketCount, 0);
   EXPECT_EQ(ModCommFun::AprsRawList1[1].Header, (std::array<uint8_t, 32>{}));
   EXPECT_EQ(ModFun_Pro::CommType, 0);
+}
+
+TEST_F(AprsDownloadTest, FailureKeepsTheListsOfTheLastDownload) {
+  aprs.SetLists({SimAprs::Analog("A", 0, 1, "x")}, {});
+  ASSERT_TRUE(Download());
+  ASSERT_EQ(AprsPacketCount, 1);
+  const auto before = AprsPacketList;
+  aprs.SetLists({SimAprs::Analog("B", 0, 1, "y"), SimAprs::Analog("C", 0, 1, "z")}, {});
+  aprs.SetIndexSkew(1);
+  ui.Clear();
+  ASSERT_TRUE(Download());
+  EXPECT_EQ(ui.Texts().back(), "Communication failed!");
+  EXPECT_EQ(AprsPacketCount, 1);
+  EXPECT_TRUE(AprsPacketList == before);
 }
 
 TEST_F(AprsDownloadTest, NakIsResentAndCountsTowardTheLimit) {

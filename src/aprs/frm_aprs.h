@@ -1,0 +1,67 @@
+#pragma once
+// The APRS settings editor Frm_APRS: a modal dialog that mirrors Frm_APRS_Core
+// (aprs/core/aprs_editor.h). Controls keep the form's names as objectName: "ComboBox1_5",
+// "ComboBox2_0", "ComboBox3_0", "TextBox1_0" .. "TextBox1_26", "Text1", "Check1_0",
+// "CheckBox1", "SSTab1", "MSHFlexGrid1" (its in-place editors "ComboBox4", "Text3",
+// "ComboBox5"), "Frame2", "Frame3", "Frame4", "CommandOK", "CommandCANCEL".
+#include <QDialog>
+#include <array>
+
+#include "aprs/core/aprs_editor.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+class Frm_APRS final : public QDialog {
+ public:
+  explicit Frm_APRS(QWidget* parent = nullptr);
+
+  Frm_APRS_Core& Rules() { return ed_; }
+  // Copies the editor's state into the widgets.
+  void Mirror();
+
+  static void ShowModal(QWidget* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class GridModel;
+  class GridDelegate;
+  class ChannelModel;
+
+  void Build();
+  QComboBox* MakeList(int i);
+  QLineEdit* MakeBox(int i);
+  void Ok();
+  int BoxOf(const QObject* o) const;
+
+  Frm_APRS_Core ed_;
+  std::array<QComboBox*, Frm_APRS_Core::kLists> lists_{};
+  std::array<QLabel*, 32> label3_{};
+  std::array<QLineEdit*, Frm_APRS_Core::kBoxes> boxes_{};
+  std::array<QLabel*, 20> label1_{};
+  std::array<QLabel*, 5> label2_{};
+  std::array<QComboBox*, Frm_APRS_Core::kReports> channels_{};
+  std::array<QComboBox*, Frm_APRS_Core::kReports> slots_{};
+  std::array<QCheckBox*, Frm_APRS_Core::kTypes> checks_{};
+  std::array<uint32_t, Frm_APRS_Core::kLists> listRevs_{};
+  std::array<uint32_t, Frm_APRS_Core::kReports> slotRevs_{};
+  uint32_t channelRev_ = 0;
+  QCheckBox* checkBox1_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QTabWidget* tab_ = nullptr;
+  QTableView* grid_ = nullptr;
+  GridModel* gridModel_ = nullptr;
+  ChannelModel* channelModel_ = nullptr;
+  QGroupBox *frame2_ = nullptr, *frame3_ = nullptr, *frame4_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  bool mirroring_ = false;
+};

@@ -1,0 +1,17 @@
+// libFuzzer harness of the APRS information file reader (see aprs_dat_check.h). Inputs of
+// other lengths are refused at once, so the useful seeds are whole files from the fixture
+// writer (tests/support/aprs_dat_fixture.h); run for example
+//   build/fuzz/tests/fuzz/aprs_dat_fuzz -max_len=232910 -len_control=0 corpus/
+#include <cstdlib>
+#include <cstdio>
+
+#include "fuzz/aprs_dat_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string fault = AprsDatCheck::Check(std::span<const uint8_t>(data, size));
+  if (!fault.empty()) {
+    std::fprintf(stderr, "%s\n", fault.c_str());
+    std::abort();
+  }
+  return 0;
+}
