@@ -153,7 +153,14 @@ std::vector<uint8_t> Container(const std::string& tag, const std::vector<uint8_t
   return out;
 }
 
-std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
+namespace {
+
+enum class Model { PXTW5X, R620HB, PXTW5 };
+
+// The PXTW5X layout, and the R620HB and PX-TW5 layouts where they differ.
+std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
+  const bool r620 = model == Model::R620HB;
+  const bool tw5 = model == Model::PXTW5;
   const int v = in.version;
   std::vector<uint8_t> bytes;
   Out o(bytes, in.values);
@@ -162,14 +169,14 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
   o.F("Model", 8);
   o.I2("Band");
   o.F("Version", 4);
-  const int64_t packFlag = v < 1253 ? 1 : o.Int("ContactPackFlag");
-  if (v >= 1253) o.B("ContactPackFlag");
+  const int64_t packFlag = tw5 || v < 1253 ? 1 : o.Int("ContactPackFlag");
+  if (!tw5 && v >= 1253) o.B("ContactPackFlag");
 
   // 5-tone.
   {
     Out t = o.Sub("5Tone.");
     for (auto n : {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong"}) t.B(n);
-    if (v > 1238) t.Z("UncodeTones2", 7);
+    if (v > 1238 && !tw5) t.Z("UncodeTones2", 7);
     else t.Z("UncodeTones", 6);
     for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
                    "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
@@ -195,6 +202,8 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
       e.Z("Tones", 40);
       e.Z("ToneShow", 8);
     });
+    if (r620 && v > 1282) t.B("Ext1282");
+    if (r620 && v > 1293) t.B("Ext1293");
   }
 
   // DTMF.
@@ -254,11 +263,18 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     if (v > 1234) t.B("MeasurePeriod");
     if (v > 1235)
       for (auto n : {"BhtMicGain", "BhtSpkGain", "ChanNumDisKind", "MenuDisWorkContact", "WanderPerod"}) t.B(n);
-    if (v > 1236) {
-      t.B("LockBits");
-      t.B("WanderEffectWait");
+    if (tw5) {
+      if (v > 1236) {
+        t.B("LockBits");
+        t.B("CallBits");
+      }
+    } else {
+      if (v > 1236) {
+        t.B("LockBits");
+        t.B("WanderEffectWait");
+      }
+      if (v > 1237) t.B("CallBits");
     }
-    if (v > 1237) t.B("CallBits");
   }
 
   // Alarm.
@@ -293,7 +309,7 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
   }
 
   // Channels.
-  WriteList(o, ListOf(in, "Channel"), 2, 2, [v](Out& e, const Entry&) {
+  WriteList(o, ListOf(in, "Channel"), 2, 2, [v, r620, tw5](Out& e, const Entry&) {
     e.D("RX_Fre", 4, 5);
     e.B("Dup");
     e.D("Offset_Fre", 4, 5);
@@ -309,6 +325,17 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
       e.B(n);
     e.Z("Name", 16);
     e.B("R2ToneDecGroup");
+    if (tw5) {
+      if (v > 1236) {
+        e.B("link_measure");
+        e.B("simplex");
+      }
+      if (v > 1240) {
+        e.B("Ext1240A");
+        e.B("Ext1240B");
+      }
+      return;
+    }
     if (v > 1236) e.B("link_measure");
     if (v > 1237) e.B("simplex");
     if (v > 1241)
@@ -317,6 +344,15 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     if (v > 1249) e.B("CurRoamZone");
     if (v > 1251) e.B("Response");
     if (v > 1257) e.B("roam_forbid");
+    if (r620) {
+      const std::pair<int, const char*> tail[] = {
+          {1271, "Ext1271"}, {1272, "Ext1272"}, {1274, "mul_emg"},  {1274, "random_emg"}, {1277, "Ext1277"},
+          {1279, "Ext1279"}, {1281, "Ext1281A"}, {1281, "Ext1281B"}, {1287, "Ext1287"},   {1288, "Ext1288"},
+          {1290, "Ext1290"}, {1291, "Ext1291"}, {1292, "Ext1292"}};
+      for (const auto& [gate, name] : tail)
+        if (v > gate) e.B(name);
+      return;
+    }
     if (v > 1269) e.B("set_tdma_item_en");
     if (v > 1270) e.B("NormalEmgCode");
     if (v > 1272) e.B("rec_only");
@@ -334,6 +370,15 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     e.I2("CurWorkCH_Sub");
     e.Z("ZoneName", 16);
   });
+  if (r620) {
+    // One byte for each filled slot, in slot order; the last entry naming a slot gives it.
+    std::map<int64_t, const Entry*> filled;
+    for (const Entry& z : ListOf(in, "Zones").entries) filled[z.index] = &z;
+    for (const auto& [slot, z] : filled) {
+      Out zo = o.With(z->fields);
+      if (v > 1290) zo.B("Ext1290");
+    }
+  }
 
   WriteList(o, ListOf(in, "Scans"), 1, 1, [](Out& e, const Entry& s) {
     e.Z("Name", 16);
@@ -394,7 +439,17 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     e.L("Code_N", 2);
     e.L("Code_E", 2);
   });
-  WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
+  WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [v, tw5](Out& e, const Entry&) {
+    e.D("Freq", 3, 5);
+    if (tw5 && v > 1238) {
+      e.B("DeCdtSet");
+      e.B("DeCtcSet");
+      e.I2("DeDcsCode");
+      e.B("EnCdtSet");
+      e.B("EnCtcSet");
+      e.I2("EnDcsCode");
+    }
+  });
   WriteList(o, ListOf(in, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
     e.D("FirstTone", 2, 1);
     e.D("SecondTone", 2, 1);
@@ -402,9 +457,11 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     e.Z("ToneShow", 16);
   });
 
-  for (auto list : {"S", "E", "O"})
+  std::vector<std::string> tipLists = {"S", "E", "O"};
+  if (r620 && v > 1294) tipLists.insert(tipLists.end(), {"Ext1294A", "Ext1294B"});
+  for (const std::string& list : tipLists)
     for (int i = 0; i < 5; ++i) {
-      Out t = o.Sub(std::string("Opt_ToneTip.") + list + std::to_string(i) + ".");
+      Out t = o.Sub("Opt_ToneTip." + list + std::to_string(i) + ".");
       t.L("Freq", 2);
       t.L("Time", 2);
     }
@@ -443,6 +500,33 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     });
   }
 
+  if (tw5) {
+    // The closing part: each field under its own gate.
+    Out t = o.Sub("Option.");
+    if (v > 1236)
+      for (auto n : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"}) t.D(n, 4, 5);
+    if (v > 1237) t.B("ResetEn");
+    if (v > 1238) t.B("TimeTotForbid");
+    if (v > 1239) t.B("Ext1239");
+    if (v > 1241) {
+      t.B("Ext1241A");
+      t.B("Ext1241B");
+    }
+    if (v > 1242) t.B("Ext1242");
+    if (v > 1240) {
+      Out c = o.Sub("Closing.");
+      c.B("Int1");
+      c.B("Int2");
+      c.B("Byte1");
+      for (int i = 3; i <= 11; ++i) c.B("Int" + std::to_string(i));
+      c.B("Byte2");
+      c.B("Byte3");
+      c.L("Long1", 3);
+      for (int i = 0; i < 8; ++i) c.I2("List" + std::to_string(i));
+    }
+    return bytes;
+  }
+
   if (v > 1247)
     WriteList(o, ListOf(in, "RomaZones"), 2, 2, [](Out& e, const Entry& z) {
       e.Z("Name", 16);
@@ -464,6 +548,37 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
       a.B("DigiAprsSlot0");
     if (v > 1250) a.B("AprsBsEnWait");
     if (v > 1255) a.B("AnaAprsBusy");
+    if (r620) {
+      if (v > 1267) {
+        a.L("Ext1267A", 4);
+        a.B("Ext1267B");
+      }
+      if (v > 1268) {
+        for (int i = 0; i < 8; ++i) a.L("Ext1268A" + std::to_string(i), 4);
+        for (int i = 0; i < 8; ++i) a.B("Ext1268B" + std::to_string(i));
+      }
+      if (v > 1283) {
+        a.B("Ext1283");
+        for (int i = 0; i < 32; ++i) {
+          a.B("Ext1283A" + std::to_string(i));
+          a.F("Ext1283B" + std::to_string(i), 6);
+        }
+      }
+      if (v > 1284) {
+        for (int i = 0; i < 32; ++i) a.B("Ext1284A" + std::to_string(i));
+        a.F("Ext1284B", 36);
+      }
+      if (v > 1285) {
+        a.B("Ext1285A");
+        a.L("Ext1285B", 4);
+      }
+      if (v > 1286)
+        for (char c = 'A'; c <= 'I'; ++c) a.B(std::string("Ext1286") + c);
+      if (v > 1287) a.B("Ext1287");
+      if (v > 1289) a.B("Ext1289");
+      if (v > 1292)
+        for (int i = 0; i < 8; ++i) a.D("Ext1292_" + std::to_string(i), 4, 5);
+    }
   }
 
   {
@@ -497,28 +612,40 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
       for (auto s : {"A", "B", "C", "D"}) t.B(std::string("Ext1265") + s);
     if (v > 1266)
       for (auto s : {"A", "B", "C", "D"}) t.D(std::string("Ext1266") + s, 4, 5);
-    if (v > 1267)
-      for (auto s : {"A", "B"}) t.B(std::string("Ext1267") + s);
-    if (v > 1270)
-      for (auto s : {"A", "B"}) t.B(std::string("Ext1270") + s);
-    if (v > 1271)
-      for (auto s : {"A", "B", "C", "D"}) t.B(std::string("Ext1271") + s);
-    if (v > 1273) t.B("Ext1273");
+    if (r620) {
+      const std::pair<int, const char*> ext[] = {
+          {1269, "Ext1269A"}, {1269, "Ext1269B"}, {1272, "Ext1272A"}, {1272, "Ext1272B"}, {1273, "Ext1273"},
+          {1275, "bkpic"},    {1276, "Ext1276A"}, {1276, "Ext1276B"}, {1278, "Ext1278A"}, {1278, "Ext1278B"},
+          {1278, "Ext1278C"}, {1280, "Ext1280"},  {1290, "Ext1290"},  {1287, "Ext1287A"}, {1287, "Ext1287B"},
+          {1287, "Ext1287C"}, {1287, "Ext1287D"}};
+      for (const auto& [gate, name] : ext)
+        if (v > gate) t.B(name);
+    } else {
+      if (v > 1267)
+        for (auto s : {"A", "B"}) t.B(std::string("Ext1267") + s);
+      if (v > 1270)
+        for (auto s : {"A", "B"}) t.B(std::string("Ext1270") + s);
+      if (v > 1271)
+        for (auto s : {"A", "B", "C", "D"}) t.B(std::string("Ext1271") + s);
+      if (v > 1273) t.B("Ext1273");
+    }
     if (v > 1253) {
       for (auto n : {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm"}) t.B(n);
       t.Z("ExTxTalkAliasName", 27);
     }
   }
 
-  for (int i = 0; i < 255; ++i) {
+  const bool keys = !r620 || v > 1260;
+  const bool longKeys = r620 ? v > 1270 : v > 1268;
+  for (int i = 0; keys && i < 255; ++i) {
     Out k = o.Sub("AesKeys" + std::to_string(i) + ".");
-    k.F("EMG_Key", v > 1268 ? 64 : 32);
+    k.F("EMG_Key", longKeys ? 64 : 32);
     k.B("key_id");
     k.B("aes_key_num");
   }
 
-  if (v > 1267)
-    for (int i = 0; i < 16; ++i) {
+  const int fences = r620 ? (v > 1293 ? 32 : v > 1290 ? 16 : 0) : (v > 1267 ? 16 : 0);
+  for (int i = 0; i < fences; ++i) {
       Out z = o.Sub("ZoneBars" + std::to_string(i) + ".");
       z.B("Mode");
       z.B("TargetZone");
@@ -528,5 +655,11 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
 
   return bytes;
 }
+
+}  // namespace
+
+std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) { return Block(in, Model::PXTW5X); }
+std::vector<uint8_t> R620hbBlock(const Pxtw5xInput& in) { return Block(in, Model::R620HB); }
+std::vector<uint8_t> PxTw5Block(const Pxtw5xInput& in) { return Block(in, Model::PXTW5); }
 
 }  // namespace SiblingFixture
