@@ -10,9 +10,23 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "file/container.h"
 #include "file/data_image.h"
+#include "import/pxtw5x/pxtw5x_load.h"
 #include "import/pxtw5x/pxtw5x_records.h"
 #include "import/pxtw5x/pxtw5x_stream.h"
+#include "import/pxtw5x/pxtw5x_tree.h"
+#include "import/sibling_load.h"
+#include "import/standard_tree.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/model_identity.h"
+#include "support/scratch_dir.h"
+#include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
 
 namespace {
@@ -77,5 +91,59 @@ void BM_Pxtw5xParseFullBlock(benchmark::State& state) {
   state.counters["block_bytes"] = static_cast<double>(block.size());
 }
 BENCHMARK(BM_Pxtw5xParseFullBlock)->Unit(benchmark::kMillisecond);
+
+// The full block in a container file on disk.
+const std::string& FullFile() {
+  static TestSupport::ScratchDir* dir = new TestSupport::ScratchDir;
+  static const std::string path = [] {
+    const std::vector<uint8_t> bytes = SiblingFixture::Container("V1274", FullBlock());
+    const std::string p = *dir / "full.dat";
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+    return p;
+  }();
+  return path;
+}
+
+double PeakResidentMB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+void BM_Pxtw5xReadFullDataBlock(benchmark::State& state) {
+  const std::string& path = FullFile();
+  for (auto _ : state)
+    if (!SiblingImport::ReadDataBlock(path)) state.SkipWithError("the block was not read");
+  state.counters["block_bytes"] = static_cast<double>(Mod_FileVersion::FileData_Buf.size());
+}
+BENCHMARK(BM_Pxtw5xReadFullDataBlock)->Unit(benchmark::kMillisecond);
+
+void BM_Pxtw5xTreeOfAFullFile(benchmark::State& state) {
+  Mod_FileVersion::FileData_Buf = FullBlock();
+  Mod_FileVersion::FileData_Ver = "V1274";
+  Mod_PXTW5X_Load_File::AllocateRxContacts();
+  if (!Mod_PXTW5X_Load_File::Get_FileData_Ver()) state.SkipWithError("the full block did not parse");
+  for (auto _ : state) Mod_PXTW5X_Data_TO_Standard::Data_TO_Standard();
+  state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;
+}
+BENCHMARK(BM_Pxtw5xTreeOfAFullFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// File > Open of the full file, headless: the dispatch's checks, the block, the parse, the
+// tree, the conversion and the adoption into the live data.
+void BM_Pxtw5xOpenFullFile(benchmark::State& state) {
+  const std::string& path = FullFile();
+  UI::ScriptedUI ui;
+  ModMain::InitModelIdentity();
+  ModInitData::InitAllData();
+  Mod_PXTW5X_Load_File::Install();
+  for (auto _ : state) {
+    ModPreFile::CurFileName = path;
+    if (Mod_FileVersion::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
+  }
+  state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;
+  state.counters["peak_rss_MB"] = PeakResidentMB();
+}
+BENCHMARK(BM_Pxtw5xOpenFullFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -27,7 +27,10 @@
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "import/px_tw5/px_tw5_load.h"
+#include "import/pxtw5x/pxtw5x_load.h"
 #include "import/r610hb/r610hb_load.h"
+#include "import/r620hb/r620hb_load.h"
 
 namespace ModMain {
 
@@ -120,6 +123,9 @@ void StartUpData() {
   Mod_basComm::ForgetRecordedHandle();
   Mod_Edit::ResetEditState();
   Mod_R610HB_Load_File::Install();
+  Mod_PX_TW5_Load_File::Install();
+  Mod_R620HB_Load_File::Install();
+  Mod_PXTW5X_Load_File::Install();
   ModInitData::InitAllData();
   ModInitData::InitEMGData();
   if (!LastFileName.empty()) {

@@ -30,6 +30,42 @@ void SetAutoRepFreqDefault(CodeplugData& d = FileData);
 // The default MenuType of one-touch key i (0..23): 1, 2, ... 13, 1, 2, ...
 inline int16_t DefaultOneKeyMenuType(int i) { return static_cast<int16_t>(i % 13 + 1); }
 
+// The same defaults over any table whose records carry these fields (this program's and the
+// sibling models' tables alike).
+template <class Keys>
+void ResetOneKeys(Keys& keys) {
+  int i = 0;
+  for (auto& k : keys) {
+    k.Kind = 1;
+    k.MenuType = DefaultOneKeyMenuType(i++);
+    k.CallAttr = 1;
+    k.CallList = 0;
+    k.CallKind = 0;
+    k.Content_ID = 0;
+  }
+}
+// An empty text starts with a zero character; `blankTexts` leaves blanks alone instead, as
+// the oldest sibling files have them.
+template <class Codes>
+void Reset5ToneDecodes(Codes& codes, bool blankTexts = false) {
+  for (auto& e : codes) {
+    e.CodeType = 0;
+    e.UncodeAck = 0;
+    e.ToneCount = 0;
+    if (blankTexts) {
+      e.Tones.ClearBlank();
+      e.ToneShow.ClearBlank();
+    } else {
+      e.Tones.ClearNul();
+      e.ToneShow.ClearNul();
+    }
+  }
+}
+template <class Codes>
+void ResetEmgCodes(Codes& codes) {
+  for (auto& c : codes) c.Code_N = c.Code_E = 0xFFFF;
+}
+
 // ---- entries of the sparse lists ---------------------------------------------------------
 
 // True when the entry differs from its table's default, which is when the file stores it.

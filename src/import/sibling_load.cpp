@@ -37,9 +37,9 @@ class CopiedSet final : public StagedSet {
   CodeplugSnapshot copy_;
 };
 
-// Reads the container's data block into FileData_Buf; false when the file cannot be read
-// or its length is impossible.
-bool ReadBlock(const std::string& path) {
+}  // namespace
+
+bool ReadDataBlock(const std::string& path) {
   using namespace Mod_FileVersion;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -61,8 +61,6 @@ bool ReadBlock(const std::string& path) {
   FileData_Pos = n;
   return true;
 }
-
-}  // namespace
 
 int16_t IsFileData_Model(const SiblingChecks& checks, std::u16string_view model, std::u16string_view version) {
   if (ModShowFreFun::RTrimNulView(model) != Utf::ToU16(checks.modelCode)) return 1;
@@ -98,7 +96,7 @@ std::unique_ptr<StagedSet> StageLiveData() {
 bool Load_FileData(const std::string& path, const SiblingSteps& steps) {
   std::optional<int16_t> band;
   try {
-    if (!ReadBlock(path)) {
+    if (!ReadDataBlock(path)) {
       Show99113();
       return false;
     }

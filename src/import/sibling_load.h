@@ -56,6 +56,11 @@ struct SiblingSteps {
 // Loads a sibling file whose checks passed. True when its data are now the live data.
 bool Load_FileData(const std::string& path, const SiblingSteps& steps);
 
+// The container's data block read whole, in one read, into Mod_FileVersion::FileData_Buf
+// (FileData_Ver and FileData_Pos set as a load leaves them). False, with nothing changed, when
+// the file cannot be read, its length is below 1 or the block runs past the file's end.
+bool ReadDataBlock(const std::string& path);
+
 // The set a load fills before it is adopted: a copy of the live data with this program's
 // header (what GetCurAllData would put into the file image), kept apart from both sets.
 class StagedSet {

@@ -364,7 +364,14 @@ std::vector<uint8_t> Container(const std::string& tag, const std::vector<uint8_t
   return out;
 }
 
-std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
+namespace {
+
+enum class Model { PXTW5X, R620HB, PXTW5 };
+
+// The PXTW5X layout, and the R620HB and PX-TW5 layouts where they differ.
+std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
+  const bool r620 = model == Model::R620HB;
+  const bool tw5 = model == Model::PXTW5;
   const int v = in.version;
   std::vector<uint8_t> bytes;
   Out o(bytes, in.values);
@@ -373,19 +380,41 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
   o.F("Model", 8);
   o.I2("Band");
   o.F("Version", 4);
-  const int64_t packFlag = v < 1253 ? 1 : o.Int("ContactPackFlag");
-  if (v >= 1253) o.B("ContactPackFlag");
+  const int64_t packFlag = tw5 || v < 1253 ? 1 : o.Int("ContactPackFlag");
+  if (!tw5 && v >= 1253) o.B("ContactPackFlag");
 
   // 5-tone.
   {
     Out t = o.Sub("5Tone.");
     for (auto n : {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong"}) t.B(n);
-    if (v > 1238) t.Z("UncodeTones2", 7);
+    if (v > 1238 && !tw5) t.Z("UncodeTones2", 7);
     else t.Z("UncodeTones", 6);
     for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
                    "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
       t.B(n);
-    Write5ToneCodes(o, in.lists);
+    WriteList(o, ListOf(in, "5Tone.InfoCode"), 1, 1, [](Out& e, const Entry&) {
+      e.B("CodeType");
+      e.B("UncodeAck");
+      e.B("ToneCount");
+      e.Z("Tones", 13);
+      e.Z("ToneShow", 16);
+    });
+    for (auto code : {"InfoStart.", "InfoEnd."}) {
+      Out c = t.Sub(code);
+      c.B("ToneCount");
+      if (c.Int("ToneCount") != 0) {
+        c.Z("Tones", 40);
+        c.B("ToneSet");
+        c.B("ToneLong");
+      }
+    }
+    WriteList(o, ListOf(in, "5Tone.Info"), 1, 1, [](Out& e, const Entry&) {
+      for (auto n : {"CodeType", "ToneSet", "ToneCount", "ToneLong"}) e.B(n);
+      e.Z("Tones", 40);
+      e.Z("ToneShow", 8);
+    });
+    if (r620 && v > 1282) t.B("Ext1282");
+    if (r620 && v > 1293) t.B("Ext1293");
   }
 
   WriteDtmf(o, in.lists);
@@ -421,11 +450,18 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     if (v > 1234) t.B("MeasurePeriod");
     if (v > 1235)
       for (auto n : {"BhtMicGain", "BhtSpkGain", "ChanNumDisKind", "MenuDisWorkContact", "WanderPerod"}) t.B(n);
-    if (v > 1236) {
-      t.B("LockBits");
-      t.B("WanderEffectWait");
+    if (tw5) {
+      if (v > 1236) {
+        t.B("LockBits");
+        t.B("CallBits");
+      }
+    } else {
+      if (v > 1236) {
+        t.B("LockBits");
+        t.B("WanderEffectWait");
+      }
+      if (v > 1237) t.B("CallBits");
     }
-    if (v > 1237) t.B("CallBits");
   }
 
   WriteAlert(o);
@@ -433,7 +469,7 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
   WriteOneKey(o, in.lists);
 
   // Channels.
-  WriteList(o, ListOf(in, "Channel"), 2, 2, [v](Out& e, const Entry&) {
+  WriteList(o, ListOf(in, "Channel"), 2, 2, [v, r620, tw5](Out& e, const Entry&) {
     e.D("RX_Fre", 4, 5);
     e.B("Dup");
     e.D("Offset_Fre", 4, 5);
@@ -449,6 +485,17 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
       e.B(n);
     e.Z("Name", 16);
     e.B("R2ToneDecGroup");
+    if (tw5) {
+      if (v > 1236) {
+        e.B("link_measure");
+        e.B("simplex");
+      }
+      if (v > 1240) {
+        e.B("Ext1240A");
+        e.B("Ext1240B");
+      }
+      return;
+    }
     if (v > 1236) e.B("link_measure");
     if (v > 1237) e.B("simplex");
     if (v > 1241)
@@ -457,6 +504,15 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     if (v > 1249) e.B("CurRoamZone");
     if (v > 1251) e.B("Response");
     if (v > 1257) e.B("roam_forbid");
+    if (r620) {
+      const std::pair<int, const char*> tail[] = {
+          {1271, "Ext1271"}, {1272, "Ext1272"}, {1274, "mul_emg"},  {1274, "random_emg"}, {1277, "Ext1277"},
+          {1279, "Ext1279"}, {1281, "Ext1281A"}, {1281, "Ext1281B"}, {1287, "Ext1287"},   {1288, "Ext1288"},
+          {1290, "Ext1290"}, {1291, "Ext1291"}, {1292, "Ext1292"}};
+      for (const auto& [gate, name] : tail)
+        if (v > gate) e.B(name);
+      return;
+    }
     if (v > 1269) e.B("set_tdma_item_en");
     if (v > 1270) e.B("NormalEmgCode");
     if (v > 1272) e.B("rec_only");
@@ -467,7 +523,45 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     e.Z("Name", v > 1254 ? 26 : 16);
   });
 
-  WriteZonesScansBook(o, in.lists);
+  WriteList(o, ListOf(in, "Zones"), 1, 1, [](Out& e, const Entry& z) {
+    WriteMemberCount(e, z);
+    for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
+    e.I2("CurWorkCH");
+    e.I2("CurWorkCH_Sub");
+    e.Z("ZoneName", 16);
+  });
+  if (r620) {
+    // One byte for each filled slot, in slot order; the last entry naming a slot gives it.
+    std::map<int64_t, const Entry*> filled;
+    for (const Entry& z : ListOf(in, "Zones").entries) filled[z.index] = &z;
+    for (const auto& [slot, z] : filled) {
+      Out zo = o.With(z->fields);
+      if (v > 1290) zo.B("Ext1290");
+    }
+  }
+
+  WriteList(o, ListOf(in, "Scans"), 1, 1, [](Out& e, const Entry& s) {
+    e.Z("Name", 16);
+    e.B("Scn_Mode");
+    e.B("Scn_PriorityCh");
+    e.I2("Scn_PriorityCH1");
+    e.I2("Scn_PriorityCH2");
+    for (auto n : {"Scn_RevertCh", "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"})
+      e.B(n);
+    WriteMemberCount(e, s);
+    for (std::size_t k = 0; k < s.members.size(); ++k) {
+      e.Raw(static_cast<uint64_t>(k < s.memberZones.size() ? s.memberZones[k] : 0), 1);
+      e.Raw(static_cast<uint64_t>(s.members[k]), 2);
+    }
+  });
+
+  WriteList(o, ListOf(in, "CBs"), 1, 1, [](Out& e, const Entry&) {
+    const std::string id = e.Text("CallID");
+    const int64_t num = e.Int("Num", static_cast<int64_t>(id.size()));
+    e.Raw(static_cast<uint64_t>(num), 1);
+    e.F("CallID", static_cast<std::size_t>(num == 0 ? 1 : num));
+    e.Z("CBName", 15);
+  });
 
   if (packFlag == 1) {
     WritePacked(o, in.contacts);
@@ -481,9 +575,66 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
   }
 
-  WriteMessagesToGpsText(o, in.lists);
+  WriteList(o, ListOf(in, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
+  WriteList(o, ListOf(in, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
+    e.B("Scan");
+    e.D("RxFre", 2, 2);
+  });
+  WriteList(o, ListOf(in, "GCall_List"), 1, 1, [](Out& e, const Entry& g) {
+    e.Z("G_Name", 35);
+    WriteMemberCount(e, g);
+    for (int64_t m : g.members) e.Raw(static_cast<uint64_t>(m), 2);
+  });
+  WriteList(o, ListOf(in, "EMG_Codes"), 1, 1, [](Out& e, const Entry&) {
+    e.L("Code_N", 2);
+    e.L("Code_E", 2);
+  });
+  WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [v, tw5](Out& e, const Entry&) {
+    e.D("Freq", 3, 5);
+    if (tw5 && v > 1238) {
+      e.B("DeCdtSet");
+      e.B("DeCtcSet");
+      e.I2("DeDcsCode");
+      e.B("EnCdtSet");
+      e.B("EnCtcSet");
+      e.I2("EnDcsCode");
+    }
+  });
+  WriteList(o, ListOf(in, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
+    e.D("FirstTone", 2, 1);
+    e.D("SecondTone", 2, 1);
+    e.B("Decode_ACK");
+    e.Z("ToneShow", 16);
+  });
 
-  WriteAprsFirst(o);
+  std::vector<std::string> tipLists = {"S", "E", "O"};
+  if (r620 && v > 1294) tipLists.insert(tipLists.end(), {"Ext1294A", "Ext1294B"});
+  for (const std::string& list : tipLists)
+    for (int i = 0; i < 5; ++i) {
+      Out t = o.Sub("Opt_ToneTip." + list + std::to_string(i) + ".");
+      t.L("Freq", 2);
+      t.L("Time", 2);
+    }
+  o.Z("GpsExampleText", 32);
+
+  {
+    Out a = o.Sub("APRS.");
+    a.B("AprsUpDate");
+    a.D("AprsTxFreq", 4, 5);
+    for (auto n : {"AprsTxDelay", "AprsTxCdt", "AprsCtc"}) a.B(n);
+    a.I2("AprsDcs");
+    for (auto n : {"AprsTxSpace", "AprsFixTime", "AprsBeep", "FixPoinsion", "LatiDegree", "LatiMinInt",
+                   "LatiMinMark", "LatiKind", "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind"})
+      a.B(n);
+    a.Z("DestAdd", 6);
+    a.B("DestId");
+    a.Z("SourceAdd", 6);
+    a.B("SourceId");
+    a.Z("GateAdd", 20);
+    a.F("GpsTable", 1);
+    a.F("GpsIcon", 1);
+    a.Z("AprsTxText", 60);
+  }
 
   if (v > 1232) {
     o.B("APRS.AprsTxPower");
@@ -497,6 +648,33 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
       }
       if (v > 1235) e.Z("WCName", 16);
     });
+  }
+
+  if (tw5) {
+    // The closing part: each field under its own gate.
+    Out t = o.Sub("Option.");
+    if (v > 1236)
+      for (auto n : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"}) t.D(n, 4, 5);
+    if (v > 1237) t.B("ResetEn");
+    if (v > 1238) t.B("TimeTotForbid");
+    if (v > 1239) t.B("Ext1239");
+    if (v > 1241) {
+      t.B("Ext1241A");
+      t.B("Ext1241B");
+    }
+    if (v > 1242) t.B("Ext1242");
+    if (v > 1240) {
+      Out c = o.Sub("Closing.");
+      c.B("Int1");
+      c.B("Int2");
+      c.B("Byte1");
+      for (int i = 3; i <= 11; ++i) c.B("Int" + std::to_string(i));
+      c.B("Byte2");
+      c.B("Byte3");
+      c.L("Long1", 3);
+      for (int i = 0; i < 8; ++i) c.I2("List" + std::to_string(i));
+    }
+    return bytes;
   }
 
   if (v > 1247)
@@ -516,6 +694,37 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
       a.B("DigiAprsSlot0");
     if (v > 1250) a.B("AprsBsEnWait");
     if (v > 1255) a.B("AnaAprsBusy");
+    if (r620) {
+      if (v > 1267) {
+        a.L("Ext1267A", 4);
+        a.B("Ext1267B");
+      }
+      if (v > 1268) {
+        for (int i = 0; i < 8; ++i) a.L("Ext1268A" + std::to_string(i), 4);
+        for (int i = 0; i < 8; ++i) a.B("Ext1268B" + std::to_string(i));
+      }
+      if (v > 1283) {
+        a.B("Ext1283");
+        for (int i = 0; i < 32; ++i) {
+          a.B("Ext1283A" + std::to_string(i));
+          a.F("Ext1283B" + std::to_string(i), 6);
+        }
+      }
+      if (v > 1284) {
+        for (int i = 0; i < 32; ++i) a.B("Ext1284A" + std::to_string(i));
+        a.F("Ext1284B", 36);
+      }
+      if (v > 1285) {
+        a.B("Ext1285A");
+        a.L("Ext1285B", 4);
+      }
+      if (v > 1286)
+        for (char c = 'A'; c <= 'I'; ++c) a.B(std::string("Ext1286") + c);
+      if (v > 1287) a.B("Ext1287");
+      if (v > 1289) a.B("Ext1289");
+      if (v > 1292)
+        for (int i = 0; i < 8; ++i) a.D("Ext1292_" + std::to_string(i), 4, 5);
+    }
   }
 
   {
@@ -549,23 +758,40 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
       for (auto s : {"A", "B", "C", "D"}) t.B(std::string("Ext1265") + s);
     if (v > 1266)
       for (auto s : {"A", "B", "C", "D"}) t.D(std::string("Ext1266") + s, 4, 5);
-    if (v > 1267)
-      for (auto s : {"A", "B"}) t.B(std::string("Ext1267") + s);
-    if (v > 1270)
-      for (auto s : {"A", "B"}) t.B(std::string("Ext1270") + s);
-    if (v > 1271)
-      for (auto s : {"A", "B", "C", "D"}) t.B(std::string("Ext1271") + s);
-    if (v > 1273) t.B("Ext1273");
+    if (r620) {
+      const std::pair<int, const char*> ext[] = {
+          {1269, "Ext1269A"}, {1269, "Ext1269B"}, {1272, "Ext1272A"}, {1272, "Ext1272B"}, {1273, "Ext1273"},
+          {1275, "bkpic"},    {1276, "Ext1276A"}, {1276, "Ext1276B"}, {1278, "Ext1278A"}, {1278, "Ext1278B"},
+          {1278, "Ext1278C"}, {1280, "Ext1280"},  {1290, "Ext1290"},  {1287, "Ext1287A"}, {1287, "Ext1287B"},
+          {1287, "Ext1287C"}, {1287, "Ext1287D"}};
+      for (const auto& [gate, name] : ext)
+        if (v > gate) t.B(name);
+    } else {
+      if (v > 1267)
+        for (auto s : {"A", "B"}) t.B(std::string("Ext1267") + s);
+      if (v > 1270)
+        for (auto s : {"A", "B"}) t.B(std::string("Ext1270") + s);
+      if (v > 1271)
+        for (auto s : {"A", "B", "C", "D"}) t.B(std::string("Ext1271") + s);
+      if (v > 1273) t.B("Ext1273");
+    }
     if (v > 1253) {
       for (auto n : {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm"}) t.B(n);
       t.Z("ExTxTalkAliasName", 27);
     }
   }
 
-  WriteAesKeys(o, "AesKeys", v > 1268 ? 64 : 32);
+  const bool keys = !r620 || v > 1260;
+  const bool longKeys = r620 ? v > 1270 : v > 1268;
+  for (int i = 0; keys && i < 255; ++i) {
+    Out k = o.Sub("AesKeys" + std::to_string(i) + ".");
+    k.F("EMG_Key", longKeys ? 64 : 32);
+    k.B("key_id");
+    k.B("aes_key_num");
+  }
 
-  if (v > 1267)
-    for (int i = 0; i < 16; ++i) {
+  const int fences = r620 ? (v > 1293 ? 32 : v > 1290 ? 16 : 0) : (v > 1267 ? 16 : 0);
+  for (int i = 0; i < fences; ++i) {
       Out z = o.Sub("ZoneBars" + std::to_string(i) + ".");
       z.B("Mode");
       z.B("TargetZone");
@@ -576,229 +802,10 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
   return bytes;
 }
 
-
-// ---- the second variant and the TW500 --------------------------------------------------------
-
-namespace {
-
-std::string At(const std::string& name, int i) { return name + "[" + std::to_string(i) + "]"; }
-
 }  // namespace
 
-std::vector<uint8_t> R440mbiiBlock(const R440mbiiInput& in) {
-  const int v = in.version;
-  const bool tw = in.tw500;
-  std::vector<uint8_t> bytes;
-  Out o(bytes, in.values);
-  const auto list = [&](const std::string& name) -> const List& { return ListIn(in.lists, name); };
-
-  // Header and the form of the contact list.
-  o.F("Model", 8);
-  o.I2("Band");
-  o.F("Version", 4);
-  o.B("ContactCompressionFlag");
-
-  // 5-tone.
-  {
-    Out t = o.Sub("5Tone.");
-    for (auto n : {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong"}) t.B(n);
-    t.Z("UncodeTones2", 7);
-    for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
-                   "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
-      t.B(n);
-    Write5ToneCodes(o, in.lists);
-    if (!tw && v >= 1029) t.B("Tone5Ext1");
-  }
-
-  WriteDtmf(o, in.lists);
-  Write2Tone(o, in.lists);
-
-  // Settings, first block.
-  {
-    Out t = o.Sub("Option.");
-    for (auto n : {"Beep", "DSP", "KeyLock", "AutoPowerOff", "TOT", "Language", "StartDspSet", "Password", "Step",
-                   "SQL1", "SQL2", "ScanType", "MicLevel"})
-      t.B(n);
-    for (int i = 0; i < 20; ++i) t.B(At("PF_Keys", i));
-    for (auto n : {"RMV1", "RMV2", "STE_Type", "STE_Freq", "GroupTalkHold", "PersonTalkHold", "PreWave", "Preamble",
-                   "Work_FMCH", "FM_VFO", "Work_Zone1", "Work_Zone2", "FM_En", "Record_En", "MonType", "Lightness",
-                   "AutoBKLightTime", "Gps", "MsgRing", "FreqDis", "FmMon", "MainState", "SubMode", "TBST",
-                   "CallRing", "TmZone", "TalkTips", "OverVoice"})
-      t.B(n);
-    t.Z("Start_Char", 14);
-    t.Z("Password_Char", 8);
-    for (auto n : {"SqOnVoice", "IdleWait", "MissCallFilter", "Boot_Sound", "TalkOverPoint", "MaxVol",
-                   "DigiStunKillEn", "RemoteMoniEn", "GpsReplyEn"})
-      t.B(n);
-    t.Z("Start_Char2", 14);
-    for (auto n : {"PfLongTime", "VolNoteEn", "AutoRepeater", "DigiMoni", "AnaHoldTime", "DateDisKind"}) t.B(n);
-    for (int i = 0; i < 4; ++i) t.D(At("VfoScanFreq", i), 4, 5);
-    for (auto n : {"UhfAutoRep", "VhfAutoRep", "CurTalkPathHold", "PriZoneA", "PriZoneB", "EnSoundEffect",
-                   "DigiMoniCc", "DigiMoniId", "DigiMoniSlot", "LastCallDis", "GpsTextUsed", "RecordDelay",
-                   "CallModeDisKind", "BlueToothOn", "MicInBlueTooth", "SpkInBlueTooth", "WtRecordNote",
-                   "MeasurePeriod", "BhtMicGain", "BhtSpkGain", "ChanNumDisKind", "MenuDisWorkContact",
-                   "WanderPerod", "OptBitSet1", "WanderEffectWait", "OptBitSet2"})
-      t.B(n);
-  }
-
-  WriteAlert(o);
-  WriteOneKey(o, in.lists);
-
-  // Channels.
-  WriteList(o, list("Channel"), 2, 2, [v, tw](Out& e, const Entry&) {
-    e.D("RX_Fre", 4, 5);
-    e.B("Dup");
-    e.D("Offset_Fre", 4, 5);
-    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
-    e.I2("Dec_DCS");
-    e.B("Enc_Type");
-    e.B("Enc_CTCSS");
-    e.I2("Enc_DCS");
-    e.I2("Define_CTCSS");
-    e.L("Call_ID", 2);
-    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
-                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
-      e.B(n);
-    e.Z("Name", 16);
-    e.B("R2ToneDecGroup");
-    for (auto n : {"link_measure", "simplex", "AprsUpDate", "DigiAprsUpDate", "AprsUpKind", "DigiAprsUpNum"}) e.B(n);
-    e.I2("Offset_Fre_Ex");
-    e.B("CurRoamZone");
-    e.B("Response");
-    if (v >= 1003)
-      for (auto n : {"DisturE", "DisturFreq", "closure", "dup_call", "tx_int"}) e.B(n);
-    if (v >= 1004) e.B("roam_forbid");
-    if (v >= 1013) e.B("Response2");
-    if (v >= 1016)
-      for (auto n : {"NormalEmgCode", "mul_emg", "random_emg"}) e.B(n);
-    if (v >= 1021) e.B("msg_rec");
-    if (v >= 1025) e.B("DataAckDisable");
-    if (!tw && v >= 1027) {
-      e.B("R5ToneBot");
-      e.B("R5ToneEot");
-    }
-  });
-
-  WriteList(o, list("Person"), 1, 1, [](Out& e, const Entry&) {
-    e.L("Code", 3);
-    e.Z("Name", 26);
-  });
-
-  WriteZonesScansBook(o, in.lists);
-
-  if (o.Int("ContactCompressionFlag") == 1) {
-    WritePacked(o, in.contacts);
-  } else {
-    WriteListedContacts(o, in.lists);
-  }
-
-  WritePacked(o, in.rxContacts, !tw && v >= 1035 ? 4 : 3);
-  o.Raw(static_cast<uint64_t>(in.friendCount.value_or(static_cast<int64_t>(in.friends.size()))), 2);
-  for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
-
-  WriteMessagesToGpsText(o, in.lists);
-
-  WriteAprsFirst(o);
-  o.B("APRS.AprsTxPower");
-  o.B("APRS.AprsPrewave");
-
-  WriteList(o, list("Wander_CHs"), 2, 2, [](Out& e, const Entry&) {
-    e.D("RX_Freq", 4, 5);
-    e.D("TX_Freq", 4, 5);
-    e.B("CC");
-    e.B("Slot");
-    e.Z("WCName", 16);
-  });
-  WriteRomaZones(o, in.lists);
-
-  {
-    Out a = o.Sub("APRS.");
-    for (auto n : {"AprsUpKind", "DigiAprsUpDate", "DigiUpNum", "DigiUpAttr"}) a.B(n);
-    a.L("DigiUpId", 3);
-    for (int i = 0; i < 8; ++i) a.I2(At("DigiUpChan", i));
-    a.B("AprsRoamSet");
-    for (int i = 0; i < 8; ++i) a.B(At("DigiAprsSlot", i));
-    a.B("AprsBsEnWait");
-    if (v >= 1014) {
-      for (int i = 0; i < 8; ++i) a.L(At("DigiUpReserved", i), 4);
-      for (int i = 0; i < 8; ++i) a.B(At("DigiUpAttr1", i));
-    }
-    if (!tw && v >= 1030) {
-      a.B("AprsExt1");
-      for (int i = 0; i < 32; ++i) {
-        Out e = o.Sub(At("DigiAprsList", i) + ".");
-        e.B("Id");
-        e.F("CallSign", 6);
-      }
-    }
-    if (!tw && v >= 1031) {
-      for (int i = 0; i < 32; ++i) o.Sub(At("DigiAprsList", i) + ".").B("Type");
-      a.F("AprsExtText", 36);
-    }
-    if (!tw && v >= 1033) {
-      a.B("AprsExt2");
-      a.L("AprsExt3", 4);
-    }
-  }
-
-  {
-    Out t = o.Sub("Option.");
-    t.B("AutoRepeaterB");
-    for (auto n : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"}) t.D(n, 4, 5);
-    for (auto n : {"BookOwnId", "StartChUse", "StartZone1", "StartZone2", "StartCurChan1", "StartCurChan2",
-                   "BsModeCheck", "TimeBsCheck", "BsCheckTimes", "FixRomanStartOp", "TxDimWait", "DiviDisEn",
-                   "LastHeardChanSet", "ChanNameColour", "OutRepNote", "RxDimWait", "TimeRoamOn", "CurRoamZone"})
-      t.B(n);
-    // Each group of bytes with the data version that brought it, in the order of the stream.
-    const std::vector<std::pair<int, std::vector<const char*>>> later = {
-        {1001, {"OutNoteTimes", "TimeTotForbid", "VOX", "VoxDelay"}},
-        {1006, {"BhtHoldTime"}},
-        {1007, {"HandSpkPath"}},
-        {1008, {"CallSignRedDis", "DisUnitSet"}},
-        {1009, {"BhtPttHold", "PttSleepTime", "FanCtrl", "CurWxChan"}},
-        {1010, {"GpsMode"}},
-        {1011, {"DialGroupHold", "DialPrivateHold", "KeyPushS", "KeyPushL"}},
-        {1018, {"bkpic"}},
-        {1015, {"ChanNameColourB", "WorkCharDisColour"}},
-        {1016, {"DigiEmgKind"}},
-        {1017, {"comVersion"}},
-        {1019, {"TotPreEn"}},
-        {1020, {"BhtHoldDelay"}},
-        {1022, {"SteTime"}},
-        {1023, {"OptEx_Late1"}},
-        {1024, {"OptEx_Late2", "OptEx_Late3", "OptEx_Late4"}},
-        {1026, {"OptEx_Late5"}},
-    };
-    const std::vector<std::pair<int, std::vector<const char*>>> late =
-        tw ? std::vector<std::pair<int, std::vector<const char*>>>{{1027, {"OptEx_Late6", "OptEx_Late7", "OptEx_Late8",
-                                                                           "OptEx_Late9"}},
-                                                                   {1028, {"OptEx_Late10"}}}
-           : std::vector<std::pair<int, std::vector<const char*>>>{{1028, {"OptEx_Late6", "OptEx_Late7"}},
-                                                                   {1034, {"OptEx_Late8"}}};
-    for (const auto* groups : {&later, &late})
-      for (const auto& [since, names] : *groups)
-        if (v >= since)
-          for (const char* n : names) t.B(n);
-    for (auto n : {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm"}) t.B(n);
-    t.Z("ExTxTalkAliasName", 27);
-    if (v >= 1002)
-      for (auto n : {"WxAlarm", "RepMode", "KeyVoice", "SpkMode", "GpsAntMode"}) t.B(n);
-  }
-
-  if (v >= 1005) WriteAesKeys(o, "EMG_Code32s", v >= 1011 ? 64 : 32);
-
-  if (!tw && v >= 1028) {
-    const List& ams = list("AMs");
-    WriteList(o, ams, 1, 1, [v](Out& e, const Entry&) {
-      e.B("Scan");
-      if (v >= 1032) e.D("RxFre", 4, 5);
-      else e.D("RxFre", 2, 2);
-    });
-    if (v >= 1032)
-      for (const Entry& e : ams.entries) o.With(e.fields).F("Name", 16);
-  }
-
-  return bytes;
-}
+std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) { return Block(in, Model::PXTW5X); }
+std::vector<uint8_t> R620hbBlock(const Pxtw5xInput& in) { return Block(in, Model::R620HB); }
+std::vector<uint8_t> PxTw5Block(const Pxtw5xInput& in) { return Block(in, Model::PXTW5); }
 
 }  // namespace SiblingFixture

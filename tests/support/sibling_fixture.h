@@ -82,6 +82,15 @@ std::vector<uint8_t> PackContact(const PackedContact& c);
 
 // A whole PXTW5X data block.
 std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in);
+// A whole R620HB data block from the same kind of input. Its own fields are named as the
+// records name them: "5Tone.Ext1282", a channel's "Ext1271" .. "Ext1292" and "mul_emg",
+// a zone's "Ext1290", "Opt_ToneTip.Ext1294A0.Freq", "APRS.Ext1267A" .. "APRS.Ext1292_7",
+// "Option.Ext1269A" .. "Option.bkpic"; 32 "ZoneBars<i>." entries.
+std::vector<uint8_t> R620hbBlock(const Pxtw5xInput& in);
+// A whole PX-TW5 data block: "5Tone.UncodeTones" at every version, a channel's "Ext1240A" and
+// "Ext1240B", an auto-repeater entry's "DeCdtSet" .. "EnDcsCode", the closing part's
+// "Option.ResetEn" .. "Option.Ext1242" and "Closing.Int1" .. "Closing.List7".
+std::vector<uint8_t> PxTw5Block(const Pxtw5xInput& in);
 
 // The data header alone: model code (8 bytes), band code, model version (4 bytes).
 std::vector<uint8_t> DataHeader(const std::string& model, int band, const std::string& version);

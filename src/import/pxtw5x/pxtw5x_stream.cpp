@@ -102,6 +102,8 @@ const Field kOptionFirst[] = {
     B(Option, MeasurePeriod, After(1234), 5),
     B(Option, BhtMicGain, After(1235)), B(Option, BhtSpkGain, After(1235)), B(Option, ChanNumDisKind, After(1235)),
     B(Option, MenuDisWorkContact, After(1235)), B(Option, WanderPerod, After(1235)),
+};
+const Field kOptionLockCall[] = {
     B(Option, LockBits, After(1236)), B(Option, WanderEffectWait, After(1236)),
     B(Option, CallBits, After(1237)),
 };
@@ -136,11 +138,15 @@ const Field kChannel[] = {
     B(Channel, CC), B(Channel, Slot), B(Channel, TDMA), B(Channel, TRUNK), B(Channel, BS_Mode), B(Channel, EMG_Key),
     B(Channel, Alone), B(Channel, EMG_Kind),
     FLD(Channel, Name, T(16)), B(Channel, R2ToneDecGroup),
+};
+const Field kChannelLater[] = {
     B(Channel, link_measure, After(1236)), B(Channel, simplex, After(1237)),
     B(Channel, AprsUpDate, After(1241)), B(Channel, DigiAprsUpDate, After(1241)), B(Channel, AprsUpKind, After(1241)),
     B(Channel, DigiAprsUpNum, After(1241)),
     FLD(Channel, Offset_Fre_Ex, kI2, After(1244)),
     B(Channel, CurRoamZone, After(1249)), B(Channel, Response, After(1251)), B(Channel, roam_forbid, After(1257)),
+};
+const Field kChannelTail[] = {
     B(Channel, set_tdma_item_en, After(1269)), B(Channel, NormalEmgCode, After(1270)), B(Channel, rec_only, After(1272)),
 };
 
@@ -236,8 +242,12 @@ const Field kOptionSecond[] = {
     B(Option, Ext1261, After(1261)), B(Option, Ext1262, After(1262)), B(Option, Ext1263, After(1263)),
     B(Option, Ext1264, After(1264)), B(Option, Ext1265, After(1265)),
     FLD(Option, Ext1266, D(4, 5), After(1266)),
+};
+const Field kOptionLate[] = {
     B(Option, Ext1267, After(1267)), B(Option, Ext1270, After(1270)), B(Option, Ext1271, After(1271)),
     B(Option, Ext1273, After(1273)),
+};
+const Field kTalkAlias[] = {
     B(Option, SctTxTalkAliasEn, After(1253)), B(Option, SctTxTalkAliasKind, After(1253)),
     B(Option, SctRxTalkAliasDis, After(1253)), B(Option, SctTalkAliasForm, After(1253)),
     FLD(Option, ExTxTalkAliasName, T(27), After(1253)),
@@ -286,8 +296,9 @@ const ListSpec<SContent> kSContentList{{"Status messages", 1, false, 0, 0}, Numb
 
 const ListSpec<SiblingOneKey> kOneKeyList{{"One-touch keys", 1, false, 0, 0}, nullptr, false, kOneKeys};
 
-const ListSpec<Channel> kChannelList{{"Channels", 2, true, 0, 0}, Number<Channel>, true, kChannel, nullptr, nullptr,
-                                     {}, [](Channel& c) {
+const ListSpec<Channel> kChannelList{{"Channels", 2, true, 0, 0}, Number<Channel>, true, kChannel,
+                                     [](StreamReader& r, Channel& e, int v) { ReadFields(r, kChannelLater, &e, v); },
+                                     nullptr, kChannelTail, [](Channel& c) {
                                        if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
                                      }};
 
@@ -387,30 +398,44 @@ std::span<T> All(std::array<T, N>& a) {
 
 // ---- the sections ------------------------------------------------------------------------------
 
+void ReadHeaderFields(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kHeader, &d.Head, v); }
+
 void ReadHeader(StreamReader& r, int v, PXTW5XData& d) {
-  ReadFields(r, kHeader, &d.Head, v);
+  ReadHeaderFields(r, v, d);
   ReadFields(r, kPackFlag, &d.Head, v);
 }
 
-void Read5Tone(StreamReader& r, int v, PXTW5XData& d) {
+void Read5ToneLead(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kTone5Lead, &d.Tone5Set, v); }
+
+void ReadOldDecodeTones(StreamReader& r, int v, PXTW5XData& d) {
   Tone5& t = d.Tone5Set;
-  ReadFields(r, kTone5Lead, &t, v);
-  if (v > 1238) {
-    ReadFields(r, kTone5Tones, &t, v);
-  } else {
-    // The older files hold the decode tones in six bytes; the newer field takes them over.
-    ReadFields(r, kTone5OldTones, &t, v);
-    const std::u16string_view old = ModShowFreFun::RTrimNulView(t.UncodeTones.raw());
-    std::u16string text(old);
-    text.push_back(u'\0');
-    t.UncodeTones2.Set(text);
-  }
+  ReadFields(r, kTone5OldTones, &t, v);
+  const std::u16string_view old = ModShowFreFun::RTrimNulView(t.UncodeTones.raw());
+  std::u16string text(old);
+  text.push_back(u'\0');
+  t.UncodeTones2.Set(text);
+}
+
+void Read5ToneRest(StreamReader& r, int v, PXTW5XData& d) {
+  Tone5& t = d.Tone5Set;
   ReadFields(r, kTone5Times, &t, v);
   Sibling::Set5ToneDecodeDefault(t.InfoCode);
   ReadList(r, All(t.InfoCode), kInfoCodeList, v);
   ReadGated(r, kStartEndCode, &t.InfoStart, v);
   ReadGated(r, kStartEndCode, &t.InfoEnd, v);
   ReadList(r, All(t.Info), kInfoList, v);
+}
+
+void Read5Tone(StreamReader& r, int v, PXTW5XData& d) {
+  Tone5& t = d.Tone5Set;
+  Read5ToneLead(r, v, d);
+  if (v > 1238) {
+    ReadFields(r, kTone5Tones, &t, v);
+  } else {
+    // The older files hold the decode tones in six bytes; the newer field takes them over.
+    ReadOldDecodeTones(r, v, d);
+  }
+  Read5ToneRest(r, v, d);
 }
 
 void ReadDtmf(StreamReader& r, int v, PXTW5XData& d) {
@@ -425,7 +450,12 @@ void Read2Tone(StreamReader& r, int v, PXTW5XData& d) {
   ReadList(r, All(d.Tone2Set.Inf), kInfList, v);
 }
 
-void ReadOptionFirst(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kOptionFirst, &d.Opt, v); }
+void ReadOptionFirstHead(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kOptionFirst, &d.Opt, v); }
+
+void ReadOptionFirst(StreamReader& r, int v, PXTW5XData& d) {
+  ReadOptionFirstHead(r, v, d);
+  ReadFields(r, kOptionLockCall, &d.Opt, v);
+}
 
 void ReadAlert(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kAlert, &d.AlertSet, v); }
 
@@ -478,10 +508,15 @@ void ReadTone2Decodes(StreamReader& r, int v, PXTW5XData& d) {
   ReadList(r, All(d.Tone2_Decodes), kTone2DecodeList, v);
 }
 
+void ReadToneTipList(StreamReader& r, int v, std::span<ToneTip> steps) {
+  for (ToneTip& t : steps) ReadFields(r, kToneTip, &t, v);
+}
+
+void ReadGpsExampleText(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kGpsExampleText, &d, v); }
+
 void ReadToneTips(StreamReader& r, int v, PXTW5XData& d) {
-  for (auto* list : {&d.Opt_ToneTip.S, &d.Opt_ToneTip.E, &d.Opt_ToneTip.O})
-    for (ToneTip& t : *list) ReadFields(r, kToneTip, &t, v);
-  ReadFields(r, kGpsExampleText, &d, v);
+  for (auto* list : {&d.Opt_ToneTip.S, &d.Opt_ToneTip.E, &d.Opt_ToneTip.O}) ReadToneTipList(r, v, *list);
+  ReadGpsExampleText(r, v, d);
 }
 
 void ReadAprsFirst(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kAprsFirst, &d.APRS, v); }
@@ -510,7 +545,7 @@ void ReadAprsDigital(StreamReader& r, int v, PXTW5XData& d) {
   ReadFields(r, kAprsDigitalTail, &a, v);
 }
 
-void ReadOptionSecond(StreamReader& r, int v, PXTW5XData& d) {
+void ReadOptionSecondHead(StreamReader& r, int v, PXTW5XData& d) {
   Option& o = d.Opt;
   ReadFields(r, kOptionSecond, &o, v);
   if (v <= 1240) {
@@ -522,25 +557,41 @@ void ReadOptionSecond(StreamReader& r, int v, PXTW5XData& d) {
   }
 }
 
-void ReadAesKeys(StreamReader& r, int v, PXTW5XData& d) {
-  const std::span<const Field> key = v > 1268 ? std::span<const Field>(kAesKeyLong) : std::span<const Field>(kAesKeyShort);
+void ReadTalkAlias(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kTalkAlias, &d.Opt, v); }
+
+void ReadOptionSecond(StreamReader& r, int v, PXTW5XData& d) {
+  ReadOptionSecondHead(r, v, d);
+  ReadFields(r, kOptionLate, &d.Opt, v);
+  ReadTalkAlias(r, v, d);
+}
+
+void ReadAesKeyTable(StreamReader& r, int v, PXTW5XData& d, bool longKeys) {
+  const std::span<const Field> key = longKeys ? std::span<const Field>(kAesKeyLong) : std::span<const Field>(kAesKeyShort);
   for (AesKey& k : d.AesKeys) {
     ReadFields(r, key, &k, v);
     ReadFields(r, kAesKeyTail, &k, v);
   }
 }
 
+void ReadAesKeys(StreamReader& r, int v, PXTW5XData& d) { ReadAesKeyTable(r, v, d, v > 1268); }
+
+void ReadZoneBar(StreamReader& r, int v, ZoneBar& z) { ReadFields(r, kZoneBar, &z, v); }
+
+void ResetZoneBar(ZoneBar& z) {
+  z.TargetZone = 255;   // the mode stays as it is
+  z.Pos.fill(0);
+  z.Distance = 0;
+}
+
 void ReadZoneBars(StreamReader& r, int v, PXTW5XData& d) {
   for (ZoneBar& z : d.ZoneBars) {
-    if (v > 1267) {
-      ReadFields(r, kZoneBar, &z, v);
-    } else {
-      z.TargetZone = 255;   // the mode stays as it is
-      z.Pos.fill(0);
-      z.Distance = 0;
-    }
+    if (v > 1267) ReadZoneBar(r, v, z);
+    else ResetZoneBar(z);
   }
 }
+
+std::span<const Field> ChannelEntryBase() { return kChannel; }
+std::span<const Field> ChannelEntryLater() { return kChannelLater; }
 
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx) {
   ReadHeader(r, v, d);

@@ -4,7 +4,10 @@
 // read in stream order into the group's records. The sections are separate steps so that the
 // sibling models whose streams differ from this one in a few places can run the same steps
 // and put their own in between.
+#include <span>
+
 #include "file/data_stream.h"
+#include "model/stored_form.h"
 #include "import/pxtw5x/pxtw5x_records.h"
 
 namespace Mod_PXTW5X_Load_File {
@@ -41,6 +44,8 @@ void ReadEmgCodes(StreamReader& r, int v, PXTW5XData& d);
 void ReadAutoRepFreqs(StreamReader& r, int v, PXTW5XData& d);
 void ReadTone2Decodes(StreamReader& r, int v, PXTW5XData& d);
 void ReadToneTips(StreamReader& r, int v, PXTW5XData& d);   // Opt_ToneTip and GpsExampleText
+void ReadToneTipList(StreamReader& r, int v, std::span<ToneTip> steps);
+void ReadGpsExampleText(StreamReader& r, int v, PXTW5XData& d);
 void ReadAprsFirst(StreamReader& r, int v, PXTW5XData& d);
 void ReadWanderChannels(StreamReader& r, int v, PXTW5XData& d);
 void ReadRomaZones(StreamReader& r, int v, PXTW5XData& d);
@@ -48,5 +53,28 @@ void ReadAprsDigital(StreamReader& r, int v, PXTW5XData& d);
 void ReadOptionSecond(StreamReader& r, int v, PXTW5XData& d);   // with the talker alias
 void ReadAesKeys(StreamReader& r, int v, PXTW5XData& d);
 void ReadZoneBars(StreamReader& r, int v, PXTW5XData& d);
+
+// Parts of the sections, for the models whose streams differ inside them.
+// The second settings part up to the four doubles of the gate after V1266.
+void ReadOptionSecondHead(StreamReader& r, int v, PXTW5XData& d);
+void ReadTalkAlias(StreamReader& r, int v, PXTW5XData& d);
+// The 255 key entries, each key in 64 bytes (else 32).
+void ReadAesKeyTable(StreamReader& r, int v, PXTW5XData& d, bool longKeys);
+void ReadZoneBar(StreamReader& r, int v, ZoneBar& z);
+// A fence a file does not carry: no target zone, no position or distance; the mode stays.
+void ResetZoneBar(ZoneBar& z);
+// A channel entry's fields after its index, up to R2ToneDecGroup; then from link_measure up to
+// roam_forbid.
+std::span<const StoredForm::Field> ChannelEntryBase();
+std::span<const StoredForm::Field> ChannelEntryLater();
+// The header without the contact-form flag.
+void ReadHeaderFields(StreamReader& r, int v, PXTW5XData& d);
+// The 5-tone settings: the four bytes before the decode tones, the decode tones in their older
+// six-byte form, and everything after them.
+void Read5ToneLead(StreamReader& r, int v, PXTW5XData& d);
+void ReadOldDecodeTones(StreamReader& r, int v, PXTW5XData& d);
+void Read5ToneRest(StreamReader& r, int v, PXTW5XData& d);
+// The first settings part up to WanderPerod, before the lock and call bytes.
+void ReadOptionFirstHead(StreamReader& r, int v, PXTW5XData& d);
 
 }  // namespace Mod_PXTW5X_Load_File

@@ -1,5 +1,7 @@
 #include "import/r610hb/r610hb_records.h"
 
+#include "import/sibling/sibling_names.h"
+
 #include <cstddef>
 
 namespace StoredForm {
@@ -185,18 +187,7 @@ R610HB_Contact FromContact(const Contact& c) {
 namespace Mod_R610HB_Load_File_Fun {
 
 std::string Get_Band_Text(int16_t band) {
-  switch (band) {
-    case 1: return "UHF {Rx(400 - 480MHz) Tx(430-440MHz)} VHF {Rx(136-174MHz) Tx(144-146 MHz)}";
-    case 2: return "UHF {Rx(400-480MHz) Tx(420-450MHz)} VHF {Rx(136-174MHz) Tx(144-148 MHz)}";
-    case 3: return "UHF {Rx(400-480MHz) Tx(430-440MHz)} VHF {Rx(136-174MHz) Tx(144-146 MHz)}";
-    case 4:
-      return "UHF {Rx(400-480MHz) Tx(420-450MHz)} MHF{Rx(222-225MHz) Tx(222-225MHz)} VHF{Rx(136-174MHz) Tx(144-148 MHz)}";
-    case 5: return "UHF{434 - 438 MHz} VHF{144 - 146 MHz}";
-    case 6: return "UHF{403 - 470 MHz} VHF{136 - 174 MHz}";
-    case 7: return "UHF{400 - 520 MHz} VHF{136 - 174 MHz}";
-    case 8: return "UHF{400-520MHz} MHF{222-225MHz} VHF{136-174MHz}";
-    default: return "UHF{400 - 480 MHz} VHF{136 - 174 MHz}";
-  }
+  return std::string(Sibling::Get_Band_Text(Sibling::BandTable::Older, band));
 }
 
 }  // namespace Mod_R610HB_Load_File_Fun

@@ -10,6 +10,8 @@
 #include "file/data_image.h"
 #include "file/data_stream.h"
 #include "file/stream_sections.h"
+#include "file/version_defaults.h"
+#include "import/sibling/sibling_readers.h"
 #include "import/r610hb/r610hb_records.h"
 #include "model/conversions.h"
 #include "model/model_identity.h"
@@ -21,31 +23,14 @@ namespace Mod_R610HB_Load_File_Fun {
 
 using namespace Mod_R610HB;
 
-void Set5ToneDecodeDefault() {
-  for (R610HB_InfoCode& c : R610HB_Head.Tone5.InfoCode) {
-    c.CodeType = c.UncodeAck = c.ToneCount = 0;
-    c.Tones.ClearBlank();
-    c.ToneShow.ClearBlank();
-  }
-}
+// The oldest sibling files keep an empty decode text as blanks alone.
+void Set5ToneDecodeDefault() { Mod_FileVesionDefault::Reset5ToneDecodes(R610HB_Head.Tone5.InfoCode, true); }
 
-void SetOneKeysDefault() {
-  for (std::size_t i = 0; i < R610HB_Head.OneKeys.size(); ++i) {
-    R610HB_OneKeys& k = R610HB_Head.OneKeys[i];
-    k.Kind = 1;
-    k.MenuType = static_cast<int16_t>(i % 13 + 1);
-    k.CallAttr = 1;
-    k.CallList = 0;
-    k.CallKind = 0;
-    k.Content_ID = 0;
-  }
-}
+void SetOneKeysDefault() { Mod_FileVesionDefault::ResetOneKeys(R610HB_Head.OneKeys); }
 
-void SetEMG_CodesDefault() {
-  for (R610HB_EMG_Code& c : R610HB_EMG_Codes) c.Code_N = c.Code_E = 65535;
-}
+void SetEMG_CodesDefault() { Mod_FileVesionDefault::ResetEmgCodes(R610HB_EMG_Codes); }
 
-void SetAutoRepFreqDefault() { R610HB_AutoRepFreqs.fill(0.0); }
+void SetAutoRepFreqDefault() { Sibling::SetAutoRepFreqDefault(R610HB_AutoRepFreqs); }
 
 }  // namespace Mod_R610HB_Load_File_Fun
 
@@ -327,48 +312,6 @@ const Tables& Sections() {
 
 #undef FLD
 
-// ---- packed contacts, straight from the block ---------------------------------------------
-
-// The section: a length N (L3), then N bytes. Contacts are unpacked one after another with the
-// program's decoder, never reading past the section; each lands at its ID - 1. A contact that
-// runs past the section's last byte is discarded and ends the section.
-template <class Store>
-void ReadPackedSection(StreamReader& r, int32_t most, int32_t listSize, const char* what, Store store) {
-  const int32_t n = r.File_Get_Long(3);
-  const std::size_t start = r.Pos();
-  r.Need(static_cast<std::size_t>(n));
-  const std::span<const uint8_t> section = r.Buffer().subspan(start, static_cast<std::size_t>(n));
-  const std::size_t lastByte = n > 0 ? static_cast<std::size_t>(n) - 1 : 0;
-  std::size_t pos = 0;
-  Contact c{};
-  for (int32_t k = 0; k < most && n > 0; ++k) {
-    try {
-      Mod_Contact_Compression::UnpackRecord(section, pos, c, u' ');
-    } catch (const ByteRangeError&) {
-      break;
-    }
-    if (pos > lastByte) break;
-    if (c.ID < 1 || c.ID > listSize) throw ParseError(std::string(what) + ": packed ID " + std::to_string(c.ID));
-    store(static_cast<std::size_t>(c.ID - 1), c);
-    if (pos == lastByte) break;
-  }
-  r.SetPos(start + static_cast<std::size_t>(n));
-}
-
-void ContactDefault(R610HB_Contact& c, std::size_t i) {
-  c.ID = static_cast<int32_t>(i + 1);
-  c.Valid = 0;
-  c.Call_Type = 0;
-  c.Code = static_cast<int32_t>(i + 1);
-  c.Ring = 0;
-  c.Name.ClearNul();
-  c.City.ClearNul();
-  c.CallSign.ClearNul();
-  c.Prov.ClearNul();
-  c.Country.ClearNul();
-  c.Remarks.ClearNul();
-}
-
 void Parse(StreamReader& r, int v) {
   const Tables& t = Sections();
   R610HB_DataHead& h = R610HB_Head;
@@ -490,28 +433,18 @@ void Parse(StreamReader& r, int v) {
       Read(r, t.cbTail, &e, v);
     }
   }
-  for (std::size_t i = 0; i < R610HB_Contacts.size(); ++i) ContactDefault(R610HB_Contacts[i], i);
-  if (R610HB_ContactPacked != 1) {
-    ReadList(r, R610HB_Contacts.data(), t.contacts, v);
-  } else {
-    ReadPackedSection(r, static_cast<int32_t>(kR610Contacts), static_cast<int32_t>(kR610Contacts), "Contacts",
-                      [](std::size_t i, const Contact& c) { R610HB_Contacts[i] = FromContact(c); });
-  }
+  Sibling::ResetContacts(R610HB_Contacts);
+  if (R610HB_ContactPacked != 1) ReadList(r, R610HB_Contacts.data(), t.contacts, v);
+  else Sibling::ReadPackedBlock(r, std::span<R610HB_Contact>(R610HB_Contacts), "Contacts", FromContact);
 
   // Sections after the contacts.
-  for (std::size_t i = 0; i < R610HB_RX_Contacts.size(); ++i) ContactDefault(R610HB_RX_Contacts[i], i);
-  const int32_t rxSize = static_cast<int32_t>(R610HB_RX_Contacts.size());
-  ReadPackedSection(r, rxSize, rxSize, "RX_Contacts",
-                    [](std::size_t i, const Contact& c) { R610HB_RX_Contacts[i] = FromContact(c); });
-  for (R610HB_Contact& c : R610HB_RX_Contacts) c.MyFriend = 0;
+  const std::span<R610HB_Contact> rx(R610HB_RX_Contacts);
+  Sibling::ResetContacts(rx);
+  Sibling::ReadPackedBlock(r, rx, "RX_Contacts", FromContact);
   if (v > 1233) {
-    const int32_t friends = r.File_Get_SignedInt(2);
-    if (friends < 0) throw ParseError("friends: negative count");
-    for (int32_t k = 0; k < friends; ++k) {
-      const int32_t i = r.File_Get_Long(3);
-      if (i >= rxSize) throw ParseError("friends: index " + std::to_string(i) + " beyond the list");
-      R610HB_RX_Contacts[static_cast<std::size_t>(i)].MyFriend = 1;
-    }
+    Sibling::ReadFriendMarks(r, rx);
+  } else {
+    for (R610HB_Contact& c : rx) c.MyFriend = 0;
   }
   for (std::size_t i = 0; i < R610HB_PreSMSs.size(); ++i) {
     R610HB_PreSMSs[i].ID = static_cast<int16_t>(i + 1);

@@ -8,6 +8,7 @@
 
 #include "import/r610hb/r610hb_records.h"
 #include "import/record_nodes.h"
+#include "import/sibling/sibling_names.h"
 #include "import/standard_tree.h"
 #include "model/conversions.h"
 #include "platform/numfmt_forms.h"
@@ -309,11 +310,7 @@ void GroupLists(const TreeFields& t) {
 
 }  // namespace
 
-std::string Get_PF_Name(int32_t i) {
-  static const char* const names[] = {"PF1_S", "PF2_S", "PF3_S", "P1_S", "P2_S",
-                                      "PF1_L", "PF2_L", "PF3_L", "P1_L", "P2_L"};
-  return i >= 0 && i < 10 ? names[i] : "";
-}
+std::string Get_PF_Name(int32_t i) { return std::string(Sibling::Get_PF_Name(i)); }
 
 void Data_TO_Standard() {
   const TreeFields& t = Tree();

@@ -12,7 +12,9 @@
 
 #include "file/data_stream.h"
 #include "file/stream_sections.h"
+#include "file/version_defaults.h"
 #include "import/sibling/sibling_records.h"
+#include "model/records.h"
 #include "model/stored_form.h"
 
 namespace Sibling {
@@ -85,23 +87,33 @@ void ReadList(StreamReader& r, std::span<R> slots, const ListSpec<R>& spec, int 
 
 // Decodes the packed contact at p, using the bytes of `block` only. False ("does not fit")
 // when the contact needs a byte outside the block: nothing is read past it, out and p are
-// left as they were. Otherwise out is the contact (Valid 1, MyFriend 0; a text longer than
-// its field cut, the rest of the field blanks) and p the byte after it.
+// left as they were. Otherwise out is the contact (a text longer than its field cut, the rest
+// of the field blanks) and p the byte after it.
+bool UnpackContact(std::span<const uint8_t> block, std::size_t& p, Contact& out);
+// The same into a sibling contact (Valid 1, MyFriend 0).
 bool File_Get_Contact(std::span<const uint8_t> block, std::size_t& p, SiblingContact& out);
+SiblingContact ToSiblingContact(const Contact& c);
 
 // Every slot reset: ID and Code slot + 1, free, call type and ring 0, texts empty.
-void ResetContacts(std::span<SiblingContact> list);
+template <class List>
+void ResetContacts(List& list);
 
 // A packed contact block at the cursor: its size S (three bytes, or sizeBytes), then contacts
 // back to back and one spare byte. Each contact is filed at ID - 1 (an ID outside the list
 // fails); a contact that does not end before the spare byte ends the block and is dropped; at
 // most list.size() contacts are read. The cursor moves past the block; a size below 0 or
-// beyond the bytes left fails. Returns the slot of the last contact filed, -1 when none.
-int32_t ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what, int sizeBytes = 3);
+// beyond the bytes left fails. `convert` makes a list entry of a decoded contact. Returns the
+// slot of the last contact filed, -1 when none.
+template <class C, class Convert>
+int32_t ReadPackedBlock(StreamReader& r, std::span<C> list, const char* what, Convert&& convert, int sizeBytes = 3);
+inline int32_t ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what, int sizeBytes = 3) {
+  return ReadPackedBlock(r, list, what, ToSiblingContact, sizeBytes);
+}
 
 // The friend marks: MyFriend := 0 everywhere, then a count (two bytes) of 0-based slot
 // numbers (three bytes each), each marking its slot (outside the list fails).
-void ReadFriendMarks(StreamReader& r, std::span<SiblingContact> list);
+template <class C>
+void ReadFriendMarks(StreamReader& r, std::span<C> list);
 
 // ---- the parse -----------------------------------------------------------------------------
 
@@ -114,6 +126,59 @@ bool RunFieldStream(void (*stream)(StreamReader& r, int v));
 // ---- templates -----------------------------------------------------------------------------
 
 [[noreturn]] void FailIndex(const char* list, long index);
+[[noreturn]] void FailContactNumber(const char* what, long id);
+// Reads a packed block's size; start is the block's first byte. Throws when it runs past.
+std::size_t PackedRoom(StreamReader& r, const char* what, std::size_t& start, int sizeBytes = 3);
+
+template <class List>
+void ResetContacts(List& list) {
+  int32_t i = 0;
+  for (auto& c : list) {
+    ++i;
+    c.ID = i;
+    c.Valid = 0;
+    c.Call_Type = 0;
+    c.Code = i;
+    c.Ring = 0;
+    c.Name.ClearNul();
+    c.City.ClearNul();
+    c.CallSign.ClearNul();
+    c.Prov.ClearNul();
+    c.Country.ClearNul();
+    c.Remarks.ClearNul();
+  }
+}
+
+template <class C, class Convert>
+int32_t ReadPackedBlock(StreamReader& r, std::span<C> list, const char* what, Convert&& convert, int sizeBytes) {
+  std::size_t start = 0;
+  const std::size_t size = PackedRoom(r, what, start, sizeBytes);
+  // A contact must end before the block's last byte, the spare one: the room a contact may use.
+  const std::span<const uint8_t> room = r.Buffer().subspan(start, size > 0 ? size - 1 : 0);
+  std::size_t p = 0;
+  Contact c{};
+  int32_t last = -1;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    if (!UnpackContact(room, p, c)) break;
+    if (c.ID < 1 || static_cast<std::size_t>(c.ID) > list.size()) FailContactNumber(what, c.ID);
+    list[static_cast<std::size_t>(c.ID) - 1] = convert(c);
+    last = c.ID - 1;
+    if (p == room.size()) break;
+  }
+  r.SetPos(start + size);
+  return last;
+}
+
+template <class C>
+void ReadFriendMarks(StreamReader& r, std::span<C> list) {
+  for (C& c : list) c.MyFriend = 0;
+  const int32_t n = r.File_Get_Long(2);
+  for (int32_t k = 0; k < n; ++k) {
+    const int32_t slot = r.File_Get_Long(3);
+    if (slot < 0 || static_cast<std::size_t>(slot) >= list.size()) FailIndex("Friend marks", slot);
+    list[static_cast<std::size_t>(slot)].MyFriend = 1;
+  }
+}
 
 template <class Fn>
 void ReadEntries(StreamReader& r, const ListRule& rule, Fn&& entry) {

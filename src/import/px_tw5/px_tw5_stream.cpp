@@ -1,0 +1,136 @@
+#include "import/px_tw5/px_tw5_stream.h"
+
+#include <cstddef>
+
+#include "import/pxtw5x/pxtw5x_stream.h"
+#include "import/sibling/sibling_readers.h"
+#include "model/model_identity.h"
+#include "model/stored_form.h"
+
+namespace Mod_PX_TW5_Load_File {
+
+namespace {
+
+using Mod_FileVersionFun::ReadFields;
+using Mod_PXTW5X_Load_File::Channel;
+using Mod_PXTW5X_Load_File::Option;
+using Sibling::After;
+using Sibling::ListSpec;
+using StoredForm::D;
+using StoredForm::Field;
+using StoredForm::kB;
+using StoredForm::kI2;
+using StoredForm::N;
+
+#define FLD HV_STREAM
+#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
+
+// The lock and the call byte come together.
+const Field kLockCall[] = {B(Option, LockBits, After(1236)), B(Option, CallBits, After(1236))};
+
+const Field kChannelTail[] = {B(Channel, link_measure, After(1236)), B(Channel, simplex, After(1236))};
+const Field kChannelExt[] = {B(ChannelExt, Ext1240A, After(1240)), B(ChannelExt, Ext1240B, After(1240))};
+
+const Field kAutoRep[] = {
+    FLD(AutoRepEntry, Freq, D(3, 5)),          B(AutoRepEntry, DeCdtSet, After(1238)),
+    B(AutoRepEntry, DeCtcSet, After(1238)),    FLD(AutoRepEntry, DeDcsCode, kI2, After(1238)),
+    B(AutoRepEntry, EnCdtSet, After(1238)),    B(AutoRepEntry, EnCtcSet, After(1238)),
+    FLD(AutoRepEntry, EnDcsCode, kI2, After(1238)),
+};
+
+const Field kClosingOffsets[] = {FLD(Option, AutoRepFreq0, D(4, 5), After(1236)),
+                                 FLD(Option, AutoRepFreq1, D(4, 5), After(1236)),
+                                 FLD(Option, AutoRepFreq2, D(4, 5), After(1236)),
+                                 FLD(Option, AutoRepFreq3, D(4, 5), After(1236))};
+// Each field under its own gate: T5 and T6 stand before T7 with higher gates.
+const Field kClosingSettings[] = {
+    B(PxTw5Extra, ResetEn, After(1237)),  B(PxTw5Extra, TimeTotForbid, After(1238)),
+    B(PxTw5Extra, Ext1239, After(1239)),  B(PxTw5Extra, Ext1241A, After(1241)),
+    B(PxTw5Extra, Ext1241B, After(1241)), B(PxTw5Extra, Ext1242, After(1242)),
+};
+const Field kClosingBlock[] = {
+    B(ClosingBlock, Int1, After(1240)),      B(ClosingBlock, Int2, After(1240)),
+    B(ClosingBlock, Byte1, After(1240)),     B(ClosingBlock, Int3, After(1240)),
+    B(ClosingBlock, Int4, After(1240), 23),  B(ClosingBlock, Int5, After(1240)),
+    B(ClosingBlock, Int6, After(1240)),      B(ClosingBlock, Int7, After(1240)),
+    B(ClosingBlock, Int8, After(1240), 113), B(ClosingBlock, Int9, After(1240)),
+    B(ClosingBlock, Int10, After(1240)),     B(ClosingBlock, Int11, After(1240)),
+    B(ClosingBlock, Byte2, After(1240)),     B(ClosingBlock, Byte3, After(1240)),
+    FLD(ClosingBlock, Long1, N(3), After(1240), 1), FLD(ClosingBlock, List, kI2, After(1240), 4002),
+};
+
+#undef B
+#undef FLD
+
+const ListSpec<Channel> kChannelList{
+    {"Channels", 2, true, 0, 0},
+    [](Channel& e, std::size_t slot) {
+      e.ID = static_cast<int16_t>(slot + 1);
+      e.Valid = 0;
+    },
+    true,
+    {},
+    [](StreamReader& r, Channel& e, int v) {
+      ReadFields(r, Mod_PXTW5X_Load_File::ChannelEntryBase(), &e, v);
+      ReadFields(r, kChannelTail, &e, v);
+      const std::size_t slot = static_cast<std::size_t>(&e - Data().Channels.data());
+      ReadFields(r, kChannelExt, &Extra().Channels[slot], v);
+    }};
+
+const ListSpec<AutoRepEntry> kAutoRepList{{"Auto-repeater offsets", 1, false, 0, 0}, nullptr, false, kAutoRep};
+
+}  // namespace
+
+void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<SiblingContact> rx) {
+  using namespace Mod_PXTW5X_Load_File;
+  // No contact-form flag: the contact list is always packed.
+  ReadHeaderFields(r, v, d);
+  d.Head.ContactPackFlag = 1;
+  Read5ToneLead(r, v, d);
+  ReadOldDecodeTones(r, v, d);
+  Read5ToneRest(r, v, d);
+  ReadDtmf(r, v, d);
+  Read2Tone(r, v, d);
+  ReadOptionFirstHead(r, v, d);
+  ReadFields(r, kLockCall, &d.Opt, v);
+  ReadAlert(r, v, d);
+  ReadOneKey(r, v, d);
+  Sibling::ReadList(r, std::span<Channel>(d.Channels), kChannelList, v);
+  ReadPersons(r, v, d);
+  ReadZones(r, v, d);
+  ReadScans(r, v, d);
+  ReadCBs(r, v, d);
+  ReadContacts(r, v, d);
+  ReadRxContacts(r, v, rx);
+  ReadPreSMSs(r, v, d);
+  ReadFMDadas(r, v, d);
+  ReadGCalls(r, v, d);
+  ReadEmgCodes(r, v, d);
+  Sibling::SetAutoRepFreqDefault(std::span<AutoRepEntry, 250>(x.AutoRepFreqs), &AutoRepEntry::Freq);
+  Sibling::ReadList(r, std::span<AutoRepEntry>(x.AutoRepFreqs), kAutoRepList, v);
+  for (std::size_t i = 0; i < x.AutoRepFreqs.size(); ++i) d.AutoRepFreqs[i] = x.AutoRepFreqs[i].Freq;
+  ReadTone2Decodes(r, v, d);
+  ReadToneTips(r, v, d);
+  ReadAprsFirst(r, v, d);
+  ReadWanderChannels(r, v, d);
+
+  // The closing part.
+  ReadFields(r, kClosingOffsets, &d.Opt, v);
+  if (v <= 1236) {
+    // Files before the offsets were stored take this program's receive limits: VHF, then UHF.
+    d.Opt.AutoRepFreq0 = ModMain::RxFreLow[1];
+    d.Opt.AutoRepFreq1 = ModMain::RxFreHigh[1];
+    d.Opt.AutoRepFreq2 = ModMain::RxFreLow[0];
+    d.Opt.AutoRepFreq3 = ModMain::RxFreHigh[0];
+  }
+  ReadFields(r, kClosingSettings, &x, v);
+  ReadFields(r, kClosingBlock, &x.Closing, v);
+}
+
+bool Get_FileData_Ver() {
+  ResetData();
+  return Sibling::RunFieldStream(
+      [](StreamReader& r, int v) { ReadStream(r, v, Data(), Extra(), RX_Contacts()); });
+}
+
+}  // namespace Mod_PX_TW5_Load_File

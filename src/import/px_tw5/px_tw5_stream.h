@@ -1,0 +1,21 @@
+#pragma once
+// The field stream of a PX-TW5 data block: the PXTW5X stream's sections up to the roaming
+// channels, with the oldest layout's differences inside them (no contact-form flag, the
+// six-character decode tones at every version, the lock and call bytes under one gate, the
+// shorter channel entry, auto-repeater entries with their tone settings), then a closing part
+// of its own whose gates do not rise in order.
+#include "file/data_stream.h"
+#include "import/px_tw5/px_tw5_records.h"
+
+namespace Mod_PX_TW5_Load_File {
+
+using Mod_FileVersionFun::StreamReader;
+
+// Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
+// which are first put back in their start-up state. True when the stream ended exactly at the
+// end of the block; otherwise "Get_FileData_Ver_Error" is shown and the result is False.
+bool Get_FileData_Ver();
+
+void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<SiblingContact> rx);
+
+}  // namespace Mod_PX_TW5_Load_File

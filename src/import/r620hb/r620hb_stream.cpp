@@ -1,0 +1,189 @@
+#include "import/r620hb/r620hb_stream.h"
+
+#include <cstddef>
+
+#include "import/pxtw5x/pxtw5x_stream.h"
+#include "import/sibling/sibling_readers.h"
+#include "model/stored_form.h"
+
+namespace Mod_R620HB_Load_File {
+
+namespace {
+
+using namespace Mod_PXTW5X_Load_File;
+using Mod_PXTW5X_Load_File::Aprs;
+using Mod_PXTW5X_Load_File::AesKey;
+using Mod_PXTW5X_Load_File::Alert;
+using Mod_PXTW5X_Load_File::CB;
+using Mod_PXTW5X_Load_File::Channel;
+using Mod_PXTW5X_Load_File::Dtmf;
+using Mod_PXTW5X_Load_File::DtmfCode;
+using Mod_PXTW5X_Load_File::FMData;
+using Mod_PXTW5X_Load_File::GCall;
+using Mod_PXTW5X_Load_File::OneKey;
+using Mod_PXTW5X_Load_File::Option;
+using Mod_PXTW5X_Load_File::Person;
+using Mod_PXTW5X_Load_File::PreSMS;
+using Mod_PXTW5X_Load_File::QCall;
+using Mod_PXTW5X_Load_File::RomaZoneRec;
+using Mod_PXTW5X_Load_File::Scan;
+using Mod_PXTW5X_Load_File::SContent;
+using Mod_PXTW5X_Load_File::SiblingEmgCode;
+using Mod_PXTW5X_Load_File::SiblingInfoCode;
+using Mod_PXTW5X_Load_File::SiblingOneKey;
+using Mod_PXTW5X_Load_File::Tone2;
+using Mod_PXTW5X_Load_File::Tone2Decode;
+using Mod_PXTW5X_Load_File::Tone2Inf;
+using Mod_PXTW5X_Load_File::Tone5;
+using Mod_PXTW5X_Load_File::Tone5Code;
+using Mod_PXTW5X_Load_File::WanderCh;
+using Mod_PXTW5X_Load_File::ZoneRec;
+using Mod_FileVersionFun::ReadFields;
+using Sibling::After;
+using Sibling::ListSpec;
+using StoredForm::D;
+using StoredForm::F;
+using StoredForm::Field;
+using StoredForm::kB;
+using StoredForm::N;
+
+#define FLD HV_STREAM
+#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
+
+const Field kTone5End[] = {B(R620HBExtra, Tone5Ext1282, After(1282)), B(R620HBExtra, Tone5Ext1293, After(1293))};
+
+// The two bytes after roam_forbid, kept in the fields whose nodes carry them.
+const Field kChannelPair[] = {B(Channel, set_tdma_item_en, After(1271)), B(Channel, NormalEmgCode, After(1272))};
+const Field kChannelTail[] = {
+    B(ChannelTail, mul_emg, After(1274)), B(ChannelTail, random_emg, After(1274)), B(ChannelTail, Ext1277, After(1277)),
+    B(ChannelTail, Ext1279, After(1279)), B(ChannelTail, Ext1281A, After(1281)), B(ChannelTail, Ext1281B, After(1281)),
+    B(ChannelTail, Ext1287, After(1287)), B(ChannelTail, Ext1288, After(1288)), B(ChannelTail, Ext1290, After(1290)),
+    B(ChannelTail, Ext1291, After(1291)), B(ChannelTail, Ext1292, After(1292)),
+};
+
+const Field kAprsHead[] = {
+    FLD(AprsExtension, Ext1267A, N(4), After(1267)), B(AprsExtension, Ext1267B, After(1267)),
+    FLD(AprsExtension, Ext1268A, N(4), After(1268)), B(AprsExtension, Ext1268B, After(1268)),
+    B(AprsExtension, Ext1283, After(1283)),
+};
+const Field kAprs1283Entry[] = {B(Ext1283Entry, Ext1283A, After(1283)), FLD(Ext1283Entry, Ext1283B, F(6), After(1283))};
+const Field kAprs1284Entry[] = {B(Ext1283Entry, Ext1284A, After(1284))};
+const Field kAprsTail[] = {
+    FLD(AprsExtension, Ext1284B, F(36), After(1284)), B(AprsExtension, Ext1285A, After(1285)),
+    FLD(AprsExtension, Ext1285B, N(4), After(1285)),  B(AprsExtension, Ext1286, After(1286)),
+    B(AprsExtension, Ext1287, After(1287)),           B(AprsExtension, Ext1289, After(1289)),
+    FLD(AprsExtension, Ext1292, D(4, 5), After(1292)),
+};
+
+// In stream order: the gate after V1290 comes before the one after V1287.
+const Field kOptionExtension[] = {
+    B(OptionExtension, Ext1269A, After(1269)), B(OptionExtension, Ext1269B, After(1269)),
+    B(OptionExtension, Ext1272A, After(1272)), B(OptionExtension, Ext1272B, After(1272)),
+    B(OptionExtension, Ext1273, After(1273)),  B(OptionExtension, bkpic, After(1275)),
+    B(OptionExtension, Ext1276A, After(1276)), B(OptionExtension, Ext1276B, After(1276)),
+    B(OptionExtension, Ext1278A, After(1278)), B(OptionExtension, Ext1278B, After(1278)),
+    B(OptionExtension, Ext1278C, After(1278)), B(OptionExtension, Ext1280, After(1280)),
+    B(OptionExtension, Ext1290, After(1290)),  B(OptionExtension, Ext1287, After(1287)),
+};
+
+#undef B
+#undef FLD
+
+const Field kZoneBytes = HV_STREAM(R620HBExtra, ZoneExt1290, kB, After(1290));
+
+const ListSpec<Channel> kChannelList{
+    {"Channels", 2, true, 0, 0},
+    [](Channel& e, std::size_t slot) {
+      e.ID = static_cast<int16_t>(slot + 1);
+      e.Valid = 0;
+    },
+    true,
+    {},
+    [](StreamReader& r, Channel& e, int v) {
+      ReadFields(r, ChannelEntryBase(), &e, v);
+      ReadFields(r, ChannelEntryLater(), &e, v);
+      ReadFields(r, kChannelPair, &e, v);
+      const std::size_t slot = static_cast<std::size_t>(&e - Data().Channels.data());
+      ReadFields(r, kChannelTail, &Extra().Channels[slot], v);
+    },
+    nullptr,
+    {},
+    [](Channel& c) {
+      if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
+    }};
+
+}  // namespace
+
+void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span<SiblingContact> rx) {
+  ReadHeader(r, v, d);
+  Read5Tone(r, v, d);
+  ReadFields(r, kTone5End, &x, v);
+  ReadDtmf(r, v, d);
+  Read2Tone(r, v, d);
+  ReadOptionFirst(r, v, d);
+  ReadAlert(r, v, d);
+  ReadOneKey(r, v, d);
+  Sibling::ReadList(r, std::span<Channel>(d.Channels), kChannelList, v);
+  ReadPersons(r, v, d);
+  ReadZones(r, v, d);
+  // One byte for each slot the zone list filled, in slot order, however often it was named.
+  for (std::size_t i = 0; i < d.Zones.size(); ++i) {
+    if (d.Zones[i].Valid != 1) continue;
+    Field one = kZoneBytes;
+    one.count = 1;
+    one.offset += static_cast<uint32_t>(i * kZoneBytes.stride);
+    ReadFields(r, std::span<const Field>(&one, 1), &x, v);
+  }
+  ReadScans(r, v, d);
+  ReadCBs(r, v, d);
+  ReadContacts(r, v, d);
+  ReadRxContacts(r, v, rx);
+  ReadPreSMSs(r, v, d);
+  ReadFMDadas(r, v, d);
+  ReadGCalls(r, v, d);
+  ReadEmgCodes(r, v, d);
+  ReadAutoRepFreqs(r, v, d);
+  ReadTone2Decodes(r, v, d);
+  for (auto* list : {&d.Opt_ToneTip.S, &d.Opt_ToneTip.E, &d.Opt_ToneTip.O}) ReadToneTipList(r, v, *list);
+  if (v > 1294) {
+    ReadToneTipList(r, v, x.Ext1294A);
+    ReadToneTipList(r, v, x.Ext1294B);
+  }
+  ReadGpsExampleText(r, v, d);
+  ReadAprsFirst(r, v, d);
+  ReadWanderChannels(r, v, d);
+  ReadRomaZones(r, v, d);
+  ReadAprsDigital(r, v, d);
+  AprsExtension& a = x.APRS;
+  ReadFields(r, kAprsHead, &a, v);
+  for (Ext1283Entry& e : a.Ext1283List) ReadFields(r, kAprs1283Entry, &e, v);
+  for (Ext1283Entry& e : a.Ext1283List) ReadFields(r, kAprs1284Entry, &e, v);
+  ReadFields(r, kAprsTail, &a, v);
+  ReadOptionSecondHead(r, v, d);
+  ReadFields(r, kOptionExtension, &x.Opt, v);
+  ReadTalkAlias(r, v, d);
+  if (v > 1260) {
+    ReadAesKeyTable(r, v, d, v > 1270);
+  } else {
+    for (AesKey& k : d.AesKeys) {
+      k.EMG_Key.ClearNul();
+      k.key_id = 0;
+      k.aes_key_num = 0;
+    }
+  }
+  // Fences: none before V1291, the first 16 up to V1293 (the others untouched), then all 32.
+  const std::size_t fences = v > 1293 ? 32 : v > 1290 ? 16 : 0;
+  for (std::size_t i = 0; i < fences; ++i) ReadZoneBar(r, v, x.ZoneBars[i]);
+  if (fences == 0)
+    for (ZoneBar& z : x.ZoneBars) ResetZoneBar(z);
+}
+
+bool Get_FileData_Ver() {
+  // Every parse starts from the start-up state, so nothing of an earlier file survives in a
+  // field this file leaves unread.
+  ResetData();
+  return Sibling::RunFieldStream(
+      [](StreamReader& r, int v) { ReadStream(r, v, Data(), Extra(), RX_Contacts()); });
+}
+
+}  // namespace Mod_R620HB_Load_File

@@ -1,0 +1,25 @@
+#pragma once
+// The field stream of an R620HB data block: the PXTW5X stream's sections, with the R620HB
+// stretches in between where its layout differs (the end of the 5-tone settings, the channel
+// tail, a second pass over the zones, two more prompt-tone lists, the APRS extension, the
+// second settings part, the key table and the zone fences under their own gates).
+#include <cstdint>
+#include <optional>
+
+#include "file/data_stream.h"
+#include "import/r620hb/r620hb_records.h"
+
+namespace Mod_R620HB_Load_File {
+
+using Mod_FileVersionFun::StreamReader;
+
+// Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
+// which are first put back in their start-up state. True when the stream ended exactly at the
+// end of the block; otherwise "Get_FileData_Ver_Error" is shown and the result is False. The
+// header's band code stays in the records; the load adopts it.
+bool Get_FileData_Ver();
+
+// The whole stream of data version v at the reader's cursor.
+void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span<SiblingContact> rx);
+
+}  // namespace Mod_R620HB_Load_File

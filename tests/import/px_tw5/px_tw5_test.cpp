@@ -1,0 +1,381 @@
+// PX-TW5 files: every data version's block read to its exact end, the oldest layout's
+// differences on both sides of their gates, the closing part whose gates do not rise in order,
+// the tree in its oldest layout, and whole files through the file dispatch.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "file/change_test.h"
+#include "file/container.h"
+#include "file/data_image.h"
+#include "import/pxtw5x/tree_listing.h"
+#include "import/px_tw5/px_tw5_load.h"
+#include "import/px_tw5/px_tw5_records.h"
+#include "import/px_tw5/px_tw5_stream.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "support/scratch_dir.h"
+#include "support/scripted_ui.h"
+#include "support/sibling_fixture.h"
+
+namespace {
+
+using namespace TreeListing;
+using Mod_PX_TW5_Load_File::Extra;
+using SiblingFixture::Entry;
+using SiblingFixture::Pxtw5xInput;
+
+struct Parsed {
+  bool ok = false;
+  std::vector<std::string> messages;
+};
+
+Parsed ParseBlock(const std::vector<uint8_t>& block, int version, std::size_t rx = 1000) {
+  UI::ScriptedUI ui;
+  Mod_FileVersion::FileData_Buf = block;
+  Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
+  Mod_PX_TW5_Load_File::AllocateRxContacts(rx);
+  Parsed p;
+  p.ok = Mod_PX_TW5_Load_File::Get_FileData_Ver();
+  p.messages = ui.Texts();
+  return p;
+}
+
+Parsed Parse(const Pxtw5xInput& in, std::size_t rx = 1000) {
+  return ParseBlock(SiblingFixture::PxTw5Block(in), in.version, rx);
+}
+
+const std::vector<std::string> kFailed{"Get_FileData_Ver_Error"};
+
+TEST(PxTw5Stream, EveryVersionReadsItsBlockToTheEndAndNotAByteMoreOrLess) {
+  for (int v = 1231; v <= 1243; ++v) {
+    SCOPED_TRACE(v);
+    const std::vector<uint8_t> block = SiblingFixture::PxTw5Block(Pxtw5xInput{.version = v});
+    const Parsed p = ParseBlock(block, v);
+    EXPECT_TRUE(p.ok);
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(Mod_FileVersion::FileData_Pos, static_cast<int32_t>(block.size()));
+    std::vector<uint8_t> longer = block;
+    longer.push_back(0);
+    EXPECT_EQ(ParseBlock(longer, v).messages, kFailed);
+    EXPECT_EQ(ParseBlock(std::vector<uint8_t>(block.begin(), block.end() - 1), v).messages, kFailed);
+  }
+  // The closing part of the newest version: 16 bytes of offsets, 6 settings, 33 of the block.
+  const auto size = [](int v) { return SiblingFixture::PxTw5Block(Pxtw5xInput{.version = v}).size(); };
+  EXPECT_EQ(size(1243) - size(1242), 1u);
+}
+
+Pxtw5xInput Everything(int v) {
+  Pxtw5xInput in{.version = v};
+  in.values = {{"5Tone.UncodeAck", int64_t{0x77}}, {"5Tone.UncodeTones", std::string("123456")},
+               {"5Tone.EncodeDelay", int64_t{8}},  {"Option.WanderPerod", int64_t{9}},
+               {"Option.MeasurePeriod", int64_t{6}}, {"Option.LockBits", int64_t{0xC5}},
+               {"Option.CallBits", int64_t{0x21}},  {"Alert.AnaKind", int64_t{4}},
+               {"Option.AutoRepFreq0", 140.5},     {"Option.AutoRepFreq3", 470.0},
+               {"Option.ResetEn", int64_t{1}},      {"Option.TimeTotForbid", int64_t{2}},
+               {"Option.Ext1239", int64_t{3}},      {"Option.Ext1241A", int64_t{4}},
+               {"Option.Ext1241B", int64_t{5}},     {"Option.Ext1242", int64_t{6}},
+               {"Closing.Int1", int64_t{10}},       {"Closing.Byte1", int64_t{11}},
+               {"Closing.Int4", int64_t{12}},       {"Closing.Int11", int64_t{13}},
+               {"Closing.Byte3", int64_t{14}},      {"Closing.Long1", int64_t{0x123456}},
+               {"Closing.List7", int64_t{4001}}};
+  in.lists["Channel"].entries = {Entry{.index = 2, .fields = {{"RX_Fre", 145.5}, {"Name", std::string("Ch")},
+                                                             {"link_measure", int64_t{1}}, {"simplex", int64_t{2}},
+                                                             {"Ext1240A", int64_t{3}}, {"Ext1240B", int64_t{4}}}}};
+  in.lists["Person"].entries = {Entry{.index = 0, .fields = {{"Code", int64_t{7}}, {"Name", std::string("ABCDEFGHIJKLMNOP")}}}};
+  in.lists["AutoRepFreqs"].entries = {
+      Entry{.index = 249, .fields = {{"Freq", 0.6}, {"DeCdtSet", int64_t{1}}, {"DeCtcSet", int64_t{2}},
+                                     {"DeDcsCode", int64_t{0x7FFF}}, {"EnCdtSet", int64_t{4}}, {"EnCtcSet", int64_t{5}},
+                                     {"EnDcsCode", int64_t{300}}}}};
+  in.lists["Wander_CHs"].entries = {Entry{.index = 1, .fields = {{"RX_Freq", 430.0}}}};
+  in.values["APRS.AprsPrewave"] = int64_t{9};
+  in.contacts.contacts = {{.code = 1, .id = 2, .name = "c"}};
+  return in;
+}
+
+TEST(PxTw5Stream, EveryGateOnBothSides) {
+  ModMain::InitModelIdentity();
+  for (int v = 1231; v <= 1243; ++v) {
+    SCOPED_TRACE(v);
+    ASSERT_TRUE(Parse(Everything(v)).ok);
+    const auto& d = Mod_PX_TW5_Load_File::Data();
+    const auto& x = Extra();
+    // The first byte after the header is the 5-tone settings' first, at every version.
+    EXPECT_EQ(d.Tone5Set.UncodeAck, 0x77);
+    EXPECT_EQ(d.Tone5Set.UncodeTones.raw(), u"123456");
+    EXPECT_EQ(d.Tone5Set.EncodeDelay, 8);
+    EXPECT_EQ(d.Head.ContactPackFlag, 1);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(d.Contacts[1].Name), "c");
+    EXPECT_EQ(d.Opt.WanderPerod, v > 1235 ? 9 : 0);
+    EXPECT_EQ(d.Opt.MeasurePeriod, v > 1234 ? 6 : 5);
+    // Lock and call bytes under one gate.
+    EXPECT_EQ(d.Opt.LockBits, v > 1236 ? 0xC5 : 0);
+    EXPECT_EQ(d.Opt.CallBits, v > 1236 ? 0x21 : 0);
+    EXPECT_EQ(d.AlertSet.AnaKind, 4);
+    EXPECT_EQ(d.Channels[2].Valid, 1);
+    EXPECT_EQ(d.Channels[2].link_measure, v > 1236 ? 1 : 0);
+    EXPECT_EQ(d.Channels[2].simplex, v > 1236 ? 2 : 0);
+    EXPECT_EQ(x.Channels[2].Ext1240A, v > 1240 ? 3 : 0);
+    EXPECT_EQ(x.Channels[2].Ext1240B, v > 1240 ? 4 : 0);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(d.Persons[0].Name), "ABCDEFGHIJKLMNOP");
+    const auto& a = x.AutoRepFreqs[249];
+    EXPECT_DOUBLE_EQ(a.Freq, 0.6);
+    EXPECT_DOUBLE_EQ(d.AutoRepFreqs[249], 0.6);
+    EXPECT_EQ(a.DeCdtSet, v > 1238 ? 1 : 0);
+    EXPECT_EQ(a.DeDcsCode, v > 1238 ? 0x7FFF : 0);
+    EXPECT_EQ(a.EnDcsCode, v > 1238 ? 300 : 0);
+    EXPECT_EQ(d.Wander_CHs[1].Valid, v > 1232 ? 1 : 0);
+    EXPECT_EQ(d.APRS.AprsPrewave, v > 1232 ? 9 : 0);
+    // The closing part.
+    EXPECT_DOUBLE_EQ(d.Opt.AutoRepFreq0, v > 1236 ? 140.5 : ModMain::RxFreLow[1]);
+    EXPECT_DOUBLE_EQ(d.Opt.AutoRepFreq3, v > 1236 ? 470.0 : ModMain::RxFreHigh[0]);
+    EXPECT_EQ(x.ResetEn, v > 1237 ? 1 : 0);
+    EXPECT_EQ(x.TimeTotForbid, v > 1238 ? 2 : 0);
+    EXPECT_EQ(x.Ext1239, v > 1239 ? 3 : 0);
+    EXPECT_EQ(x.Ext1241A, v > 1241 ? 4 : 0);
+    EXPECT_EQ(x.Ext1241B, v > 1241 ? 5 : 0);
+    EXPECT_EQ(x.Ext1242, v > 1242 ? 6 : 0);
+    const auto& c = x.Closing;
+    const bool t7 = v > 1240;   // V1241 carries it without T5 and T6
+    EXPECT_EQ(c.Int1, t7 ? 10 : 0);
+    EXPECT_EQ(c.Byte1, t7 ? 11 : 0);
+    EXPECT_EQ(c.Int4, t7 ? 12 : 23);
+    EXPECT_EQ(c.Int8, t7 ? 0 : 113);
+    EXPECT_EQ(c.Int11, t7 ? 13 : 0);
+    EXPECT_EQ(c.Byte3, t7 ? 14 : 0);
+    EXPECT_EQ(c.Long1, t7 ? 0x123456 : 1);
+    EXPECT_EQ(c.List[7], t7 ? 4001 : 4002);
+    EXPECT_EQ(c.List[0], t7 ? 0 : 4002);
+  }
+}
+
+TEST(PxTw5Stream, RefusalsOfTheOldestLayout) {
+  struct Case {
+    std::string what;
+    Pxtw5xInput in;
+  };
+  std::vector<Case> cases;
+  Pxtw5xInput rxId{.version = 1243};
+  rxId.rxContacts.contacts = {{.code = 1, .id = 160001}};
+  cases.push_back({"database contact beyond 160,000", rxId});
+  Pxtw5xInput friendSlot{.version = 1243};
+  friendSlot.friends = {160000};
+  cases.push_back({"friend slot 160,000", friendSlot});
+  Pxtw5xInput list{.version = 1243, .values = {{"Closing.List3", int64_t{0x8000}}}};
+  cases.push_back({"closing list entry 0x8000", list});
+  Pxtw5xInput dcs{.version = 1243};
+  dcs.lists["AutoRepFreqs"].entries = {Entry{.index = 0, .fields = {{"EnDcsCode", int64_t{0x8000}}}}};
+  cases.push_back({"auto-repeater DCS 0x8000", dcs});
+  for (const Case& c : cases) EXPECT_EQ(Parse(c.in, 160000).messages, kFailed) << c.what;
+  // The last slots themselves are taken.
+  Pxtw5xInput last{.version = 1243};
+  last.rxContacts.contacts = {{.code = 1, .id = 160000}};
+  last.friends = {159999};
+  ASSERT_TRUE(Parse(last, 160000).ok);
+  EXPECT_EQ(Mod_PX_TW5_Load_File::RX_Contacts()[159999].MyFriend, 1);
+  // A block that carries a contact-form byte after the header falls out of step.
+  std::vector<uint8_t> withFlag = SiblingFixture::PxTw5Block(Pxtw5xInput{.version = 1243});
+  withFlag.insert(withFlag.begin() + 14, 1);
+  EXPECT_EQ(ParseBlock(withFlag, 1243).messages, kFailed);
+}
+
+TEST(PxTw5Tree, TheOldestLayoutsNodes) {
+  Pxtw5xInput in = Everything(1243);
+  in.values["Band"] = int64_t{9};
+  in.values["Option.LockBits"] = int64_t{0xC0};
+  ASSERT_TRUE(Parse(in).ok);
+  Mod_PX_TW5_Data_TO_Standard::Data_TO_Standard();
+  std::vector<std::string> top;
+  for (int32_t n : TopNodes()) top.push_back(At(n).first);
+  EXPECT_EQ(top, (std::vector<std::string>{"Model", "Band", "Version", "5Tone", "DTMF", "2Tone", "Option", "Alert",
+                                           "OneKey", "Channel", "Person", "Zones", "Scans", "CBs", "Contacts",
+                                           "RX_Contacts", "PreSMSs", "FMDadas", "GCall_List", "EMG_Codes",
+                                           "AutoRepFreqs", "Tone2_Decodes", "Opt_ToneTip", "GpsExampleText",
+                                           "Wander_CHs", "APRS"}));
+  EXPECT_EQ(At(Top("Band")).second, "UHF{400 - 480 MHz} VHF{136 - 174 MHz}");
+  const Listing tone5 = Children(Top("5Tone"));
+  EXPECT_EQ(tone5[14].first, "FirstDelayAfterStop");
+  EXPECT_EQ(tone5[15], (std::pair<std::string, std::string>{"UncodeTones", "123456"}));
+  EXPECT_EQ(tone5[16].first, "InfoCode");
+
+  const Listing option = Children(Top("Option"));
+  ASSERT_EQ(option.size(), 124u);
+  std::size_t lock = 0;
+  while (option[lock].first != "ForcedLock") ++lock;
+  EXPECT_EQ(option[lock - 1].first, "WanderPerod");
+  EXPECT_EQ(Listing(option.begin() + static_cast<std::ptrdiff_t>(lock), option.end()),
+            (Listing{{"ForcedLock", "0"}, {"CallSignRedDis", "0"}, {"DisUnitSet", "0"}, {"Knob_Lock", "0"},
+                     {"Keyboard_Lock", "0"}, {"SideKey_Lock", "0"}, {"AutoRepeaterB", "3"}, {"TxLastCallDis", "1"},
+                     {"SmsFormat", "0"}, {"KeyVoiceSet", "2"}, {"AutoRepFreq0", "140.5"}, {"AutoRepFreq1", "0"},
+                     {"AutoRepFreq2", "0"}, {"AutoRepFreq3", "470"}, {"ResetEn", "1"}, {"TimeTotForbid", "2"}}));
+  const Listing ch = Children(Child(Top("Channel"), "CH"));
+  ASSERT_EQ(ch.size(), 42u);
+  EXPECT_EQ(ch.back(), (std::pair<std::string, std::string>{"simplex", "2"}));
+  EXPECT_EQ(At(Child(Child(Top("Person"), "PC"), "Name")).second, "ABCDEFGHIJKLMNOP");
+  const Listing arf = Children(Top("AutoRepFreqs"));
+  ASSERT_EQ(arf.size(), 1750u);
+  EXPECT_EQ(Names(Listing(arf.begin(), arf.begin() + 8)),
+            (std::vector<std::string>{"0", "DeCdtSet", "DeCtcSet", "DeDcsCode", "EnCdtSet", "EnCtcSet", "EnDcsCode",
+                                      "1"}));
+  EXPECT_EQ(Listing(arf.end() - 7, arf.end()),
+            (Listing{{"249", "0.6"}, {"DeCdtSet", "1"}, {"DeCtcSet", "2"}, {"DeDcsCode", "32767"}, {"EnCdtSet", "4"},
+                     {"EnCtcSet", "5"}, {"EnDcsCode", "300"}}));
+  for (int32_t n : ChildNodes(Top("AutoRepFreqs"))) EXPECT_TRUE(ChildNodes(n).empty());
+  const Listing aprs = Children(Top("APRS"));
+  ASSERT_EQ(aprs.size(), 28u);
+  EXPECT_EQ(aprs.back(), (std::pair<std::string, std::string>{"AprsPrewave", "9"}));
+  // Names the oldest layout has not.
+  for (int32_t n = 0; n < Mod_Data_Standard::StandardCount; ++n) {
+    const std::string name = At(n).first;
+    for (const char* absent : {"RomaZones", "RomaZone", "WorkBackPic", "WorkCharDisColour", "WanderEffectWait",
+                               "UncodeTones2", "OutRepNote", "CurRoamZone", "ExTxTalkAliasName", "DigiAprsSlot0",
+                               "rec_only", "roam_forbid"})
+      EXPECT_NE(name, absent);
+  }
+  // Lock bytes 0x7F and 0x00.
+  for (const auto& [byte, bits, rep] : {std::tuple{0x7F, "1", "1"}, std::tuple{0x00, "0", "0"}}) {
+    Mod_PX_TW5_Load_File::Data().Opt.LockBits = static_cast<uint8_t>(byte);
+    Mod_PX_TW5_Data_TO_Standard::Data_TO_Standard();
+    const int32_t opt = Top("Option");
+    for (const char* n : {"ForcedLock", "CallSignRedDis", "DisUnitSet", "Knob_Lock", "Keyboard_Lock", "SideKey_Lock"})
+      EXPECT_EQ(At(Child(opt, n)).second, bits) << byte << n;
+    EXPECT_EQ(At(Child(opt, "AutoRepeaterB")).second, rep) << byte;
+  }
+}
+
+class PxTw5OpenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModMain::InitModelIdentity();
+    ModInitData::InitAllData();
+    Mod_FileVersion::Hooks = {};
+    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
+    Mod_PX_TW5_Load_File::Install();
+    Mod_FileVersion::SiblingReaders()[1].rxContactEntries = 1000;
+    ModPreFile::IsNewFile = -1;
+    ui.Clear();
+  }
+  void TearDown() override {
+    Mod_FileVersion::Hooks = {};
+    Mod_FileVersion::SiblingReaders()[1].rxContactEntries = 160000;
+    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+      r.IsFileData_Model = nullptr;
+      r.IsFileData_Ver = nullptr;
+      r.AllocateRxContacts = nullptr;
+      r.Load_FileData = nullptr;
+    }
+    Mod_PX_TW5_Load_File::AllocateRxContacts(0);
+  }
+  int16_t Open(const std::vector<uint8_t>& block, const std::string& tag) {
+    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
+    ModPreFile::CurFileName = dir.Write("tw5.dat", std::string(bytes.begin(), bytes.end()));
+    return Mod_FileVersion::OpenDataFile(1);
+  }
+  static Pxtw5xInput Named(Pxtw5xInput in) {
+    in.values["Model"] = std::string("PX-TW5");
+    in.values["Version"] = std::string("V101");
+    return in;
+  }
+
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+  int redraws = 0;
+};
+
+TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {
+  Data.RomaZones[3].Valid = 1;
+  Data.RomaZones[3].Name.Set(std::string_view("Kept"));
+  Data.CHs[20].Valid = 1;   // an unsaved edit
+  const CodeplugSnapshot live(Data);
+  const int16_t band = ModMain::BandType;
+
+  ui.Clear();
+  EXPECT_EQ(Open(SiblingFixture::PxTw5Block(Named(Pxtw5xInput{.version = 1243})), "V1244"), 0);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"IsFileData_Ver_Error!\r\nSoft FileVersion:V1050\r\n"
+                                                 "Open FileVersion:V1244"});
+  EXPECT_TRUE(Data == live.data());
+  Pxtw5xInput wrongModel = Named(Pxtw5xInput{.version = 1243});
+  wrongModel.values["Version"] = std::string("V103");
+  ui.Clear();
+  EXPECT_EQ(Open(SiblingFixture::PxTw5Block(wrongModel), "V1243"), 0);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{ModFunLang::GetLangText(99113, "OTHER")});
+  // A failed parse changes nothing either.
+  ui.Clear();
+  std::vector<uint8_t> longer = SiblingFixture::PxTw5Block(Named(Everything(1243)));
+  longer.push_back(0);
+  EXPECT_EQ(Open(longer, "V1243"), 0);
+  EXPECT_EQ(ui.Texts(), kFailed);
+  EXPECT_TRUE(Data == live.data());
+  EXPECT_TRUE(ModPreFile::IsDataChanged());
+  EXPECT_EQ(redraws, 0);
+
+  for (int v = 1231; v <= 1243; ++v) {
+    ui.Clear();
+    Pxtw5xInput in = Named(Everything(v));
+    in.values["Band"] = int64_t{5};
+    ASSERT_EQ(Open(SiblingFixture::PxTw5Block(in), SiblingFixture::Tag(v)), 1) << v;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"}) << v;
+    EXPECT_EQ(Data.CHs[2].Valid, 1);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "Ch");
+    EXPECT_LE(Data.CHs[20].Valid, 0);
+    EXPECT_EQ(Data.Persons[0].Code, 7);
+    EXPECT_EQ(Data.Contacts[1].Valid, 1);
+    EXPECT_EQ(Data.WanderCHs[1].Valid, v > 1232 ? 1 : 0);
+    // What the tree does not carry keeps the codeplug's values.
+    EXPECT_TRUE(Data.RomaZones == live.data().RomaZones) << v;
+    EXPECT_EQ(ModMain::BandType, band);
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+  }
+}
+
+TEST_F(PxTw5OpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen) {
+  const std::vector<uint8_t> good = SiblingFixture::PxTw5Block(Named(Everything(1243)));
+  std::mt19937 rng(1243);
+  int opened = 0, failed = 0;
+  std::optional<CodeplugSnapshot> live, image;
+  for (int round = 0; round < 80; ++round) {
+    std::vector<uint8_t> block = good;
+    for (int e = 1 + static_cast<int>(rng() % 3); e > 0; --e) {
+      const std::size_t at = 14 + rng() % (block.size() - 14);
+      switch (rng() % 3) {
+        case 0: block[at] = static_cast<uint8_t>(rng()); break;
+        case 1: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
+        default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
+      }
+    }
+    ui.Clear();
+    redraws = 0;
+    // Most mutants fail: the sets are copied again only after one opened.
+    if (!live) {
+      live.emplace(Data);
+      image.emplace(FileData);
+    }
+    const int16_t result = Open(block, "V1243");
+    std::vector<std::string> shown;
+    for (const std::string& t : ui.Texts())
+      if (t != "File_Get_Byte_Data_Str Error") shown.push_back(t);
+    ASSERT_EQ(shown.size(), 1u) << round;
+    if (result == 1) {
+      EXPECT_EQ(shown[0], "Load File OK");
+      live.reset();
+      image.reset();
+      ++opened;
+    } else {
+      EXPECT_TRUE(Data == live->data()) << round;
+      EXPECT_TRUE(FileData == image->data()) << round;
+      EXPECT_EQ(redraws, 0) << round;
+      ++failed;
+    }
+  }
+  EXPECT_GT(opened, 0);
+  EXPECT_GT(failed, 0);
+}
+
+}  // namespace

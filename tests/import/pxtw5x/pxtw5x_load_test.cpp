@@ -1,0 +1,406 @@
+// PXTW5X files through the file dispatch: the model and version checks with their messages,
+// damaged containers, the digital contact database sized before the version check, a whole
+// file opened end to end over an edited codeplug, failures that change nothing, and mutated
+// files under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "file/change_test.h"
+#include "file/container.h"
+#include "file/data_image.h"
+#include "import/pxtw5x/pxtw5x_load.h"
+#include "import/pxtw5x/pxtw5x_records.h"
+#include "import/standard_tree.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "support/scratch_dir.h"
+#include "support/scripted_ui.h"
+#include "support/sibling_fixture.h"
+
+namespace {
+
+using SiblingFixture::Entry;
+using SiblingFixture::Pxtw5xInput;
+
+Pxtw5xInput Minimal(int version, const std::string& model = "PXTW5X", const std::string& modelVersion = "V100") {
+  Pxtw5xInput in{.version = version};
+  in.values = {{"Model", model}, {"Version", modelVersion}, {"ContactPackFlag", int64_t{1}}};
+  return in;
+}
+
+class Pxtw5xOpenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModMain::InitModelIdentity();
+    ModInitData::InitAllData();
+    Mod_FileVersion::Hooks = {};
+    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
+    Mod_PXTW5X_Load_File::Install();
+    ModPreFile::IsNewFile = -1;
+    // An unsaved edit on top of the open codeplug.
+    Data.CHs[20].Valid = 1;
+    Data.CHs[20].Name.Set(std::string_view("Unsaved"));
+    ui.Clear();
+  }
+  void TearDown() override {
+    Mod_FileVersion::Hooks = {};
+    Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 200000;
+    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+      r.IsFileData_Model = nullptr;
+      r.IsFileData_Ver = nullptr;
+      r.AllocateRxContacts = nullptr;
+      r.Load_FileData = nullptr;
+    }
+    Mod_PXTW5X_Load_File::AllocateRxContacts(0);
+  }
+
+  std::string File(const std::vector<uint8_t>& block, const std::string& tag, const std::string& name = "x.dat") {
+    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
+    return dir.Write(name, std::string(bytes.begin(), bytes.end()));
+  }
+  std::string File(const Pxtw5xInput& in) { return File(SiblingFixture::Pxtw5xBlock(in), SiblingFixture::Tag(in.version)); }
+
+  int16_t Open(const std::string& path) {
+    ModPreFile::CurFileName = path;
+    return Mod_FileVersion::OpenDataFile(1);
+  }
+
+  // Everything a refused file must leave as it was.
+  struct Before {
+    CodeplugSnapshot live{Data};
+    CodeplugSnapshot image{FileData};
+    int16_t band = ModMain::BandType;
+    std::string bandStr = ModMain::BandStr;
+    decltype(ModMain::RxFreLow) rxLow = ModMain::RxFreLow;
+    int16_t isNew = ModPreFile::IsNewFile;
+    bool changed = ModPreFile::IsDataChanged();
+  };
+  void ExpectUnchanged(const Before& b, const std::string& what) {
+    EXPECT_TRUE(Data == b.live.data()) << what;
+    EXPECT_TRUE(FileData == b.image.data()) << what;
+    EXPECT_EQ(ModMain::BandType, b.band) << what;
+    EXPECT_EQ(ModMain::BandStr, b.bandStr) << what;
+    EXPECT_EQ(ModMain::RxFreLow, b.rxLow) << what;
+    EXPECT_EQ(ModPreFile::IsNewFile, b.isNew) << what;
+    EXPECT_EQ(ModPreFile::IsDataChanged(), b.changed) << what;
+    EXPECT_EQ(redraws, 0) << what;
+  }
+
+  static constexpr std::size_t kReader = 4;   // PXTW5X's place in the dispatch
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+  int redraws = 0;
+  const std::string text99113 = ModFunLang::GetLangText(99113, "OTHER");
+};
+
+TEST_F(Pxtw5xOpenTest, ModelAndVersionChecksThroughTheDispatch) {
+  // A small database keeps the sweep quick; its full size has a test of its own.
+  Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
+  const Before before;
+  struct Refused {
+    std::string what;
+    Pxtw5xInput in;
+    std::vector<std::string> messages;
+  };
+  auto versionMessage = [](int v) {
+    char tag[8];
+    std::snprintf(tag, sizeof tag, "V%04d", v);
+    return std::vector<std::string>{std::string("IsFileData_Ver_Error!\r\nSoft FileVersion:V1274\r\nOpen FileVersion:") +
+                                    tag};
+  };
+  const std::vector<Refused> refused = {
+      {"lower-case model", Minimal(1274, "pxtw5x"), {text99113}},
+      {"model with a prefix", Minimal(1274, "XPXTW5X"), {text99113}},
+      {"model version V103", Minimal(1274, "PXTW5X", "V103"), {text99113}},
+      {"model version V099", Minimal(1274, "PXTW5X", "V099"), {text99113}},
+      {"data version V1230", Minimal(1230), versionMessage(1230)},
+      {"data version V1275", Minimal(1275), versionMessage(1275)},
+      {"data version V1220", Minimal(1220), versionMessage(1220)},
+      {"data version V9999", Minimal(9999), versionMessage(9999)},
+      {"data version V0001", Minimal(1), versionMessage(1)},
+  };
+  for (const Refused& r : refused) {
+    ui.Clear();
+    Pxtw5xInput in = r.in;
+    // The block of a refused version is never read; any layout will do.
+    const int layout = in.version < 1231 || in.version > 1274 ? 1274 : in.version;
+    const std::string tag = in.version == 1 ? "V0001" : SiblingFixture::Tag(in.version);
+    in.version = layout;
+    EXPECT_EQ(Open(File(SiblingFixture::Pxtw5xBlock(in), tag)), 0) << r.what;
+    EXPECT_EQ(ui.Texts(), r.messages) << r.what;
+    ExpectUnchanged(before, r.what);
+  }
+
+  struct Taken {
+    std::string what;
+    Pxtw5xInput in;
+  };
+  std::vector<Taken> taken = {
+      {"model padded with zero bytes", Minimal(1274)},
+      {"model padded with blanks", Minimal(1274, "PXTW5X  ")},
+      {"model version V101", Minimal(1274, "PXTW5X", "V101")},
+      {"model version V102", Minimal(1274, "PXTW5X", "V102 ")},
+  };
+  for (int v = 1231; v <= 1274; ++v) taken.push_back({"data version " + std::to_string(v), Minimal(v)});
+  for (const Taken& t : taken) {
+    ui.Clear();
+    EXPECT_EQ(Open(File(t.in)), 1) << t.what;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"}) << t.what;
+  }
+}
+
+TEST_F(Pxtw5xOpenTest, DamagedContainersAndFilesThatChangeUnderfootChangeNothing) {
+  const Before before;
+  const std::vector<uint8_t> block = SiblingFixture::Pxtw5xBlock(Minimal(1274));
+  auto container = [&](int32_t length, std::size_t keep) {
+    std::vector<uint8_t> bytes = SiblingFixture::Container("V1274", block);
+    for (int i = 0; i < 4; ++i) bytes[5 + static_cast<std::size_t>(i)] = static_cast<uint8_t>(length >> (8 * i));
+    bytes.resize(std::min(keep, bytes.size()));
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const int32_t n = static_cast<int32_t>(block.size());
+  struct Case {
+    std::string what;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"length 0", container(0, 9) + "V1274"},
+      {"length -1", container(-1, 1000000)},
+      {"length beyond the file", container(n + 100, 1000000)},
+      {"length below the block", container(n - 1, 1000000)},
+      {"trailing tag cut", container(n, 9 + block.size() + 3)},
+  };
+  for (const Case& c : cases) {
+    ui.Clear();
+    EXPECT_EQ(Open(dir.Write("damaged.dat", c.bytes)), 0) << c.what;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113}) << c.what;
+    ExpectUnchanged(before, c.what);
+  }
+
+  // The file gone, shortened or its length made impossible after the dispatch has checked it:
+  // the loader itself refuses it.
+  const std::string path = File(block, "V1274", "changing.dat");
+  const std::string whole = container(n, 1000000);
+  const std::vector<std::pair<std::string, std::string>> after = {
+      {"removed", ""}, {"shortened", whole.substr(0, 9 + block.size() / 2)}, {"length 0", container(0, 9) + "V1274"}};
+  for (const auto& [what, bytes] : after) {
+    ui.Clear();
+    std::filesystem::remove(path);
+    if (!bytes.empty()) dir.Write("changing.dat", bytes);
+    EXPECT_FALSE(Mod_PXTW5X_Load_File::Load_FileData(path)) << what;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113}) << what;
+    ExpectUnchanged(before, what);
+  }
+}
+
+TEST_F(Pxtw5xOpenTest, TheDatabaseHoldsItsFullSizeOfZeroEntriesBeforeTheVersionCheck) {
+  Mod_PXTW5X_Load_File::AllocateRxContacts(3);
+  Mod_PXTW5X_Load_File::RX_Contacts()[2].Valid = 1;
+  Mod_PXTW5X_Load_File::RX_Contacts()[2].ID = 3;
+  EXPECT_EQ(Open(File(SiblingFixture::Pxtw5xBlock(Minimal(1274)), "V1290")), 0);
+  const auto& rx = Mod_PXTW5X_Load_File::RX_Contacts();
+  ASSERT_EQ(rx.size(), 200000u);
+  std::size_t nonZero = 0;
+  for (const auto& c : rx) nonZero += c.ID != 0 || c.Valid != 0 || c.Code != 0;
+  EXPECT_EQ(nonZero, 0u);
+}
+
+// A file of every kind of entry, and what the live data must hold after opening it.
+Pxtw5xInput WholeFile() {
+  Pxtw5xInput in = Minimal(1274);
+  in.values["Band"] = int64_t{10};
+  in.values["Option.SQL1"] = int64_t{7};
+  in.values["Option.MsgRing"] = int64_t{2};
+  in.values["Option.CallRing"] = int64_t{3};
+  in.values["Option.AutoRepFreq0"] = 140.0;
+  in.values["Option.SctTxTalkAliasEn"] = int64_t{1};
+  in.values["Option.ExTxTalkAliasName"] = std::string("FileAlias");
+  in.values["Alert.AnaKind"] = int64_t{2};
+  in.values["DTMF.ID"] = std::string("321");
+  in.values["GpsExampleText"] = std::string("GPS text");
+  in.values["APRS.AprsTxPower"] = int64_t{1};
+  in.values["AesKeys0.EMG_Key"] = std::string("FILEKEY");
+  in.values["ZoneBars0.Mode"] = int64_t{1};
+  in.lists["Channel"].entries = {
+      Entry{.index = 0, .fields = {{"RX_Fre", 438.5}, {"Offset_Fre", 5.0}, {"Dup", int64_t{1}}, {"Type", int64_t{1}},
+                                   {"Name", std::string("Digital")}, {"CC", int64_t{3}}, {"Slot", int64_t{1}}}},
+      Entry{.index = 5, .fields = {{"RX_Fre", 145.5}, {"Type", int64_t{0}}, {"Name", std::string("Analog")}}}};
+  in.lists["Person"].entries = {Entry{.index = 0, .fields = {{"Code", int64_t{3100123}}, {"Name", std::string("Me")}}}};
+  in.lists["Zones"].entries = {
+      Entry{.index = 1, .fields = {{"ZoneName", std::string("Zone B")}}, .members = {5, 0}}};
+  in.lists["Scans"].entries = {
+      Entry{.index = 0, .fields = {{"Name", std::string("Scan A")}}, .members = {0, 5}, .memberZones = {1, 1}}};
+  in.lists["CBs"].entries = {Entry{.index = 0, .fields = {{"CallID", std::string("12")}, {"CBName", std::string("Book")}}}};
+  in.lists["PreSMSs"].entries = {Entry{.index = 2, .fields = {{"Context", std::string("Message")}}}};
+  in.lists["FMDadas"].entries = {Entry{.index = 0, .fields = {{"RxFre", 98.1}}}};
+  in.lists["GCall_List"].entries = {Entry{.index = 0, .fields = {{"G_Name", std::string("Group")}}, .members = {0}}};
+  in.lists["Wander_CHs"].entries = {Entry{.index = 0, .fields = {{"RX_Freq", 439.0}, {"TX_Freq", 431.0},
+                                                                 {"WCName", std::string("Roam")}}}};
+  in.lists["RomaZones"].entries = {Entry{.index = 0, .fields = {{"Name", std::string("RZ")}}, .members = {0}}};
+  in.lists["AutoRepFreqs"].entries = {Entry{.index = 0, .fields = {{"Freq", 0.6}}}};
+  in.contacts.contacts = {{.code = 1234567, .id = 1, .callType = 1, .name = "Contact"}};
+  in.rxContacts.contacts = {{.code = 7654321, .id = 3, .name = "Friend"}, {.code = 42, .id = 1, .name = "Other"}};
+  in.friends = {2};
+  return in;
+}
+
+TEST_F(Pxtw5xOpenTest, AWholeFileOpensOverAnEditedCodeplug) {
+  // What the file does not carry, set apart from a new codeplug's values.
+  ModMain::BandType = 2;
+  ModMain::BandStr = Mod_Band::GetBandStr(2);
+  ModMain::ParseBandString();
+  Data.DataHead.Band = 2;
+  Data.AMs[0].Valid = 1;
+  Data.AMs[0].RxFre = 120.5;
+  Data.EMG_Code32s[0].EMG_Key.Set(std::string_view("OLDKEY"));
+  Data.ZoneBars[0].BarMode = 2;
+  Data.ZoneBars[0].BarDistance = 900;
+  Data.TalkAliasData.SctTxTalkAliasEn = 0;
+  Data.TalkAliasData.ExTxTalkAliasName.Set(std::string_view("OldAlias"));
+  Data.OptionalExData.AutoRepFreq0 = 150.25;
+  Data.AutoRepFreqs[0] = 1.5;
+  const CodeplugSnapshot kept(Data);
+
+  ASSERT_EQ(Open(File(WholeFile())), 1);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(ModPreFile::IsNewFile, 0);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+
+  // Channels: the file's, the rest out of use (the unsaved one too), the VFOs not in the file.
+  EXPECT_EQ(Data.CHs[0].Valid, 1);
+  EXPECT_DOUBLE_EQ(Data.CHs[0].RX_Fre, 438.5);
+  EXPECT_DOUBLE_EQ(Data.CHs[0].Offset_Fre, 5.0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Digital");
+  EXPECT_EQ(Data.CHs[0].CC, 3);
+  EXPECT_EQ(Data.CHs[5].Valid, 1);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[5].Name), "Analog");
+  for (std::size_t i : {1u, 2u, 20u, 4000u, 4001u}) EXPECT_LE(Data.CHs[i].Valid, 0) << i;
+  EXPECT_EQ(Data.Persons[0].Code, 3100123);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Persons[0].Name), "Me");
+  EXPECT_EQ(Data.Zones[1].Valid, 1);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[1].ZoneName), "Zone B");
+  ASSERT_EQ(Data.Zones[1].CH_Count, 2);
+  EXPECT_EQ(Data.Zones[1].CH_Index[0], 5);
+  EXPECT_EQ(Data.Zones[1].CH_Index[1], 0);
+  EXPECT_LE(Data.Zones[0].Valid, 0);
+  EXPECT_EQ(Data.Scans[0].Valid, 1);
+  EXPECT_EQ(Data.Scans[0].CH_Count, 2);
+  EXPECT_EQ(Data.Scans[0].CH_Index[1], 5);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CBs[0].CBName), "Book");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CBs[0].CallID), "12");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.PreSMSs[2].Context), "Message");
+  EXPECT_DOUBLE_EQ(Data.FMs[0].RxFre, 98.1);
+  EXPECT_EQ(Data.GCalls[0].G_Count, 1);
+  EXPECT_EQ(Data.GCalls[0].G_Call[0], 0);
+  EXPECT_EQ(Data.Contacts[0].Valid, 1);
+  EXPECT_EQ(Data.Contacts[0].Code, 1234567);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Contacts[0].Name), "Contact");
+  const auto& rx = std::as_const(Data.RX_Contacts);
+  EXPECT_EQ(rx[2].Valid, 1);
+  EXPECT_EQ(rx[2].Code, 7654321);
+  EXPECT_EQ(rx[2].MyFriend, 1);
+  EXPECT_EQ(rx[0].Code, 42);
+  EXPECT_EQ(rx[0].MyFriend, 0);
+  EXPECT_LE(rx[1].Valid, 0);
+  EXPECT_EQ(Data.WanderCHs[0].Valid, 1);
+  EXPECT_DOUBLE_EQ(Data.WanderCHs[0].TX_Freq, 431.0);
+  EXPECT_EQ(Data.RomaZones[0].RomaCH_Count, 1);
+  EXPECT_EQ(Data.DataHead.OptionData.SQL1, 7);
+  EXPECT_EQ(Data.DataHead.AlertData.AnaKind, 2);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.GpsExampleText), "GPS text");
+  // The rings keep their lowest bit.
+  EXPECT_EQ(Data.DataHead.OptionData.MsgRing, 0);
+  EXPECT_EQ(Data.DataHead.OptionData.CallRing, 1);
+
+  // What the file carries but the program does not take, and what it does not carry at all.
+  EXPECT_TRUE(Data.AMs == kept.data().AMs);
+  EXPECT_TRUE(Data.EMG_Code32s == kept.data().EMG_Code32s);
+  EXPECT_TRUE(Data.ZoneBars == kept.data().ZoneBars);
+  EXPECT_TRUE(Data.TalkAliasData == kept.data().TalkAliasData);
+  EXPECT_TRUE(Data.OptionalExData == kept.data().OptionalExData);
+  EXPECT_TRUE(Data.AutoRepFreqs == kept.data().AutoRepFreqs);
+  EXPECT_EQ(ModMain::BandType, 2);
+  EXPECT_EQ(Data.DataHead.Band, 2);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.Model), "R440MB");
+  EXPECT_EQ(ModPreFile::CurFileName, dir / "x.dat");
+}
+
+TEST_F(Pxtw5xOpenTest, AFailedParseOrARefusedConversionChangesNothing) {
+  ModMain::BandType = 3;
+  ModMain::BandStr = Mod_Band::GetBandStr(3);
+  ModMain::ParseBandString();
+  Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
+  const Before before;
+  ASSERT_TRUE(before.changed);
+
+  // One byte too many: the parser's own message alone.
+  std::vector<uint8_t> longer = SiblingFixture::Pxtw5xBlock(WholeFile());
+  longer.push_back(0);
+  EXPECT_EQ(Open(File(longer, "V1274")), 0);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Get_FileData_Ver_Error"});
+  ExpectUnchanged(before, "longer block");
+
+  // A value the converter refuses: a one-touch key's list beyond the 16-bit form it takes.
+  ui.Clear();
+  Pxtw5xInput bad = WholeFile();
+  bad.lists["OneKey.OneKeys"].entries = {Entry{.index = 0, .fields = {{"CallList", int64_t{40000}}}}};
+  EXPECT_EQ(Open(File(bad)), 0);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113});
+  ExpectUnchanged(before, "conversion refused");
+}
+
+TEST_F(Pxtw5xOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen) {
+  Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
+  std::mt19937 rng(20261212);
+  const std::vector<uint8_t> good = SiblingFixture::Pxtw5xBlock(WholeFile());
+  int opened = 0, failed = 0;
+  std::optional<Before> before;
+  for (int round = 0; round < 150; ++round) {
+    std::vector<uint8_t> block = good;
+    const int edits = 1 + static_cast<int>(rng() % 4);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = 14 + rng() % (block.size() - 14);   // keep the header: the file must reach the reader
+      switch (rng() % 4) {
+        case 0: block[at] = static_cast<uint8_t>(rng()); break;
+        case 1: block[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
+        case 2: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
+        default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
+      }
+    }
+    ui.Clear();
+    redraws = 0;
+    // Most mutants fail: the sets are copied again only after one opened.
+    if (!before) before.emplace();
+    const int16_t result = Open(File(block, "V1274", "mutant.dat"));
+    // An address book entry whose digit count a mutation made 0 has its own complaint first.
+    std::vector<std::string> shown;
+    for (const std::string& t : ui.Texts())
+      if (t != "File_Get_Byte_Data_Str Error") shown.push_back(t);
+    ASSERT_EQ(shown.size(), 1u) << round;
+    if (result == 1) {
+      EXPECT_EQ(shown[0], "Load File OK") << round;
+      before.reset();
+      ++opened;
+    } else {
+      EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << round << ": " << shown[0];
+      ExpectUnchanged(*before, "mutant " + std::to_string(round));
+      ++failed;
+    }
+  }
+  EXPECT_GT(opened, 0);
+  EXPECT_GT(failed, 0);
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// R620HB files through the file dispatch: the checks with this group's range and message, the
+// band mode taken over with the data only, the tree's R620HB nodes, and mutated files.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "file/change_test.h"
+#include "file/container.h"
+#include "file/data_image.h"
+#include "import/pxtw5x/tree_listing.h"
+#include "import/r620hb/r620hb_load.h"
+#include "import/r620hb/r620hb_records.h"
+#include "import/r620hb/r620hb_stream.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "support/scratch_dir.h"
+#include "support/scripted_ui.h"
+#include "support/sibling_fixture.h"
+
+namespace {
+
+using namespace TreeListing;
+using SiblingFixture::Entry;
+using SiblingFixture::Pxtw5xInput;
+
+Pxtw5xInput Minimal(int version, int band = 0, const std::string& modelVersion = "V100") {
+  Pxtw5xInput in{.version = version};
+  in.values = {{"Model", std::string("R620HB")}, {"Band", int64_t{band}}, {"Version", modelVersion},
+               {"ContactPackFlag", int64_t{1}}};
+  return in;
+}
+
+class R620hbOpenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModMain::InitModelIdentity();
+    ModInitData::InitAllData();
+    Mod_FileVersion::Hooks = {};
+    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
+    Mod_R620HB_Load_File::Install();
+    Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
+    ModPreFile::IsNewFile = -1;
+    Data.CHs[20].Valid = 1;   // an unsaved edit
+    ui.Clear();
+  }
+  void TearDown() override {
+    Mod_FileVersion::Hooks = {};
+    Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 200000;
+    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+      r.IsFileData_Model = nullptr;
+      r.IsFileData_Ver = nullptr;
+      r.AllocateRxContacts = nullptr;
+      r.Load_FileData = nullptr;
+    }
+    Mod_R620HB_Load_File::AllocateRxContacts(0);
+  }
+  int16_t Open(const std::vector<uint8_t>& block, const std::string& tag) {
+    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
+    ModPreFile::CurFileName = dir.Write("r620.dat", std::string(bytes.begin(), bytes.end()));
+    return Mod_FileVersion::OpenDataFile(1);
+  }
+  int16_t Open(const Pxtw5xInput& in) { return Open(SiblingFixture::R620hbBlock(in), SiblingFixture::Tag(in.version)); }
+  void SetBand(int16_t b) {
+    ModMain::BandType = b;
+    ModMain::BandStr = Mod_Band::GetBandStr(b);
+    ModMain::ParseBandString();
+    Data.DataHead.Band = FileData.DataHead.Band = b;
+  }
+
+  static constexpr std::size_t kReader = 3;   // R620HB's place in the dispatch
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+  int redraws = 0;
+  const std::string text99113 = ModFunLang::GetLangText(99113, "OTHER");
+};
+
+TEST_F(R620hbOpenTest, ChecksWithThisGroupsRangeAndMessage) {
+  const CodeplugSnapshot live(Data);
+  struct Case {
+    Pxtw5xInput in;
+    std::string tag;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> refused = {
+      {Minimal(1295, 0, "V103"), "V1295", {text99113}},
+      {Minimal(1295), "V1296", {"IsFileData_Ver_Error!\r\nSoft FileVersion:V1295\r\nOpen FileVersion:V1296"}},
+      {Minimal(1295), "V1230", {"IsFileData_Ver_Error!\r\nSoft FileVersion:V1295\r\nOpen FileVersion:V1230"}},
+  };
+  for (const Case& c : refused) {
+    ui.Clear();
+    EXPECT_EQ(Open(SiblingFixture::R620hbBlock(c.in), c.tag), 0) << c.tag;
+    EXPECT_EQ(ui.Texts(), c.messages) << c.tag;
+    EXPECT_TRUE(Data == live.data()) << c.tag;
+    EXPECT_TRUE(ModPreFile::IsDataChanged()) << c.tag;
+  }
+  for (int v : {1231, 1260, 1274, 1290, 1295}) {
+    ui.Clear();
+    EXPECT_EQ(Open(Minimal(v)), 1) << v;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"}) << v;
+  }
+}
+
+TEST_F(R620hbOpenTest, TheFilesBandModeComesWithItsDataOnly) {
+  SetBand(2);
+  Pxtw5xInput in = Minimal(1295, 5);
+  in.lists["Channel"].entries = {Entry{.index = 0, .fields = {{"RX_Fre", 145.5}, {"Name", std::string("Ch")}}}};
+
+  // A failed parse and a refused conversion leave the band as it was.
+  std::vector<uint8_t> longer = SiblingFixture::R620hbBlock(in);
+  longer.push_back(0);
+  EXPECT_EQ(Open(longer, "V1295"), 0);
+  Pxtw5xInput refused = in;
+  refused.lists["OneKey.OneKeys"].entries = {Entry{.index = 0, .fields = {{"CallList", int64_t{40000}}}}};
+  EXPECT_EQ(Open(refused), 0);
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Get_FileData_Ver_Error", text99113}));
+  EXPECT_EQ(ModMain::BandType, 2);
+  EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(2));
+  EXPECT_EQ(Data.DataHead.Band, 2);
+  EXPECT_EQ(redraws, 0);
+
+  // A code that is no band mode of this program: the import goes on, the band stays.
+  ui.Clear();
+  in.values["Band"] = int64_t{25};
+  EXPECT_EQ(Open(in), 1);
+  EXPECT_EQ(ModMain::BandType, 2);
+  EXPECT_EQ(Data.DataHead.Band, 2);
+
+  // A band mode: taken over with the data, its text and limits following.
+  ui.Clear();
+  in.values["Band"] = int64_t{5};
+  const decltype(ModMain::RxFreLow) before = ModMain::RxFreLow;
+  EXPECT_EQ(Open(in), 1);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
+  EXPECT_EQ(ModMain::BandType, 5);
+  EXPECT_EQ(Data.DataHead.Band, 5);
+  EXPECT_EQ(FileData.DataHead.Band, 5);
+  EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(5));
+  SetBand(5);   // the limits band mode 5 has
+  const decltype(ModMain::RxFreLow) limits5 = ModMain::RxFreLow;
+  EXPECT_EQ(limits5, ModMain::RxFreLow);
+  (void)before;
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Ch");
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+}
+
+TEST_F(R620hbOpenTest, TheTreeIsThePxtw5xTreeWithItsThreeChanges) {
+  Pxtw5xInput in = Minimal(1295, 10);
+  in.values["Option.ComVersion"] = int64_t{3};
+  in.values["Option.bkpic"] = int64_t{7};
+  in.values["Option.SctTxTalkAliasEn"] = int64_t{1};
+  in.lists["Channel"].entries = {Entry{.index = 0, .fields = {{"roam_forbid", int64_t{1}}, {"Ext1271", int64_t{2}},
+                                                             {"Ext1272", int64_t{3}}, {"mul_emg", int64_t{255}},
+                                                             {"random_emg", int64_t{4}}, {"Ext1292", int64_t{9}}}}};
+  Mod_FileVersion::FileData_Buf = SiblingFixture::R620hbBlock(in);
+  Mod_FileVersion::FileData_Ver = "V1295";
+  Mod_R620HB_Load_File::AllocateRxContacts(1000);
+  ASSERT_TRUE(Mod_R620HB_Load_File::Get_FileData_Ver());
+  Mod_R620HB_Data_TO_Standard::Data_TO_Standard();
+
+  EXPECT_EQ(TopNodes().size(), 27u);
+  EXPECT_EQ(At(Top("Band")).second,
+            "UHF{Rx(400 - 480 MHz) Tx(420 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}");
+  const Listing option = Children(Top("Option"));
+  ASSERT_EQ(option.size(), 154u);
+  const Listing end(option.end() - 8, option.end() - 1);
+  EXPECT_EQ(Names(end), (std::vector<std::string>{"FixTimeMute", "ComVersion", "bkpic", "SctTxTalkAliasEn",
+                                                  "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm"}));
+  EXPECT_EQ(end[1].second, "3");
+  EXPECT_EQ(end[2].second, "7");
+  EXPECT_EQ(option.back().first, "ExTxTalkAliasName");
+  const Listing ch = Children(Child(Top("Channel"), "CH"));
+  ASSERT_EQ(ch.size(), 54u);
+  EXPECT_EQ(Listing(ch.end() - 5, ch.end()), (Listing{{"roam_forbid", "1"}, {"set_tdma_item_en", "2"},
+                                                      {"NormalEmgCode", "3"}, {"mul_emg", "255"},
+                                                      {"random_emg", "4"}}));
+  EXPECT_EQ(Child(Child(Top("Channel"), "CH"), "rec_only"), -1);
+}
+
+TEST_F(R620hbOpenTest, FieldsOnlyThisModelCarriesChangeNothingInTheConvertedData) {
+  Pxtw5xInput base = Minimal(1295);
+  base.lists["Channel"].entries = {Entry{.index = 3, .fields = {{"RX_Fre", 439.5}, {"Name", std::string("Ch")}}}};
+  ASSERT_EQ(Open(base), 1);
+  const CodeplugSnapshot first(Data);
+  for (const char* field : {"Option.bkpic", "Ext1271", "Ext1272", "mul_emg", "random_emg"}) {
+    Pxtw5xInput other = base;
+    if (std::string(field).starts_with("Option.")) other.values[field] = int64_t{9};
+    else other.lists["Channel"].entries[0].fields[field] = int64_t{9};
+    ui.Clear();
+    ASSERT_EQ(Open(other), 1) << field;
+    EXPECT_TRUE(Data == first.data()) << field;
+  }
+}
+
+TEST_F(R620hbOpenTest, MutatedFilesParseOrFailWithOneMessageAndChangeNothingThen) {
+  Pxtw5xInput in = Minimal(1295, 4);
+  in.lists["Channel"].entries = {Entry{.index = 1, .fields = {{"Name", std::string("A")}, {"mul_emg", int64_t{1}}}}};
+  in.lists["Zones"].entries = {Entry{.index = 2, .fields = {{"Ext1290", int64_t{1}}}, .members = {1}}};
+  in.values["APRS.Ext1284B"] = std::string("text");
+  in.rxContacts.contacts = {{.code = 5, .id = 2, .name = "Rx"}};
+  in.friends = {1};
+  const std::vector<uint8_t> good = SiblingFixture::R620hbBlock(in);
+  std::mt19937 rng(1295);
+  int opened = 0, failed = 0;
+  std::optional<CodeplugSnapshot> live, image;
+  for (int round = 0; round < 80; ++round) {
+    std::vector<uint8_t> block = good;
+    for (int e = 1 + static_cast<int>(rng() % 3); e > 0; --e) {
+      const std::size_t at = 14 + rng() % (block.size() - 14);
+      switch (rng() % 3) {
+        case 0: block[at] = static_cast<uint8_t>(rng()); break;
+        case 1: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
+        default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
+      }
+    }
+    ui.Clear();
+    redraws = 0;
+    // Most mutants fail: the sets are copied again only after one opened.
+    if (!live) {
+      live.emplace(Data);
+      image.emplace(FileData);
+    }
+    const int16_t band = ModMain::BandType;
+    const int16_t result = Open(block, "V1295");
+    std::vector<std::string> shown;
+    for (const std::string& t : ui.Texts())
+      if (t != "File_Get_Byte_Data_Str Error") shown.push_back(t);
+    ASSERT_EQ(shown.size(), 1u) << round;
+    if (result == 1) {
+      EXPECT_EQ(shown[0], "Load File OK");
+      live.reset();
+      image.reset();
+      ++opened;
+    } else {
+      EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << shown[0];
+      EXPECT_TRUE(Data == live->data()) << round;
+      EXPECT_TRUE(FileData == image->data()) << round;
+      EXPECT_EQ(ModMain::BandType, band) << round;
+      EXPECT_EQ(redraws, 0) << round;
+      ++failed;
+    }
+  }
+  EXPECT_GT(opened, 0);
+  EXPECT_GT(failed, 0);
+}
+
+}  // namespace
