@@ -67,6 +67,12 @@ void ResetZoneBar(ZoneBar& z);
 // roam_forbid.
 std::span<const StoredForm::Field> ChannelEntryBase();
 std::span<const StoredForm::Field> ChannelEntryLater();
+// A channel slot before the list's entries (ID slot + 1, out of use), and the rule applied to
+// each entry read.
+void ResetChannelSlot(Channel& e, std::size_t slot);
+void AfterChannelEntry(Channel& c);
+// The auto-repeater ranges of files that do not store them: this program's receive limits.
+void SetOlderAutoRepFreqs(Option& o);
 // The header without the contact-form flag.
 void ReadHeaderFields(StreamReader& r, int v, PXTW5XData& d);
 // The 5-tone settings: the four bytes before the decode tones, the decode tones in their older

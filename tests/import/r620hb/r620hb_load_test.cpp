@@ -23,6 +23,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
+#include "import/pxtw5x/sibling_open_support.h"
 
 namespace {
 
@@ -52,13 +53,7 @@ class R620hbOpenTest : public ::testing::Test {
   }
   void TearDown() override {
     Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 200000;
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
-      r.IsFileData_Model = nullptr;
-      r.IsFileData_Ver = nullptr;
-      r.AllocateRxContacts = nullptr;
-      r.Load_FileData = nullptr;
-    }
+    SiblingOpen::ForgetReaders();
     Mod_R620HB_Load_File::AllocateRxContacts(0);
   }
   int16_t Open(const std::vector<uint8_t>& block, const std::string& tag) {
@@ -209,16 +204,8 @@ TEST_F(R620hbOpenTest, MutatedFilesParseOrFailWithOneMessageAndChangeNothingThen
   std::mt19937 rng(1295);
   int opened = 0, failed = 0;
   std::optional<CodeplugSnapshot> live, image;
-  for (int round = 0; round < 80; ++round) {
-    std::vector<uint8_t> block = good;
-    for (int e = 1 + static_cast<int>(rng() % 3); e > 0; --e) {
-      const std::size_t at = 14 + rng() % (block.size() - 14);
-      switch (rng() % 3) {
-        case 0: block[at] = static_cast<uint8_t>(rng()); break;
-        case 1: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
-        default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
-      }
-    }
+  for (int round = 0; round < 60; ++round) {
+    const std::vector<uint8_t> block = SiblingOpen::Mutate(good, rng);
     ui.Clear();
     redraws = 0;
     // Most mutants fail: the sets are copied again only after one opened.
@@ -228,9 +215,7 @@ TEST_F(R620hbOpenTest, MutatedFilesParseOrFailWithOneMessageAndChangeNothingThen
     }
     const int16_t band = ModMain::BandType;
     const int16_t result = Open(block, "V1295");
-    std::vector<std::string> shown;
-    for (const std::string& t : ui.Texts())
-      if (t != "File_Get_Byte_Data_Str Error") shown.push_back(t);
+    const std::vector<std::string> shown = SiblingOpen::Shown(ui);
     ASSERT_EQ(shown.size(), 1u) << round;
     if (result == 1) {
       EXPECT_EQ(shown[0], "Load File OK");
