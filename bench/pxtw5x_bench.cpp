@@ -84,7 +84,12 @@ SiblingFixture::Pxtw5xInput FullInput(int version, uint32_t rx) {
 }
 
 const std::vector<uint8_t>& FullBlock() {
-  static const std::vector<uint8_t> block = SiblingFixture::Pxtw5xBlock(FullInput(1274, 200000));
+  static const std::vector<uint8_t> block = [] {
+    SiblingFixture::Pxtw5xInput in = FullInput(1274, 200000);
+    in.values["Model"] = std::string("PXTW5X");
+    in.values["Version"] = std::string("V100");
+    return SiblingFixture::Pxtw5xBlock(in);
+  }();
   return block;
 }
 

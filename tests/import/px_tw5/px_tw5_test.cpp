@@ -187,6 +187,18 @@ TEST(PxTw5Stream, RefusalsOfTheOldestLayout) {
   EXPECT_EQ(ParseBlock(withFlag, 1243).messages, kFailed);
 }
 
+TEST(PxTw5Stream, SeededMutantsGiveTrueOrTheMessage) {
+  const std::vector<uint8_t> sound = SiblingFixture::PxTw5Block(Everything(1243));
+  std::mt19937 rng(5);
+  SiblingOpen::MutantCounts counts;
+  for (int m = 0; m < 400; ++m) {
+    const Parsed p = ParseBlock(SiblingOpen::Mutate(sound, rng), 1243);
+    SiblingOpen::CheckMutantParse(p.ok, p.messages, counts);
+  }
+  EXPECT_GT(counts.accepted, 0);
+  EXPECT_GT(counts.refused, 0);
+}
+
 TEST(PxTw5Tree, TheOldestLayoutsNodes) {
   Pxtw5xInput in = Everything(1243);
   in.values["Band"] = int64_t{9};

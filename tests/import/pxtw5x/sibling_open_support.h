@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "file/container.h"
 #include "support/scripted_ui.h"
 
@@ -47,6 +49,23 @@ inline std::vector<std::string> Shown(const UI::ScriptedUI& ui) {
   for (const std::string& t : ui.Texts())
     if (t != "File_Get_Byte_Data_Str Error") out.push_back(t);
   return out;
+}
+
+// A parse of a mutant either succeeds (at most with the address book's complaint) or ends
+// with the parser's one message. Counts both outcomes.
+struct MutantCounts {
+  int accepted = 0;
+  int refused = 0;
+};
+inline void CheckMutantParse(bool ok, const std::vector<std::string>& messages, MutantCounts& counts) {
+  if (ok) {
+    ++counts.accepted;
+    for (const std::string& msg : messages) EXPECT_EQ(msg, "File_Get_Byte_Data_Str Error");
+  } else {
+    ++counts.refused;
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Get_FileData_Ver_Error");
+  }
 }
 
 }  // namespace SiblingOpen

@@ -130,17 +130,20 @@ TEST_F(R620hbOpenTest, TheFilesBandModeComesWithItsDataOnly) {
   // A band mode: taken over with the data, its text and limits following.
   ui.Clear();
   in.values["Band"] = int64_t{5};
-  const decltype(ModMain::RxFreLow) before = ModMain::RxFreLow;
+  redraws = 0;
   EXPECT_EQ(Open(in), 1);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
+  EXPECT_EQ(redraws, 1);   // caption and grids
   EXPECT_EQ(ModMain::BandType, 5);
   EXPECT_EQ(Data.DataHead.Band, 5);
   EXPECT_EQ(FileData.DataHead.Band, 5);
   EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(5));
+  const auto rxLow = ModMain::RxFreLow, rxHigh = ModMain::RxFreHigh, txLow = ModMain::TxFreLow;
+  SetBand(2);
   SetBand(5);   // the limits band mode 5 has
-  const decltype(ModMain::RxFreLow) limits5 = ModMain::RxFreLow;
-  EXPECT_EQ(limits5, ModMain::RxFreLow);
-  (void)before;
+  EXPECT_EQ(rxLow, ModMain::RxFreLow);
+  EXPECT_EQ(rxHigh, ModMain::RxFreHigh);
+  EXPECT_EQ(txLow, ModMain::TxFreLow);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Ch");
   EXPECT_FALSE(ModPreFile::IsDataChanged());
 }
