@@ -95,14 +95,7 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<
   Sibling::ReadList(r, std::span<Channel>(d.Channels), kChannelList, v);
   ReadPersons(r, v, d);
   ReadZones(r, v, d);
-  ReadScans(r, v, d);
-  ReadCBs(r, v, d);
-  ReadContacts(r, v, d);
-  ReadRxContacts(r, v, rx);
-  ReadPreSMSs(r, v, d);
-  ReadFMDadas(r, v, d);
-  ReadGCalls(r, v, d);
-  ReadEmgCodes(r, v, d);
+  ReadScansToEmgCodes(r, v, d, rx);
   Sibling::SetAutoRepFreqDefault(std::span<AutoRepEntry, 250>(x.AutoRepFreqs), &AutoRepEntry::Freq);
   Sibling::ReadList(r, std::span<AutoRepEntry>(x.AutoRepFreqs), kAutoRepList, v);
   for (std::size_t i = 0; i < x.AutoRepFreqs.size(); ++i) d.AutoRepFreqs[i] = x.AutoRepFreqs[i].Freq;

@@ -603,6 +603,17 @@ void ReadZoneBars(StreamReader& r, int v, PXTW5XData& d) {
 std::span<const Field> ChannelEntryBase() { return kChannel; }
 std::span<const Field> ChannelEntryLater() { return kChannelLater; }
 
+void ReadScansToEmgCodes(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx) {
+  ReadScans(r, v, d);
+  ReadCBs(r, v, d);
+  ReadContacts(r, v, d);
+  ReadRxContacts(r, v, rx);
+  ReadPreSMSs(r, v, d);
+  ReadFMDadas(r, v, d);
+  ReadGCalls(r, v, d);
+  ReadEmgCodes(r, v, d);
+}
+
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx) {
   ReadHeader(r, v, d);
   Read5Tone(r, v, d);
@@ -614,14 +625,7 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact>
   ReadChannels(r, v, d);
   ReadPersons(r, v, d);
   ReadZones(r, v, d);
-  ReadScans(r, v, d);
-  ReadCBs(r, v, d);
-  ReadContacts(r, v, d);
-  ReadRxContacts(r, v, rx);
-  ReadPreSMSs(r, v, d);
-  ReadFMDadas(r, v, d);
-  ReadGCalls(r, v, d);
-  ReadEmgCodes(r, v, d);
+  ReadScansToEmgCodes(r, v, d, rx);
   ReadAutoRepFreqs(r, v, d);
   ReadTone2Decodes(r, v, d);
   ReadToneTips(r, v, d);

@@ -55,6 +55,8 @@ void ReadAesKeys(StreamReader& r, int v, PXTW5XData& d);
 void ReadZoneBars(StreamReader& r, int v, PXTW5XData& d);
 
 // Parts of the sections, for the models whose streams differ inside them.
+// The sections from the scan lists to the encryption codes, which every layout has alike.
+void ReadScansToEmgCodes(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx);
 // The second settings part up to the four doubles of the gate after V1266.
 void ReadOptionSecondHead(StreamReader& r, int v, PXTW5XData& d);
 void ReadTalkAlias(StreamReader& r, int v, PXTW5XData& d);

@@ -104,14 +104,7 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span
     one.offset += static_cast<uint32_t>(i * kZoneBytes.stride);
     ReadFields(r, std::span<const Field>(&one, 1), &x, v);
   }
-  ReadScans(r, v, d);
-  ReadCBs(r, v, d);
-  ReadContacts(r, v, d);
-  ReadRxContacts(r, v, rx);
-  ReadPreSMSs(r, v, d);
-  ReadFMDadas(r, v, d);
-  ReadGCalls(r, v, d);
-  ReadEmgCodes(r, v, d);
+  ReadScansToEmgCodes(r, v, d, rx);
   ReadAutoRepFreqs(r, v, d);
   ReadTone2Decodes(r, v, d);
   for (auto* list : {&d.Opt_ToneTip.S, &d.Opt_ToneTip.E, &d.Opt_ToneTip.O}) ReadToneTipList(r, v, *list);

@@ -263,37 +263,21 @@ TEST(PxTw5Tree, TheOldestLayoutsNodes) {
   }
 }
 
-class PxTw5OpenTest : public ::testing::Test {
+class PxTw5OpenTest : public SiblingOpen::OpenTest {
  protected:
-  void SetUp() override {
-    ModMain::InitModelIdentity();
-    ModInitData::InitAllData();
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
-    Mod_PX_TW5_Load_File::Install();
-    Mod_FileVersion::SiblingReaders()[1].rxContactEntries = 1000;
-    ModPreFile::IsNewFile = -1;
-    ui.Clear();
-  }
+  void SetUp() override { Start(Mod_PX_TW5_Load_File::Install, 1, 1000); }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
-    SiblingOpen::ForgetReaders();
+    OpenTest::TearDown();
     Mod_PX_TW5_Load_File::AllocateRxContacts(0);
   }
   int16_t Open(const std::vector<uint8_t>& block, const std::string& tag) {
-    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
-    ModPreFile::CurFileName = dir.Write("tw5.dat", std::string(bytes.begin(), bytes.end()));
-    return Mod_FileVersion::OpenDataFile(1);
+    return OpenPath(WriteFile(block, tag, "tw5.dat"));
   }
   static Pxtw5xInput Named(Pxtw5xInput in) {
     in.values["Model"] = std::string("PX-TW5");
     in.values["Version"] = std::string("V101");
     return in;
   }
-
-  UI::ScriptedUI ui;
-  TestSupport::ScratchDir dir;
-  int redraws = 0;
 };
 
 TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {

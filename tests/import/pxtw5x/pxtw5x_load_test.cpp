@@ -40,36 +40,24 @@ Pxtw5xInput Minimal(int version, const std::string& model = "PXTW5X", const std:
   return in;
 }
 
-class Pxtw5xOpenTest : public ::testing::Test {
+class Pxtw5xOpenTest : public SiblingOpen::OpenTest {
  protected:
   void SetUp() override {
-    ModMain::InitModelIdentity();
-    ModInitData::InitAllData();
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
-    Mod_PXTW5X_Load_File::Install();
-    ModPreFile::IsNewFile = -1;
+    Start(Mod_PXTW5X_Load_File::Install, kReader, 200000);
     // An unsaved edit on top of the open codeplug.
     Data.CHs[20].Valid = 1;
     Data.CHs[20].Name.Set(std::string_view("Unsaved"));
-    ui.Clear();
   }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
-    SiblingOpen::ForgetReaders();
+    OpenTest::TearDown();
     Mod_PXTW5X_Load_File::AllocateRxContacts(0);
   }
 
   std::string File(const std::vector<uint8_t>& block, const std::string& tag, const std::string& name = "x.dat") {
-    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
-    return dir.Write(name, std::string(bytes.begin(), bytes.end()));
+    return WriteFile(block, tag, name);
   }
   std::string File(const Pxtw5xInput& in) { return File(SiblingFixture::Pxtw5xBlock(in), SiblingFixture::Tag(in.version)); }
-
-  int16_t Open(const std::string& path) {
-    ModPreFile::CurFileName = path;
-    return Mod_FileVersion::OpenDataFile(1);
-  }
+  int16_t Open(const std::string& path) { return OpenPath(path); }
 
   // Everything a refused file must leave as it was.
   struct Before {
@@ -93,10 +81,6 @@ class Pxtw5xOpenTest : public ::testing::Test {
   }
 
   static constexpr std::size_t kReader = 4;   // PXTW5X's place in the dispatch
-  UI::ScriptedUI ui;
-  TestSupport::ScratchDir dir;
-  int redraws = 0;
-  const std::string text99113 = ModFunLang::GetLangText(99113, "OTHER");
 };
 
 TEST_F(Pxtw5xOpenTest, ModelAndVersionChecksThroughTheDispatch) {

@@ -9,7 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "file/container.h"
+#include "model/codeplug.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
+#include "support/sibling_fixture.h"
 
 namespace SiblingOpen {
 
@@ -67,5 +74,38 @@ inline void CheckMutantParse(bool ok, const std::vector<std::string>& messages, 
     EXPECT_EQ(messages.back(), "Get_FileData_Ver_Error");
   }
 }
+
+// A new codeplug as the open one, one reader installed, the main window's redraws counted.
+class OpenTest : public ::testing::Test {
+ protected:
+  void Start(void (*install)(), std::size_t reader, int32_t rxEntries) {
+    ModMain::InitModelIdentity();
+    ModInitData::InitAllData();
+    Mod_FileVersion::Hooks = {};
+    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
+    install();
+    Mod_FileVersion::SiblingReaders()[reader].rxContactEntries = rxEntries;
+    ModPreFile::IsNewFile = -1;
+    ui.Clear();
+  }
+  void TearDown() override {
+    Mod_FileVersion::Hooks = {};
+    ForgetReaders();
+  }
+  std::string WriteFile(const std::vector<uint8_t>& block, const std::string& tag, const std::string& name) {
+    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
+    return dir.Write(name, std::string(bytes.begin(), bytes.end()));
+  }
+  // File > Open of that file, quietly as the start-up would.
+  int16_t OpenPath(const std::string& path) {
+    ModPreFile::CurFileName = path;
+    return Mod_FileVersion::OpenDataFile(1);
+  }
+
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+  int redraws = 0;
+  const std::string text99113 = ModFunLang::GetLangText(99113, "OTHER");
+};
 
 }  // namespace SiblingOpen

@@ -38,28 +38,18 @@ Pxtw5xInput Minimal(int version, int band = 0, const std::string& modelVersion =
   return in;
 }
 
-class R620hbOpenTest : public ::testing::Test {
+class R620hbOpenTest : public SiblingOpen::OpenTest {
  protected:
   void SetUp() override {
-    ModMain::InitModelIdentity();
-    ModInitData::InitAllData();
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
-    Mod_R620HB_Load_File::Install();
-    Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
-    ModPreFile::IsNewFile = -1;
+    Start(Mod_R620HB_Load_File::Install, kReader, 1000);
     Data.CHs[20].Valid = 1;   // an unsaved edit
-    ui.Clear();
   }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
-    SiblingOpen::ForgetReaders();
+    OpenTest::TearDown();
     Mod_R620HB_Load_File::AllocateRxContacts(0);
   }
   int16_t Open(const std::vector<uint8_t>& block, const std::string& tag) {
-    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
-    ModPreFile::CurFileName = dir.Write("r620.dat", std::string(bytes.begin(), bytes.end()));
-    return Mod_FileVersion::OpenDataFile(1);
+    return OpenPath(WriteFile(block, tag, "r620.dat"));
   }
   int16_t Open(const Pxtw5xInput& in) { return Open(SiblingFixture::R620hbBlock(in), SiblingFixture::Tag(in.version)); }
   void SetBand(int16_t b) {
@@ -70,10 +60,6 @@ class R620hbOpenTest : public ::testing::Test {
   }
 
   static constexpr std::size_t kReader = 3;   // R620HB's place in the dispatch
-  UI::ScriptedUI ui;
-  TestSupport::ScratchDir dir;
-  int redraws = 0;
-  const std::string text99113 = ModFunLang::GetLangText(99113, "OTHER");
 };
 
 TEST_F(R620hbOpenTest, ChecksWithThisGroupsRangeAndMessage) {
