@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/codeplug.h"
@@ -76,5 +77,28 @@ std::unique_ptr<StagedSet> StageLiveData();
 // Throws std::invalid_argument for a name the dispatch does not know.
 void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSteps steps,
                           std::function<void(int32_t entries)> allocateRx = {});
+
+// A sibling model's reader as a whole: its name in the file dispatch, its checks, its steps
+// and the sizing of its database. The model modules' entries delegate to it.
+class SiblingGroup {
+ public:
+  SiblingGroup(std::string_view name, SiblingChecks checks, SiblingSteps steps,
+               std::function<void(int32_t entries)> allocateRx)
+      : name_(name), checks_(std::move(checks)), steps_(std::move(steps)), allocateRx_(std::move(allocateRx)) {}
+
+  const SiblingChecks& Checks() const { return checks_; }
+  int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version) const {
+    return SiblingImport::IsFileData_Model(checks_, model, version);
+  }
+  int16_t IsFileData_Ver() const { return SiblingImport::IsFileData_Ver(checks_); }
+  bool Load_FileData(const std::string& path) const { return SiblingImport::Load_FileData(path, steps_); }
+  void Install() const { InstallSiblingReader(name_, checks_, steps_, allocateRx_); }
+
+ private:
+  std::string name_;
+  SiblingChecks checks_;
+  SiblingSteps steps_;
+  std::function<void(int32_t)> allocateRx_;
+};
 
 }  // namespace SiblingImport

@@ -64,10 +64,7 @@ const Field kClosingBlock[] = {
 
 const ListSpec<Channel> kChannelList{
     {"Channels", 2, true, 0, 0},
-    [](Channel& e, std::size_t slot) {
-      e.ID = static_cast<int16_t>(slot + 1);
-      e.Valid = 0;
-    },
+    Mod_PXTW5X_Load_File::ResetChannelSlot,
     true,
     {},
     [](StreamReader& r, Channel& e, int v) {
@@ -98,14 +95,7 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<
   Sibling::ReadList(r, std::span<Channel>(d.Channels), kChannelList, v);
   ReadPersons(r, v, d);
   ReadZones(r, v, d);
-  ReadScans(r, v, d);
-  ReadCBs(r, v, d);
-  ReadContacts(r, v, d);
-  ReadRxContacts(r, v, rx);
-  ReadPreSMSs(r, v, d);
-  ReadFMDadas(r, v, d);
-  ReadGCalls(r, v, d);
-  ReadEmgCodes(r, v, d);
+  ReadScansToEmgCodes(r, v, d, rx);
   Sibling::SetAutoRepFreqDefault(std::span<AutoRepEntry, 250>(x.AutoRepFreqs), &AutoRepEntry::Freq);
   Sibling::ReadList(r, std::span<AutoRepEntry>(x.AutoRepFreqs), kAutoRepList, v);
   for (std::size_t i = 0; i < x.AutoRepFreqs.size(); ++i) d.AutoRepFreqs[i] = x.AutoRepFreqs[i].Freq;
@@ -116,13 +106,7 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<
 
   // The closing part.
   ReadFields(r, kClosingOffsets, &d.Opt, v);
-  if (v <= 1236) {
-    // Files before the offsets were stored take this program's receive limits: VHF, then UHF.
-    d.Opt.AutoRepFreq0 = ModMain::RxFreLow[1];
-    d.Opt.AutoRepFreq1 = ModMain::RxFreHigh[1];
-    d.Opt.AutoRepFreq2 = ModMain::RxFreLow[0];
-    d.Opt.AutoRepFreq3 = ModMain::RxFreHigh[0];
-  }
+  if (v <= 1236) SetOlderAutoRepFreqs(d.Opt);
   ReadFields(r, kClosingSettings, &x, v);
   ReadFields(r, kClosingBlock, &x.Closing, v);
 }

@@ -5,6 +5,8 @@
 // data version that brought it (Ext1257 came with the files after V1257). Types follow the
 // file's values: Byte uint8_t, Integer int16_t, Long int32_t, Double double, texts FixedText.
 #include <array>
+#include <cstring>
+#include <type_traits>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -315,5 +317,29 @@ std::vector<SiblingContact>& RX_Contacts();
 void AllocateRxContacts(std::size_t entries = kRxContacts);
 // Puts the records (not the database) back in their start-up state.
 void ResetData();
+
+// The process-wide records of a model group whose files are this layout with fields of their
+// own (Extra), its digital contact database apart.
+template <class Extra>
+struct GroupRecords {
+  static PXTW5XData& Data() {
+    static const std::unique_ptr<PXTW5XData> d = std::make_unique<PXTW5XData>();
+    return *d;
+  }
+  static Extra& Ext() {
+    static const std::unique_ptr<Extra> e = std::make_unique<Extra>();
+    return *e;
+  }
+  static std::vector<SiblingContact>& Rx() {
+    static std::vector<SiblingContact> list;
+    return list;
+  }
+  // All zero is the start-up state (no temporaries of this size on the stack).
+  static void Reset() {
+    static_assert(std::is_trivially_copyable_v<Extra>);
+    std::memset(static_cast<void*>(&Data()), 0, sizeof(PXTW5XData));
+    std::memset(static_cast<void*>(&Ext()), 0, sizeof(Extra));
+  }
+};
 
 }  // namespace Mod_PXTW5X_Load_File

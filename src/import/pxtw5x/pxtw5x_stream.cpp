@@ -269,6 +269,24 @@ void Number(R& e, std::size_t slot) {
   e.Valid = 0;
 }
 
+}  // namespace
+
+void ResetChannelSlot(Channel& e, std::size_t slot) { Number(e, slot); }
+
+void AfterChannelEntry(Channel& c) {
+  if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
+}
+
+void SetOlderAutoRepFreqs(Option& o) {
+  // Files before the offsets were stored take this program's receive limits: VHF, then UHF.
+  o.AutoRepFreq0 = ModMain::RxFreLow[1];
+  o.AutoRepFreq1 = ModMain::RxFreHigh[1];
+  o.AutoRepFreq2 = ModMain::RxFreLow[0];
+  o.AutoRepFreq3 = ModMain::RxFreHigh[0];
+}
+
+namespace {
+
 const ListSpec<SiblingInfoCode> kInfoCodeList{{"5-tone decode codes", 1, false, 1, 0}, nullptr, false, kInfoCode};
 
 const ListSpec<Tone5Code> kInfoList{{"5-tone codes", 1, false, 1, 0},
@@ -296,11 +314,9 @@ const ListSpec<SContent> kSContentList{{"Status messages", 1, false, 0, 0}, Numb
 
 const ListSpec<SiblingOneKey> kOneKeyList{{"One-touch keys", 1, false, 0, 0}, nullptr, false, kOneKeys};
 
-const ListSpec<Channel> kChannelList{{"Channels", 2, true, 0, 0}, Number<Channel>, true, kChannel,
+const ListSpec<Channel> kChannelList{{"Channels", 2, true, 0, 0}, ResetChannelSlot, true, kChannel,
                                      [](StreamReader& r, Channel& e, int v) { ReadFields(r, kChannelLater, &e, v); },
-                                     nullptr, kChannelTail, [](Channel& c) {
-                                       if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
-                                     }};
+                                     nullptr, kChannelTail, AfterChannelEntry};
 
 const ListSpec<Person> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<Person>, true, kPersonCode,
                                    [](StreamReader& r, Person& e, int v) {
@@ -548,13 +564,7 @@ void ReadAprsDigital(StreamReader& r, int v, PXTW5XData& d) {
 void ReadOptionSecondHead(StreamReader& r, int v, PXTW5XData& d) {
   Option& o = d.Opt;
   ReadFields(r, kOptionSecond, &o, v);
-  if (v <= 1240) {
-    // Files before the offsets were stored take this program's receive limits: VHF, then UHF.
-    o.AutoRepFreq0 = ModMain::RxFreLow[1];
-    o.AutoRepFreq1 = ModMain::RxFreHigh[1];
-    o.AutoRepFreq2 = ModMain::RxFreLow[0];
-    o.AutoRepFreq3 = ModMain::RxFreHigh[0];
-  }
+  if (v <= 1240) SetOlderAutoRepFreqs(o);
 }
 
 void ReadTalkAlias(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kTalkAlias, &d.Opt, v); }
@@ -593,6 +603,17 @@ void ReadZoneBars(StreamReader& r, int v, PXTW5XData& d) {
 std::span<const Field> ChannelEntryBase() { return kChannel; }
 std::span<const Field> ChannelEntryLater() { return kChannelLater; }
 
+void ReadScansToEmgCodes(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx) {
+  ReadScans(r, v, d);
+  ReadCBs(r, v, d);
+  ReadContacts(r, v, d);
+  ReadRxContacts(r, v, rx);
+  ReadPreSMSs(r, v, d);
+  ReadFMDadas(r, v, d);
+  ReadGCalls(r, v, d);
+  ReadEmgCodes(r, v, d);
+}
+
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx) {
   ReadHeader(r, v, d);
   Read5Tone(r, v, d);
@@ -604,14 +625,7 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact>
   ReadChannels(r, v, d);
   ReadPersons(r, v, d);
   ReadZones(r, v, d);
-  ReadScans(r, v, d);
-  ReadCBs(r, v, d);
-  ReadContacts(r, v, d);
-  ReadRxContacts(r, v, rx);
-  ReadPreSMSs(r, v, d);
-  ReadFMDadas(r, v, d);
-  ReadGCalls(r, v, d);
-  ReadEmgCodes(r, v, d);
+  ReadScansToEmgCodes(r, v, d, rx);
   ReadAutoRepFreqs(r, v, d);
   ReadTone2Decodes(r, v, d);
   ReadToneTips(r, v, d);

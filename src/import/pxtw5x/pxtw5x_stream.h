@@ -55,6 +55,8 @@ void ReadAesKeys(StreamReader& r, int v, PXTW5XData& d);
 void ReadZoneBars(StreamReader& r, int v, PXTW5XData& d);
 
 // Parts of the sections, for the models whose streams differ inside them.
+// The sections from the scan lists to the encryption codes, which every layout has alike.
+void ReadScansToEmgCodes(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx);
 // The second settings part up to the four doubles of the gate after V1266.
 void ReadOptionSecondHead(StreamReader& r, int v, PXTW5XData& d);
 void ReadTalkAlias(StreamReader& r, int v, PXTW5XData& d);
@@ -67,6 +69,12 @@ void ResetZoneBar(ZoneBar& z);
 // roam_forbid.
 std::span<const StoredForm::Field> ChannelEntryBase();
 std::span<const StoredForm::Field> ChannelEntryLater();
+// A channel slot before the list's entries (ID slot + 1, out of use), and the rule applied to
+// each entry read.
+void ResetChannelSlot(Channel& e, std::size_t slot);
+void AfterChannelEntry(Channel& c);
+// The auto-repeater ranges of files that do not store them: this program's receive limits.
+void SetOlderAutoRepFreqs(Option& o);
 // The header without the contact-form flag.
 void ReadHeaderFields(StreamReader& r, int v, PXTW5XData& d);
 // The 5-tone settings: the four bytes before the decode tones, the decode tones in their older

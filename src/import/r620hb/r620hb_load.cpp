@@ -28,25 +28,15 @@ namespace Mod_R620HB_Load_File {
 
 namespace {
 
-SiblingImport::SiblingSteps Steps() {
-  SiblingImport::SiblingSteps s;
-  s.Parse = Parse;
-  s.BuildTree = [] { Mod_R620HB_Data_TO_Standard::Data_TO_Standard(); };
-  return s;
+const SiblingImport::SiblingGroup& Group() {
+  static const SiblingImport::SiblingGroup group(
+      "R620HB", {"R620HB", {"V100", "V101", "V102"}, 1231, 1295, "V1295"},
+      {Parse, [] { Mod_R620HB_Data_TO_Standard::Data_TO_Standard(); }},
+      [](int32_t n) { AllocateRxContacts(static_cast<std::size_t>(n)); });
+  return group;
 }
 
 }  // namespace
-
-const SiblingImport::SiblingChecks& Checks() {
-  static const SiblingImport::SiblingChecks checks{"R620HB", {"V100", "V101", "V102"}, 1231, 1295, "V1295"};
-  return checks;
-}
-
-int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version) {
-  return SiblingImport::IsFileData_Model(Checks(), model, version);
-}
-
-int16_t IsFileData_Ver() { return SiblingImport::IsFileData_Ver(Checks()); }
 
 bool Parse(std::optional<int16_t>& band) {
   if (!Get_FileData_Ver()) return false;
@@ -56,11 +46,12 @@ bool Parse(std::optional<int16_t>& band) {
   return true;
 }
 
-bool Load_FileData(const std::string& path) { return SiblingImport::Load_FileData(path, Steps()); }
-
-void Install() {
-  SiblingImport::InstallSiblingReader("R620HB", Checks(), Steps(),
-                                      [](int32_t n) { AllocateRxContacts(static_cast<std::size_t>(n)); });
+const SiblingImport::SiblingChecks& Checks() { return Group().Checks(); }
+int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version) {
+  return Group().IsFileData_Model(model, version);
 }
+int16_t IsFileData_Ver() { return Group().IsFileData_Ver(); }
+bool Load_FileData(const std::string& path) { return Group().Load_FileData(path); }
+void Install() { Group().Install(); }
 
 }  // namespace Mod_R620HB_Load_File

@@ -11,33 +11,8 @@ namespace Mod_R620HB_Load_File {
 namespace {
 
 using namespace Mod_PXTW5X_Load_File;
-using Mod_PXTW5X_Load_File::Aprs;
 using Mod_PXTW5X_Load_File::AesKey;
-using Mod_PXTW5X_Load_File::Alert;
-using Mod_PXTW5X_Load_File::CB;
 using Mod_PXTW5X_Load_File::Channel;
-using Mod_PXTW5X_Load_File::Dtmf;
-using Mod_PXTW5X_Load_File::DtmfCode;
-using Mod_PXTW5X_Load_File::FMData;
-using Mod_PXTW5X_Load_File::GCall;
-using Mod_PXTW5X_Load_File::OneKey;
-using Mod_PXTW5X_Load_File::Option;
-using Mod_PXTW5X_Load_File::Person;
-using Mod_PXTW5X_Load_File::PreSMS;
-using Mod_PXTW5X_Load_File::QCall;
-using Mod_PXTW5X_Load_File::RomaZoneRec;
-using Mod_PXTW5X_Load_File::Scan;
-using Mod_PXTW5X_Load_File::SContent;
-using Mod_PXTW5X_Load_File::SiblingEmgCode;
-using Mod_PXTW5X_Load_File::SiblingInfoCode;
-using Mod_PXTW5X_Load_File::SiblingOneKey;
-using Mod_PXTW5X_Load_File::Tone2;
-using Mod_PXTW5X_Load_File::Tone2Decode;
-using Mod_PXTW5X_Load_File::Tone2Inf;
-using Mod_PXTW5X_Load_File::Tone5;
-using Mod_PXTW5X_Load_File::Tone5Code;
-using Mod_PXTW5X_Load_File::WanderCh;
-using Mod_PXTW5X_Load_File::ZoneRec;
 using Mod_FileVersionFun::ReadFields;
 using Sibling::After;
 using Sibling::ListSpec;
@@ -93,10 +68,7 @@ const Field kZoneBytes = HV_STREAM(R620HBExtra, ZoneExt1290, kB, After(1290));
 
 const ListSpec<Channel> kChannelList{
     {"Channels", 2, true, 0, 0},
-    [](Channel& e, std::size_t slot) {
-      e.ID = static_cast<int16_t>(slot + 1);
-      e.Valid = 0;
-    },
+    Mod_PXTW5X_Load_File::ResetChannelSlot,
     true,
     {},
     [](StreamReader& r, Channel& e, int v) {
@@ -108,9 +80,7 @@ const ListSpec<Channel> kChannelList{
     },
     nullptr,
     {},
-    [](Channel& c) {
-      if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
-    }};
+    AfterChannelEntry};
 
 }  // namespace
 
@@ -134,14 +104,7 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span
     one.offset += static_cast<uint32_t>(i * kZoneBytes.stride);
     ReadFields(r, std::span<const Field>(&one, 1), &x, v);
   }
-  ReadScans(r, v, d);
-  ReadCBs(r, v, d);
-  ReadContacts(r, v, d);
-  ReadRxContacts(r, v, rx);
-  ReadPreSMSs(r, v, d);
-  ReadFMDadas(r, v, d);
-  ReadGCalls(r, v, d);
-  ReadEmgCodes(r, v, d);
+  ReadScansToEmgCodes(r, v, d, rx);
   ReadAutoRepFreqs(r, v, d);
   ReadTone2Decodes(r, v, d);
   for (auto* list : {&d.Opt_ToneTip.S, &d.Opt_ToneTip.E, &d.Opt_ToneTip.O}) ReadToneTipList(r, v, *list);

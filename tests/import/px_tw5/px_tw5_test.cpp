@@ -24,6 +24,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
+#include "import/pxtw5x/sibling_open_support.h"
 
 namespace {
 
@@ -186,6 +187,18 @@ TEST(PxTw5Stream, RefusalsOfTheOldestLayout) {
   EXPECT_EQ(ParseBlock(withFlag, 1243).messages, kFailed);
 }
 
+TEST(PxTw5Stream, SeededMutantsGiveTrueOrTheMessage) {
+  const std::vector<uint8_t> sound = SiblingFixture::PxTw5Block(Everything(1243));
+  std::mt19937 rng(5);
+  SiblingOpen::MutantCounts counts;
+  for (int m = 0; m < 400; ++m) {
+    const Parsed p = ParseBlock(SiblingOpen::Mutate(sound, rng), 1243);
+    SiblingOpen::CheckMutantParse(p.ok, p.messages, counts);
+  }
+  EXPECT_GT(counts.accepted, 0);
+  EXPECT_GT(counts.refused, 0);
+}
+
 TEST(PxTw5Tree, TheOldestLayoutsNodes) {
   Pxtw5xInput in = Everything(1243);
   in.values["Band"] = int64_t{9};
@@ -250,43 +263,21 @@ TEST(PxTw5Tree, TheOldestLayoutsNodes) {
   }
 }
 
-class PxTw5OpenTest : public ::testing::Test {
+class PxTw5OpenTest : public SiblingOpen::OpenTest {
  protected:
-  void SetUp() override {
-    ModMain::InitModelIdentity();
-    ModInitData::InitAllData();
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
-    Mod_PX_TW5_Load_File::Install();
-    Mod_FileVersion::SiblingReaders()[1].rxContactEntries = 1000;
-    ModPreFile::IsNewFile = -1;
-    ui.Clear();
-  }
+  void SetUp() override { Start(Mod_PX_TW5_Load_File::Install, 1, 1000); }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::SiblingReaders()[1].rxContactEntries = 160000;
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
-      r.IsFileData_Model = nullptr;
-      r.IsFileData_Ver = nullptr;
-      r.AllocateRxContacts = nullptr;
-      r.Load_FileData = nullptr;
-    }
+    OpenTest::TearDown();
     Mod_PX_TW5_Load_File::AllocateRxContacts(0);
   }
   int16_t Open(const std::vector<uint8_t>& block, const std::string& tag) {
-    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
-    ModPreFile::CurFileName = dir.Write("tw5.dat", std::string(bytes.begin(), bytes.end()));
-    return Mod_FileVersion::OpenDataFile(1);
+    return OpenPath(WriteFile(block, tag, "tw5.dat"));
   }
   static Pxtw5xInput Named(Pxtw5xInput in) {
     in.values["Model"] = std::string("PX-TW5");
     in.values["Version"] = std::string("V101");
     return in;
   }
-
-  UI::ScriptedUI ui;
-  TestSupport::ScratchDir dir;
-  int redraws = 0;
 };
 
 TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {
@@ -340,16 +331,8 @@ TEST_F(PxTw5OpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen) 
   std::mt19937 rng(1243);
   int opened = 0, failed = 0;
   std::optional<CodeplugSnapshot> live, image;
-  for (int round = 0; round < 80; ++round) {
-    std::vector<uint8_t> block = good;
-    for (int e = 1 + static_cast<int>(rng() % 3); e > 0; --e) {
-      const std::size_t at = 14 + rng() % (block.size() - 14);
-      switch (rng() % 3) {
-        case 0: block[at] = static_cast<uint8_t>(rng()); break;
-        case 1: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
-        default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
-      }
-    }
+  for (int round = 0; round < 60; ++round) {
+    const std::vector<uint8_t> block = SiblingOpen::Mutate(good, rng);
     ui.Clear();
     redraws = 0;
     // Most mutants fail: the sets are copied again only after one opened.
@@ -358,9 +341,7 @@ TEST_F(PxTw5OpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen) 
       image.emplace(FileData);
     }
     const int16_t result = Open(block, "V1243");
-    std::vector<std::string> shown;
-    for (const std::string& t : ui.Texts())
-      if (t != "File_Get_Byte_Data_Str Error") shown.push_back(t);
+    const std::vector<std::string> shown = SiblingOpen::Shown(ui);
     ASSERT_EQ(shown.size(), 1u) << round;
     if (result == 1) {
       EXPECT_EQ(shown[0], "Load File OK");

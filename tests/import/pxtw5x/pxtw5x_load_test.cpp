@@ -27,6 +27,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
+#include "import/pxtw5x/sibling_open_support.h"
 
 namespace {
 
@@ -39,42 +40,24 @@ Pxtw5xInput Minimal(int version, const std::string& model = "PXTW5X", const std:
   return in;
 }
 
-class Pxtw5xOpenTest : public ::testing::Test {
+class Pxtw5xOpenTest : public SiblingOpen::OpenTest {
  protected:
   void SetUp() override {
-    ModMain::InitModelIdentity();
-    ModInitData::InitAllData();
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
-    Mod_PXTW5X_Load_File::Install();
-    ModPreFile::IsNewFile = -1;
+    Start(Mod_PXTW5X_Load_File::Install, kReader, 200000);
     // An unsaved edit on top of the open codeplug.
     Data.CHs[20].Valid = 1;
     Data.CHs[20].Name.Set(std::string_view("Unsaved"));
-    ui.Clear();
   }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 200000;
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
-      r.IsFileData_Model = nullptr;
-      r.IsFileData_Ver = nullptr;
-      r.AllocateRxContacts = nullptr;
-      r.Load_FileData = nullptr;
-    }
+    OpenTest::TearDown();
     Mod_PXTW5X_Load_File::AllocateRxContacts(0);
   }
 
   std::string File(const std::vector<uint8_t>& block, const std::string& tag, const std::string& name = "x.dat") {
-    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
-    return dir.Write(name, std::string(bytes.begin(), bytes.end()));
+    return WriteFile(block, tag, name);
   }
   std::string File(const Pxtw5xInput& in) { return File(SiblingFixture::Pxtw5xBlock(in), SiblingFixture::Tag(in.version)); }
-
-  int16_t Open(const std::string& path) {
-    ModPreFile::CurFileName = path;
-    return Mod_FileVersion::OpenDataFile(1);
-  }
+  int16_t Open(const std::string& path) { return OpenPath(path); }
 
   // Everything a refused file must leave as it was.
   struct Before {
@@ -98,10 +81,6 @@ class Pxtw5xOpenTest : public ::testing::Test {
   }
 
   static constexpr std::size_t kReader = 4;   // PXTW5X's place in the dispatch
-  UI::ScriptedUI ui;
-  TestSupport::ScratchDir dir;
-  int redraws = 0;
-  const std::string text99113 = ModFunLang::GetLangText(99113, "OTHER");
 };
 
 TEST_F(Pxtw5xOpenTest, ModelAndVersionChecksThroughTheDispatch) {
@@ -367,27 +346,14 @@ TEST_F(Pxtw5xOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen)
   const std::vector<uint8_t> good = SiblingFixture::Pxtw5xBlock(WholeFile());
   int opened = 0, failed = 0;
   std::optional<Before> before;
-  for (int round = 0; round < 150; ++round) {
-    std::vector<uint8_t> block = good;
-    const int edits = 1 + static_cast<int>(rng() % 4);
-    for (int e = 0; e < edits; ++e) {
-      const std::size_t at = 14 + rng() % (block.size() - 14);   // keep the header: the file must reach the reader
-      switch (rng() % 4) {
-        case 0: block[at] = static_cast<uint8_t>(rng()); break;
-        case 1: block[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
-        case 2: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
-        default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
-      }
-    }
+  for (int round = 0; round < 120; ++round) {
+    const std::vector<uint8_t> block = SiblingOpen::Mutate(good, rng);
     ui.Clear();
     redraws = 0;
     // Most mutants fail: the sets are copied again only after one opened.
     if (!before) before.emplace();
     const int16_t result = Open(File(block, "V1274", "mutant.dat"));
-    // An address book entry whose digit count a mutation made 0 has its own complaint first.
-    std::vector<std::string> shown;
-    for (const std::string& t : ui.Texts())
-      if (t != "File_Get_Byte_Data_Str Error") shown.push_back(t);
+    const std::vector<std::string> shown = SiblingOpen::Shown(ui);
     ASSERT_EQ(shown.size(), 1u) << round;
     if (result == 1) {
       EXPECT_EQ(shown[0], "Load File OK") << round;

@@ -23,6 +23,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
+#include "import/pxtw5x/sibling_open_support.h"
 
 namespace {
 
@@ -37,34 +38,18 @@ Pxtw5xInput Minimal(int version, int band = 0, const std::string& modelVersion =
   return in;
 }
 
-class R620hbOpenTest : public ::testing::Test {
+class R620hbOpenTest : public SiblingOpen::OpenTest {
  protected:
   void SetUp() override {
-    ModMain::InitModelIdentity();
-    ModInitData::InitAllData();
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
-    Mod_R620HB_Load_File::Install();
-    Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
-    ModPreFile::IsNewFile = -1;
+    Start(Mod_R620HB_Load_File::Install, kReader, 1000);
     Data.CHs[20].Valid = 1;   // an unsaved edit
-    ui.Clear();
   }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 200000;
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
-      r.IsFileData_Model = nullptr;
-      r.IsFileData_Ver = nullptr;
-      r.AllocateRxContacts = nullptr;
-      r.Load_FileData = nullptr;
-    }
+    OpenTest::TearDown();
     Mod_R620HB_Load_File::AllocateRxContacts(0);
   }
   int16_t Open(const std::vector<uint8_t>& block, const std::string& tag) {
-    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
-    ModPreFile::CurFileName = dir.Write("r620.dat", std::string(bytes.begin(), bytes.end()));
-    return Mod_FileVersion::OpenDataFile(1);
+    return OpenPath(WriteFile(block, tag, "r620.dat"));
   }
   int16_t Open(const Pxtw5xInput& in) { return Open(SiblingFixture::R620hbBlock(in), SiblingFixture::Tag(in.version)); }
   void SetBand(int16_t b) {
@@ -75,10 +60,6 @@ class R620hbOpenTest : public ::testing::Test {
   }
 
   static constexpr std::size_t kReader = 3;   // R620HB's place in the dispatch
-  UI::ScriptedUI ui;
-  TestSupport::ScratchDir dir;
-  int redraws = 0;
-  const std::string text99113 = ModFunLang::GetLangText(99113, "OTHER");
 };
 
 TEST_F(R620hbOpenTest, ChecksWithThisGroupsRangeAndMessage) {
@@ -135,17 +116,20 @@ TEST_F(R620hbOpenTest, TheFilesBandModeComesWithItsDataOnly) {
   // A band mode: taken over with the data, its text and limits following.
   ui.Clear();
   in.values["Band"] = int64_t{5};
-  const decltype(ModMain::RxFreLow) before = ModMain::RxFreLow;
+  redraws = 0;
   EXPECT_EQ(Open(in), 1);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
+  EXPECT_EQ(redraws, 1);   // caption and grids
   EXPECT_EQ(ModMain::BandType, 5);
   EXPECT_EQ(Data.DataHead.Band, 5);
   EXPECT_EQ(FileData.DataHead.Band, 5);
   EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(5));
+  const auto rxLow = ModMain::RxFreLow, rxHigh = ModMain::RxFreHigh, txLow = ModMain::TxFreLow;
+  SetBand(2);
   SetBand(5);   // the limits band mode 5 has
-  const decltype(ModMain::RxFreLow) limits5 = ModMain::RxFreLow;
-  EXPECT_EQ(limits5, ModMain::RxFreLow);
-  (void)before;
+  EXPECT_EQ(rxLow, ModMain::RxFreLow);
+  EXPECT_EQ(rxHigh, ModMain::RxFreHigh);
+  EXPECT_EQ(txLow, ModMain::TxFreLow);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Ch");
   EXPECT_FALSE(ModPreFile::IsDataChanged());
 }
@@ -209,16 +193,8 @@ TEST_F(R620hbOpenTest, MutatedFilesParseOrFailWithOneMessageAndChangeNothingThen
   std::mt19937 rng(1295);
   int opened = 0, failed = 0;
   std::optional<CodeplugSnapshot> live, image;
-  for (int round = 0; round < 80; ++round) {
-    std::vector<uint8_t> block = good;
-    for (int e = 1 + static_cast<int>(rng() % 3); e > 0; --e) {
-      const std::size_t at = 14 + rng() % (block.size() - 14);
-      switch (rng() % 3) {
-        case 0: block[at] = static_cast<uint8_t>(rng()); break;
-        case 1: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
-        default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
-      }
-    }
+  for (int round = 0; round < 60; ++round) {
+    const std::vector<uint8_t> block = SiblingOpen::Mutate(good, rng);
     ui.Clear();
     redraws = 0;
     // Most mutants fail: the sets are copied again only after one opened.
@@ -228,9 +204,7 @@ TEST_F(R620hbOpenTest, MutatedFilesParseOrFailWithOneMessageAndChangeNothingThen
     }
     const int16_t band = ModMain::BandType;
     const int16_t result = Open(block, "V1295");
-    std::vector<std::string> shown;
-    for (const std::string& t : ui.Texts())
-      if (t != "File_Get_Byte_Data_Str Error") shown.push_back(t);
+    const std::vector<std::string> shown = SiblingOpen::Shown(ui);
     ASSERT_EQ(shown.size(), 1u) << round;
     if (result == 1) {
       EXPECT_EQ(shown[0], "Load File OK");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "import/r620hb/r620hb_stream.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
+#include "import/pxtw5x/sibling_open_support.h"
+#include "model/model_identity.h"
 
 namespace {
 
@@ -246,6 +249,29 @@ TEST(R620hbStream, ZoneFencesNoneHalfAndFull) {
     EXPECT_EQ(z[31].TargetZone, v > 1293 ? 9 : 0);
     EXPECT_EQ(z[31].Pos[7], v > 1293 ? 3 : 0);
   }
+}
+
+TEST(R620hbStream, SeededMutantsGiveTrueOrTheMessageAndLeaveTheBandMode) {
+  ModMain::InitModelIdentity();
+  const int16_t band = ModMain::BandType;
+  Pxtw5xInput in{.version = 1295, .values = {{"Band", int64_t{7}}, {"APRS.Ext1284B", std::string("text")},
+                                              {"Option.bkpic", int64_t{1}}, {"ZoneBars31.Mode", int64_t{1}}}};
+  in.lists["Channel"].entries = {Entry{.index = 1, .fields = {{"Name", std::string("A")}, {"mul_emg", int64_t{1}}}}};
+  in.lists["Zones"].entries = {Entry{.index = 2, .fields = {{"Ext1290", int64_t{1}}}, .members = {1, 2}},
+                               Entry{.index = 0, .members = {3}}};
+  in.rxContacts.contacts = {{.code = 5, .id = 2, .name = "Rx"}};
+  in.friends = {1};
+  const std::vector<uint8_t> sound = SiblingFixture::R620hbBlock(in);
+  std::mt19937 rng(77);
+  SiblingOpen::MutantCounts counts;
+  for (int m = 0; m < 400; ++m) {
+    const Parsed p = ParseBlock(SiblingOpen::Mutate(sound, rng), 1295);
+    SiblingOpen::CheckMutantParse(p.ok, p.messages, counts);
+  }
+  EXPECT_GT(counts.accepted, 0);
+  EXPECT_GT(counts.refused, 0);
+  // The parse keeps the file's band code in its records only.
+  EXPECT_EQ(ModMain::BandType, band);
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+// What the tests of the sibling files opened through the file dispatch share: taking the
+// installed readers out again, mutating a block, and the messages a load showed.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "file/container.h"
+#include "model/codeplug.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "support/scratch_dir.h"
+#include "support/scripted_ui.h"
+#include "support/sibling_fixture.h"
+
+namespace SiblingOpen {
+
+// Every reader's hooks emptied, each database back at its dispatch size.
+inline void ForgetReaders() {
+  static const int32_t sizes[Mod_FileVersion::kSiblingReaders] = {200000, 160000, 500000, 200000,
+                                                                  200000, 300000, 500000, 500000};
+  for (std::size_t i = 0; i < Mod_FileVersion::kSiblingReaders; ++i) {
+    auto& r = Mod_FileVersion::SiblingReaders()[i];
+    r.IsFileData_Model = nullptr;
+    r.IsFileData_Ver = nullptr;
+    r.AllocateRxContacts = nullptr;
+    r.Load_FileData = nullptr;
+    r.rxContactEntries = sizes[i];
+  }
+}
+
+// One to `most` random edits (a byte set, a bit flipped, a byte dropped or added) after the
+// 14 header bytes, so that the file still reaches its reader.
+inline std::vector<uint8_t> Mutate(std::vector<uint8_t> block, std::mt19937& rng, int most = 4) {
+  for (int e = 1 + static_cast<int>(rng() % static_cast<unsigned>(most)); e > 0; --e) {
+    const std::size_t at = 14 + rng() % (block.size() - 14);
+    switch (rng() % 4) {
+      case 0: block[at] = static_cast<uint8_t>(rng()); break;
+      case 1: block[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
+      case 2: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
+      default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
+    }
+  }
+  return block;
+}
+
+// What a load showed, but the complaint of an address book entry whose digit count a mutation
+// made 0 (the reader goes on after it).
+inline std::vector<std::string> Shown(const UI::ScriptedUI& ui) {
+  std::vector<std::string> out;
+  for (const std::string& t : ui.Texts())
+    if (t != "File_Get_Byte_Data_Str Error") out.push_back(t);
+  return out;
+}
+
+// A parse of a mutant either succeeds (at most with the address book's complaint) or ends
+// with the parser's one message. Counts both outcomes.
+struct MutantCounts {
+  int accepted = 0;
+  int refused = 0;
+};
+inline void CheckMutantParse(bool ok, const std::vector<std::string>& messages, MutantCounts& counts) {
+  if (ok) {
+    ++counts.accepted;
+    for (const std::string& msg : messages) EXPECT_EQ(msg, "File_Get_Byte_Data_Str Error");
+  } else {
+    ++counts.refused;
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Get_FileData_Ver_Error");
+  }
+}
+
+// A new codeplug as the open one, one reader installed, the main window's redraws counted.
+class OpenTest : public ::testing::Test {
+ protected:
+  void Start(void (*install)(), std::size_t reader, int32_t rxEntries) {
+    ModMain::InitModelIdentity();
+    ModInitData::InitAllData();
+    Mod_FileVersion::Hooks = {};
+    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
+    install();
+    Mod_FileVersion::SiblingReaders()[reader].rxContactEntries = rxEntries;
+    ModPreFile::IsNewFile = -1;
+    ui.Clear();
+  }
+  void TearDown() override {
+    Mod_FileVersion::Hooks = {};
+    ForgetReaders();
+  }
+  std::string WriteFile(const std::vector<uint8_t>& block, const std::string& tag, const std::string& name) {
+    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
+    return dir.Write(name, std::string(bytes.begin(), bytes.end()));
+  }
+  // File > Open of that file, quietly as the start-up would.
+  int16_t OpenPath(const std::string& path) {
+    ModPreFile::CurFileName = path;
+    return Mod_FileVersion::OpenDataFile(1);
+  }
+
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+  int redraws = 0;
+  const std::string text99113 = ModFunLang::GetLangText(99113, "OTHER");
+};
+
+}  // namespace SiblingOpen
