@@ -91,10 +91,10 @@ void ResetContacts(std::span<SiblingContact> list) {
   }
 }
 
-void ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what) {
-  const int32_t size = r.File_Get_Long(3);
+void ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what, int sizeBytes) {
+  const int32_t size = r.File_Get_Long(sizeBytes);
   const std::size_t start = r.Pos();
-  if (static_cast<std::size_t>(size) > r.Remaining())
+  if (size < 0 || static_cast<std::size_t>(size) > r.Remaining())
     throw StreamError(std::string(what) + ": a packed block beyond the data");
   // A contact must end before the block's last byte, the spare one: the room a contact may use.
   const std::span<const uint8_t> room =
@@ -122,13 +122,18 @@ void ReadFriendMarks(StreamReader& r, std::span<SiblingContact> list) {
 }
 
 bool RunFieldStream(void (*stream)(StreamReader& r, int v)) {
+  return RunFieldStream([](StreamReader& r, int v, void* ctx) { (*static_cast<decltype(stream)*>(ctx))(r, v); },
+                        &stream);
+}
+
+bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx) {
   using namespace Mod_FileVersion;
   StreamReader r(FileData_Buf);
   bool ok = false;
   try {
     const int v = DataVersionOf(FileData_Ver);
     if (v < 0) throw StreamError("data version without a number");
-    stream(r, v);
+    stream(r, v, ctx);
     ok = r.AtEnd();
   } catch (const std::exception&) {
     // Any refusal of the data (a read past the block, an index outside its list, a two-byte

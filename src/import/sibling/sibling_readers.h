@@ -91,12 +91,13 @@ bool File_Get_Contact(std::span<const uint8_t> block, std::size_t& p, SiblingCon
 // Every slot reset: ID and Code slot + 1, free, call type and ring 0, texts empty.
 void ResetContacts(std::span<SiblingContact> list);
 
-// A packed contact block at the cursor: its size S (three bytes), then contacts back to back
+// A packed contact block at the cursor: its size S (sizeBytes, three unless a group's later
+// files widen it), then contacts back to back
 // and one spare byte. Each contact is filed at ID - 1 (an ID outside the list fails); a
 // contact that does not end before the spare byte ends the block and is dropped; at most
 // list.size() contacts are read. The cursor moves past the block; a size beyond the bytes
 // left fails.
-void ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what);
+void ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what, int sizeBytes = 3);
 
 // The friend marks: MyFriend := 0 everywhere, then a count (two bytes) of 0-based slot
 // numbers (three bytes each), each marking its slot (outside the list fails).
@@ -109,6 +110,8 @@ void ReadFriendMarks(StreamReader& r, std::span<SiblingContact> list);
 // of the block. Otherwise "Get_FileData_Ver_Error" alone is shown and the result is False.
 // FileData_Pos is left at the position reached.
 bool RunFieldStream(void (*stream)(StreamReader& r, int v));
+// The same for a stream that reads into records its caller names through ctx.
+bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx);
 
 // ---- templates -----------------------------------------------------------------------------
 
