@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "import/r150hb/r150hb_fixture.h"
@@ -337,8 +338,8 @@ template <class G>
 void LaterSectionRules(int zoneExtFrom, int ext1291Half, int ext1291Full) {
   ModMain::RxFreLow = {400.0, 136.0, 0.0};
   ModMain::RxFreHigh = {480.0, 174.0, 0.0};
-  for (int v : {1232, 1233, 1235, 1236, 1240, 1241, 1245, 1246, 1254, 1255, 1260, 1261, 1270, 1271, 1290, 1291,
-                1292, 1293, 1294, 1295}) {
+  for (int v : {1232, 1233, 1235, 1236, 1240, 1241, 1245, 1246, 1247, 1248, 1254, 1255, 1260, 1261, 1270, 1271,
+                1283, 1284, 1285, 1290, 1291, 1292, 1293, 1294, 1295}) {
     SCOPED_TRACE(v);
     Pxtw5xInput in = In(v);
     in.lists["Person"].entries.push_back(Entry{.index = 0, .fields = {{"Name", std::string(26, 'P')}}});
@@ -346,6 +347,10 @@ void LaterSectionRules(int zoneExtFrom, int ext1291Half, int ext1291Full) {
         Entry{.index = 0, .fields = {{"RX_Freq", 430.0}, {"CC", int64_t{7}}, {"WCName", std::string("W")}}});
     in.lists["Zones"].entries = {Entry{.index = 9, .fields = {{"ZoneExt1291", int64_t{99}}}},
                                  Entry{.index = 2, .fields = {{"ZoneExt1291", int64_t{22}}}}};
+    in.lists["RomaZones"].entries.push_back(Entry{.index = 5, .fields = {{"Name", std::string("RZ")}}, .members = {3}});
+    in.values["APRS.AprsExt1285"] = std::string("ext");
+    in.values["APRS.AprsExt1284List[0].Text"] = std::string("abcdef");
+    in.values["ExtGroup1280.ExtList1280[99].Text"] = std::string("12345678");
     in.values["APRS.DigiAprsSlot[0]"] = int64_t{3};
     in.values["APRS.DigiAprsSlot[1]"] = int64_t{4};
     for (int i = 0; i < 4; ++i) in.values["OptionEx.AutoRepFreq" + std::to_string(i)] = 145.0 + i;
@@ -365,6 +370,13 @@ void LaterSectionRules(int zoneExtFrom, int ext1291Half, int ext1291Full) {
       EXPECT_EQ(d.Wander_CHs[0].Slot, v >= 1234 ? 0 : 2);
       EXPECT_EQ(Clean(d.Wander_CHs[0].WCName), v >= 1236 ? "W" : "");
     }
+    // Roaming zones from V1248; before, every zone free with no members.
+    EXPECT_EQ(d.RomaZones[5].Valid, v >= 1248 ? 1 : 0);
+    EXPECT_EQ(d.RomaZones[5].ID, 6);
+    EXPECT_EQ(d.RomaZones[5].RomaCH_Index[0], v >= 1248 ? 3 : -1);
+    EXPECT_EQ(Clean(d.RomaZones[5].Name), v >= 1248 ? "RZ" : "");
+    EXPECT_EQ(Clean(d.APRS.AprsExt1285), v >= 1285 ? "ext" : "");
+    EXPECT_EQ(Clean(d.APRS.AprsExt1284List[0].Text), v >= 1284 ? "abcdef" : "");
     // The zone bytes follow all zones, in the order of the zones' indices.
     EXPECT_EQ(d.Zones[2].ZoneExt1291, v >= zoneExtFrom ? 22 : 0);
     EXPECT_EQ(d.Zones[9].ZoneExt1291, v >= zoneExtFrom ? 99 : 0);
@@ -384,6 +396,8 @@ void LaterSectionRules(int zoneExtFrom, int ext1291Half, int ext1291Full) {
     EXPECT_EQ(d.ExtList1291[15].Value, v >= ext1291Half ? 65535 : 0);
     EXPECT_EQ(d.ExtList1291[31].Bytes[9], v >= ext1291Full ? 9 : 0);
     EXPECT_EQ(d.ExtList1291[31].Value, v >= ext1291Full ? 31 : 0);
+    if constexpr (std::is_same_v<G, R150>)
+      EXPECT_EQ(Clean(d.ExtGroup1280.ExtList1280[99].Text), v >= 1280 ? "12345678" : "");
     // Between the two versions the second half keeps what it holds (the start-up zeros).
     EXPECT_EQ(d.ExtList1291[31].Bytes[1], v >= ext1291Full ? 0 : v >= ext1291Half ? 0 : 255);
   }
@@ -466,6 +480,26 @@ void Refusals() {
     const Parsed p = Parse<G>(in);
     EXPECT_FALSE(p.ok);
     EXPECT_EQ(p.messages, kFailed);
+  }
+
+  // A rich block cut anywhere, the closing tables included: every cut is refused.
+  {
+    Pxtw5xInput rich = In(1297);
+    rich.lists["Channel"].entries.push_back(Entry{.index = 1, .fields = {{"Name", std::string("ch")}}});
+    rich.lists["Zones"].entries.push_back(Entry{.index = 1, .members = {1, 2}});
+    rich.rxContacts.contacts = {{.id = 3, .name = "three"}};
+    rich.friends = {2};
+    const std::vector<uint8_t> block = G::Block(rich);
+    ASSERT_TRUE(ParseBlock<G>(block, 1297).ok);
+    std::vector<std::size_t> cuts;
+    for (std::size_t n = 0; n < block.size(); n += 37) cuts.push_back(n);
+    for (std::size_t k = 1; k <= 64; ++k) cuts.push_back(block.size() - k);
+    for (std::size_t n : cuts) {
+      SCOPED_TRACE(n);
+      const Parsed p = ParseBlock<G>(std::vector<uint8_t>(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n)), 1297, 10);
+      EXPECT_FALSE(p.ok);
+      EXPECT_EQ(p.messages, kFailed);
+    }
   }
 
   // The counterpart: the highest index of each list reads.

@@ -147,6 +147,8 @@ const std::vector<Gate>& Gates() {
       {"Channel.ChExt1280A", 1280, 0, 58, 0, ONLY150(Channel[7].ChExt1280A)},
       {"Channel.ChExt1280B", 1280, 0, 59, 0, ONLY150(Channel[7].ChExt1280B)},
       {"Channel.ChExt1280C", 1280, 0, 60, 0, ONLY150(Channel[7].ChExt1280C)},
+      {"Channel.ChExt1280D", 1280, 0, 86, 0, ONLY150(Channel[7].ChExt1280D)},
+      {"Channel.ChExt1280E", 1280, 0, 87, 0, ONLY150(Channel[7].ChExt1280E)},
       {"Channel.ChExt1280F", 1280, 0, 61, 0, ONLY150(Channel[7].ChExt1280F)},
       {"Channel.ChExt1280", 0, 1280, 62, 0, ONLY620(Channel[7].ChExt1280)},
       {"Channel.ChExt1282A", 0, 1282, 63, 0, ONLY620(Channel[7].ChExt1282A)},
@@ -215,7 +217,11 @@ const std::vector<Gate>& Gates() {
       {"OptionEx.OptExt1292", 0, 1292, 41, 0, ONLY620(OptionEx.OptExt1292)},
       {"Opt_ToneTip.TipExt1297B[4].Time", 0, 1297, 500, 0, ONLY620(Opt_ToneTip.TipExt1297B[4].Time)},
       {"ExtList1261[254].Value2", 1261, 1261, 83, 0, BOTH(ExtList1261[254].Value2)},
+      {"ExtGroup1280.Bytes1[2]", 1280, 0, 88, 0, ONLY150(ExtGroup1280.Bytes1[2])},
+      {"ExtGroup1280.Value1", 1280, 0, 89, 0, ONLY150(ExtGroup1280.Value1)},
       {"ExtGroup1280.Value2", 1280, 0, 40000, 0, ONLY150(ExtGroup1280.Value2)},
+      {"ExtGroup1280.Bytes2[4]", 1280, 0, 90, 0, ONLY150(ExtGroup1280.Bytes2[4])},
+      {"ExtGroup1280.ExtList1280[0].Value2", 1280, 0, 91, 0, ONLY150(ExtGroup1280.ExtList1280[0].Value2)},
       {"ExtGroup1280.ExtList1280[99].Bytes[3]", 1280, 0, 84, 0, ONLY150(ExtGroup1280.ExtList1280[99].Bytes[3])},
       {"ExtGroup1280.ExtList1280[99].Value1", 1280, 0, 85, 0, ONLY150(ExtGroup1280.ExtList1280[99].Value1)},
   };
@@ -253,6 +259,7 @@ void CheckGates(int (Gate::*from), Get (Gate::*get)) {
     }
     // A text behind a gate is empty when closed.
     EXPECT_EQ(Clean(G::D().OptionEx.ExTxTalkAliasName), "");
+    EXPECT_EQ(Clean(G::D().APRS.AprsExt1285), "");
   }
 }
 
