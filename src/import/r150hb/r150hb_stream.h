@@ -8,6 +8,7 @@
 
 #include "file/data_stream.h"
 #include "import/r150hb/r150hb_records.h"
+#include "import/sibling/sibling_readers.h"
 #include "import/sibling/sibling_sections.h"
 #include "model/stored_form.h"
 
@@ -112,5 +113,16 @@ template <class S>
 bool ParseInto(typename S::Data& d, std::span<SiblingContact> rx);
 
 }  // namespace Mod_R150HB_Load_File
+
+namespace Mod_R150HB_Load_File_Fun {
+
+// The group's defaults and its packed-contact reader are those every sibling stream shares.
+using Sibling::File_Get_Contact;
+using Sibling::Set5ToneDecodeDefault;
+using Sibling::SetAutoRepFreqDefault;
+using Sibling::SetEMG_CodesDefault;
+using Sibling::SetOneKeysDefault;
+
+}  // namespace Mod_R150HB_Load_File_Fun
 
 #include "import/r150hb/r150hb_stream_steps.h"

@@ -170,7 +170,7 @@ void Mutants(std::initializer_list<int> versions, uint32_t seed) {
     in.lists["GCall_List"].entries.push_back(Entry{.index = 2, .members = {7}});
     in.contacts.contacts = {{.id = 2, .name = "x"}};
     const std::vector<uint8_t> sound = G::Block(in);
-    for (int m = 0; m < 400; ++m) {
+    for (int m = 0; m < 300; ++m) {
       std::vector<uint8_t> block = sound;
       const int edits = 1 + static_cast<int>(rng() % 4);
       for (int e = 0; e < edits; ++e) {

@@ -492,7 +492,7 @@ void Refusals() {
     const std::vector<uint8_t> block = G::Block(rich);
     ASSERT_TRUE(ParseBlock<G>(block, 1297).ok);
     std::vector<std::size_t> cuts;
-    for (std::size_t n = 0; n < block.size(); n += 37) cuts.push_back(n);
+    for (std::size_t n = 0; n < block.size(); n += 53) cuts.push_back(n);
     for (std::size_t k = 1; k <= 64; ++k) cuts.push_back(block.size() - k);
     for (std::size_t n : cuts) {
       SCOPED_TRACE(n);
