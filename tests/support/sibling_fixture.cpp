@@ -153,382 +153,6 @@ std::vector<uint8_t> Container(const std::string& tag, const std::vector<uint8_t
   return out;
 }
 
-std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
-  const int v = in.version;
-  std::vector<uint8_t> bytes;
-  Out o(bytes, in.values);
-
-  // Header and the form of the contact list.
-  o.F("Model", 8);
-  o.I2("Band");
-  o.F("Version", 4);
-  const int64_t packFlag = v < 1253 ? 1 : o.Int("ContactPackFlag");
-  if (v >= 1253) o.B("ContactPackFlag");
-
-  // 5-tone.
-  {
-    Out t = o.Sub("5Tone.");
-    for (auto n : {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong"}) t.B(n);
-    if (v > 1238) t.Z("UncodeTones2", 7);
-    else t.Z("UncodeTones", 6);
-    for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
-                   "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
-      t.B(n);
-    WriteList(o, ListOf(in, "5Tone.InfoCode"), 1, 1, [](Out& e, const Entry&) {
-      e.B("CodeType");
-      e.B("UncodeAck");
-      e.B("ToneCount");
-      e.Z("Tones", 13);
-      e.Z("ToneShow", 16);
-    });
-    for (auto code : {"InfoStart.", "InfoEnd."}) {
-      Out c = t.Sub(code);
-      c.B("ToneCount");
-      if (c.Int("ToneCount") != 0) {
-        c.Z("Tones", 40);
-        c.B("ToneSet");
-        c.B("ToneLong");
-      }
-    }
-    WriteList(o, ListOf(in, "5Tone.Info"), 1, 1, [](Out& e, const Entry&) {
-      for (auto n : {"CodeType", "ToneSet", "ToneCount", "ToneLong"}) e.B(n);
-      e.Z("Tones", 40);
-      e.Z("ToneShow", 8);
-    });
-  }
-
-  // DTMF.
-  {
-    WriteList(o, ListOf(in, "DTMF.EncInfo"), 1, 1, [](Out& e, const Entry&) {
-      e.B("Length");
-      e.Z("Code", 16);
-    });
-    for (auto code : {"DTMF.EncStart.", "DTMF.EncEnd.", "DTMF.Kill.", "DTMF.Stun."}) {
-      Out c = o.Sub(code);
-      c.B("Length");
-      if (c.Int("Length") != 0) c.Z("Code", 16);
-    }
-    Out t = o.Sub("DTMF.");
-    for (auto n : {"InterCode", "GroupCode", "UncodeAck", "TM", "EncodeDelay", "DECTM"}) t.B(n);
-    t.F("ID", 3);
-    for (auto n : {"Beep", "ENDTM", "LOCKOUTTM", "Speed", "PTTID", "D_Code"}) t.B(n);
-  }
-
-  // 2-tone.
-  {
-    Out t = o.Sub("2Tone.");
-    for (auto n : {"Tone1", "Tone2", "LongTone", "Interval", "ResetTime", "Beep"}) t.B(n);
-    WriteList(o, ListOf(in, "2Tone.Inf"), 1, 1, [](Out& e, const Entry&) {
-      e.D("FirstTone", 2, 1);
-      e.D("SecondTone", 2, 1);
-      e.Z("ToneShow", 8);
-    });
-  }
-
-  // Settings, first part.
-  {
-    Out t = o.Sub("Option.");
-    for (auto n : {"Beep", "DSP", "KeyLock", "AutoPowerOff", "TOT", "Language", "StartDspSet", "Password", "Step",
-                   "SQL1", "SQL2", "PowerSave", "VOX", "VOX_Delay", "ScanType", "MicLevel", "PF1_S", "PF2_S",
-                   "PF3_S", "P1_S", "P2_S", "PF1_L", "PF2_L", "PF3_L", "P1_L", "P2_L", "RMV1", "RMV2", "STE_Type",
-                   "STE_Freq", "GroupTalkHold", "PersonTalkHold", "PreWave", "Preamble", "Work_FMCH", "FM_VFO",
-                   "Work_Zone1", "Work_Zone2", "FM_En", "Record_En", "FailAlarm", "MonType", "Lightness",
-                   "AutoBKLightTime", "Gps", "MsgRing", "FreqDis", "FmMon", "MainState", "SubMode", "TBST",
-                   "CallRing", "TmZone", "TalkTips", "OverVoice", "VoxHeadset"})
-      t.B(n);
-    t.Z("Start_Char", 14);
-    t.Z("Password_Char", 8);
-    for (auto n : {"Voice_Note", "SqOnVoice", "IdleWait", "MissCallFilter", "Boot_Sound", "TalkOverPoint", "MaxVol",
-                   "DigiStunKillEn", "RemoteMoniEn", "GpsReplyEn", "ContactOutSetEn"})
-      t.B(n);
-    t.Z("Start_Char2", 14);
-    for (auto n : {"PfLongTime", "VolNoteEn", "AutoRepeater", "DigiMoni", "ManDownWait", "AnaHoldTime", "DateDisKind"})
-      t.B(n);
-    for (auto n : {"VfoScanFreq0", "VfoScanFreq1", "VfoScanFreq2", "VfoScanFreq3"}) t.D(n, 4, 5);
-    for (auto n : {"UhfAutoRep", "VhfAutoRep", "CurTalkPathHold", "PriZoneA", "PriZoneB", "EnSoundEffect",
-                   "MsgOacsuSet", "DigiMoniCc", "DigiMoniId", "DigiMoniSlot", "LastCallDis", "EarMaxVol",
-                   "GpsTextUsed", "RecordDelay", "CallModeDisKind"})
-      t.B(n);
-    if (v > 1231)
-      for (auto n : {"BlueToothOn", "MicInBlueTooth", "SpkInBlueTooth", "WtRecordNote"}) t.B(n);
-    if (v > 1234) t.B("MeasurePeriod");
-    if (v > 1235)
-      for (auto n : {"BhtMicGain", "BhtSpkGain", "ChanNumDisKind", "MenuDisWorkContact", "WanderPerod"}) t.B(n);
-    if (v > 1236) {
-      t.B("LockBits");
-      t.B("WanderEffectWait");
-    }
-    if (v > 1237) t.B("CallBits");
-  }
-
-  // Alarm.
-  {
-    Out t = o.Sub("Alert.");
-    for (auto n : {"AnaKind", "ToneType", "Tone_ID", "Time", "Tx_Time", "Rx_Time"}) t.B(n);
-    t.I2("AnaChan");
-    for (auto n : {"Set", "Cycle", "DigiKind"}) t.B(n);
-    t.I2("DigiChan");
-    for (auto n : {"Digi_Time", "Digi_Tx_Time", "Digi_Rx_Time", "Digi_Set", "Digi_Cycle", "AloneTime",
-                   "AloneProTime", "AloneAck", "DigiAlarmRevEn", "CallType"})
-      t.B(n);
-    t.L("CallCode", 4);
-  }
-
-  // One-touch calls.
-  {
-    for (int i = 0; i < 4; ++i) {
-      Out q = o.Sub("OneKey.Q_Call" + std::to_string(i) + ".");
-      q.B("Kind");
-      if (q.Int("Kind") != 0) q.I2("Call_ID");
-    }
-    WriteList(o, ListOf(in, "OneKey.S_Content"), 1, 1, [](Out& e, const Entry&) { e.Z("Content", 32); });
-    WriteList(o, ListOf(in, "OneKey.OneKeys"), 1, 1, [](Out& e, const Entry&) {
-      e.B("Kind");
-      e.B("MenuType");
-      e.B("CallAttr");
-      e.L("CallList", 2);
-      e.B("CallKind");
-      e.B("Content_ID");
-    });
-  }
-
-  // Channels.
-  WriteList(o, ListOf(in, "Channel"), 2, 2, [v](Out& e, const Entry&) {
-    e.D("RX_Fre", 4, 5);
-    e.B("Dup");
-    e.D("Offset_Fre", 4, 5);
-    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
-    e.I2("Dec_DCS");
-    e.B("Enc_Type");
-    e.B("Enc_CTCSS");
-    e.I2("Enc_DCS");
-    e.I2("Define_CTCSS");
-    e.L("Call_ID", 2);
-    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
-                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
-      e.B(n);
-    e.Z("Name", 16);
-    e.B("R2ToneDecGroup");
-    if (v > 1236) e.B("link_measure");
-    if (v > 1237) e.B("simplex");
-    if (v > 1241)
-      for (auto n : {"AprsUpDate", "DigiAprsUpDate", "AprsUpKind", "DigiAprsUpNum"}) e.B(n);
-    if (v > 1244) e.I2("Offset_Fre_Ex");
-    if (v > 1249) e.B("CurRoamZone");
-    if (v > 1251) e.B("Response");
-    if (v > 1257) e.B("roam_forbid");
-    if (v > 1269) e.B("set_tdma_item_en");
-    if (v > 1270) e.B("NormalEmgCode");
-    if (v > 1272) e.B("rec_only");
-  });
-
-  WriteList(o, ListOf(in, "Person"), 1, 1, [v](Out& e, const Entry&) {
-    e.L("Code", 3);
-    e.Z("Name", v > 1254 ? 26 : 16);
-  });
-
-  WriteList(o, ListOf(in, "Zones"), 1, 1, [](Out& e, const Entry& z) {
-    WriteMemberCount(e, z);
-    for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
-    e.I2("CurWorkCH");
-    e.I2("CurWorkCH_Sub");
-    e.Z("ZoneName", 16);
-  });
-
-  WriteList(o, ListOf(in, "Scans"), 1, 1, [](Out& e, const Entry& s) {
-    e.Z("Name", 16);
-    e.B("Scn_Mode");
-    e.B("Scn_PriorityCh");
-    e.I2("Scn_PriorityCH1");
-    e.I2("Scn_PriorityCH2");
-    for (auto n : {"Scn_RevertCh", "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"})
-      e.B(n);
-    WriteMemberCount(e, s);
-    for (std::size_t k = 0; k < s.members.size(); ++k) {
-      e.Raw(static_cast<uint64_t>(k < s.memberZones.size() ? s.memberZones[k] : 0), 1);
-      e.Raw(static_cast<uint64_t>(s.members[k]), 2);
-    }
-  });
-
-  WriteList(o, ListOf(in, "CBs"), 1, 1, [](Out& e, const Entry&) {
-    const std::string id = e.Text("CallID");
-    const int64_t num = e.Int("Num", static_cast<int64_t>(id.size()));
-    e.Raw(static_cast<uint64_t>(num), 1);
-    e.F("CallID", static_cast<std::size_t>(num == 0 ? 1 : num));
-    e.Z("CBName", 15);
-  });
-
-  if (packFlag == 1) {
-    WritePacked(o, in.contacts);
-  } else {
-    WriteList(o, ListOf(in, "Contacts"), 2, 2, [](Out& e, const Entry&) {
-      e.B("Call_Type");
-      e.L("Code", 4);
-      e.B("Ring");
-      e.Z("Name", 16);
-      e.Z("City", 15);
-      e.Z("CallSign", 8);
-      e.Z("Prov", 16);
-      e.Z("Country", 16);
-      e.Z("Remarks", 16);
-    });
-  }
-
-  WritePacked(o, in.rxContacts);
-  if (v > 1235) {
-    o.Raw(static_cast<uint64_t>(in.friendCount.value_or(static_cast<int64_t>(in.friends.size()))), 2);
-    for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
-  }
-
-  WriteList(o, ListOf(in, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
-  WriteList(o, ListOf(in, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
-    e.B("Scan");
-    e.D("RxFre", 2, 2);
-  });
-  WriteList(o, ListOf(in, "GCall_List"), 1, 1, [](Out& e, const Entry& g) {
-    e.Z("G_Name", 35);
-    WriteMemberCount(e, g);
-    for (int64_t m : g.members) e.Raw(static_cast<uint64_t>(m), 2);
-  });
-  WriteList(o, ListOf(in, "EMG_Codes"), 1, 1, [](Out& e, const Entry&) {
-    e.L("Code_N", 2);
-    e.L("Code_E", 2);
-  });
-  WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
-  WriteList(o, ListOf(in, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
-    e.D("FirstTone", 2, 1);
-    e.D("SecondTone", 2, 1);
-    e.B("Decode_ACK");
-    e.Z("ToneShow", 16);
-  });
-
-  for (auto list : {"S", "E", "O"})
-    for (int i = 0; i < 5; ++i) {
-      Out t = o.Sub(std::string("Opt_ToneTip.") + list + std::to_string(i) + ".");
-      t.L("Freq", 2);
-      t.L("Time", 2);
-    }
-  o.Z("GpsExampleText", 32);
-
-  {
-    Out a = o.Sub("APRS.");
-    a.B("AprsUpDate");
-    a.D("AprsTxFreq", 4, 5);
-    for (auto n : {"AprsTxDelay", "AprsTxCdt", "AprsCtc"}) a.B(n);
-    a.I2("AprsDcs");
-    for (auto n : {"AprsTxSpace", "AprsFixTime", "AprsBeep", "FixPoinsion", "LatiDegree", "LatiMinInt",
-                   "LatiMinMark", "LatiKind", "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind"})
-      a.B(n);
-    a.Z("DestAdd", 6);
-    a.B("DestId");
-    a.Z("SourceAdd", 6);
-    a.B("SourceId");
-    a.Z("GateAdd", 20);
-    a.F("GpsTable", 1);
-    a.F("GpsIcon", 1);
-    a.Z("AprsTxText", 60);
-  }
-
-  if (v > 1232) {
-    o.B("APRS.AprsTxPower");
-    o.B("APRS.AprsPrewave");
-    WriteList(o, ListOf(in, "Wander_CHs"), 2, 2, [v](Out& e, const Entry&) {
-      e.D("RX_Freq", 4, 5);
-      e.D("TX_Freq", 4, 5);
-      if (v > 1233) {
-        e.B("CC");
-        e.B("Slot");
-      }
-      if (v > 1235) e.Z("WCName", 16);
-    });
-  }
-
-  if (v > 1247)
-    WriteList(o, ListOf(in, "RomaZones"), 2, 2, [](Out& e, const Entry& z) {
-      e.Z("Name", 16);
-      WriteMemberCount(e, z);
-      for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 1);
-    });
-
-  {
-    Out a = o.Sub("APRS.");
-    if (v > 1239) {
-      for (auto n : {"AprsUpKind", "DigiAprsUpDate", "DigiUpNum", "DigiUpAttr"}) a.B(n);
-      a.L("DigiUpId", 3);
-      for (int i = 0; i < 8; ++i) a.I2("DigiUpChan" + std::to_string(i));
-    }
-    if (v > 1243) a.B("AprsRoamSet");
-    if (v > 1245)
-      for (int i = 0; i < 8; ++i) a.B("DigiAprsSlot" + std::to_string(i));
-    else if (v == 1245)
-      a.B("DigiAprsSlot0");
-    if (v > 1250) a.B("AprsBsEnWait");
-    if (v > 1255) a.B("AnaAprsBusy");
-  }
-
-  {
-    Out t = o.Sub("Option.");
-    if (v > 1240) {
-      t.B("AutoRepeaterB");
-      for (auto n : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"}) t.D(n, 4, 5);
-    }
-    if (v > 1241) t.B("BookOwnId");
-    if (v > 1242) t.B("AprsDistanceDis");
-    if (v > 1244)
-      for (auto n : {"StartChUse", "StartZone1", "StartZone2", "StartCurChan1", "StartCurChan2", "MenuLowPower"})
-        t.B(n);
-    if (v > 1246)
-      for (auto n : {"BsModeCheck", "TimeBsCheck"}) t.B(n);
-    if (v > 1247)
-      for (auto n : {"BsCheckTimes", "FixRomanStartOp"}) t.B(n);
-    if (v > 1248) t.B("TxDimWait");
-    if (v > 1250)
-      for (auto n : {"DiviDisEn", "LastHeardChanSet"}) t.B(n);
-    if (v > 1254)
-      for (auto n : {"ChanNameColour", "OutRepNote", "RxDimWait", "TimeRoamOn", "CurRoamZone"}) t.B(n);
-    if (v > 1255)
-      for (auto n : {"RoamEffectChanDis", "FixTimeMute"}) t.B(n);
-    if (v > 1256) t.B("ComVersion");
-    for (int g : {1257, 1258, 1259, 1261, 1262, 1263})
-      if (v > g) t.B("Ext" + std::to_string(g));
-    if (v > 1264)
-      for (auto s : {"A", "B", "C", "D", "E"}) t.B(std::string("Ext1264") + s);
-    if (v > 1265)
-      for (auto s : {"A", "B", "C", "D"}) t.B(std::string("Ext1265") + s);
-    if (v > 1266)
-      for (auto s : {"A", "B", "C", "D"}) t.D(std::string("Ext1266") + s, 4, 5);
-    if (v > 1267)
-      for (auto s : {"A", "B"}) t.B(std::string("Ext1267") + s);
-    if (v > 1270)
-      for (auto s : {"A", "B"}) t.B(std::string("Ext1270") + s);
-    if (v > 1271)
-      for (auto s : {"A", "B", "C", "D"}) t.B(std::string("Ext1271") + s);
-    if (v > 1273) t.B("Ext1273");
-    if (v > 1253) {
-      for (auto n : {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm"}) t.B(n);
-      t.Z("ExTxTalkAliasName", 27);
-    }
-  }
-
-  for (int i = 0; i < 255; ++i) {
-    Out k = o.Sub("AesKeys" + std::to_string(i) + ".");
-    k.F("EMG_Key", v > 1268 ? 64 : 32);
-    k.B("key_id");
-    k.B("aes_key_num");
-  }
-
-  if (v > 1267)
-    for (int i = 0; i < 16; ++i) {
-      Out z = o.Sub("ZoneBars" + std::to_string(i) + ".");
-      z.B("Mode");
-      z.B("TargetZone");
-      for (int p = 1; p <= 8; ++p) z.B("Pos" + std::to_string(p));
-      z.L("Distance", 2);
-    }
-
-  return bytes;
-}
-
 namespace {
 
 // The R150HB and R620HBII blocks: one stream with the R620HBII's later versions and own
@@ -989,5 +613,381 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
 
 std::vector<uint8_t> R150hbBlock(const Pxtw5xInput& in) { return FourthGroupBlock(in, false); }
 std::vector<uint8_t> R620hbiiBlock(const Pxtw5xInput& in) { return FourthGroupBlock(in, true); }
+
+std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
+  const int v = in.version;
+  std::vector<uint8_t> bytes;
+  Out o(bytes, in.values);
+
+  // Header and the form of the contact list.
+  o.F("Model", 8);
+  o.I2("Band");
+  o.F("Version", 4);
+  const int64_t packFlag = v < 1253 ? 1 : o.Int("ContactPackFlag");
+  if (v >= 1253) o.B("ContactPackFlag");
+
+  // 5-tone.
+  {
+    Out t = o.Sub("5Tone.");
+    for (auto n : {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong"}) t.B(n);
+    if (v > 1238) t.Z("UncodeTones2", 7);
+    else t.Z("UncodeTones", 6);
+    for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
+                   "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
+      t.B(n);
+    WriteList(o, ListOf(in, "5Tone.InfoCode"), 1, 1, [](Out& e, const Entry&) {
+      e.B("CodeType");
+      e.B("UncodeAck");
+      e.B("ToneCount");
+      e.Z("Tones", 13);
+      e.Z("ToneShow", 16);
+    });
+    for (auto code : {"InfoStart.", "InfoEnd."}) {
+      Out c = t.Sub(code);
+      c.B("ToneCount");
+      if (c.Int("ToneCount") != 0) {
+        c.Z("Tones", 40);
+        c.B("ToneSet");
+        c.B("ToneLong");
+      }
+    }
+    WriteList(o, ListOf(in, "5Tone.Info"), 1, 1, [](Out& e, const Entry&) {
+      for (auto n : {"CodeType", "ToneSet", "ToneCount", "ToneLong"}) e.B(n);
+      e.Z("Tones", 40);
+      e.Z("ToneShow", 8);
+    });
+  }
+
+  // DTMF.
+  {
+    WriteList(o, ListOf(in, "DTMF.EncInfo"), 1, 1, [](Out& e, const Entry&) {
+      e.B("Length");
+      e.Z("Code", 16);
+    });
+    for (auto code : {"DTMF.EncStart.", "DTMF.EncEnd.", "DTMF.Kill.", "DTMF.Stun."}) {
+      Out c = o.Sub(code);
+      c.B("Length");
+      if (c.Int("Length") != 0) c.Z("Code", 16);
+    }
+    Out t = o.Sub("DTMF.");
+    for (auto n : {"InterCode", "GroupCode", "UncodeAck", "TM", "EncodeDelay", "DECTM"}) t.B(n);
+    t.F("ID", 3);
+    for (auto n : {"Beep", "ENDTM", "LOCKOUTTM", "Speed", "PTTID", "D_Code"}) t.B(n);
+  }
+
+  // 2-tone.
+  {
+    Out t = o.Sub("2Tone.");
+    for (auto n : {"Tone1", "Tone2", "LongTone", "Interval", "ResetTime", "Beep"}) t.B(n);
+    WriteList(o, ListOf(in, "2Tone.Inf"), 1, 1, [](Out& e, const Entry&) {
+      e.D("FirstTone", 2, 1);
+      e.D("SecondTone", 2, 1);
+      e.Z("ToneShow", 8);
+    });
+  }
+
+  // Settings, first part.
+  {
+    Out t = o.Sub("Option.");
+    for (auto n : {"Beep", "DSP", "KeyLock", "AutoPowerOff", "TOT", "Language", "StartDspSet", "Password", "Step",
+                   "SQL1", "SQL2", "PowerSave", "VOX", "VOX_Delay", "ScanType", "MicLevel", "PF1_S", "PF2_S",
+                   "PF3_S", "P1_S", "P2_S", "PF1_L", "PF2_L", "PF3_L", "P1_L", "P2_L", "RMV1", "RMV2", "STE_Type",
+                   "STE_Freq", "GroupTalkHold", "PersonTalkHold", "PreWave", "Preamble", "Work_FMCH", "FM_VFO",
+                   "Work_Zone1", "Work_Zone2", "FM_En", "Record_En", "FailAlarm", "MonType", "Lightness",
+                   "AutoBKLightTime", "Gps", "MsgRing", "FreqDis", "FmMon", "MainState", "SubMode", "TBST",
+                   "CallRing", "TmZone", "TalkTips", "OverVoice", "VoxHeadset"})
+      t.B(n);
+    t.Z("Start_Char", 14);
+    t.Z("Password_Char", 8);
+    for (auto n : {"Voice_Note", "SqOnVoice", "IdleWait", "MissCallFilter", "Boot_Sound", "TalkOverPoint", "MaxVol",
+                   "DigiStunKillEn", "RemoteMoniEn", "GpsReplyEn", "ContactOutSetEn"})
+      t.B(n);
+    t.Z("Start_Char2", 14);
+    for (auto n : {"PfLongTime", "VolNoteEn", "AutoRepeater", "DigiMoni", "ManDownWait", "AnaHoldTime", "DateDisKind"})
+      t.B(n);
+    for (auto n : {"VfoScanFreq0", "VfoScanFreq1", "VfoScanFreq2", "VfoScanFreq3"}) t.D(n, 4, 5);
+    for (auto n : {"UhfAutoRep", "VhfAutoRep", "CurTalkPathHold", "PriZoneA", "PriZoneB", "EnSoundEffect",
+                   "MsgOacsuSet", "DigiMoniCc", "DigiMoniId", "DigiMoniSlot", "LastCallDis", "EarMaxVol",
+                   "GpsTextUsed", "RecordDelay", "CallModeDisKind"})
+      t.B(n);
+    if (v > 1231)
+      for (auto n : {"BlueToothOn", "MicInBlueTooth", "SpkInBlueTooth", "WtRecordNote"}) t.B(n);
+    if (v > 1234) t.B("MeasurePeriod");
+    if (v > 1235)
+      for (auto n : {"BhtMicGain", "BhtSpkGain", "ChanNumDisKind", "MenuDisWorkContact", "WanderPerod"}) t.B(n);
+    if (v > 1236) {
+      t.B("LockBits");
+      t.B("WanderEffectWait");
+    }
+    if (v > 1237) t.B("CallBits");
+  }
+
+  // Alarm.
+  {
+    Out t = o.Sub("Alert.");
+    for (auto n : {"AnaKind", "ToneType", "Tone_ID", "Time", "Tx_Time", "Rx_Time"}) t.B(n);
+    t.I2("AnaChan");
+    for (auto n : {"Set", "Cycle", "DigiKind"}) t.B(n);
+    t.I2("DigiChan");
+    for (auto n : {"Digi_Time", "Digi_Tx_Time", "Digi_Rx_Time", "Digi_Set", "Digi_Cycle", "AloneTime",
+                   "AloneProTime", "AloneAck", "DigiAlarmRevEn", "CallType"})
+      t.B(n);
+    t.L("CallCode", 4);
+  }
+
+  // One-touch calls.
+  {
+    for (int i = 0; i < 4; ++i) {
+      Out q = o.Sub("OneKey.Q_Call" + std::to_string(i) + ".");
+      q.B("Kind");
+      if (q.Int("Kind") != 0) q.I2("Call_ID");
+    }
+    WriteList(o, ListOf(in, "OneKey.S_Content"), 1, 1, [](Out& e, const Entry&) { e.Z("Content", 32); });
+    WriteList(o, ListOf(in, "OneKey.OneKeys"), 1, 1, [](Out& e, const Entry&) {
+      e.B("Kind");
+      e.B("MenuType");
+      e.B("CallAttr");
+      e.L("CallList", 2);
+      e.B("CallKind");
+      e.B("Content_ID");
+    });
+  }
+
+  // Channels.
+  WriteList(o, ListOf(in, "Channel"), 2, 2, [v](Out& e, const Entry&) {
+    e.D("RX_Fre", 4, 5);
+    e.B("Dup");
+    e.D("Offset_Fre", 4, 5);
+    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
+    e.I2("Dec_DCS");
+    e.B("Enc_Type");
+    e.B("Enc_CTCSS");
+    e.I2("Enc_DCS");
+    e.I2("Define_CTCSS");
+    e.L("Call_ID", 2);
+    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
+                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
+      e.B(n);
+    e.Z("Name", 16);
+    e.B("R2ToneDecGroup");
+    if (v > 1236) e.B("link_measure");
+    if (v > 1237) e.B("simplex");
+    if (v > 1241)
+      for (auto n : {"AprsUpDate", "DigiAprsUpDate", "AprsUpKind", "DigiAprsUpNum"}) e.B(n);
+    if (v > 1244) e.I2("Offset_Fre_Ex");
+    if (v > 1249) e.B("CurRoamZone");
+    if (v > 1251) e.B("Response");
+    if (v > 1257) e.B("roam_forbid");
+    if (v > 1269) e.B("set_tdma_item_en");
+    if (v > 1270) e.B("NormalEmgCode");
+    if (v > 1272) e.B("rec_only");
+  });
+
+  WriteList(o, ListOf(in, "Person"), 1, 1, [v](Out& e, const Entry&) {
+    e.L("Code", 3);
+    e.Z("Name", v > 1254 ? 26 : 16);
+  });
+
+  WriteList(o, ListOf(in, "Zones"), 1, 1, [](Out& e, const Entry& z) {
+    WriteMemberCount(e, z);
+    for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
+    e.I2("CurWorkCH");
+    e.I2("CurWorkCH_Sub");
+    e.Z("ZoneName", 16);
+  });
+
+  WriteList(o, ListOf(in, "Scans"), 1, 1, [](Out& e, const Entry& s) {
+    e.Z("Name", 16);
+    e.B("Scn_Mode");
+    e.B("Scn_PriorityCh");
+    e.I2("Scn_PriorityCH1");
+    e.I2("Scn_PriorityCH2");
+    for (auto n : {"Scn_RevertCh", "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"})
+      e.B(n);
+    WriteMemberCount(e, s);
+    for (std::size_t k = 0; k < s.members.size(); ++k) {
+      e.Raw(static_cast<uint64_t>(k < s.memberZones.size() ? s.memberZones[k] : 0), 1);
+      e.Raw(static_cast<uint64_t>(s.members[k]), 2);
+    }
+  });
+
+  WriteList(o, ListOf(in, "CBs"), 1, 1, [](Out& e, const Entry&) {
+    const std::string id = e.Text("CallID");
+    const int64_t num = e.Int("Num", static_cast<int64_t>(id.size()));
+    e.Raw(static_cast<uint64_t>(num), 1);
+    e.F("CallID", static_cast<std::size_t>(num == 0 ? 1 : num));
+    e.Z("CBName", 15);
+  });
+
+  if (packFlag == 1) {
+    WritePacked(o, in.contacts);
+  } else {
+    WriteList(o, ListOf(in, "Contacts"), 2, 2, [](Out& e, const Entry&) {
+      e.B("Call_Type");
+      e.L("Code", 4);
+      e.B("Ring");
+      e.Z("Name", 16);
+      e.Z("City", 15);
+      e.Z("CallSign", 8);
+      e.Z("Prov", 16);
+      e.Z("Country", 16);
+      e.Z("Remarks", 16);
+    });
+  }
+
+  WritePacked(o, in.rxContacts);
+  if (v > 1235) {
+    o.Raw(static_cast<uint64_t>(in.friendCount.value_or(static_cast<int64_t>(in.friends.size()))), 2);
+    for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
+  }
+
+  WriteList(o, ListOf(in, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
+  WriteList(o, ListOf(in, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
+    e.B("Scan");
+    e.D("RxFre", 2, 2);
+  });
+  WriteList(o, ListOf(in, "GCall_List"), 1, 1, [](Out& e, const Entry& g) {
+    e.Z("G_Name", 35);
+    WriteMemberCount(e, g);
+    for (int64_t m : g.members) e.Raw(static_cast<uint64_t>(m), 2);
+  });
+  WriteList(o, ListOf(in, "EMG_Codes"), 1, 1, [](Out& e, const Entry&) {
+    e.L("Code_N", 2);
+    e.L("Code_E", 2);
+  });
+  WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
+  WriteList(o, ListOf(in, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
+    e.D("FirstTone", 2, 1);
+    e.D("SecondTone", 2, 1);
+    e.B("Decode_ACK");
+    e.Z("ToneShow", 16);
+  });
+
+  for (auto list : {"S", "E", "O"})
+    for (int i = 0; i < 5; ++i) {
+      Out t = o.Sub(std::string("Opt_ToneTip.") + list + std::to_string(i) + ".");
+      t.L("Freq", 2);
+      t.L("Time", 2);
+    }
+  o.Z("GpsExampleText", 32);
+
+  {
+    Out a = o.Sub("APRS.");
+    a.B("AprsUpDate");
+    a.D("AprsTxFreq", 4, 5);
+    for (auto n : {"AprsTxDelay", "AprsTxCdt", "AprsCtc"}) a.B(n);
+    a.I2("AprsDcs");
+    for (auto n : {"AprsTxSpace", "AprsFixTime", "AprsBeep", "FixPoinsion", "LatiDegree", "LatiMinInt",
+                   "LatiMinMark", "LatiKind", "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind"})
+      a.B(n);
+    a.Z("DestAdd", 6);
+    a.B("DestId");
+    a.Z("SourceAdd", 6);
+    a.B("SourceId");
+    a.Z("GateAdd", 20);
+    a.F("GpsTable", 1);
+    a.F("GpsIcon", 1);
+    a.Z("AprsTxText", 60);
+  }
+
+  if (v > 1232) {
+    o.B("APRS.AprsTxPower");
+    o.B("APRS.AprsPrewave");
+    WriteList(o, ListOf(in, "Wander_CHs"), 2, 2, [v](Out& e, const Entry&) {
+      e.D("RX_Freq", 4, 5);
+      e.D("TX_Freq", 4, 5);
+      if (v > 1233) {
+        e.B("CC");
+        e.B("Slot");
+      }
+      if (v > 1235) e.Z("WCName", 16);
+    });
+  }
+
+  if (v > 1247)
+    WriteList(o, ListOf(in, "RomaZones"), 2, 2, [](Out& e, const Entry& z) {
+      e.Z("Name", 16);
+      WriteMemberCount(e, z);
+      for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 1);
+    });
+
+  {
+    Out a = o.Sub("APRS.");
+    if (v > 1239) {
+      for (auto n : {"AprsUpKind", "DigiAprsUpDate", "DigiUpNum", "DigiUpAttr"}) a.B(n);
+      a.L("DigiUpId", 3);
+      for (int i = 0; i < 8; ++i) a.I2("DigiUpChan" + std::to_string(i));
+    }
+    if (v > 1243) a.B("AprsRoamSet");
+    if (v > 1245)
+      for (int i = 0; i < 8; ++i) a.B("DigiAprsSlot" + std::to_string(i));
+    else if (v == 1245)
+      a.B("DigiAprsSlot0");
+    if (v > 1250) a.B("AprsBsEnWait");
+    if (v > 1255) a.B("AnaAprsBusy");
+  }
+
+  {
+    Out t = o.Sub("Option.");
+    if (v > 1240) {
+      t.B("AutoRepeaterB");
+      for (auto n : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"}) t.D(n, 4, 5);
+    }
+    if (v > 1241) t.B("BookOwnId");
+    if (v > 1242) t.B("AprsDistanceDis");
+    if (v > 1244)
+      for (auto n : {"StartChUse", "StartZone1", "StartZone2", "StartCurChan1", "StartCurChan2", "MenuLowPower"})
+        t.B(n);
+    if (v > 1246)
+      for (auto n : {"BsModeCheck", "TimeBsCheck"}) t.B(n);
+    if (v > 1247)
+      for (auto n : {"BsCheckTimes", "FixRomanStartOp"}) t.B(n);
+    if (v > 1248) t.B("TxDimWait");
+    if (v > 1250)
+      for (auto n : {"DiviDisEn", "LastHeardChanSet"}) t.B(n);
+    if (v > 1254)
+      for (auto n : {"ChanNameColour", "OutRepNote", "RxDimWait", "TimeRoamOn", "CurRoamZone"}) t.B(n);
+    if (v > 1255)
+      for (auto n : {"RoamEffectChanDis", "FixTimeMute"}) t.B(n);
+    if (v > 1256) t.B("ComVersion");
+    for (int g : {1257, 1258, 1259, 1261, 1262, 1263})
+      if (v > g) t.B("Ext" + std::to_string(g));
+    if (v > 1264)
+      for (auto s : {"A", "B", "C", "D", "E"}) t.B(std::string("Ext1264") + s);
+    if (v > 1265)
+      for (auto s : {"A", "B", "C", "D"}) t.B(std::string("Ext1265") + s);
+    if (v > 1266)
+      for (auto s : {"A", "B", "C", "D"}) t.D(std::string("Ext1266") + s, 4, 5);
+    if (v > 1267)
+      for (auto s : {"A", "B"}) t.B(std::string("Ext1267") + s);
+    if (v > 1270)
+      for (auto s : {"A", "B"}) t.B(std::string("Ext1270") + s);
+    if (v > 1271)
+      for (auto s : {"A", "B", "C", "D"}) t.B(std::string("Ext1271") + s);
+    if (v > 1273) t.B("Ext1273");
+    if (v > 1253) {
+      for (auto n : {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm"}) t.B(n);
+      t.Z("ExTxTalkAliasName", 27);
+    }
+  }
+
+  for (int i = 0; i < 255; ++i) {
+    Out k = o.Sub("AesKeys" + std::to_string(i) + ".");
+    k.F("EMG_Key", v > 1268 ? 64 : 32);
+    k.B("key_id");
+    k.B("aes_key_num");
+  }
+
+  if (v > 1267)
+    for (int i = 0; i < 16; ++i) {
+      Out z = o.Sub("ZoneBars" + std::to_string(i) + ".");
+      z.B("Mode");
+      z.B("TargetZone");
+      for (int p = 1; p <= 8; ++p) z.B("Pos" + std::to_string(p));
+      z.L("Distance", 2);
+    }
+
+  return bytes;
+}
 
 }  // namespace SiblingFixture

@@ -30,7 +30,7 @@ void Set5ToneDecodeDefault(std::span<SiblingInfoCode, kInfoCodes> codes) {
   }
 }
 
-void SetOneKeysDefault(std::span<SiblingOneKey, kOneKeys> keys) {
+void SetOneKeysDefault(std::span<SiblingOneKey> keys) {
   for (std::size_t i = 0; i < keys.size(); ++i) {
     keys[i] = SiblingOneKey{1, static_cast<int16_t>(i % 13 + 1), 1, 0, 0, 0};
   }
@@ -91,7 +91,7 @@ void ResetContacts(std::span<SiblingContact> list) {
   }
 }
 
-void ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what, int sizeBytes) {
+int32_t ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what, int sizeBytes) {
   const int32_t size = r.File_Get_Long(sizeBytes);
   const std::size_t start = r.Pos();
   if (size < 0 || static_cast<std::size_t>(size) > r.Remaining())
@@ -101,14 +101,17 @@ void ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char
       r.Buffer().subspan(start, size > 0 ? static_cast<std::size_t>(size) - 1 : 0);
   std::size_t p = 0;
   SiblingContact c{};
+  int32_t last = -1;
   for (std::size_t k = 0; k < list.size(); ++k) {
     if (!File_Get_Contact(room, p, c)) break;
     if (c.ID < 1 || static_cast<std::size_t>(c.ID) > list.size())
       throw StreamError(std::string(what) + ": contact number " + std::to_string(c.ID) + " outside the list");
     list[static_cast<std::size_t>(c.ID) - 1] = c;
+    last = c.ID - 1;
     if (p == room.size()) break;
   }
   r.SetPos(start + static_cast<std::size_t>(size));
+  return last;
 }
 
 void ReadFriendMarks(StreamReader& r, std::span<SiblingContact> list) {

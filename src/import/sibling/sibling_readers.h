@@ -32,8 +32,9 @@ int DataVersionOf(std::string_view tag);
 
 // Every decode code: types, acknowledge and count 0, both texts empty (a zero character).
 void Set5ToneDecodeDefault(std::span<SiblingInfoCode, kInfoCodes> codes);
-// Key i: Kind 1, MenuType (i mod 13) + 1, CallAttr 1, the rest 0.
-void SetOneKeysDefault(std::span<SiblingOneKey, kOneKeys> keys);
+// Key i: Kind 1, MenuType (i mod 13) + 1, CallAttr 1, the rest 0 (as many keys as the
+// model has).
+void SetOneKeysDefault(std::span<SiblingOneKey> keys);
 // Both codes of every entry 65,535.
 void SetEMG_CodesDefault(std::span<SiblingEmgCode, kEmgCodes> codes);
 // Every offset frequency 0. A group whose entries are records passes the frequency member;
@@ -91,13 +92,12 @@ bool File_Get_Contact(std::span<const uint8_t> block, std::size_t& p, SiblingCon
 // Every slot reset: ID and Code slot + 1, free, call type and ring 0, texts empty.
 void ResetContacts(std::span<SiblingContact> list);
 
-// A packed contact block at the cursor: its size S (sizeBytes, three unless a group's later
-// files widen it), then contacts back to back
-// and one spare byte. Each contact is filed at ID - 1 (an ID outside the list fails); a
-// contact that does not end before the spare byte ends the block and is dropped; at most
-// list.size() contacts are read. The cursor moves past the block; a size beyond the bytes
-// left fails.
-void ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what, int sizeBytes = 3);
+// A packed contact block at the cursor: its size S (three bytes, or sizeBytes), then contacts
+// back to back and one spare byte. Each contact is filed at ID - 1 (an ID outside the list
+// fails); a contact that does not end before the spare byte ends the block and is dropped; at
+// most list.size() contacts are read. The cursor moves past the block; a size below 0 or
+// beyond the bytes left fails. Returns the slot of the last contact filed, -1 when none.
+int32_t ReadPackedBlock(StreamReader& r, std::span<SiblingContact> list, const char* what, int sizeBytes = 3);
 
 // The friend marks: MyFriend := 0 everywhere, then a count (two bytes) of 0-based slot
 // numbers (three bytes each), each marking its slot (outside the list fails).
