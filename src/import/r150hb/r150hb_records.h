@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "import/sibling/sibling_records.h"
+#include "import/sibling/sibling_sections.h"
 #include "platform/fixed_text.h"
 
 namespace Mod_R150HB_Data_File {
@@ -24,22 +25,31 @@ using Sibling::SiblingEmgCode;
 using Sibling::SiblingInfoCode;
 using Sibling::SiblingOneKey;
 
+// The records the sibling streams share (import/sibling/sibling_sections.h), by this group's
+// names.
+using Tone5Code = Sibling::SiblingTone5Code;
+using DtmfCode = Sibling::SiblingDtmfCode;
+using DTMFRec = Sibling::SiblingDtmf;
+using Tone2Inf = Sibling::SiblingTone2Inf;
+using Tone2Rec = Sibling::SiblingTone2;
+using AlertCommon = Sibling::SiblingAlert;
+using QCall = Sibling::SiblingQCall;
+using SContent = Sibling::SiblingSContent;
+using PC = Sibling::SiblingPerson;
+using Scan = Sibling::SiblingScan;
+using CB = Sibling::SiblingCB;
+using FM = Sibling::SiblingFM;
+using GCall = Sibling::SiblingGCall;
+using Tone2_Decode = Sibling::SiblingTone2Decode;
+using ToneTip = Sibling::SiblingToneTipStep;
+using OptToneTip = Sibling::SiblingToneTip;
+using Wander_CH = Sibling::SiblingWanderCh;
+using RomaZone = Sibling::SiblingRomaZone;
+
 struct Header {
   FixedText<8> Model;
   int16_t Band;            // the file's band code; the open adopts it with the data
   FixedText<4> Version;
-};
-
-// A 5-tone code (Info entries, InfoStart, InfoEnd).
-struct Tone5Code {
-  int16_t ID;
-  int16_t Valid;
-  uint8_t CodeType;
-  uint8_t ToneSet;
-  uint8_t ToneCount;
-  uint8_t ToneLong;
-  FixedText<40> Tones;
-  FixedText<8> ToneShow;
 };
 
 struct Tone5Rec {
@@ -54,34 +64,6 @@ struct Tone5Rec {
   std::array<Tone5Code, 100> Info;                             // slots 1..100
   std::array<int16_t, 16> DefineTS;
   int16_t ToneExt1283, ToneExt1294;
-};
-
-struct DtmfCode {
-  int16_t Length;
-  FixedText<16> Code;
-};
-
-struct DTMFRec {
-  std::array<DtmfCode, 16> EncInfo;   // slots 0..15
-  DtmfCode EncStart, EncEnd, Kill, Stun;
-  int16_t InterCode, GroupCode, UncodeAck, TM, EncodeDelay, DECTM;
-  FixedText<3> ID;
-  int16_t Beep, ENDTM, LOCKOUTTM, Speed, PTTID, D_Code;
-};
-
-struct Tone2Inf {
-  int16_t ID;
-  int16_t Valid;
-  double FirstTone;    // Hz
-  double SecondTone;
-  FixedText<8> ToneShow;
-};
-
-struct Tone2Rec {
-  double Decode_FirstTone, Decode_SecondTone;
-  uint8_t Decode_ACK, DecodeType;
-  uint8_t Tone1, Tone2, LongTone, Interval, ResetTime, Beep;
-  std::array<Tone2Inf, 24> Inf;   // slots 1..24
 };
 
 struct OptionRec {
@@ -113,23 +95,6 @@ struct OptionRec {
   uint8_t OptBitSet2;
 };
 
-struct AlertCommon {
-  int16_t AnaKind, ToneType, Tone_ID, Time, Tx_Time, Rx_Time, AnaChan, Set, Cycle, DigiKind, DigiChan, Digi_Time,
-      Digi_Tx_Time, Digi_Rx_Time, Digi_Set, Digi_Cycle, AloneTime, AloneProTime, AloneAck, DigiAlarmRevEn, CallType;
-  int32_t CallCode;
-};
-
-struct QCall {
-  int16_t Kind;
-  int16_t Call_ID;
-};
-
-struct SContent {
-  int16_t Valid;
-  int16_t ID;
-  FixedText<32> Content;
-};
-
 struct OneKeyRec {
   std::array<QCall, 4> Q_Call;
   std::array<SContent, 32> S_Content;
@@ -155,13 +120,6 @@ struct CHCommon {
   int16_t SpareInt;
 };
 
-struct PC {
-  int16_t ID, Valid;
-  int32_t Code;
-  int16_t CC;
-  FixedText<26> Name;
-};
-
 struct Zone {
   int16_t ID, Valid, CHs;
   std::array<int16_t, 250> CH_Index;   // -1 empty
@@ -170,55 +128,10 @@ struct Zone {
   uint8_t ZoneExt1291;
 };
 
-struct Scan {
-  int16_t ID, Valid;
-  FixedText<16> Name;
-  uint8_t Scn_Mode, Scn_PriorityCh;
-  int16_t Scn_PriorityCH1, Scn_PriorityCH2;
-  uint8_t Scn_RevertCh, Scn_LookBackTimeA, Scn_LookBackTimeB, Scn_DropoutDelay, Scn_DwellTime;
-  int16_t CHs;
-  std::array<int16_t, 50> Zone_Index;
-  std::array<int16_t, 50> CH_Index;    // -1 empty
-};
-
-struct CB {
-  int16_t ID, Valid;
-  FixedText<14> CallID;
-  int16_t Num;
-  FixedText<15> CBName;
-};
-
 struct PreSMS {
   int16_t ID, Valid;
   int16_t Slot;   // the entry's index; nothing else uses it
   FixedText<200> Context;
-};
-
-struct FM {
-  int16_t ID, Valid, Scan;
-  double RxFre;
-};
-
-struct GCall {
-  int16_t ID, Valid;
-  FixedText<35> G_Name;
-  int16_t G_Count;
-  std::array<int32_t, 64> ContactID;   // -1 empty
-};
-
-struct Tone2_Decode {
-  int16_t ID, Valid;
-  double FirstTone, SecondTone;
-  uint8_t Decode_ACK;
-  FixedText<16> ToneShow;
-};
-
-struct ToneTip {
-  int32_t Freq, Time;
-};
-
-struct OptToneTip {
-  std::array<ToneTip, 5> S, E, O;
 };
 
 struct AprsExtEntry {
@@ -257,20 +170,6 @@ struct APRSCommon {
   std::array<uint8_t, 9> AprsExt1287;
   uint8_t AprsExt1288, AprsExt1290;
   std::array<double, 8> AprsExt1293;
-};
-
-struct Wander_CH {
-  int16_t Valid;
-  double RX_Freq, TX_Freq;
-  uint8_t CC, Slot;
-  FixedText<16> WCName;
-};
-
-struct RomaZone {
-  int16_t ID, Valid;
-  FixedText<16> Name;
-  int16_t RomaCH_Count;
-  std::array<int16_t, 64> RomaCH_Index;   // -1 empty
 };
 
 struct OptionExCommon {

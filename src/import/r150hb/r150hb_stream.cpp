@@ -5,20 +5,13 @@
 
 #include "file/stream_sections.h"
 #include "import/sibling/sibling_readers.h"
+#include "import/sibling/sibling_sections.h"
 #include "model/conversions.h"
 #include "model/model_identity.h"
 #include "model/stored_form.h"
 
 namespace Mod_R150HB_Load_File {
 
-using Mod_R150HB_Data_File::Tone5Code;
-using Mod_R150HB_Data_File::SiblingInfoCode;
-using Mod_R150HB_Data_File::DtmfCode;
-using Mod_R150HB_Data_File::Tone2Inf;
-using Mod_R150HB_Data_File::QCall;
-using Mod_R150HB_Data_File::SContent;
-using Mod_R150HB_Data_File::SiblingOneKey;
-using Mod_R150HB_Data_File::ToneTip;
 using Mod_R150HB_Data_File::AprsExtEntry;
 using Mod_R150HB_Data_File::ExtEntry1280;
 using Mod_R150HB_Data_File::AlertTail;
@@ -30,9 +23,7 @@ using Mod_R150HB_Data_File::R150HBData;
 
 namespace {
 
-using Mod_FileVersion::Sections::GatedCode;
 using Mod_FileVersion::Sections::Members;
-using Mod_FileVersion::Sections::ReadGated;
 using Mod_FileVersionFun::ReadFields;
 using Sibling::ListSpec;
 using Sibling::ReadList;
@@ -70,31 +61,8 @@ const Field kTone5Times[] = {
     B(Tone5Rec, FirstDelay),  B(Tone5Rec, Beep),          B(Tone5Rec, ANI_InterChar), B(Tone5Rec, StopTimeCode),
     B(Tone5Rec, StopTime),    B(Tone5Rec, DecodeTime),    B(Tone5Rec, FirstDelayAfterStop),
 };
-const Field kInfoCode[] = {B(SiblingInfoCode, CodeType), B(SiblingInfoCode, UncodeAck), B(SiblingInfoCode, ToneCount),
-                           FLD(SiblingInfoCode, Tones, T(13)), FLD(SiblingInfoCode, ToneShow, T(16))};
-const Field kToneCount[] = {B(Tone5Code, ToneCount)};
-const Field kToneCodeBody[] = {FLD(Tone5Code, Tones, T(40)), B(Tone5Code, ToneSet), B(Tone5Code, ToneLong)};
-const GatedCode kStartEndCode{kToneCount, kToneCodeBody};
-const Field kInfo[] = {B(Tone5Code, CodeType), B(Tone5Code, ToneSet),        B(Tone5Code, ToneCount),
-                       B(Tone5Code, ToneLong), FLD(Tone5Code, Tones, T(40)), FLD(Tone5Code, ToneShow, T(8))};
 // The group's own version goes into the second field (StreamGates::toneExt1294).
 const Field kTone5Ext[] = {B(Tone5Rec, ToneExt1283, 1283), B(Tone5Rec, ToneExt1294, 1294)};
-
-const Field kDtmfEntry[] = {B(DtmfCode, Length), FLD(DtmfCode, Code, T(16))};
-const Field kDtmfLength[] = {B(DtmfCode, Length)};
-const Field kDtmfCode[] = {FLD(DtmfCode, Code, T(16))};
-const GatedCode kDtmfGated{kDtmfLength, kDtmfCode};
-const Field kDtmfTail[] = {
-    B(DTMFRec, InterCode), B(DTMFRec, GroupCode),    B(DTMFRec, UncodeAck), B(DTMFRec, TM),
-    B(DTMFRec, EncodeDelay), B(DTMFRec, DECTM),      FLD(DTMFRec, ID, F(3)), B(DTMFRec, Beep),
-    B(DTMFRec, ENDTM),     B(DTMFRec, LOCKOUTTM),    B(DTMFRec, Speed),     B(DTMFRec, PTTID),
-    B(DTMFRec, D_Code),
-};
-
-const Field kTone2Head[] = {B(Tone2Rec, Tone1),    B(Tone2Rec, Tone2),     B(Tone2Rec, LongTone),
-                            B(Tone2Rec, Interval), B(Tone2Rec, ResetTime), B(Tone2Rec, Beep)};
-const Field kTone2Inf[] = {FLD(Tone2Inf, FirstTone, D(2, 1)), FLD(Tone2Inf, SecondTone, D(2, 1)),
-                           FLD(Tone2Inf, ToneShow, T(8))};
 
 const Field kOption[] = {
     B(OptionRec, Beep), B(OptionRec, DSP), B(OptionRec, KeyLock), B(OptionRec, AutoPowerOff), B(OptionRec, TOT),
@@ -132,25 +100,6 @@ const Field kOption[] = {
     B(OptionRec, OptBitSet2, 1238),
 };
 
-const Field kAlert[] = {
-    B(AlertCommon, AnaKind),      B(AlertCommon, ToneType),       B(AlertCommon, Tone_ID),
-    B(AlertCommon, Time),         B(AlertCommon, Tx_Time),        B(AlertCommon, Rx_Time),
-    FLD(AlertCommon, AnaChan, kI2), B(AlertCommon, Set),          B(AlertCommon, Cycle),
-    B(AlertCommon, DigiKind),     FLD(AlertCommon, DigiChan, kI2), B(AlertCommon, Digi_Time),
-    B(AlertCommon, Digi_Tx_Time), B(AlertCommon, Digi_Rx_Time),   B(AlertCommon, Digi_Set),
-    B(AlertCommon, Digi_Cycle),   B(AlertCommon, AloneTime),      B(AlertCommon, AloneProTime),
-    B(AlertCommon, AloneAck),     B(AlertCommon, DigiAlarmRevEn), B(AlertCommon, CallType),
-    FLD(AlertCommon, CallCode, N(4)),
-};
-
-const Field kQCallKind[] = {B(QCall, Kind)};
-const Field kQCallId[] = {FLD(QCall, Call_ID, kI2)};
-const GatedCode kQCall{kQCallKind, kQCallId};
-const Field kSContent[] = {FLD(SContent, Content, T(32))};
-const Field kOneKeys[] = {B(SiblingOneKey, Kind),     B(SiblingOneKey, MenuType), B(SiblingOneKey, CallAttr),
-                          FLD(SiblingOneKey, CallList, N(2)), B(SiblingOneKey, CallKind),
-                          B(SiblingOneKey, Content_ID)};
-
 // ---- lists -----------------------------------------------------------------------------------
 
 const Field kChannel[] = {
@@ -183,37 +132,7 @@ const Field kZoneTail[] = {FLD(Zone, CurWorkCH, kI2), FLD(Zone, CurWorkCH_Sub, k
 // The group's own version goes into it (StreamGates::zoneExt1291).
 const Field kZoneExt[] = {B(Zone, ZoneExt1291, 1291)};
 
-const Field kScanHead[] = {
-    FLD(Scan, Name, T(16)),          B(Scan, Scn_Mode),               B(Scan, Scn_PriorityCh),
-    FLD(Scan, Scn_PriorityCH1, kI2), FLD(Scan, Scn_PriorityCH2, kI2), B(Scan, Scn_RevertCh),
-    B(Scan, Scn_LookBackTimeA),      B(Scan, Scn_LookBackTimeB),      B(Scan, Scn_DropoutDelay),
-    B(Scan, Scn_DwellTime),
-};
-const Field kScanMember[] = {B(Scan, Zone_Index), FLD(Scan, CH_Index, kI2)};
-const Members kScanMembers{offsetof(Scan, CHs), kScanMember, "Scan list members",
-                           "more members than a scan list holds"};
-
-const Field kCBName[] = {FLD(CB, CBName, T(15))};
-
-const Field kListedContact[] = {
-    B(SiblingContact, Call_Type),     FLD(SiblingContact, Code, N(4)),     B(SiblingContact, Ring),
-    FLD(SiblingContact, Name, T(16)), FLD(SiblingContact, City, T(15)),    FLD(SiblingContact, CallSign, T(8)),
-    FLD(SiblingContact, Prov, T(16)), FLD(SiblingContact, Country, T(16)), FLD(SiblingContact, Remarks, T(16)),
-};
-
 const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
-const Field kFm[] = {B(FM, Scan), FLD(FM, RxFre, D(2, 2))};
-
-const Field kGCallHead[] = {FLD(GCall, G_Name, T(35))};
-const Field kGCallMember[] = {FLD(GCall, ContactID, N(2))};
-const Members kGCallMembers{offsetof(GCall, G_Count), kGCallMember, "Receive group list members",
-                            "more members than a receive group list holds"};
-
-const Field kEmgCode[] = {FLD(SiblingEmgCode, Code_N, N(2)), FLD(SiblingEmgCode, Code_E, N(2))};
-const Field kAutoRepFreq[] = {Stream(Describe<double>::Make("AutoRepFreq", 0), D(3, 5))};
-const Field kTone2Decode[] = {FLD(Tone2_Decode, FirstTone, D(2, 1)), FLD(Tone2_Decode, SecondTone, D(2, 1)),
-                              B(Tone2_Decode, Decode_ACK), FLD(Tone2_Decode, ToneShow, T(16))};
-const Field kToneTip[] = {FLD(ToneTip, Freq, N(2)), FLD(ToneTip, Time, N(2))};
 const Field kGpsExampleText[] = {Stream(Describe<FixedText<32>>::Make("GpsExampleText", 0), T(32))};
 
 const Field kAprsFirst[] = {
@@ -234,11 +153,6 @@ const Field kWander[] = {
     B(Wander_CH, CC, 1234, 16),       B(Wander_CH, Slot, 1234, 2),
     FLD(Wander_CH, WCName, T(16), 1236),
 };
-
-const Field kRomaHead[] = {FLD(RomaZone, Name, T(16))};
-const Field kRomaMember[] = {B(RomaZone, RomaCH_Index)};
-const Members kRomaMembers{offsetof(RomaZone, RomaCH_Count), kRomaMember, "Roaming zone members",
-                           "more members than a roaming zone holds"};
 
 const Field kAprsDigital[] = {
     B(APRSCommon, AprsUpKind, 1240),        B(APRSCommon, DigiAprsUpDate, 1240),
@@ -323,47 +237,11 @@ std::array<Field, N> From(const Field (&t)[N], const std::array<int, N>& since) 
 
 // ---- the list sections -----------------------------------------------------------------------
 
-template <class T, std::size_t N>
-std::span<T> All(std::array<T, N>& a) {
-  return std::span<T>(a);
-}
-
 template <class R>
 void Number(R& e, std::size_t slot) {
   e.ID = static_cast<int16_t>(slot + 1);
   e.Valid = 0;
 }
-
-const ListSpec<SiblingInfoCode> kInfoCodeList{{"5-tone decode codes", 1, false, 1, 0}, nullptr, false, kInfoCode};
-
-const ListSpec<Tone5Code> kInfoList{{"5-tone codes", 1, false, 1, 0},
-                                    [](Tone5Code& e, std::size_t slot) {
-                                      Number(e, slot);
-                                      e.CodeType = e.ToneSet = e.ToneCount = 0;
-                                      e.ToneLong = 70;
-                                      e.Tones.ClearBlank();
-                                    },
-                                    true, kInfo};
-
-const ListSpec<DtmfCode> kEncInfoList{{"DTMF codes", 1, false, 0, 0},
-                                      [](DtmfCode& e, std::size_t) { e.Length = 0; }, false, kDtmfEntry};
-
-const ListSpec<Tone2Inf> kInfList{{"2-tone codes", 1, false, 1, 0},
-                                  [](Tone2Inf& e, std::size_t slot) {
-                                    Number(e, slot);
-                                    e.FirstTone = e.SecondTone = 0;
-                                    e.ToneShow.ClearBlank();
-                                  },
-                                  true, kTone2Inf};
-
-const ListSpec<SContent> kSContentList{{"Status messages", 1, false, 0, 0},
-                                       [](SContent& e, std::size_t slot) {
-                                         Number(e, slot);
-                                         e.Content.ClearBlank();
-                                       },
-                                       true, kSContent};
-
-const ListSpec<SiblingOneKey> kOneKeyList{{"One-touch keys", 1, false, 0, 0}, nullptr, false, kOneKeys};
 
 const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPersonCode,
                                [](StreamReader& r, PC& e, int v) {
@@ -383,39 +261,6 @@ const ListSpec<Zone> kZoneList{{"Zones", 1, false, 0, 0},
                                },
                                true, {}, nullptr, &kZoneMembers, kZoneTail};
 
-const ListSpec<Scan> kScanList{{"Scan lists", 1, false, 0, 0},
-                               [](Scan& e, std::size_t slot) {
-                                 Number(e, slot);
-                                 e.CHs = 0;
-                                 e.CH_Index.fill(-1);   // the zone indices stay as they are
-                                 e.Name.ClearBlank();
-                                 e.Scn_Mode = e.Scn_PriorityCh = 0;
-                                 e.Scn_PriorityCH1 = e.Scn_PriorityCH2 = 0;
-                                 e.Scn_RevertCh = 0;
-                                 e.Scn_LookBackTimeA = 20;
-                                 e.Scn_LookBackTimeB = 30;
-                                 e.Scn_DropoutDelay = 31;
-                                 e.Scn_DwellTime = 31;
-                               },
-                               true, kScanHead, nullptr, &kScanMembers};
-
-const ListSpec<CB> kCBList{{"Address book", 1, false, 0, 0},
-                           [](CB& e, std::size_t slot) {
-                             Number(e, slot);
-                             e.CallID.ClearNul();
-                             e.CBName.ClearNul();
-                             e.Num = 0;
-                           },
-                           true, {},
-                           [](StreamReader& r, CB& e, int) {
-                             e.Num = r.File_Get_Byte();
-                             // A count of 0 is the text reader's own complaint; it then takes one byte.
-                             r.File_Get_Byte_Data_Str(e.CallID, e.Num, 0);
-                           },
-                           nullptr, kCBName};
-
-const ListSpec<SiblingContact> kListedContacts{{"Contacts", 2, true, 0, 0}, nullptr, true, kListedContact};
-
 const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0},
                                    [](PreSMS& e, std::size_t slot) {
                                      Number(e, slot);
@@ -423,39 +268,7 @@ const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0},
                                    },
                                    true, kPreSms};
 
-const ListSpec<FM> kFmList{{"FM channels", 1, false, 0, 0},
-                           [](FM& e, std::size_t slot) {
-                             Number(e, slot);
-                             e.Scan = 0;
-                           },
-                           true, kFm};
-
-const ListSpec<GCall> kGCallList{{"Receive group lists", 1, false, 0, 0},
-                                 [](GCall& e, std::size_t slot) {
-                                   Number(e, slot);
-                                   e.G_Name.ClearBlank();
-                                   e.G_Count = 0;
-                                   e.ContactID.fill(-1);
-                                 },
-                                 true, kGCallHead, nullptr, &kGCallMembers};
-
-const ListSpec<SiblingEmgCode> kEmgList{{"Encryption codes", 1, false, 0, 0}, nullptr, false, kEmgCode};
-const ListSpec<double> kAutoRepList{{"Auto-repeater offsets", 1, false, 0, 0}, nullptr, false, kAutoRepFreq};
-
-const ListSpec<Tone2_Decode> kTone2DecodeList{{"2-tone decodes", 1, false, 0, 0},
-                                              [](Tone2_Decode& e, std::size_t slot) {
-                                                e.ID = static_cast<int16_t>(slot);
-                                                e.Valid = 0;
-                                                e.FirstTone = e.SecondTone = 0;
-                                                e.Decode_ACK = 0;
-                                                e.ToneShow.ClearBlank();
-                                              },
-                                              true, kTone2Decode};
-
 const ListSpec<Wander_CH> kWanderList{{"Roaming channels", 2, true, 0, 0}, nullptr, true, kWander};
-
-const ListSpec<RomaZone> kRomaList{{"Roaming zones", 2, true, 0, 0}, nullptr, true, kRomaHead, nullptr,
-                                   &kRomaMembers};
 
 }  // namespace
 
@@ -481,35 +294,13 @@ void Read5Tone(StreamReader& r, int v, Tone5Rec& t, const StreamGates& g) {
     t.UncodeTones2.Set(text);
   }
   ReadFields(r, kTone5Times, &t, v);
-  Sibling::Set5ToneDecodeDefault(t.InfoCode);
-  ReadList(r, All(t.InfoCode), kInfoCodeList, v);
-  ReadGated(r, kStartEndCode, &t.InfoStart, v);
-  ReadGated(r, kStartEndCode, &t.InfoEnd, v);
-  ReadList(r, All(t.Info), kInfoList, v);
+  Sibling::Read5ToneCodes(r, v, t.InfoCode, t.InfoStart, t.InfoEnd, t.Info);
   ReadFields(r, From(kTone5Ext, {1283, g.toneExt1294}), &t, v);
-}
-
-void ReadDtmf(StreamReader& r, int v, DTMFRec& t) {
-  ReadList(r, All(t.EncInfo), kEncInfoList, v);
-  for (DtmfCode* c : {&t.EncStart, &t.EncEnd, &t.Kill, &t.Stun}) ReadGated(r, kDtmfGated, c, v);
-  ReadFields(r, kDtmfTail, &t, v);
-}
-
-void Read2Tone(StreamReader& r, int v, Tone2Rec& t) {
-  ReadFields(r, kTone2Head, &t, v);
-  ReadList(r, All(t.Inf), kInfList, v);
 }
 
 void ReadOption(StreamReader& r, int v, OptionRec& o) { ReadFields(r, kOption, &o, v); }
 
-void ReadAlert(StreamReader& r, int v, AlertCommon& a) { ReadFields(r, kAlert, &a, v); }
-
-void ReadOneKey(StreamReader& r, int v, OneKeyRec& k) {
-  for (QCall& q : k.Q_Call) ReadGated(r, kQCall, &q, v);
-  ReadList(r, All(k.S_Content), kSContentList, v);
-  Sibling::SetOneKeysDefault(k.OneKeys);
-  ReadList(r, All(k.OneKeys), kOneKeyList, v);
-}
+void ReadOneKey(StreamReader& r, int v, OneKeyRec& k) { Sibling::ReadOneKey(r, v, k.Q_Call, k.S_Content, k.OneKeys); }
 
 std::span<const Field> ChannelFields() { return kChannel; }
 
@@ -533,13 +324,10 @@ void ReadZones(StreamReader& r, int v, std::span<Zone> list, const StreamGates& 
     if (z.Valid == 1) ReadFields(r, ext, &z, v);
 }
 
-void ReadScans(StreamReader& r, int v, std::span<Scan> list) { ReadList(r, list, kScanList, v); }
-void ReadCBs(StreamReader& r, int v, std::span<CB> list) { ReadList(r, list, kCBList, v); }
-
 void ReadContacts(StreamReader& r, int v, std::span<SiblingContact> list, int16_t packKind) {
   Sibling::ResetContacts(list);
   if (packKind == 1) Sibling::ReadPackedBlock(r, list, "Contacts");
-  else ReadList(r, list, kListedContacts, v);
+  else Sibling::ReadListedContacts(r, v, list);
 }
 
 void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx, const StreamGates& g) {
@@ -553,28 +341,6 @@ void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx, const 
 }
 
 void ReadPreSMSs(StreamReader& r, int v, std::span<PreSMS> list) { ReadList(r, list, kPreSmsList, v); }
-void ReadFMDadas(StreamReader& r, int v, std::span<FM> list) { ReadList(r, list, kFmList, v); }
-void ReadGCalls(StreamReader& r, int v, std::span<GCall> list) { ReadList(r, list, kGCallList, v); }
-
-void ReadEmgCodes(StreamReader& r, int v, std::span<SiblingEmgCode, Sibling::kEmgCodes> list) {
-  Sibling::SetEMG_CodesDefault(list);
-  ReadList(r, std::span<SiblingEmgCode>(list), kEmgList, v);
-}
-
-void ReadAutoRepFreqs(StreamReader& r, int v, std::span<double, Sibling::kAutoRepFreqs> list) {
-  Sibling::SetAutoRepFreqDefault(list);
-  ReadList(r, std::span<double>(list), kAutoRepList, v);
-}
-
-void ReadTone2Decodes(StreamReader& r, int v, std::span<Tone2_Decode> list) {
-  ReadList(r, list, kTone2DecodeList, v);
-}
-
-void ReadToneTips(StreamReader& r, int v, OptToneTip& t) {
-  for (auto* steps : {&t.S, &t.E, &t.O})
-    for (ToneTip& s : *steps) ReadFields(r, kToneTip, &s, v);
-}
-
 void ReadGpsExampleText(StreamReader& r, int v, FixedText<32>& text) { ReadFields(r, kGpsExampleText, &text, v); }
 
 void ReadAprsFirst(StreamReader& r, int v, APRSCommon& a) { ReadFields(r, kAprsFirst, &a, v); }
@@ -586,13 +352,14 @@ void ReadWanderChannels(StreamReader& r, int v, APRSCommon& a, std::span<Wander_
 }
 
 void ReadRomaZones(StreamReader& r, int v, std::span<RomaZone> list) {
+  // Every file starts from free zones without members; the zones are in the files from V1248.
   for (std::size_t i = 0; i < list.size(); ++i) {
     RomaZone& z = list[i];
     Number(z, i);
     z.RomaCH_Count = 0;
     z.RomaCH_Index.fill(-1);
   }
-  if (v >= 1248) ReadList(r, list, kRomaList, v);
+  if (v >= 1248) Sibling::ReadRomaZones(r, v, list);
 }
 
 void ReadAprsLater(StreamReader& r, int v, APRSCommon& a, const StreamGates& g) {

@@ -9,6 +9,7 @@
 #include "file/data_stream.h"
 #include "import/r150hb/r150hb_records.h"
 #include "import/sibling/sibling_readers.h"
+#include "import/sibling/sibling_sections.h"
 #include "model/stored_form.h"
 
 namespace Mod_R150HB_Load_File {
@@ -59,13 +60,23 @@ struct StreamGates {
 };
 
 // ---- the sections, in stream order (the ones both groups read alike) -----------------------
+// (with the sections every sibling stream reads alike, import/sibling/sibling_sections.h)
+using Sibling::Read2Tone;
+using Sibling::ReadAlert;
+using Sibling::ReadAutoRepFreqs;
+using Sibling::ReadCBs;
+using Sibling::ReadDtmf;
+using Sibling::ReadEmgCodes;
+using Sibling::ReadGCalls;
+using Sibling::ReadScans;
+using Sibling::ReadTone2Decodes;
+using Sibling::ReadToneTips;
+inline void ReadFMDadas(StreamReader& r, int v, std::span<FM> list) { Sibling::ReadFMs(r, v, list); }
+
 
 void ReadHeader(StreamReader& r, int v, Header& head, int16_t& packKind);
 void Read5Tone(StreamReader& r, int v, Tone5Rec& t, const StreamGates& g);
-void ReadDtmf(StreamReader& r, int v, DTMFRec& t);
-void Read2Tone(StreamReader& r, int v, Tone2Rec& t);
 void ReadOption(StreamReader& r, int v, OptionRec& o);
-void ReadAlert(StreamReader& r, int v, AlertCommon& a);
 void ReadOneKey(StreamReader& r, int v, OneKeyRec& k);
 // The channel fields up to ChExt1278, and the reset and rules of every channel.
 std::span<const StoredForm::Field> ChannelFields();
@@ -73,17 +84,9 @@ void ResetChannel(CHCommon& c, std::size_t slot);
 void ChannelRead(CHCommon& c);
 void ReadPersons(StreamReader& r, int v, std::span<PC> list);
 void ReadZones(StreamReader& r, int v, std::span<Zone> list, const StreamGates& g);
-void ReadScans(StreamReader& r, int v, std::span<Scan> list);
-void ReadCBs(StreamReader& r, int v, std::span<CB> list);
 void ReadContacts(StreamReader& r, int v, std::span<SiblingContact> list, int16_t packKind);
 void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx, const StreamGates& g);
 void ReadPreSMSs(StreamReader& r, int v, std::span<PreSMS> list);
-void ReadFMDadas(StreamReader& r, int v, std::span<FM> list);
-void ReadGCalls(StreamReader& r, int v, std::span<GCall> list);
-void ReadEmgCodes(StreamReader& r, int v, std::span<SiblingEmgCode, Sibling::kEmgCodes> list);
-void ReadAutoRepFreqs(StreamReader& r, int v, std::span<double, Sibling::kAutoRepFreqs> list);
-void ReadTone2Decodes(StreamReader& r, int v, std::span<Tone2_Decode> list);
-void ReadToneTips(StreamReader& r, int v, OptToneTip& t);
 void ReadGpsExampleText(StreamReader& r, int v, FixedText<32>& text);
 void ReadAprsFirst(StreamReader& r, int v, APRSCommon& a);
 void ReadWanderChannels(StreamReader& r, int v, APRSCommon& a, std::span<Wander_CH> list);

@@ -49,7 +49,7 @@ void ReadStream(StreamReader& r, int v, typename S::Data& d, std::span<SiblingCo
   ReadGpsExampleText(r, v, d.GpsExampleText);
   ReadAprsFirst(r, v, d.APRS);
   ReadWanderChannels(r, v, d.APRS, d.Wander_CHs);
-  ReadRomaZones(r, v, d.RomaZones);
+  Mod_R150HB_Load_File::ReadRomaZones(r, v, d.RomaZones);   // with the reset of every version
   ReadAprsLater(r, v, d.APRS, g);
   S::ReadAprsTail(r, v, d.APRS);
   ReadOptionEx(r, v, d.OptionEx);
