@@ -106,6 +106,217 @@ void WritePacked(Out& o, const PackedBlock& block, int sizeBytes = 3) {
   o.bytes().insert(o.bytes().end(), body.begin(), body.end());
 }
 
+
+using Lists = std::map<std::string, List>;
+
+const List& ListIn(const Lists& lists, const std::string& name) {
+  auto it = lists.find(name);
+  return it == lists.end() ? kEmpty : it->second;
+}
+
+// The sections the sibling models lay out alike.
+
+// The 5-tone decode codes, the start and end codes and the codes.
+void Write5ToneCodes(Out& o, const Lists& lists) {
+  Out t = o.Sub("5Tone.");
+  WriteList(o, ListIn(lists, "5Tone.InfoCode"), 1, 1, [](Out& e, const Entry&) {
+    e.B("CodeType");
+    e.B("UncodeAck");
+    e.B("ToneCount");
+    e.Z("Tones", 13);
+    e.Z("ToneShow", 16);
+  });
+  for (auto code : {"InfoStart.", "InfoEnd."}) {
+    Out c = t.Sub(code);
+    c.B("ToneCount");
+    if (c.Int("ToneCount") != 0) {
+      c.Z("Tones", 40);
+      c.B("ToneSet");
+      c.B("ToneLong");
+    }
+  }
+  WriteList(o, ListIn(lists, "5Tone.Info"), 1, 1, [](Out& e, const Entry&) {
+    for (auto n : {"CodeType", "ToneSet", "ToneCount", "ToneLong"}) e.B(n);
+    e.Z("Tones", 40);
+    e.Z("ToneShow", 8);
+  });
+}
+
+void WriteDtmf(Out& o, const Lists& lists) {
+  WriteList(o, ListIn(lists, "DTMF.EncInfo"), 1, 1, [](Out& e, const Entry&) {
+    e.B("Length");
+    e.Z("Code", 16);
+  });
+  for (auto code : {"DTMF.EncStart.", "DTMF.EncEnd.", "DTMF.Kill.", "DTMF.Stun."}) {
+    Out c = o.Sub(code);
+    c.B("Length");
+    if (c.Int("Length") != 0) c.Z("Code", 16);
+  }
+  Out t = o.Sub("DTMF.");
+  for (auto n : {"InterCode", "GroupCode", "UncodeAck", "TM", "EncodeDelay", "DECTM"}) t.B(n);
+  t.F("ID", 3);
+  for (auto n : {"Beep", "ENDTM", "LOCKOUTTM", "Speed", "PTTID", "D_Code"}) t.B(n);
+}
+
+void Write2Tone(Out& o, const Lists& lists) {
+  Out t = o.Sub("2Tone.");
+  for (auto n : {"Tone1", "Tone2", "LongTone", "Interval", "ResetTime", "Beep"}) t.B(n);
+  WriteList(o, ListIn(lists, "2Tone.Inf"), 1, 1, [](Out& e, const Entry&) {
+    e.D("FirstTone", 2, 1);
+    e.D("SecondTone", 2, 1);
+    e.Z("ToneShow", 8);
+  });
+}
+
+void WriteAlert(Out& o) {
+  Out t = o.Sub("Alert.");
+  for (auto n : {"AnaKind", "ToneType", "Tone_ID", "Time", "Tx_Time", "Rx_Time"}) t.B(n);
+  t.I2("AnaChan");
+  for (auto n : {"Set", "Cycle", "DigiKind"}) t.B(n);
+  t.I2("DigiChan");
+  for (auto n : {"Digi_Time", "Digi_Tx_Time", "Digi_Rx_Time", "Digi_Set", "Digi_Cycle", "AloneTime",
+                 "AloneProTime", "AloneAck", "DigiAlarmRevEn", "CallType"})
+    t.B(n);
+  t.L("CallCode", 4);
+}
+
+void WriteOneKey(Out& o, const Lists& lists) {
+  for (int i = 0; i < 4; ++i) {
+    Out q = o.Sub("OneKey.Q_Call" + std::to_string(i) + ".");
+    q.B("Kind");
+    if (q.Int("Kind") != 0) q.I2("Call_ID");
+  }
+  WriteList(o, ListIn(lists, "OneKey.S_Content"), 1, 1, [](Out& e, const Entry&) { e.Z("Content", 32); });
+  WriteList(o, ListIn(lists, "OneKey.OneKeys"), 1, 1, [](Out& e, const Entry&) {
+    e.B("Kind");
+    e.B("MenuType");
+    e.B("CallAttr");
+    e.L("CallList", 2);
+    e.B("CallKind");
+    e.B("Content_ID");
+  });
+}
+
+// Zones, scan lists and the address book.
+void WriteZonesScansBook(Out& o, const Lists& lists) {
+  WriteList(o, ListIn(lists, "Zones"), 1, 1, [](Out& e, const Entry& z) {
+    WriteMemberCount(e, z);
+    for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
+    e.I2("CurWorkCH");
+    e.I2("CurWorkCH_Sub");
+    e.Z("ZoneName", 16);
+  });
+
+  WriteList(o, ListIn(lists, "Scans"), 1, 1, [](Out& e, const Entry& s) {
+    e.Z("Name", 16);
+    e.B("Scn_Mode");
+    e.B("Scn_PriorityCh");
+    e.I2("Scn_PriorityCH1");
+    e.I2("Scn_PriorityCH2");
+    for (auto n : {"Scn_RevertCh", "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"})
+      e.B(n);
+    WriteMemberCount(e, s);
+    for (std::size_t k = 0; k < s.members.size(); ++k) {
+      e.Raw(static_cast<uint64_t>(k < s.memberZones.size() ? s.memberZones[k] : 0), 1);
+      e.Raw(static_cast<uint64_t>(s.members[k]), 2);
+    }
+  });
+
+  WriteList(o, ListIn(lists, "CBs"), 1, 1, [](Out& e, const Entry&) {
+    const std::string id = e.Text("CallID");
+    const int64_t num = e.Int("Num", static_cast<int64_t>(id.size()));
+    e.Raw(static_cast<uint64_t>(num), 1);
+    e.F("CallID", static_cast<std::size_t>(num == 0 ? 1 : num));
+    e.Z("CBName", 15);
+  });
+}
+
+void WriteListedContacts(Out& o, const Lists& lists) {
+  WriteList(o, ListIn(lists, "Contacts"), 2, 2, [](Out& e, const Entry&) {
+    e.B("Call_Type");
+    e.L("Code", 4);
+    e.B("Ring");
+    e.Z("Name", 16);
+    e.Z("City", 15);
+    e.Z("CallSign", 8);
+    e.Z("Prov", 16);
+    e.Z("Country", 16);
+    e.Z("Remarks", 16);
+  });
+}
+
+// Messages, FM channels, receive group lists, encryption codes, offsets, 2-tone decodes, the
+// prompt-tone steps and the GPS text.
+void WriteMessagesToGpsText(Out& o, const Lists& lists) {
+  WriteList(o, ListIn(lists, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
+  WriteList(o, ListIn(lists, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
+    e.B("Scan");
+    e.D("RxFre", 2, 2);
+  });
+  WriteList(o, ListIn(lists, "GCall_List"), 1, 1, [](Out& e, const Entry& g) {
+    e.Z("G_Name", 35);
+    WriteMemberCount(e, g);
+    for (int64_t m : g.members) e.Raw(static_cast<uint64_t>(m), 2);
+  });
+  WriteList(o, ListIn(lists, "EMG_Codes"), 1, 1, [](Out& e, const Entry&) {
+    e.L("Code_N", 2);
+    e.L("Code_E", 2);
+  });
+  WriteList(o, ListIn(lists, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
+  WriteList(o, ListIn(lists, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
+    e.D("FirstTone", 2, 1);
+    e.D("SecondTone", 2, 1);
+    e.B("Decode_ACK");
+    e.Z("ToneShow", 16);
+  });
+
+  for (auto list : {"S", "E", "O"})
+    for (int i = 0; i < 5; ++i) {
+      Out t = o.Sub(std::string("Opt_ToneTip.") + list + std::to_string(i) + ".");
+      t.L("Freq", 2);
+      t.L("Time", 2);
+    }
+  o.Z("GpsExampleText", 32);
+}
+
+// The APRS settings up to the text.
+void WriteAprsFirst(Out& o) {
+  Out a = o.Sub("APRS.");
+  a.B("AprsUpDate");
+  a.D("AprsTxFreq", 4, 5);
+  for (auto n : {"AprsTxDelay", "AprsTxCdt", "AprsCtc"}) a.B(n);
+  a.I2("AprsDcs");
+  for (auto n : {"AprsTxSpace", "AprsFixTime", "AprsBeep", "FixPoinsion", "LatiDegree", "LatiMinInt",
+                 "LatiMinMark", "LatiKind", "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind"})
+    a.B(n);
+  a.Z("DestAdd", 6);
+  a.B("DestId");
+  a.Z("SourceAdd", 6);
+  a.B("SourceId");
+  a.Z("GateAdd", 20);
+  a.F("GpsTable", 1);
+  a.F("GpsIcon", 1);
+  a.Z("AprsTxText", 60);
+}
+
+void WriteRomaZones(Out& o, const Lists& lists) {
+  WriteList(o, ListIn(lists, "RomaZones"), 2, 2, [](Out& e, const Entry& z) {
+    e.Z("Name", 16);
+    WriteMemberCount(e, z);
+    for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 1);
+  });
+}
+
+// Every key in turn: the key in keyBytes, its ID and number ("<name><i>.EMG_Key", ...).
+void WriteAesKeys(Out& o, const std::string& name, std::size_t keyBytes) {
+  for (int i = 0; i < 255; ++i) {
+    Out k = o.Sub(name + std::to_string(i) + ".");
+    k.F("EMG_Key", keyBytes);
+    k.B("key_id");
+    k.B("aes_key_num");
+  }
+}
+
 }  // namespace
 
 std::string Tag(int version) { return "V" + std::to_string(version); }
@@ -181,53 +392,14 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
     for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
                    "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
       t.B(n);
-    WriteList(o, ListOf(in, "5Tone.InfoCode"), 1, 1, [](Out& e, const Entry&) {
-      for (auto n : {"CodeType", "UncodeAck", "ToneCount"}) e.B(n);
-      e.Z("Tones", 13);
-      e.Z("ToneShow", 16);
-    });
-    for (auto code : {"InfoStart.", "InfoEnd."}) {
-      Out c = t.Sub(code);
-      c.B("ToneCount");
-      if (c.Int("ToneCount") != 0) {
-        c.Z("Tones", 40);
-        c.B("ToneSet");
-        c.B("ToneLong");
-      }
-    }
-    WriteList(o, ListOf(in, "5Tone.Info"), 1, 1, [](Out& e, const Entry&) {
-      for (auto n : {"CodeType", "ToneSet", "ToneCount", "ToneLong"}) e.B(n);
-      e.Z("Tones", 40);
-      e.Z("ToneShow", 8);
-    });
+    Write5ToneCodes(o, in.lists);
     if (v >= 1283) t.B("ToneExt1283");
     if (v >= 1294 + later) t.B("ToneExt1294");
   }
 
-  // 4: DTMF.
-  WriteList(o, ListOf(in, "DTMF.EncInfo"), 1, 1, [](Out& e, const Entry&) {
-    e.B("Length");
-    e.Z("Code", 16);
-  });
-  for (auto code : {"DTMF.EncStart.", "DTMF.EncEnd.", "DTMF.Kill.", "DTMF.Stun."}) {
-    Out c = o.Sub(code);
-    c.B("Length");
-    if (c.Int("Length") != 0) c.Z("Code", 16);
-  }
-  {
-    Out t = o.Sub("DTMF.");
-    for (auto n : {"InterCode", "GroupCode", "UncodeAck", "TM", "EncodeDelay", "DECTM"}) t.B(n);
-    t.F("ID", 3);
-    for (auto n : {"Beep", "ENDTM", "LOCKOUTTM", "Speed", "PTTID", "D_Code"}) t.B(n);
-  }
-
-  // 5: 2-tone.
-  for (auto n : {"Tone1", "Tone2", "LongTone", "Interval", "ResetTime", "Beep"}) o.B(std::string("2Tone.") + n);
-  WriteList(o, ListOf(in, "2Tone.Inf"), 1, 1, [](Out& e, const Entry&) {
-    e.D("FirstTone", 2, 1);
-    e.D("SecondTone", 2, 1);
-    e.Z("ToneShow", 8);
-  });
+  // 4, 5: DTMF and 2-tone.
+  WriteDtmf(o, in.lists);
+  Write2Tone(o, in.lists);
 
   // 6: settings.
   {
@@ -265,37 +437,17 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
   }
 
   // 7: alarm.
-  {
+  WriteAlert(o);
+  if (!r620 && v >= 1280) {
     Out t = o.Sub("Alert.");
-    for (auto n : {"AnaKind", "ToneType", "Tone_ID", "Time", "Tx_Time", "Rx_Time"}) t.B(n);
-    t.I2("AnaChan");
-    for (auto n : {"Set", "Cycle", "DigiKind"}) t.B(n);
-    t.I2("DigiChan");
-    for (auto n : {"Digi_Time", "Digi_Tx_Time", "Digi_Rx_Time", "Digi_Set", "Digi_Cycle", "AloneTime",
-                   "AloneProTime", "AloneAck", "DigiAlarmRevEn", "CallType"})
-      t.B(n);
-    t.L("CallCode", 4);
-    if (!r620 && v >= 1280) {
-      t.B("AlertExt1280B");
-      t.L("AlertExt1280C", 2);
-      t.L("AlertExt1280D", 2);
-      t.B("AlertExt1280A");
-    }
+    t.B("AlertExt1280B");
+    t.L("AlertExt1280C", 2);
+    t.L("AlertExt1280D", 2);
+    t.B("AlertExt1280A");
   }
 
   // 8: one-touch.
-  for (int i = 0; i < 4; ++i) {
-    Out q = o.Sub("OneKey.Q_Call" + std::to_string(i) + ".");
-    q.B("Kind");
-    if (q.Int("Kind") != 0) q.I2("Call_ID");
-  }
-  WriteList(o, ListOf(in, "OneKey.S_Content"), 1, 1, [](Out& e, const Entry&) { e.Z("Content", 32); });
-  WriteList(o, ListOf(in, "OneKey.OneKeys"), 1, 1, [](Out& e, const Entry&) {
-    for (auto n : {"Kind", "MenuType", "CallAttr"}) e.B(n);
-    e.L("CallList", 2);
-    e.B("CallKind");
-    e.B("Content_ID");
-  });
+  WriteOneKey(o, in.lists);
 
   // 9: channels.
   WriteList(o, ListOf(in, "Channel"), 2, 2, [v, r620](Out& e, const Entry&) {
@@ -388,17 +540,7 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
   if (packKind == 1) {
     WritePacked(o, in.contacts);
   } else {
-    WriteList(o, ListOf(in, "Contacts"), 2, 2, [](Out& e, const Entry&) {
-      e.B("Call_Type");
-      e.L("Code", 4);
-      e.B("Ring");
-      e.Z("Name", 16);
-      e.Z("City", 15);
-      e.Z("CallSign", 8);
-      e.Z("Prov", 16);
-      e.Z("Country", 16);
-      e.Z("Remarks", 16);
-    });
+    WriteListedContacts(o, in.lists);
   }
   WritePacked(o, in.rxContacts, v >= (r620 ? 1287 : 1279) ? 4 : 3);
   if (v >= 1236) {
@@ -441,22 +583,8 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
   o.Z("GpsExampleText", 32);
 
   // 25 to 28: APRS, roaming channels and zones, the later APRS fields.
+  WriteAprsFirst(o);
   Out a = o.Sub("APRS.");
-  a.B("AprsUpDate");
-  a.D("AprsTxFreq", 4, 5);
-  for (auto n : {"AprsTxDelay", "AprsTxCdt", "AprsCtc"}) a.B(n);
-  a.I2("AprsDcs");
-  for (auto n : {"AprsTxSpace", "AprsFixTime", "AprsBeep", "FixPoinsion", "LatiDegree", "LatiMinInt", "LatiMinMark",
-                 "LatiKind", "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind"})
-    a.B(n);
-  a.Z("DestAdd", 6);
-  a.B("DestId");
-  a.Z("SourceAdd", 6);
-  a.B("SourceId");
-  a.Z("GateAdd", 20);
-  a.F("GpsTable", 1);
-  a.F("GpsIcon", 1);
-  a.Z("AprsTxText", 60);
   if (v >= 1233) {
     a.B("AprsTxPower");
     a.B("AprsPrewave");
@@ -470,12 +598,7 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
       if (v >= 1236) e.Z("WCName", 16);
     });
   }
-  if (v >= 1248)
-    WriteList(o, ListOf(in, "RomaZones"), 2, 2, [](Out& e, const Entry& z) {
-      e.Z("Name", 16);
-      WriteMemberCount(e, z);
-      for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 1);
-    });
+  if (v >= 1248) WriteRomaZones(o, in.lists);
   if (v >= 1240) {
     for (auto n : {"AprsUpKind", "DigiAprsUpDate", "DigiUpNum", "DigiUpAttr"}) a.B(n);
     a.L("DigiUpId", 3);
@@ -635,56 +758,12 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
                    "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
       t.B(n);
-    WriteList(o, ListOf(in, "5Tone.InfoCode"), 1, 1, [](Out& e, const Entry&) {
-      e.B("CodeType");
-      e.B("UncodeAck");
-      e.B("ToneCount");
-      e.Z("Tones", 13);
-      e.Z("ToneShow", 16);
-    });
-    for (auto code : {"InfoStart.", "InfoEnd."}) {
-      Out c = t.Sub(code);
-      c.B("ToneCount");
-      if (c.Int("ToneCount") != 0) {
-        c.Z("Tones", 40);
-        c.B("ToneSet");
-        c.B("ToneLong");
-      }
-    }
-    WriteList(o, ListOf(in, "5Tone.Info"), 1, 1, [](Out& e, const Entry&) {
-      for (auto n : {"CodeType", "ToneSet", "ToneCount", "ToneLong"}) e.B(n);
-      e.Z("Tones", 40);
-      e.Z("ToneShow", 8);
-    });
+    Write5ToneCodes(o, in.lists);
   }
 
-  // DTMF.
-  {
-    WriteList(o, ListOf(in, "DTMF.EncInfo"), 1, 1, [](Out& e, const Entry&) {
-      e.B("Length");
-      e.Z("Code", 16);
-    });
-    for (auto code : {"DTMF.EncStart.", "DTMF.EncEnd.", "DTMF.Kill.", "DTMF.Stun."}) {
-      Out c = o.Sub(code);
-      c.B("Length");
-      if (c.Int("Length") != 0) c.Z("Code", 16);
-    }
-    Out t = o.Sub("DTMF.");
-    for (auto n : {"InterCode", "GroupCode", "UncodeAck", "TM", "EncodeDelay", "DECTM"}) t.B(n);
-    t.F("ID", 3);
-    for (auto n : {"Beep", "ENDTM", "LOCKOUTTM", "Speed", "PTTID", "D_Code"}) t.B(n);
-  }
+  WriteDtmf(o, in.lists);
 
-  // 2-tone.
-  {
-    Out t = o.Sub("2Tone.");
-    for (auto n : {"Tone1", "Tone2", "LongTone", "Interval", "ResetTime", "Beep"}) t.B(n);
-    WriteList(o, ListOf(in, "2Tone.Inf"), 1, 1, [](Out& e, const Entry&) {
-      e.D("FirstTone", 2, 1);
-      e.D("SecondTone", 2, 1);
-      e.Z("ToneShow", 8);
-    });
-  }
+  Write2Tone(o, in.lists);
 
   // Settings, first part.
   {
@@ -722,36 +801,9 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     if (v > 1237) t.B("CallBits");
   }
 
-  // Alarm.
-  {
-    Out t = o.Sub("Alert.");
-    for (auto n : {"AnaKind", "ToneType", "Tone_ID", "Time", "Tx_Time", "Rx_Time"}) t.B(n);
-    t.I2("AnaChan");
-    for (auto n : {"Set", "Cycle", "DigiKind"}) t.B(n);
-    t.I2("DigiChan");
-    for (auto n : {"Digi_Time", "Digi_Tx_Time", "Digi_Rx_Time", "Digi_Set", "Digi_Cycle", "AloneTime",
-                   "AloneProTime", "AloneAck", "DigiAlarmRevEn", "CallType"})
-      t.B(n);
-    t.L("CallCode", 4);
-  }
+  WriteAlert(o);
 
-  // One-touch calls.
-  {
-    for (int i = 0; i < 4; ++i) {
-      Out q = o.Sub("OneKey.Q_Call" + std::to_string(i) + ".");
-      q.B("Kind");
-      if (q.Int("Kind") != 0) q.I2("Call_ID");
-    }
-    WriteList(o, ListOf(in, "OneKey.S_Content"), 1, 1, [](Out& e, const Entry&) { e.Z("Content", 32); });
-    WriteList(o, ListOf(in, "OneKey.OneKeys"), 1, 1, [](Out& e, const Entry&) {
-      e.B("Kind");
-      e.B("MenuType");
-      e.B("CallAttr");
-      e.L("CallList", 2);
-      e.B("CallKind");
-      e.B("Content_ID");
-    });
-  }
+  WriteOneKey(o, in.lists);
 
   // Channels.
   WriteList(o, ListOf(in, "Channel"), 2, 2, [v](Out& e, const Entry&) {
@@ -788,51 +840,12 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     e.Z("Name", v > 1254 ? 26 : 16);
   });
 
-  WriteList(o, ListOf(in, "Zones"), 1, 1, [](Out& e, const Entry& z) {
-    WriteMemberCount(e, z);
-    for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
-    e.I2("CurWorkCH");
-    e.I2("CurWorkCH_Sub");
-    e.Z("ZoneName", 16);
-  });
-
-  WriteList(o, ListOf(in, "Scans"), 1, 1, [](Out& e, const Entry& s) {
-    e.Z("Name", 16);
-    e.B("Scn_Mode");
-    e.B("Scn_PriorityCh");
-    e.I2("Scn_PriorityCH1");
-    e.I2("Scn_PriorityCH2");
-    for (auto n : {"Scn_RevertCh", "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"})
-      e.B(n);
-    WriteMemberCount(e, s);
-    for (std::size_t k = 0; k < s.members.size(); ++k) {
-      e.Raw(static_cast<uint64_t>(k < s.memberZones.size() ? s.memberZones[k] : 0), 1);
-      e.Raw(static_cast<uint64_t>(s.members[k]), 2);
-    }
-  });
-
-  WriteList(o, ListOf(in, "CBs"), 1, 1, [](Out& e, const Entry&) {
-    const std::string id = e.Text("CallID");
-    const int64_t num = e.Int("Num", static_cast<int64_t>(id.size()));
-    e.Raw(static_cast<uint64_t>(num), 1);
-    e.F("CallID", static_cast<std::size_t>(num == 0 ? 1 : num));
-    e.Z("CBName", 15);
-  });
+  WriteZonesScansBook(o, in.lists);
 
   if (packFlag == 1) {
     WritePacked(o, in.contacts);
   } else {
-    WriteList(o, ListOf(in, "Contacts"), 2, 2, [](Out& e, const Entry&) {
-      e.B("Call_Type");
-      e.L("Code", 4);
-      e.B("Ring");
-      e.Z("Name", 16);
-      e.Z("City", 15);
-      e.Z("CallSign", 8);
-      e.Z("Prov", 16);
-      e.Z("Country", 16);
-      e.Z("Remarks", 16);
-    });
+    WriteListedContacts(o, in.lists);
   }
 
   WritePacked(o, in.rxContacts);
@@ -841,54 +854,9 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
   }
 
-  WriteList(o, ListOf(in, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
-  WriteList(o, ListOf(in, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
-    e.B("Scan");
-    e.D("RxFre", 2, 2);
-  });
-  WriteList(o, ListOf(in, "GCall_List"), 1, 1, [](Out& e, const Entry& g) {
-    e.Z("G_Name", 35);
-    WriteMemberCount(e, g);
-    for (int64_t m : g.members) e.Raw(static_cast<uint64_t>(m), 2);
-  });
-  WriteList(o, ListOf(in, "EMG_Codes"), 1, 1, [](Out& e, const Entry&) {
-    e.L("Code_N", 2);
-    e.L("Code_E", 2);
-  });
-  WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
-  WriteList(o, ListOf(in, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
-    e.D("FirstTone", 2, 1);
-    e.D("SecondTone", 2, 1);
-    e.B("Decode_ACK");
-    e.Z("ToneShow", 16);
-  });
+  WriteMessagesToGpsText(o, in.lists);
 
-  for (auto list : {"S", "E", "O"})
-    for (int i = 0; i < 5; ++i) {
-      Out t = o.Sub(std::string("Opt_ToneTip.") + list + std::to_string(i) + ".");
-      t.L("Freq", 2);
-      t.L("Time", 2);
-    }
-  o.Z("GpsExampleText", 32);
-
-  {
-    Out a = o.Sub("APRS.");
-    a.B("AprsUpDate");
-    a.D("AprsTxFreq", 4, 5);
-    for (auto n : {"AprsTxDelay", "AprsTxCdt", "AprsCtc"}) a.B(n);
-    a.I2("AprsDcs");
-    for (auto n : {"AprsTxSpace", "AprsFixTime", "AprsBeep", "FixPoinsion", "LatiDegree", "LatiMinInt",
-                   "LatiMinMark", "LatiKind", "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind"})
-      a.B(n);
-    a.Z("DestAdd", 6);
-    a.B("DestId");
-    a.Z("SourceAdd", 6);
-    a.B("SourceId");
-    a.Z("GateAdd", 20);
-    a.F("GpsTable", 1);
-    a.F("GpsIcon", 1);
-    a.Z("AprsTxText", 60);
-  }
+  WriteAprsFirst(o);
 
   if (v > 1232) {
     o.B("APRS.AprsTxPower");
@@ -905,11 +873,7 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
   }
 
   if (v > 1247)
-    WriteList(o, ListOf(in, "RomaZones"), 2, 2, [](Out& e, const Entry& z) {
-      e.Z("Name", 16);
-      WriteMemberCount(e, z);
-      for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 1);
-    });
+    WriteRomaZones(o, in.lists);
 
   {
     Out a = o.Sub("APRS.");
@@ -971,12 +935,7 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
     }
   }
 
-  for (int i = 0; i < 255; ++i) {
-    Out k = o.Sub("AesKeys" + std::to_string(i) + ".");
-    k.F("EMG_Key", v > 1268 ? 64 : 32);
-    k.B("key_id");
-    k.B("aes_key_num");
-  }
+  WriteAesKeys(o, "AesKeys", v > 1268 ? 64 : 32);
 
   if (v > 1267)
     for (int i = 0; i < 16; ++i) {
@@ -986,6 +945,231 @@ std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) {
       for (int p = 1; p <= 8; ++p) z.B("Pos" + std::to_string(p));
       z.L("Distance", 2);
     }
+
+  return bytes;
+}
+
+
+// ---- the second variant and the TW500 --------------------------------------------------------
+
+namespace {
+
+std::string At(const std::string& name, int i) { return name + "[" + std::to_string(i) + "]"; }
+
+}  // namespace
+
+std::vector<uint8_t> R440mbiiBlock(const R440mbiiInput& in) {
+  const int v = in.version;
+  const bool tw = in.tw500;
+  std::vector<uint8_t> bytes;
+  Out o(bytes, in.values);
+  const auto list = [&](const std::string& name) -> const List& { return ListIn(in.lists, name); };
+
+  // Header and the form of the contact list.
+  o.F("Model", 8);
+  o.I2("Band");
+  o.F("Version", 4);
+  o.B("ContactCompressionFlag");
+
+  // 5-tone.
+  {
+    Out t = o.Sub("5Tone.");
+    for (auto n : {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong"}) t.B(n);
+    t.Z("UncodeTones2", 7);
+    for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
+                   "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
+      t.B(n);
+    Write5ToneCodes(o, in.lists);
+    if (!tw && v >= 1029) t.B("Tone5Ext1");
+  }
+
+  WriteDtmf(o, in.lists);
+  Write2Tone(o, in.lists);
+
+  // Settings, first block.
+  {
+    Out t = o.Sub("Option.");
+    for (auto n : {"Beep", "DSP", "KeyLock", "AutoPowerOff", "TOT", "Language", "StartDspSet", "Password", "Step",
+                   "SQL1", "SQL2", "ScanType", "MicLevel"})
+      t.B(n);
+    for (int i = 0; i < 20; ++i) t.B(At("PF_Keys", i));
+    for (auto n : {"RMV1", "RMV2", "STE_Type", "STE_Freq", "GroupTalkHold", "PersonTalkHold", "PreWave", "Preamble",
+                   "Work_FMCH", "FM_VFO", "Work_Zone1", "Work_Zone2", "FM_En", "Record_En", "MonType", "Lightness",
+                   "AutoBKLightTime", "Gps", "MsgRing", "FreqDis", "FmMon", "MainState", "SubMode", "TBST",
+                   "CallRing", "TmZone", "TalkTips", "OverVoice"})
+      t.B(n);
+    t.Z("Start_Char", 14);
+    t.Z("Password_Char", 8);
+    for (auto n : {"SqOnVoice", "IdleWait", "MissCallFilter", "Boot_Sound", "TalkOverPoint", "MaxVol",
+                   "DigiStunKillEn", "RemoteMoniEn", "GpsReplyEn"})
+      t.B(n);
+    t.Z("Start_Char2", 14);
+    for (auto n : {"PfLongTime", "VolNoteEn", "AutoRepeater", "DigiMoni", "AnaHoldTime", "DateDisKind"}) t.B(n);
+    for (int i = 0; i < 4; ++i) t.D(At("VfoScanFreq", i), 4, 5);
+    for (auto n : {"UhfAutoRep", "VhfAutoRep", "CurTalkPathHold", "PriZoneA", "PriZoneB", "EnSoundEffect",
+                   "DigiMoniCc", "DigiMoniId", "DigiMoniSlot", "LastCallDis", "GpsTextUsed", "RecordDelay",
+                   "CallModeDisKind", "BlueToothOn", "MicInBlueTooth", "SpkInBlueTooth", "WtRecordNote",
+                   "MeasurePeriod", "BhtMicGain", "BhtSpkGain", "ChanNumDisKind", "MenuDisWorkContact",
+                   "WanderPerod", "OptBitSet1", "WanderEffectWait", "OptBitSet2"})
+      t.B(n);
+  }
+
+  WriteAlert(o);
+  WriteOneKey(o, in.lists);
+
+  // Channels.
+  WriteList(o, list("Channel"), 2, 2, [v, tw](Out& e, const Entry&) {
+    e.D("RX_Fre", 4, 5);
+    e.B("Dup");
+    e.D("Offset_Fre", 4, 5);
+    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
+    e.I2("Dec_DCS");
+    e.B("Enc_Type");
+    e.B("Enc_CTCSS");
+    e.I2("Enc_DCS");
+    e.I2("Define_CTCSS");
+    e.L("Call_ID", 2);
+    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
+                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
+      e.B(n);
+    e.Z("Name", 16);
+    e.B("R2ToneDecGroup");
+    for (auto n : {"link_measure", "simplex", "AprsUpDate", "DigiAprsUpDate", "AprsUpKind", "DigiAprsUpNum"}) e.B(n);
+    e.I2("Offset_Fre_Ex");
+    e.B("CurRoamZone");
+    e.B("Response");
+    if (v >= 1003)
+      for (auto n : {"DisturE", "DisturFreq", "closure", "dup_call", "tx_int"}) e.B(n);
+    if (v >= 1004) e.B("roam_forbid");
+    if (v >= 1013) e.B("Response2");
+    if (v >= 1016)
+      for (auto n : {"NormalEmgCode", "mul_emg", "random_emg"}) e.B(n);
+    if (v >= 1021) e.B("msg_rec");
+    if (v >= 1025) e.B("DataAckDisable");
+    if (!tw && v >= 1027) {
+      e.B("R5ToneBot");
+      e.B("R5ToneEot");
+    }
+  });
+
+  WriteList(o, list("Person"), 1, 1, [](Out& e, const Entry&) {
+    e.L("Code", 3);
+    e.Z("Name", 26);
+  });
+
+  WriteZonesScansBook(o, in.lists);
+
+  if (o.Int("ContactCompressionFlag") == 1) {
+    WritePacked(o, in.contacts);
+  } else {
+    WriteListedContacts(o, in.lists);
+  }
+
+  WritePacked(o, in.rxContacts, !tw && v >= 1035 ? 4 : 3);
+  o.Raw(static_cast<uint64_t>(in.friendCount.value_or(static_cast<int64_t>(in.friends.size()))), 2);
+  for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
+
+  WriteMessagesToGpsText(o, in.lists);
+
+  WriteAprsFirst(o);
+  o.B("APRS.AprsTxPower");
+  o.B("APRS.AprsPrewave");
+
+  WriteList(o, list("Wander_CHs"), 2, 2, [](Out& e, const Entry&) {
+    e.D("RX_Freq", 4, 5);
+    e.D("TX_Freq", 4, 5);
+    e.B("CC");
+    e.B("Slot");
+    e.Z("WCName", 16);
+  });
+  WriteRomaZones(o, in.lists);
+
+  {
+    Out a = o.Sub("APRS.");
+    for (auto n : {"AprsUpKind", "DigiAprsUpDate", "DigiUpNum", "DigiUpAttr"}) a.B(n);
+    a.L("DigiUpId", 3);
+    for (int i = 0; i < 8; ++i) a.I2(At("DigiUpChan", i));
+    a.B("AprsRoamSet");
+    for (int i = 0; i < 8; ++i) a.B(At("DigiAprsSlot", i));
+    a.B("AprsBsEnWait");
+    if (v >= 1014) {
+      for (int i = 0; i < 8; ++i) a.L(At("DigiUpReserved", i), 4);
+      for (int i = 0; i < 8; ++i) a.B(At("DigiUpAttr1", i));
+    }
+    if (!tw && v >= 1030) {
+      a.B("AprsExt1");
+      for (int i = 0; i < 32; ++i) {
+        Out e = o.Sub(At("DigiAprsList", i) + ".");
+        e.B("Id");
+        e.F("CallSign", 6);
+      }
+    }
+    if (!tw && v >= 1031) {
+      for (int i = 0; i < 32; ++i) o.Sub(At("DigiAprsList", i) + ".").B("Type");
+      a.F("AprsExtText", 36);
+    }
+    if (!tw && v >= 1033) {
+      a.B("AprsExt2");
+      a.L("AprsExt3", 4);
+    }
+  }
+
+  {
+    Out t = o.Sub("Option.");
+    t.B("AutoRepeaterB");
+    for (auto n : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"}) t.D(n, 4, 5);
+    for (auto n : {"BookOwnId", "StartChUse", "StartZone1", "StartZone2", "StartCurChan1", "StartCurChan2",
+                   "BsModeCheck", "TimeBsCheck", "BsCheckTimes", "FixRomanStartOp", "TxDimWait", "DiviDisEn",
+                   "LastHeardChanSet", "ChanNameColour", "OutRepNote", "RxDimWait", "TimeRoamOn", "CurRoamZone"})
+      t.B(n);
+    // Each group of bytes with the data version that brought it, in the order of the stream.
+    const std::vector<std::pair<int, std::vector<const char*>>> later = {
+        {1001, {"OutNoteTimes", "TimeTotForbid", "VOX", "VoxDelay"}},
+        {1006, {"BhtHoldTime"}},
+        {1007, {"HandSpkPath"}},
+        {1008, {"CallSignRedDis", "DisUnitSet"}},
+        {1009, {"BhtPttHold", "PttSleepTime", "FanCtrl", "CurWxChan"}},
+        {1010, {"GpsMode"}},
+        {1011, {"DialGroupHold", "DialPrivateHold", "KeyPushS", "KeyPushL"}},
+        {1018, {"bkpic"}},
+        {1015, {"ChanNameColourB", "WorkCharDisColour"}},
+        {1016, {"DigiEmgKind"}},
+        {1017, {"comVersion"}},
+        {1019, {"TotPreEn"}},
+        {1020, {"BhtHoldDelay"}},
+        {1022, {"SteTime"}},
+        {1023, {"OptEx_Late1"}},
+        {1024, {"OptEx_Late2", "OptEx_Late3", "OptEx_Late4"}},
+        {1026, {"OptEx_Late5"}},
+    };
+    const std::vector<std::pair<int, std::vector<const char*>>> late =
+        tw ? std::vector<std::pair<int, std::vector<const char*>>>{{1027, {"OptEx_Late6", "OptEx_Late7", "OptEx_Late8",
+                                                                           "OptEx_Late9"}},
+                                                                   {1028, {"OptEx_Late10"}}}
+           : std::vector<std::pair<int, std::vector<const char*>>>{{1028, {"OptEx_Late6", "OptEx_Late7"}},
+                                                                   {1034, {"OptEx_Late8"}}};
+    for (const auto* groups : {&later, &late})
+      for (const auto& [since, names] : *groups)
+        if (v >= since)
+          for (const char* n : names) t.B(n);
+    for (auto n : {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm"}) t.B(n);
+    t.Z("ExTxTalkAliasName", 27);
+    if (v >= 1002)
+      for (auto n : {"WxAlarm", "RepMode", "KeyVoice", "SpkMode", "GpsAntMode"}) t.B(n);
+  }
+
+  if (v >= 1005) WriteAesKeys(o, "EMG_Code32s", v >= 1011 ? 64 : 32);
+
+  if (!tw && v >= 1028) {
+    const List& ams = list("AMs");
+    WriteList(o, ams, 1, 1, [v](Out& e, const Entry&) {
+      e.B("Scan");
+      if (v >= 1032) e.D("RxFre", 4, 5);
+      else e.D("RxFre", 2, 2);
+    });
+    if (v >= 1032)
+      for (const Entry& e : ams.entries) o.With(e.fields).F("Name", 16);
+  }
 
   return bytes;
 }

@@ -59,6 +59,24 @@ struct Pxtw5xInput {
   std::optional<int64_t> friendCount;
 };
 
+// A data block of this radio's second hardware variant (data versions 1000 to 1035) or, with
+// tw500, of a TW500 file (1000 to 1028). Settings by "Section.Field", array elements as
+// "Field[i]" ("Option.PF_Keys[3]", "DigiAprsList[5].Id") except where the PXTW5X names are
+// shared ("OneKey.Q_Call1.Kind", "Opt_ToneTip.S0.Freq", "EMG_Code32s254.EMG_Key");
+// lists by their array's name ("Channel", "5Tone.Info", "AMs": the k-th entry's "Name" is
+// the k-th name after the list).
+struct R440mbiiInput {
+  int version = 1035;
+  bool tw500 = false;
+  Fields values;
+  std::map<std::string, List> lists;
+  PackedBlock contacts;                 // when "ContactCompressionFlag" is 1
+  PackedBlock rxContacts;
+  std::vector<int64_t> friends;
+  std::optional<int64_t> friendCount;
+};
+std::vector<uint8_t> R440mbiiBlock(const R440mbiiInput& in);
+
 // The bytes of one packed contact: 6 header bytes and the six 7-bit texts.
 std::vector<uint8_t> PackContact(const PackedContact& c);
 
