@@ -366,6 +366,372 @@ std::vector<uint8_t> Container(const std::string& tag, const std::vector<uint8_t
 
 namespace {
 
+// The R150HB and R620HBII blocks: one stream with the R620HBII's later versions and own
+// fields where the two differ.
+std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
+  const int v = in.version;
+  // The fields both groups hold but the R620HBII took later.
+  const int later = r620 ? 1 : 0;
+  std::vector<uint8_t> bytes;
+  Out o(bytes, in.values);
+  const auto idx = [](const std::string& name, int i) { return name + "[" + std::to_string(i) + "]"; };
+
+  // 1, 2: header and the contact form.
+  o.F("Model", 8);
+  o.I2("Band");
+  o.F("Version", 4);
+  const int64_t packKind = v >= 1253 ? o.Int("ContactPackKind") : 1;
+  if (v >= 1253) o.B("ContactPackKind");
+
+  // 3: 5-tone.
+  {
+    Out t = o.Sub("5Tone.");
+    for (auto n : {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong"}) t.B(n);
+    if (v >= 1239) t.Z("UncodeTones2", 7);
+    else t.Z("UncodeTones", 6);
+    for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
+                   "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
+      t.B(n);
+    Write5ToneCodes(o, in.lists);
+    if (v >= 1283) t.B("ToneExt1283");
+    if (v >= 1294 + later) t.B("ToneExt1294");
+  }
+
+  // 4, 5: DTMF and 2-tone.
+  WriteDtmf(o, in.lists);
+  Write2Tone(o, in.lists);
+
+  // 6: settings.
+  {
+    Out t = o.Sub("Option.");
+    for (auto n : {"Beep", "DSP", "KeyLock", "AutoPowerOff", "TOT", "Language", "StartDspSet", "Password", "Step",
+                   "SQL1", "SQL2", "PowerSave", "VOX", "VOX_Delay", "ScanType", "MicLevel"})
+      t.B(n);
+    for (int i = 0; i < 10; ++i) t.B(idx("PF_Keys", i));
+    for (auto n : {"RMV1", "RMV2", "STE_Type", "STE_Freq", "GroupTalkHold", "PersonTalkHold", "PreWave", "Preamble",
+                   "Work_FMCH", "FM_VFO", "Work_Zone1", "Work_Zone2", "FM_En", "Record_En", "FailAlarm", "MonType",
+                   "Lightness", "AutoBKLightTime", "Gps", "MsgRing", "FreqDis", "FmMon", "MainState", "SubMode",
+                   "TBST", "CallRing", "TmZone", "TalkTips", "OverVoice", "VoxHeadset"})
+      t.B(n);
+    t.Z("Start_Char", 14);
+    t.Z("Password_Char", 8);
+    for (auto n : {"Voice_Note", "SqOnVoice", "IdleWait", "MissCallFilter", "Boot_Sound", "TalkOverPoint", "MaxVol",
+                   "DigiStunKillEn", "RemoteMoniEn", "GpsReplyEn", "ContactOutSetEn"})
+      t.B(n);
+    t.Z("Start_Char2", 14);
+    for (auto n : {"PfLongTime", "VolNoteEn", "AutoRepeater", "DigiMoni", "ManDownWait", "AnaHoldTime", "DateDisKind"})
+      t.B(n);
+    for (int i = 0; i < 4; ++i) t.D(idx("VfoScanFreq", i), 4, 5);
+    for (auto n : {"UhfAutoRep", "VhfAutoRep", "CurTalkPathHold", "PriZoneA", "PriZoneB", "EnSoundEffect",
+                   "MsgOacsuSet", "DigiMoniCc", "DigiMoniId", "DigiMoniSlot", "LastCallDis", "EarMaxVol",
+                   "GpsTextUsed", "RecordDelay", "CallModeDisKind"})
+      t.B(n);
+    if (v >= 1232)
+      for (auto n : {"BlueToothOn", "MicInBlueTooth", "SpkInBlueTooth", "WtRecordNote"}) t.B(n);
+    if (v >= 1235) t.B("MeasurePeriod");
+    if (v >= 1236)
+      for (auto n : {"BhtMicGain", "BhtSpkGain", "ChanNumDisKind", "MenuDisWorkContact", "WanderPerod"}) t.B(n);
+    if (v >= 1237)
+      for (auto n : {"OptBitSet1", "WanderEffectWait"}) t.B(n);
+    if (v >= 1238) t.B("OptBitSet2");
+  }
+
+  // 7: alarm.
+  WriteAlert(o);
+  if (!r620 && v >= 1280) {
+    Out t = o.Sub("Alert.");
+    t.B("AlertExt1280B");
+    t.L("AlertExt1280C", 2);
+    t.L("AlertExt1280D", 2);
+    t.B("AlertExt1280A");
+  }
+
+  // 8: one-touch.
+  WriteOneKey(o, in.lists);
+
+  // 9: channels.
+  WriteList(o, ListOf(in, "Channel"), 2, 2, [v, r620](Out& e, const Entry&) {
+    e.D("RX_Fre", 4, 5);
+    e.B("Dup");
+    e.D("Offset_Fre", 4, 5);
+    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
+    e.I2("Dec_DCS");
+    e.B("Enc_Type");
+    e.B("Enc_CTCSS");
+    e.I2("Enc_DCS");
+    e.I2("Define_CTCSS");
+    e.L("Call_ID", 2);
+    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
+                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
+      e.B(n);
+    e.Z("Name", 16);
+    e.B("R2ToneDecGroup");
+    if (v >= 1237) e.B("link_measure");
+    if (v >= 1238) e.B("simplex");
+    if (v >= 1242)
+      for (auto n : {"AprsUpDate", "DigiAprsUpDate", "AprsUpKind", "DigiAprsUpNum"}) e.B(n);
+    if (v >= 1245) e.I2("Offset_Fre_Ex");
+    if (v >= 1250) e.B("CurRoamZone");
+    if (v >= 1252) e.B("Response");
+    if (v >= 1258) e.B("roam_forbid");
+    if (v >= 1272) e.B("NormalEmgCode");
+    if (v >= 1273) e.B("ChExt1273");
+    if (v >= 1275) {
+      e.B("mul_emg");
+      e.B("random_emg");
+    }
+    if (v >= 1278) e.B("ChExt1278");
+    if (!r620) {
+      if (v >= 1280)
+        for (auto n : {"ChExt1280C", "ChExt1280D", "ChExt1280E", "ChExt1280F", "ChExt1280A", "ChExt1280B"}) e.B(n);
+    } else {
+      if (v >= 1280) e.B("ChExt1280");
+      if (v >= 1282) {
+        e.B("ChExt1282A");
+        e.B("ChExt1282B");
+      }
+      for (int g : {1289, 1291, 1292, 1293, 1294})
+        if (v >= g) e.B("ChExt" + std::to_string(g));
+    }
+  });
+
+  // 10 to 13: radio IDs, zones, scan lists, address book.
+  WriteList(o, ListOf(in, "Person"), 1, 1, [v](Out& e, const Entry&) {
+    e.L("Code", 3);
+    e.Z("Name", v >= 1255 ? 26 : 16);
+  });
+  const List& zones = ListOf(in, "Zones");
+  WriteList(o, zones, 1, 1, [](Out& e, const Entry& z) {
+    WriteMemberCount(e, z);
+    for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
+    e.I2("CurWorkCH");
+    e.I2("CurWorkCH_Sub");
+    e.Z("ZoneName", 16);
+  });
+  if (v >= 1291 + later) {
+    // One byte for each zone listed, in rising order of the index (a repeated index once).
+    std::map<int64_t, const Entry*> listed;
+    for (const Entry& z : zones.entries) listed[z.index] = &z;
+    for (const auto& [index, z] : listed) o.With(z->fields).B("ZoneExt1291");
+  }
+  WriteList(o, ListOf(in, "Scans"), 1, 1, [](Out& e, const Entry& s) {
+    e.Z("Name", 16);
+    e.B("Scn_Mode");
+    e.B("Scn_PriorityCh");
+    e.I2("Scn_PriorityCH1");
+    e.I2("Scn_PriorityCH2");
+    for (auto n : {"Scn_RevertCh", "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"})
+      e.B(n);
+    WriteMemberCount(e, s);
+    for (std::size_t k = 0; k < s.members.size(); ++k) {
+      e.Raw(static_cast<uint64_t>(k < s.memberZones.size() ? s.memberZones[k] : 0), 1);
+      e.Raw(static_cast<uint64_t>(s.members[k]), 2);
+    }
+  });
+  WriteList(o, ListOf(in, "CBs"), 1, 1, [](Out& e, const Entry&) {
+    const std::string id = e.Text("CallID");
+    const int64_t num = e.Int("Num", static_cast<int64_t>(id.size()));
+    e.Raw(static_cast<uint64_t>(num), 1);
+    e.F("CallID", static_cast<std::size_t>(num == 0 ? 1 : num));
+    e.Z("CBName", 15);
+  });
+
+  // 14 to 16: contacts, database, friend marks.
+  if (packKind == 1) {
+    WritePacked(o, in.contacts);
+  } else {
+    WriteListedContacts(o, in.lists);
+  }
+  WritePacked(o, in.rxContacts, v >= (r620 ? 1287 : 1279) ? 4 : 3);
+  if (v >= 1236) {
+    o.Raw(static_cast<uint64_t>(in.friendCount.value_or(static_cast<int64_t>(in.friends.size()))), 2);
+    for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
+  }
+
+  // 17 to 22.
+  WriteList(o, ListOf(in, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
+  WriteList(o, ListOf(in, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
+    e.B("Scan");
+    e.D("RxFre", 2, 2);
+  });
+  WriteList(o, ListOf(in, "GCall_List"), 1, 1, [](Out& e, const Entry& g) {
+    e.Z("G_Name", 35);
+    WriteMemberCount(e, g);
+    for (int64_t m : g.members) e.Raw(static_cast<uint64_t>(m), 2);
+  });
+  WriteList(o, ListOf(in, "EMG_Codes"), 1, 1, [](Out& e, const Entry&) {
+    e.L("Code_N", 2);
+    e.L("Code_E", 2);
+  });
+  WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
+  WriteList(o, ListOf(in, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
+    e.D("FirstTone", 2, 1);
+    e.D("SecondTone", 2, 1);
+    e.B("Decode_ACK");
+    e.Z("ToneShow", 16);
+  });
+
+  // 23, 24: prompt tones, GPS text.
+  std::vector<std::string> tips{"S", "E", "O"};
+  if (r620 && v >= 1297) tips.insert(tips.end(), {"TipExt1297A", "TipExt1297B"});
+  for (const std::string& list : tips)
+    for (int i = 0; i < 5; ++i) {
+      Out t = o.Sub("Opt_ToneTip." + idx(list, i) + ".");
+      t.L("Freq", 2);
+      t.L("Time", 2);
+    }
+  o.Z("GpsExampleText", 32);
+
+  // 25 to 28: APRS, roaming channels and zones, the later APRS fields.
+  WriteAprsFirst(o);
+  Out a = o.Sub("APRS.");
+  if (v >= 1233) {
+    a.B("AprsTxPower");
+    a.B("AprsPrewave");
+    WriteList(o, ListOf(in, "Wander_CHs"), 2, 2, [v](Out& e, const Entry&) {
+      e.D("RX_Freq", 4, 5);
+      e.D("TX_Freq", 4, 5);
+      if (v >= 1234) {
+        e.B("CC");
+        e.B("Slot");
+      }
+      if (v >= 1236) e.Z("WCName", 16);
+    });
+  }
+  if (v >= 1248) WriteRomaZones(o, in.lists);
+  if (v >= 1240) {
+    for (auto n : {"AprsUpKind", "DigiAprsUpDate", "DigiUpNum", "DigiUpAttr"}) a.B(n);
+    a.L("DigiUpId", 3);
+    for (int i = 0; i < 8; ++i) a.I2(idx("DigiUpChan", i));
+  }
+  if (v >= 1244) a.B("AprsRoamSet");
+  if (v >= 1246)
+    for (int i = 0; i < 8; ++i) a.B(idx("DigiAprsSlot", i));
+  else if (v == 1245)
+    a.B(idx("DigiAprsSlot", 0));
+  if (v >= 1251) a.B("AprsBsEnWait");
+  if (v >= 1256) a.B("AnaAprsBusy");
+  if (v >= 1268) {
+    a.L("AprsExt1268A", 4);
+    a.B("AprsExt1268B");
+  }
+  if (v >= 1269) {
+    for (int i = 0; i < 8; ++i) a.L(idx("AprsExt1269A", i), 4);
+    for (int i = 0; i < 8; ++i) a.B(idx("AprsExt1269B", i));
+  }
+  if (v >= 1284) {
+    a.B("AprsExt1284");
+    for (int i = 0; i < 32; ++i) {
+      a.B(idx("AprsExt1284List", i) + ".Value");
+      a.F(idx("AprsExt1284List", i) + ".Text", 6);
+    }
+  }
+  if (v >= 1285) {
+    for (int i = 0; i < 32; ++i) a.B(idx("AprsExt1284List", i) + ".Value2");
+    a.F("AprsExt1285", 36);
+  }
+  if (v >= 1286) {
+    a.B("AprsExt1286A");
+    a.L("AprsExt1286B", 4);
+  }
+  if (v >= 1287 + later)
+    for (int i = 0; i < 9; ++i) a.B(idx("AprsExt1287", i));
+  if (v >= 1288 + later) a.B("AprsExt1288");
+  if (v >= 1290 + later) a.B("AprsExt1290");
+  if (v >= 1293 + later)
+    for (int i = 0; i < 8; ++i) a.D(idx("AprsExt1293", i), 4, 5);
+  if (r620 && v >= 1296) a.B("AprsExt1296");
+
+  // 29, 30: the further settings and the talker alias.
+  Out x = o.Sub("OptionEx.");
+  if (v >= 1241) {
+    x.B("AutoRepeaterB");
+    for (auto n : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"}) x.D(n, 4, 5);
+  }
+  const std::vector<std::pair<int, std::vector<std::string>>> bytesFrom = {
+      {1242, {"BookOwnId"}},
+      {1243, {"AprsDistanceDis"}},
+      {1245, {"StartChUse", "StartZone1", "StartZone2", "StartCurChan1", "StartCurChan2", "MenuLowPower"}},
+      {1247, {"BsModeCheck", "TimeBsCheck"}},
+      {1248, {"BsCheckTimes", "FixRomanStartOp"}},
+      {1249, {"TxDimWait"}},
+      {1251, {"DiviDisEn", "LastHeardChanSet"}},
+      {1255, {"ChanNameColour", "OutRepNote", "RxDimWait", "TimeRoamOn", "CurRoamZone"}},
+      {1256, {"RoamEffectChanDis", "FixTimeMute"}},
+      {1257, {"ComVersion"}},
+      {1258, {"OptExt1258"}},
+      {1259, {"OptExt1259"}},
+      {1260, {"OptExt1260"}},
+      {1262, {"OptExt1262"}},
+      {1263, {"OptExt1263"}},
+      {1264, {"OptExt1264"}},
+  };
+  for (const auto& [from, names] : bytesFrom)
+    if (v >= from)
+      for (const std::string& n : names) x.B(n);
+  if (v >= 1265)
+    for (int i = 0; i < 5; ++i) x.B(idx("OptExt1265", i));
+  if (v >= 1266)
+    for (int i = 0; i < 4; ++i) x.B(idx("OptExt1266", i));
+  if (v >= 1267)
+    for (int i = 0; i < 4; ++i) x.D(idx("OptExt1267", i), 4, 5);
+  if (v >= 1270)
+    for (int i = 0; i < 2; ++i) x.B(idx("OptExt1270", i));
+  if (v >= 1273)
+    for (int i = 0; i < 2; ++i) x.B(idx("OptExt1273", i));
+  if (v >= 1274) x.B("OptExt1274");
+  if (v >= 1276) x.B("bkpic");
+  if (v >= 1277)
+    for (int i = 0; i < 2; ++i) x.B(idx("OptExt1277", i));
+  if (!r620) {
+    if (v >= 1280) {
+      x.B("OptExt1280A");
+      x.B("OptExt1280B");
+    }
+  } else {
+    if (v >= 1279)
+      for (int i = 0; i < 3; ++i) x.B(idx("OptExt1279", i));
+    if (v >= 1281) x.B("OptExt1281");
+    if (v >= 1289)
+      for (int i = 0; i < 4; ++i) x.B(idx("OptExt1289", i));
+    if (v >= 1292) x.B("OptExt1292");
+  }
+  if (v >= 1254) {
+    for (auto n : {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm"}) x.B(n);
+    x.Z("ExTxTalkAliasName", 27);
+  }
+
+  // 31: the three further tables.
+  if (v >= 1261)
+    for (int i = 0; i < 255; ++i) {
+      Out e = o.Sub(idx("ExtList1261", i) + ".");
+      e.F("Text", v >= 1271 ? 64 : 32);
+      e.B("Value1");
+      e.B("Value2");
+    }
+  const int ext1291 = v >= 1294 + later ? 32 : v >= 1291 + later ? 16 : 0;
+  for (int i = 0; i < ext1291; ++i) {
+    Out e = o.Sub(idx("ExtList1291", i) + ".");
+    for (int k = 0; k < 10; ++k) e.B(idx("Bytes", k));
+    e.L("Value", 2);
+  }
+  if (!r620 && v >= 1280) {
+    Out g = o.Sub("ExtGroup1280.");
+    for (int k = 0; k < 3; ++k) g.B(idx("Bytes1", k));
+    g.L("Value1", 2);
+    g.L("Value2", 2);
+    for (int k = 0; k < 5; ++k) g.B(idx("Bytes2", k));
+    for (int i = 0; i < 100; ++i) {
+      Out e = g.Sub(idx("ExtList1280", i) + ".");
+      for (int k = 0; k < 4; ++k) e.B(idx("Bytes", k));
+      e.L("Value1", 2);
+      e.L("Value2", 2);
+      e.F("Text", 8);
+    }
+  }
+  return bytes;
+}
+
 enum class Model { PXTW5X, R620HB, PXTW5 };
 
 // The PXTW5X layout, and the R620HB and PX-TW5 layouts where they differ.
@@ -807,5 +1173,8 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
 std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) { return Block(in, Model::PXTW5X); }
 std::vector<uint8_t> R620hbBlock(const Pxtw5xInput& in) { return Block(in, Model::R620HB); }
 std::vector<uint8_t> PxTw5Block(const Pxtw5xInput& in) { return Block(in, Model::PXTW5); }
+
+std::vector<uint8_t> R150hbBlock(const Pxtw5xInput& in) { return FourthGroupBlock(in, false); }
+std::vector<uint8_t> R620hbiiBlock(const Pxtw5xInput& in) { return FourthGroupBlock(in, true); }
 
 }  // namespace SiblingFixture

@@ -92,6 +92,12 @@ std::vector<uint8_t> R620hbBlock(const Pxtw5xInput& in);
 // "Option.ResetEn" .. "Option.Ext1242" and "Closing.Int1" .. "Closing.List7".
 std::vector<uint8_t> PxTw5Block(const Pxtw5xInput& in);
 
+// Whole R150HB and R620HBII data blocks of any data version, from the same plain input (list
+// and field names as in the PXTW5X block where the streams agree; an array element is
+// "Name[i]", e.g. "Option.PF_Keys[3]", "ExtList1291[2].Bytes[9]").
+std::vector<uint8_t> R150hbBlock(const Pxtw5xInput& in);
+std::vector<uint8_t> R620hbiiBlock(const Pxtw5xInput& in);
+
 // The data header alone: model code (8 bytes), band code, model version (4 bytes).
 std::vector<uint8_t> DataHeader(const std::string& model, int band, const std::string& version);
 

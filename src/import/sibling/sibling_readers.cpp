@@ -86,13 +86,18 @@ void FailContactNumber(const char* what, long id) {
 }
 
 bool RunFieldStream(void (*stream)(StreamReader& r, int v)) {
+  return RunFieldStream([](StreamReader& r, int v, void* ctx) { (*static_cast<decltype(stream)*>(ctx))(r, v); },
+                        &stream);
+}
+
+bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx) {
   using namespace Mod_FileVersion;
   StreamReader r(FileData_Buf);
   bool ok = false;
   try {
     const int v = DataVersionOf(FileData_Ver);
     if (v < 0) throw StreamError("data version without a number");
-    stream(r, v);
+    stream(r, v, ctx);
     ok = r.AtEnd();
   } catch (const std::exception&) {
     // Any refusal of the data (a read past the block, an index outside its list, a two-byte

@@ -122,6 +122,8 @@ void ReadFriendMarks(StreamReader& r, std::span<C> list);
 // of the block. Otherwise "Get_FileData_Ver_Error" alone is shown and the result is False.
 // FileData_Pos is left at the position reached.
 bool RunFieldStream(void (*stream)(StreamReader& r, int v));
+// The same for a stream that reads into records its caller names through ctx.
+bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx);
 
 // ---- templates -----------------------------------------------------------------------------
 

@@ -1,0 +1,299 @@
+#pragma once
+// The records of an R150HB configuration file, as its field stream fills them: plain
+// fixed-size records kept process-wide for the tree builder. Fields keep the names of the tree
+// nodes that carry them; a field no node carries is named after the data version that brought
+// it (ChExt1273 came with V1273). Types follow the file's values: Byte uint8_t, Integer
+// int16_t, Long int32_t, Double double, texts FixedText.
+//
+// The R620HBII files hold the same records but for a few later fields. Those records are
+// split: the common part here, the later fields of each group in a record of their own, and
+// the group's record derives from both (CH : CHCommon, CHTail). The stream reads each part
+// through its own description, so no description spans the two.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "import/sibling/sibling_records.h"
+#include "import/sibling/sibling_sections.h"
+#include "platform/fixed_text.h"
+
+namespace Mod_R150HB_Data_File {
+
+using Sibling::SiblingContact;
+using Sibling::SiblingEmgCode;
+using Sibling::SiblingInfoCode;
+using Sibling::SiblingOneKey;
+
+// The records the sibling streams share (import/sibling/sibling_sections.h), by this group's
+// names.
+using Tone5Code = Sibling::SiblingTone5Code;
+using DtmfCode = Sibling::SiblingDtmfCode;
+using DTMFRec = Sibling::SiblingDtmf;
+using Tone2Inf = Sibling::SiblingTone2Inf;
+using Tone2Rec = Sibling::SiblingTone2;
+using AlertCommon = Sibling::SiblingAlert;
+using QCall = Sibling::SiblingQCall;
+using SContent = Sibling::SiblingSContent;
+using PC = Sibling::SiblingPerson;
+using Scan = Sibling::SiblingScan;
+using CB = Sibling::SiblingCB;
+using FM = Sibling::SiblingFM;
+using GCall = Sibling::SiblingGCall;
+using Tone2_Decode = Sibling::SiblingTone2Decode;
+using ToneTip = Sibling::SiblingToneTipStep;
+using OptToneTip = Sibling::SiblingToneTip;
+using Wander_CH = Sibling::SiblingWanderCh;
+using RomaZone = Sibling::SiblingRomaZone;
+
+struct Header {
+  FixedText<8> Model;
+  int16_t Band;            // the file's band code; the open adopts it with the data
+  FixedText<4> Version;
+};
+
+struct Tone5Rec {
+  uint8_t UncodeAck, UncodeToneSet, UncodeToneCount, UncodeToneLong;
+  FixedText<6> UncodeTones;    // the decode tones of the older files
+  FixedText<7> UncodeTones2;
+  uint8_t EncodeDelay, EndTM, LockOutTM, UncodeResetTime;
+  int16_t FirstDelay, Beep, ANI_InterChar, StopTimeCode, StopTime, DecodeTime, FirstDelayAfterStop;
+  std::array<SiblingInfoCode, Sibling::kInfoCodes> InfoCode;   // slots 1..16
+  Tone5Code InfoStart;
+  Tone5Code InfoEnd;
+  std::array<Tone5Code, 100> Info;                             // slots 1..100
+  std::array<int16_t, 16> DefineTS;
+  int16_t ToneExt1283, ToneExt1294;
+};
+
+struct OptionRec {
+  int16_t Beep, DSP, KeyLock, AutoPowerOff, TOT, Language, StartDspSet, Password, Step, SQL1, SQL2,
+      PowerSave, VOX, VOX_Delay, ScanType, MicLevel;
+  std::array<int16_t, 10> PF_Keys;
+  int16_t RMV1, RMV2, STE_Type, STE_Freq, GroupTalkHold, PersonTalkHold, PreWave, Preamble, Work_FMCH,
+      FM_VFO, Work_Zone1, Work_Zone2, FM_En, Record_En, FailAlarm, MonType, Lightness, AutoBKLightTime, Gps,
+      MsgRing, FreqDis, FmMon, MainState, SubMode, TBST, CallRing, TmZone, TalkTips, OverVoice, VoxHeadset;
+  FixedText<14> Start_Char;
+  FixedText<8> Password_Char;
+  int16_t Voice_Note, SqOnVoice, IdleWait, MissCallFilter, Boot_Sound, TalkOverPoint, MaxVol;
+  uint8_t DigiStunKillEn, RemoteMoniEn, GpsReplyEn, ContactOutSetEn;
+  FixedText<14> Start_Char2;
+  uint8_t PfLongTime, VolNoteEn, AutoRepeater, DigiMoni, AprsUpDate;
+  double AprsTxFreq;
+  uint8_t ManDownWait, AnaHoldTime, DateDisKind;
+  // Scan edges in MHz, kept to their 10 Hz digits.
+  std::array<double, 4> VfoScanFreq;
+  uint8_t UhfAutoRep, VhfAutoRep, CurTalkPathHold, PriZoneA, PriZoneB, EnSoundEffect, MsgOacsuSet, DigiMoniCc,
+      DigiMoniId, DigiMoniSlot, LastCallDis, EarMaxVol, GpsTextUsed, RecordDelay, CallModeDisKind;
+  uint8_t BlueToothOn, MicInBlueTooth, SpkInBlueTooth, WtRecordNote, MeasurePeriod;
+  uint8_t BhtMicGain, BhtSpkGain, ChanNumDisKind, MenuDisWorkContact, WanderPerod;
+  // Bit 0 ForcedLock, 1 CallSignRedDis, 2 DisUnitSet, 3 Knob_Lock, 4 Keyboard_Lock,
+  // 5 SideKey_Lock, 6 WorkCharDisColour, 7 WorkBackPic.
+  uint8_t OptBitSet1;
+  uint8_t WanderEffectWait;
+  // Bit 0 TxLastCallDis, 1 SmsFormat, 4..7 KeyVoiceSet.
+  uint8_t OptBitSet2;
+};
+
+struct OneKeyRec {
+  std::array<QCall, 4> Q_Call;
+  std::array<SContent, 32> S_Content;
+  std::array<SiblingOneKey, Sibling::kOneKeys> OneKeys;
+};
+
+struct CHCommon {
+  int16_t ID, Valid;
+  double RX_Fre;
+  int16_t Dup;
+  double Offset_Fre;
+  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
+      Enc_DCS, Define_CTCSS;
+  int32_t Call_ID;
+  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
+      TDMA, TRUNK, BS_Mode, EMG_Key, Alone, EMG_Kind;
+  FixedText<16> Name;
+  int16_t R2ToneDecGroup;
+  uint8_t link_measure, simplex, AprsUpKind, AprsUpDate, DigiAprsUpDate, DigiAprsUpNum;
+  int16_t Offset_Fre_Ex;
+  uint8_t CurRoamZone, Response, roam_forbid, NormalEmgCode, ChExt1273, mul_emg, random_emg, ChExt1278;
+  int32_t SpareLong;   // neither the stream nor the tree uses these two; the defaults set -1
+  int16_t SpareInt;
+};
+
+struct Zone {
+  int16_t ID, Valid, CHs;
+  std::array<int16_t, 250> CH_Index;   // -1 empty
+  int16_t CurWorkCH, CurWorkCH_Sub;
+  FixedText<16> ZoneName;
+  uint8_t ZoneExt1291;
+};
+
+struct PreSMS {
+  int16_t ID, Valid;
+  int16_t Slot;   // the entry's index; nothing else uses it
+  FixedText<200> Context;
+};
+
+struct AprsExtEntry {
+  int16_t Value;
+  FixedText<6> Text;
+  int16_t Value2;
+};
+
+struct APRSCommon {
+  int16_t AprsUpDate;
+  double AprsTxFreq;
+  int16_t AprsTxDelay, AprsTxCdt, AprsCtc, AprsDcs, AprsTxSpace, AprsFixTime, AprsBeep, FixPoinsion, LatiDegree,
+      LatiMinInt, LatiMinMark, LatiKind, LongtiDegree, LongtiMinInt, LongtiMinMark, LongtiKind;
+  FixedText<6> DestAdd;
+  int16_t DestId;
+  FixedText<6> SourceAdd;
+  int16_t SourceId;
+  FixedText<20> GateAdd;
+  FixedText<1> GpsTable, GpsIcon;
+  FixedText<60> AprsTxText;
+  uint8_t AprsTxPower, AprsPrewave, AprsUpKind, DigiAprsUpDate, DigiUpNum;
+  std::array<int16_t, 8> DigiUpChan;
+  int32_t DigiUpId;
+  uint8_t DigiUpAttr, AprsRoamSet;
+  std::array<uint8_t, 8> DigiAprsSlot;
+  uint8_t AprsBsEnWait, AnaAprsBusy;
+  int32_t AprsExt1268A;
+  uint8_t AprsExt1268B;
+  std::array<int32_t, 8> AprsExt1269A;
+  std::array<uint8_t, 8> AprsExt1269B;
+  uint8_t AprsExt1284;
+  std::array<AprsExtEntry, 32> AprsExt1284List;
+  FixedText<36> AprsExt1285;
+  int16_t AprsExt1286A;
+  int32_t AprsExt1286B;
+  std::array<uint8_t, 9> AprsExt1287;
+  uint8_t AprsExt1288, AprsExt1290;
+  std::array<double, 8> AprsExt1293;
+};
+
+struct OptionExCommon {
+  double AutoRepFreq0, AutoRepFreq1, AutoRepFreq2, AutoRepFreq3;
+  uint8_t AutoRepeaterB, BookOwnId, AprsDistanceDis, StartChUse, StartZone1, StartZone2, StartCurChan1,
+      StartCurChan2, MenuLowPower, BsModeCheck, TimeBsCheck, BsCheckTimes, FixRomanStartOp, TxDimWait, DiviDisEn,
+      LastHeardChanSet, ChanNameColour, OutRepNote, RxDimWait, TimeRoamOn, CurRoamZone, RoamEffectChanDis,
+      FixTimeMute, ComVersion, OptExt1258, OptExt1259, OptExt1260, OptExt1262, OptExt1263, OptExt1264;
+  std::array<uint8_t, 5> OptExt1265;
+  std::array<uint8_t, 4> OptExt1266;
+  std::array<double, 4> OptExt1267;
+  std::array<uint8_t, 2> OptExt1270, OptExt1273;
+  uint8_t OptExt1274, bkpic;
+  std::array<uint8_t, 2> OptExt1277;
+  uint8_t SctTxTalkAliasEn, SctTxTalkAliasKind;
+  FixedText<27> ExTxTalkAliasName;
+  uint8_t SctRxTalkAliasDis, SctTalkAliasForm;
+};
+
+struct ExtEntry1261 {
+  uint8_t Value1;
+  FixedText<32> Text;
+  uint8_t Value2;
+};
+
+struct ExtEntry1291 {
+  std::array<uint8_t, 10> Bytes;
+  int32_t Value;
+};
+
+struct ExtEntry1280 {
+  std::array<uint8_t, 4> Bytes;
+  int32_t Value1, Value2;
+  FixedText<8> Text;
+};
+
+struct ExtGroup1280Rec {
+  std::array<uint8_t, 3> Bytes1;
+  int32_t Value1, Value2;
+  std::array<uint8_t, 5> Bytes2;
+  std::array<ExtEntry1280, 100> ExtList1280;
+};
+
+inline constexpr std::size_t kChannels = 4002;
+inline constexpr std::size_t kRxContacts = 500000;
+
+// The whole file but the digital contact database, for a group G that names its own records
+// where the two groups differ: CH, Alert, ToneTips, APRS, OptionEx and ExtGroup.
+template <class G>
+struct DataFileOf {
+  Header Head;
+  int16_t ContactPackKind;   // 1: the contact list is packed; else listed
+  Tone5Rec Tone5;
+  DTMFRec DTMF;
+  Tone2Rec Tone2;
+  OptionRec Option;
+  typename G::Alert Alert;
+  OneKeyRec OneKey;
+  std::array<typename G::CH, kChannels> Channel;
+  std::array<PC, 250> Person;
+  std::array<Zone, 250> Zones;
+  std::array<Scan, 250> Scans;
+  std::array<CB, 128> CBs;
+  std::array<SiblingContact, Sibling::kContacts> Contacts;
+  std::array<PreSMS, 100> PreSMSs;
+  std::array<FM, 101> FMDadas;
+  std::array<GCall, 250> GCall_List;
+  std::array<SiblingEmgCode, Sibling::kEmgCodes> EMG_Codes;
+  std::array<double, Sibling::kAutoRepFreqs> AutoRepFreqs;
+  std::array<Tone2_Decode, 16> Tone2_Decodes;
+  typename G::ToneTips Opt_ToneTip;
+  FixedText<32> GpsExampleText;
+  typename G::APRS APRS;
+  std::array<Wander_CH, 250> Wander_CHs;
+  std::array<RomaZone, 64> RomaZones;
+  typename G::OptionEx OptionEx;
+  std::array<ExtEntry1261, 255> ExtList1261;
+  std::array<ExtEntry1291, 32> ExtList1291;
+  typename G::ExtGroup ExtGroup1280;
+};
+
+// ---- the R150HB group's own records ----------------------------------------------------------
+
+struct AlertTail {
+  uint8_t AlertExt1280A, AlertExt1280B;
+  int32_t AlertExt1280C, AlertExt1280D;
+};
+struct Alert : AlertCommon, AlertTail {};
+
+struct CHTail {
+  uint8_t ChExt1280A, ChExt1280B, ChExt1280C, ChExt1280D, ChExt1280E, ChExt1280F;
+};
+struct CH : CHCommon, CHTail {};
+
+struct OptionExTail {
+  uint8_t OptExt1280A, OptExt1280B;
+};
+struct OptionEx : OptionExCommon, OptionExTail {};
+
+struct R150HB {
+  using Alert = Mod_R150HB_Data_File::Alert;
+  using CH = Mod_R150HB_Data_File::CH;
+  using ToneTips = OptToneTip;
+  using APRS = APRSCommon;
+  using OptionEx = Mod_R150HB_Data_File::OptionEx;
+  using ExtGroup = ExtGroup1280Rec;
+};
+
+using R150HBData = DataFileOf<R150HB>;
+
+// The group's records (zero at start-up) and its digital contact database, which the file
+// open creates afresh before every load.
+R150HBData& Data();
+std::vector<SiblingContact>& RX_Contacts();
+void AllocateRxContacts(std::size_t entries = kRxContacts);
+// Puts the records (not the database) back in their start-up state.
+void ResetData();
+
+}  // namespace Mod_R150HB_Data_File
+
+namespace Mod_R150HB_Load_File_Fun {
+
+// The band range text of a band code: sixteen fixed texts; any other code the empty text.
+// The R620HBII files use the same texts.
+std::string Get_Band_Text(int16_t band);
+
+}  // namespace Mod_R150HB_Load_File_Fun

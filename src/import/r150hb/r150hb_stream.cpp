@@ -1,0 +1,457 @@
+#include "import/r150hb/r150hb_stream.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "file/stream_sections.h"
+#include "import/sibling/sibling_readers.h"
+#include "import/sibling/sibling_sections.h"
+#include "model/conversions.h"
+#include "model/model_identity.h"
+#include "model/stored_form.h"
+
+namespace Mod_R150HB_Load_File {
+
+using Mod_R150HB_Data_File::AprsExtEntry;
+using Mod_R150HB_Data_File::ExtEntry1280;
+using Mod_R150HB_Data_File::AlertTail;
+using Mod_R150HB_Data_File::CHTail;
+using Mod_R150HB_Data_File::OptionExTail;
+using Mod_R150HB_Data_File::Alert;
+using Mod_R150HB_Data_File::OptionEx;
+using Mod_R150HB_Data_File::R150HBData;
+
+namespace {
+
+using Mod_FileVersion::Sections::Members;
+using Mod_FileVersionFun::ReadFields;
+using Sibling::ListSpec;
+using Sibling::ReadList;
+using StoredForm::D;
+using StoredForm::Describe;
+using StoredForm::Each;
+using StoredForm::F;
+using StoredForm::Field;
+using StoredForm::kB;
+using StoredForm::kI2;
+using StoredForm::N;
+using StoredForm::Stream;
+using StoredForm::T;
+
+// FLD(Record, member, form[, from[, absent]]); B(Record, member[, from[, absent]]) a byte.
+// `from` is the first data version that holds the field.
+#define FLD HV_STREAM
+#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
+
+// ---- header, signalling and the first settings ---------------------------------------------
+
+const Field kHeader[] = {FLD(Header, Model, F(8)), FLD(Header, Band, kI2), FLD(Header, Version, F(4))};
+
+struct PackKind {
+  int16_t ContactPackKind;
+};
+const Field kPackKind[] = {B(PackKind, ContactPackKind, 1253, 1)};
+
+const Field kTone5Lead[] = {B(Tone5Rec, UncodeAck), B(Tone5Rec, UncodeToneSet), B(Tone5Rec, UncodeToneCount),
+                            B(Tone5Rec, UncodeToneLong)};
+const Field kTone5Tones[] = {FLD(Tone5Rec, UncodeTones2, T(7))};
+const Field kTone5OldTones[] = {FLD(Tone5Rec, UncodeTones, T(6))};
+const Field kTone5Times[] = {
+    B(Tone5Rec, EncodeDelay), B(Tone5Rec, EndTM),         B(Tone5Rec, LockOutTM),     B(Tone5Rec, UncodeResetTime),
+    B(Tone5Rec, FirstDelay),  B(Tone5Rec, Beep),          B(Tone5Rec, ANI_InterChar), B(Tone5Rec, StopTimeCode),
+    B(Tone5Rec, StopTime),    B(Tone5Rec, DecodeTime),    B(Tone5Rec, FirstDelayAfterStop),
+};
+// The group's own version goes into the second field (StreamGates::toneExt1294).
+const Field kTone5Ext[] = {B(Tone5Rec, ToneExt1283, 1283), B(Tone5Rec, ToneExt1294, 1294)};
+
+const Field kOption[] = {
+    B(OptionRec, Beep), B(OptionRec, DSP), B(OptionRec, KeyLock), B(OptionRec, AutoPowerOff), B(OptionRec, TOT),
+    B(OptionRec, Language), B(OptionRec, StartDspSet), B(OptionRec, Password), B(OptionRec, Step),
+    B(OptionRec, SQL1), B(OptionRec, SQL2), B(OptionRec, PowerSave), B(OptionRec, VOX), B(OptionRec, VOX_Delay),
+    B(OptionRec, ScanType), B(OptionRec, MicLevel),
+    B(OptionRec, PF_Keys),
+    B(OptionRec, RMV1), B(OptionRec, RMV2), B(OptionRec, STE_Type), B(OptionRec, STE_Freq),
+    B(OptionRec, GroupTalkHold), B(OptionRec, PersonTalkHold), B(OptionRec, PreWave), B(OptionRec, Preamble),
+    B(OptionRec, Work_FMCH), B(OptionRec, FM_VFO), B(OptionRec, Work_Zone1), B(OptionRec, Work_Zone2),
+    B(OptionRec, FM_En), B(OptionRec, Record_En), B(OptionRec, FailAlarm), B(OptionRec, MonType),
+    B(OptionRec, Lightness), B(OptionRec, AutoBKLightTime), B(OptionRec, Gps), B(OptionRec, MsgRing),
+    B(OptionRec, FreqDis), B(OptionRec, FmMon), B(OptionRec, MainState), B(OptionRec, SubMode), B(OptionRec, TBST),
+    B(OptionRec, CallRing), B(OptionRec, TmZone), B(OptionRec, TalkTips), B(OptionRec, OverVoice),
+    B(OptionRec, VoxHeadset),
+    FLD(OptionRec, Start_Char, T(14)), FLD(OptionRec, Password_Char, T(8)),
+    B(OptionRec, Voice_Note), B(OptionRec, SqOnVoice), B(OptionRec, IdleWait), B(OptionRec, MissCallFilter),
+    B(OptionRec, Boot_Sound), B(OptionRec, TalkOverPoint), B(OptionRec, MaxVol),
+    B(OptionRec, DigiStunKillEn), B(OptionRec, RemoteMoniEn), B(OptionRec, GpsReplyEn), B(OptionRec, ContactOutSetEn),
+    FLD(OptionRec, Start_Char2, T(14)),
+    B(OptionRec, PfLongTime), B(OptionRec, VolNoteEn), B(OptionRec, AutoRepeater), B(OptionRec, DigiMoni),
+    B(OptionRec, ManDownWait), B(OptionRec, AnaHoldTime), B(OptionRec, DateDisKind),
+    // Kept as read: the scan edges keep their 10 Hz digits.
+    FLD(OptionRec, VfoScanFreq, D(4, 5)),
+    B(OptionRec, UhfAutoRep), B(OptionRec, VhfAutoRep), B(OptionRec, CurTalkPathHold), B(OptionRec, PriZoneA),
+    B(OptionRec, PriZoneB), B(OptionRec, EnSoundEffect), B(OptionRec, MsgOacsuSet), B(OptionRec, DigiMoniCc),
+    B(OptionRec, DigiMoniId), B(OptionRec, DigiMoniSlot), B(OptionRec, LastCallDis), B(OptionRec, EarMaxVol),
+    B(OptionRec, GpsTextUsed), B(OptionRec, RecordDelay), B(OptionRec, CallModeDisKind),
+    B(OptionRec, BlueToothOn, 1232), B(OptionRec, MicInBlueTooth, 1232), B(OptionRec, SpkInBlueTooth, 1232),
+    B(OptionRec, WtRecordNote, 1232),
+    B(OptionRec, MeasurePeriod, 1235, 5),
+    B(OptionRec, BhtMicGain, 1236), B(OptionRec, BhtSpkGain, 1236), B(OptionRec, ChanNumDisKind, 1236),
+    B(OptionRec, MenuDisWorkContact, 1236), B(OptionRec, WanderPerod, 1236),
+    B(OptionRec, OptBitSet1, 1237), B(OptionRec, WanderEffectWait, 1237),
+    B(OptionRec, OptBitSet2, 1238),
+};
+
+// ---- lists -----------------------------------------------------------------------------------
+
+const Field kChannel[] = {
+    FLD(CHCommon, RX_Fre, D(4, 5)), B(CHCommon, Dup), FLD(CHCommon, Offset_Fre, D(4, 5)),
+    B(CHCommon, Type), B(CHCommon, Power), B(CHCommon, WN), B(CHCommon, Invert), B(CHCommon, OVIE),
+    B(CHCommon, OacsuSet), B(CHCommon, TalkAround), B(CHCommon, Dec_Type), B(CHCommon, Dec_CTCSS),
+    FLD(CHCommon, Dec_DCS, kI2), B(CHCommon, Enc_Type), B(CHCommon, Enc_CTCSS), FLD(CHCommon, Enc_DCS, kI2),
+    FLD(CHCommon, Define_CTCSS, kI2), FLD(CHCommon, Call_ID, N(2)),
+    B(CHCommon, Own_ID), B(CHCommon, Ptt_ID), B(CHCommon, RepLock), B(CHCommon, SQLCON), B(CHCommon, ScanList),
+    B(CHCommon, GroupID), B(CHCommon, RPGA), B(CHCommon, RPGRCODE_2T), B(CHCommon, RPGRCODE_5T),
+    B(CHCommon, DTMFCode), B(CHCommon, CC), B(CHCommon, Slot), B(CHCommon, TDMA), B(CHCommon, TRUNK),
+    B(CHCommon, BS_Mode), B(CHCommon, EMG_Key), B(CHCommon, Alone), B(CHCommon, EMG_Kind),
+    FLD(CHCommon, Name, T(16)), B(CHCommon, R2ToneDecGroup),
+    B(CHCommon, link_measure, 1237), B(CHCommon, simplex, 1238),
+    B(CHCommon, AprsUpDate, 1242), B(CHCommon, DigiAprsUpDate, 1242), B(CHCommon, AprsUpKind, 1242),
+    B(CHCommon, DigiAprsUpNum, 1242),
+    FLD(CHCommon, Offset_Fre_Ex, kI2, 1245),
+    B(CHCommon, CurRoamZone, 1250), B(CHCommon, Response, 1252), B(CHCommon, roam_forbid, 1258),
+    B(CHCommon, NormalEmgCode, 1272), B(CHCommon, ChExt1273, 1273), B(CHCommon, mul_emg, 1275),
+    B(CHCommon, random_emg, 1275), B(CHCommon, ChExt1278, 1278),
+};
+
+const Field kPersonCode[] = {FLD(PC, Code, N(3))};
+const Field kPersonName[] = {FLD(PC, Name, T(26))};
+const Field kPersonOldName[] = {FLD(PC, Name, T(16))};
+
+const Field kZoneMember[] = {FLD(Zone, CH_Index, kI2)};
+const Members kZoneMembers{offsetof(Zone, CHs), kZoneMember, "Zone members", "more members than a zone holds"};
+const Field kZoneTail[] = {FLD(Zone, CurWorkCH, kI2), FLD(Zone, CurWorkCH_Sub, kI2), FLD(Zone, ZoneName, T(16))};
+// The group's own version goes into it (StreamGates::zoneExt1291).
+const Field kZoneExt[] = {B(Zone, ZoneExt1291, 1291)};
+
+const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
+const Field kGpsExampleText[] = {Stream(Describe<FixedText<32>>::Make("GpsExampleText", 0), T(32))};
+
+const Field kAprsFirst[] = {
+    B(APRSCommon, AprsUpDate),    FLD(APRSCommon, AprsTxFreq, D(4, 5)), B(APRSCommon, AprsTxDelay),
+    B(APRSCommon, AprsTxCdt),     B(APRSCommon, AprsCtc),               FLD(APRSCommon, AprsDcs, kI2),
+    B(APRSCommon, AprsTxSpace),   B(APRSCommon, AprsFixTime),           B(APRSCommon, AprsBeep),
+    B(APRSCommon, FixPoinsion),   B(APRSCommon, LatiDegree),            B(APRSCommon, LatiMinInt),
+    B(APRSCommon, LatiMinMark),   B(APRSCommon, LatiKind),              B(APRSCommon, LongtiDegree),
+    B(APRSCommon, LongtiMinInt),  B(APRSCommon, LongtiMinMark),         B(APRSCommon, LongtiKind),
+    FLD(APRSCommon, DestAdd, T(6)), B(APRSCommon, DestId),              FLD(APRSCommon, SourceAdd, T(6)),
+    B(APRSCommon, SourceId),      FLD(APRSCommon, GateAdd, T(20)),      FLD(APRSCommon, GpsTable, F(1)),
+    FLD(APRSCommon, GpsIcon, F(1)), FLD(APRSCommon, AprsTxText, T(60)),
+};
+
+const Field kAprsRadio[] = {B(APRSCommon, AprsTxPower, 1233), B(APRSCommon, AprsPrewave, 1233)};
+const Field kWander[] = {
+    FLD(Wander_CH, RX_Freq, D(4, 5)), FLD(Wander_CH, TX_Freq, D(4, 5)),
+    B(Wander_CH, CC, 1234, 16),       B(Wander_CH, Slot, 1234, 2),
+    FLD(Wander_CH, WCName, T(16), 1236),
+};
+
+const Field kAprsDigital[] = {
+    B(APRSCommon, AprsUpKind, 1240),        B(APRSCommon, DigiAprsUpDate, 1240),
+    B(APRSCommon, DigiUpNum, 1240, 1),      B(APRSCommon, DigiUpAttr, 1240),
+    FLD(APRSCommon, DigiUpId, N(3), 1240, 1), FLD(APRSCommon, DigiUpChan, kI2, 1240),
+    B(APRSCommon, AprsRoamSet, 1244),
+};
+// All eight slots from V1246; V1245 holds slot 0 alone (ordinary code).
+const Field kAprsSlots[] = {B(APRSCommon, DigiAprsSlot, 1246)};
+const Field kAprsMiddle[] = {
+    B(APRSCommon, AprsBsEnWait, 1251),         B(APRSCommon, AnaAprsBusy, 1256),
+    FLD(APRSCommon, AprsExt1268A, N(4), 1268), B(APRSCommon, AprsExt1268B, 1268),
+    FLD(APRSCommon, AprsExt1269A, N(4), 1269), B(APRSCommon, AprsExt1269B, 1269),
+    B(APRSCommon, AprsExt1284, 1284),
+};
+// Each of the 32 entries in turn: its value and its text.
+const Field kAprsExtEntry[] = {B(AprsExtEntry, Value, 1284), FLD(AprsExtEntry, Text, F(6), 1284)};
+const Field kAprsExt1285[] = {
+    // The second value of each of the 32 entries, one after the other.
+    Each(Stream(Describe<int16_t>::Make("AprsExt1284List.Value2",
+                                        offsetof(APRSCommon, AprsExt1284List) + offsetof(AprsExtEntry, Value2)),
+                kB, 1285),
+         32, sizeof(AprsExtEntry)),
+    FLD(APRSCommon, AprsExt1285, F(36), 1285),
+    B(APRSCommon, AprsExt1286A, 1286), FLD(APRSCommon, AprsExt1286B, N(4), 1286),
+};
+// Versions from the group (StreamGates::aprsExt1287 ..).
+const Field kAprsLate[] = {B(APRSCommon, AprsExt1287, 1287), B(APRSCommon, AprsExt1288, 1288),
+                           B(APRSCommon, AprsExt1290, 1290), FLD(APRSCommon, AprsExt1293, D(4, 5), 1293)};
+
+const Field kOptionEx[] = {
+    B(OptionExCommon, AutoRepeaterB, 1241),
+    FLD(OptionExCommon, AutoRepFreq0, D(4, 5), 1241), FLD(OptionExCommon, AutoRepFreq1, D(4, 5), 1241),
+    FLD(OptionExCommon, AutoRepFreq2, D(4, 5), 1241), FLD(OptionExCommon, AutoRepFreq3, D(4, 5), 1241),
+    B(OptionExCommon, BookOwnId, 1242), B(OptionExCommon, AprsDistanceDis, 1243),
+    B(OptionExCommon, StartChUse, 1245), B(OptionExCommon, StartZone1, 1245), B(OptionExCommon, StartZone2, 1245),
+    B(OptionExCommon, StartCurChan1, 1245, 250), B(OptionExCommon, StartCurChan2, 1245, 250),
+    B(OptionExCommon, MenuLowPower, 1245),
+    B(OptionExCommon, BsModeCheck, 1247), B(OptionExCommon, TimeBsCheck, 1247),
+    B(OptionExCommon, BsCheckTimes, 1248), B(OptionExCommon, FixRomanStartOp, 1248),
+    B(OptionExCommon, TxDimWait, 1249),
+    B(OptionExCommon, DiviDisEn, 1251), B(OptionExCommon, LastHeardChanSet, 1251),
+    B(OptionExCommon, ChanNameColour, 1255), B(OptionExCommon, OutRepNote, 1255), B(OptionExCommon, RxDimWait, 1255),
+    B(OptionExCommon, TimeRoamOn, 1255), B(OptionExCommon, CurRoamZone, 1255),
+    B(OptionExCommon, RoamEffectChanDis, 1256), B(OptionExCommon, FixTimeMute, 1256),
+    B(OptionExCommon, ComVersion, 1257), B(OptionExCommon, OptExt1258, 1258), B(OptionExCommon, OptExt1259, 1259),
+    B(OptionExCommon, OptExt1260, 1260), B(OptionExCommon, OptExt1262, 1262), B(OptionExCommon, OptExt1263, 1263),
+    B(OptionExCommon, OptExt1264, 1264), B(OptionExCommon, OptExt1265, 1265), B(OptionExCommon, OptExt1266, 1266),
+    FLD(OptionExCommon, OptExt1267, D(4, 5), 1267), B(OptionExCommon, OptExt1270, 1270),
+    B(OptionExCommon, OptExt1273, 1273), B(OptionExCommon, OptExt1274, 1274), B(OptionExCommon, bkpic, 1276),
+    B(OptionExCommon, OptExt1277, 1277),
+};
+
+const Field kTalkAlias[] = {
+    B(OptionExCommon, SctTxTalkAliasEn, 1254),  B(OptionExCommon, SctTxTalkAliasKind, 1254),
+    B(OptionExCommon, SctRxTalkAliasDis, 1254), B(OptionExCommon, SctTalkAliasForm, 1254),
+    FLD(OptionExCommon, ExTxTalkAliasName, T(27), 1254),
+};
+
+const Field kExt1261Short[] = {FLD(ExtEntry1261, Text, F(32)), B(ExtEntry1261, Value1), B(ExtEntry1261, Value2)};
+const Field kExt1261Long[] = {FLD(ExtEntry1261, Text, F(64)), B(ExtEntry1261, Value1), B(ExtEntry1261, Value2)};
+const Field kExt1291[] = {B(ExtEntry1291, Bytes), FLD(ExtEntry1291, Value, N(2))};
+
+const Field kExtGroup1280[] = {B(ExtGroup1280Rec, Bytes1, 1280), FLD(ExtGroup1280Rec, Value1, N(2), 1280),
+                               FLD(ExtGroup1280Rec, Value2, N(2), 1280), B(ExtGroup1280Rec, Bytes2, 1280)};
+const Field kExtEntry1280[] = {B(ExtEntry1280, Bytes, 1280), FLD(ExtEntry1280, Value1, N(2), 1280),
+                               FLD(ExtEntry1280, Value2, N(2), 1280), FLD(ExtEntry1280, Text, F(8), 1280)};
+
+#undef B
+#undef FLD
+
+// A table with the first versions that the group gives its fields.
+template <std::size_t N>
+std::array<Field, N> From(const Field (&t)[N], const std::array<int, N>& since) {
+  std::array<Field, N> out;
+  for (std::size_t i = 0; i < N; ++i) {
+    out[i] = t[i];
+    out[i].since = static_cast<uint16_t>(since[i]);
+  }
+  return out;
+}
+
+// ---- the list sections -----------------------------------------------------------------------
+
+template <class R>
+void Number(R& e, std::size_t slot) {
+  e.ID = static_cast<int16_t>(slot + 1);
+  e.Valid = 0;
+}
+
+const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPersonCode,
+                               [](StreamReader& r, PC& e, int v) {
+                                 ReadFields(r, v >= 1255 ? std::span<const Field>(kPersonName)
+                                                         : std::span<const Field>(kPersonOldName),
+                                            &e, v);
+                               }};
+
+const ListSpec<Zone> kZoneList{{"Zones", 1, false, 0, 0},
+                               [](Zone& e, std::size_t slot) {
+                                 Number(e, slot);
+                                 e.CHs = 0;
+                                 e.CH_Index.fill(-1);
+                                 e.CurWorkCH = 0;
+                                 e.CurWorkCH_Sub = 1;
+                                 e.ZoneName.ClearBlank();
+                               },
+                               true, {}, nullptr, &kZoneMembers, kZoneTail};
+
+const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0},
+                                   [](PreSMS& e, std::size_t slot) {
+                                     Number(e, slot);
+                                     e.Slot = static_cast<int16_t>(slot);
+                                   },
+                                   true, kPreSms};
+
+const ListSpec<Wander_CH> kWanderList{{"Roaming channels", 2, true, 0, 0}, nullptr, true, kWander};
+
+}  // namespace
+
+// ---- the sections ------------------------------------------------------------------------------
+
+void ReadHeader(StreamReader& r, int v, Header& head, int16_t& packKind) {
+  ReadFields(r, kHeader, &head, v);
+  // The band code stays in the header: the open adopts it together with the data.
+  PackKind k{};
+  ReadFields(r, kPackKind, &k, v);
+  packKind = k.ContactPackKind;
+}
+
+void Read5Tone(StreamReader& r, int v, Tone5Rec& t, const StreamGates& g) {
+  ReadFields(r, kTone5Lead, &t, v);
+  if (v >= 1239) {
+    ReadFields(r, kTone5Tones, &t, v);
+  } else {
+    // The older files hold the decode tones in six bytes; the newer field takes them over.
+    ReadFields(r, kTone5OldTones, &t, v);
+    std::u16string text(ModShowFreFun::RTrimNulView(t.UncodeTones.raw()));
+    text.push_back(u'\0');
+    t.UncodeTones2.Set(text);
+  }
+  ReadFields(r, kTone5Times, &t, v);
+  Sibling::Read5ToneCodes(r, v, t.InfoCode, t.InfoStart, t.InfoEnd, t.Info);
+  ReadFields(r, From(kTone5Ext, {1283, g.toneExt1294}), &t, v);
+}
+
+void ReadOption(StreamReader& r, int v, OptionRec& o) { ReadFields(r, kOption, &o, v); }
+
+void ReadOneKey(StreamReader& r, int v, OneKeyRec& k) { Sibling::ReadOneKey(r, v, k.Q_Call, k.S_Content, k.OneKeys); }
+
+std::span<const Field> ChannelFields() { return kChannel; }
+
+void ResetChannel(CHCommon& c, std::size_t slot) {
+  Number(c, slot);
+  c.SpareLong = -1;
+  c.SpareInt = -1;
+}
+
+void ChannelRead(CHCommon& c) {
+  if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
+}
+
+void ReadPersons(StreamReader& r, int v, std::span<PC> list) { ReadList(r, list, kPersonList, v); }
+
+void ReadZones(StreamReader& r, int v, std::span<Zone> list, const StreamGates& g) {
+  ReadList(r, list, kZoneList, v);
+  // One byte more for each zone in use, after all of them.
+  const auto ext = From(kZoneExt, {g.zoneExt1291});
+  for (Zone& z : list)
+    if (z.Valid == 1) ReadFields(r, ext, &z, v);
+}
+
+void ReadContacts(StreamReader& r, int v, std::span<SiblingContact> list, int16_t packKind) {
+  Sibling::ResetContacts(list);
+  if (packKind == 1) Sibling::ReadPackedBlock(r, list, "Contacts");
+  else Sibling::ReadListedContacts(r, v, list);
+}
+
+void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx, const StreamGates& g) {
+  Sibling::ResetContacts(rx);
+  Sibling::ReadPackedBlock(r, rx, "Digital contact database", v >= g.rxSizeWide ? 4 : 3);
+  if (v >= 1236) {
+    Sibling::ReadFriendMarks(r, rx);
+  } else {
+    for (SiblingContact& c : rx) c.MyFriend = 0;
+  }
+}
+
+void ReadPreSMSs(StreamReader& r, int v, std::span<PreSMS> list) { ReadList(r, list, kPreSmsList, v); }
+void ReadGpsExampleText(StreamReader& r, int v, FixedText<32>& text) { ReadFields(r, kGpsExampleText, &text, v); }
+
+void ReadAprsFirst(StreamReader& r, int v, APRSCommon& a) { ReadFields(r, kAprsFirst, &a, v); }
+
+void ReadWanderChannels(StreamReader& r, int v, APRSCommon& a, std::span<Wander_CH> list) {
+  for (Wander_CH& w : list) w.Valid = 0;
+  ReadFields(r, kAprsRadio, &a, v);
+  if (v >= 1233) ReadList(r, list, kWanderList, v);
+}
+
+void ReadRomaZones(StreamReader& r, int v, std::span<RomaZone> list) {
+  // Every file starts from free zones without members; the zones are in the files from V1248.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    RomaZone& z = list[i];
+    Number(z, i);
+    z.RomaCH_Count = 0;
+    z.RomaCH_Index.fill(-1);
+  }
+  if (v >= 1248) Sibling::ReadRomaZones(r, v, list);
+}
+
+void ReadAprsLater(StreamReader& r, int v, APRSCommon& a, const StreamGates& g) {
+  ReadFields(r, kAprsDigital, &a, v);
+  ReadFields(r, kAprsSlots, &a, v);
+  if (v == 1245) a.DigiAprsSlot[0] = r.File_Get_Byte();   // the one slot byte of that version
+  ReadFields(r, kAprsMiddle, &a, v);
+  for (AprsExtEntry& e : a.AprsExt1284List) ReadFields(r, kAprsExtEntry, &e, v);
+  ReadFields(r, kAprsExt1285, &a, v);
+  ReadFields(r, From(kAprsLate, {g.aprsExt1287, g.aprsExt1288, g.aprsExt1290, g.aprsExt1293}), &a, v);
+}
+
+void ReadOptionEx(StreamReader& r, int v, OptionExCommon& o) {
+  ReadFields(r, kOptionEx, &o, v);
+  if (v < 1241) {
+    // Files before the offsets were stored take this program's receive limits: VHF, then UHF.
+    o.AutoRepFreq0 = ModMain::RxFreLow[1];
+    o.AutoRepFreq1 = ModMain::RxFreHigh[1];
+    o.AutoRepFreq2 = ModMain::RxFreLow[0];
+    o.AutoRepFreq3 = ModMain::RxFreHigh[0];
+  }
+}
+
+void ReadTalkAlias(StreamReader& r, int v, OptionExCommon& o) { ReadFields(r, kTalkAlias, &o, v); }
+
+void ReadExtList1261(StreamReader& r, int v, std::span<ExtEntry1261> list) {
+  const std::span<const Field> entry = v >= 1271 ? std::span<const Field>(kExt1261Long)
+                                                 : std::span<const Field>(kExt1261Short);
+  for (ExtEntry1261& e : list) {
+    if (v >= 1261) {
+      ReadFields(r, entry, &e, v);
+    } else {
+      e.Text.ClearBlank();
+      e.Value1 = e.Value2 = 0;
+    }
+  }
+}
+
+void ReadExtList1291(StreamReader& r, int v, std::span<ExtEntry1291> list, const StreamGates& g) {
+  if (v < g.ext1291Half) {
+    for (ExtEntry1291& e : list) {
+      // The first byte keeps what it holds.
+      e.Bytes[1] = 255;
+      std::fill(e.Bytes.begin() + 2, e.Bytes.end(), uint8_t{0});
+      e.Value = 0;
+    }
+    return;
+  }
+  // Files between the two versions fill the first half; the rest keep what they hold.
+  const std::size_t n = v >= g.ext1291Full ? list.size() : list.size() / 2;
+  for (std::size_t i = 0; i < n; ++i) ReadFields(r, kExt1291, &list[i], v);
+}
+
+void ReadExtGroup1280(StreamReader& r, int v, ExtGroup1280Rec& e) {
+  ReadFields(r, kExtGroup1280, &e, v);
+  for (ExtEntry1280& x : e.ExtList1280) ReadFields(r, kExtEntry1280, &x, v);
+}
+
+// ---- the R150HB group ------------------------------------------------------------------------
+
+namespace {
+
+#define B(R, m, ...) HV_STREAM(R, m, StoredForm::kB __VA_OPT__(, ) __VA_ARGS__)
+const Field kAlertTail[] = {B(AlertTail, AlertExt1280B, 1280), HV_STREAM(AlertTail, AlertExt1280C, N(2), 1280),
+                            HV_STREAM(AlertTail, AlertExt1280D, N(2), 1280), B(AlertTail, AlertExt1280A, 1280)};
+const Field kChannelTail[] = {B(CHTail, ChExt1280C, 1280), B(CHTail, ChExt1280D, 1280), B(CHTail, ChExt1280E, 1280),
+                              B(CHTail, ChExt1280F, 1280), B(CHTail, ChExt1280A, 1280), B(CHTail, ChExt1280B, 1280)};
+const Field kOptionExTail[] = {B(OptionExTail, OptExt1280A, 1280), B(OptionExTail, OptExt1280B, 1280)};
+#undef B
+
+struct R150HBStream {
+  using Data = R150HBData;
+  using CHTail = Mod_R150HB_Data_File::CHTail;
+  static constexpr StreamGates kGates{.toneExt1294 = 1294, .zoneExt1291 = 1291, .rxSizeWide = 1279,
+                                      .aprsExt1287 = 1287, .aprsExt1288 = 1288, .aprsExt1290 = 1290,
+                                      .aprsExt1293 = 1293, .ext1291Half = 1291, .ext1291Full = 1294};
+  static std::span<const Field> ChannelTail() { return kChannelTail; }
+  static void ReadAlertTail(StreamReader& r, int v, Alert& a) {
+    ReadFields(r, kAlertTail, static_cast<AlertTail*>(&a), v);
+  }
+  static void ReadToneTipsTail(StreamReader&, int, OptToneTip&) {}
+  static void ReadAprsTail(StreamReader&, int, APRSCommon&) {}
+  static void ReadOptionExTail(StreamReader& r, int v, OptionEx& o) {
+    ReadFields(r, kOptionExTail, static_cast<OptionExTail*>(&o), v);
+  }
+  static void ReadExtGroup(StreamReader& r, int v, ExtGroup1280Rec& e) { ReadExtGroup1280(r, v, e); }
+};
+
+}  // namespace
+
+bool Get_FileData_Ver() {
+  return ParseInto<R150HBStream>(Mod_R150HB_Data_File::Data(), Mod_R150HB_Data_File::RX_Contacts());
+}
+
+}  // namespace Mod_R150HB_Load_File

@@ -1,0 +1,76 @@
+#pragma once
+// Parsing fixture blocks through the R150HB and R620HBII readers, as the load does: the block
+// in FileData_Buf, the version in FileData_Ver, a (small) database sized first.
+#include <string>
+#include <vector>
+
+#include "file/data_image.h"
+#include "import/r150hb/r150hb_records.h"
+#include "import/r150hb/r150hb_stream.h"
+#include "import/r620hbii/r620hbii_records.h"
+#include "import/r620hbii/r620hbii_stream.h"
+#include "platform/utf.h"
+#include "support/scripted_ui.h"
+#include "support/sibling_fixture.h"
+
+namespace FourthGroupTest {
+
+using SiblingFixture::Pxtw5xInput;
+
+struct Parsed {
+  bool ok = false;
+  std::vector<std::string> messages;
+  int32_t pos = 0;
+};
+
+// The two groups side by side, so one test can run over both.
+struct R150 {
+  using Data = Mod_R150HB_Data_File::R150HBData;
+  static constexpr int kFirst = 1231, kLast = 1280;
+  static std::vector<uint8_t> Block(const Pxtw5xInput& in) { return SiblingFixture::R150hbBlock(in); }
+  static bool Parse() { return Mod_R150HB_Load_File::Get_FileData_Ver(); }
+  static void Allocate(std::size_t n) { Mod_R150HB_Data_File::AllocateRxContacts(n); }
+  static const Data& D() { return Mod_R150HB_Data_File::Data(); }
+  static std::vector<Sibling::SiblingContact>& Rx() { return Mod_R150HB_Data_File::RX_Contacts(); }
+};
+struct R620 {
+  using Data = Mod_R620HBII_Data_File::R620HBIIData;
+  static constexpr int kFirst = 1231, kLast = 1297;
+  static std::vector<uint8_t> Block(const Pxtw5xInput& in) { return SiblingFixture::R620hbiiBlock(in); }
+  static bool Parse() { return Mod_R620HBII_Load_File::Get_FileData_Ver(); }
+  static void Allocate(std::size_t n) { Mod_R620HBII_Data_File::AllocateRxContacts(n); }
+  static const Data& D() { return Mod_R620HBII_Data_File::Data(); }
+  static std::vector<Sibling::SiblingContact>& Rx() { return Mod_R620HBII_Data_File::RX_Contacts(); }
+};
+
+template <class G>
+Parsed ParseBlock(const std::vector<uint8_t>& block, int version, std::size_t rxSlots = 1000) {
+  UI::ScriptedUI ui;
+  Mod_FileVersion::FileData_Buf = block;
+  Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
+  G::Allocate(rxSlots);
+  Parsed p;
+  p.ok = G::Parse();
+  p.messages = ui.Texts();
+  p.pos = Mod_FileVersion::FileData_Pos;
+  return p;
+}
+
+template <class G>
+Parsed Parse(const Pxtw5xInput& in, std::size_t rxSlots = 1000) {
+  return ParseBlock<G>(G::Block(in), in.version, rxSlots);
+}
+
+// A fixed text field as the tree builder will see it: cleaned of its zero end and blanks.
+template <std::size_t N>
+std::string Clean(const FixedText<N>& t) {
+  std::u16string s(t.raw());
+  const auto z = s.find(u'\0');
+  if (z != std::u16string::npos) s.resize(z);
+  while (!s.empty() && s.back() == u' ') s.pop_back();
+  return Utf::ToU8(s);
+}
+
+inline const std::vector<std::string> kFailed{"Get_FileData_Ver_Error"};
+
+}  // namespace FourthGroupTest

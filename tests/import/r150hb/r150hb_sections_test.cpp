@@ -1,0 +1,525 @@
+// The sections of the R150HB and R620HBII streams field by field: the header and the band
+// code, the signalling and one-touch settings, the lists with empty and full member lists, the
+// address book's counted texts, the rules of the later sections and the refusals.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "import/r150hb/r150hb_fixture.h"
+#include "model/model_identity.h"
+
+namespace {
+
+using namespace FourthGroupTest;
+using SiblingFixture::Entry;
+
+Pxtw5xInput In(int v) { return Pxtw5xInput{.version = v, .values = {}, .lists = {}}; }
+
+template <class G>
+void HeaderFormFlagAndBand() {
+  ModMain::BandType = 3;
+  ModMain::BandStr = "UHF{430 - 440 MHz} VHF{144 - 146 MHz}";
+  ModMain::RxFreLow = {430.0, 144.0, 0.0};
+  for (int v : {1252, 1253}) {
+    SCOPED_TRACE(v);
+    Pxtw5xInput in = In(v);
+    in.values = {{"Model", std::string("R150HB")}, {"Band", int64_t{14}}, {"Version", std::string("V102")},
+                 {"ContactPackKind", int64_t{1}}, {"5Tone.UncodeAck", int64_t{0x77}}};
+    in.contacts.contacts.push_back({.code = 1234567, .id = 2, .callType = 1, .ring = 3, .name = "PACKED"});
+    const std::vector<uint8_t> block = G::Block(in);
+    EXPECT_EQ(block[v >= 1253 ? 15 : 14], 0x77);   // the first 5-tone byte
+    ASSERT_TRUE(ParseBlock<G>(block, v).ok);
+    EXPECT_EQ(Clean(G::D().Head.Model), "R150HB");
+    EXPECT_EQ(G::D().Head.Band, 14);
+    EXPECT_EQ(Clean(G::D().Head.Version), "V102");
+    EXPECT_EQ(G::D().ContactPackKind, 1);
+    const auto& c = G::D().Contacts[1];
+    EXPECT_EQ(c.Valid, 1);
+    EXPECT_EQ(c.Code, 1234567);
+    EXPECT_EQ(c.Call_Type, 1);
+    EXPECT_EQ(c.Ring, 3);
+    EXPECT_EQ(Clean(c.Name), "PACKED");
+  }
+  // The band code stays in the header, the open codeplug keeps its band mode.
+  EXPECT_EQ(ModMain::BandType, 3);
+  EXPECT_EQ(ModMain::BandStr, "UHF{430 - 440 MHz} VHF{144 - 146 MHz}");
+  EXPECT_EQ(ModMain::RxFreLow[0], 430.0);
+
+  // Flag 0 from V1253: the listed form.
+  Pxtw5xInput in = In(1253);
+  in.lists["Contacts"].entries.push_back(Entry{
+      .index = 9999,
+      .fields = {{"Call_Type", int64_t{2}}, {"Code", int64_t{16777215}}, {"Ring", int64_t{3}},
+                 {"Name", std::string("Listed")}, {"City", std::string("C")}, {"CallSign", std::string("CALLSIGN")},
+                 {"Prov", std::string("P")}, {"Country", std::string("Q")}, {"Remarks", std::string("R")}}});
+  ASSERT_TRUE(Parse<G>(in).ok);
+  const auto& c = G::D().Contacts[9999];
+  EXPECT_EQ(c.Valid, 1);
+  EXPECT_EQ(c.Call_Type, 2);
+  EXPECT_EQ(c.Code, 16777215);
+  EXPECT_EQ(Clean(c.CallSign), "CALLSIGN");
+  EXPECT_EQ(Clean(c.Remarks), "R");
+  EXPECT_EQ(G::D().Contacts[5].Valid, 0);
+  EXPECT_EQ(G::D().Contacts[5].ID, 6);
+  EXPECT_EQ(G::D().Contacts[5].Code, 6);
+}
+
+TEST(R150hbStream, HeaderFormFlagAndTheBandCodeKeptInTheHeader) { HeaderFormFlagAndBand<R150>(); }
+TEST(R620hbiiStream, HeaderFormFlagAndTheBandCodeKeptInTheHeader) { HeaderFormFlagAndBand<R620>(); }
+
+TEST(R150hbStream, BandTexts) {
+  using Mod_R150HB_Load_File_Fun::Get_Band_Text;
+  EXPECT_EQ(Get_Band_Text(0), "UHF{400 - 480 MHz} VHF{136 - 174 MHz}");
+  EXPECT_EQ(Get_Band_Text(10), "UHF{Rx(400 - 480 MHz) Tx(420 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}");
+  EXPECT_EQ(Get_Band_Text(14), "UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}");
+  EXPECT_EQ(Get_Band_Text(15), "UHF{420 - 450 MHz} VHF{144 - 148 MHz}");
+  EXPECT_EQ(Get_Band_Text(16), "");
+  EXPECT_EQ(Get_Band_Text(-1), "");
+  EXPECT_EQ(Mod_R620HBII_Load_File_Fun::Get_Band_Text(9), "UHF{430 - 432 MHz} VHF{144 - 146 MHz}");
+}
+
+template <class G>
+void SignallingFieldByField() {
+  for (int v : {1238, 1239}) {
+    SCOPED_TRACE(v);
+    Pxtw5xInput in = In(v);
+    in.values[v >= 1239 ? "5Tone.UncodeTones2" : "5Tone.UncodeTones"] = std::string(v >= 1239 ? "1234567" : "12345 ");
+    in.values["5Tone.FirstDelayAfterStop"] = int64_t{9};
+    ASSERT_TRUE(Parse<G>(in).ok);
+    EXPECT_EQ(Clean(G::D().Tone5.UncodeTones2), v >= 1239 ? "1234567" : "12345");
+    EXPECT_EQ(G::D().Tone5.FirstDelayAfterStop, 9);
+  }
+
+  Pxtw5xInput in = In(1280);
+  in.lists["5Tone.InfoCode"].entries.push_back(
+      Entry{.index = 16, .fields = {{"CodeType", int64_t{1}}, {"UncodeAck", int64_t{2}}, {"ToneCount", int64_t{3}},
+                                    {"Tones", std::string("ABCDEFGHIJKLM")}, {"ToneShow", std::string("show")}}});
+  // A start code of count 0 is followed directly by the end code's count.
+  in.values["5Tone.InfoEnd.ToneCount"] = int64_t{4};
+  in.values["5Tone.InfoEnd.Tones"] = std::string(40, '7');   // a full field: no zero byte
+  in.values["5Tone.InfoEnd.ToneSet"] = int64_t{5};
+  in.values["5Tone.InfoEnd.ToneLong"] = int64_t{6};
+  in.lists["5Tone.Info"].entries.push_back(Entry{
+      .index = 100, .fields = {{"ToneLong", int64_t{90}}, {"Tones", std::string("123")}, {"ToneShow", std::string("S")}}});
+  in.lists["DTMF.EncInfo"].entries.push_back(
+      Entry{.index = 15, .fields = {{"Length", int64_t{3}}, {"Code", std::string("*#1")}}});
+  in.values["DTMF.Kill.Length"] = int64_t{2};
+  in.values["DTMF.Kill.Code"] = std::string("99");
+  in.values["DTMF.ID"] = std::string("123");
+  in.values["DTMF.D_Code"] = int64_t{8};
+  in.values["2Tone.Beep"] = int64_t{1};
+  in.lists["2Tone.Inf"].entries.push_back(
+      Entry{.index = 24, .fields = {{"FirstTone", 1234.5}, {"SecondTone", 6553.5}, {"ToneShow", std::string("2T")}}});
+  in.values["Option.PF_Keys[9]"] = int64_t{200};
+  in.values["Option.VfoScanFreq[0]"] = 136.00125;
+  in.values["Option.VfoScanFreq[3]"] = 479.99995;
+  in.values["Alert.AnaChan"] = int64_t{4001};
+  in.values["Alert.CallCode"] = int64_t{0x12345678};
+  for (int i = 0; i < 4; ++i) in.values["OneKey.Q_Call" + std::to_string(i) + ".Kind"] = int64_t{i % 2};
+  in.values["OneKey.Q_Call1.Call_ID"] = int64_t{300};
+  in.values["OneKey.Q_Call3.Call_ID"] = int64_t{32767};
+  in.lists["OneKey.S_Content"].entries.push_back(Entry{.index = 31, .fields = {{"Content", std::string("status")}}});
+  in.lists["OneKey.OneKeys"].entries.push_back(
+      Entry{.index = 17, .fields = {{"Kind", int64_t{2}}, {"CallList", int64_t{65535}}, {"Content_ID", int64_t{9}}}});
+  ASSERT_TRUE(Parse<G>(in).ok);
+
+  const auto& t = G::D().Tone5;
+  EXPECT_EQ(t.InfoCode[15].ToneCount, 3);
+  EXPECT_EQ(Clean(t.InfoCode[15].Tones), "ABCDEFGHIJKLM");
+  EXPECT_EQ(Clean(t.InfoCode[15].ToneShow), "show");
+  EXPECT_EQ(Clean(t.InfoCode[0].Tones), "");
+  EXPECT_EQ(t.InfoStart.ToneCount, 0);
+  EXPECT_EQ(t.InfoEnd.ToneCount, 4);
+  EXPECT_EQ(Clean(t.InfoEnd.Tones), std::string(40, '7'));
+  EXPECT_EQ(t.InfoEnd.ToneSet, 5);
+  EXPECT_EQ(t.InfoEnd.ToneLong, 6);
+  EXPECT_EQ(t.Info[99].Valid, 1);
+  EXPECT_EQ(t.Info[99].ID, 100);
+  EXPECT_EQ(t.Info[99].ToneLong, 90);
+  EXPECT_EQ(Clean(t.Info[99].Tones), "123");
+  EXPECT_EQ(Clean(t.Info[99].ToneShow), "S");
+  EXPECT_EQ(t.Info[0].Valid, 0);   // not listed
+  EXPECT_EQ(t.Info[0].ID, 1);
+  EXPECT_EQ(t.Info[0].ToneLong, 70);
+
+  const auto& m = G::D().DTMF;
+  EXPECT_EQ(m.EncInfo[15].Length, 3);
+  EXPECT_EQ(Clean(m.EncInfo[15].Code), "*#1");
+  EXPECT_EQ(m.Kill.Length, 2);
+  EXPECT_EQ(Clean(m.Kill.Code), "99");
+  EXPECT_EQ(m.Stun.Length, 0);
+  EXPECT_EQ(Clean(m.ID), "123");
+  EXPECT_EQ(m.D_Code, 8);
+
+  EXPECT_EQ(G::D().Tone2.Beep, 1);
+  const auto& inf = G::D().Tone2.Inf[23];
+  EXPECT_EQ(inf.Valid, 1);
+  EXPECT_EQ(inf.ID, 24);
+  EXPECT_DOUBLE_EQ(inf.FirstTone, 1234.5);
+  EXPECT_DOUBLE_EQ(inf.SecondTone, 6553.5);
+  EXPECT_EQ(G::D().Tone2.Inf[0].ID, 1);
+
+  EXPECT_EQ(G::D().Option.PF_Keys[9], 200);
+  // The scan edges keep their 10 Hz digits (a Double, not a Single).
+  EXPECT_EQ(G::D().Option.VfoScanFreq[0], 13600125 / 1e5);
+  EXPECT_EQ(G::D().Option.VfoScanFreq[3], 47999995 / 1e5);
+  EXPECT_EQ(G::D().Alert.AnaChan, 4001);
+  EXPECT_EQ(G::D().Alert.CallCode, 0x12345678);
+
+  const auto& k = G::D().OneKey;
+  EXPECT_EQ(k.Q_Call[1].Kind, 1);
+  EXPECT_EQ(k.Q_Call[1].Call_ID, 300);
+  EXPECT_EQ(k.Q_Call[3].Call_ID, 32767);
+  EXPECT_EQ(k.Q_Call[0].Call_ID, 0);
+  EXPECT_EQ(k.S_Content[31].Valid, 1);
+  EXPECT_EQ(k.S_Content[31].ID, 32);
+  EXPECT_EQ(Clean(k.S_Content[31].Content), "status");
+  EXPECT_EQ(k.S_Content[0].ID, 1);
+  EXPECT_EQ(k.OneKeys[17].Kind, 2);
+  EXPECT_EQ(k.OneKeys[17].CallList, 65535);
+  EXPECT_EQ(k.OneKeys[17].Content_ID, 9);
+  EXPECT_EQ(k.OneKeys[13].MenuType, 1);   // the defaults of the keys not listed
+  EXPECT_EQ(k.OneKeys[16].MenuType, 4);
+  EXPECT_EQ(k.OneKeys[16].CallAttr, 1);
+}
+
+TEST(R150hbStream, SignallingAndSettingsFieldByField) { SignallingFieldByField<R150>(); }
+TEST(R620hbiiStream, SignallingAndSettingsFieldByField) { SignallingFieldByField<R620>(); }
+
+template <class G>
+void ListsFieldByField() {
+  Pxtw5xInput in = In(1280);
+  in.lists["Channel"].entries = {
+      Entry{.index = 4001, .fields = {{"RX_Fre", 439.98765}, {"Offset_Fre", 5.0}, {"Dec_DCS", int64_t{0x7FFF}},
+                                      {"Call_ID", int64_t{65535}}, {"Name", std::string("VFO B")},
+                                      {"DigiAprsUpDate", int64_t{2}}, {"EMG_Kind", int64_t{3}}}},
+      Entry{.index = 0, .fields = {{"DigiAprsUpDate", int64_t{1}}}},
+      Entry{.index = 0, .fields = {{"Name", std::string("again")}}},   // the same index overwrites
+  };
+  in.lists["Person"].entries.push_back(
+      Entry{.index = 249, .fields = {{"Code", int64_t{0xABCDEF}}, {"Name", std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ")}}});
+  Entry full{.index = 249,
+             .fields = {{"CurWorkCH", int64_t{3}}, {"CurWorkCH_Sub", int64_t{4}}, {"ZoneName", std::string("Full")}}};
+  for (int i = 0; i < 250; ++i) full.members.push_back(4001 - i);
+  in.lists["Zones"].entries = {Entry{.index = 0, .fields = {{"ZoneName", std::string("Empty")}}}, full};
+  Entry scan{.index = 3,
+             .fields = {{"Name", std::string("Scan")}, {"Scn_PriorityCH2", int64_t{4000}}, {"Scn_DwellTime", int64_t{7}}}};
+  for (int i = 0; i < 50; ++i) {
+    scan.members.push_back(i);
+    scan.memberZones.push_back(249 - i);
+  }
+  in.lists["Scans"].entries.push_back(scan);
+  in.lists["CBs"].entries = {
+      Entry{.index = 0, .fields = {{"CallID", std::string("12\0\0" "5", 5)}, {"CBName", std::string("five")}}},
+      Entry{.index = 1, .fields = {{"Num", int64_t{0}}, {"CBName", std::string("none")}}},
+      Entry{.index = 127, .fields = {{"CallID", std::string("1234567890123456")}, {"CBName", std::string("long")}}},
+  };
+  Entry g{.index = 1, .fields = {{"G_Name", std::string(35, 'G')}}};
+  for (int i = 0; i < 64; ++i) g.members.push_back(9999 - i);
+  in.lists["GCall_List"].entries.push_back(g);
+  Entry roma{.index = 63, .fields = {{"Name", std::string("R")}}};
+  for (int i = 0; i < 64; ++i) roma.members.push_back(249 - i);
+  in.lists["RomaZones"].entries.push_back(roma);
+  in.lists["RomaZones"].entries.push_back(Entry{.index = 0});   // no members
+  in.lists["Wander_CHs"].entries.push_back(
+      Entry{.index = 249, .fields = {{"RX_Freq", 430.0}, {"TX_Freq", 440.0}, {"CC", int64_t{5}}, {"Slot", int64_t{1}},
+                                     {"WCName", std::string("ROAM")}}});
+  in.lists["PreSMSs"].entries.push_back(Entry{.index = 99, .fields = {{"Context", std::string(200, 'x')}}});
+  in.lists["FMDadas"].entries.push_back(Entry{.index = 100, .fields = {{"Scan", int64_t{1}}, {"RxFre", 108.0}}});
+  in.lists["EMG_Codes"].entries.push_back(Entry{.index = 31, .fields = {{"Code_N", int64_t{1}}, {"Code_E", int64_t{2}}}});
+  in.lists["AutoRepFreqs"].entries.push_back(Entry{.index = 249, .fields = {{"Freq", 99.99999}}});
+  in.lists["Tone2_Decodes"].entries.push_back(
+      Entry{.index = 15, .fields = {{"FirstTone", 100.1}, {"Decode_ACK", int64_t{1}}, {"ToneShow", std::string("dec")}}});
+  in.values["Opt_ToneTip.O[4].Time"] = int64_t{65535};
+  in.values["Opt_ToneTip.S[0].Freq"] = int64_t{1000};
+  in.values["GpsExampleText"] = std::string("gps");
+  in.values["APRS.GpsIcon"] = std::string("/");
+  in.values["APRS.AprsTxText"] = std::string(60, 't');
+  in.values["APRS.AprsDcs"] = int64_t{0x7FFF};
+  in.values["OptionEx.ExTxTalkAliasName"] = std::string(27, 'n');
+  const Parsed p = Parse<G>(in);
+  ASSERT_TRUE(p.ok);
+  // The address book entry of count 0: the text reader's complaint, once, and one byte.
+  EXPECT_EQ(p.messages, std::vector<std::string>{"File_Get_Byte_Data_Str Error"});
+
+  const auto& d = G::D();
+  const auto& c = d.Channel[4001];
+  EXPECT_EQ(c.Valid, 1);
+  EXPECT_EQ(c.ID, 4002);
+  EXPECT_NEAR(c.RX_Fre, 439.98765, 1e-9);
+  EXPECT_DOUBLE_EQ(c.Offset_Fre, 5.0);
+  EXPECT_EQ(c.Dec_DCS, 0x7FFF);
+  EXPECT_EQ(c.Call_ID, 65535);
+  EXPECT_EQ(c.EMG_Kind, 3);
+  EXPECT_EQ(Clean(c.Name), "VFO B");
+  EXPECT_EQ(c.DigiAprsUpDate, 1);   // above 1 is stored as 1
+  EXPECT_EQ(Clean(d.Channel[0].Name), "again");
+  EXPECT_EQ(d.Channel[0].DigiAprsUpDate, 0);
+  EXPECT_EQ(d.Channel[1].Valid, 0);
+  EXPECT_EQ(d.Channel[1].ID, 2);
+  EXPECT_EQ(d.Channel[1].SpareLong, -1);
+  EXPECT_EQ(d.Channel[1].SpareInt, -1);
+
+  EXPECT_EQ(d.Person[249].Code, 0xABCDEF);
+  EXPECT_EQ(Clean(d.Person[249].Name), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(d.Person[0].ID, 1);
+
+  EXPECT_EQ(d.Zones[0].Valid, 1);
+  EXPECT_EQ(d.Zones[0].CHs, 0);
+  EXPECT_EQ(d.Zones[0].CH_Index[0], -1);
+  EXPECT_EQ(Clean(d.Zones[0].ZoneName), "Empty");
+  EXPECT_EQ(d.Zones[249].CHs, 250);
+  EXPECT_EQ(d.Zones[249].CH_Index[0], 4001);
+  EXPECT_EQ(d.Zones[249].CH_Index[249], 3752);
+  EXPECT_EQ(d.Zones[249].CurWorkCH, 3);
+  EXPECT_EQ(d.Zones[249].CurWorkCH_Sub, 4);
+  EXPECT_EQ(d.Zones[1].CurWorkCH_Sub, 1);   // the reset of a zone not listed
+
+  const auto& s = d.Scans[3];
+  EXPECT_EQ(s.CHs, 50);
+  EXPECT_EQ(s.Zone_Index[49], 200);
+  EXPECT_EQ(s.CH_Index[49], 49);
+  EXPECT_EQ(s.Scn_PriorityCH2, 4000);
+  EXPECT_EQ(s.Scn_DwellTime, 7);
+  EXPECT_EQ(d.Scans[0].Scn_LookBackTimeA, 20);
+  EXPECT_EQ(d.Scans[0].Scn_LookBackTimeB, 30);
+  EXPECT_EQ(d.Scans[0].Scn_DropoutDelay, 31);
+  EXPECT_EQ(d.Scans[0].Scn_DwellTime, 31);
+
+  EXPECT_EQ(d.CBs[0].Num, 5);   // exactly five bytes, whatever zero bytes they hold
+  EXPECT_EQ(Clean(d.CBs[0].CallID), "12");
+  EXPECT_EQ(Clean(d.CBs[0].CBName), "five");
+  EXPECT_EQ(d.CBs[1].Num, 0);
+  EXPECT_EQ(Clean(d.CBs[1].CBName), "none");
+  EXPECT_EQ(d.CBs[127].Num, 16);
+  EXPECT_EQ(Clean(d.CBs[127].CallID), "12345678901234");
+
+  EXPECT_EQ(d.GCall_List[1].G_Count, 64);
+  EXPECT_EQ(d.GCall_List[1].ContactID[63], 9936);
+  EXPECT_EQ(d.GCall_List[0].ContactID[0], -1);
+  EXPECT_EQ(d.RomaZones[63].RomaCH_Count, 64);
+  EXPECT_EQ(d.RomaZones[63].RomaCH_Index[63], 186);
+  EXPECT_EQ(d.RomaZones[0].Valid, 1);
+  EXPECT_EQ(d.RomaZones[0].RomaCH_Index[0], -1);
+  EXPECT_EQ(d.RomaZones[1].ID, 2);
+  EXPECT_EQ(d.Wander_CHs[249].Valid, 1);
+  EXPECT_DOUBLE_EQ(d.Wander_CHs[249].TX_Freq, 440.0);
+  EXPECT_EQ(d.Wander_CHs[249].CC, 5);
+  EXPECT_EQ(d.Wander_CHs[249].Slot, 1);
+  EXPECT_EQ(Clean(d.Wander_CHs[249].WCName), "ROAM");
+  EXPECT_EQ(Clean(d.PreSMSs[99].Context), std::string(200, 'x'));
+  EXPECT_EQ(d.PreSMSs[99].Slot, 99);
+  EXPECT_DOUBLE_EQ(d.FMDadas[100].RxFre, 108.0);
+  EXPECT_EQ(d.FMDadas[100].ID, 101);
+  EXPECT_EQ(d.EMG_Codes[31].Code_E, 2);
+  EXPECT_EQ(d.EMG_Codes[0].Code_N, 65535);
+  EXPECT_NEAR(d.AutoRepFreqs[249], 99.99999, 1e-9);
+  EXPECT_EQ(d.AutoRepFreqs[0], 0.0);
+  EXPECT_EQ(d.Tone2_Decodes[15].ID, 15);
+  EXPECT_EQ(d.Tone2_Decodes[3].ID, 3);   // not listed: the index, not the index + 1
+  EXPECT_NEAR(d.Tone2_Decodes[15].FirstTone, 100.1, 1e-9);
+  EXPECT_EQ(Clean(d.Tone2_Decodes[15].ToneShow), "dec");
+  EXPECT_EQ(d.Opt_ToneTip.O[4].Time, 65535);
+  EXPECT_EQ(d.Opt_ToneTip.S[0].Freq, 1000);
+  EXPECT_EQ(Clean(d.GpsExampleText), "gps");
+  EXPECT_EQ(Clean(d.APRS.GpsIcon), "/");
+  EXPECT_EQ(Clean(d.APRS.AprsTxText), std::string(60, 't'));
+  EXPECT_EQ(d.APRS.AprsDcs, 0x7FFF);
+  EXPECT_EQ(Clean(d.OptionEx.ExTxTalkAliasName), std::string(27, 'n'));
+}
+
+TEST(R150hbStream, ListsFieldByFieldWithEmptyAndFullMembers) { ListsFieldByField<R150>(); }
+TEST(R620hbiiStream, ListsFieldByFieldWithEmptyAndFullMembers) { ListsFieldByField<R620>(); }
+
+template <class G>
+void LaterSectionRules(int zoneExtFrom, int ext1291Half, int ext1291Full) {
+  ModMain::RxFreLow = {400.0, 136.0, 0.0};
+  ModMain::RxFreHigh = {480.0, 174.0, 0.0};
+  for (int v : {1232, 1233, 1235, 1236, 1240, 1241, 1245, 1246, 1247, 1248, 1254, 1255, 1260, 1261, 1270, 1271,
+                1283, 1284, 1285, 1290, 1291, 1292, 1293, 1294, 1295}) {
+    SCOPED_TRACE(v);
+    Pxtw5xInput in = In(v);
+    in.lists["Person"].entries.push_back(Entry{.index = 0, .fields = {{"Name", std::string(26, 'P')}}});
+    in.lists["Wander_CHs"].entries.push_back(
+        Entry{.index = 0, .fields = {{"RX_Freq", 430.0}, {"CC", int64_t{7}}, {"WCName", std::string("W")}}});
+    in.lists["Zones"].entries = {Entry{.index = 9, .fields = {{"ZoneExt1291", int64_t{99}}}},
+                                 Entry{.index = 2, .fields = {{"ZoneExt1291", int64_t{22}}}}};
+    in.lists["RomaZones"].entries.push_back(Entry{.index = 5, .fields = {{"Name", std::string("RZ")}}, .members = {3}});
+    in.values["APRS.AprsExt1285"] = std::string("ext");
+    in.values["APRS.AprsExt1284List[0].Text"] = std::string("abcdef");
+    in.values["ExtGroup1280.ExtList1280[99].Text"] = std::string("12345678");
+    in.values["APRS.DigiAprsSlot[0]"] = int64_t{3};
+    in.values["APRS.DigiAprsSlot[1]"] = int64_t{4};
+    for (int i = 0; i < 4; ++i) in.values["OptionEx.AutoRepFreq" + std::to_string(i)] = 145.0 + i;
+    in.values["ExtList1261[254].Text"] = std::string(64, 'T');
+    in.values["ExtList1261[0].Value1"] = int64_t{1};
+    in.values["ExtList1291[0].Bytes[1]"] = int64_t{5};
+    in.values["ExtList1291[15].Value"] = int64_t{65535};
+    in.values["ExtList1291[31].Bytes[9]"] = int64_t{9};
+    in.values["ExtList1291[31].Value"] = int64_t{31};
+    ASSERT_TRUE(Parse<G>(in).ok);
+    const auto& d = G::D();
+    EXPECT_EQ(Clean(d.Person[0].Name), std::string(v >= 1255 ? 26 : 16, 'P'));
+    // Roaming channels from V1233; colour code and slot from V1234 (16 and 2 before); names from V1236.
+    EXPECT_EQ(d.Wander_CHs[0].Valid, v >= 1233 ? 1 : 0);
+    if (v >= 1233) {
+      EXPECT_EQ(d.Wander_CHs[0].CC, v >= 1234 ? 7 : 16);
+      EXPECT_EQ(d.Wander_CHs[0].Slot, v >= 1234 ? 0 : 2);
+      EXPECT_EQ(Clean(d.Wander_CHs[0].WCName), v >= 1236 ? "W" : "");
+    }
+    // Roaming zones from V1248; before, every zone free with no members.
+    EXPECT_EQ(d.RomaZones[5].Valid, v >= 1248 ? 1 : 0);
+    EXPECT_EQ(d.RomaZones[5].ID, 6);
+    EXPECT_EQ(d.RomaZones[5].RomaCH_Index[0], v >= 1248 ? 3 : -1);
+    EXPECT_EQ(Clean(d.RomaZones[5].Name), v >= 1248 ? "RZ" : "");
+    EXPECT_EQ(Clean(d.APRS.AprsExt1285), v >= 1285 ? "ext" : "");
+    EXPECT_EQ(Clean(d.APRS.AprsExt1284List[0].Text), v >= 1284 ? "abcdef" : "");
+    // The zone bytes follow all zones, in the order of the zones' indices.
+    EXPECT_EQ(d.Zones[2].ZoneExt1291, v >= zoneExtFrom ? 22 : 0);
+    EXPECT_EQ(d.Zones[9].ZoneExt1291, v >= zoneExtFrom ? 99 : 0);
+    // One slot byte in V1245, all eight from V1246.
+    EXPECT_EQ(d.APRS.DigiAprsSlot[0], v >= 1245 ? 3 : 0);
+    EXPECT_EQ(d.APRS.DigiAprsSlot[1], v >= 1246 ? 4 : 0);
+    // Before V1241 the offsets come from this program's receive limits: VHF, then UHF.
+    EXPECT_DOUBLE_EQ(d.OptionEx.AutoRepFreq0, v >= 1241 ? 145.0 : 136.0);
+    EXPECT_DOUBLE_EQ(d.OptionEx.AutoRepFreq1, v >= 1241 ? 146.0 : 174.0);
+    EXPECT_DOUBLE_EQ(d.OptionEx.AutoRepFreq2, v >= 1241 ? 147.0 : 400.0);
+    EXPECT_DOUBLE_EQ(d.OptionEx.AutoRepFreq3, v >= 1241 ? 148.0 : 480.0);
+    // ExtList1261: texts of 32 bytes, of 64 from V1271, held in 32 characters.
+    EXPECT_EQ(Clean(d.ExtList1261[254].Text), v >= 1261 ? std::string(32, 'T') : "");
+    EXPECT_EQ(d.ExtList1261[0].Value1, v >= 1261 ? 1 : 0);
+    // ExtList1291: the defaults, then half the entries, then all.
+    EXPECT_EQ(d.ExtList1291[0].Bytes[1], v >= ext1291Half ? 5 : 255);
+    EXPECT_EQ(d.ExtList1291[15].Value, v >= ext1291Half ? 65535 : 0);
+    EXPECT_EQ(d.ExtList1291[31].Bytes[9], v >= ext1291Full ? 9 : 0);
+    EXPECT_EQ(d.ExtList1291[31].Value, v >= ext1291Full ? 31 : 0);
+    if constexpr (std::is_same_v<G, R150>)
+      EXPECT_EQ(Clean(d.ExtGroup1280.ExtList1280[99].Text), v >= 1280 ? "12345678" : "");
+    // Between the two versions the second half keeps what it holds (the start-up zeros).
+    EXPECT_EQ(d.ExtList1291[31].Bytes[1], v >= ext1291Full ? 0 : v >= ext1291Half ? 0 : 255);
+  }
+}
+
+TEST(R150hbStream, RulesOfTheLaterSections) { LaterSectionRules<R150>(1291, 1291, 1294); }
+TEST(R620hbiiStream, RulesOfTheLaterSections) { LaterSectionRules<R620>(1292, 1292, 1295); }
+
+template <class G>
+void Refusals() {
+  struct Case {
+    const char* what;
+    std::function<void(Pxtw5xInput&)> spoil;
+  };
+  const auto entry = [](const char* list, int64_t index) {
+    return [=](Pxtw5xInput& in) { in.lists[list].entries.push_back(Entry{.index = index}); };
+  };
+  const auto members = [](const char* list, int64_t index, int count) {
+    return [=](Pxtw5xInput& in) {
+      Entry e{.index = index};
+      e.members.assign(static_cast<std::size_t>(count), 0);
+      e.memberZones.assign(static_cast<std::size_t>(count), 0);
+      in.lists[list].entries.push_back(e);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"info code 0", entry("5Tone.InfoCode", 0)},
+      {"info code 17", entry("5Tone.InfoCode", 17)},
+      {"info 101", entry("5Tone.Info", 101)},
+      {"DTMF code 16", entry("DTMF.EncInfo", 16)},
+      {"2-tone 25", entry("2Tone.Inf", 25)},
+      {"status 32", entry("OneKey.S_Content", 32)},
+      {"key 18", entry("OneKey.OneKeys", 18)},
+      {"channel 4002", entry("Channel", 4002)},
+      {"channel index top bit", entry("Channel", 0x8000)},
+      {"radio ID 250", entry("Person", 250)},
+      {"zone 250", entry("Zones", 250)},
+      {"scan list 250", entry("Scans", 250)},
+      {"address book 128", entry("CBs", 128)},
+      {"message 100", entry("PreSMSs", 100)},
+      {"FM channel 101", entry("FMDadas", 101)},
+      {"group list 250", entry("GCall_List", 250)},
+      {"encryption code 32", entry("EMG_Codes", 32)},
+      {"offset 250", entry("AutoRepFreqs", 250)},
+      {"2-tone decode 16", entry("Tone2_Decodes", 16)},
+      {"roaming channel 250", entry("Wander_CHs", 250)},
+      {"roaming zone 64", entry("RomaZones", 64)},
+      {"zone members 251", members("Zones", 0, 251)},
+      {"scan members 51", members("Scans", 0, 51)},
+      {"group members 65", members("GCall_List", 0, 65)},
+      {"roaming zone members 65", members("RomaZones", 0, 65)},
+      {"band top bit", [](Pxtw5xInput& in) { in.values["Band"] = int64_t{0x8000}; }},
+      {"quick call top bit",
+       [](Pxtw5xInput& in) {
+         in.values["OneKey.Q_Call0.Kind"] = int64_t{1};
+         in.values["OneKey.Q_Call0.Call_ID"] = int64_t{0xFFFF};
+       }},
+      {"listed contact 10000", [](Pxtw5xInput& in) { in.lists["Contacts"].entries.push_back(Entry{.index = 10000}); }},
+      {"packed contact 0",
+       [](Pxtw5xInput& in) {
+         in.values["ContactPackKind"] = int64_t{1};
+         in.contacts.contacts.push_back({.id = 0});
+       }},
+      {"packed contact 10001",
+       [](Pxtw5xInput& in) {
+         in.values["ContactPackKind"] = int64_t{1};
+         in.contacts.contacts.push_back({.id = 10001});
+       }},
+      {"database contact 0", [](Pxtw5xInput& in) { in.rxContacts.contacts.push_back({.id = 0}); }},
+      {"database contact one past", [](Pxtw5xInput& in) { in.rxContacts.contacts.push_back({.id = 1001}); }},
+      {"friend one past", [](Pxtw5xInput& in) { in.friends = {0, 1000}; }},
+      {"block beyond the data", [](Pxtw5xInput& in) { in.rxContacts.size = 1 << 23; }},
+      {"block with the top bit of its four-byte size", [](Pxtw5xInput& in) { in.rxContacts.size = 0x80000001LL; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pxtw5xInput in = In(1295);
+    ASSERT_TRUE(Parse<G>(in).ok);   // the fixture itself is sound
+    c.spoil(in);
+    const Parsed p = Parse<G>(in);
+    EXPECT_FALSE(p.ok);
+    EXPECT_EQ(p.messages, kFailed);
+  }
+
+  // A rich block cut anywhere, the closing tables included: every cut is refused.
+  {
+    Pxtw5xInput rich = In(1297);
+    rich.lists["Channel"].entries.push_back(Entry{.index = 1, .fields = {{"Name", std::string("ch")}}});
+    rich.lists["Zones"].entries.push_back(Entry{.index = 1, .members = {1, 2}});
+    rich.rxContacts.contacts = {{.id = 3, .name = "three"}};
+    rich.friends = {2};
+    const std::vector<uint8_t> block = G::Block(rich);
+    ASSERT_TRUE(ParseBlock<G>(block, 1297).ok);
+    std::vector<std::size_t> cuts;
+    for (std::size_t n = 0; n < block.size(); n += 53) cuts.push_back(n);
+    for (std::size_t k = 1; k <= 64; ++k) cuts.push_back(block.size() - k);
+    for (std::size_t n : cuts) {
+      SCOPED_TRACE(n);
+      const Parsed p = ParseBlock<G>(std::vector<uint8_t>(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n)), 1297, 10);
+      EXPECT_FALSE(p.ok);
+      EXPECT_EQ(p.messages, kFailed);
+    }
+  }
+
+  // The counterpart: the highest index of each list reads.
+  Pxtw5xInput in = In(1295);
+  for (auto [list, index] : std::vector<std::pair<const char*, int64_t>>{
+           {"5Tone.InfoCode", 16}, {"5Tone.Info", 100}, {"DTMF.EncInfo", 15}, {"2Tone.Inf", 24},
+           {"OneKey.S_Content", 31}, {"OneKey.OneKeys", 17}, {"Channel", 4001}, {"Person", 249}, {"Zones", 249},
+           {"Scans", 249}, {"CBs", 127}, {"PreSMSs", 99}, {"FMDadas", 100}, {"GCall_List", 249}, {"EMG_Codes", 31},
+           {"AutoRepFreqs", 249}, {"Tone2_Decodes", 15}, {"Wander_CHs", 249}, {"RomaZones", 63}, {"Contacts", 9999}})
+    in.lists[list].entries.push_back(Entry{.index = index});
+  in.rxContacts.contacts.push_back({.id = 1000});
+  in.friends = {999};
+  ASSERT_TRUE(Parse<G>(in).ok);
+  EXPECT_EQ(G::D().Channel[4001].Valid, 1);
+  EXPECT_EQ(G::D().RomaZones[63].Valid, 1);
+  EXPECT_EQ(G::Rx()[999].Valid, 1);
+  EXPECT_EQ(G::Rx()[999].MyFriend, 1);
+}
+
+TEST(R150hbStream, RefusalsEndTheParseWithItsOneMessage) { Refusals<R150>(); }
+TEST(R620hbiiStream, RefusalsEndTheParseWithItsOneMessage) { Refusals<R620>(); }
+
+}  // namespace
