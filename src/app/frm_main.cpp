@@ -281,8 +281,8 @@ void frmMain::BuildMenus() {
   toggle("MnuViewQuickHelp", 1029, "ViewQuickHelp");
   // The signalling editors' entries; the 5-tone editor is wired by the editor commands.
   view->addSeparator();
-  AddAction(view, "MnuView5Tone", 12022);
-  AddAction(view, "MnuViewAlert", 2600, "ViewAlarm");
+  AddAction(view, "MnuView5Tone", 1036);
+  AddAction(view, "MnuViewAlert", 1037, "ViewAlarm");
   (void)exit;
 
   SetCommand("mnuFileNew", [this] { mnuFileNew_Click(); });
