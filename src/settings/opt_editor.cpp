@@ -457,7 +457,7 @@ bool IsPowerOnChar(std::string_view t) {
 
 TextRules::Keys OptEditor::KeysOf(Box box) {
   switch (box) {
-    case Box::Char: return TextRules::Keys::Alnum;
+    case Box::Char: return TextRules::Keys::AlphaNum;
     case Box::Range: return TextRules::Keys::Decimal;
     case Box::Gps: return TextRules::Keys::Ascii;
     case Box::Password:
