@@ -118,7 +118,7 @@ bool Load_HelpTree(const std::string& path) {
   if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return ParseHelpTree(bytes);
   // A help file is stored in its language's code page (German.HPT like German.ini), so that a
   // language chosen in the language dialog reads correctly on any system.
-  std::string name = path.substr(path.find_last_of("/\\") == std::string::npos ? 0 : path.find_last_of("/\\") + 1);
+  std::string name = path;
   if (name.size() >= 3) name.replace(name.size() - 3, 3, "ini");
   const int cp = ModFunLang::FileCodePage(name);
   return ParseHelpTree(CodePage::ToUtf8(std::string_view(bytes), cp ? cp : Locale::SystemCodePage()));

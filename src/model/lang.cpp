@@ -37,8 +37,7 @@ constexpr std::size_t kReadRoom = 4096;
 
 std::string ReadText(const std::string& relative, std::string_view section, const std::string& key) {
   const std::string path = Paths::Join(Paths::ProgramDir(), relative);
-  const std::size_t slash = relative.find_last_of('/');
-  int cp = FileCodePage(slash == std::string::npos ? relative : relative.substr(slash + 1));
+  int cp = FileCodePage(relative);
   if (cp == 0) cp = Locale::SystemCodePage();
   std::string text = Ini::GetString(std::string(section), key, "", path, kReadRoom, cp);
   if (text.size() <= kMaxTextBytes) return text;  // UTF-8 never has fewer bytes than the code page
@@ -52,7 +51,8 @@ std::string ReadText(const std::string& relative, std::string_view section, cons
 }  // namespace
 
 int FileCodePage(std::string_view fileName) {
-  std::string name(fileName);
+  const std::size_t slash = fileName.find_last_of("/\\");
+  std::string name(slash == std::string_view::npos ? fileName : fileName.substr(slash + 1));
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (name == "english.ini" || name == "german.ini") return 1252;
   if (name == "russian.ini") return 1251;

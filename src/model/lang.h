@@ -15,7 +15,8 @@ extern std::string LangFileName;
 // separator is accepted).
 extern std::string LangFile;
 
-// The code page a language file is stored in, by its file name (any case): english.ini and
+// The code page a language file is stored in, by its file name (any case; a folder before it
+// is ignored): english.ini and
 // German.ini 1252, Russian.ini 1251, chinese.ini 936, Tchinese.ini 950; 0 (the system's ANSI
 // code page) for any other name. Each file is read in its own code page, so a language chosen
 // in the language dialog reads correctly whatever the system's code page is.

@@ -19,9 +19,8 @@ std::string DirectText(const std::string& section, const std::string& key, std::
   if (relative.empty()) return "";
   // A buffer of bufferSize characters: a longer text is cut to bufferSize - 1.
   // Each language file is stored in its own code page (German.ini 1252, Russian.ini 1251, ...).
-  const std::size_t slash = relative.find_last_of('/');
-  const int cp = ModFunLang::FileCodePage(slash == std::string::npos ? relative : relative.substr(slash + 1));
-  return Ini::GetString(section, key, "", Paths::Join(Paths::ProgramDir(), relative), bufferSize, cp);
+  return Ini::GetString(section, key, "", Paths::Join(Paths::ProgramDir(), relative), bufferSize,
+                        ModFunLang::FileCodePage(relative));
 }
 
 std::string BoxText(TextRules::Keys keys, std::string_view text, std::size_t maxChars) {
