@@ -96,7 +96,8 @@ void frmMain::Version(int& major, int& minor, int& revision) {
 }
 
 std::string frmMain::SaveQuestion() {
-  return Ini::GetString("MSG", "9001", "", Paths::Join(Paths::ProgramDir(), "language/" + ModFunLang::LangFileName), 512);
+  return Ini::GetString("MSG", "9001", "", Paths::Join(Paths::ProgramDir(), "language/" + ModFunLang::LangFileName), 512,
+                        ModFunLang::FileCodePage(ModFunLang::LangFileName));
 }
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
