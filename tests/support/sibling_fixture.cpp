@@ -197,8 +197,7 @@ void WriteOneKey(Out& o, const Lists& lists) {
   });
 }
 
-// Zones, scan lists and the address book.
-void WriteZonesScansBook(Out& o, const Lists& lists) {
+void WriteZones(Out& o, const Lists& lists) {
   WriteList(o, ListIn(lists, "Zones"), 1, 1, [](Out& e, const Entry& z) {
     WriteMemberCount(e, z);
     for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
@@ -206,7 +205,10 @@ void WriteZonesScansBook(Out& o, const Lists& lists) {
     e.I2("CurWorkCH_Sub");
     e.Z("ZoneName", 16);
   });
+}
 
+// Scan lists and the address book.
+void WriteScansBook(Out& o, const Lists& lists) {
   WriteList(o, ListIn(lists, "Scans"), 1, 1, [](Out& e, const Entry& s) {
     e.Z("Name", 16);
     e.B("Scn_Mode");
@@ -246,8 +248,10 @@ void WriteListedContacts(Out& o, const Lists& lists) {
 }
 
 // Messages, FM channels, receive group lists, encryption codes, offsets, 2-tone decodes, the
-// prompt-tone steps and the GPS text.
-void WriteMessagesToGpsText(Out& o, const Lists& lists) {
+// prompt-tone steps and the GPS text. repTones: auto-repeater entries carry their tones;
+// tipLists: the prompt-tone lists in order.
+void WriteMessagesToGpsText(Out& o, const Lists& lists, bool repTones = false,
+                            const std::vector<std::string>& tipLists = {"S", "E", "O"}) {
   WriteList(o, ListIn(lists, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
   WriteList(o, ListIn(lists, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
     e.B("Scan");
@@ -262,7 +266,17 @@ void WriteMessagesToGpsText(Out& o, const Lists& lists) {
     e.L("Code_N", 2);
     e.L("Code_E", 2);
   });
-  WriteList(o, ListIn(lists, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
+  WriteList(o, ListIn(lists, "AutoRepFreqs"), 1, 1, [repTones](Out& e, const Entry&) {
+    e.D("Freq", 3, 5);
+    if (repTones) {
+      e.B("DeCdtSet");
+      e.B("DeCtcSet");
+      e.I2("DeDcsCode");
+      e.B("EnCdtSet");
+      e.B("EnCtcSet");
+      e.I2("EnDcsCode");
+    }
+  });
   WriteList(o, ListIn(lists, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
     e.D("FirstTone", 2, 1);
     e.D("SecondTone", 2, 1);
@@ -270,9 +284,9 @@ void WriteMessagesToGpsText(Out& o, const Lists& lists) {
     e.Z("ToneShow", 16);
   });
 
-  for (auto list : {"S", "E", "O"})
+  for (const std::string& list : tipLists)
     for (int i = 0; i < 5; ++i) {
-      Out t = o.Sub(std::string("Opt_ToneTip.") + list + std::to_string(i) + ".");
+      Out t = o.Sub("Opt_ToneTip." + list + std::to_string(i) + ".");
       t.L("Freq", 2);
       t.L("Time", 2);
     }
@@ -392,27 +406,7 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
     for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
                    "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
       t.B(n);
-    WriteList(o, ListOf(in, "5Tone.InfoCode"), 1, 1, [](Out& e, const Entry&) {
-      e.B("CodeType");
-      e.B("UncodeAck");
-      e.B("ToneCount");
-      e.Z("Tones", 13);
-      e.Z("ToneShow", 16);
-    });
-    for (auto code : {"InfoStart.", "InfoEnd."}) {
-      Out c = t.Sub(code);
-      c.B("ToneCount");
-      if (c.Int("ToneCount") != 0) {
-        c.Z("Tones", 40);
-        c.B("ToneSet");
-        c.B("ToneLong");
-      }
-    }
-    WriteList(o, ListOf(in, "5Tone.Info"), 1, 1, [](Out& e, const Entry&) {
-      for (auto n : {"CodeType", "ToneSet", "ToneCount", "ToneLong"}) e.B(n);
-      e.Z("Tones", 40);
-      e.Z("ToneShow", 8);
-    });
+    Write5ToneCodes(o, in.lists);
     if (r620 && v > 1282) t.B("Ext1282");
     if (r620 && v > 1293) t.B("Ext1293");
   }
@@ -523,13 +517,7 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
     e.Z("Name", v > 1254 ? 26 : 16);
   });
 
-  WriteList(o, ListOf(in, "Zones"), 1, 1, [](Out& e, const Entry& z) {
-    WriteMemberCount(e, z);
-    for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
-    e.I2("CurWorkCH");
-    e.I2("CurWorkCH_Sub");
-    e.Z("ZoneName", 16);
-  });
+  WriteZones(o, in.lists);
   if (r620) {
     // One byte for each filled slot, in slot order; the last entry naming a slot gives it.
     std::map<int64_t, const Entry*> filled;
@@ -540,28 +528,7 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
     }
   }
 
-  WriteList(o, ListOf(in, "Scans"), 1, 1, [](Out& e, const Entry& s) {
-    e.Z("Name", 16);
-    e.B("Scn_Mode");
-    e.B("Scn_PriorityCh");
-    e.I2("Scn_PriorityCH1");
-    e.I2("Scn_PriorityCH2");
-    for (auto n : {"Scn_RevertCh", "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"})
-      e.B(n);
-    WriteMemberCount(e, s);
-    for (std::size_t k = 0; k < s.members.size(); ++k) {
-      e.Raw(static_cast<uint64_t>(k < s.memberZones.size() ? s.memberZones[k] : 0), 1);
-      e.Raw(static_cast<uint64_t>(s.members[k]), 2);
-    }
-  });
-
-  WriteList(o, ListOf(in, "CBs"), 1, 1, [](Out& e, const Entry&) {
-    const std::string id = e.Text("CallID");
-    const int64_t num = e.Int("Num", static_cast<int64_t>(id.size()));
-    e.Raw(static_cast<uint64_t>(num), 1);
-    e.F("CallID", static_cast<std::size_t>(num == 0 ? 1 : num));
-    e.Z("CBName", 15);
-  });
+  WriteScansBook(o, in.lists);
 
   if (packFlag == 1) {
     WritePacked(o, in.contacts);
@@ -575,66 +542,11 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
     for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
   }
 
-  WriteList(o, ListOf(in, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
-  WriteList(o, ListOf(in, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
-    e.B("Scan");
-    e.D("RxFre", 2, 2);
-  });
-  WriteList(o, ListOf(in, "GCall_List"), 1, 1, [](Out& e, const Entry& g) {
-    e.Z("G_Name", 35);
-    WriteMemberCount(e, g);
-    for (int64_t m : g.members) e.Raw(static_cast<uint64_t>(m), 2);
-  });
-  WriteList(o, ListOf(in, "EMG_Codes"), 1, 1, [](Out& e, const Entry&) {
-    e.L("Code_N", 2);
-    e.L("Code_E", 2);
-  });
-  WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [v, tw5](Out& e, const Entry&) {
-    e.D("Freq", 3, 5);
-    if (tw5 && v > 1238) {
-      e.B("DeCdtSet");
-      e.B("DeCtcSet");
-      e.I2("DeDcsCode");
-      e.B("EnCdtSet");
-      e.B("EnCtcSet");
-      e.I2("EnDcsCode");
-    }
-  });
-  WriteList(o, ListOf(in, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
-    e.D("FirstTone", 2, 1);
-    e.D("SecondTone", 2, 1);
-    e.B("Decode_ACK");
-    e.Z("ToneShow", 16);
-  });
-
   std::vector<std::string> tipLists = {"S", "E", "O"};
   if (r620 && v > 1294) tipLists.insert(tipLists.end(), {"Ext1294A", "Ext1294B"});
-  for (const std::string& list : tipLists)
-    for (int i = 0; i < 5; ++i) {
-      Out t = o.Sub("Opt_ToneTip." + list + std::to_string(i) + ".");
-      t.L("Freq", 2);
-      t.L("Time", 2);
-    }
-  o.Z("GpsExampleText", 32);
+  WriteMessagesToGpsText(o, in.lists, tw5 && v > 1238, tipLists);
 
-  {
-    Out a = o.Sub("APRS.");
-    a.B("AprsUpDate");
-    a.D("AprsTxFreq", 4, 5);
-    for (auto n : {"AprsTxDelay", "AprsTxCdt", "AprsCtc"}) a.B(n);
-    a.I2("AprsDcs");
-    for (auto n : {"AprsTxSpace", "AprsFixTime", "AprsBeep", "FixPoinsion", "LatiDegree", "LatiMinInt",
-                   "LatiMinMark", "LatiKind", "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind"})
-      a.B(n);
-    a.Z("DestAdd", 6);
-    a.B("DestId");
-    a.Z("SourceAdd", 6);
-    a.B("SourceId");
-    a.Z("GateAdd", 20);
-    a.F("GpsTable", 1);
-    a.F("GpsIcon", 1);
-    a.Z("AprsTxText", 60);
-  }
+  WriteAprsFirst(o);
 
   if (v > 1232) {
     o.B("APRS.AprsTxPower");
@@ -781,23 +693,17 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
     }
   }
 
-  const bool keys = !r620 || v > 1260;
   const bool longKeys = r620 ? v > 1270 : v > 1268;
-  for (int i = 0; keys && i < 255; ++i) {
-    Out k = o.Sub("AesKeys" + std::to_string(i) + ".");
-    k.F("EMG_Key", longKeys ? 64 : 32);
-    k.B("key_id");
-    k.B("aes_key_num");
-  }
+  if (!r620 || v > 1260) WriteAesKeys(o, "AesKeys", longKeys ? 64 : 32);
 
   const int fences = r620 ? (v > 1293 ? 32 : v > 1290 ? 16 : 0) : (v > 1267 ? 16 : 0);
   for (int i = 0; i < fences; ++i) {
-      Out z = o.Sub("ZoneBars" + std::to_string(i) + ".");
-      z.B("Mode");
-      z.B("TargetZone");
-      for (int p = 1; p <= 8; ++p) z.B("Pos" + std::to_string(p));
-      z.L("Distance", 2);
-    }
+    Out z = o.Sub("ZoneBars" + std::to_string(i) + ".");
+    z.B("Mode");
+    z.B("TargetZone");
+    for (int p = 1; p <= 8; ++p) z.B("Pos" + std::to_string(p));
+    z.L("Distance", 2);
+  }
 
   return bytes;
 }
@@ -807,5 +713,230 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
 std::vector<uint8_t> Pxtw5xBlock(const Pxtw5xInput& in) { return Block(in, Model::PXTW5X); }
 std::vector<uint8_t> R620hbBlock(const Pxtw5xInput& in) { return Block(in, Model::R620HB); }
 std::vector<uint8_t> PxTw5Block(const Pxtw5xInput& in) { return Block(in, Model::PXTW5); }
+
+// ---- the second variant and the TW500 --------------------------------------------------------
+
+namespace {
+
+std::string At(const std::string& name, int i) { return name + "[" + std::to_string(i) + "]"; }
+
+}  // namespace
+
+std::vector<uint8_t> R440mbiiBlock(const R440mbiiInput& in) {
+  const int v = in.version;
+  const bool tw = in.tw500;
+  std::vector<uint8_t> bytes;
+  Out o(bytes, in.values);
+  const auto list = [&](const std::string& name) -> const List& { return ListIn(in.lists, name); };
+
+  // Header and the form of the contact list.
+  o.F("Model", 8);
+  o.I2("Band");
+  o.F("Version", 4);
+  o.B("ContactCompressionFlag");
+
+  // 5-tone.
+  {
+    Out t = o.Sub("5Tone.");
+    for (auto n : {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong"}) t.B(n);
+    t.Z("UncodeTones2", 7);
+    for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
+                   "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
+      t.B(n);
+    Write5ToneCodes(o, in.lists);
+    if (!tw && v >= 1029) t.B("Tone5Ext1");
+  }
+
+  WriteDtmf(o, in.lists);
+  Write2Tone(o, in.lists);
+
+  // Settings, first block.
+  {
+    Out t = o.Sub("Option.");
+    for (auto n : {"Beep", "DSP", "KeyLock", "AutoPowerOff", "TOT", "Language", "StartDspSet", "Password", "Step",
+                   "SQL1", "SQL2", "ScanType", "MicLevel"})
+      t.B(n);
+    for (int i = 0; i < 20; ++i) t.B(At("PF_Keys", i));
+    for (auto n : {"RMV1", "RMV2", "STE_Type", "STE_Freq", "GroupTalkHold", "PersonTalkHold", "PreWave", "Preamble",
+                   "Work_FMCH", "FM_VFO", "Work_Zone1", "Work_Zone2", "FM_En", "Record_En", "MonType", "Lightness",
+                   "AutoBKLightTime", "Gps", "MsgRing", "FreqDis", "FmMon", "MainState", "SubMode", "TBST",
+                   "CallRing", "TmZone", "TalkTips", "OverVoice"})
+      t.B(n);
+    t.Z("Start_Char", 14);
+    t.Z("Password_Char", 8);
+    for (auto n : {"SqOnVoice", "IdleWait", "MissCallFilter", "Boot_Sound", "TalkOverPoint", "MaxVol",
+                   "DigiStunKillEn", "RemoteMoniEn", "GpsReplyEn"})
+      t.B(n);
+    t.Z("Start_Char2", 14);
+    for (auto n : {"PfLongTime", "VolNoteEn", "AutoRepeater", "DigiMoni", "AnaHoldTime", "DateDisKind"}) t.B(n);
+    for (int i = 0; i < 4; ++i) t.D(At("VfoScanFreq", i), 4, 5);
+    for (auto n : {"UhfAutoRep", "VhfAutoRep", "CurTalkPathHold", "PriZoneA", "PriZoneB", "EnSoundEffect",
+                   "DigiMoniCc", "DigiMoniId", "DigiMoniSlot", "LastCallDis", "GpsTextUsed", "RecordDelay",
+                   "CallModeDisKind", "BlueToothOn", "MicInBlueTooth", "SpkInBlueTooth", "WtRecordNote",
+                   "MeasurePeriod", "BhtMicGain", "BhtSpkGain", "ChanNumDisKind", "MenuDisWorkContact",
+                   "WanderPerod", "OptBitSet1", "WanderEffectWait", "OptBitSet2"})
+      t.B(n);
+  }
+
+  WriteAlert(o);
+  WriteOneKey(o, in.lists);
+
+  // Channels.
+  WriteList(o, list("Channel"), 2, 2, [v, tw](Out& e, const Entry&) {
+    e.D("RX_Fre", 4, 5);
+    e.B("Dup");
+    e.D("Offset_Fre", 4, 5);
+    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
+    e.I2("Dec_DCS");
+    e.B("Enc_Type");
+    e.B("Enc_CTCSS");
+    e.I2("Enc_DCS");
+    e.I2("Define_CTCSS");
+    e.L("Call_ID", 2);
+    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
+                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
+      e.B(n);
+    e.Z("Name", 16);
+    e.B("R2ToneDecGroup");
+    for (auto n : {"link_measure", "simplex", "AprsUpDate", "DigiAprsUpDate", "AprsUpKind", "DigiAprsUpNum"}) e.B(n);
+    e.I2("Offset_Fre_Ex");
+    e.B("CurRoamZone");
+    e.B("Response");
+    if (v >= 1003)
+      for (auto n : {"DisturE", "DisturFreq", "closure", "dup_call", "tx_int"}) e.B(n);
+    if (v >= 1004) e.B("roam_forbid");
+    if (v >= 1013) e.B("Response2");
+    if (v >= 1016)
+      for (auto n : {"NormalEmgCode", "mul_emg", "random_emg"}) e.B(n);
+    if (v >= 1021) e.B("msg_rec");
+    if (v >= 1025) e.B("DataAckDisable");
+    if (!tw && v >= 1027) {
+      e.B("R5ToneBot");
+      e.B("R5ToneEot");
+    }
+  });
+
+  WriteList(o, list("Person"), 1, 1, [](Out& e, const Entry&) {
+    e.L("Code", 3);
+    e.Z("Name", 26);
+  });
+
+  WriteZones(o, in.lists);
+  WriteScansBook(o, in.lists);
+
+  if (o.Int("ContactCompressionFlag") == 1) {
+    WritePacked(o, in.contacts);
+  } else {
+    WriteListedContacts(o, in.lists);
+  }
+
+  WritePacked(o, in.rxContacts, !tw && v >= 1035 ? 4 : 3);
+  o.Raw(static_cast<uint64_t>(in.friendCount.value_or(static_cast<int64_t>(in.friends.size()))), 2);
+  for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
+
+  WriteMessagesToGpsText(o, in.lists);
+
+  WriteAprsFirst(o);
+  o.B("APRS.AprsTxPower");
+  o.B("APRS.AprsPrewave");
+
+  WriteList(o, list("Wander_CHs"), 2, 2, [](Out& e, const Entry&) {
+    e.D("RX_Freq", 4, 5);
+    e.D("TX_Freq", 4, 5);
+    e.B("CC");
+    e.B("Slot");
+    e.Z("WCName", 16);
+  });
+  WriteRomaZones(o, in.lists);
+
+  {
+    Out a = o.Sub("APRS.");
+    for (auto n : {"AprsUpKind", "DigiAprsUpDate", "DigiUpNum", "DigiUpAttr"}) a.B(n);
+    a.L("DigiUpId", 3);
+    for (int i = 0; i < 8; ++i) a.I2(At("DigiUpChan", i));
+    a.B("AprsRoamSet");
+    for (int i = 0; i < 8; ++i) a.B(At("DigiAprsSlot", i));
+    a.B("AprsBsEnWait");
+    if (v >= 1014) {
+      for (int i = 0; i < 8; ++i) a.L(At("DigiUpReserved", i), 4);
+      for (int i = 0; i < 8; ++i) a.B(At("DigiUpAttr1", i));
+    }
+    if (!tw && v >= 1030) {
+      a.B("AprsExt1");
+      for (int i = 0; i < 32; ++i) {
+        Out e = o.Sub(At("DigiAprsList", i) + ".");
+        e.B("Id");
+        e.F("CallSign", 6);
+      }
+    }
+    if (!tw && v >= 1031) {
+      for (int i = 0; i < 32; ++i) o.Sub(At("DigiAprsList", i) + ".").B("Type");
+      a.F("AprsExtText", 36);
+    }
+    if (!tw && v >= 1033) {
+      a.B("AprsExt2");
+      a.L("AprsExt3", 4);
+    }
+  }
+
+  {
+    Out t = o.Sub("Option.");
+    t.B("AutoRepeaterB");
+    for (auto n : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"}) t.D(n, 4, 5);
+    for (auto n : {"BookOwnId", "StartChUse", "StartZone1", "StartZone2", "StartCurChan1", "StartCurChan2",
+                   "BsModeCheck", "TimeBsCheck", "BsCheckTimes", "FixRomanStartOp", "TxDimWait", "DiviDisEn",
+                   "LastHeardChanSet", "ChanNameColour", "OutRepNote", "RxDimWait", "TimeRoamOn", "CurRoamZone"})
+      t.B(n);
+    // Each group of bytes with the data version that brought it, in the order of the stream.
+    const std::vector<std::pair<int, std::vector<const char*>>> later = {
+        {1001, {"OutNoteTimes", "TimeTotForbid", "VOX", "VoxDelay"}},
+        {1006, {"BhtHoldTime"}},
+        {1007, {"HandSpkPath"}},
+        {1008, {"CallSignRedDis", "DisUnitSet"}},
+        {1009, {"BhtPttHold", "PttSleepTime", "FanCtrl", "CurWxChan"}},
+        {1010, {"GpsMode"}},
+        {1011, {"DialGroupHold", "DialPrivateHold", "KeyPushS", "KeyPushL"}},
+        {1018, {"bkpic"}},
+        {1015, {"ChanNameColourB", "WorkCharDisColour"}},
+        {1016, {"DigiEmgKind"}},
+        {1017, {"comVersion"}},
+        {1019, {"TotPreEn"}},
+        {1020, {"BhtHoldDelay"}},
+        {1022, {"SteTime"}},
+        {1023, {"OptEx_Late1"}},
+        {1024, {"OptEx_Late2", "OptEx_Late3", "OptEx_Late4"}},
+        {1026, {"OptEx_Late5"}},
+    };
+    const std::vector<std::pair<int, std::vector<const char*>>> late =
+        tw ? std::vector<std::pair<int, std::vector<const char*>>>{{1027, {"OptEx_Late6", "OptEx_Late7", "OptEx_Late8",
+                                                                           "OptEx_Late9"}},
+                                                                   {1028, {"OptEx_Late10"}}}
+           : std::vector<std::pair<int, std::vector<const char*>>>{{1028, {"OptEx_Late6", "OptEx_Late7"}},
+                                                                   {1034, {"OptEx_Late8"}}};
+    for (const auto* groups : {&later, &late})
+      for (const auto& [since, names] : *groups)
+        if (v >= since)
+          for (const char* n : names) t.B(n);
+    for (auto n : {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm"}) t.B(n);
+    t.Z("ExTxTalkAliasName", 27);
+    if (v >= 1002)
+      for (auto n : {"WxAlarm", "RepMode", "KeyVoice", "SpkMode", "GpsAntMode"}) t.B(n);
+  }
+
+  if (v >= 1005) WriteAesKeys(o, "EMG_Code32s", v >= 1011 ? 64 : 32);
+
+  if (!tw && v >= 1028) {
+    const List& ams = list("AMs");
+    WriteList(o, ams, 1, 1, [v](Out& e, const Entry&) {
+      e.B("Scan");
+      if (v >= 1032) e.D("RxFre", 4, 5);
+      else e.D("RxFre", 2, 2);
+    });
+    if (v >= 1032)
+      for (const Entry& e : ams.entries) o.With(e.fields).F("Name", 16);
+  }
+
+  return bytes;
+}
 
 }  // namespace SiblingFixture
