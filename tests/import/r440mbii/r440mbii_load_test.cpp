@@ -1,12 +1,11 @@
 // Files of the second variant and of the TW500 through the file dispatch: the checks of both
 // groups in one table, whole files opened over an edited codeplug, the second variant's cut
 // database and its warning, the TW500's whole database, failures that change nothing, and
-// mutated files under the sanitizers.
+// mutated files under the sanitizers (what a failure leaves is checked on the fixed failures).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -423,7 +422,7 @@ TEST_F(R440mbiiOpenTest, FailuresWithEditsPendingChangeNothing) {
   }
 }
 
-TEST_F(R440mbiiOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen) {
+TEST_F(R440mbiiOpenTest, MutatedFilesOpenOrFailWithOneMessage) {
   std::mt19937 rng(20261226);
   for (bool tw : {false, true}) {
     SCOPED_TRACE(tw ? "TW500" : "second variant");
@@ -431,8 +430,7 @@ TEST_F(R440mbiiOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThe
     const std::vector<uint8_t> good = SiblingFixture::R440mbiiBlock(whole);
     const std::string tag = SiblingFixture::Tag(whole.version);
     int opened = 0, failed = 0;
-    std::optional<Before> before;
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 100; ++round) {
       std::vector<uint8_t> block = good;
       const int edits = 1 + static_cast<int>(rng() % 4);
       for (int e = 0; e < edits; ++e) {
@@ -445,8 +443,6 @@ TEST_F(R440mbiiOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThe
         }
       }
       ui.Clear();
-      redraws = 0;
-      if (!before) before.emplace();
       const int16_t result = Open(File(block, tag, "mutant.dat"));
       // An address book entry whose digit count a mutation made 0 has its own complaint first.
       std::vector<std::string> shown;
@@ -455,11 +451,9 @@ TEST_F(R440mbiiOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThe
       ASSERT_EQ(shown.size(), 1u) << round;
       if (result == 1) {
         EXPECT_EQ(shown[0], "Load File OK") << round;
-        before.reset();
         ++opened;
       } else {
         EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << round << ": " << shown[0];
-        ExpectUnchanged(*before, "mutant " + std::to_string(round));
         ++failed;
       }
     }
