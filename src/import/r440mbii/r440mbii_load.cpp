@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/r440mbii/r440mbii_records.h"
 #include "import/r440mbii/r440mbii_stream.h"
 #include "import/r440mbii/r440mbii_tree.h"
 #include "model/lang.h"
@@ -15,7 +16,7 @@ const SiblingImport::SiblingChecks& Checks() {
   return checks;
 }
 
-bool DatabaseCut(std::span<const Mod_R440MBII_Data_File::SiblingContact> rx) {
+bool DatabaseCut(std::span<const Sibling::SiblingContact> rx) {
   const std::size_t carried = Mod_R440MBII_Data_TO_Standard::kRxCarried;
   if (rx.size() <= carried) return false;
   return std::any_of(rx.begin() + static_cast<std::ptrdiff_t>(carried), rx.end(),

@@ -3,14 +3,18 @@
 // model and data-version checks and the loader on the shared sibling road. Its tree carries
 // the digital contact database up to index 199,999; when an entry in use lies beyond, the
 // user is told (text 302536) and the load goes on without them. Install() puts the reader
-// into the file dispatch.
+// into the file dispatch. (The desktop program includes this header: it stays free of the
+// readers' own headers.)
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "import/r440mbii/r440mbii_records.h"
 #include "import/sibling_load.h"
+
+namespace Sibling {
+struct SiblingContact;
+}
 
 namespace Mod_R440MBII_Load_File {
 
@@ -28,7 +32,7 @@ bool Load_FileData(const std::string& path);
 
 // Whether an entry in use of the database lies beyond what the tree carries, wherever it was
 // filed.
-bool DatabaseCut(std::span<const Mod_R440MBII_Data_File::SiblingContact> rx);
+bool DatabaseCut(std::span<const Sibling::SiblingContact> rx);
 
 void Install();
 

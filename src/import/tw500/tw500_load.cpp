@@ -1,5 +1,6 @@
 #include "import/tw500/tw500_load.h"
 
+#include "import/r440mbii/r440mbii_tree.h"
 #include "import/tw500/tw500_stream.h"
 
 namespace Mod_TW500_Data_TO_Standard {

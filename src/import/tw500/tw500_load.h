@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "import/r440mbii/r440mbii_tree.h"
 #include "import/sibling_load.h"
 
+// The tree's key names are the second variant's (Mod_R440MBII_Data_TO_Standard::Get_PF_Name).
 namespace Mod_TW500_Data_TO_Standard {
-
-using Mod_R440MBII_Data_TO_Standard::Get_PF_Name;
 
 // Clears the standard tree and builds it from the group's records and its whole database.
 void Data_TO_Standard();
