@@ -20,7 +20,6 @@ using Mod_R440MBII_Data_File::Dtmf;
 using Mod_R440MBII_Data_File::DtmfCode;
 using Mod_R440MBII_Data_File::FM;
 using Mod_R440MBII_Data_File::GCall;
-using Mod_R440MBII_Data_File::OneKey;
 using Mod_R440MBII_Data_File::Option;
 using Mod_R440MBII_Data_File::PC;
 using Mod_R440MBII_Data_File::PreSMS;
@@ -210,22 +209,7 @@ std::span<const R> All(const std::array<R, M>& a) {
 void Tone5Section(const Tone5& t) {
   const int32_t k = Top("5Tone");
   Fields(k, t, kTone5Head);
-  Every(k, "InfoCode", t.InfoCode, 1, kInfoCode);
-  Fields(Group(k, "InfoStart"), t.InfoStart, kTone5Code);
-  Fields(Group(k, "InfoEnd"), t.InfoEnd, kTone5Code);
-  Every(k, "Info", t.Info, 1, kTone5Code);
-  const int32_t ts = Group(k, "DefineTS");
-  for (uint32_t i = 0; i < kDefineTS.count; ++i) Sibling::Element(ts, &t, kDefineTS, i, "Code");
-}
-
-void DtmfSection(const Dtmf& t) {
-  const int32_t k = Top("DTMF");
-  Every(k, "EncInfo", t.EncInfo, 0, kDtmfCode);
-  Fields(Group(k, "EncStart"), t.EncStart, kDtmfCode);
-  Fields(Group(k, "EncEnd"), t.EncEnd, kDtmfCode);
-  Fields(Group(k, "Kill"), t.Kill, kDtmfCode);
-  Fields(Group(k, "Stun"), t.Stun, kDtmfCode);
-  Fields(k, t, kDtmfTail);
+  Sibling::Tone5Codes(k, t, kInfoCode, kTone5Code, kDefineTS);
 }
 
 void OptionSection(const Option& o) {
@@ -242,24 +226,6 @@ void OptionSection(const Option& o) {
   Fields(k, o, kOptionSecond);
   // The alias name goes as stored, blanks and zero characters included.
   Mod_Data_Standard::AddNode("ExTxTalkAliasName", o.ExTxTalkAliasName.raw(), "Child", k);
-}
-
-void OneKeySection(const OneKey& t) {
-  const int32_t k = Top("OneKey");
-  Every(k, "Q_Call", t.Q_Call, 0, kQCall);
-  Every(k, "S_Content", t.S_Content, 0, kSContent);
-  Every(k, "OneKeys", t.OneKeys, 0, kOneKeys);
-}
-
-void ScanSection(const R440MBIIData& d) {
-  const int32_t k = Top("Scans");
-  for (std::size_t i = 0; i < d.Scans.size(); ++i) {
-    const Scan& s = d.Scans[i];
-    if (s.Valid <= 0) continue;
-    const int32_t r = Mod_Data_Standard::AppendRecordNode(k, "Scan", static_cast<int32_t>(i), &s, kScanHead);
-    Fields(Group(r, "ScanSet"), s, kScanSet);
-    Sibling::ScanMembers(r, s.CHs, &s, kScanChannel, kScanZone);
-  }
 }
 
 }  // namespace
@@ -279,18 +245,18 @@ void BuildTree(const R440MBIIData& d, std::span<const SiblingContact> rx) {
   Mod_Data_Standard::AddNode("Band", Mod_R440MBII_Load_File_Fun::Get_Band_Text(d.Head.Band), "", 0);
   TopValue("Version", ModShowFreFun::RTrimNulView(d.Head.Version.raw()));
   Tone5Section(d.Tone5Set);
-  DtmfSection(d.DTMF);
+  Sibling::DtmfSection(d.DTMF, kDtmfCode, kDtmfTail);
   const int32_t tone2 = Top("2Tone");
   Fields(tone2, d.Tone2Set, kTone2Head);
   Every(tone2, "Inf", d.Tone2Set.Inf, 1, kTone2Inf);
   OptionSection(d.Opt);
   Fields(Top("Alert"), d.AlertSet, kAlert);
-  OneKeySection(d.OneKeySet);
+  Sibling::OneKeySection(d.OneKeySet, kQCall, kSContent, kOneKeys);
 
   Used(Top("Channel"), "CH", All(d.Channel), kChannel);
   Used(Top("Person"), "PC", All(d.Person), kPerson);
   MemberList(Top("Zones"), "Zone", All(d.Zones), kZoneHead, "CHs", &Zone::CHs, kZoneMember, "CH_Index", kZoneTail);
-  ScanSection(d);
+  Sibling::ScanList(Top("Scans"), All(d.Scans), kScanHead, kScanSet, kScanChannel, kScanZone);
   Used(Top("CBs"), "CB", All(d.CBs), kCB);
   Used(Top("Contacts"), "Contact", All(d.Contacts), kContact);
   Used(Top("RX_Contacts"), "RX_Contact", rx, kContact);
@@ -302,10 +268,7 @@ void BuildTree(const R440MBIIData& d, std::span<const SiblingContact> rx) {
   Sibling::FlatReals(Top("AutoRepFreqs"), d.AutoRepFreqs);
   Used(Top("Tone2_Decodes"), "Tone2_Decode", All(d.Tone2_Decodes), kTone2Decode);
 
-  const int32_t tips = Top("Opt_ToneTip");
-  Every(tips, "S", d.Opt_ToneTip.S, 0, kToneTip);
-  Every(tips, "E", d.Opt_ToneTip.E, 0, kToneTip);
-  Every(tips, "O", d.Opt_ToneTip.O, 0, kToneTip);
+  Sibling::ToneTipSection(d.Opt_ToneTip, kToneTip);
   TopValue("GpsExampleText", ModShowFreFun::RTrimNulView(d.GpsExampleText.raw()));
 
   Used(Top("Wander_CHs"), "Wander_CH", All(d.Wander_CHs), kWander);

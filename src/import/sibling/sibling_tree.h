@@ -82,4 +82,61 @@ void MemberList(int32_t kind, std::string_view name, std::span<const R> list, No
   }
 }
 
+// The scan lists in use: the record node, `head`, "ScanSet" with `scanSet`, then the members.
+template <class S>
+void ScanList(int32_t kind, std::span<const S> list, Nodes head, Nodes scanSet, const StoredForm::Field& channels,
+              const StoredForm::Field& zones) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const S& s = list[i];
+    if (s.Valid <= 0) continue;
+    const int32_t r = Mod_Data_Standard::AppendRecordNode(kind, "Scan", static_cast<int32_t>(i), &s, head);
+    Fields(Group(r, "ScanSet"), s, scanSet);
+    ScanMembers(r, s.CHs, &s, channels, zones);
+  }
+}
+
+// ---- sections every sibling tree lays out alike, over each model's own records -------------
+
+// Under "5Tone", after its settings: the 16 decode codes valued from 1, "InfoStart" and
+// "InfoEnd", the 100 codes valued from 1 and "DefineTS" with its 16 "Code" nodes.
+template <class T>
+void Tone5Codes(int32_t k, const T& t, Nodes infoCode, Nodes code, const StoredForm::Field& defineTS) {
+  Every(k, "InfoCode", t.InfoCode, 1, infoCode);
+  Fields(Group(k, "InfoStart"), t.InfoStart, code);
+  Fields(Group(k, "InfoEnd"), t.InfoEnd, code);
+  Every(k, "Info", t.Info, 1, code);
+  const int32_t ts = Group(k, "DefineTS");
+  for (uint32_t i = 0; i < defineTS.count; ++i) Element(ts, &t, defineTS, i, "Code");
+}
+
+// "DTMF": the 16 codes valued from 0, the four special codes, then the settings.
+template <class D>
+void DtmfSection(const D& t, Nodes code, Nodes settings) {
+  const int32_t k = Top("DTMF");
+  Every(k, "EncInfo", t.EncInfo, 0, code);
+  Fields(Group(k, "EncStart"), t.EncStart, code);
+  Fields(Group(k, "EncEnd"), t.EncEnd, code);
+  Fields(Group(k, "Kill"), t.Kill, code);
+  Fields(Group(k, "Stun"), t.Stun, code);
+  Fields(k, t, settings);
+}
+
+// "OneKey": the quick calls, status messages and one-touch keys, each valued from 0.
+template <class O>
+void OneKeySection(const O& t, Nodes calls, Nodes texts, Nodes keys) {
+  const int32_t k = Top("OneKey");
+  Every(k, "Q_Call", t.Q_Call, 0, calls);
+  Every(k, "S_Content", t.S_Content, 0, texts);
+  Every(k, "OneKeys", t.OneKeys, 0, keys);
+}
+
+// "Opt_ToneTip": the five steps of "S", "E" and "O" in turn.
+template <class T>
+void ToneTipSection(const T& tips, Nodes step) {
+  const int32_t k = Top("Opt_ToneTip");
+  Every(k, "S", tips.S, 0, step);
+  Every(k, "E", tips.E, 0, step);
+  Every(k, "O", tips.O, 0, step);
+}
+
 }  // namespace Sibling
