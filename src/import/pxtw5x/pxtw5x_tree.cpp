@@ -63,8 +63,6 @@ const Field kTone5Head[] = {
 };
 const Field kUncodeTones2[] = {N(Tone5, UncodeTones2)};
 const Field kUncodeTones[] = {N(Tone5, UncodeTones)};
-const Field kInfoCode[] = {N(SiblingInfoCode, CodeType), N(SiblingInfoCode, UncodeAck), N(SiblingInfoCode, ToneCount),
-                           N(SiblingInfoCode, Tones), N(SiblingInfoCode, ToneShow)};
 const Field kTone5Code[] = {N(Tone5Code, ID),        N(Tone5Code, Valid),    N(Tone5Code, CodeType),
                             N(Tone5Code, ToneSet),   N(Tone5Code, ToneCount), N(Tone5Code, ToneLong),
                             N(Tone5Code, Tones),     N(Tone5Code, ToneShow)};
@@ -145,8 +143,6 @@ const Field kAlert[] = {
 
 const Field kQCall[] = {N(QCall, Kind), N(QCall, Call_ID)};
 const Field kSContent[] = {N(SContent, Valid), N(SContent, ID), N(SContent, Content)};
-const Field kOneKeys[] = {N(SiblingOneKey, Kind),     N(SiblingOneKey, MenuType), N(SiblingOneKey, CallAttr),
-                          N(SiblingOneKey, CallList), N(SiblingOneKey, CallKind), N(SiblingOneKey, Content_ID)};
 
 // A channel: up to "simplex" in every layout, the later nodes but the last, then "rec_only".
 const Field kChannel[] = {
@@ -178,16 +174,10 @@ const Field kScanSet[] = {N(Scan, Scn_Mode),          N(Scan, Scn_PriorityCh),  
 const Field kScanChannel = N(Scan, CH_Index);
 const Field kScanZone = N(Scan, Zone_Index);
 const Field kCB[] = {N(CB, ID), N(CB, Valid), N(CB, CallID), N(CB, Num), N(CB, CBName)};
-const Field kContact[] = {
-    N(SiblingContact, ID),       N(SiblingContact, Valid), N(SiblingContact, Call_Type), N(SiblingContact, Name),
-    N(SiblingContact, City),     N(SiblingContact, Code),  N(SiblingContact, Ring),      N(SiblingContact, CallSign),
-    N(SiblingContact, Prov),     N(SiblingContact, Country), N(SiblingContact, Remarks), N(SiblingContact, MyFriend),
-};
 const Field kPreSms[] = {N(PreSMS, ID), N(PreSMS, Valid), N(PreSMS, Context)};
 const Field kFm[] = {N(FMData, ID), N(FMData, Valid), N(FMData, Scan), N(FMData, RxFre)};
 const Field kGCallHead[] = {N(GCall, ID), N(GCall, Valid), N(GCall, G_Name)};
 const Field kGCallMember = N(GCall, ContactID);
-const Field kEmgCode[] = {N(SiblingEmgCode, Code_N), N(SiblingEmgCode, Code_E)};
 const Field kTone2Decode[] = {N(Tone2Decode, ID),         N(Tone2Decode, Valid),      N(Tone2Decode, FirstTone),
                               N(Tone2Decode, SecondTone), N(Tone2Decode, Decode_ACK), N(Tone2Decode, ToneShow)};
 const Field kToneTip[] = {N(ToneTip, Freq), N(ToneTip, Time)};
@@ -230,7 +220,7 @@ void Tone5Section(const Tone5& t, const TreeChanges& c) {
   const int32_t k = Top("5Tone");
   Fields(k, t, kTone5Head);
   Fields(k, t, c.oldestLayout ? Nodes(kUncodeTones) : Nodes(kUncodeTones2));
-  Sibling::Tone5Codes(k, t, kInfoCode, kTone5Code, kDefineTS);
+  Sibling::Tone5Codes(k, t, Sibling::kInfoCodeNodes, kTone5Code, kDefineTS);
 }
 
 void Tone2Section(const Tone2& t) {
@@ -308,7 +298,7 @@ void BuildTree(const PXTW5XData& d, std::span<const SiblingContact> rx, const Tr
   Tone2Section(d.Tone2Set);
   OptionSection(d.Opt, c);
   Fields(Top("Alert"), d.AlertSet, kAlert);
-  Sibling::OneKeySection(d.OneKeySet, kQCall, kSContent, kOneKeys);
+  Sibling::OneKeySection(d.OneKeySet, kQCall, kSContent, Sibling::kOneKeyNodes);
 
   ChannelSection(d, c);
   Used(Top("Person"), "PC", All(d.Persons), kPerson);
@@ -316,13 +306,13 @@ void BuildTree(const PXTW5XData& d, std::span<const SiblingContact> rx, const Tr
                       kZoneTail);
   Sibling::ScanList(Top("Scans"), All(d.Scans), kScanHead, kScanSet, kScanChannel, kScanZone);
   Used(Top("CBs"), "CB", All(d.CBs), kCB);
-  Used(Top("Contacts"), "Contact", All(d.Contacts), kContact);
-  Used(Top("RX_Contacts"), "RX_Contact", rx, kContact);
+  Used(Top("Contacts"), "Contact", All(d.Contacts), Sibling::kContactNodes);
+  Used(Top("RX_Contacts"), "RX_Contact", rx, Sibling::kContactNodes);
   Used(Top("PreSMSs"), "PreSMS", All(d.PreSMSs), kPreSms);
   Used(Top("FMDadas"), "FM", All(d.FMDadas), kFm);
   Sibling::MemberList(Top("GCall_List"), "GCall", All(d.GCall_List), kGCallHead, "G_Count", &GCall::G_Count,
                       kGCallMember, "ContactID");
-  Every(Top("EMG_Codes"), "EMG_Code", d.EMG_Codes, 0, kEmgCode);
+  Every(Top("EMG_Codes"), "EMG_Code", d.EMG_Codes, 0, Sibling::kEmgCodeNodes);
   AutoRepSection(d, c);
 
   const int32_t decodes = Top("Tone2_Decodes");

@@ -64,8 +64,6 @@ const Field kTone5Head[] = {
     N(Tone5, FirstDelay),  N(Tone5, Beep),          N(Tone5, ANI_InterChar),   N(Tone5, StopTimeCode),
     N(Tone5, StopTime),    N(Tone5, DecodeTime),    N(Tone5, FirstDelayAfterStop), N(Tone5, UncodeTones2),
 };
-const Field kInfoCode[] = {N(SiblingInfoCode, CodeType), N(SiblingInfoCode, UncodeAck), N(SiblingInfoCode, ToneCount),
-                           N(SiblingInfoCode, Tones), N(SiblingInfoCode, ToneShow)};
 const Field kTone5Code[] = {N(Tone5Code, ID),      N(Tone5Code, Valid),     N(Tone5Code, CodeType),
                             N(Tone5Code, ToneSet), N(Tone5Code, ToneCount), N(Tone5Code, ToneLong),
                             N(Tone5Code, Tones),   N(Tone5Code, ToneShow)};
@@ -139,8 +137,6 @@ const Field kAlert[] = {
 
 const Field kQCall[] = {N(QCall, Kind), N(QCall, Call_ID)};
 const Field kSContent[] = {N(SContent, Valid), N(SContent, ID), N(SContent, Content)};
-const Field kOneKeys[] = {N(SiblingOneKey, Kind),     N(SiblingOneKey, MenuType), N(SiblingOneKey, CallAttr),
-                          N(SiblingOneKey, CallList), N(SiblingOneKey, CallKind), N(SiblingOneKey, Content_ID)};
 
 const Field kChannel[] = {
     N(CH, ID), N(CH, Valid), N(CH, RX_Fre), N(CH, Dup), N(CH, Offset_Fre),
@@ -166,16 +162,10 @@ const Field kScanSet[] = {N(Scan, Scn_Mode),          N(Scan, Scn_PriorityCh),  
 const Field kScanChannel = N(Scan, CH_Index);
 const Field kScanZone = N(Scan, Zone_Index);
 const Field kCB[] = {N(CB, ID), N(CB, Valid), N(CB, CallID), N(CB, Num), N(CB, CBName)};
-const Field kContact[] = {
-    N(SiblingContact, ID),       N(SiblingContact, Valid),   N(SiblingContact, Call_Type), N(SiblingContact, Name),
-    N(SiblingContact, City),     N(SiblingContact, Code),    N(SiblingContact, Ring),      N(SiblingContact, CallSign),
-    N(SiblingContact, Prov),     N(SiblingContact, Country), N(SiblingContact, Remarks),   N(SiblingContact, MyFriend),
-};
 const Field kPreSms[] = {N(PreSMS, ID), N(PreSMS, Valid), N(PreSMS, Context)};
 const Field kFm[] = {N(FM, ID), N(FM, Valid), N(FM, Scan), N(FM, RxFre)};
 const Field kGCallHead[] = {N(GCall, ID), N(GCall, Valid), N(GCall, G_Name)};
 const Field kGCallMember = N(GCall, ContactID);
-const Field kEmgCode[] = {N(SiblingEmgCode, Code_N), N(SiblingEmgCode, Code_E)};
 const Field kTone2Decode[] = {N(Tone2_Decode, ID),         N(Tone2_Decode, Valid),      N(Tone2_Decode, FirstTone),
                               N(Tone2_Decode, SecondTone), N(Tone2_Decode, Decode_ACK), N(Tone2_Decode, ToneShow)};
 const Field kToneTip[] = {N(ToneTipStep, Freq), N(ToneTipStep, Time)};
@@ -209,7 +199,7 @@ std::span<const R> All(const std::array<R, M>& a) {
 void Tone5Section(const Tone5& t) {
   const int32_t k = Top("5Tone");
   Fields(k, t, kTone5Head);
-  Sibling::Tone5Codes(k, t, kInfoCode, kTone5Code, kDefineTS);
+  Sibling::Tone5Codes(k, t, Sibling::kInfoCodeNodes, kTone5Code, kDefineTS);
 }
 
 void OptionSection(const Option& o) {
@@ -251,20 +241,20 @@ void BuildTree(const R440MBIIData& d, std::span<const SiblingContact> rx) {
   Every(tone2, "Inf", d.Tone2Set.Inf, 1, kTone2Inf);
   OptionSection(d.Opt);
   Fields(Top("Alert"), d.AlertSet, kAlert);
-  Sibling::OneKeySection(d.OneKeySet, kQCall, kSContent, kOneKeys);
+  Sibling::OneKeySection(d.OneKeySet, kQCall, kSContent, Sibling::kOneKeyNodes);
 
   Used(Top("Channel"), "CH", All(d.Channel), kChannel);
   Used(Top("Person"), "PC", All(d.Person), kPerson);
   MemberList(Top("Zones"), "Zone", All(d.Zones), kZoneHead, "CHs", &Zone::CHs, kZoneMember, "CH_Index", kZoneTail);
   Sibling::ScanList(Top("Scans"), All(d.Scans), kScanHead, kScanSet, kScanChannel, kScanZone);
   Used(Top("CBs"), "CB", All(d.CBs), kCB);
-  Used(Top("Contacts"), "Contact", All(d.Contacts), kContact);
-  Used(Top("RX_Contacts"), "RX_Contact", rx, kContact);
+  Used(Top("Contacts"), "Contact", All(d.Contacts), Sibling::kContactNodes);
+  Used(Top("RX_Contacts"), "RX_Contact", rx, Sibling::kContactNodes);
   Used(Top("PreSMSs"), "PreSMS", All(d.PreSMSs), kPreSms);
   Used(Top("FMDadas"), "FM", All(d.FMDadas), kFm);
   MemberList(Top("GCall_List"), "GCall", All(d.GCall_List), kGCallHead, "G_Count", &GCall::G_Count, kGCallMember,
              "ContactID");
-  Every(Top("EMG_Codes"), "EMG_Code", d.EMG_Codes, 0, kEmgCode);
+  Every(Top("EMG_Codes"), "EMG_Code", d.EMG_Codes, 0, Sibling::kEmgCodeNodes);
   Sibling::FlatReals(Top("AutoRepFreqs"), d.AutoRepFreqs);
   Used(Top("Tone2_Decodes"), "Tone2_Decode", All(d.Tone2_Decodes), kTone2Decode);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "import/sibling/sibling_records.h"
 #include "import/standard_tree.h"
 #include "platform/numfmt_forms.h"
 
@@ -11,12 +12,33 @@ namespace Sibling {
 
 namespace {
 
+#define N(R, m) HV_STORED(R, m)
+
+const StoredForm::Field kContact[] = {
+    N(SiblingContact, ID),       N(SiblingContact, Valid),   N(SiblingContact, Call_Type), N(SiblingContact, Name),
+    N(SiblingContact, City),     N(SiblingContact, Code),    N(SiblingContact, Ring),      N(SiblingContact, CallSign),
+    N(SiblingContact, Prov),     N(SiblingContact, Country), N(SiblingContact, Remarks),   N(SiblingContact, MyFriend),
+};
+const StoredForm::Field kInfoCode[] = {N(SiblingInfoCode, CodeType), N(SiblingInfoCode, UncodeAck),
+                                       N(SiblingInfoCode, ToneCount), N(SiblingInfoCode, Tones),
+                                       N(SiblingInfoCode, ToneShow)};
+const StoredForm::Field kOneKey[] = {N(SiblingOneKey, Kind),     N(SiblingOneKey, MenuType), N(SiblingOneKey, CallAttr),
+                                     N(SiblingOneKey, CallList), N(SiblingOneKey, CallKind), N(SiblingOneKey, Content_ID)};
+const StoredForm::Field kEmgCode[] = {N(SiblingEmgCode, Code_N), N(SiblingEmgCode, Code_E)};
+
+#undef N
+
 void CheckCount(const char* countName, int16_t count, uint32_t room) {
   if (count == INT16_MIN || count > static_cast<int32_t>(room))
     throw TreeError(std::string(countName) + ": member count " + std::to_string(count) + " beyond its list");
 }
 
 }  // namespace
+
+const Nodes kContactNodes = kContact;
+const Nodes kInfoCodeNodes = kInfoCode;
+const Nodes kOneKeyNodes = kOneKey;
+const Nodes kEmgCodeNodes = kEmgCode;
 
 using Mod_Data_Standard::AddNode;
 

@@ -20,6 +20,13 @@ namespace Sibling {
 
 using Nodes = std::span<const StoredForm::Field>;
 
+// The field nodes of the records every sibling model shares (sibling_records.h): a contact of
+// either contact list, a 5-tone decode code, a one-touch key, a basic encryption code.
+extern const Nodes kContactNodes;
+extern const Nodes kInfoCodeNodes;
+extern const Nodes kOneKeyNodes;
+extern const Nodes kEmgCodeNodes;
+
 // A record the tree cannot carry (a member count beyond its member array, or -32768, whose
 // last member index does not fit 16 bits). The nodes added before it stay; the load discards
 // the tree.
