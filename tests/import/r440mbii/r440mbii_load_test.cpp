@@ -156,13 +156,13 @@ TEST_F(R440mbiiOpenTest, TheChecksOfBothGroups) {
       EXPECT_EQ(versionCheck(), 0) << v;
       EXPECT_TRUE(ui.Texts().empty()) << v;
     }
-    for (const std::string tag : {std::string("V1007"), std::string("V0999"), SiblingFixture::Tag(last + 1)}) {
+    for (const std::string& tag : {std::string("V1007"), std::string("V0999"), SiblingFixture::Tag(last + 1)}) {
       ui.Clear();
       Mod_FileVersion::FileData_Ver = tag;
       EXPECT_EQ(versionCheck(), 3) << tag;
       EXPECT_EQ(ui.Texts(), std::vector<std::string>{VersionMessage(tw, tag)}) << tag;
     }
-    for (const std::string tag : {"X1000", "V10A0", ""}) {
+    for (const char* tag : {"X1000", "V10A0", ""}) {
       ui.Clear();
       Mod_FileVersion::FileData_Ver = tag;
       EXPECT_EQ(versionCheck(), 1) << tag;
