@@ -143,7 +143,7 @@ TEST_F(AlarmOneKeyWindowsTest, AlarmListsByKeyboardAndOk) {
   QAction* menu = w->Action("MnuViewAlert");
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->isEnabled());
-  EXPECT_EQ(menu->text(), "Alarm Settings");
+  EXPECT_EQ(menu->text(), "&Alarm Settings...");
   const alert_Information before = a;
   WithModal([&] { menu->trigger(); }, [&](QWidget* d) {
     EXPECT_EQ(d->objectName(), "FrmAlert");
