@@ -16,6 +16,7 @@ namespace Mod_FileVersionFun {
 namespace {
 
 [[noreturn]] void Fail(const char* what) { throw StreamError(what); }
+[[noreturn]] void Fail(const std::string& what) { throw StreamError(what); }
 
 // Fills a field of `width` characters after the k characters stored: one zero character when
 // it fits, blanks after it (as assigning a text ended by its zero character does).
@@ -235,12 +236,11 @@ void StreamWriter::File_Set_Bytes(std::span<const uint8_t> bytes, long long n) {
 
 void StreamWriter::File_Set_Long(int64_t v, int n) {
   if (n < 1 || n > 8) Fail("integer width out of range");
-  // Check first, so a refused value leaves nothing half-written.
-  int64_t t = v;
-  for (int i = 0; i < n; ++i) {
-    if (t % 256 < 0) Fail("overflow: a negative value in an unsigned field");
-    t /= 256;
-  }
+  // Check first, so a refused value leaves nothing half-written. A value the field cannot
+  // hold is refused rather than cut: the file would silently hold another value.
+  if (v < 0) Fail("overflow: a negative value in an unsigned field");
+  if (n < 8 && (static_cast<uint64_t>(v) >> (8 * n)) != 0)
+    Fail("overflow: " + std::to_string(v) + " beyond " + std::to_string(n) + (n == 1 ? " byte" : " bytes"));
   uint8_t* p = Grow(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     p[i] = static_cast<uint8_t>(v % 256);

@@ -138,8 +138,8 @@ class StreamWriter {
   void File_Set_Byte(uint8_t v);
   // The n bytes from the start of the array; n <= 0 (or n beyond the array): all of it.
   void File_Set_Bytes(std::span<const uint8_t> bytes, long long n = 0);
-  // The low n bytes of v, least significant first. Values below 0 throw (overflow), unless
-  // every byte within n comes out 0; bits above n bytes are dropped.
+  // v in n bytes, least significant first. A value below 0 or wider than n bytes throws
+  // (overflow) and writes nothing: no value is ever stored as another.
   void File_Set_Long(int64_t v, int n);
   // v * 10^k rounded half to even, which must lie in the signed 32-bit range, as File_Set_Long.
   void File_Set_Double(double v, int k, int n);

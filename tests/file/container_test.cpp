@@ -368,6 +368,34 @@ TEST_F(ContainerTest, AContactThatCannotBePackedFailsTheSaveAsAWhole) {
   EXPECT_TRUE(ModPreFile::IsDataChanged());
 }
 
+TEST_F(ContainerTest, AValueWiderThanItsFieldFailsTheSaveNamingListRecordAndField) {
+  struct Case {
+    std::function<void()> set;
+    std::string names;
+  };
+  const Case cases[] = {
+      // An auto-repeater offset the radio holds but three bytes cannot (it once became 32.2278 MHz).
+      {[] { Data.AutoRepFreqs[2] = 200.0; }, "Auto-repeater offset 3: AutoRepFreq: overflow"},
+      {[] {
+         Data.Persons[4].Valid = 1;
+         Data.Persons[4].Code = 16777216;
+       },
+       "Radio ID 5: Code: overflow"},
+  };
+  for (const Case& c : cases) {
+    ModPreFile::NewFileData();
+    const std::string old = Save("wide.rdt");
+    c.set();
+    ui_.Clear();
+    EXPECT_FALSE(ModPreFile::SaveFileData()) << c.names;
+    ASSERT_EQ(ui_.Texts().size(), 1u);
+    EXPECT_EQ(ui_.Texts()[0].rfind(FileError(), 0), 0u);
+    EXPECT_NE(ui_.Texts()[0].find(c.names), std::string::npos) << ui_.Texts()[0];
+    EXPECT_EQ(ReadAll(Path("wide.rdt")), old);
+    EXPECT_TRUE(ModPreFile::IsDataChanged());
+  }
+}
+
 TEST_F(ContainerTest, CappedValuesAreSavedWithOneWarning) {
   Data.ZoneBars[0].BarDistance = 100000;
   ui_.Clear();

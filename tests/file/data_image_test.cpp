@@ -82,7 +82,7 @@ void FillChannel(ChannelData& c) {
   c.Type = 1, c.Power = 2, c.WN = 1, c.Invert = 0, c.OVIE = 1, c.OacsuSet = 0, c.TalkAround = 1;
   c.Dec_Type = 2, c.Dec_CTCSS = 7, c.Dec_DCS = 0x213, c.Enc_Type = 1, c.Enc_CTCSS = 12, c.Enc_DCS = 23;
   c.Define_CTCSS = 1000;
-  c.Call_ID = 0x12345;
+  c.Call_ID = 0x2345;
   c.Own_ID = 3, c.Ptt_ID = 1, c.RepLock = 0, c.SQLCON = 4, c.ScanList = 255, c.GroupID = 9, c.RPGA = 0;
   c.RPGRCODE_2T = 5, c.RPGRCODE_5T = 6, c.DTMFCode = 7, c.CC = 12, c.Slot = 1, c.TDMA = 1, c.TRUNK = 0;
   c.BS_Mode = 1, c.EMG_Key = 2, c.Alone = 1, c.Reserved_EMG_Code = 99, c.EMG_Kind = 3;
