@@ -139,11 +139,12 @@ void SetDataByChannel(const ChannelData& ch, uint32_t address) {
 }
 
 void SetCommDataByChannel() {
+  uint32_t s = 0;
   try {
     const bool mark = PartMarks(kChannelPart);
     Mark(mark, kChannelBitmap, kChannelBitmapSize);
     // Slot s is channel number s + 1: the slot decides the place, never the record's ID.
-    for (uint32_t s = 0; s < kChannelSlots; ++s) {
+    for (; s < kChannelSlots; ++s) {
       const ChannelData& ch = Data.CHs[s];
       if (ch.Valid <= 0) continue;
       OrBit(kChannelBitmap, s, true);
@@ -153,7 +154,7 @@ void SetCommDataByChannel() {
       Mark(mark, a + kChannelSecondPart, kChannelEntrySize);
     }
   } catch (const std::exception&) {
-    FailEncode("SetCommDataByChannelError");
+    FailEncode("SetCommDataByChannelError", "Channel " + std::to_string(s + 1));
   }
 }
 
