@@ -199,15 +199,21 @@ bool Load_FileData(const std::string& path, bool silent) {
   }
 
   OpenRollback rollback;
+  // Values outside their range are set to their defaults in the live data, once, and said so;
+  // the file image keeps what the file held, so the corrections count as unsaved changes.
+  Mod_FileVersionFun::OutOfRange outOfRange;
   const bool parsed = Get_FileData_Ver(1);
   ReleaseBuffer();
   if (!parsed) return false;
   rollback.Keep();
   ModPreFile::SetCurAllData();
+  outOfRange.RestoreReadValues();
   Mod_Check_List::RemoveDuplicateMembers();
   if (Hooks.ShowListByData) Hooks.ShowListByData();
   ModPreFile::IsNewFile = 0;
   if (!silent) UI::MsgBox("Load File OK", UI::Buttons::OK);
+  if (const std::string reset = outOfRange.Message(); !reset.empty())
+    UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
   return true;
 }
 

@@ -35,6 +35,7 @@ using StoredForm::Field;
 using StoredForm::kB;
 using StoredForm::kS2;
 using StoredForm::kU8;
+using StoredForm::Ranged;
 using StoredForm::N;
 using StoredForm::Stream;
 using StoredForm::T;
@@ -265,7 +266,8 @@ const Field kScanHead[] = {
 };
 
 const Field kContact[] = {
-    FLD(Contact, Call_Type, kU8),  FLD(Contact, Code, N(4)),      FLD(Contact, Ring, kU8),
+    // A contact ID has at most eight digits (the radio's and the exports' keys hold no more).
+    FLD(Contact, Call_Type, kU8),  Ranged(FLD(Contact, Code, N(4)), 0, 99999999), FLD(Contact, Ring, kU8),
     FLD(Contact, Name, T(16)),     FLD(Contact, City, T(15)),     FLD(Contact, CallSign, T(8)),
     FLD(Contact, Prov, T(16)),     FLD(Contact, Country, T(16)),  FLD(Contact, Remarks, T(16)),
 };
@@ -825,6 +827,8 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   DTMFData& dt = h.DTMFSetData;
   Tone2Data& t2 = h.Tone2SetData;
 
+  using Mod_FileVersionFun::OutOfRange;
+  OutOfRange::Label("Header");
   ReadFields(r, kHeader, &h, v);
   if (h.Band < 0 || h.Band >= 19) throw ImageError("band mode " + std::to_string(h.Band) + " unknown");
   const uint8_t packedFlag = r.File_Get_Byte();
@@ -844,8 +848,11 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   ReadFields(r, kTone2Settings, &t2, v);
   ReadList(r, d, kTone2EncodeList, v);
   // settings, quick calls, status messages, one-touch keys
+  OutOfRange::Label("Optional settings");
   ReadFields(r, kOptions, &h.OptionData, v);
+  OutOfRange::Label("Alarm settings");
   ReadFields(r, kAlarm, &h.AlertData, v);
+  OutOfRange::Label("Quick call");
   for (QiuckCall& q : h.QuickCallList) ReadGated(r, {kQuickCallKind, kQuickCallBody}, &q, v);
   ReadList(r, d, kStatusList, v);
   ReadList(r, d, kOneKeyList, v);
@@ -875,6 +882,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   for (auto* seq : {&d.ToneTip_S, &d.ToneTip_E, &d.ToneTip_O})
     for (ToneTip& t : *seq) ReadFields(r, kToneTip, &t, v);
   r.File_Get_Byte_Data_Str(d.GpsExampleText, 0, 32);
+  OutOfRange::Label("APRS settings");
   ReadFields(r, kAprsFirst, &d.AprsData, v);
   // roaming channels and zones
   ReadList(r, d, kWanderList, v);
@@ -885,6 +893,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   ReadFields(r, kAprsSecondTail, &d.AprsData, v);
   if (!vf.KeepsAprsExtFlag()) d.AprsData.reserved1[0] = 0;
   // extended optional settings, talker alias
+  OutOfRange::Label("Optional settings");
   ReadFields(r, kOptionalEx, &d.OptionalExData, v);
   ReadFields(r, kTalkAlias, &d.TalkAliasData, v);
   // AES keys: the key text was widened once
@@ -918,6 +927,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     for (std::size_t i = 0; i < d.ZoneBars.size(); ++i) {
       ZoneBarData& z = d.ZoneBars[i];
       if (i < carried) {
+        OutOfRange::Label("Zone fence", static_cast<long>(i + 1));
         ReadFields(r, kZoneFence, &z, v);
         z.BarDistance = r.File_Get_Int(2);
       } else {

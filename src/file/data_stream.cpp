@@ -326,11 +326,87 @@ void StreamWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m
 
 // ---- sequential descriptions ------------------------------------------------------------
 
+ValueRange RangeOf(const StoredForm::Field& f) {
+  using StoredForm::Form;
+  if (f.hi >= f.lo) return {f.lo, f.hi};
+  switch (f.form) {
+    case Form::N:
+    case Form::D:
+      if (f.n >= 4) return {0, std::numeric_limits<int32_t>::max()};
+      return {0, (int64_t{1} << (8 * f.n)) - 1};
+    case Form::S2: return {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
+    case Form::I2: return {0, 0x7FFF};
+    default: return {};
+  }
+}
+
+int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i) {
+  if (!StoredForm::IsReal(f)) return StoredForm::IntOf(f, record, i);
+  const double x = StoredForm::RealOf(f, record, i) * (f.form == StoredForm::Form::D ? GetValid_Ddl(f.k) : 1.0);
+  // Beyond 64 bits (or not a number): outside every range.
+  if (!(x > -9.2e18 && x < 9.2e18)) return std::numeric_limits<int64_t>::min();
+  return RoundHalfEven(x);
+}
+
+namespace {
+thread_local OutOfRange* t_outOfRange = nullptr;
+thread_local const char* t_label = nullptr;
+thread_local long t_number = -1;
+}  // namespace
+
+OutOfRange::OutOfRange() : outer_(t_outOfRange) {
+  t_outOfRange = this;
+  Label(nullptr);
+}
+OutOfRange::~OutOfRange() { t_outOfRange = outer_; }
+
+void OutOfRange::Label(const char* what, long number) {
+  t_label = what;
+  t_number = number;
+}
+
+OutOfRange* OutOfRange::Active() { return t_outOfRange; }
+
+void OutOfRange::Note(const StoredForm::Field& f, void* record, uint32_t i) {
+  Item item{f, record, i, 0, 0.0};
+  if (StoredForm::IsReal(f)) item.asReal = StoredForm::RealOf(f, record, i);
+  else item.asInt = StoredForm::IntOf(f, record, i);
+  items_.push_back(item);
+  if (described_.size() < kDescribed) {
+    std::string where;
+    if (t_label) where = std::string(t_label) + (t_number >= 0 ? " " + std::to_string(t_number) : "") + ": ";
+    described_.push_back(where + f.name);
+  }
+  StoredForm::SetAbsent(f, record, i);
+}
+
+void OutOfRange::RestoreReadValues() const {
+  for (const Item& item : items_) {
+    if (StoredForm::IsReal(item.field)) StoredForm::SetReal(item.field, item.record, item.index, item.asReal);
+    else StoredForm::SetInt(item.field, item.record, item.index, item.asInt);
+  }
+}
+
+std::string OutOfRange::Message() const {
+  if (items_.empty()) return {};
+  std::string text = "Values outside their range were set to their defaults:";
+  for (const std::string& d : described_) text += "\r\n" + d;
+  if (items_.size() > described_.size())
+    text += "\r\n... " + std::to_string(items_.size()) + " values in all.";
+  text += "\r\nSave the file to keep the corrected values.";
+  return text;
+}
+
 void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, const void* record) {
   using StoredForm::Form;
   for (const StoredForm::Field& f : fields) {
     try {
       for (uint32_t i = 0; i < f.count; ++i) {
+        if (f.hi >= f.lo && f.form != Form::T && f.form != Form::F) {
+          const int64_t v = StoredValue(f, record, i);
+          if (v < f.lo || v > f.hi)
+            Fail("value " + std::to_string(v) + " outside " + std::to_string(f.lo) + ".." + std::to_string(f.hi));
+        }
         switch (f.form) {
           case Form::U8:
             if (StoredForm::IsReal(f)) w.File_Set_Byte(ToFileByte(StoredForm::RealOf(f, record, i)));
@@ -359,6 +435,7 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
 
 void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void* record, int version) {
   using StoredForm::Form;
+  OutOfRange* const check = OutOfRange::Active();
   for (const StoredForm::Field& f : fields) {
     const bool present = version >= f.since;
     for (uint32_t i = 0; i < f.count; ++i) {
@@ -377,6 +454,8 @@ void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void
         case Form::F: r.File_Get_Byte_Data_Str(StoredForm::TextAt(f, record, i), f.width, f.n, 0); break;
         case Form::Native: Fail("a field without a stream form");
       }
+      if (check && f.form != Form::T && f.form != Form::F && !RangeOf(f).Holds(StoredValue(f, record, i)))
+        check->Note(f, record, i);
     }
   }
 }

@@ -180,4 +180,61 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
 // below its `since`) consumes nothing and takes its absent value (texts: empty).
 void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void* record, int version);
 
+// ---- ranges ------------------------------------------------------------------------------
+//
+// A number field holds the stored values of its range (StoredForm::Field::lo/hi), or else
+// what its stream form holds once in memory: N of n bytes 0 .. 2^(8n)-1 (4 bytes: up to
+// 2^31-1, as a set top bit reads negative), D the same in units of 10^-k, S2 -32,768..32,767,
+// I2 0..32,767. One-byte forms and texts carry no range of their own. The writer refuses a
+// value outside (StreamError naming it); the reader resets it (see OutOfRange).
+
+struct ValueRange {
+  int64_t lo = 0;
+  int64_t hi = -1;
+  bool Holds(int64_t v) const { return hi < lo || (v >= lo && v <= hi); }
+};
+ValueRange RangeOf(const StoredForm::Field& f);
+// Element i of the field in stored units (D: times 10^k, rounded half to even).
+int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i);
+
+// Values found outside their range while reading. While one is alive (on this thread),
+// ReadFields sets such a value to its field's default (`absent`), notes where it was
+// ("<list> <number>: <field>", the first kDescribed of them) and keeps the value read and
+// its place, so that the file image can be given back the value read (the live data then
+// differ from it: the reset counts as a change). Without one, values are kept as read.
+class OutOfRange {
+ public:
+  static constexpr std::size_t kDescribed = 5;
+  struct Item {
+    StoredForm::Field field;   // a copy: member lists read through a field made on the spot
+    void* record;
+    uint32_t index;
+    int64_t asInt;
+    double asReal;
+  };
+  OutOfRange();
+  ~OutOfRange();
+  OutOfRange(const OutOfRange&) = delete;
+  OutOfRange& operator=(const OutOfRange&) = delete;
+
+  // Names the record that the following reads fill (nullptr: none).
+  static void Label(const char* what, long number = -1);
+  // The collector alive on this thread, if any.
+  static OutOfRange* Active();
+
+  void Note(const StoredForm::Field& f, void* record, uint32_t i);
+  const std::vector<Item>& Items() const { return items_; }
+  const std::vector<std::string>& Described() const { return described_; }
+  // Puts the values read back into the records noted (the file image).
+  void RestoreReadValues() const;
+  // The message after an open: what was reset, the first few and how many in all; empty
+  // when nothing was.
+  std::string Message() const;
+
+ private:
+  OutOfRange* outer_;
+  std::vector<Item> items_;
+  std::vector<std::string> described_;
+};
+
 }  // namespace Mod_FileVersionFun

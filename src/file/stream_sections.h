@@ -190,7 +190,9 @@ void ReadList(StreamReader& r, CodeplugData& d, const ListSection<R, Cap, L>& s,
   if (s.reset) s.reset(d);
   const int32_t n = ReadCount(r, s.countBytes, Cap, s.list);
   for (int32_t k = 0; k < n; ++k) {
-    R& e = list[ReadIndex(r, s.indexBytes, s.indexBase, s.indexBase + static_cast<long>(Cap) - 1, s.list)];
+    const auto at = ReadIndex(r, s.indexBytes, s.indexBase, s.indexBase + static_cast<long>(Cap) - 1, s.list);
+    Mod_FileVersionFun::OutOfRange::Label(s.entry ? s.entry : s.list, static_cast<long>(at) + 1);
+    R& e = list[at];
     if (s.mark) s.mark(e);
     ReadFields(r, s.head, &e, v);
     if (s.readBody) s.readBody(r, e, v);
