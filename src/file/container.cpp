@@ -228,7 +228,15 @@ int16_t OpenDataFile(int16_t silent) {
       SiblingReader& r610 = SiblingReaders()[0];
       if (r610.AllocateRxContacts) r610.AllocateRxContacts(r610.rxContactEntries);
       ok = ModPreFile::LoadFile(silent != 0);
-      if (ok) rollback.Keep();
+      if (ok) {
+        rollback.Keep();
+        // The older layouts are read record by record; their values are checked in the live
+        // data afterwards (the file image keeps them, so a correction is an unsaved change).
+        Mod_FileVersionFun::OutOfRange outOfRange(true);
+        NormaliseValues(Data, outOfRange);
+        if (const std::string reset = outOfRange.Message(); !reset.empty())
+          UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
+      }
       break;
     }
     case 2: {

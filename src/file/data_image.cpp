@@ -17,6 +17,7 @@
 
 namespace Mod_FileVersion {
 
+using Mod_FileVersionFun::OutOfRange;
 using Mod_FileVersionFun::ReadFields;
 using Mod_FileVersionFun::ToFileByte;
 using Mod_FileVersionFun::WriteFields;
@@ -573,11 +574,30 @@ const ListSection<ScanList, kScanLists> kScanListSection{
     kScanHead, &kScanMembers};
 
 // The digits take exactly Num bytes; an entry without digits keeps one empty byte.
+// The digits the radio's encoders take: the first `num` characters of a number (at most its
+// cleaned length) decimal; a key hexadecimal throughout.
+bool DecimalDigits(std::u16string_view text, int num) {
+  const std::u16string_view t = ModShowFreFun::RTrimNulView(text);
+  const std::size_t n = std::min<std::size_t>(t.size(), num < 0 ? 0 : static_cast<std::size_t>(num));
+  for (std::size_t i = 0; i < n; ++i)
+    if (t[i] < u'0' || t[i] > u'9') return false;
+  return true;
+}
+bool HexDigits(std::u16string_view text) {
+  for (char16_t c : ModShowFreFun::RTrimNulView(text))
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) return false;
+  return true;
+}
+
 const ListSection<CommunicationUnit, kAddressBook> kCBList{
     "Address book entry", "Address book", [](CodeplugData& d) -> auto& { return d.CBs; },
     1, 1, 0, InUse<CommunicationUnit>, [](CodeplugData& d) { ModInitData::InitCBs(d); },
     MarkValid<CommunicationUnit>, {}, nullptr, kCBName,
     [](StreamWriter& w, const CommunicationUnit& c) {
+      if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(c.CallID.raw(), c.Num)) {
+        auto& id = const_cast<FixedText<14>&>(c.CallID);
+        fix->NoteText("CallID", &id[0], id.size());
+      }
       if (c.Num > 255) throw StreamError("number of digits beyond 255");
       w.File_Set_Byte(ToFileByte(c.Num));
       if (c.Num > 0) w.File_Set_Byte_Data_Str(c.CallID, c.Num, 0);
@@ -587,6 +607,9 @@ const ListSection<CommunicationUnit, kAddressBook> kCBList{
       c.Num = r.File_Get_Byte();
       if (c.Num > 0) r.File_Get_Byte_Data_Str(c.CallID, c.Num, 0);
       else r.Skip(1);
+      // The radio takes only decimal digits in the number.
+      if (OutOfRange* check = OutOfRange::Active(); check && !DecimalDigits(c.CallID.raw(), c.Num))
+        check->NoteText("CallID", &c.CallID[0], c.CallID.size());
     }};
 
 const ListSection<Contact, kContacts> kContactList{
@@ -793,7 +816,11 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
   Guard("Optional settings", -1, [&] { WriteFields(w, kOptionalEx, &d.OptionalExData); });
   Guard("Talker alias", -1, [&] { WriteFields(w, kTalkAlias, &d.TalkAliasData); });
   // AES keys
-  for (const EMG_Code32& k : d.EMG_Code32s) {
+  for (EMG_Code32& k : d.EMG_Code32s) {
+    if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !HexDigits(k.EMG_Key.raw())) {
+      OutOfRange::Label("AES key", static_cast<long>(&k - d.EMG_Code32s.data()) + 1);
+      fix->NoteText("EMG_Key", &k.EMG_Key[0], k.EMG_Key.size());
+    }
     w.File_Set_Byte_Data_Str(k.EMG_Key, 64, 0);
     WriteFields(w, kAesKeyTail, &k);
   }
@@ -818,6 +845,16 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
 }
 
 // ---- reader --------------------------------------------------------------------------------
+
+void NormaliseValues(CodeplugData& d, OutOfRange& found) {
+  if (OutOfRange::ActiveOnWrite() != &found) throw std::logic_error("NormaliseValues needs its collector active on write");
+  StreamWriter w(1 << 16);
+  try {
+    WriteImage(w, d, EditionPackedContactsFlag(), nullptr);
+  } catch (const std::exception&) {
+    // What the save refuses for other reasons it reports itself.
+  }
+}
 
 uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   const VersionForms vf = FormsOf(v);
@@ -907,6 +944,10 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
         continue;
       }
       r.File_Get_Byte_Data_Str(k.EMG_Key, keyBytes, 0);
+      // The radio takes only hexadecimal digits in a key.
+      OutOfRange::Label("AES key", static_cast<long>(&k - d.EMG_Code32s.data()) + 1);
+      if (OutOfRange* check = OutOfRange::Active(); check && !HexDigits(k.EMG_Key.raw()))
+        check->NoteText("EMG_Key", &k.EMG_Key[0], k.EMG_Key.size());
       ReadFields(r, kAesKeyTail, &k, v);
     }
   }

@@ -354,7 +354,7 @@ thread_local const char* t_label = nullptr;
 thread_local long t_number = -1;
 }  // namespace
 
-OutOfRange::OutOfRange() : outer_(t_outOfRange) {
+OutOfRange::OutOfRange(bool onWrite) : outer_(t_outOfRange), onWrite_(onWrite) {
   t_outOfRange = this;
   Label(nullptr);
 }
@@ -366,6 +366,7 @@ void OutOfRange::Label(const char* what, long number) {
 }
 
 OutOfRange* OutOfRange::Active() { return t_outOfRange; }
+OutOfRange* OutOfRange::ActiveOnWrite() { return t_outOfRange && t_outOfRange->onWrite_ ? t_outOfRange : nullptr; }
 
 void OutOfRange::Note(const StoredForm::Field& f, void* record, uint32_t i) {
   Item item{f, record, i, 0, 0.0};
@@ -380,7 +381,20 @@ void OutOfRange::Note(const StoredForm::Field& f, void* record, uint32_t i) {
   StoredForm::SetAbsent(f, record, i);
 }
 
+void OutOfRange::NoteText(const char* field, char16_t* text, std::size_t width) {
+  texts_.push_back({text, std::u16string(text, width)});
+  if (described_.size() < kDescribed) {
+    std::string where;
+    if (t_label) where = std::string(t_label) + (t_number >= 0 ? " " + std::to_string(t_number) : "") + ": ";
+    described_.push_back(where + field);
+  }
+  if (width == 0) return;
+  text[0] = 0;
+  for (std::size_t c = 1; c < width; ++c) text[c] = u' ';
+}
+
 void OutOfRange::RestoreReadValues() const {
+  for (const TextItem& t : texts_) std::copy(t.read.begin(), t.read.end(), t.at);
   for (const Item& item : items_) {
     if (StoredForm::IsReal(item.field)) StoredForm::SetReal(item.field, item.record, item.index, item.asReal);
     else StoredForm::SetInt(item.field, item.record, item.index, item.asInt);
@@ -388,20 +402,22 @@ void OutOfRange::RestoreReadValues() const {
 }
 
 std::string OutOfRange::Message() const {
-  if (items_.empty()) return {};
+  if (Count() == 0) return {};
   std::string text = "Values outside their range were set to their defaults:";
   for (const std::string& d : described_) text += "\r\n" + d;
-  if (items_.size() > described_.size())
-    text += "\r\n... " + std::to_string(items_.size()) + " values in all.";
+  if (Count() > described_.size()) text += "\r\n... " + std::to_string(Count()) + " values in all.";
   text += "\r\nSave the file to keep the corrected values.";
   return text;
 }
 
 void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, const void* record) {
   using StoredForm::Form;
+  OutOfRange* const fix = OutOfRange::ActiveOnWrite();
   for (const StoredForm::Field& f : fields) {
     try {
       for (uint32_t i = 0; i < f.count; ++i) {
+        if (fix && f.form != Form::T && f.form != Form::F && !RangeOf(f).Holds(StoredValue(f, record, i)))
+          fix->Note(f, const_cast<void*>(record), i);
         if (f.hi >= f.lo && f.form != Form::T && f.form != Form::F) {
           const int64_t v = StoredValue(f, record, i);
           if (v < f.lo || v > f.hi)

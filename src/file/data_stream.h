@@ -212,7 +212,9 @@ class OutOfRange {
     int64_t asInt;
     double asReal;
   };
-  OutOfRange();
+  // onWrite: WriteFields resets and notes the values outside their range instead of
+  // refusing them (a walk of the writer over the live data that corrects them).
+  explicit OutOfRange(bool onWrite = false);
   ~OutOfRange();
   OutOfRange(const OutOfRange&) = delete;
   OutOfRange& operator=(const OutOfRange&) = delete;
@@ -221,9 +223,15 @@ class OutOfRange {
   static void Label(const char* what, long number = -1);
   // The collector alive on this thread, if any.
   static OutOfRange* Active();
+  // The collector alive on this thread if it corrects writes, else nullptr.
+  static OutOfRange* ActiveOnWrite();
 
   void Note(const StoredForm::Field& f, void* record, uint32_t i);
+  // A text the radio cannot take (an address-book number that is not decimal, a key that is
+  // not hexadecimal): emptied, as an absent text is.
+  void NoteText(const char* field, char16_t* text, std::size_t width);
   const std::vector<Item>& Items() const { return items_; }
+  std::size_t Count() const { return items_.size() + texts_.size(); }
   const std::vector<std::string>& Described() const { return described_; }
   // Puts the values read back into the records noted (the file image).
   void RestoreReadValues() const;
@@ -233,7 +241,13 @@ class OutOfRange {
 
  private:
   OutOfRange* outer_;
+  bool onWrite_;
+  struct TextItem {
+    char16_t* at;
+    std::u16string read;
+  };
   std::vector<Item> items_;
+  std::vector<TextItem> texts_;
   std::vector<std::string> described_;
 };
 
