@@ -199,15 +199,21 @@ bool Load_FileData(const std::string& path, bool silent) {
   }
 
   OpenRollback rollback;
+  // Values outside their range are set to their defaults in the live data, once, and said so;
+  // the file image keeps what the file held, so the corrections count as unsaved changes.
+  Mod_FileVersionFun::OutOfRange outOfRange;
   const bool parsed = Get_FileData_Ver(1);
   ReleaseBuffer();
   if (!parsed) return false;
   rollback.Keep();
   ModPreFile::SetCurAllData();
+  outOfRange.RestoreReadValues();
   Mod_Check_List::RemoveDuplicateMembers();
   if (Hooks.ShowListByData) Hooks.ShowListByData();
   ModPreFile::IsNewFile = 0;
   if (!silent) UI::MsgBox("Load File OK", UI::Buttons::OK);
+  if (const std::string reset = outOfRange.Message(); !reset.empty())
+    UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
   return true;
 }
 
@@ -222,7 +228,15 @@ int16_t OpenDataFile(int16_t silent) {
       SiblingReader& r610 = SiblingReaders()[0];
       if (r610.AllocateRxContacts) r610.AllocateRxContacts(r610.rxContactEntries);
       ok = ModPreFile::LoadFile(silent != 0);
-      if (ok) rollback.Keep();
+      if (ok) {
+        rollback.Keep();
+        // The older layouts are read record by record; their values are checked in the live
+        // data afterwards (the file image keeps them, so a correction is an unsaved change).
+        Mod_FileVersionFun::OutOfRange outOfRange(true);
+        NormaliseValues(Data, outOfRange);
+        if (const std::string reset = outOfRange.Message(); !reset.empty())
+          UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
+      }
       break;
     }
     case 2: {

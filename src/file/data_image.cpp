@@ -17,6 +17,7 @@
 
 namespace Mod_FileVersion {
 
+using Mod_FileVersionFun::OutOfRange;
 using Mod_FileVersionFun::ReadFields;
 using Mod_FileVersionFun::ToFileByte;
 using Mod_FileVersionFun::WriteFields;
@@ -35,6 +36,7 @@ using StoredForm::Field;
 using StoredForm::kB;
 using StoredForm::kS2;
 using StoredForm::kU8;
+using StoredForm::Ranged;
 using StoredForm::N;
 using StoredForm::Stream;
 using StoredForm::T;
@@ -168,72 +170,75 @@ const Field kOneKey[] = {
     FLD(OneKeys, CallList, N(2)), FLD(OneKeys, CallKind, kU8), FLD(OneKeys, Content_ID, kU8),
 };
 
+// A channel setting the radio keeps in `bits` bits holds no more in the file either.
+Field Bits(Field f, int bits) { return Ranged(f, 0, (int64_t{1} << bits) - 1); }
+
 const Field kChannel[] = {
     FLD(ChannelData, RX_Fre, D(4, 5)),
-    FLD(ChannelData, Dup, kU8),
+    Bits(FLD(ChannelData, Dup, kU8), 2),
     FLD(ChannelData, Offset_Fre, D(4, 5)),
-    FLD(ChannelData, Type, kU8),
-    FLD(ChannelData, Power, kU8),
-    FLD(ChannelData, WN, kU8),
-    FLD(ChannelData, Invert, kU8),
-    FLD(ChannelData, OVIE, kU8),
-    FLD(ChannelData, OacsuSet, kU8),
-    FLD(ChannelData, TalkAround, kU8),
-    FLD(ChannelData, Dec_Type, kU8),
+    Bits(FLD(ChannelData, Type, kU8), 2),
+    Bits(FLD(ChannelData, Power, kU8), 2),
+    Bits(FLD(ChannelData, WN, kU8), 2),
+    Bits(FLD(ChannelData, Invert, kU8), 1),
+    Bits(FLD(ChannelData, OVIE, kU8), 1),
+    Bits(FLD(ChannelData, OacsuSet, kU8), 1),
+    Bits(FLD(ChannelData, TalkAround, kU8), 1),
+    Bits(FLD(ChannelData, Dec_Type, kU8), 2),
     FLD(ChannelData, Dec_CTCSS, kU8),
     FLD(ChannelData, Dec_DCS, N(2)),
-    FLD(ChannelData, Enc_Type, kU8),
+    Bits(FLD(ChannelData, Enc_Type, kU8), 2),
     FLD(ChannelData, Enc_CTCSS, kU8),
     FLD(ChannelData, Enc_DCS, N(2)),
     FLD(ChannelData, Define_CTCSS, N(2)),
     FLD(ChannelData, Call_ID, N(2)),   // the two low bytes of a 32-bit field
     FLD(ChannelData, Own_ID, kU8),
-    FLD(ChannelData, Ptt_ID, kU8),
-    FLD(ChannelData, RepLock, kU8),
-    FLD(ChannelData, SQLCON, kU8),
+    Bits(FLD(ChannelData, Ptt_ID, kU8), 4),
+    Bits(FLD(ChannelData, RepLock, kU8), 4),
+    Bits(FLD(ChannelData, SQLCON, kU8), 4),
     FLD(ChannelData, ScanList, kU8),
     FLD(ChannelData, GroupID, kU8),
-    FLD(ChannelData, RPGA, kU8),
+    Bits(FLD(ChannelData, RPGA, kU8), 4),
     FLD(ChannelData, RPGRCODE_2T, kU8),
     FLD(ChannelData, RPGRCODE_5T, kU8),
     FLD(ChannelData, DTMFCode, kU8),
     FLD(ChannelData, CC, kU8),
-    FLD(ChannelData, Slot, kU8),
-    FLD(ChannelData, TDMA, kU8),
-    FLD(ChannelData, TRUNK, kU8),
-    FLD(ChannelData, BS_Mode, kU8),
+    Bits(FLD(ChannelData, Slot, kU8), 1),
+    Bits(FLD(ChannelData, TDMA, kU8), 2),
+    Bits(FLD(ChannelData, TRUNK, kU8), 1),
+    Bits(FLD(ChannelData, BS_Mode, kU8), 1),
     FLD(ChannelData, EMG_Key, kU8),
-    FLD(ChannelData, Alone, kU8),
-    FLD(ChannelData, EMG_Kind, kU8),
+    Bits(FLD(ChannelData, Alone, kU8), 1),
+    Bits(FLD(ChannelData, EMG_Kind, kU8), 1),
     FLD(ChannelData, Name, T(16)),
     FLD(ChannelData, R2ToneDecGroup, kU8),
-    FLD(ChannelData, link_measure, kU8),
-    FLD(ChannelData, simplex, kU8),
-    FLD(ChannelData, AprsUpDate, kU8),
+    Bits(FLD(ChannelData, link_measure, kU8), 1),
+    Bits(FLD(ChannelData, simplex, kU8), 1),
+    Bits(FLD(ChannelData, AprsUpDate, kU8), 2),
     FLD(ChannelData, DigiAprsUpDate, kU8),
-    FLD(ChannelData, AprsUpKind, kU8),
+    Bits(FLD(ChannelData, AprsUpKind, kU8), 2),
     FLD(ChannelData, DigiAprsUpNum, kU8),
     FLD(ChannelData, Offset_Fre_Ex, kS2),
     FLD(ChannelData, CurRoamZone, kU8),
-    FLD(ChannelData, Response, kU8),
+    Bits(FLD(ChannelData, Response, kU8), 1),
     FLD(ChannelData, DisturE, kU8, Since::CH_Disturb),
     FLD(ChannelData, DisturFreq, kU8, Since::CH_Disturb),
-    FLD(ChannelData, closure, kU8, Since::CH_Disturb),
-    FLD(ChannelData, dup_call, kU8, Since::CH_Disturb),
-    FLD(ChannelData, tx_int, kU8, Since::CH_Disturb),
-    FLD(ChannelData, roam_forbid, kU8, Since::CH_roam_forbid),
+    Bits(FLD(ChannelData, closure, kU8, Since::CH_Disturb), 1),
+    Bits(FLD(ChannelData, dup_call, kU8, Since::CH_Disturb), 1),
+    Bits(FLD(ChannelData, tx_int, kU8, Since::CH_Disturb), 2),
+    Bits(FLD(ChannelData, roam_forbid, kU8, Since::CH_roam_forbid), 1),
     FLD(ChannelData, set_tdma_item_en, kU8, Since::CH_set_tdma_item_en),
     FLD(ChannelData, NormalEmgCode, kU8, Since::CH_Emg),
-    FLD(ChannelData, mul_emg, kU8, Since::CH_Emg),
-    FLD(ChannelData, random_emg, kU8, Since::CH_Emg),
-    FLD(ChannelData, msg_rec, kU8, Since::CH_msg_rec),
-    FLD(ChannelData, DataAckDisable, kU8, Since::CH_DataAckDisable),
+    Bits(FLD(ChannelData, mul_emg, kU8, Since::CH_Emg), 1),
+    Bits(FLD(ChannelData, random_emg, kU8, Since::CH_Emg), 1),
+    Bits(FLD(ChannelData, msg_rec, kU8, Since::CH_msg_rec), 1),
+    Bits(FLD(ChannelData, DataAckDisable, kU8, Since::CH_DataAckDisable), 1),
     FLD(ChannelData, R5ToneBot, kU8, Since::CH_R5Tone),
     FLD(ChannelData, R5ToneEot, kU8, Since::CH_R5Tone),
-    FLD(ChannelData, AutoScan, kU8, Since::CH_AutoScan),
-    FLD(ChannelData, TxTalkAliasEn, kU8, Since::CH_TxTalkAliasEn),
-    FLD(ChannelData, ExtFlag1, kU8, Since::CH_ExtFlag1),
-    FLD(ChannelData, ExtFlag2, kU8, Since::CH_ExtFlag2_AprsReportFreq),
+    Bits(FLD(ChannelData, AutoScan, kU8, Since::CH_AutoScan), 1),
+    Bits(FLD(ChannelData, TxTalkAliasEn, kU8, Since::CH_TxTalkAliasEn), 1),
+    Bits(FLD(ChannelData, ExtFlag1, kU8, Since::CH_ExtFlag1), 1),
+    Bits(FLD(ChannelData, ExtFlag2, kU8, Since::CH_ExtFlag2_AprsReportFreq), 1),
     FLD(ChannelData, AprsReportFreq, kU8, Since::CH_ExtFlag2_AprsReportFreq),
 };
 
@@ -265,7 +270,8 @@ const Field kScanHead[] = {
 };
 
 const Field kContact[] = {
-    FLD(Contact, Call_Type, kU8),  FLD(Contact, Code, N(4)),      FLD(Contact, Ring, kU8),
+    // A contact ID has at most eight digits (the radio's and the exports' keys hold no more).
+    FLD(Contact, Call_Type, kU8),  Ranged(FLD(Contact, Code, N(4)), 0, 99999999), FLD(Contact, Ring, kU8),
     FLD(Contact, Name, T(16)),     FLD(Contact, City, T(15)),     FLD(Contact, CallSign, T(8)),
     FLD(Contact, Prov, T(16)),     FLD(Contact, Country, T(16)),  FLD(Contact, Remarks, T(16)),
 };
@@ -571,11 +577,30 @@ const ListSection<ScanList, kScanLists> kScanListSection{
     kScanHead, &kScanMembers};
 
 // The digits take exactly Num bytes; an entry without digits keeps one empty byte.
+// The digits the radio's encoders take: the first `num` characters of a number (at most its
+// cleaned length) decimal; a key hexadecimal throughout.
+bool DecimalDigits(std::u16string_view text, int num) {
+  const std::u16string_view t = ModShowFreFun::RTrimNulView(text);
+  const std::size_t n = std::min<std::size_t>(t.size(), num < 0 ? 0 : static_cast<std::size_t>(num));
+  for (std::size_t i = 0; i < n; ++i)
+    if (t[i] < u'0' || t[i] > u'9') return false;
+  return true;
+}
+bool HexDigits(std::u16string_view text) {
+  for (char16_t c : ModShowFreFun::RTrimNulView(text))
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) return false;
+  return true;
+}
+
 const ListSection<CommunicationUnit, kAddressBook> kCBList{
     "Address book entry", "Address book", [](CodeplugData& d) -> auto& { return d.CBs; },
     1, 1, 0, InUse<CommunicationUnit>, [](CodeplugData& d) { ModInitData::InitCBs(d); },
     MarkValid<CommunicationUnit>, {}, nullptr, kCBName,
     [](StreamWriter& w, const CommunicationUnit& c) {
+      if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(c.CallID.raw(), c.Num)) {
+        auto& id = const_cast<FixedText<14>&>(c.CallID);
+        fix->NoteText("CallID", &id[0], id.size());
+      }
       if (c.Num > 255) throw StreamError("number of digits beyond 255");
       w.File_Set_Byte(ToFileByte(c.Num));
       if (c.Num > 0) w.File_Set_Byte_Data_Str(c.CallID, c.Num, 0);
@@ -585,6 +610,9 @@ const ListSection<CommunicationUnit, kAddressBook> kCBList{
       c.Num = r.File_Get_Byte();
       if (c.Num > 0) r.File_Get_Byte_Data_Str(c.CallID, c.Num, 0);
       else r.Skip(1);
+      // The radio takes only decimal digits in the number.
+      if (OutOfRange* check = OutOfRange::Active(); check && !DecimalDigits(c.CallID.raw(), c.Num))
+        check->NoteText("CallID", &c.CallID[0], c.CallID.size());
     }};
 
 const ListSection<Contact, kContacts> kContactList{
@@ -791,7 +819,11 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
   Guard("Optional settings", -1, [&] { WriteFields(w, kOptionalEx, &d.OptionalExData); });
   Guard("Talker alias", -1, [&] { WriteFields(w, kTalkAlias, &d.TalkAliasData); });
   // AES keys
-  for (const EMG_Code32& k : d.EMG_Code32s) {
+  for (EMG_Code32& k : d.EMG_Code32s) {
+    if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !HexDigits(k.EMG_Key.raw())) {
+      OutOfRange::Label("AES key", static_cast<long>(&k - d.EMG_Code32s.data()) + 1);
+      fix->NoteText("EMG_Key", &k.EMG_Key[0], k.EMG_Key.size());
+    }
     w.File_Set_Byte_Data_Str(k.EMG_Key, 64, 0);
     WriteFields(w, kAesKeyTail, &k);
   }
@@ -817,6 +849,16 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
 
 // ---- reader --------------------------------------------------------------------------------
 
+void NormaliseValues(CodeplugData& d, OutOfRange& found) {
+  if (OutOfRange::ActiveOnWrite() != &found) throw std::logic_error("NormaliseValues needs its collector active on write");
+  StreamWriter w(1 << 16);
+  try {
+    WriteImage(w, d, EditionPackedContactsFlag(), nullptr);
+  } catch (const std::exception&) {
+    // What the save refuses for other reasons it reports itself.
+  }
+}
+
 uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   const VersionForms vf = FormsOf(v);
   StreamReader r(image);
@@ -825,6 +867,8 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   DTMFData& dt = h.DTMFSetData;
   Tone2Data& t2 = h.Tone2SetData;
 
+  using Mod_FileVersionFun::OutOfRange;
+  OutOfRange::Label("Header");
   ReadFields(r, kHeader, &h, v);
   if (h.Band < 0 || h.Band >= 19) throw ImageError("band mode " + std::to_string(h.Band) + " unknown");
   const uint8_t packedFlag = r.File_Get_Byte();
@@ -844,8 +888,11 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   ReadFields(r, kTone2Settings, &t2, v);
   ReadList(r, d, kTone2EncodeList, v);
   // settings, quick calls, status messages, one-touch keys
+  OutOfRange::Label("Optional settings");
   ReadFields(r, kOptions, &h.OptionData, v);
+  OutOfRange::Label("Alarm settings");
   ReadFields(r, kAlarm, &h.AlertData, v);
+  OutOfRange::Label("Quick call");
   for (QiuckCall& q : h.QuickCallList) ReadGated(r, {kQuickCallKind, kQuickCallBody}, &q, v);
   ReadList(r, d, kStatusList, v);
   ReadList(r, d, kOneKeyList, v);
@@ -875,6 +922,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   for (auto* seq : {&d.ToneTip_S, &d.ToneTip_E, &d.ToneTip_O})
     for (ToneTip& t : *seq) ReadFields(r, kToneTip, &t, v);
   r.File_Get_Byte_Data_Str(d.GpsExampleText, 0, 32);
+  OutOfRange::Label("APRS settings");
   ReadFields(r, kAprsFirst, &d.AprsData, v);
   // roaming channels and zones
   ReadList(r, d, kWanderList, v);
@@ -885,6 +933,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   ReadFields(r, kAprsSecondTail, &d.AprsData, v);
   if (!vf.KeepsAprsExtFlag()) d.AprsData.reserved1[0] = 0;
   // extended optional settings, talker alias
+  OutOfRange::Label("Optional settings");
   ReadFields(r, kOptionalEx, &d.OptionalExData, v);
   ReadFields(r, kTalkAlias, &d.TalkAliasData, v);
   // AES keys: the key text was widened once
@@ -898,6 +947,10 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
         continue;
       }
       r.File_Get_Byte_Data_Str(k.EMG_Key, keyBytes, 0);
+      // The radio takes only hexadecimal digits in a key.
+      OutOfRange::Label("AES key", static_cast<long>(&k - d.EMG_Code32s.data()) + 1);
+      if (OutOfRange* check = OutOfRange::Active(); check && !HexDigits(k.EMG_Key.raw()))
+        check->NoteText("EMG_Key", &k.EMG_Key[0], k.EMG_Key.size());
       ReadFields(r, kAesKeyTail, &k, v);
     }
   }
@@ -918,6 +971,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     for (std::size_t i = 0; i < d.ZoneBars.size(); ++i) {
       ZoneBarData& z = d.ZoneBars[i];
       if (i < carried) {
+        OutOfRange::Label("Zone fence", static_cast<long>(i + 1));
         ReadFields(r, kZoneFence, &z, v);
         z.BarDistance = r.File_Get_Int(2);
       } else {

@@ -74,6 +74,11 @@ inline constexpr int32_t kMaxFriends = 65535;
 // throws ImageError naming the record, and w is then of no use.
 void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedContactsFlag, std::vector<std::string>* warnings);
 
+// Sets every value of d that lies outside its field's range to the field's default, noting
+// each in `found` (the walk of the writer, which then stores nothing). For sets that did not
+// come through the current reader: older layouts, radio reads.
+void NormaliseValues(CodeplugData& d, Mod_FileVersionFun::OutOfRange& found);
+
 // Parses a whole image of the given data version (1000 .. 1050) into set d. Throws
 // ImageError or StreamError on anything the image cannot be (a read past its end, an index
 // or a count beyond its array, a packed text without its end, bytes left after the last

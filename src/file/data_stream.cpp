@@ -16,6 +16,7 @@ namespace Mod_FileVersionFun {
 namespace {
 
 [[noreturn]] void Fail(const char* what) { throw StreamError(what); }
+[[noreturn]] void Fail(const std::string& what) { throw StreamError(what); }
 
 // Fills a field of `width` characters after the k characters stored: one zero character when
 // it fits, blanks after it (as assigning a text ended by its zero character does).
@@ -235,12 +236,11 @@ void StreamWriter::File_Set_Bytes(std::span<const uint8_t> bytes, long long n) {
 
 void StreamWriter::File_Set_Long(int64_t v, int n) {
   if (n < 1 || n > 8) Fail("integer width out of range");
-  // Check first, so a refused value leaves nothing half-written.
-  int64_t t = v;
-  for (int i = 0; i < n; ++i) {
-    if (t % 256 < 0) Fail("overflow: a negative value in an unsigned field");
-    t /= 256;
-  }
+  // Check first, so a refused value leaves nothing half-written. A value the field cannot
+  // hold is refused rather than cut: the file would silently hold another value.
+  if (v < 0) Fail("overflow: a negative value in an unsigned field");
+  if (n < 8 && (static_cast<uint64_t>(v) >> (8 * n)) != 0)
+    Fail("overflow: " + std::to_string(v) + " beyond " + std::to_string(n) + (n == 1 ? " byte" : " bytes"));
   uint8_t* p = Grow(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     p[i] = static_cast<uint8_t>(v % 256);
@@ -326,11 +326,103 @@ void StreamWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m
 
 // ---- sequential descriptions ------------------------------------------------------------
 
+ValueRange RangeOf(const StoredForm::Field& f) {
+  using StoredForm::Form;
+  if (f.hi >= f.lo) return {f.lo, f.hi};
+  switch (f.form) {
+    case Form::N:
+    case Form::D:
+      if (f.n >= 4) return {0, std::numeric_limits<int32_t>::max()};
+      return {0, (int64_t{1} << (8 * f.n)) - 1};
+    case Form::S2: return {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
+    case Form::I2: return {0, 0x7FFF};
+    default: return {};
+  }
+}
+
+int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i) {
+  if (!StoredForm::IsReal(f)) return StoredForm::IntOf(f, record, i);
+  const double x = StoredForm::RealOf(f, record, i) * (f.form == StoredForm::Form::D ? GetValid_Ddl(f.k) : 1.0);
+  // Beyond 64 bits (or not a number): outside every range.
+  if (!(x > -9.2e18 && x < 9.2e18)) return std::numeric_limits<int64_t>::min();
+  return RoundHalfEven(x);
+}
+
+namespace {
+thread_local OutOfRange* t_outOfRange = nullptr;
+thread_local const char* t_label = nullptr;
+thread_local long t_number = -1;
+}  // namespace
+
+OutOfRange::OutOfRange(bool onWrite) : outer_(t_outOfRange), onWrite_(onWrite) {
+  t_outOfRange = this;
+  Label(nullptr);
+}
+OutOfRange::~OutOfRange() { t_outOfRange = outer_; }
+
+void OutOfRange::Label(const char* what, long number) {
+  t_label = what;
+  t_number = number;
+}
+
+OutOfRange* OutOfRange::Active() { return t_outOfRange; }
+OutOfRange* OutOfRange::ActiveOnWrite() { return t_outOfRange && t_outOfRange->onWrite_ ? t_outOfRange : nullptr; }
+
+void OutOfRange::Note(const StoredForm::Field& f, void* record, uint32_t i) {
+  Item item{f, record, i, 0, 0.0};
+  if (StoredForm::IsReal(f)) item.asReal = StoredForm::RealOf(f, record, i);
+  else item.asInt = StoredForm::IntOf(f, record, i);
+  items_.push_back(item);
+  if (described_.size() < kDescribed) {
+    std::string where;
+    if (t_label) where = std::string(t_label) + (t_number >= 0 ? " " + std::to_string(t_number) : "") + ": ";
+    described_.push_back(where + f.name);
+  }
+  StoredForm::SetAbsent(f, record, i);
+}
+
+void OutOfRange::NoteText(const char* field, char16_t* text, std::size_t width) {
+  texts_.push_back({text, std::u16string(text, width)});
+  if (described_.size() < kDescribed) {
+    std::string where;
+    if (t_label) where = std::string(t_label) + (t_number >= 0 ? " " + std::to_string(t_number) : "") + ": ";
+    described_.push_back(where + field);
+  }
+  if (width == 0) return;
+  text[0] = 0;
+  for (std::size_t c = 1; c < width; ++c) text[c] = u' ';
+}
+
+void OutOfRange::RestoreReadValues() const {
+  for (const TextItem& t : texts_) std::copy(t.read.begin(), t.read.end(), t.at);
+  for (const Item& item : items_) {
+    if (StoredForm::IsReal(item.field)) StoredForm::SetReal(item.field, item.record, item.index, item.asReal);
+    else StoredForm::SetInt(item.field, item.record, item.index, item.asInt);
+  }
+}
+
+std::string OutOfRange::Message() const {
+  if (Count() == 0) return {};
+  std::string text = "Values outside their range were set to their defaults:";
+  for (const std::string& d : described_) text += "\r\n" + d;
+  if (Count() > described_.size()) text += "\r\n... " + std::to_string(Count()) + " values in all.";
+  text += "\r\nSave the file to keep the corrected values.";
+  return text;
+}
+
 void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, const void* record) {
   using StoredForm::Form;
+  OutOfRange* const fix = OutOfRange::ActiveOnWrite();
   for (const StoredForm::Field& f : fields) {
     try {
       for (uint32_t i = 0; i < f.count; ++i) {
+        if (fix && f.form != Form::T && f.form != Form::F && !RangeOf(f).Holds(StoredValue(f, record, i)))
+          fix->Note(f, const_cast<void*>(record), i);
+        if (f.hi >= f.lo && f.form != Form::T && f.form != Form::F) {
+          const int64_t v = StoredValue(f, record, i);
+          if (v < f.lo || v > f.hi)
+            Fail("value " + std::to_string(v) + " outside " + std::to_string(f.lo) + ".." + std::to_string(f.hi));
+        }
         switch (f.form) {
           case Form::U8:
             if (StoredForm::IsReal(f)) w.File_Set_Byte(ToFileByte(StoredForm::RealOf(f, record, i)));
@@ -359,6 +451,7 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
 
 void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void* record, int version) {
   using StoredForm::Form;
+  OutOfRange* const check = OutOfRange::Active();
   for (const StoredForm::Field& f : fields) {
     const bool present = version >= f.since;
     for (uint32_t i = 0; i < f.count; ++i) {
@@ -377,6 +470,8 @@ void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void
         case Form::F: r.File_Get_Byte_Data_Str(StoredForm::TextAt(f, record, i), f.width, f.n, 0); break;
         case Form::Native: Fail("a field without a stream form");
       }
+      if (check && f.form != Form::T && f.form != Form::F && !RangeOf(f).Holds(StoredValue(f, record, i)))
+        check->Note(f, record, i);
     }
   }
 }

@@ -138,8 +138,8 @@ class StreamWriter {
   void File_Set_Byte(uint8_t v);
   // The n bytes from the start of the array; n <= 0 (or n beyond the array): all of it.
   void File_Set_Bytes(std::span<const uint8_t> bytes, long long n = 0);
-  // The low n bytes of v, least significant first. Values below 0 throw (overflow), unless
-  // every byte within n comes out 0; bits above n bytes are dropped.
+  // v in n bytes, least significant first. A value below 0 or wider than n bytes throws
+  // (overflow) and writes nothing: no value is ever stored as another.
   void File_Set_Long(int64_t v, int n);
   // v * 10^k rounded half to even, which must lie in the signed 32-bit range, as File_Set_Long.
   void File_Set_Double(double v, int k, int n);
@@ -179,5 +179,76 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
 // Reads every field of the table into one record. A field the data version lacks (version
 // below its `since`) consumes nothing and takes its absent value (texts: empty).
 void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void* record, int version);
+
+// ---- ranges ------------------------------------------------------------------------------
+//
+// A number field holds the stored values of its range (StoredForm::Field::lo/hi), or else
+// what its stream form holds once in memory: N of n bytes 0 .. 2^(8n)-1 (4 bytes: up to
+// 2^31-1, as a set top bit reads negative), D the same in units of 10^-k, S2 -32,768..32,767,
+// I2 0..32,767. One-byte forms and texts carry no range of their own. The writer refuses a
+// value outside (StreamError naming it); the reader resets it (see OutOfRange).
+
+struct ValueRange {
+  int64_t lo = 0;
+  int64_t hi = -1;
+  bool Holds(int64_t v) const { return hi < lo || (v >= lo && v <= hi); }
+};
+ValueRange RangeOf(const StoredForm::Field& f);
+// Element i of the field in stored units (D: times 10^k, rounded half to even).
+int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i);
+
+// Values found outside their range while reading. While one is alive (on this thread),
+// ReadFields sets such a value to its field's default (`absent`), notes where it was
+// ("<list> <number>: <field>", the first kDescribed of them) and keeps the value read and
+// its place, so that the file image can be given back the value read (the live data then
+// differ from it: the reset counts as a change). Without one, values are kept as read.
+class OutOfRange {
+ public:
+  static constexpr std::size_t kDescribed = 5;
+  struct Item {
+    StoredForm::Field field;   // a copy: member lists read through a field made on the spot
+    void* record;
+    uint32_t index;
+    int64_t asInt;
+    double asReal;
+  };
+  // onWrite: WriteFields resets and notes the values outside their range instead of
+  // refusing them (a walk of the writer over the live data that corrects them).
+  explicit OutOfRange(bool onWrite = false);
+  ~OutOfRange();
+  OutOfRange(const OutOfRange&) = delete;
+  OutOfRange& operator=(const OutOfRange&) = delete;
+
+  // Names the record that the following reads fill (nullptr: none).
+  static void Label(const char* what, long number = -1);
+  // The collector alive on this thread, if any.
+  static OutOfRange* Active();
+  // The collector alive on this thread if it corrects writes, else nullptr.
+  static OutOfRange* ActiveOnWrite();
+
+  void Note(const StoredForm::Field& f, void* record, uint32_t i);
+  // A text the radio cannot take (an address-book number that is not decimal, a key that is
+  // not hexadecimal): emptied, as an absent text is.
+  void NoteText(const char* field, char16_t* text, std::size_t width);
+  const std::vector<Item>& Items() const { return items_; }
+  std::size_t Count() const { return items_.size() + texts_.size(); }
+  const std::vector<std::string>& Described() const { return described_; }
+  // Puts the values read back into the records noted (the file image).
+  void RestoreReadValues() const;
+  // The message after an open: what was reset, the first few and how many in all; empty
+  // when nothing was.
+  std::string Message() const;
+
+ private:
+  OutOfRange* outer_;
+  bool onWrite_;
+  struct TextItem {
+    char16_t* at;
+    std::u16string read;
+  };
+  std::vector<Item> items_;
+  std::vector<TextItem> texts_;
+  std::vector<std::string> described_;
+};
 
 }  // namespace Mod_FileVersionFun

@@ -90,6 +90,7 @@ inline std::string Label(const char* what, long index) {
 // Runs one part of the build, naming the record in any refusal (numbers as the grids show them).
 template <class Fn>
 void Guard(const char* what, long number, Fn&& fn) {
+  Mod_FileVersionFun::OutOfRange::Label(what, number);
   try {
     fn();
   } catch (const StreamError& e) {
@@ -179,8 +180,12 @@ void WriteList(StreamWriter& w, CodeplugData& d, const ListSection<R, Cap, L>& s
       if (s.members) WriteMembers(w, *s.members, &e);
       WriteFields(w, s.tail, &e);
     };
-    if (s.entry) Guard(s.entry, static_cast<long>(i + 1), body);
-    else body();
+    if (s.entry) {
+      Guard(s.entry, static_cast<long>(i + 1), body);
+    } else {
+      Mod_FileVersionFun::OutOfRange::Label(s.list, static_cast<long>(i + 1));
+      body();
+    }
   }
 }
 
@@ -190,7 +195,9 @@ void ReadList(StreamReader& r, CodeplugData& d, const ListSection<R, Cap, L>& s,
   if (s.reset) s.reset(d);
   const int32_t n = ReadCount(r, s.countBytes, Cap, s.list);
   for (int32_t k = 0; k < n; ++k) {
-    R& e = list[ReadIndex(r, s.indexBytes, s.indexBase, s.indexBase + static_cast<long>(Cap) - 1, s.list)];
+    const auto at = ReadIndex(r, s.indexBytes, s.indexBase, s.indexBase + static_cast<long>(Cap) - 1, s.list);
+    Mod_FileVersionFun::OutOfRange::Label(s.entry ? s.entry : s.list, static_cast<long>(at) + 1);
+    R& e = list[at];
     if (s.mark) s.mark(e);
     ReadFields(r, s.head, &e, v);
     if (s.readBody) s.readBody(r, e, v);

@@ -1,9 +1,11 @@
 #include "image/codec_cb.h"
 
 #include <utility>
+#include <string>
 
 #include "image/codec_layout.h"
 #include "model/codeplug.h"
+#include "platform/utf.h"
 
 namespace ModComm {
 
@@ -27,6 +29,16 @@ void Compact() {
     if (next >= cbs.size()) break;
     std::swap(cbs[a], cbs[next]);
   }
+}
+
+// The failed entry as the address book shows it: its number, call ID and name.
+std::string Entry(uint32_t j) {
+  std::string text = "Address book entry " + std::to_string(j + 1);
+  if (j < kCBSlots) {
+    const CommunicationUnit& cb = Data.CBs[j];
+    text += ": " + Utf::ToU8(Clean(cb.CallID)) + " " + Utf::ToU8(Clean(cb.CBName));
+  }
+  return text;
 }
 
 int DigitValue(char16_t c) {
@@ -56,11 +68,12 @@ void WriteDigits(uint32_t e, std::u16string_view number, int num) {
 }  // namespace
 
 void SetCommDataByCB() {
+  uint32_t j = 0;
   try {
     Compact();
     ByteWriter& img = Image();
     const bool mark = PartMarks(kCBPart);
-    for (uint32_t j = 0; j < kCBSlots; ++j) {
+    for (; j < kCBSlots; ++j) {
       CommunicationUnit& cb = Data.CBs[j];
       if (cb.Valid <= 0) {
         img.u8(kCBNumbers + j, 0xFF);
@@ -81,9 +94,9 @@ void SetCommDataByCB() {
     Mark(mark, kCBNumbers, 128);
     Mark(mark, kCBFlags, 128);
   } catch (const EncodeFailure& f) {
-    FailEncode(f.what());
+    FailEncode(f.what(), Entry(j));
   } catch (const std::exception&) {
-    FailEncode("SetCommDataByCBError");
+    FailEncode("SetCommDataByCBError", Entry(j));
   }
 }
 

@@ -140,11 +140,12 @@ void SetDataByChannel(const ChannelData& ch, uint32_t address) {
 }
 
 void SetCommDataByChannel() {
+  uint32_t s = 0;
   try {
     const bool mark = PartMarks(kChannelPart);
     Mark(mark, kChannelBitmap, kChannelBitmapSize);
     // Slot s is channel number s + 1: the slot decides the place, never the record's ID.
-    for (uint32_t s = 0; s < kChannelSlots; ++s) {
+    for (; s < kChannelSlots; ++s) {
       const ChannelData& ch = Data.CHs[s];
       if (ch.Valid <= 0) continue;
       OrBit(kChannelBitmap, s, true);
@@ -155,7 +156,7 @@ void SetCommDataByChannel() {
       if (mark && !Mod_AutoTest::IsNormalUse) Mod_AutoTest::AddProductionChannel(ch, 0, -1);
     }
   } catch (const std::exception&) {
-    FailEncode("SetCommDataByChannelError");
+    FailEncode("SetCommDataByChannelError", "Channel " + std::to_string(s + 1));
   }
 }
 

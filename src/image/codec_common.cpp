@@ -13,6 +13,8 @@ void FailEncode(const std::string& text) {
   UI::MsgBox(text, UI::Buttons::OK);
 }
 
+void FailEncode(const std::string& text, const std::string& record) { FailEncode(text + "\r\n" + record); }
+
 void FailDecode(const std::string& text) {
   CommDecodeOK = 0;
   UI::MsgBox(text, UI::Buttons::OK);

@@ -33,6 +33,9 @@ struct EncodeFailure : std::runtime_error {
 
 // The encoders' trap: CommEncodeOK false and the message box with the text.
 void FailEncode(const std::string& text);
+// The same, naming the record that failed on a line after the text ("Channel 12"), so the
+// person can find it.
+void FailEncode(const std::string& text, const std::string& record);
 // The decoders' trap: CommDecodeOK false and the message box with the text.
 void FailDecode(const std::string& text);
 

@@ -86,6 +86,11 @@ struct Field {
   uint8_t marks = 0;    // kSpare
   uint16_t since = kAlways;  // the first data version that stores the field
   int32_t absent = 0;   // the value of a number field in a file older than `since`
+  // The values the field may hold (D: in units of 10^-k), which the reader, the writer and
+  // the editors share; hi < lo: whatever its stream form holds. A value outside is reset to
+  // `absent` when read and refused when written.
+  int64_t lo = 0;
+  int64_t hi = -1;
 };
 
 // Stream forms, for building tables: Stream(field, form[, since[, absent]]).
@@ -109,6 +114,11 @@ inline Field Stream(Field f, FormSpec s, int since = kAlways, int32_t absent = 0
   f.k = s.k;
   f.since = static_cast<uint16_t>(since);
   f.absent = absent;
+  return f;
+}
+inline Field Ranged(Field f, int64_t lo, int64_t hi) {
+  f.lo = lo;
+  f.hi = hi;
   return f;
 }
 inline Field Spare(Field f) {

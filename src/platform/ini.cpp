@@ -185,53 +185,70 @@ std::vector<std::string> Keys(const std::string& section, const std::string& pat
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
                  const std::string& path, int codePage) {
   std::lock_guard<std::mutex> lock(g_mutex);
+  // The lines are kept as bytes, each with its own line end: only the line written (and the
+  // section header when one is added) is new, so a byte-order mark, bytes that are valid in no
+  // code page and the line ends of the rest of the file stay exactly as they were.
   std::string raw;
-  bool utf8 = true;
-  std::vector<std::string> lines;
-  if (Paths::ReadFile(path, raw)) {
-    utf8 = ValidUtf8(raw);
-    std::string text = Decode(raw, codePage);
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
+  Paths::ReadFile(path, raw);
+  const bool bom = raw.size() >= 3 && static_cast<unsigned char>(raw[0]) == 0xEF &&
+                   static_cast<unsigned char>(raw[1]) == 0xBB && static_cast<unsigned char>(raw[2]) == 0xBF;
+  const std::size_t body = bom ? 3 : 0;
+  const bool utf8 = bom || ValidUtf8(raw);
+  const int cp = codePage ? codePage : Locale::SystemCodePage();
+  const auto toText = [&](std::string_view bytes) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return utf8 || ascii ? std::string(bytes) : CodePage::ToUtf8(std::string(bytes), cp);
+  };
+  const auto toBytes = [&](const std::string& text) { return utf8 ? text : CodePage::FromUtf8(text, cp); };
+
+  std::vector<std::string_view> lines;   // each with its line end
+  for (std::size_t at = body; at < raw.size();) {
+    const std::size_t nl = raw.find('\n', at);
+    const std::size_t next = nl == std::string::npos ? raw.size() : nl + 1;
+    lines.push_back(std::string_view(raw).substr(at, next - at));
+    at = next;
   }
-  std::string s = Lower(Trim(section)), k = Lower(Trim(key));
-  std::string newLine = key + "=" + value;
+  const std::string s = Lower(Trim(section)), k = Lower(Trim(key));
   int secStart = -1, secEnd = static_cast<int>(lines.size());
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    std::string t = Trim(lines[i]);
+    const std::string t = Trim(lines[i]);
     if (!t.empty() && t[0] == '[') {
       if (secStart >= 0) { secEnd = i; break; }
-      std::size_t close = t.find(']');
-      if (Lower(Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1))) == s)
+      const std::size_t close = t.find(']');
+      if (Lower(Trim(toText(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1)))) == s)
         secStart = i;
     }
   }
-  bool done = false;
+  // The new lines go in at `at`, replacing `replace` lines.
+  int at = static_cast<int>(lines.size()), replace = 0;
+  std::string added;
   if (secStart >= 0) {
-    for (int i = secStart + 1; i < secEnd; ++i) {
-      std::size_t eq = lines[i].find('=');
-      if (eq != std::string::npos && Lower(Trim(std::string_view(lines[i]).substr(0, eq))) == k) {
-        lines[i] = Trim(std::string_view(lines[i]).substr(0, eq)) + "=" + value;  // the key keeps its spelling
-        done = true;
-        break;
-      }
+    for (int i = secStart + 1; i < secEnd && replace == 0; ++i) {
+      const std::size_t eq = lines[i].find('=');
+      if (eq == std::string_view::npos) continue;
+      const std::string rawKey = Trim(lines[i].substr(0, eq));
+      if (Lower(Trim(toText(rawKey))) != k) continue;
+      // The key keeps its spelling and the line its own end.
+      const std::string_view end = lines[i].ends_with("\r\n") ? "\r\n" : lines[i].ends_with('\n') ? "\n" : "\r\n";
+      added = rawKey + "=" + toBytes(value) + std::string(end);
+      at = i;
+      replace = 1;
     }
-    if (!done) {
-      int at = secEnd;
+    if (replace == 0) {
+      at = secEnd;
       while (at > secStart + 1 && Trim(lines[at - 1]).empty()) --at;
-      lines.insert(lines.begin() + at, newLine);
+      added = toBytes(key + "=" + value) + "\r\n";
     }
   } else {
-    lines.push_back("[" + section + "]");
-    lines.push_back(newLine);
+    added = toBytes("[" + section + "]\r\n" + key + "=" + value + "\r\n");
   }
-  std::string out;
-  for (const auto& l : lines) out += l + "\r\n";
-  if (!utf8) out = CodePage::FromUtf8(out, codePage ? codePage : Locale::SystemCodePage());
+  std::string out = raw.substr(0, body);
+  out.reserve(raw.size() + added.size() + 2);
+  for (int i = 0; i < at; ++i) out += lines[i];
+  // A last line without its end gets one before anything follows it.
+  if (!out.empty() && out.size() > body && out.back() != '\n') out += "\r\n";
+  out += added;
+  for (int i = at + replace; i < static_cast<int>(lines.size()); ++i) out += lines[i];
   bool ok = Paths::WriteFileAtomic(path, out.data(), out.size());
   g_cache.erase(path);
   return ok;

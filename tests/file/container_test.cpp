@@ -368,6 +368,95 @@ TEST_F(ContainerTest, AContactThatCannotBePackedFailsTheSaveAsAWhole) {
   EXPECT_TRUE(ModPreFile::IsDataChanged());
 }
 
+TEST_F(ContainerTest, AValueWiderThanItsFieldFailsTheSaveNamingListRecordAndField) {
+  struct Case {
+    std::function<void()> set;
+    std::string names;
+  };
+  const Case cases[] = {
+      // An auto-repeater offset the radio holds but three bytes cannot (it once became 32.2278 MHz).
+      {[] { Data.AutoRepFreqs[2] = 200.0; }, "Auto-repeater offset 3: AutoRepFreq: overflow"},
+      {[] {
+         Data.Persons[4].Valid = 1;
+         Data.Persons[4].Code = 16777216;
+       },
+       "Radio ID 5: Code: overflow"},
+  };
+  for (const Case& c : cases) {
+    ModPreFile::NewFileData();
+    const std::string old = Save("wide.rdt");
+    c.set();
+    ui_.Clear();
+    EXPECT_FALSE(ModPreFile::SaveFileData()) << c.names;
+    ASSERT_EQ(ui_.Texts().size(), 1u);
+    EXPECT_EQ(ui_.Texts()[0].rfind(FileError(), 0), 0u);
+    EXPECT_NE(ui_.Texts()[0].find(c.names), std::string::npos) << ui_.Texts()[0];
+    EXPECT_EQ(ReadAll(Path("wide.rdt")), old);
+    EXPECT_TRUE(ModPreFile::IsDataChanged());
+  }
+}
+
+// A file with values outside their fields' ranges opens with them set to their defaults and
+// one message saying so; the corrections are unsaved changes, and the file then saves and
+// reopens without a word.
+TEST_F(ContainerTest, ValuesOutsideTheirRangeAreResetOnceAndSaid) {
+  const auto le = [](uint32_t v, int n) {
+    std::string b;
+    for (int i = 0; i < n; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return b;
+  };
+  struct Patch {
+    std::string from, to;
+  };
+  std::vector<Patch> patches;
+  for (int i = 0; i < 6; ++i) {
+    // A frequency with its top bit set reads negative.
+    Data.CHs[i].Valid = 1;
+    const uint32_t units = 14552500u + 1000u * static_cast<uint32_t>(i);
+    Data.CHs[i].RX_Fre = units / 1e5;
+    patches.push_back({le(units, 4), le(units | 0x80000000u, 4)});
+  }
+  Data.Zones[1].Valid = 1;
+  Data.Zones[1].CurWorkCH = 0x1357;   // 65,535 in the file: a negative work channel
+  patches.push_back({le(0x1357, 2), le(0xFFFF, 2)});
+  Data.Contacts[0].Valid = 1;
+  Data.Contacts[0].Code = 0x01234567;  // nine digits in the file
+  patches.push_back({le(0x01234567, 4), le(100000000, 4)});
+  std::string bytes = Save("range.rdt");
+  for (const Patch& p : patches) {
+    const std::size_t at = bytes.find(p.from);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(p.from, at + 1), std::string::npos) << "pattern not unique";
+    bytes.replace(at, p.to.size(), p.to);
+  }
+  WriteAll(Path("range.rdt"), bytes);
+
+  ModPreFile::NewFileData();
+  ui_.Clear();
+  ASSERT_NE(Open(Path("range.rdt")), 0);
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.messages[0].text, "Load File OK");
+  EXPECT_EQ(ui_.messages[1].icon, UI::Icon::Warning);
+  const std::string& said = ui_.messages[1].text;
+  for (const char* part : {"Channel 1: RX_Fre", "Channel 5: RX_Fre", "8 values in all"})
+    EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
+  EXPECT_EQ(said.find("Channel 6"), std::string::npos) << said;   // only the first few by name
+  EXPECT_EQ(Data.CHs[5].RX_Fre, 0.0);
+  EXPECT_EQ(Data.Zones[1].CurWorkCH, 0);
+  EXPECT_EQ(Data.Contacts[0].Code, 0);
+  EXPECT_TRUE(ModPreFile::IsDataChanged());
+
+  ui_.Clear();
+  ASSERT_TRUE(ModPreFile::SaveFileData());
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+  ui_.Clear();
+  ASSERT_NE(Open(Path("range.rdt")), 0);
+  EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Load File OK"});
+  EXPECT_EQ(Data.CHs[0].RX_Fre, 0.0);
+  EXPECT_EQ(Data.Contacts[0].Code, 0);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+}
+
 TEST_F(ContainerTest, CappedValuesAreSavedWithOneWarning) {
   Data.ZoneBars[0].BarDistance = 100000;
   ui_.Clear();

@@ -82,15 +82,15 @@ void FillChannel(ChannelData& c) {
   c.Type = 1, c.Power = 2, c.WN = 1, c.Invert = 0, c.OVIE = 1, c.OacsuSet = 0, c.TalkAround = 1;
   c.Dec_Type = 2, c.Dec_CTCSS = 7, c.Dec_DCS = 0x213, c.Enc_Type = 1, c.Enc_CTCSS = 12, c.Enc_DCS = 23;
   c.Define_CTCSS = 1000;
-  c.Call_ID = 0x12345;
+  c.Call_ID = 0x2345;
   c.Own_ID = 3, c.Ptt_ID = 1, c.RepLock = 0, c.SQLCON = 4, c.ScanList = 255, c.GroupID = 9, c.RPGA = 0;
   c.RPGRCODE_2T = 5, c.RPGRCODE_5T = 6, c.DTMFCode = 7, c.CC = 12, c.Slot = 1, c.TDMA = 1, c.TRUNK = 0;
-  c.BS_Mode = 1, c.EMG_Key = 2, c.Alone = 1, c.Reserved_EMG_Code = 99, c.EMG_Kind = 3;
+  c.BS_Mode = 1, c.EMG_Key = 2, c.Alone = 1, c.Reserved_EMG_Code = 99, c.EMG_Kind = 1;
   SetText(c.Name, "ABCDEFGHIJKLMNOP");   // exactly 16: no end byte
   c.Call_ID_Index = 77;
   c.GroupID_Index = 88;
   c.R2ToneDecGroup = 16;
-  c.link_measure = 1, c.simplex = 2, c.AprsUpDate = 3, c.DigiAprsUpDate = 1, c.AprsUpKind = 5;
+  c.link_measure = 1, c.simplex = 0, c.AprsUpDate = 3, c.DigiAprsUpDate = 1, c.AprsUpKind = 1;
   c.DigiAprsUpNum = 6;
   c.Offset_Fre_Ex = -2;
   uint8_t v = 7;
@@ -99,17 +99,20 @@ void FillChannel(ChannelData& c) {
                      &c.DataAckDisable, &c.R5ToneBot, &c.R5ToneEot, &c.AutoScan, &c.TxTalkAliasEn, &c.ExtFlag1,
                      &c.ExtFlag2, &c.AprsReportFreq})
     *f = v++;
+  // The settings the radio keeps in one or two bits.
+  c.Response = 1, c.closure = 1, c.dup_call = 0, c.tx_int = 3, c.roam_forbid = 1, c.mul_emg = 1, c.random_emg = 0;
+  c.msg_rec = 1, c.DataAckDisable = 0, c.AutoScan = 1, c.TxTalkAliasEn = 0, c.ExtFlag1 = 1, c.ExtFlag2 = 0;
 }
 
 const Bytes kChannelEntry = Cat({
     {0xB4, 0x0D, 0xDE, 0x00, 0x01, 0x60, 0xEA, 0x00, 0x00},              // RX_Fre, Dup, Offset_Fre
     {0x01, 0x02, 0x01, 0x00, 0x01, 0x00, 0x01, 0x02, 0x07},              // Type .. Dec_CTCSS
     {0x13, 0x02, 0x01, 0x0C, 0x17, 0x00, 0xE8, 0x03, 0x45, 0x23},        // DCS, Enc, Define, Call_ID
-    {0x03, 0x01, 0x00, 0x04, 0xFF, 0x09, 0x00, 0x05, 0x06, 0x07, 0x0C, 0x01, 0x01, 0x00, 0x01, 0x02, 0x01, 0x03},
+    {0x03, 0x01, 0x00, 0x04, 0xFF, 0x09, 0x00, 0x05, 0x06, 0x07, 0x0C, 0x01, 0x01, 0x00, 0x01, 0x02, 0x01, 0x01},
     Str("ABCDEFGHIJKLMNOP"),
-    {0x10, 0x01, 0x02, 0x03, 0x01, 0x05, 0x06, 0xFE, 0xFF},              // R2ToneDecGroup .. Offset_Fre_Ex
-    {0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13},
-    {0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B},
+    {0x10, 0x01, 0x00, 0x03, 0x01, 0x01, 0x06, 0xFE, 0xFF},              // R2ToneDecGroup .. Offset_Fre_Ex
+    {0x07, 0x01, 0x09, 0x0A, 0x01, 0x00, 0x03, 0x01, 0x0F, 0x10, 0x01, 0x00, 0x01},
+    {0x00, 0x15, 0x16, 0x01, 0x00, 0x01, 0x00, 0x1B},
 });
 
 struct InsertCase {

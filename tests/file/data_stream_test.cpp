@@ -219,11 +219,11 @@ TEST(DataStreamWrite, Integers) {
   w.File_Set_Double(435.125, 5, 4);
   w.File_Set_Int(4660, 2);
   w.File_Set_Word(-1, 2);
-  w.File_Set_Long(300, 1);   // bits above the width are dropped
+  w.File_Set_Long(255, 1);
   w.File_Set_Byte(ToFileByte(256));
   w.File_Set_Byte(ToFileByte(300));
   w.File_Set_Byte(ToFileByte(-5));
-  EXPECT_EQ(Written(w), B({0x10, 0x27, 0x00, 0xB4, 0xF2, 0x97, 0x02, 0x34, 0x12, 0xFF, 0xFF, 44, 0, 44, 0}));
+  EXPECT_EQ(Written(w), B({0x10, 0x27, 0x00, 0xB4, 0xF2, 0x97, 0x02, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0, 44, 0}));
 }
 
 TEST(DataStreamWrite, DecimalsRoundToTheExactUnit) {
@@ -244,7 +244,18 @@ TEST(DataStreamWrite, RefusedValuesWriteNothing) {
   EXPECT_THROW(w.File_Set_Int(70000, 2), StreamError);
   EXPECT_THROW(w.File_Set_Double(-0.5, 5, 4), StreamError);
   EXPECT_THROW(w.File_Set_Double(30000.0, 5, 4), StreamError);   // 3e9 beyond 32 bits
+  // A value wider than its field is refused, never cut to another value.
+  EXPECT_THROW(w.File_Set_Long(300, 1), StreamError);
+  EXPECT_THROW(w.File_Set_Long(0x1000000, 3), StreamError);
+  EXPECT_THROW(w.File_Set_Long(-65536, 2), StreamError);
+  EXPECT_THROW(w.File_Set_Double(200.0, 5, 3), StreamError);     // 20,000,000 beyond 3 bytes
+  EXPECT_THROW(w.PatchLong(0, 70000, 2), StreamError);
   EXPECT_EQ(w.Pos(), 0u);
+  // The widest values fit.
+  w.File_Set_Long(0xFFFFFF, 3);
+  w.File_Set_Double(167.77215, 5, 3);
+  w.File_Set_Long(0xFFFFFFFFLL, 4);
+  EXPECT_EQ(Written(w), B({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST(DataStreamWrite, Texts) {

@@ -2,6 +2,7 @@
 
 #include "codec_test_support.h"
 #include "image/codec_cb.h"
+#include "platform/utf.h"
 #include "support/scripted_ui.h"
 
 using namespace codec_test;
@@ -99,7 +100,8 @@ TEST(AddressBookCodec, NumberThatIsNotDecimalIsAnEncoderFailure) {
     Data.CBs[2] = Entry(u"33", 2, u"Third");
     ModComm::SetCommDataByCB();
     EXPECT_EQ(ModComm::CommEncodeOK, 0);
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByCBError_CallID"});
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByCBError_CallID\r\nAddress book entry 2: " +
+                                                   Utf::ToU8(number) + " Bad"});
     EXPECT_EQ(At(0x2940000), 0x11);
     EXPECT_EQ(Bytes(0x2940018, 7), std::vector<uint8_t>(7, 0));  // no half-written number
     EXPECT_EQ(At(0x2940030), 0);
@@ -113,7 +115,7 @@ TEST(AddressBookCodec, DigitCountBeyondAByteIsAnEncoderFailure) {
     Data.CBs[0] = Entry(u"12", num, u"X");
     ModComm::SetCommDataByCB();
     EXPECT_EQ(ModComm::CommEncodeOK, 0);
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByCBError"});
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByCBError\r\nAddress book entry 1: 12 X"});
   }
 }
 

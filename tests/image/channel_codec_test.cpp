@@ -296,7 +296,7 @@ TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
     Data.CHs[2] = SampleChannel();
     ModComm::SetCommDataByChannel();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << k.what;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByChannelError"}) << k.what;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByChannelError\r\nChannel 2"}) << k.what;
     EXPECT_EQ(Bytes(0x800000, 64), kSampleEntry) << k.what;  // the slots before stay encoded
     EXPECT_EQ(At(0x24C1500) & 0x05, 0x01) << k.what;         // the slots after are not reached
     EXPECT_EQ(Bytes(ModComm::ChannelAddress(3), 64), std::vector<uint8_t>(64, 0)) << k.what;

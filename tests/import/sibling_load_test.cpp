@@ -394,9 +394,12 @@ TEST_F(SiblingLoadTest, ReferencesThatNameNothingAreShownAndSavedWithoutHarm) {
       EXPECT_TRUE(rowHolds(grid, 2, "Analog"));
     }
   }
+  // A member the file's two bytes cannot hold is refused by name, never stored as another.
   ui.Clear();
-  EXPECT_TRUE(ModPreFile::SaveFileDataAs(dir / "saved.rdt"));
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Save File OK"});
+  EXPECT_FALSE(ModPreFile::SaveFileDataAs(dir / "saved.rdt"));
+  ASSERT_EQ(ui.Texts().size(), 1u);
+  EXPECT_NE(ui.Texts()[0].find("Receive group list 1: G_Call: overflow"), std::string::npos) << ui.Texts()[0];
+  EXPECT_FALSE(std::filesystem::exists(dir / "saved.rdt"));
 }
 
 }  // namespace

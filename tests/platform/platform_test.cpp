@@ -121,6 +121,37 @@ TEST(Ini, WritesKeysKeepingTheRest) {
   fs::remove_all(dir);
 }
 
+// A write changes only its own line: a byte-order mark, bytes that are valid in no code page,
+// comments, blank lines and the line ends of every other line stay byte for byte.
+TEST(Ini, WritesKeepOtherLinesByteForByte) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string section, key, value;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"mark and invalid UTF-8", "\xEF\xBB\xBF[A]\r\nname=\xFF\xFE bad\r\nk=1\r\n; \xC3\r\n", "a", "K", "2",
+       "\xEF\xBB\xBF[A]\r\nname=\xFF\xFE bad\r\nk=2\r\n; \xC3\r\n"},
+      {"code page text, LF ends, no last end", "[A]\nname=caf\xE9\n\nx=1", "A", "new", "\xC3\xBC",
+       "[A]\nname=caf\xE9\n\nx=1\r\nnew=\xFC\r\n"},
+      {"replaced line keeps its end", "[A]\nk=1\n; note\n[B]\r\n", "A", "k", "\xC3\xA9", "[A]\nk=\xC3\xA9\n; note\n[B]\r\n"},
+      {"new section after the rest", "\xEF\xBB\xBF[A]\r\nv=\x80\r\n", "B", "k", "\xC3\xA9",
+       "\xEF\xBB\xBF[A]\r\nv=\x80\r\n[B]\r\nk=\xC3\xA9\r\n"},
+  };
+  std::string dir = TempDir();
+  for (const Case& c : cases) {
+    const std::string path = dir + "/k.ini";
+    ASSERT_TRUE(Paths::WriteFileAtomic(path, c.before.data(), c.before.size()));
+    ASSERT_TRUE(Ini::WriteString(c.section, c.key, c.value, path, 1252)) << c.what;
+    std::string bytes;
+    ASSERT_TRUE(Paths::ReadFile(path, bytes));
+    EXPECT_EQ(bytes, c.after) << c.what;
+    EXPECT_EQ(Ini::GetString(c.section, c.key, "", path, 1024, 1252), c.value) << c.what;
+  }
+  fs::remove_all(dir);
+}
+
 TEST(NumFmt, FormatsWithPatterns) {
   struct Case { double v; const char* pat; const char* want; };
   const Case cases[] = {
