@@ -193,7 +193,8 @@ bool WriteString(const std::string& section, const std::string& key, const std::
   const bool bom = raw.size() >= 3 && static_cast<unsigned char>(raw[0]) == 0xEF &&
                    static_cast<unsigned char>(raw[1]) == 0xBB && static_cast<unsigned char>(raw[2]) == 0xBF;
   const std::size_t body = bom ? 3 : 0;
-  const bool utf8 = bom || ValidUtf8(raw);
+  // The same rule as reading: a code page the caller names holds unless the file is marked UTF-8.
+  const bool utf8 = bom || (codePage == 0 && ValidUtf8(raw));
   const int cp = codePage ? codePage : Locale::SystemCodePage();
   const auto toText = [&](std::string_view bytes) {
     const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -135,7 +135,7 @@ TEST(Ini, WritesKeepOtherLinesByteForByte) {
        "\xEF\xBB\xBF[A]\r\nname=\xFF\xFE bad\r\nk=2\r\n; \xC3\r\n"},
       {"code page text, LF ends, no last end", "[A]\nname=caf\xE9\n\nx=1", "A", "new", "\xC3\xBC",
        "[A]\nname=caf\xE9\n\nx=1\r\nnew=\xFC\r\n"},
-      {"replaced line keeps its end", "[A]\nk=1\n; note\n[B]\r\n", "A", "k", "\xC3\xA9", "[A]\nk=\xC3\xA9\n; note\n[B]\r\n"},
+      {"replaced line keeps its end", "[A]\nk=1\n; note\n[B]\r\n", "A", "k", "\xC3\xA9", "[A]\nk=\xE9\n; note\n[B]\r\n"},
       {"new section after the rest", "\xEF\xBB\xBF[A]\r\nv=\x80\r\n", "B", "k", "\xC3\xA9",
        "\xEF\xBB\xBF[A]\r\nv=\x80\r\n[B]\r\nk=\xC3\xA9\r\n"},
   };
