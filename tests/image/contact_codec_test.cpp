@@ -146,27 +146,39 @@ void LiteralSelectionSort(std::vector<double>& k, std::vector<P>& p) {
 
 TEST(ContactKeySort, MatchesALiteralSelectionSortWithRepeatedKeys) {
   std::mt19937 rng(7);
-  for (int round = 0; round < 400; ++round) {
-    const std::size_t n = rng() % 60;
-    const int distinct = 1 + static_cast<int>(rng() % 6);   // few distinct keys: many ties
-    std::vector<double> keys(n);
-    std::vector<int32_t> idx(n);
-    std::vector<double> off(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      keys[i] = static_cast<double>(rng() % distinct) * (round % 2 ? 2.0 : 1.0) + (round % 3 == 0 ? 8589934590.0 : -1.0);
-      idx[i] = static_cast<int32_t>(i);
-      off[i] = static_cast<double>(i * 13);
+  // Short inputs with a handful of keys (ties everywhere), and longer ones where runs of
+  // ties lie among many distinct keys, wide ones included (several digit passes of the sort).
+  struct Shape {
+    int rounds;
+    std::size_t maxN;
+    int distinct;
+    double step;
+  };
+  const Shape shapes[] = {{400, 60, 6, 1.0}, {60, 700, 40, 2.0}, {40, 700, 400, 1.0}, {20, 900, 300, 29360128.0}};
+  for (const Shape& shape : shapes) {
+    for (int round = 0; round < shape.rounds; ++round) {
+      const std::size_t n = rng() % shape.maxN;
+      const int distinct = 1 + static_cast<int>(rng() % static_cast<unsigned>(shape.distinct));
+      std::vector<double> keys(n);
+      std::vector<int32_t> idx(n);
+      std::vector<double> off(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        keys[i] = static_cast<double>(rng() % distinct) * shape.step * (round % 2 ? 2.0 : 1.0) +
+                  (round % 3 == 0 ? 8589934590.0 : -1.0);
+        idx[i] = static_cast<int32_t>(i);
+        off[i] = static_cast<double>(i * 13);
+      }
+      std::vector<double> k1 = keys, k2 = keys, k3 = keys;
+      std::vector<int32_t> i1 = idx;
+      std::vector<double> o1 = off;
+      LiteralSelectionSort(k1, i1);
+      SortKeysSelectionOrder(keys.data(), idx.data(), n);
+      ASSERT_EQ(keys, k1) << shape.maxN << " " << round;
+      ASSERT_EQ(idx, i1) << shape.maxN << " " << round;
+      LiteralSelectionSort(k2, o1);
+      SortKeysSelectionOrder(k3.data(), off.data(), n);
+      ASSERT_EQ(off, o1) << shape.maxN << " " << round;
     }
-    std::vector<double> k1 = keys, k2 = keys, k3 = keys;
-    std::vector<int32_t> i1 = idx;
-    std::vector<double> o1 = off;
-    LiteralSelectionSort(k1, i1);
-    SortKeysSelectionOrder(keys.data(), idx.data(), n);
-    ASSERT_EQ(keys, k1) << round;
-    ASSERT_EQ(idx, i1) << round;
-    LiteralSelectionSort(k2, o1);
-    SortKeysSelectionOrder(k3.data(), off.data(), n);
-    ASSERT_EQ(off, o1) << round;
   }
 }
 
