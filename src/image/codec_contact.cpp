@@ -180,6 +180,25 @@ void SelectionOrder(double* keys, Partner* partners, std::size_t n, Progress* pr
 // bytes, cut at a whole character. Writes into out (room for `width` bytes).
 template <std::size_t N>
 uint32_t VarTextBytes(const FixedText<N>& field, int width, uint8_t* out, int cp) {
+  // Plain ASCII, nearly every database text, in one pass: the text ends at the first zero
+  // character, or without one at its last non-blank (what Clean keeps), and each character
+  // is its byte.
+  std::size_t length = 0;
+  char16_t seen = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    const char16_t ch = field.c[i];
+    if (ch == 0) {
+      length = i;
+      break;
+    }
+    seen |= ch;
+    if (ch != u' ') length = i + 1;
+  }
+  if (seen < 0x80) {
+    const std::size_t k = std::min(length, static_cast<std::size_t>(width));
+    for (std::size_t i = 0; i < k; ++i) out[i] = static_cast<uint8_t>(field.c[i]);
+    return static_cast<uint32_t>(k);
+  }
   return static_cast<uint32_t>(
       CodePage::PutFixed(Clean(field), std::span<uint8_t>(out, static_cast<std::size_t>(width)), cp));
 }

@@ -478,6 +478,36 @@ TEST_F(ContactCodec, DoubleByteTextsGoThroughTheImageCodePage) {
   EXPECT_EQ(ModShowFreFun::RTrimNulView(Data.RX_Contacts[0].City.raw()), u"\u56db");
 }
 
+TEST_F(ContactCodec, DatabaseTextsEndAtTheirZeroOrTheirLastNonBlank) {
+  Select(true, false);
+  // The raw name field (16 characters, padded with blanks after the given ones) and the name
+  // bytes of the record, with their end mark.
+  struct Case {
+    std::u16string raw;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {std::u16string(u"AB\0", 3), "41 42 00"},
+      {std::u16string(u"AB  \0", 5), "41 42 20 20 00"},       // blanks before the zero stay
+      {u"AB", "41 42 00"},                                     // no zero: trailing blanks go
+      {u"  A", "20 20 41 00"},
+      {u"ABCDEFGHIJKLMNOP", "41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 00"},
+      {std::u16string(u"\0XY", 3), "00"},
+      {u"", "00"},
+      {std::u16string(u"A\0\u674e", 3), "41 00"},              // what follows the zero is no text
+      {std::u16string(u"\u674eA\0", 3), "C0 EE 41 00"},
+  };
+  for (const Case& c : cases) {
+    Contact& r = Use(Data.RX_Contacts[0], 2, 0);
+    r.Name.ClearBlank();
+    std::copy(c.raw.begin(), c.raw.end(), r.Name.c.begin());
+    Encode();
+    ASSERT_EQ(CommEncodeOK, -1);
+    const std::string want = c.bytes;
+    EXPECT_EQ(Hex(kRxContactRecords + 6, static_cast<uint32_t>((want.size() + 1) / 3)), want) << want;
+  }
+}
+
 // ---- encoder failures ----------------------------------------------------------------------
 
 TEST_F(ContactCodec, UnstorableValuesFailBeforeAnythingIsWritten) {
