@@ -302,6 +302,7 @@ void PutLinear(uint64_t linear, const uint8_t* bytes, uint32_t n) {
   while (n > 0) {
     const uint32_t inBank = static_cast<uint32_t>(kRxBankUsed - linear % kRxBankUsed);
     const uint32_t k = std::min(n, inBank);
+    PrepareImageWrite(RxLinearToAddress(linear), k);
     img.bytes(RxLinearToAddress(linear), std::span<const uint8_t>(bytes, k));
     linear += k;
     bytes += k;
