@@ -394,10 +394,17 @@ void EncodeDatabase(bool mark, const RxPlan& plan) {
   uint64_t linear = 0;
   for (uint32_t i = 0; i < plan.written; ++i) {
     progress.At(i, n);
-    const uint32_t cursor = RxLinearToAddress(linear);
-    if (mark) Mod_AutoTest::SetWriteBlocksMapped(cursor, 100);
     OrderCodeOffset[first + i] = static_cast<double>(linear);
     linear += plan.lengths[i];
+  }
+  // Each record marks the 100 bytes from its start on, past a bank end into the next bank's
+  // start. Records lie back to back and are shorter than 100 bytes, so together they mark the
+  // linear bytes up to 100 after the last one's start: marked bank by bank, as one range each.
+  if (mark && plan.written > 0) {
+    const uint64_t end = std::min<uint64_t>(linear - plan.lengths[plan.written - 1] + 100, kRxAreaCapacity);
+    for (uint64_t at = 0; at < end; at += kRxBankUsed - at % kRxBankUsed)
+      Mod_AutoTest::SetWriteBlocksMapped(RxLinearToAddress(at),
+                                         static_cast<uint32_t>(std::min<uint64_t>(end - at, kRxBankUsed - at % kRxBankUsed)));
   }
   PutLinear(0, plan.records.data(), static_cast<uint32_t>(plan.records.size()));
   progress.End(false);
