@@ -1,11 +1,13 @@
 #include "image/codec_contact.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "image/codec_layout.h"
@@ -37,10 +39,11 @@ class Progress {
     if (g_progress) sorting ? g_progress->OrderDataToWrite(0) : g_progress->ReadDataToWrite(0);
     UI::Yield();
     shown_ = 0;
+    next_ = 0;
   }
   // i of n done, as a whole percentage rounded half to even.
   void At(uint64_t i, uint64_t n) {
-    if (!on_) return;
+    if (!on_ || i < next_) return;
     const uint64_t num = i * 100;
     uint64_t q = num / n;
     const uint64_t rem = num % n;
@@ -49,6 +52,8 @@ class Progress {
       shown_ = static_cast<int>(q);
       if (g_progress) g_progress->SetProgressValue(shown_);
       UI::Yield();
+      // Below this step the rounded share stays under shown_ + 1/2: nothing to show.
+      next_ = (2 * static_cast<uint64_t>(shown_) + 1) * n / 200;
     }
   }
   void End(bool sorting) {
@@ -60,66 +65,113 @@ class Progress {
  private:
   bool on_;
   int shown_ = 0;
+  uint64_t next_ = 0;
 };
 
 // ---- the selection-order sort -------------------------------------------------------------
 
 // A key and its position packed so that comparing the packed values compares the keys
-// first and the positions among equal keys: the tree of minima below then always names the
-// smallest key with the lowest position, as the selection sort's scan finds it.
+// first and the positions among equal keys.
 constexpr int kPosBits = 20;
 constexpr uint64_t kPosMask = (uint64_t{1} << kPosBits) - 1;
 constexpr double kKeyLimit = 8796093022208.0;  // 2^43
-constexpr uint64_t kGone = std::numeric_limits<uint64_t>::max();
 
 uint64_t Pack(double key, std::size_t pos) {
   if (!(key >= -1.0 && key < kKeyLimit) || std::floor(key) != key) throw std::domain_error("contact key out of range");
   return (static_cast<uint64_t>(static_cast<int64_t>(key) + 1) << kPosBits) | pos;
 }
 
+// Sorts n packed values by their key part (bits kPosBits and up, below 2^keyBits) with a
+// least-significant-digit radix sort, which keeps equal keys in their positions' order.
+// The result ends in a; b is the scratch of the same size.
+void RadixSortPacked(std::vector<uint64_t>& a, std::vector<uint64_t>& b, std::size_t n, int keyBits) {
+  const int passes = std::max(1, (keyBits + 11) / 12);
+  const int digit = (keyBits + passes - 1) / passes;
+  const uint64_t mask = (uint64_t{1} << digit) - 1;
+  std::vector<uint32_t> count(std::size_t{1} << digit);
+  for (int pass = 0; pass < passes; ++pass) {
+    const int shift = kPosBits + pass * digit;
+    std::fill(count.begin(), count.end(), 0u);
+    for (std::size_t i = 0; i < n; ++i) ++count[(a[i] >> shift) & mask];
+    uint32_t sum = 0;
+    for (uint32_t& c : count) sum += std::exchange(c, sum);
+    for (std::size_t i = 0; i < n; ++i) b[count[(a[i] >> shift) & mask]++] = a[i];
+    a.swap(b);
+  }
+}
+
+// The selection sort (for each place p from the first on: find the smallest key from p on,
+// the lowest position among equal ones, and swap it into p) in O(n log n) for the keys and
+// O(n) moves. The keys in rising order say which key each place gets; what the swaps decide
+// is where ties end up. Two facts make that cheap to follow: the members of a tie are picked
+// in the order of the places they hold when the first of them is picked (until its own pick
+// a member never moves: the entry swapped out of place p is never of the key being picked
+// unless it is the pick itself), and each pick moves only the entry it swaps out of p. So
+// the sort is replayed on places alone: the entry at each place, and the place of each entry.
 template <class Partner>
 void SelectionOrder(double* keys, Partner* partners, std::size_t n, Progress* progress) {
   if (n < 2) return;
   if (n > kPosMask) throw std::domain_error("too many keys");
-  std::size_t size = 1;
-  while (size < n) size <<= 1;
-  static std::vector<uint64_t> tree;  // taken once for the largest index, then reused
-  if (tree.size() < 2 * size) tree.resize(2 * size);
-  uint64_t* t = tree.data();
-  bool sorted = true;
+  // Taken once for the largest count, then reused.
+  static std::vector<uint64_t> sorted, scratch;
+  if (sorted.size() < n) {
+    sorted.resize(n);
+    scratch.resize(n);
+  }
+  bool rising = true;
+  uint64_t top = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    t[size + i] = Pack(keys[i], i);
-    if (i > 0 && keys[i] < keys[i - 1]) sorted = false;
+    sorted[i] = Pack(keys[i], i);
+    top = std::max(top, sorted[i]);
+    if (i > 0 && keys[i] < keys[i - 1]) rising = false;
   }
   // Keys already in rising order (a database kept by ID) are left where they are: the
   // selection finds every minimum at its own place, ties included, and swaps nothing. The
   // progress still runs through every step, as a person watching it expects.
-  if (sorted) {
+  if (rising) {
     if (progress)
       for (std::size_t p = 0; p + 1 < n; ++p) progress->At(p, n);
     return;
   }
-  std::fill(t + size + n, t + 2 * size, kGone);
-  for (std::size_t i = size - 1; i >= 1; --i) t[i] = std::min(t[2 * i], t[2 * i + 1]);
-  const auto update = [t, size](std::size_t i, uint64_t v) {
-    i += size;
-    t[i] = v;
-    for (i >>= 1; i >= 1; i >>= 1) {
-      const uint64_t m = std::min(t[2 * i], t[2 * i + 1]);
-      if (t[i] == m) break;  // nothing above changes
-      t[i] = m;
+  RadixSortPacked(sorted, scratch, n, std::max(1, static_cast<int>(std::bit_width(top >> kPosBits))));
+
+  // place[i]: the low half holds the entry at place i, the high half the place of entry i.
+  uint64_t* place = scratch.data();
+  for (std::size_t i = 0; i < n; ++i) place[i] = i | (uint64_t{i} << 32);
+  const auto entryAt = [place](std::size_t i) { return static_cast<uint32_t>(place[i]); };
+  const auto placeOf = [place](std::size_t e) { return static_cast<uint32_t>(place[e] >> 32); };
+  const auto setEntry = [place](std::size_t i, uint64_t e) { place[i] = (place[i] & 0xFFFFFFFF00000000u) | e; };
+  const auto setPlace = [place](std::size_t e, uint64_t i) { place[e] = (place[e] & 0xFFFFFFFFu) | (i << 32); };
+  uint64_t* s = sorted.data();
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t p = 0; p < n;) {
+    const uint64_t key = s[p] >> kPosBits;
+    std::size_t k = 1;
+    while (p + k < n && (s[p + k] >> kPosBits) == key) ++k;
+    // The places of the tie's members now, lowest first, replace their packed values.
+    for (std::size_t j = 0; j < k; ++j) s[p + j] = placeOf(static_cast<std::size_t>(s[p + j] & kPosMask));
+    if (k > 1) std::sort(s + p, s + p + k);
+    for (const std::size_t end = p + k; p < end; ++p) {
+      if (progress && p + 1 < n) progress->At(p, n);
+      if (p + kAhead < n) __builtin_prefetch(place + (s[p + kAhead] & kPosMask));
+      keys[p] = static_cast<double>(static_cast<int64_t>(key) - 1);
+      const std::size_t m = static_cast<std::size_t>(s[p]);
+      if (m == p) continue;
+      const uint32_t picked = entryAt(m), out = entryAt(p);
+      setEntry(p, picked);
+      setPlace(picked, p);
+      setEntry(m, out);
+      setPlace(out, m);
     }
-  };
-  for (std::size_t p = 0; p + 1 < n; ++p) {
-    if (progress) progress->At(p, n);
-    const std::size_t m = static_cast<std::size_t>(t[1] & kPosMask);
-    if (m != p) {
-      std::swap(keys[p], keys[m]);
-      std::swap(partners[p], partners[m]);
-      update(m, Pack(keys[m], m));
-    }
-    update(p, kGone);
   }
+  // The partners follow their keys: place p takes the partner of the entry now there.
+  static_assert(sizeof(Partner) <= sizeof(uint64_t));
+  for (std::size_t p = 0; p < n; ++p) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &partners[entryAt(p)], sizeof(Partner));
+    s[p] = bits;
+  }
+  for (std::size_t p = 0; p < n; ++p) std::memcpy(&partners[p], &s[p], sizeof(Partner));
 }
 
 // ---- texts ---------------------------------------------------------------------------------
@@ -128,6 +180,25 @@ void SelectionOrder(double* keys, Partner* partners, std::size_t n, Progress* pr
 // bytes, cut at a whole character. Writes into out (room for `width` bytes).
 template <std::size_t N>
 uint32_t VarTextBytes(const FixedText<N>& field, int width, uint8_t* out, int cp) {
+  // Plain ASCII, nearly every database text, in one pass: the text ends at the first zero
+  // character, or without one at its last non-blank (what Clean keeps), and each character
+  // is its byte.
+  std::size_t length = 0;
+  char16_t seen = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    const char16_t ch = field.c[i];
+    if (ch == 0) {
+      length = i;
+      break;
+    }
+    seen |= ch;
+    if (ch != u' ') length = i + 1;
+  }
+  if (seen < 0x80) {
+    const std::size_t k = std::min(length, static_cast<std::size_t>(width));
+    for (std::size_t i = 0; i < k; ++i) out[i] = static_cast<uint8_t>(field.c[i]);
+    return static_cast<uint32_t>(k);
+  }
   return static_cast<uint32_t>(
       CodePage::PutFixed(Clean(field), std::span<uint8_t>(out, static_cast<std::size_t>(width)), cp));
 }
@@ -231,6 +302,7 @@ void PutLinear(uint64_t linear, const uint8_t* bytes, uint32_t n) {
   while (n > 0) {
     const uint32_t inBank = static_cast<uint32_t>(kRxBankUsed - linear % kRxBankUsed);
     const uint32_t k = std::min(n, inBank);
+    PrepareImageWrite(RxLinearToAddress(linear), k);
     img.bytes(RxLinearToAddress(linear), std::span<const uint8_t>(bytes, k));
     linear += k;
     bytes += k;
@@ -322,10 +394,17 @@ void EncodeDatabase(bool mark, const RxPlan& plan) {
   uint64_t linear = 0;
   for (uint32_t i = 0; i < plan.written; ++i) {
     progress.At(i, n);
-    const uint32_t cursor = RxLinearToAddress(linear);
-    if (mark) Mod_AutoTest::SetWriteBlocksMapped(cursor, 100);
     OrderCodeOffset[first + i] = static_cast<double>(linear);
     linear += plan.lengths[i];
+  }
+  // Each record marks the 100 bytes from its start on, past a bank end into the next bank's
+  // start. Records lie back to back and are shorter than 100 bytes, so together they mark the
+  // linear bytes up to 100 after the last one's start: marked bank by bank, as one range each.
+  if (mark && plan.written > 0) {
+    const uint64_t end = std::min<uint64_t>(linear - plan.lengths[plan.written - 1] + 100, kRxAreaCapacity);
+    for (uint64_t at = 0; at < end; at += kRxBankUsed - at % kRxBankUsed)
+      Mod_AutoTest::SetWriteBlocksMapped(RxLinearToAddress(at),
+                                         static_cast<uint32_t>(std::min<uint64_t>(end - at, kRxBankUsed - at % kRxBankUsed)));
   }
   PutLinear(0, plan.records.data(), static_cast<uint32_t>(plan.records.size()));
   progress.End(false);

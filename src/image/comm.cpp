@@ -1,7 +1,10 @@
 #include "image/comm.h"
 
+#include "image/memory_map.h"
+
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,8 +30,20 @@ void ZeroPages(uint8_t* p, std::size_t size) {
   if (::madvise(p, size, MADV_DONTNEED) != 0) std::memset(p, 0, size);
 }
 
+// The image. The database records take 100,000 bytes of each 262,144-byte bank: there small
+// pages are cleared for what is written, where a large page would be cleared for less than
+// half of it being written (the writer takes the small pages in one go, PrepareImageWrite).
+uint8_t* MapImage() {
+  uint8_t* p = MapZeroed(kCommDataSize);
+#ifdef MADV_NOHUGEPAGE
+  constexpr uint32_t first = MemoryMap::kDatabase.address;
+  ::madvise(p + first, kCommDataSize - first, MADV_NOHUGEPAGE);
+#endif
+  return p;
+}
+
 struct Storage {
-  uint8_t* image = MapZeroed(kCommDataSize);
+  uint8_t* image = MapImage();
   uint8_t* blocks = MapZeroed(kBlockCount);
   uint8_t* production = MapZeroed(kBlockCount);
   ByteWriter writer{image, kCommDataSize};
@@ -55,6 +70,18 @@ void ClearCommData() {
 }
 
 void ClearBlockMap() { ZeroPages(S().blocks, kBlockCount); }
+
+void PrepareImageWrite(uint32_t address, uint32_t length) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr uint64_t kPage = 4096;
+  const uint64_t first = address / kPage * kPage;
+  const uint64_t end = std::min<uint64_t>(static_cast<uint64_t>(address) + length, kCommDataSize);
+  if (end > first) ::madvise(S().image + first, end - first, MADV_POPULATE_WRITE);   // on failure the writes fault
+#else
+  (void)address;
+  (void)length;
+#endif
+}
 
 std::string HexAddr(uint32_t address) {
   char buf[16];

@@ -37,9 +37,11 @@ void CheckCodes(const List& list, const char* what) {
 
 // Moves the records in use to the front, keeping their order: a free slot is exchanged with
 // the first used slot after it, and both exchanged records take their new slot's number.
-// newOfOld (when given) receives, for each record that moved, the slot it moved to.
-template <class List>
-std::size_t Compact(List& list, int32_t* newOfOld) {
+// newOfOld (when given) receives, for each record that moved, the slot it moved to. kept(w,
+// record) sees each record in use at its new slot w (in the same walk, while the record is
+// at hand).
+template <class List, class Kept = void (*)(std::size_t, const typename List::value_type&)>
+std::size_t Compact(List& list, int32_t* newOfOld, Kept kept = [](std::size_t, const typename List::value_type&) {}) {
   using Rec = typename List::value_type;
   using IdType = decltype(Rec::ID);
   std::size_t w = 0;
@@ -54,6 +56,9 @@ std::size_t Compact(List& list, int32_t* newOfOld) {
       to.ID = static_cast<IdType>(w + 1);
       from.ID = static_cast<IdType>(r + 1);
       if (newOfOld) newOfOld[r] = static_cast<int32_t>(w);
+      kept(w, to);
+    } else {
+      kept(w, *q);
     }
     ++w;
   }
@@ -206,9 +211,10 @@ bool PrepareContactData() {
     if (!dbSelected) {
       OrderCodeCount = static_cast<int32_t>(n1);
     } else {
-      const std::size_t na = Compact(d.RX_Contacts, nullptr);
-      for (std::size_t a = 0; a < na; ++a)
-        Order_Code[n1 + a] = ContactKey(d.RX_Contacts.Get(a).Code, d.RX_Contacts.Get(a).Call_Type);
+      // The keys are taken in the compacting walk: one pass over the half million records.
+      const std::size_t na = Compact(d.RX_Contacts, nullptr, [n1](std::size_t a, const Contact& c) {
+        Order_Code[n1 + a] = ContactKey(c.Code, c.Call_Type);
+      });
       const std::size_t total = n1 + na;
       const std::size_t b = DropListKeysHeldByDatabase(n1, total);
       OrderCodeCount = static_cast<int32_t>(b);

@@ -38,7 +38,9 @@ struct AllocationError : std::bad_alloc {
 
 // Zeroed storage for one chunk, or AllocationError. Chunks come from their own anonymous
 // mappings: their pages cost nothing until written and go back to the system at release.
-void* Allocate(std::size_t bytes);
+// whole: every page is about to be written (a copy, or a chunk of blanks), so all are taken
+// in one go instead of one page fault each.
+void* Allocate(std::size_t bytes, bool whole = false);
 void Release(void* p, std::size_t bytes) noexcept;
 
 // The number of chunks held by all lists of the process.
@@ -325,7 +327,7 @@ class ChunkedList {
 
   // Storage for chunk c, which has none, with its records not yet written (zero bytes).
   Chunk* Fresh(std::size_t c) {
-    Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk)));
+    Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk), true));
     new (&q->refs) std::atomic<int32_t>(1);
     chunks_[c] = q;
     return q;
@@ -334,7 +336,7 @@ class ChunkedList {
   Chunk* Own(std::size_t c) {
     Chunk* p = chunks_[c];
     if (p && p->refs.load(std::memory_order_acquire) == 1) return p;
-    Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk)));
+    Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk), p || kind_ != 0));
     new (&q->refs) std::atomic<int32_t>(1);
     if (p) {
       std::memcpy(static_cast<void*>(q->rec), p->rec, sizeof(R) * K);

@@ -114,13 +114,14 @@ namespace Chunked {
 
 const char* AllocationError::what() const noexcept { return "Not enough memory for the digital contact database"; }
 
-void* Allocate(std::size_t bytes) {
+void* Allocate(std::size_t bytes, bool whole) {
   long budget = failAfter.load(std::memory_order_relaxed);
   while (budget >= 0) {
     if (budget == 0) throw AllocationError();
     if (failAfter.compare_exchange_weak(budget, budget - 1)) break;
   }
-  void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | (whole ? MAP_POPULATE : 0), -1, 0);
   if (p == MAP_FAILED) throw AllocationError();
   chunksHeld.fetch_add(1, std::memory_order_relaxed);
   return p;

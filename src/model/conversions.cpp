@@ -17,13 +17,16 @@ namespace ModShowFreFun {
 
 namespace {
 
+// Trailing blanks off, then cut at the first zero character. A zero is no blank, so the
+// text before the first zero is the result whenever there is one: the short forward look
+// finds it without walking the padding.
 template <class View>
 View RTrimNulT(View s) {
+  const std::size_t z = s.find(typename View::value_type(0));
+  if (z != View::npos) return s.substr(0, z);
   std::size_t e = s.size();
   while (e > 0 && s[e - 1] == ' ') --e;
-  s = s.substr(0, e);
-  std::size_t z = s.find(typename View::value_type(0));
-  return z == View::npos ? s : s.substr(0, z);
+  return s.substr(0, e);
 }
 
 template <class View>

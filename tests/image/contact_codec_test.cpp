@@ -146,27 +146,39 @@ void LiteralSelectionSort(std::vector<double>& k, std::vector<P>& p) {
 
 TEST(ContactKeySort, MatchesALiteralSelectionSortWithRepeatedKeys) {
   std::mt19937 rng(7);
-  for (int round = 0; round < 400; ++round) {
-    const std::size_t n = rng() % 60;
-    const int distinct = 1 + static_cast<int>(rng() % 6);   // few distinct keys: many ties
-    std::vector<double> keys(n);
-    std::vector<int32_t> idx(n);
-    std::vector<double> off(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      keys[i] = static_cast<double>(rng() % distinct) * (round % 2 ? 2.0 : 1.0) + (round % 3 == 0 ? 8589934590.0 : -1.0);
-      idx[i] = static_cast<int32_t>(i);
-      off[i] = static_cast<double>(i * 13);
+  // Short inputs with a handful of keys (ties everywhere), and longer ones where runs of
+  // ties lie among many distinct keys, wide ones included (several digit passes of the sort).
+  struct Shape {
+    int rounds;
+    std::size_t maxN;
+    int distinct;
+    double step;
+  };
+  const Shape shapes[] = {{400, 60, 6, 1.0}, {60, 700, 40, 2.0}, {40, 700, 400, 1.0}, {20, 900, 300, 29360128.0}};
+  for (const Shape& shape : shapes) {
+    for (int round = 0; round < shape.rounds; ++round) {
+      const std::size_t n = rng() % shape.maxN;
+      const int distinct = 1 + static_cast<int>(rng() % static_cast<unsigned>(shape.distinct));
+      std::vector<double> keys(n);
+      std::vector<int32_t> idx(n);
+      std::vector<double> off(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        keys[i] = static_cast<double>(rng() % distinct) * shape.step * (round % 2 ? 2.0 : 1.0) +
+                  (round % 3 == 0 ? 8589934590.0 : -1.0);
+        idx[i] = static_cast<int32_t>(i);
+        off[i] = static_cast<double>(i * 13);
+      }
+      std::vector<double> k1 = keys, k2 = keys, k3 = keys;
+      std::vector<int32_t> i1 = idx;
+      std::vector<double> o1 = off;
+      LiteralSelectionSort(k1, i1);
+      SortKeysSelectionOrder(keys.data(), idx.data(), n);
+      ASSERT_EQ(keys, k1) << shape.maxN << " " << round;
+      ASSERT_EQ(idx, i1) << shape.maxN << " " << round;
+      LiteralSelectionSort(k2, o1);
+      SortKeysSelectionOrder(k3.data(), off.data(), n);
+      ASSERT_EQ(off, o1) << shape.maxN << " " << round;
     }
-    std::vector<double> k1 = keys, k2 = keys, k3 = keys;
-    std::vector<int32_t> i1 = idx;
-    std::vector<double> o1 = off;
-    LiteralSelectionSort(k1, i1);
-    SortKeysSelectionOrder(keys.data(), idx.data(), n);
-    ASSERT_EQ(keys, k1) << round;
-    ASSERT_EQ(idx, i1) << round;
-    LiteralSelectionSort(k2, o1);
-    SortKeysSelectionOrder(k3.data(), off.data(), n);
-    ASSERT_EQ(off, o1) << round;
   }
 }
 
@@ -464,6 +476,36 @@ TEST_F(ContactCodec, DoubleByteTextsGoThroughTheImageCodePage) {
   EXPECT_EQ(ModShowFreFun::RTrimNulView(Data.RX_Contacts[0].Name.raw()),
             u"\u674e\u674e\u674e\u674e\u674e\u674e\u674e\u674e");
   EXPECT_EQ(ModShowFreFun::RTrimNulView(Data.RX_Contacts[0].City.raw()), u"\u56db");
+}
+
+TEST_F(ContactCodec, DatabaseTextsEndAtTheirZeroOrTheirLastNonBlank) {
+  Select(true, false);
+  // The raw name field (16 characters, padded with blanks after the given ones) and the name
+  // bytes of the record, with their end mark.
+  struct Case {
+    std::u16string raw;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {std::u16string(u"AB\0", 3), "41 42 00"},
+      {std::u16string(u"AB  \0", 5), "41 42 20 20 00"},       // blanks before the zero stay
+      {u"AB", "41 42 00"},                                     // no zero: trailing blanks go
+      {u"  A", "20 20 41 00"},
+      {u"ABCDEFGHIJKLMNOP", "41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 00"},
+      {std::u16string(u"\0XY", 3), "00"},
+      {u"", "00"},
+      {std::u16string(u"A\0\u674e", 3), "41 00"},              // what follows the zero is no text
+      {std::u16string(u"\u674eA\0", 3), "C0 EE 41 00"},
+  };
+  for (const Case& c : cases) {
+    Contact& r = Use(Data.RX_Contacts[0], 2, 0);
+    r.Name.ClearBlank();
+    std::copy(c.raw.begin(), c.raw.end(), r.Name.c.begin());
+    Encode();
+    ASSERT_EQ(CommEncodeOK, -1);
+    const std::string want = c.bytes;
+    EXPECT_EQ(Hex(kRxContactRecords + 6, static_cast<uint32_t>((want.size() + 1) / 3)), want) << want;
+  }
 }
 
 // ---- encoder failures ----------------------------------------------------------------------
