@@ -54,6 +54,10 @@ struct SiblingSteps {
   std::function<void()> BuildTree;
 };
 
+// A file's band code as the band mode to adopt with its data: only one of this program's band
+// modes; any other code leaves the current band mode.
+std::optional<int16_t> AdoptableBand(int16_t code);
+
 // Loads a sibling file whose checks passed. True when its data are now the live data.
 bool Load_FileData(const std::string& path, const SiblingSteps& steps);
 

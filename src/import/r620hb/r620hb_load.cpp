@@ -3,7 +3,6 @@
 #include "import/pxtw5x/pxtw5x_tree.h"
 #include "import/r620hb/r620hb_records.h"
 #include "import/r620hb/r620hb_stream.h"
-#include "model/model_identity.h"
 
 namespace Mod_R620HB_Data_TO_Standard {
 
@@ -40,9 +39,7 @@ const SiblingImport::SiblingGroup& Group() {
 
 bool Parse(std::optional<int16_t>& band) {
   if (!Get_FileData_Ver()) return false;
-  // Only a band mode this program knows is taken over; another code keeps the current one.
-  const int16_t code = Mod_R620HB_Load_File::Data().Head.Band;
-  if (code >= 0 && code < ModModel::BandModeCount) band = code;
+  band = SiblingImport::AdoptableBand(Mod_R620HB_Load_File::Data().Head.Band);
   return true;
 }
 
