@@ -37,11 +37,8 @@ const SiblingImport::SiblingGroup& Group() {
 
 }  // namespace
 
-bool Parse(std::optional<int16_t>& band) {
-  if (!Get_FileData_Ver()) return false;
-  band = SiblingImport::AdoptableBand(Mod_R620HB_Load_File::Data().Head.Band);
-  return true;
-}
+int16_t BandCode() { return Mod_R620HB_Load_File::Data().Head.Band; }
+bool Parse(std::optional<int16_t>& band) { return SiblingImport::ParseWithBand<Get_FileData_Ver, BandCode>(band); }
 
 const SiblingImport::SiblingChecks& Checks() { return Group().Checks(); }
 int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version) {

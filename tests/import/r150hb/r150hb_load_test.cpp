@@ -77,8 +77,7 @@ class FourthGroupOpenTest : public SiblingOpen::OpenTest {
     return "IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(group->last) + "\r\nOpen FileVersion:" + tag;
   }
 
-  // Mutants of one small file through the whole open (each costs a whole open, so a few
-  // dozen): each ends in "Load File OK" or one message, and a failure changes nothing.
+  // Mutants of one small file through the whole open.
   void Mutants(const Group& grp) {
     const Group* g = &grp;
     SCOPED_TRACE(g->model);
@@ -89,38 +88,7 @@ class FourthGroupOpenTest : public SiblingOpen::OpenTest {
     in.lists["GCall_List"].entries = {Entry{.index = 0, .fields = {}, .members = {1}}};
     in.rxContacts.contacts = {{.code = 5, .id = 2, .name = "Rx"}};
     in.friends = {1};
-    const std::vector<uint8_t> good = g->block(in);
-    std::mt19937 rng(static_cast<unsigned>(g->last));
-    int opened = 0, failed = 0;
-    std::optional<CodeplugSnapshot> live, image;
-    for (int round = 0; round < 40; ++round) {
-      const std::vector<uint8_t> block = SiblingOpen::Mutate(good, rng);
-      ui.Clear();
-      redraws = 0;
-      if (!live) {
-        live.emplace(Data);
-        image.emplace(FileData);
-      }
-      const int16_t band = ModMain::BandType;
-      const int16_t result = Open(block, SiblingFixture::Tag(g->last));
-      const std::vector<std::string> shown = SiblingOpen::Shown(ui);
-      ASSERT_EQ(shown.size(), 1u) << round;
-      if (result == 1) {
-        EXPECT_EQ(shown[0], "Load File OK");
-        live.reset();
-        image.reset();
-        ++opened;
-      } else {
-        EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << shown[0];
-        EXPECT_TRUE(Data == live->data()) << round;
-        EXPECT_TRUE(FileData == image->data()) << round;
-        EXPECT_EQ(ModMain::BandType, band) << round;
-        EXPECT_EQ(redraws, 0) << round;
-        ++failed;
-      }
-    }
-    EXPECT_GT(opened, 0);
-    EXPECT_GT(failed, 0);
+    RunMutants(g->block(in), SiblingFixture::Tag(g->last), 40, static_cast<unsigned>(g->last));
   }
 
   const Group* group = nullptr;
