@@ -7,6 +7,7 @@
 #include "import/r150hb/r150hb_records.h"
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/record_nodes.h"
+#include "import/sibling/sibling_tree.h"
 #include "import/standard_tree.h"
 #include "model/conversions.h"
 #include "model/stored_form.h"
@@ -77,8 +78,6 @@ template <class R>
 const Field kUncodeTones2[] = {N(R, UncodeTones2)};
 template <class R>
 const Field kUncodeTones[] = {N(R, UncodeTones)};
-const Field kInfoCode[] = {N(SiblingInfoCode, CodeType), N(SiblingInfoCode, UncodeAck), N(SiblingInfoCode, ToneCount),
-                           N(SiblingInfoCode, Tones), N(SiblingInfoCode, ToneShow)};
 template <class R>
 const Field kTone5Code[] = {N(R, ID),        N(R, Valid),    N(R, CodeType),
                             N(R, ToneSet),   N(R, ToneCount), N(R, ToneLong),
@@ -134,7 +133,7 @@ const Field kOptionBody[] = {
     N(R, AprsTxFreq),
     N(R, ManDownWait), N(R, AnaHoldTime), N(R, DateDisKind),
 };
-// (the scan edges, as the layout keeps them: OptionParts)
+// (the scan edges, as each layout keeps them: OptionParts)
 template <class R>
 const Field kOptionBodyLate[] = {
     N(R, UhfAutoRep), N(R, VhfAutoRep), N(R, CurTalkPathHold), N(R, PriZoneA),
@@ -183,8 +182,6 @@ template <class R>
 const Field kQCall[] = {N(R, Kind), N(R, Call_ID)};
 template <class R>
 const Field kSContent[] = {N(R, Valid), N(R, ID), N(R, Content)};
-const Field kOneKeys[] = {N(SiblingOneKey, Kind),     N(SiblingOneKey, MenuType), N(SiblingOneKey, CallAttr),
-                          N(SiblingOneKey, CallList), N(SiblingOneKey, CallKind), N(SiblingOneKey, Content_ID)};
 
 // A channel: up to "simplex" in every layout, the later nodes but the last, then "rec_only".
 template <class R>
@@ -229,11 +226,6 @@ template <class R>
 const Field kScanZone = N(R, Zone_Index);
 template <class R>
 const Field kCB[] = {N(R, ID), N(R, Valid), N(R, CallID), N(R, Num), N(R, CBName)};
-const Field kContact[] = {
-    N(SiblingContact, ID),       N(SiblingContact, Valid), N(SiblingContact, Call_Type), N(SiblingContact, Name),
-    N(SiblingContact, City),     N(SiblingContact, Code),  N(SiblingContact, Ring),      N(SiblingContact, CallSign),
-    N(SiblingContact, Prov),     N(SiblingContact, Country), N(SiblingContact, Remarks), N(SiblingContact, MyFriend),
-};
 template <class R>
 const Field kPreSms[] = {N(R, ID), N(R, Valid), N(R, Context)};
 template <class R>
@@ -242,7 +234,6 @@ template <class R>
 const Field kGCallHead[] = {N(R, ID), N(R, Valid), N(R, G_Name)};
 template <class R>
 const Field kGCallMember = N(R, ContactID);
-const Field kEmgCode[] = {N(SiblingEmgCode, Code_N), N(SiblingEmgCode, Code_E)};
 template <class R>
 const Field kTone2Decode[] = {N(R, ID),         N(R, Valid),      N(R, FirstTone),
                               N(R, SecondTone), N(R, Decode_ACK), N(R, ToneShow)};
@@ -275,61 +266,16 @@ const Field kAprsDigital[] = {
 
 #undef N
 
-// ---- the rules of the tree ---------------------------------------------------------------
+// ---- the rules of the tree (shared with the other sibling trees) ------------------------------
 
-int32_t Top(std::string_view name) { return AddNode(name, std::string_view(), "", 0); }
-int32_t TopValue(std::string_view name, std::u16string_view value) { return AddNode(name, value, "", 0); }
-int32_t Group(int32_t parent, std::string_view name) { return AddNode(name, std::string_view(), "Child", parent); }
-
-template <class R>
-void Fields(int32_t parent, const R& rec, Nodes nodes) {
-  AppendFieldNodes(parent, &rec, nodes);
-}
-
-// Element i of an array field as a single field of its own name.
-Field Element(const Field& array, uint32_t i, const char* name) {
-  Field f = array;
-  f.offset += i * array.stride;
-  f.count = 1;
-  f.name = name;
-  return f;
-}
-
-void Element(int32_t parent, const void* rec, const Field& array, uint32_t i, const char* name) {
-  const Field one = Element(array, i, name);
-  AppendFieldNodes(parent, rec, Nodes(&one, 1));
-}
-
-// Every entry of a table, used or not, valued by its index from `first`.
-template <class R, std::size_t M>
-void Every(int32_t parent, std::string_view name, const std::array<R, M>& list, int32_t first, Nodes nodes) {
-  for (std::size_t i = 0; i < M; ++i) AppendRecordNode(parent, name, first + static_cast<int32_t>(i), &list[i], nodes);
-}
-
-// The entries in use (Valid above 0), valued by their index.
-template <class R>
-void Used(int32_t parent, std::string_view name, std::span<const R> list, Nodes nodes) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].Valid > 0) AppendRecordNode(parent, name, static_cast<int32_t>(i), &list[i], nodes);
-}
-
-// A count node under the record and the members below the count under it.
-void Members(int32_t record, const char* countName, int16_t count, const void* rec, const Field& array,
-             const char* memberName) {
-  const int32_t node = AddWholeNode(record, countName, count);
-  if (count > static_cast<int32_t>(array.count))
-    throw TreeError(std::string(countName) + ": member count " + std::to_string(count) + " beyond its list");
-  Mod_Data_Standard::AppendMemberNodes(node, memberName, rec, array, count);
-}
-
-int32_t AddBit(int32_t parent, std::string_view name, uint8_t byte, int bit) {
-  return AddNode(name, (byte >> bit) & 1 ? std::string_view("1") : std::string_view("0"), "Child", parent);
-}
-
-std::string RealText(double v) {
-  char buf[32];
-  return std::string(buf, NumFmt::FormatGeneral(v, 15, buf));
-}
+using Sibling::AddBit;
+using Sibling::Element;
+using Sibling::Every;
+using Sibling::Fields;
+using Sibling::Group;
+using Sibling::Top;
+using Sibling::TopValue;
+using Sibling::Used;
 
 // ---- where the layouts keep their parts ----------------------------------------------------
 // The PXTW5X records and those of the R150HB family (DataFileOf) carry the same sections under
@@ -374,9 +320,7 @@ void ChannelTail(int32_t r, const Channel& ch, std::size_t slot, const TreeChang
   if (c.channelTail) c.channelTail(r, slot);
   else Fields(r, ch, kChannelLast);
 }
-void ChannelTail(int32_t r, const CHCommon& ch, std::size_t, const TreeChanges&) {
-  Fields(r, ch, kChannelLateFourth);
-}
+void ChannelTail(int32_t r, const CHCommon& ch, std::size_t, const TreeChanges&) { Fields(r, ch, kChannelLateFourth); }
 
 // ---- sections --------------------------------------------------------------------------------
 
@@ -386,24 +330,7 @@ void Tone5Section(const T& t, const TreeChanges& c) {
   const int32_t k = Top("5Tone");
   Fields(k, t, kTone5Head<T>);
   Fields(k, t, c.oldestLayout ? Nodes(kUncodeTones<T>) : Nodes(kUncodeTones2<T>));
-  Every(k, "InfoCode", t.InfoCode, 1, kInfoCode);
-  Fields(Group(k, "InfoStart"), t.InfoStart, kTone5Code<Code>);
-  Fields(Group(k, "InfoEnd"), t.InfoEnd, kTone5Code<Code>);
-  Every(k, "Info", t.Info, 1, kTone5Code<Code>);
-  const int32_t ts = Group(k, "DefineTS");
-  for (uint32_t i = 0; i < kDefineTS<T>.count; ++i) Element(ts, &t, kDefineTS<T>, i, "Code");
-}
-
-template <class T>
-void DtmfSection(const T& t) {
-  using Code = std::remove_cvref_t<decltype(t.EncStart)>;
-  const int32_t k = Top("DTMF");
-  Every(k, "EncInfo", t.EncInfo, 0, kDtmfCode<Code>);
-  Fields(Group(k, "EncStart"), t.EncStart, kDtmfCode<Code>);
-  Fields(Group(k, "EncEnd"), t.EncEnd, kDtmfCode<Code>);
-  Fields(Group(k, "Kill"), t.Kill, kDtmfCode<Code>);
-  Fields(Group(k, "Stun"), t.Stun, kDtmfCode<Code>);
-  Fields(k, t, kDtmfTail<T>);
+  Sibling::Tone5Codes(k, t, Sibling::kInfoCodeNodes, kTone5Code<Code>, kDefineTS<T>);
 }
 
 template <class T>
@@ -451,16 +378,6 @@ void OptionSection(const O& o, const X& x, const TreeChanges& c) {
   AddNode("ExTxTalkAliasName", x.ExTxTalkAliasName.raw(), "Child", k);
 }
 
-template <class T>
-void OneKeySection(const T& t) {
-  using Call = typename decltype(t.Q_Call)::value_type;
-  using Text = typename decltype(t.S_Content)::value_type;
-  const int32_t k = Top("OneKey");
-  Every(k, "Q_Call", t.Q_Call, 0, kQCall<Call>);
-  Every(k, "S_Content", t.S_Content, 0, kSContent<Text>);
-  Every(k, "OneKeys", t.OneKeys, 0, kOneKeys);
-}
-
 // The channels; `R` is the record part the node lists describe.
 template <class R, class List>
 void ChannelSection(const List& list, const TreeChanges& c) {
@@ -475,124 +392,66 @@ void ChannelSection(const List& list, const TreeChanges& c) {
   }
 }
 
-template <class Z, std::size_t M>
-void ZoneSection(const std::array<Z, M>& zones) {
-  const int32_t k = Top("Zones");
-  for (std::size_t i = 0; i < M; ++i) {
-    const Z& z = zones[i];
-    if (z.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "Zone", static_cast<int32_t>(i), &z, kZoneHead<Z>);
-    Members(r, "CHs", z.CHs, &z, kZoneMember<Z>, "CH_Index");
-    Fields(r, z, kZoneTail<Z>);
-  }
-}
-
-template <class S, std::size_t M>
-void ScanSection(const std::array<S, M>& scans) {
-  const int32_t k = Top("Scans");
-  for (std::size_t i = 0; i < M; ++i) {
-    const S& s = scans[i];
-    if (s.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "Scan", static_cast<int32_t>(i), &s, kScanHead<S>);
-    Fields(Group(r, "ScanSet"), s, kScanSet<S>);
-    const int32_t count = AddWholeNode(r, "CHs", s.CHs);
-    if (s.CHs > static_cast<int32_t>(kScanChannel<S>.count))
-      throw TreeError("CHs: member count " + std::to_string(s.CHs) + " beyond its list");
-    // Members in pairs: the channel, then its zone.
-    for (int32_t j = 0; j < s.CHs; ++j) {
-      Element(count, &s, kScanChannel<S>, static_cast<uint32_t>(j), "CH_Index");
-      Element(count, &s, kScanZone<S>, static_cast<uint32_t>(j), "Zone_Index");
-    }
-  }
-}
-
-template <class G, std::size_t M>
-void GroupListSection(const std::array<G, M>& lists) {
-  const int32_t k = Top("GCall_List");
-  for (std::size_t i = 0; i < M; ++i) {
-    const G& g = lists[i];
-    if (g.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "GCall", static_cast<int32_t>(i), &g, kGCallHead<G>);
-    Members(r, "G_Count", g.G_Count, &g, kGCallMember<G>, "ContactID");
-  }
-}
-
-template <std::size_t M>
-void AutoRepSection(const std::array<double, M>& freqs, const TreeChanges& c) {
-  const int32_t k = Top("AutoRepFreqs");
-  for (std::size_t i = 0; i < M; ++i) {
-    AddNode(std::to_string(i), RealText(freqs[i]), "Child", k);
-    if (c.autoRepTail) c.autoRepTail(k, i);
-  }
-}
-
-template <class Z, std::size_t M>
-void RoamZoneSection(const std::array<Z, M>& zones) {
-  const int32_t k = Top("RomaZones");
-  for (std::size_t i = 0; i < M; ++i) {
-    const Z& z = zones[i];
-    if (z.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "RomaZone", static_cast<int32_t>(i), &z, kRomaHead<Z>);
-    Members(r, "RomaCH_Count", z.RomaCH_Count, &z, kRomaMember<Z>, "RomaCH_Index");
-  }
-}
-
 template <class R, std::size_t M>
 std::span<const R> All(const std::array<R, M>& a) {
   return std::span<const R>(a);
 }
 
+template <class A>
+using Entry = typename std::remove_cvref_t<A>::value_type;
+
 // The whole tree of either layout.
 template <class D>
 void BuildAll(const D& d, std::span<const SiblingContact> rx, const TreeChanges& c) {
-  using Channels = std::remove_cvref_t<decltype(ChannelsOf(d))>;
-  using ChannelPart = std::conditional_t<std::is_same_v<typename Channels::value_type, Channel>, Channel, CHCommon>;
-  using PersonRec = typename std::remove_cvref_t<decltype(PersonsOf(d))>::value_type;
-  using PreSmsRec = typename decltype(d.PreSMSs)::value_type;
-  using FmRec = typename decltype(d.FMDadas)::value_type;
-  using CbRec = typename decltype(d.CBs)::value_type;
-  using DecodeRec = typename decltype(d.Tone2_Decodes)::value_type;
-  using TipRec = typename decltype(d.Opt_ToneTip.S)::value_type;
-  using WanderRec = typename decltype(d.Wander_CHs)::value_type;
-  using AprsRec = std::remove_cvref_t<decltype(AprsOf(d))>;
+  using ChannelPart = std::conditional_t<std::is_same_v<Entry<decltype(ChannelsOf(d))>, Channel>, Channel, CHCommon>;
+  using ZoneR = Entry<decltype(d.Zones)>;
+  using ScanR = Entry<decltype(d.Scans)>;
+  using GCallR = Entry<decltype(d.GCall_List)>;
+  using RomaR = Entry<decltype(d.RomaZones)>;
+  using AprsR = std::remove_cvref_t<decltype(AprsOf(d))>;
+  const auto& oneKey = OneKeyOf(d);
+  const auto& dtmf = DtmfOf(d);
   Mod_Data_Standard::Clear_Standard();
 
   TopValue("Model", ModShowFreFun::RTrimNulView(d.Head.Model.raw()));
   AddNode("Band", Sibling::Get_Band_Text(c.band, d.Head.Band), "", 0);
   TopValue("Version", ModShowFreFun::RTrimNulView(d.Head.Version.raw()));
   Tone5Section(Tone5Of(d), c);
-  DtmfSection(DtmfOf(d));
+  Sibling::DtmfSection(dtmf, kDtmfCode<Entry<decltype(dtmf.EncInfo)>>, kDtmfTail<std::remove_cvref_t<decltype(dtmf)>>);
   Tone2Section(Tone2Of(d));
   OptionSection(OptionOf(d), OptionLateOf(d), c);
   Fields(Top("Alert"), AlertOf(d), kAlert<std::remove_cvref_t<decltype(AlertOf(d))>>);
-  OneKeySection(OneKeyOf(d));
+  Sibling::OneKeySection(oneKey, kQCall<Entry<decltype(oneKey.Q_Call)>>, kSContent<Entry<decltype(oneKey.S_Content)>>,
+                         Sibling::kOneKeyNodes);
 
   ChannelSection<ChannelPart>(ChannelsOf(d), c);
-  Used(Top("Person"), "PC", All(PersonsOf(d)), kPerson<PersonRec>);
-  ZoneSection(d.Zones);
-  ScanSection(d.Scans);
-  Used(Top("CBs"), "CB", All(d.CBs), kCB<CbRec>);
-  Used(Top("Contacts"), "Contact", All(d.Contacts), kContact);
-  Used(Top("RX_Contacts"), "RX_Contact", rx, kContact);
-  Used(Top("PreSMSs"), "PreSMS", All(d.PreSMSs), kPreSms<PreSmsRec>);
-  Used(Top("FMDadas"), "FM", All(d.FMDadas), kFm<FmRec>);
-  GroupListSection(d.GCall_List);
-  Every(Top("EMG_Codes"), "EMG_Code", d.EMG_Codes, 0, kEmgCode);
-  AutoRepSection(d.AutoRepFreqs, c);
+  Used(Top("Person"), "PC", All(PersonsOf(d)), kPerson<Entry<decltype(PersonsOf(d))>>);
+  Sibling::MemberList(Top("Zones"), "Zone", All(d.Zones), kZoneHead<ZoneR>, "CHs", &ZoneR::CHs, kZoneMember<ZoneR>,
+                      "CH_Index", kZoneTail<ZoneR>);
+  Sibling::ScanList(Top("Scans"), All(d.Scans), kScanHead<ScanR>, kScanSet<ScanR>, kScanChannel<ScanR>,
+                    kScanZone<ScanR>);
+  Used(Top("CBs"), "CB", All(d.CBs), kCB<Entry<decltype(d.CBs)>>);
+  Used(Top("Contacts"), "Contact", All(d.Contacts), Sibling::kContactNodes);
+  Used(Top("RX_Contacts"), "RX_Contact", rx, Sibling::kContactNodes);
+  Used(Top("PreSMSs"), "PreSMS", All(d.PreSMSs), kPreSms<Entry<decltype(d.PreSMSs)>>);
+  Used(Top("FMDadas"), "FM", All(d.FMDadas), kFm<Entry<decltype(d.FMDadas)>>);
+  Sibling::MemberList(Top("GCall_List"), "GCall", All(d.GCall_List), kGCallHead<GCallR>, "G_Count", &GCallR::G_Count,
+                      kGCallMember<GCallR>, "ContactID");
+  Every(Top("EMG_Codes"), "EMG_Code", d.EMG_Codes, 0, Sibling::kEmgCodeNodes);
+  Sibling::FlatReals(Top("AutoRepFreqs"), d.AutoRepFreqs, c.autoRepTail);
 
   const int32_t decodes = Top("Tone2_Decodes");
-  Used(decodes, "Tone2_Decode", All(d.Tone2_Decodes), kTone2Decode<DecodeRec>);
-  const int32_t tips = Top("Opt_ToneTip");
-  Every(tips, "S", d.Opt_ToneTip.S, 0, kToneTip<TipRec>);
-  Every(tips, "E", d.Opt_ToneTip.E, 0, kToneTip<TipRec>);
-  Every(tips, "O", d.Opt_ToneTip.O, 0, kToneTip<TipRec>);
+  Used(decodes, "Tone2_Decode", All(d.Tone2_Decodes), kTone2Decode<Entry<decltype(d.Tone2_Decodes)>>);
+  Sibling::ToneTipSection(d.Opt_ToneTip, kToneTip<Entry<decltype(d.Opt_ToneTip.S)>>);
   TopValue("GpsExampleText", ModShowFreFun::RTrimNulView(d.GpsExampleText.raw()));
 
-  Used(Top("Wander_CHs"), "Wander_CH", All(d.Wander_CHs), kWander<WanderRec>);
-  if (!c.oldestLayout) RoamZoneSection(d.RomaZones);
+  Used(Top("Wander_CHs"), "Wander_CH", All(d.Wander_CHs), kWander<Entry<decltype(d.Wander_CHs)>>);
+  if (!c.oldestLayout)
+    Sibling::MemberList(Top("RomaZones"), "RomaZone", All(d.RomaZones), kRomaHead<RomaR>, "RomaCH_Count",
+                        &RomaR::RomaCH_Count, kRomaMember<RomaR>, "RomaCH_Index");
   const int32_t aprs = Top("APRS");
-  Fields(aprs, AprsOf(d), kAprs<AprsRec>);
-  if (!c.oldestLayout) Fields(aprs, AprsOf(d), kAprsDigital<AprsRec>);
+  Fields(aprs, AprsOf(d), kAprs<AprsR>);
+  if (!c.oldestLayout) Fields(aprs, AprsOf(d), kAprsDigital<AprsR>);
 }
 
 // The R150HB family: the R620HB band table, "bkpic" after "ComVersion".
@@ -605,10 +464,6 @@ void BuildFourthGroup(const D& d, std::span<const SiblingContact> rx) {
 }
 
 }  // namespace
-
-int32_t AddWholeNode(int32_t parent, std::string_view name, long long value) {
-  return AddNode(name, std::to_string(value), "Child", parent);
-}
 
 std::string_view Get_Band_Text(int16_t band) { return Sibling::Get_Band_Text(Sibling::BandTable::PXTW5X, band); }
 
