@@ -64,6 +64,8 @@ using Nodes = std::span<const Field>;
 // ---- the nodes of each section, in node order ----------------------------------------------
 // Each entry names the record field a node carries; the node takes the field's name and its
 // value text follows the field's type (record_nodes.h).
+// A list over a record kind is a template of the record type: the records of the R150HB
+// family name their fields as these do, so the same lists describe them.
 
 #define N(R, m) HV_STORED(R, m)
 

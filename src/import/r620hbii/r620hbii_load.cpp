@@ -4,13 +4,14 @@
 
 #include "import/pxtw5x/pxtw5x_tree.h"
 #include "import/r150hb/r150hb_load.h"
+#include "import/r620hbii/r620hbii_records.h"
 #include "import/r620hbii/r620hbii_stream.h"
 #include "model/lang.h"
 #include "platform/ui.h"
 
 namespace Mod_R620HBII_Data_TO_Standard {
 
-bool DatabaseCut(std::span<const Mod_R620HBII_Data_File::SiblingContact> rx) {
+bool DatabaseCut(std::span<const Sibling::SiblingContact> rx) {
   if (rx.size() <= kRxCarried) return false;
   return std::any_of(rx.begin() + static_cast<std::ptrdiff_t>(kRxCarried), rx.end(),
                      [](const Mod_R620HBII_Data_File::SiblingContact& c) { return c.Valid > 0; });

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "import/r620hbii/r620hbii_records.h"
+#include "import/sibling/sibling_records.h"
 #include "import/sibling_load.h"
 
 namespace Mod_R620HBII_Load_File {
@@ -37,7 +37,7 @@ namespace Mod_R620HBII_Data_TO_Standard {
 inline constexpr std::size_t kRxCarried = 200000;
 
 // True when an entry in use lies beyond what the tree carries.
-bool DatabaseCut(std::span<const Mod_R620HBII_Data_File::SiblingContact> rx);
+bool DatabaseCut(std::span<const Sibling::SiblingContact> rx);
 
 // Clears the standard tree and builds it from the group's records, the database up to
 // kRxCarried. Throws when a record cannot be carried: the load then fails as a whole.
