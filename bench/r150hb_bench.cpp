@@ -1,12 +1,28 @@
 // R150HB (V1280) and R620HBII (V1297) data blocks at full size parsed into the groups'
 // records: 4002 channels, every list full, 10,000 packed contacts, 500,000 packed database
-// contacts with every text full and 65,535 friend marks. Reports the block's bytes.
+// contacts with every text full and 65,535 friend marks. Reports the block's bytes. Then the
+// standard tree of such a file (the R150HB tree is the largest sibling tree: its node store
+// grows twice) and File > Open of it, headless, with the peak resident size of the process
+// (run one benchmark alone with --benchmark_filter for its own peak).
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
+#include "file/container.h"
 #include "file/data_image.h"
+#include "import/pxtw5x/pxtw5x_tree.h"
+#include "import/r150hb/r150hb_load.h"
+#include "import/r620hbii/r620hbii_load.h"
+#include "import/standard_tree.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/model_identity.h"
+#include "support/scratch_dir.h"
+#include "support/scripted_ui.h"
 #include "import/r150hb/r150hb_records.h"
 #include "import/r150hb/r150hb_stream.h"
 #include "import/r620hbii/r620hbii_records.h"
@@ -75,17 +91,98 @@ void ParseFull(benchmark::State& state, const std::vector<uint8_t>& block, const
   state.counters["block_bytes"] = static_cast<double>(block.size());
 }
 
+const std::vector<uint8_t>& R150hbFullBlock() {
+  static const std::vector<uint8_t> block = [] {
+    SiblingFixture::Pxtw5xInput in = FullInput(1280);
+    in.values["Model"] = std::string("R150HB");
+    in.values["Version"] = std::string("V100");
+    return SiblingFixture::R150hbBlock(in);
+  }();
+  return block;
+}
+
+const std::vector<uint8_t>& R620hbiiFullBlock() {
+  static const std::vector<uint8_t> block = [] {
+    SiblingFixture::Pxtw5xInput in = FullInput(1297);
+    in.values["Model"] = std::string("R620HBII");
+    in.values["Version"] = std::string("V100");
+    return SiblingFixture::R620hbiiBlock(in);
+  }();
+  return block;
+}
+
 void BM_R150hbParseFullBlock(benchmark::State& state) {
-  static const std::vector<uint8_t> block = SiblingFixture::R150hbBlock(FullInput(1280));
+  const std::vector<uint8_t>& block = R150hbFullBlock();
   ParseFull<Mod_R150HB_Load_File::Get_FileData_Ver, Mod_R150HB_Data_File::AllocateRxContacts>(state, block, "V1280");
 }
 BENCHMARK(BM_R150hbParseFullBlock)->Unit(benchmark::kMillisecond);
 
 void BM_R620hbiiParseFullBlock(benchmark::State& state) {
-  static const std::vector<uint8_t> block = SiblingFixture::R620hbiiBlock(FullInput(1297));
+  const std::vector<uint8_t>& block = R620hbiiFullBlock();
   ParseFull<Mod_R620HBII_Load_File::Get_FileData_Ver, Mod_R620HBII_Data_File::AllocateRxContacts>(state, block,
                                                                                                  "V1297");
 }
 BENCHMARK(BM_R620hbiiParseFullBlock)->Unit(benchmark::kMillisecond);
+
+template <bool (*Parse)(), void (*Allocate)(std::size_t), void (*Build)()>
+void TreeOfFull(benchmark::State& state, const std::vector<uint8_t>& block, const char* tag) {
+  Mod_FileVersion::FileData_Buf = block;
+  Mod_FileVersion::FileData_Ver = tag;
+  Allocate(500000);
+  if (!Parse()) state.SkipWithError("the full block did not parse");
+  for (auto _ : state) Build();
+  state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;
+}
+
+void BM_R150hbTreeOfAFullFile(benchmark::State& state) {
+  TreeOfFull<Mod_R150HB_Load_File::Get_FileData_Ver, Mod_R150HB_Data_File::AllocateRxContacts,
+             Mod_R150HB_Data_TO_Standard::Data_TO_Standard>(state, R150hbFullBlock(), "V1280");
+}
+BENCHMARK(BM_R150hbTreeOfAFullFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_R620hbiiTreeOfAFullFile(benchmark::State& state) {
+  TreeOfFull<Mod_R620HBII_Load_File::Get_FileData_Ver, Mod_R620HBII_Data_File::AllocateRxContacts,
+             Mod_R620HBII_Data_TO_Standard::Data_TO_Standard>(state, R620hbiiFullBlock(), "V1297");
+}
+BENCHMARK(BM_R620hbiiTreeOfAFullFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+std::string WriteFullFile(const std::string& name, const std::string& tag, const std::vector<uint8_t>& block) {
+  static TestSupport::ScratchDir* dir = new TestSupport::ScratchDir;
+  const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
+  const std::string p = *dir / name;
+  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<std::streamsize>(bytes.size()));
+  return p;
+}
+
+// File > Open of a full file, headless: the dispatch's checks, the block, the parse, the tree,
+// the conversion and the adoption into the live data.
+void OpenFull(benchmark::State& state, const std::string& path) {
+  UI::ScriptedUI ui;
+  ModMain::InitModelIdentity();
+  ModInitData::InitAllData();
+  Mod_R150HB_Load_File::Install();
+  Mod_R620HBII_Load_File::Install();
+  for (auto _ : state) {
+    ModPreFile::CurFileName = path;
+    if (Mod_FileVersion::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
+  }
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;
+  state.counters["peak_rss_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+void BM_R150hbOpenFullFile(benchmark::State& state) {
+  static const std::string path = WriteFullFile("r150.dat", "V1280", R150hbFullBlock());
+  OpenFull(state, path);
+}
+BENCHMARK(BM_R150hbOpenFullFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_R620hbiiOpenFullFile(benchmark::State& state) {
+  static const std::string path = WriteFullFile("r620ii.dat", "V1297", R620hbiiFullBlock());
+  OpenFull(state, path);
+}
+BENCHMARK(BM_R620hbiiOpenFullFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include "import/tw500/tw500_load.h"
 #include "import/r610hb/r610hb_load.h"
 #include "import/r620hb/r620hb_load.h"
+#include "import/r150hb/r150hb_load.h"
+#include "import/r620hbii/r620hbii_load.h"
 
 namespace ModMain {
 
@@ -125,6 +127,8 @@ void StartUpData() {
   Mod_basComm::ForgetRecordedHandle();
   Mod_Edit::ResetEditState();
   Mod_R610HB_Load_File::Install();
+  Mod_R150HB_Load_File::Install();
+  Mod_R620HBII_Load_File::Install();
   Mod_PX_TW5_Load_File::Install();
   Mod_R620HB_Load_File::Install();
   Mod_PXTW5X_Load_File::Install();

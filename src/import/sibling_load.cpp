@@ -88,6 +88,11 @@ int16_t IsFileData_Ver(const SiblingChecks& checks) {
   return 1;
 }
 
+std::optional<int16_t> AdoptableBand(int16_t code) {
+  if (code >= 0 && code < ModModel::BandModeCount) return code;
+  return std::nullopt;
+}
+
 std::unique_ptr<StagedSet> StageLiveData() {
   auto staged = std::make_unique<CopiedSet>();
   DataHeadRecord& head = staged->Set().DataHead;

@@ -55,6 +55,19 @@ struct SiblingSteps {
   std::function<void()> BuildTree;
 };
 
+// A file's band code as the band mode to adopt with its data: only one of this program's band
+// modes; any other code leaves the current band mode.
+std::optional<int16_t> AdoptableBand(int16_t code);
+
+// The parse step of a reader whose files bring their band code: the reader's parser, then the
+// code it read, as AdoptableBand takes it.
+template <bool (*Parser)(), int16_t (*BandCode)()>
+bool ParseWithBand(std::optional<int16_t>& band) {
+  if (!Parser()) return false;
+  band = AdoptableBand(BandCode());
+  return true;
+}
+
 // Loads a sibling file whose checks passed. True when its data are now the live data.
 bool Load_FileData(const std::string& path, const SiblingSteps& steps);
 

@@ -8,7 +8,9 @@
 //
 // The R620HB and PX-TW5 trees are this one with a few changes (TreeChanges): their own band
 // table, one more setting, other channel tails, the oldest layout's packing of the lock byte
-// and its shorter sections.
+// and its shorter sections. The R150HB and R620HBII trees are the R620HB tree over their own
+// records: the same node lists, keys and scan edges kept as arrays, channels without
+// "set_tdma_item_en".
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,8 @@
 #include <string_view>
 
 #include "import/pxtw5x/pxtw5x_records.h"
+#include "import/r150hb/r150hb_records.h"
+#include "import/r620hbii/r620hbii_records.h"
 #include "import/sibling/sibling_names.h"
 #include "import/sibling/sibling_tree.h"
 
@@ -52,6 +56,10 @@ void Data_TO_Standard();
 
 // The same over any records of this shape, with another model's changes.
 void BuildTree(const PXTW5XData& d, std::span<const SiblingContact> rx, const TreeChanges& changes);
+
+// The R150HB and R620HBII trees from their records and the part of the database they carry.
+void BuildTree(const Mod_R150HB_Data_File::R150HBData& d, std::span<const SiblingContact> rx);
+void BuildTree(const Mod_R620HBII_Data_File::R620HBIIData& d, std::span<const SiblingContact> rx);
 
 // The band text of a PXTW5X band code.
 std::string_view Get_Band_Text(int16_t band);

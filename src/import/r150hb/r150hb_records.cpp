@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "import/sibling/sibling_names.h"
+
 namespace Mod_R150HB_Data_File {
 
 static_assert(std::is_trivially_copyable_v<R150HBData>);
@@ -29,27 +31,9 @@ void ResetData() {
 
 namespace Mod_R150HB_Load_File_Fun {
 
+// The R620HB files' table: the same sixteen texts.
 std::string Get_Band_Text(int16_t band) {
-  static const char* const kTexts[] = {
-      "UHF{400 - 480 MHz} VHF{136 - 174 MHz}",
-      "UHF{400 - 480 MHz} VHF{144 - 146 MHz}",
-      "UHF{430 - 440 MHz} VHF{136 - 174 MHz}",
-      "UHF{430 - 440 MHz} VHF{144 - 146 MHz}",
-      "UHF{440 - 480 MHz} VHF{136 - 174 MHz}",
-      "UHF{440 - 480 MHz} VHF{144 - 146 MHz}",
-      "UHF{446 - 447 MHz} VHF{136 - 174 MHz}",
-      "UHF{446 - 447 MHz} VHF{144 - 146 MHz}",
-      "UHF{400 - 470 MHz} VHF{136 - 174 MHz}",
-      "UHF{430 - 432 MHz} VHF{144 - 146 MHz}",
-      "UHF{Rx(400 - 480 MHz) Tx(420 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}",
-      "UHF{400 - 520 MHz} VHF{136 - 174 MHz}",
-      "UHF{400 - 490 MHz} VHF{136 - 174 MHz}",
-      "UHF{403 - 470 MHz} VHF{136 - 174 MHz}",
-      "UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}",
-      "UHF{420 - 450 MHz} VHF{144 - 148 MHz}",
-  };
-  if (band < 0 || band >= static_cast<int16_t>(std::size(kTexts))) return "";
-  return kTexts[band];
+  return std::string(Sibling::Get_Band_Text(Sibling::BandTable::R620HB, band));
 }
 
 }  // namespace Mod_R150HB_Load_File_Fun

@@ -3,7 +3,6 @@
 #include "import/pxtw5x/pxtw5x_tree.h"
 #include "import/r620hb/r620hb_records.h"
 #include "import/r620hb/r620hb_stream.h"
-#include "model/model_identity.h"
 
 namespace Mod_R620HB_Data_TO_Standard {
 
@@ -38,13 +37,8 @@ const SiblingImport::SiblingGroup& Group() {
 
 }  // namespace
 
-bool Parse(std::optional<int16_t>& band) {
-  if (!Get_FileData_Ver()) return false;
-  // Only a band mode this program knows is taken over; another code keeps the current one.
-  const int16_t code = Mod_R620HB_Load_File::Data().Head.Band;
-  if (code >= 0 && code < ModModel::BandModeCount) band = code;
-  return true;
-}
+int16_t BandCode() { return Mod_R620HB_Load_File::Data().Head.Band; }
+bool Parse(std::optional<int16_t>& band) { return SiblingImport::ParseWithBand<Get_FileData_Ver, BandCode>(band); }
 
 const SiblingImport::SiblingChecks& Checks() { return Group().Checks(); }
 int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version) {

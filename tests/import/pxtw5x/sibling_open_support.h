@@ -2,6 +2,7 @@
 // What the tests of the sibling files opened through the file dispatch share: taking the
 // installed readers out again, mutating a block, and the messages a load showed.
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,6 +101,44 @@ class OpenTest : public ::testing::Test {
   int16_t OpenPath(const std::string& path) {
     ModPreFile::CurFileName = path;
     return Mod_FileVersion::OpenDataFile(1);
+  }
+
+  // `rounds` mutants of `good` opened as version `tag` (each costs a whole open: keep them few
+  // dozen): each ends in "Load File OK" or in one message, and a failure changes nothing: the
+  // live data, the file image, the band mode, the main window.
+  void RunMutants(const std::vector<uint8_t>& good, const std::string& tag, int rounds, unsigned seed) {
+    std::mt19937 rng(seed);
+    int opened = 0, failed = 0;
+    std::optional<CodeplugSnapshot> live, image;
+    for (int round = 0; round < rounds; ++round) {
+      const std::vector<uint8_t> block = Mutate(good, rng);
+      ui.Clear();
+      redraws = 0;
+      // Most mutants fail: the sets are copied again only after one opened.
+      if (!live) {
+        live.emplace(Data);
+        image.emplace(FileData);
+      }
+      const int16_t band = ModMain::BandType;
+      const int16_t result = OpenPath(WriteFile(block, tag, "mutant.dat"));
+      const std::vector<std::string> shown = Shown(ui);
+      ASSERT_EQ(shown.size(), 1u) << round;
+      if (result == 1) {
+        EXPECT_EQ(shown[0], "Load File OK");
+        live.reset();
+        image.reset();
+        ++opened;
+      } else {
+        EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << shown[0];
+        EXPECT_TRUE(Data == live->data()) << round;
+        EXPECT_TRUE(FileData == image->data()) << round;
+        EXPECT_EQ(ModMain::BandType, band) << round;
+        EXPECT_EQ(redraws, 0) << round;
+        ++failed;
+      }
+    }
+    EXPECT_GT(opened, 0);
+    EXPECT_GT(failed, 0);
   }
 
   UI::ScriptedUI ui;

@@ -189,39 +189,7 @@ TEST_F(R620hbOpenTest, MutatedFilesParseOrFailWithOneMessageAndChangeNothingThen
   in.values["APRS.Ext1284B"] = std::string("text");
   in.rxContacts.contacts = {{.code = 5, .id = 2, .name = "Rx"}};
   in.friends = {1};
-  const std::vector<uint8_t> good = SiblingFixture::R620hbBlock(in);
-  std::mt19937 rng(1295);
-  int opened = 0, failed = 0;
-  std::optional<CodeplugSnapshot> live, image;
-  for (int round = 0; round < 60; ++round) {
-    const std::vector<uint8_t> block = SiblingOpen::Mutate(good, rng);
-    ui.Clear();
-    redraws = 0;
-    // Most mutants fail: the sets are copied again only after one opened.
-    if (!live) {
-      live.emplace(Data);
-      image.emplace(FileData);
-    }
-    const int16_t band = ModMain::BandType;
-    const int16_t result = Open(block, "V1295");
-    const std::vector<std::string> shown = SiblingOpen::Shown(ui);
-    ASSERT_EQ(shown.size(), 1u) << round;
-    if (result == 1) {
-      EXPECT_EQ(shown[0], "Load File OK");
-      live.reset();
-      image.reset();
-      ++opened;
-    } else {
-      EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << shown[0];
-      EXPECT_TRUE(Data == live->data()) << round;
-      EXPECT_TRUE(FileData == image->data()) << round;
-      EXPECT_EQ(ModMain::BandType, band) << round;
-      EXPECT_EQ(redraws, 0) << round;
-      ++failed;
-    }
-  }
-  EXPECT_GT(opened, 0);
-  EXPECT_GT(failed, 0);
+  RunMutants(SiblingFixture::R620hbBlock(in), "V1295", 60, 1295);
 }
 
 }  // namespace

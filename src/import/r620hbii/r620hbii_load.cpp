@@ -1,0 +1,60 @@
+#include "import/r620hbii/r620hbii_load.h"
+
+#include <algorithm>
+
+#include "import/pxtw5x/pxtw5x_tree.h"
+#include "import/r150hb/r150hb_load.h"
+#include "import/r620hbii/r620hbii_records.h"
+#include "import/r620hbii/r620hbii_stream.h"
+#include "model/lang.h"
+#include "platform/ui.h"
+
+namespace Mod_R620HBII_Data_TO_Standard {
+
+bool DatabaseCut(std::span<const Sibling::SiblingContact> rx) {
+  if (rx.size() <= kRxCarried) return false;
+  return std::any_of(rx.begin() + static_cast<std::ptrdiff_t>(kRxCarried), rx.end(),
+                     [](const Mod_R620HBII_Data_File::SiblingContact& c) { return c.Valid > 0; });
+}
+
+void Data_TO_Standard() {
+  const std::span<const Mod_R620HBII_Data_File::SiblingContact> rx(Mod_R620HBII_Data_File::RX_Contacts());
+  Mod_PXTW5X_Data_TO_Standard::BuildTree(Mod_R620HBII_Data_File::Data(), rx.first(std::min(rx.size(), kRxCarried)));
+}
+
+std::string Get_PF_Name(int32_t i) { return Mod_R150HB_Data_TO_Standard::Get_PF_Name(i); }
+
+}  // namespace Mod_R620HBII_Data_TO_Standard
+
+namespace Mod_R620HBII_Load_File {
+
+namespace {
+
+const SiblingImport::SiblingGroup& Group() {
+  static const SiblingImport::SiblingGroup group(
+      "R620HBII", {"R620HBII", {"V100", "V101", "V102"}, 1231, 1297, "V1297"},
+      {Parse,
+       [] {
+         // Contacts the tree cannot carry are not left out without a word.
+         if (Mod_R620HBII_Data_TO_Standard::DatabaseCut(Mod_R620HBII_Data_File::RX_Contacts()))
+           UI::MsgBox(ModFunLang::GetLangText(302536, "OTHER"), UI::Buttons::OK, UI::Icon::Warning);
+         Mod_R620HBII_Data_TO_Standard::Data_TO_Standard();
+       }},
+      [](int32_t n) { Mod_R620HBII_Data_File::AllocateRxContacts(static_cast<std::size_t>(n)); });
+  return group;
+}
+
+}  // namespace
+
+int16_t BandCode() { return Mod_R620HBII_Data_File::Data().Head.Band; }
+bool Parse(std::optional<int16_t>& band) { return SiblingImport::ParseWithBand<Get_FileData_Ver, BandCode>(band); }
+
+const SiblingImport::SiblingChecks& Checks() { return Group().Checks(); }
+int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version) {
+  return Group().IsFileData_Model(model, version);
+}
+int16_t IsFileData_Ver() { return Group().IsFileData_Ver(); }
+bool Load_FileData(const std::string& path) { return Group().Load_FileData(path); }
+void Install() { Group().Install(); }
+
+}  // namespace Mod_R620HBII_Load_File

@@ -1,0 +1,49 @@
+#pragma once
+// The R620HBII reader's entries: the R150HB reader's checks and load with this group's model
+// text and data versions ("V1231" .. "V1297"). Its tree is the R150HB tree but for the
+// digital contact database, of which only the entries 0 to 199,999 are carried; when an entry
+// in use lies beyond them the load says so once (text 302536) and goes on. Install() puts the
+// reader into the file dispatch.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "import/sibling/sibling_records.h"
+#include "import/sibling_load.h"
+
+namespace Mod_R620HBII_Load_File {
+
+// Model "R620HBII" with model versions "V100" .. "V102", data versions "V1231" .. "V1297".
+const SiblingImport::SiblingChecks& Checks();
+
+int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version);
+int16_t IsFileData_Ver();
+// Loads a file whose checks passed; true when its data are now the live data.
+bool Load_FileData(const std::string& path);
+
+// The parse as the load runs it: the band code to adopt, when there is one.
+bool Parse(std::optional<int16_t>& band);
+
+void Install();
+
+}  // namespace Mod_R620HBII_Load_File
+
+namespace Mod_R620HBII_Data_TO_Standard {
+
+// The database entries the tree carries: indices 0 to 199,999.
+inline constexpr std::size_t kRxCarried = 200000;
+
+// True when an entry in use lies beyond what the tree carries.
+bool DatabaseCut(std::span<const Sibling::SiblingContact> rx);
+
+// Clears the standard tree and builds it from the group's records, the database up to
+// kRxCarried. Throws when a record cannot be carried: the load then fails as a whole.
+void Data_TO_Standard();
+
+// The node name of programmable key i, as the R150HB tree names it.
+std::string Get_PF_Name(int32_t i);
+
+}  // namespace Mod_R620HBII_Data_TO_Standard
