@@ -17,10 +17,7 @@ const SiblingImport::SiblingChecks& Checks() {
 }
 
 bool DatabaseCut(std::span<const Sibling::SiblingContact> rx) {
-  const std::size_t carried = Mod_R440MBII_Data_TO_Standard::kRxCarried;
-  if (rx.size() <= carried) return false;
-  return std::any_of(rx.begin() + static_cast<std::ptrdiff_t>(carried), rx.end(),
-                     [](const Mod_R440MBII_Data_File::SiblingContact& c) { return c.Valid > 0; });
+  return Sibling::WarnDatabaseCut(rx, Mod_R440MBII_Data_TO_Standard::kRxCarried);
 }
 
 const SiblingImport::SiblingSteps& Steps() {
@@ -28,8 +25,7 @@ const SiblingImport::SiblingSteps& Steps() {
       // The file's band code stays with the file.
       [](std::optional<int16_t>&) { return Get_FileData_Ver(); },
       [] {
-        if (DatabaseCut(Mod_R440MBII_Data_File::RX_Contacts()))
-          UI::MsgBox(ModFunLang::GetLangText(302536, "OTHER"), UI::Buttons::OK, UI::Icon::Warning);
+        DatabaseCut(Mod_R440MBII_Data_File::RX_Contacts());
         Mod_R440MBII_Data_TO_Standard::Data_TO_Standard();
       }};
   return steps;

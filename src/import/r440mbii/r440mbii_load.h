@@ -31,7 +31,7 @@ int16_t IsFileData_Ver();
 bool Load_FileData(const std::string& path);
 
 // Whether an entry in use of the database lies beyond what the tree carries, wherever it was
-// filed.
+// filed; the person is then told once.
 bool DatabaseCut(std::span<const Sibling::SiblingContact> rx);
 
 void Install();

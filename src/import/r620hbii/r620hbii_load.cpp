@@ -11,11 +11,7 @@
 
 namespace Mod_R620HBII_Data_TO_Standard {
 
-bool DatabaseCut(std::span<const Sibling::SiblingContact> rx) {
-  if (rx.size() <= kRxCarried) return false;
-  return std::any_of(rx.begin() + static_cast<std::ptrdiff_t>(kRxCarried), rx.end(),
-                     [](const Mod_R620HBII_Data_File::SiblingContact& c) { return c.Valid > 0; });
-}
+bool DatabaseCut(std::span<const Sibling::SiblingContact> rx) { return Sibling::WarnDatabaseCut(rx, kRxCarried); }
 
 void Data_TO_Standard() {
   const std::span<const Mod_R620HBII_Data_File::SiblingContact> rx(Mod_R620HBII_Data_File::RX_Contacts());
@@ -35,9 +31,7 @@ const SiblingImport::SiblingGroup& Group() {
       "R620HBII", {"R620HBII", {"V100", "V101", "V102"}, 1231, 1297, "V1297"},
       {Parse,
        [] {
-         // Contacts the tree cannot carry are not left out without a word.
-         if (Mod_R620HBII_Data_TO_Standard::DatabaseCut(Mod_R620HBII_Data_File::RX_Contacts()))
-           UI::MsgBox(ModFunLang::GetLangText(302536, "OTHER"), UI::Buttons::OK, UI::Icon::Warning);
+         Mod_R620HBII_Data_TO_Standard::DatabaseCut(Mod_R620HBII_Data_File::RX_Contacts());
          Mod_R620HBII_Data_TO_Standard::Data_TO_Standard();
        }},
       [](int32_t n) { Mod_R620HBII_Data_File::AllocateRxContacts(static_cast<std::size_t>(n)); });

@@ -36,7 +36,7 @@ namespace Mod_R620HBII_Data_TO_Standard {
 // The database entries the tree carries: indices 0 to 199,999.
 inline constexpr std::size_t kRxCarried = 200000;
 
-// True when an entry in use lies beyond what the tree carries.
+// True when an entry in use lies beyond what the tree carries; the person is then told once.
 bool DatabaseCut(std::span<const Sibling::SiblingContact> rx);
 
 // Clears the standard tree and builds it from the group's records, the database up to

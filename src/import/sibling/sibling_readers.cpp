@@ -1,8 +1,10 @@
 #include "import/sibling/sibling_readers.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "file/data_image.h"
+#include "model/lang.h"
 #include "model/packed_contact.h"
 #include "model/records.h"
 #include "platform/bytes.h"
@@ -107,6 +109,14 @@ bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx
   FileData_Pos = static_cast<int32_t>(r.Pos());
   if (!ok) UI::MsgBox("Get_FileData_Ver_Error", UI::Buttons::OK);
   return ok;
+}
+
+bool WarnDatabaseCut(std::span<const SiblingContact> rx, std::size_t carried) {
+  if (rx.size() <= carried) return false;
+  const bool cut = std::any_of(rx.begin() + static_cast<std::ptrdiff_t>(carried), rx.end(),
+                               [](const SiblingContact& c) { return c.Valid > 0; });
+  if (cut) UI::MsgBox(ModFunLang::GetLangText(302536, "OTHER"), UI::Buttons::OK, UI::Icon::Warning);
+  return cut;
 }
 
 }  // namespace Sibling

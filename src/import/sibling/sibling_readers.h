@@ -211,4 +211,9 @@ void ReadList(StreamReader& r, std::span<R> slots, const ListSpec<R>& spec, int 
   });
 }
 
+// A database the standard tree carries only in part: true when an entry in use lies beyond the
+// first `carried`, and then the person is told once (text 302536) before the tree is built, so
+// that no contact is left out without a word.
+bool WarnDatabaseCut(std::span<const SiblingContact> rx, std::size_t carried);
+
 }  // namespace Sibling
