@@ -1177,4 +1177,230 @@ std::vector<uint8_t> PxTw5Block(const Pxtw5xInput& in) { return Block(in, Model:
 std::vector<uint8_t> R150hbBlock(const Pxtw5xInput& in) { return FourthGroupBlock(in, false); }
 std::vector<uint8_t> R620hbiiBlock(const Pxtw5xInput& in) { return FourthGroupBlock(in, true); }
 
+
+// ---- the second variant and the TW500 --------------------------------------------------------
+
+namespace {
+
+std::string At(const std::string& name, int i) { return name + "[" + std::to_string(i) + "]"; }
+
+}  // namespace
+
+std::vector<uint8_t> R440mbiiBlock(const R440mbiiInput& in) {
+  const int v = in.version;
+  const bool tw = in.tw500;
+  std::vector<uint8_t> bytes;
+  Out o(bytes, in.values);
+  const auto list = [&](const std::string& name) -> const List& { return ListIn(in.lists, name); };
+
+  // Header and the form of the contact list.
+  o.F("Model", 8);
+  o.I2("Band");
+  o.F("Version", 4);
+  o.B("ContactCompressionFlag");
+
+  // 5-tone.
+  {
+    Out t = o.Sub("5Tone.");
+    for (auto n : {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong"}) t.B(n);
+    t.Z("UncodeTones2", 7);
+    for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
+                   "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
+      t.B(n);
+    Write5ToneCodes(o, in.lists);
+    if (!tw && v >= 1029) t.B("Tone5Ext1");
+  }
+
+  WriteDtmf(o, in.lists);
+  Write2Tone(o, in.lists);
+
+  // Settings, first block.
+  {
+    Out t = o.Sub("Option.");
+    for (auto n : {"Beep", "DSP", "KeyLock", "AutoPowerOff", "TOT", "Language", "StartDspSet", "Password", "Step",
+                   "SQL1", "SQL2", "ScanType", "MicLevel"})
+      t.B(n);
+    for (int i = 0; i < 20; ++i) t.B(At("PF_Keys", i));
+    for (auto n : {"RMV1", "RMV2", "STE_Type", "STE_Freq", "GroupTalkHold", "PersonTalkHold", "PreWave", "Preamble",
+                   "Work_FMCH", "FM_VFO", "Work_Zone1", "Work_Zone2", "FM_En", "Record_En", "MonType", "Lightness",
+                   "AutoBKLightTime", "Gps", "MsgRing", "FreqDis", "FmMon", "MainState", "SubMode", "TBST",
+                   "CallRing", "TmZone", "TalkTips", "OverVoice"})
+      t.B(n);
+    t.Z("Start_Char", 14);
+    t.Z("Password_Char", 8);
+    for (auto n : {"SqOnVoice", "IdleWait", "MissCallFilter", "Boot_Sound", "TalkOverPoint", "MaxVol",
+                   "DigiStunKillEn", "RemoteMoniEn", "GpsReplyEn"})
+      t.B(n);
+    t.Z("Start_Char2", 14);
+    for (auto n : {"PfLongTime", "VolNoteEn", "AutoRepeater", "DigiMoni", "AnaHoldTime", "DateDisKind"}) t.B(n);
+    for (int i = 0; i < 4; ++i) t.D(At("VfoScanFreq", i), 4, 5);
+    for (auto n : {"UhfAutoRep", "VhfAutoRep", "CurTalkPathHold", "PriZoneA", "PriZoneB", "EnSoundEffect",
+                   "DigiMoniCc", "DigiMoniId", "DigiMoniSlot", "LastCallDis", "GpsTextUsed", "RecordDelay",
+                   "CallModeDisKind", "BlueToothOn", "MicInBlueTooth", "SpkInBlueTooth", "WtRecordNote",
+                   "MeasurePeriod", "BhtMicGain", "BhtSpkGain", "ChanNumDisKind", "MenuDisWorkContact",
+                   "WanderPerod", "OptBitSet1", "WanderEffectWait", "OptBitSet2"})
+      t.B(n);
+  }
+
+  WriteAlert(o);
+  WriteOneKey(o, in.lists);
+
+  // Channels.
+  WriteList(o, list("Channel"), 2, 2, [v, tw](Out& e, const Entry&) {
+    e.D("RX_Fre", 4, 5);
+    e.B("Dup");
+    e.D("Offset_Fre", 4, 5);
+    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
+    e.I2("Dec_DCS");
+    e.B("Enc_Type");
+    e.B("Enc_CTCSS");
+    e.I2("Enc_DCS");
+    e.I2("Define_CTCSS");
+    e.L("Call_ID", 2);
+    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
+                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
+      e.B(n);
+    e.Z("Name", 16);
+    e.B("R2ToneDecGroup");
+    for (auto n : {"link_measure", "simplex", "AprsUpDate", "DigiAprsUpDate", "AprsUpKind", "DigiAprsUpNum"}) e.B(n);
+    e.I2("Offset_Fre_Ex");
+    e.B("CurRoamZone");
+    e.B("Response");
+    if (v >= 1003)
+      for (auto n : {"DisturE", "DisturFreq", "closure", "dup_call", "tx_int"}) e.B(n);
+    if (v >= 1004) e.B("roam_forbid");
+    if (v >= 1013) e.B("Response2");
+    if (v >= 1016)
+      for (auto n : {"NormalEmgCode", "mul_emg", "random_emg"}) e.B(n);
+    if (v >= 1021) e.B("msg_rec");
+    if (v >= 1025) e.B("DataAckDisable");
+    if (!tw && v >= 1027) {
+      e.B("R5ToneBot");
+      e.B("R5ToneEot");
+    }
+  });
+
+  WriteList(o, list("Person"), 1, 1, [](Out& e, const Entry&) {
+    e.L("Code", 3);
+    e.Z("Name", 26);
+  });
+
+  WriteZonesScansBook(o, in.lists);
+
+  if (o.Int("ContactCompressionFlag") == 1) {
+    WritePacked(o, in.contacts);
+  } else {
+    WriteListedContacts(o, in.lists);
+  }
+
+  WritePacked(o, in.rxContacts, !tw && v >= 1035 ? 4 : 3);
+  o.Raw(static_cast<uint64_t>(in.friendCount.value_or(static_cast<int64_t>(in.friends.size()))), 2);
+  for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
+
+  WriteMessagesToGpsText(o, in.lists);
+
+  WriteAprsFirst(o);
+  o.B("APRS.AprsTxPower");
+  o.B("APRS.AprsPrewave");
+
+  WriteList(o, list("Wander_CHs"), 2, 2, [](Out& e, const Entry&) {
+    e.D("RX_Freq", 4, 5);
+    e.D("TX_Freq", 4, 5);
+    e.B("CC");
+    e.B("Slot");
+    e.Z("WCName", 16);
+  });
+  WriteRomaZones(o, in.lists);
+
+  {
+    Out a = o.Sub("APRS.");
+    for (auto n : {"AprsUpKind", "DigiAprsUpDate", "DigiUpNum", "DigiUpAttr"}) a.B(n);
+    a.L("DigiUpId", 3);
+    for (int i = 0; i < 8; ++i) a.I2(At("DigiUpChan", i));
+    a.B("AprsRoamSet");
+    for (int i = 0; i < 8; ++i) a.B(At("DigiAprsSlot", i));
+    a.B("AprsBsEnWait");
+    if (v >= 1014) {
+      for (int i = 0; i < 8; ++i) a.L(At("DigiUpReserved", i), 4);
+      for (int i = 0; i < 8; ++i) a.B(At("DigiUpAttr1", i));
+    }
+    if (!tw && v >= 1030) {
+      a.B("AprsExt1");
+      for (int i = 0; i < 32; ++i) {
+        Out e = o.Sub(At("DigiAprsList", i) + ".");
+        e.B("Id");
+        e.F("CallSign", 6);
+      }
+    }
+    if (!tw && v >= 1031) {
+      for (int i = 0; i < 32; ++i) o.Sub(At("DigiAprsList", i) + ".").B("Type");
+      a.F("AprsExtText", 36);
+    }
+    if (!tw && v >= 1033) {
+      a.B("AprsExt2");
+      a.L("AprsExt3", 4);
+    }
+  }
+
+  {
+    Out t = o.Sub("Option.");
+    t.B("AutoRepeaterB");
+    for (auto n : {"AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"}) t.D(n, 4, 5);
+    for (auto n : {"BookOwnId", "StartChUse", "StartZone1", "StartZone2", "StartCurChan1", "StartCurChan2",
+                   "BsModeCheck", "TimeBsCheck", "BsCheckTimes", "FixRomanStartOp", "TxDimWait", "DiviDisEn",
+                   "LastHeardChanSet", "ChanNameColour", "OutRepNote", "RxDimWait", "TimeRoamOn", "CurRoamZone"})
+      t.B(n);
+    // Each group of bytes with the data version that brought it, in the order of the stream.
+    const std::vector<std::pair<int, std::vector<const char*>>> later = {
+        {1001, {"OutNoteTimes", "TimeTotForbid", "VOX", "VoxDelay"}},
+        {1006, {"BhtHoldTime"}},
+        {1007, {"HandSpkPath"}},
+        {1008, {"CallSignRedDis", "DisUnitSet"}},
+        {1009, {"BhtPttHold", "PttSleepTime", "FanCtrl", "CurWxChan"}},
+        {1010, {"GpsMode"}},
+        {1011, {"DialGroupHold", "DialPrivateHold", "KeyPushS", "KeyPushL"}},
+        {1018, {"bkpic"}},
+        {1015, {"ChanNameColourB", "WorkCharDisColour"}},
+        {1016, {"DigiEmgKind"}},
+        {1017, {"comVersion"}},
+        {1019, {"TotPreEn"}},
+        {1020, {"BhtHoldDelay"}},
+        {1022, {"SteTime"}},
+        {1023, {"OptEx_Late1"}},
+        {1024, {"OptEx_Late2", "OptEx_Late3", "OptEx_Late4"}},
+        {1026, {"OptEx_Late5"}},
+    };
+    const std::vector<std::pair<int, std::vector<const char*>>> late =
+        tw ? std::vector<std::pair<int, std::vector<const char*>>>{{1027, {"OptEx_Late6", "OptEx_Late7", "OptEx_Late8",
+                                                                           "OptEx_Late9"}},
+                                                                   {1028, {"OptEx_Late10"}}}
+           : std::vector<std::pair<int, std::vector<const char*>>>{{1028, {"OptEx_Late6", "OptEx_Late7"}},
+                                                                   {1034, {"OptEx_Late8"}}};
+    for (const auto* groups : {&later, &late})
+      for (const auto& [since, names] : *groups)
+        if (v >= since)
+          for (const char* n : names) t.B(n);
+    for (auto n : {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm"}) t.B(n);
+    t.Z("ExTxTalkAliasName", 27);
+    if (v >= 1002)
+      for (auto n : {"WxAlarm", "RepMode", "KeyVoice", "SpkMode", "GpsAntMode"}) t.B(n);
+  }
+
+  if (v >= 1005) WriteAesKeys(o, "EMG_Code32s", v >= 1011 ? 64 : 32);
+
+  if (!tw && v >= 1028) {
+    const List& ams = list("AMs");
+    WriteList(o, ams, 1, 1, [v](Out& e, const Entry&) {
+      e.B("Scan");
+      if (v >= 1032) e.D("RxFre", 4, 5);
+      else e.D("RxFre", 2, 2);
+    });
+    if (v >= 1032)
+      for (const Entry& e : ams.entries) o.With(e.fields).F("Name", 16);
+  }
+
+  return bytes;
+}
+
+
 }  // namespace SiblingFixture
