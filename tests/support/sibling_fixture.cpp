@@ -233,6 +233,25 @@ void WriteScansBook(Out& o, const Lists& lists) {
   });
 }
 
+// A channel entry of every sibling layout up to R2ToneDecGroup.
+void WriteChannelHead(Out& e) {
+  e.D("RX_Fre", 4, 5);
+  e.B("Dup");
+  e.D("Offset_Fre", 4, 5);
+  for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
+  e.I2("Dec_DCS");
+  e.B("Enc_Type");
+  e.B("Enc_CTCSS");
+  e.I2("Enc_DCS");
+  e.I2("Define_CTCSS");
+  e.L("Call_ID", 2);
+  for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
+                 "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
+    e.B(n);
+  e.Z("Name", 16);
+  e.B("R2ToneDecGroup");
+}
+
 // Zones, scan lists and the address book.
 void WriteZonesScansBook(Out& o, const Lists& lists) {
   WriteZones(o, lists);
@@ -507,21 +526,7 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
 
   // 9: channels.
   WriteList(o, ListOf(in, "Channel"), 2, 2, [v, r620](Out& e, const Entry&) {
-    e.D("RX_Fre", 4, 5);
-    e.B("Dup");
-    e.D("Offset_Fre", 4, 5);
-    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
-    e.I2("Dec_DCS");
-    e.B("Enc_Type");
-    e.B("Enc_CTCSS");
-    e.I2("Enc_DCS");
-    e.I2("Define_CTCSS");
-    e.L("Call_ID", 2);
-    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
-                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
-      e.B(n);
-    e.Z("Name", 16);
-    e.B("R2ToneDecGroup");
+    WriteChannelHead(e);
     if (v >= 1237) e.B("link_measure");
     if (v >= 1238) e.B("simplex");
     if (v >= 1242)
@@ -807,21 +812,7 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
 
   // Channels.
   WriteList(o, ListOf(in, "Channel"), 2, 2, [v, r620, tw5](Out& e, const Entry&) {
-    e.D("RX_Fre", 4, 5);
-    e.B("Dup");
-    e.D("Offset_Fre", 4, 5);
-    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
-    e.I2("Dec_DCS");
-    e.B("Enc_Type");
-    e.B("Enc_CTCSS");
-    e.I2("Enc_DCS");
-    e.I2("Define_CTCSS");
-    e.L("Call_ID", 2);
-    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
-                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
-      e.B(n);
-    e.Z("Name", 16);
-    e.B("R2ToneDecGroup");
+    WriteChannelHead(e);
     if (tw5) {
       if (v > 1236) {
         e.B("link_measure");
@@ -1129,21 +1120,7 @@ std::vector<uint8_t> R440mbiiBlock(const R440mbiiInput& in) {
 
   // Channels.
   WriteList(o, list("Channel"), 2, 2, [v, tw](Out& e, const Entry&) {
-    e.D("RX_Fre", 4, 5);
-    e.B("Dup");
-    e.D("Offset_Fre", 4, 5);
-    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
-    e.I2("Dec_DCS");
-    e.B("Enc_Type");
-    e.B("Enc_CTCSS");
-    e.I2("Enc_DCS");
-    e.I2("Define_CTCSS");
-    e.L("Call_ID", 2);
-    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
-                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
-      e.B(n);
-    e.Z("Name", 16);
-    e.B("R2ToneDecGroup");
+    WriteChannelHead(e);
     for (auto n : {"link_measure", "simplex", "AprsUpDate", "DigiAprsUpDate", "AprsUpKind", "DigiAprsUpNum"}) e.B(n);
     e.I2("Offset_Fre_Ex");
     e.B("CurRoamZone");
