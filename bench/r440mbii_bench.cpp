@@ -1,17 +1,31 @@
 // Data blocks of this radio's second variant (V1035) and of the TW500 (V1028) at full size,
 // parsed into the groups' records: 4002 channels, every list full, 10,000 packed contacts,
 // the packed database (500,000 and 300,000 contacts) with every text full, and 65,535 friend
-// marks. Reports the block's bytes.
+// marks. Reports the block's bytes; the tree of each and File > Open of each as a whole (read,
+// parse, tree, conversion, adoption), with the tree's nodes and the peak resident size.
 //
 // The TW500's database block gives its size in three bytes, so it holds at most 16,777,215
 // bytes: 300,000 contacts with all six texts full (88 bytes each) would not fit. Its contacts
 // here carry 50 characters of text (55 bytes a contact).
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
+#include "file/container.h"
 #include "file/data_image.h"
+#include "import/r440mbii/r440mbii_load.h"
+#include "import/r440mbii/r440mbii_tree.h"
+#include "import/standard_tree.h"
+#include "import/tw500/tw500_load.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/model_identity.h"
+#include "support/scratch_dir.h"
+#include "support/scripted_ui.h"
 #include "import/r440mbii/r440mbii_records.h"
 #include "import/r440mbii/r440mbii_stream.h"
 #include "import/tw500/tw500_stream.h"
@@ -41,6 +55,8 @@ void Fill(SiblingFixture::List& list, int first, int slots, const SiblingFixture
 
 std::vector<uint8_t> FullBlock(bool tw500) {
   SiblingFixture::R440mbiiInput in{.version = tw500 ? 1028 : 1035, .tw500 = tw500};
+  in.values["Model"] = std::string(tw500 ? "TW500" : "R440MB2");
+  in.values["Version"] = std::string("V102");
   in.values["ContactCompressionFlag"] = int64_t{1};
   const std::string name16(16, 'A');
   Fill(in.lists["Channel"], 0, 4002, {{"RX_Fre", 439.12345}, {"Name", name16}, {"Dec_DCS", int64_t{100}}});
@@ -96,5 +112,75 @@ void BM_Tw500ParseFullBlock(benchmark::State& state) {
   state.counters["block_bytes"] = static_cast<double>(block.size());
 }
 BENCHMARK(BM_Tw500ParseFullBlock)->Unit(benchmark::kMillisecond);
+
+const std::vector<uint8_t>& Block(bool tw500) {
+  static const std::vector<uint8_t> variant = FullBlock(false);
+  static const std::vector<uint8_t> tw = FullBlock(true);
+  return tw500 ? tw : variant;
+}
+
+// The full block of a group in a container file on disk.
+const std::string& FullFile(bool tw500) {
+  static TestSupport::ScratchDir* dir = new TestSupport::ScratchDir;
+  static std::string paths[2];
+  std::string& path = paths[tw500 ? 1 : 0];
+  if (path.empty()) {
+    const std::vector<uint8_t> bytes = SiblingFixture::Container(tw500 ? "V1028" : "V1035", Block(tw500));
+    path = *dir / (tw500 ? "tw500.dat" : "variant.dat");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  return path;
+}
+
+double PeakResidentMB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+void BM_R440mbiiTreeOfAFullFile(benchmark::State& state) {
+  const bool tw500 = state.range(0) != 0;
+  Mod_FileVersion::FileData_Buf = Block(tw500);
+  Mod_FileVersion::FileData_Ver = tw500 ? "V1028" : "V1035";
+  bool parsed = false;
+  if (tw500) {
+    Mod_TW500_Data_File::AllocateRxContacts();
+    parsed = Mod_TW500_Load_File::Get_FileData_Ver();
+  } else {
+    Mod_R440MBII_Data_File::AllocateRxContacts();
+    parsed = Mod_R440MBII_Load_File::Get_FileData_Ver();
+  }
+  if (!parsed) state.SkipWithError("the full block did not parse");
+  for (auto _ : state) {
+    if (tw500) Mod_TW500_Data_TO_Standard::Data_TO_Standard();
+    else Mod_R440MBII_Data_TO_Standard::Data_TO_Standard();
+  }
+  state.SetLabel(tw500 ? "TW500" : "second variant");
+  state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;
+  state.counters["tree_MB"] = static_cast<double>(Mod_Data_Standard::MemoryBytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_R440mbiiTreeOfAFullFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// File > Open of the full file, headless: the dispatch's checks, the block, the parse, the
+// tree, the conversion and the adoption into the live data (the second variant's warning
+// answered by the scripted interface).
+void BM_R440mbiiOpenFullFile(benchmark::State& state) {
+  const bool tw500 = state.range(0) != 0;
+  const std::string& path = FullFile(tw500);
+  UI::ScriptedUI ui;
+  ModMain::InitModelIdentity();
+  ModInitData::InitAllData();
+  Mod_TW500_Load_File::Install();
+  Mod_R440MBII_Load_File::Install();
+  for (auto _ : state) {
+    ModPreFile::CurFileName = path;
+    if (Mod_FileVersion::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
+  }
+  state.SetLabel(tw500 ? "TW500" : "second variant");
+  state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;
+  state.counters["peak_rss_MB"] = PeakResidentMB();
+}
+BENCHMARK(BM_R440mbiiOpenFullFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

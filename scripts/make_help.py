@@ -3,9 +3,16 @@
 
 The file format: slot count, record count, then per record: index, "name", "text", spare,
 next, spare, first child, spare. A dialog's topic may have children, one per control tag
-(the controls' quick help). Every language gets the English wording until translated.
+(the controls' quick help).
+
+A language's own wording comes from resources/Help/src/<Name>.utf8.txt (UTF-8): one line per
+topic, the English text, a tab, the translation. A topic without a line there keeps its
+English text; the script says how many topics each language still lacks. Each file is written
+in the code page the program reads it with (German 1252, Russian 1251, chinese 936,
+Tchinese 950), like the language files.
 """
 import os
+import sys
 
 MAIN = ("frmMain", "The main window. The tree at the left lists every list of the codeplug and the "
         "settings dialogs: choose a list to see it in the grid at the right, double-click a row (or press "
@@ -501,13 +508,61 @@ def build():
     return "\r\n".join(out) + "\r\n"
 
 
+# File name -> Python codec of the code page the program reads the help file with.
+CODECS = {"english": "cp1252", "chinese": "gbk", "Tchinese": "big5", "German": "cp1252", "Russian": "cp1251"}
+
+
+def translations(folder, lang):
+    """English text -> translated text, from the language's source; {} when it has none."""
+    path = os.path.join(folder, "src", lang + ".utf8.txt")
+    table = {}
+    if not os.path.exists(path):
+        return table
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\r\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            english, tab, text = line.partition("\t")
+            if not tab or not text.strip() or '"' in text:
+                sys.exit("%s line %d: want the English text, a tab and a translation without double quotes" % (path, number))
+            table[english] = text
+    return table
+
+
 def main():
     folder = os.path.join(os.path.dirname(__file__), "..", "resources", "Help")
     os.makedirs(folder, exist_ok=True)
     text = build()
-    for lang in ("english", "chinese", "Tchinese", "German", "Russian"):
-        with open(os.path.join(folder, lang + ".HPT"), "w", newline="") as f:
-            f.write(text)
+    records = text.split("\r\n")
+    for lang, codec in CODECS.items():
+        table = translations(folder, lang)
+        used, lacking = set(), 0
+        out = records[:1]
+        for record in records[1:]:
+            if not record:
+                out.append(record)
+                continue
+            # index,"name","text",...: the text is the fourth field between quotes.
+            parts = record.split('"')
+            english = parts[3]
+            if english in table:
+                parts[3] = table[english]
+                used.add(english)
+            elif lang != "english":
+                lacking += 1
+            out.append('"'.join(parts))
+        data = "\r\n".join(out)
+        try:
+            encoded = data.encode(codec)
+        except UnicodeEncodeError as e:
+            sys.exit("%s: %r cannot be written in %s" % (lang, e.object[e.start:e.end], codec))
+        with open(os.path.join(folder, lang + ".HPT"), "wb") as f:
+            f.write(encoded)
+        if table or lang != "english":
+            stale = len(set(table) - used)
+            print("%s.HPT: %d topics translated, %d in English%s" % (
+                lang, len(records) - 2 - lacking, lacking, ", %d translations match no topic" % stale if stale else ""))
 
 
 if __name__ == "__main__":

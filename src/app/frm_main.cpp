@@ -96,7 +96,8 @@ void frmMain::Version(int& major, int& minor, int& revision) {
 }
 
 std::string frmMain::SaveQuestion() {
-  return Ini::GetString("MSG", "9001", "", Paths::Join(Paths::ProgramDir(), "language/" + ModFunLang::LangFileName), 512);
+  return Ini::GetString("MSG", "9001", "", Paths::Join(Paths::ProgramDir(), "language/" + ModFunLang::LangFileName), 512,
+                        ModFunLang::FileCodePage(ModFunLang::LangFileName));
 }
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
@@ -281,8 +282,8 @@ void frmMain::BuildMenus() {
   toggle("MnuViewQuickHelp", 1029, "ViewQuickHelp");
   // The signalling editors' entries; the 5-tone editor is wired by the editor commands.
   view->addSeparator();
-  AddAction(view, "MnuView5Tone", 12022);
-  AddAction(view, "MnuViewAlert", 2600, "ViewAlarm");
+  AddAction(view, "MnuView5Tone", 1036);
+  AddAction(view, "MnuViewAlert", 1037, "ViewAlarm");
   (void)exit;
 
   SetCommand("mnuFileNew", [this] { mnuFileNew_Click(); });

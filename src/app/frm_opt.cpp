@@ -460,7 +460,7 @@ void Frm_Opt::BuildTextFields() {
       "Min Freq of AutoRepeater 1(VHF)", "Max Freq of AutoRepeater 1(VHF)", "Min Freq of AutoRepeater 1(UHF)",
       "Max Freq of Auto Repeater (UHF)"};
   for (int tab : {12, 13}) {
-    QFormLayout* column = NewColumn();
+    QFormLayout* column = AppForms::NewListColumn();
     for (int k = 0; k < 4; ++k) {
       const int i = (tab == 12 ? 0 : 4) + k;
       auto* label = new QLabel(Lang::Text(30104 + i));

@@ -116,7 +116,12 @@ bool Load_HelpTree(const std::string& path) {
   std::string bytes;
   if (!Paths::ReadFile(path, bytes)) return Fail();
   if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) return ParseHelpTree(bytes);
-  return ParseHelpTree(CodePage::ToUtf8(std::string_view(bytes), Locale::SystemCodePage()));
+  // A help file is stored in its language's code page (German.HPT like German.ini), so that a
+  // language chosen in the language dialog reads correctly on any system.
+  std::string name = path;
+  if (name.size() >= 3) name.replace(name.size() - 3, 3, "ini");
+  const int cp = ModFunLang::FileCodePage(name);
+  return ParseHelpTree(CodePage::ToUtf8(std::string_view(bytes), cp ? cp : Locale::SystemCodePage()));
 }
 
 }  // namespace Mod_HelpTip

@@ -35,7 +35,8 @@ extern std::vector<HelpNode> HelpNodes;
 extern int32_t HelpNodeCount;
 extern bool HelpTreeLoaded;
 
-// Reads a help file into HelpNodes (UTF-8 with a byte-order mark, else the system's ANSI
+// Reads a help file into HelpNodes (UTF-8 with a byte-order mark, else the code page of its
+// language, as for the language file of the same name; an unknown name: the system's ANSI
 // code page). On any failure the tree is left empty and HelpTreeLoaded is false.
 bool Load_HelpTree(const std::string& path);
 // The same from text already in UTF-8.

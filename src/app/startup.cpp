@@ -29,6 +29,8 @@
 #include "platform/ui.h"
 #include "import/px_tw5/px_tw5_load.h"
 #include "import/pxtw5x/pxtw5x_load.h"
+#include "import/r440mbii/r440mbii_load.h"
+#include "import/tw500/tw500_load.h"
 #include "import/r610hb/r610hb_load.h"
 #include "import/r620hb/r620hb_load.h"
 
@@ -126,6 +128,8 @@ void StartUpData() {
   Mod_PX_TW5_Load_File::Install();
   Mod_R620HB_Load_File::Install();
   Mod_PXTW5X_Load_File::Install();
+  Mod_TW500_Load_File::Install();
+  Mod_R440MBII_Load_File::Install();
   ModInitData::InitAllData();
   ModInitData::InitEMGData();
   if (!LastFileName.empty()) {

@@ -1,5 +1,6 @@
 #include "import/sibling_load.h"
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <stdexcept>
@@ -74,7 +75,10 @@ int16_t IsFileData_Ver(const SiblingChecks& checks) {
   const std::string& ver = Mod_FileVersion::FileData_Ver;
   if (ver.size() == kTagBytes && Mod_FileVersion::CheckVersionText(ver) == 0) {
     const int number = std::stoi(ver.substr(1));
-    if (number >= checks.firstDataVersion && number <= checks.lastDataVersion) return 0;
+    if (number >= checks.firstDataVersion && number <= checks.lastDataVersion &&
+        std::find(checks.skippedDataVersions.begin(), checks.skippedDataVersions.end(), number) ==
+            checks.skippedDataVersions.end())
+      return 0;
   }
   if (Mod_FileVersion::CheckVersionText(ver) == 0) {
     UI::MsgBox("IsFileData_Ver_Error!\r\nSoft FileVersion:" + checks.softVersion + "\r\nOpen FileVersion:" + ver,

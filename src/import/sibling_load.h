@@ -33,6 +33,7 @@ struct SiblingChecks {
   int firstDataVersion = 0;                // 1231: data versions "V1231" ..
   int lastDataVersion = 0;                 // 1244:                .. "V1244", every one between
   std::string softVersion;                 // shown after "Soft FileVersion:"
+  std::vector<int> skippedDataVersions = {};   // in the range but not accepted (1007)
 };
 
 // 0 this model with an accepted model version, 1 another model, 2 this model with a model

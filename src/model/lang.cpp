@@ -1,6 +1,12 @@
 #include "model/lang.h"
 
+#include <algorithm>
+#include <cctype>
+#include <span>
+
+#include "platform/codepage.h"
 #include "platform/ini.h"
+#include "platform/locale.h"
 #include "platform/paths.h"
 
 namespace ModFunLang {
@@ -24,12 +30,36 @@ std::string Relative(std::string_view name) {
   return b == std::string::npos ? std::string() : s.substr(b);
 }
 
+// A text is cut at 254 bytes of its file's code page (never inside a character); the reader
+// is given more room so that the cut is made here, in bytes.
+constexpr std::size_t kMaxTextBytes = kBufferSize - 1;
+constexpr std::size_t kReadRoom = 4096;
+
 std::string ReadText(const std::string& relative, std::string_view section, const std::string& key) {
   const std::string path = Paths::Join(Paths::ProgramDir(), relative);
-  return Ini::GetString(std::string(section), key, "", path, kBufferSize);
+  int cp = FileCodePage(relative);
+  if (cp == 0) cp = Locale::SystemCodePage();
+  std::string text = Ini::GetString(std::string(section), key, "", path, kReadRoom, cp);
+  if (text.size() <= kMaxTextBytes) return text;  // UTF-8 never has fewer bytes than the code page
+  if (CodePage::IsAscii(text)) return text.substr(0, kMaxTextBytes);
+  const std::string bytes = CodePage::FromUtf8(text, cp);
+  if (bytes.size() <= kMaxTextBytes) return text;
+  const std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  return CodePage::ToUtf8(b.first(CodePage::CharBoundary(b, kMaxTextBytes, cp)), cp);
 }
 
 }  // namespace
+
+int FileCodePage(std::string_view fileName) {
+  const std::size_t slash = fileName.find_last_of("/\\");
+  std::string name(slash == std::string_view::npos ? fileName : fileName.substr(slash + 1));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (name == "english.ini" || name == "german.ini") return 1252;
+  if (name == "russian.ini") return 1251;
+  if (name == "chinese.ini") return 936;
+  if (name == "tchinese.ini") return 950;
+  return 0;
+}
 
 std::string LangFileNameOf(int langIndex) {
   switch (langIndex) {

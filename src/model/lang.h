@@ -15,13 +15,21 @@ extern std::string LangFileName;
 // separator is accepted).
 extern std::string LangFile;
 
+// The code page a language file is stored in, by its file name (any case; a folder before it
+// is ignored): english.ini and
+// German.ini 1252, Russian.ini 1251, chinese.ini 936, Tchinese.ini 950; 0 (the system's ANSI
+// code page) for any other name. Each file is read in its own code page, so a language chosen
+// in the language dialog reads correctly whatever the system's code page is.
+int FileCodePage(std::string_view fileName);
+
 // The file name of a language index; "english.ini" for any value outside 1..5.
 std::string LangFileNameOf(int langIndex);
 // Sets LangIndex, LangFileName and LangFile for a language index (outside 1..5: English).
 void SetLanguage(int langIndex);
 
 // The text of message `n` in `section` of the current language file; when it is missing or
-// empty there, the text of the English file; empty when neither has it.
+// empty there, the text of the English file; empty when neither has it. A longer text in a
+// damaged file is cut at 254 bytes of the file's code page.
 std::string GetLangText(int32_t n, std::string_view section);
 
 }  // namespace ModFunLang

@@ -61,12 +61,15 @@ bool ValidUtf8(const std::string& s) {
   return true;
 }
 
-// Text of the file as UTF-8: a byte-order mark or valid UTF-8 is taken as it is, anything
-// else is read in the given code page.
+// Text of the file as UTF-8: a byte-order mark means UTF-8. A file of a code page the caller
+// names is read in it, since short double-byte texts can happen to be valid UTF-8 (GBK's
+// "频" is C6 B5); otherwise valid UTF-8 is taken as it is and anything else is read in the
+// system's code page.
 std::string Decode(std::string raw, int codePage) {
   if (raw.size() >= 3 && static_cast<unsigned char>(raw[0]) == 0xEF &&
       static_cast<unsigned char>(raw[1]) == 0xBB && static_cast<unsigned char>(raw[2]) == 0xBF)
     return raw.substr(3);
+  if (codePage != 0) return CodePage::ToUtf8(raw, codePage);
   if (ValidUtf8(raw)) return raw;
   return CodePage::ToUtf8(raw, codePage ? codePage : Locale::SystemCodePage());
 }

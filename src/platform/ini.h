@@ -4,8 +4,9 @@
 // the first '=' with leading and trailing blanks removed; a value enclosed in one pair of
 // matching quotes (" or ') loses them; a missing file, section or key gives the default;
 // an empty value gives the empty text (not the default). The value is cut to bufferSize-1
-// characters, as a fixed buffer would. Files are read in the code page given (default: the
-// system's ANSI code page; a UTF-8 file with a byte-order mark is read as UTF-8).
+// characters, as a fixed buffer would. Files are read in the code page given; without one, a
+// file of valid UTF-8 is read as UTF-8 and any other in the system's ANSI code page. A file
+// with a UTF-8 byte-order mark is always read as UTF-8.
 // Writing replaces or adds the key, creating the file and the section when missing; the file
 // is written with a temporary file and a rename, so a failure leaves the old file.
 #include <string>

@@ -457,9 +457,9 @@ bool IsPowerOnChar(std::string_view t) {
 
 TextRules::Keys OptEditor::KeysOf(Box box) {
   switch (box) {
-    case Box::Char: return TextRules::Keys::Alnum;
+    case Box::Char: return TextRules::Keys::AlphaNum;
     case Box::Range: return TextRules::Keys::Decimal;
-    case Box::Gps: return TextRules::Keys::Ascii;
+    case Box::Gps: return TextRules::Keys::Printable;
     case Box::Password:
     case Box::Freq:
     case Box::Time:

@@ -18,7 +18,9 @@ std::string DirectText(const std::string& section, const std::string& key, std::
   relative = b == std::string::npos ? std::string() : relative.substr(b);
   if (relative.empty()) return "";
   // A buffer of bufferSize characters: a longer text is cut to bufferSize - 1.
-  return Ini::GetString(section, key, "", Paths::Join(Paths::ProgramDir(), relative), bufferSize);
+  // Each language file is stored in its own code page (German.ini 1252, Russian.ini 1251, ...).
+  return Ini::GetString(section, key, "", Paths::Join(Paths::ProgramDir(), relative), bufferSize,
+                        ModFunLang::FileCodePage(relative));
 }
 
 std::string BoxText(TextRules::Keys keys, std::string_view text, std::size_t maxChars) {

@@ -5,7 +5,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include "app_fixture.h"
+#include "platform/locale.h"
 
 namespace {
 
@@ -125,6 +130,42 @@ TEST_F(QuickHelpTest, ShippedFilesLoadInEveryLanguageWithTheTopicsTheWindowsUse)
   }
   ModFunLang::SetLanguage(3);
   EXPECT_NE(Mod_KVT_Tree::HelpFilePath(ModFunLang::LangFileName).find("Help/Tchinese.HPT"), std::string::npos);
+}
+
+// A language's help file is read in that language's code page on any system, and carries the
+// wording of its source wherever the source translates a topic.
+TEST_F(QuickHelpTest, TranslatedTopicsReadInTheirOwnCodePage) {
+  Locale::OverrideLCID("409");
+  ModFunLang::SetLanguage(1);
+  ASSERT_TRUE(Mod_KVT_Tree::LoadHelpByLanguage());
+  const std::vector<Mod_HelpTip::HelpNode> english = HelpNodes;
+  const std::filesystem::path sources = std::filesystem::path(HV_SOURCE_DIR) / "resources" / "Help" / "src";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(sources, ec)) {
+    const std::string file = entry.path().filename().string();
+    const std::string name = file.substr(0, file.find('.'));
+    int lang = 0;
+    for (int i = 2; i <= 5; ++i)
+      if (ModFunLang::LangFileNameOf(i) == name + ".ini") lang = i;
+    ASSERT_NE(lang, 0) << file;
+    std::map<std::string, std::string> table;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t tab = line.find('\t');
+      if (!line.empty() && line[0] != '#' && tab != std::string::npos) table[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    ASSERT_FALSE(table.empty()) << file;
+    ModFunLang::SetLanguage(lang);
+    ASSERT_TRUE(Mod_KVT_Tree::LoadHelpByLanguage()) << name;
+    ASSERT_EQ(HelpNodes.size(), english.size()) << name;
+    for (std::size_t i = 0; i < english.size(); ++i) {
+      EXPECT_EQ(HelpNodes[i].Name, english[i].Name) << name << " " << i;
+      const auto t = table.find(english[i].Text);
+      EXPECT_EQ(HelpNodes[i].Text, t == table.end() ? english[i].Text : t->second) << name << " " << english[i].Name;
+    }
+  }
+  Locale::OverrideLCID("");
+  ModFunLang::SetLanguage(1);
 }
 
 TEST_F(QuickHelpTest, MissingHelpFileTurnsHelpOff) {

@@ -45,4 +45,25 @@ TEST_F(SiblingOpenTest, FileOpenShowsAPxtw5xFilesChannelsAndNamesItInTheCaption)
   EXPECT_FALSE(rowShows(1, "FromFile"));
 }
 
+TEST_F(SiblingOpenTest, FileOpenShowsASecondVariantFilesChannels) {
+  std::unique_ptr<frmMain> w = AppTest::StartMainWindow();
+  SiblingFixture::R440mbiiInput in{.version = 1035};
+  in.values = {{"Model", std::string("R440MB2")}, {"Version", std::string("V110")},
+               {"ContactCompressionFlag", int64_t{1}}};
+  in.lists["Channel"].entries = {
+      SiblingFixture::Entry{.index = 1, .fields = {{"RX_Fre", 438.5}, {"Name", std::string("Variant")}}}};
+  const std::vector<uint8_t> bytes = SiblingFixture::Container("V1035", SiblingFixture::R440mbiiBlock(in));
+  const std::string path = folders_.scratch().Write("variant.dat", std::string(bytes.begin(), bytes.end()));
+
+  ui_.Clear();
+  ui_.files = {path};
+  w->Action("mnuFileOpen")->trigger();
+  EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Load File OK"});
+  EXPECT_EQ(ModPreFile::CurFileName, path);
+  bool shown = false;
+  for (int col = 0; col < w->Model(0)->columnCount(); ++col)
+    shown = shown || w->Model(0)->data(w->Model(0)->index(1, col), Qt::DisplayRole).toString() == "Variant";
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace

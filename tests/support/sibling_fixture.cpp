@@ -106,7 +106,6 @@ void WritePacked(Out& o, const PackedBlock& block, int sizeBytes = 3) {
   o.bytes().insert(o.bytes().end(), body.begin(), body.end());
 }
 
-
 using Lists = std::map<std::string, List>;
 
 const List& ListIn(const Lists& lists, const std::string& name) {
@@ -1050,7 +1049,6 @@ std::vector<uint8_t> PxTw5Block(const Pxtw5xInput& in) { return Block(in, Model:
 std::vector<uint8_t> R150hbBlock(const Pxtw5xInput& in) { return FourthGroupBlock(in, false); }
 std::vector<uint8_t> R620hbiiBlock(const Pxtw5xInput& in) { return FourthGroupBlock(in, true); }
 
-
 // ---- the second variant and the TW500 --------------------------------------------------------
 
 namespace {
@@ -1260,6 +1258,5 @@ std::vector<uint8_t> R440mbiiBlock(const R440mbiiInput& in) {
 
   return bytes;
 }
-
 
 }  // namespace SiblingFixture

@@ -18,7 +18,8 @@ bool Takes(Keys keys, char c) {
     case Keys::Name: return c != '~' && c != '\\';
     case Keys::DigitsA: return digit || c == 'A';
     case Keys::AlphaNum: return digit || (c >= 'A' && c <= 'Z');
-    case Keys::Ascii: return true;
+    case Keys::Ascii:
+    case Keys::Printable: return true;
   }
   return false;
 }

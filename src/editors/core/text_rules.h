@@ -14,8 +14,9 @@ namespace TextRules {
 // Which characters a box takes. DtmfCode: the digits, "*", "#" and "A" to "D" (lower-case
 // letters become upper case). Name: every printable character but "~" and "\". DigitsA: the
 // digits and "A" ("a" becomes "A"). AlphaNum: letters and digits, in upper case. Ascii: every
-// character below 128, copy, paste, cut and Enter included.
-enum class Keys { Any, Digits, Decimal, Hex, DtmfCode, Name, DigitsA, AlphaNum, Ascii };
+// character below 128, copy, paste, cut and Enter included. Printable: every printable
+// character up to code 126, with the usual handling of copy, paste, cut and Enter.
+enum class Keys { Any, Digits, Decimal, Hex, DtmfCode, Name, DigitsA, AlphaNum, Ascii, Printable };
 
 // What a key press does after the filter.
 inline constexpr int32_t kSwallowed = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "import/record_nodes.h"
+#include "import/sibling/sibling_tree.h"
 #include "import/standard_tree.h"
 #include "model/conversions.h"
 #include "model/stored_form.h"
@@ -62,8 +63,6 @@ const Field kTone5Head[] = {
 };
 const Field kUncodeTones2[] = {N(Tone5, UncodeTones2)};
 const Field kUncodeTones[] = {N(Tone5, UncodeTones)};
-const Field kInfoCode[] = {N(SiblingInfoCode, CodeType), N(SiblingInfoCode, UncodeAck), N(SiblingInfoCode, ToneCount),
-                           N(SiblingInfoCode, Tones), N(SiblingInfoCode, ToneShow)};
 const Field kTone5Code[] = {N(Tone5Code, ID),        N(Tone5Code, Valid),    N(Tone5Code, CodeType),
                             N(Tone5Code, ToneSet),   N(Tone5Code, ToneCount), N(Tone5Code, ToneLong),
                             N(Tone5Code, Tones),     N(Tone5Code, ToneShow)};
@@ -144,8 +143,6 @@ const Field kAlert[] = {
 
 const Field kQCall[] = {N(QCall, Kind), N(QCall, Call_ID)};
 const Field kSContent[] = {N(SContent, Valid), N(SContent, ID), N(SContent, Content)};
-const Field kOneKeys[] = {N(SiblingOneKey, Kind),     N(SiblingOneKey, MenuType), N(SiblingOneKey, CallAttr),
-                          N(SiblingOneKey, CallList), N(SiblingOneKey, CallKind), N(SiblingOneKey, Content_ID)};
 
 // A channel: up to "simplex" in every layout, the later nodes but the last, then "rec_only".
 const Field kChannel[] = {
@@ -177,16 +174,10 @@ const Field kScanSet[] = {N(Scan, Scn_Mode),          N(Scan, Scn_PriorityCh),  
 const Field kScanChannel = N(Scan, CH_Index);
 const Field kScanZone = N(Scan, Zone_Index);
 const Field kCB[] = {N(CB, ID), N(CB, Valid), N(CB, CallID), N(CB, Num), N(CB, CBName)};
-const Field kContact[] = {
-    N(SiblingContact, ID),       N(SiblingContact, Valid), N(SiblingContact, Call_Type), N(SiblingContact, Name),
-    N(SiblingContact, City),     N(SiblingContact, Code),  N(SiblingContact, Ring),      N(SiblingContact, CallSign),
-    N(SiblingContact, Prov),     N(SiblingContact, Country), N(SiblingContact, Remarks), N(SiblingContact, MyFriend),
-};
 const Field kPreSms[] = {N(PreSMS, ID), N(PreSMS, Valid), N(PreSMS, Context)};
 const Field kFm[] = {N(FMData, ID), N(FMData, Valid), N(FMData, Scan), N(FMData, RxFre)};
 const Field kGCallHead[] = {N(GCall, ID), N(GCall, Valid), N(GCall, G_Name)};
 const Field kGCallMember = N(GCall, ContactID);
-const Field kEmgCode[] = {N(SiblingEmgCode, Code_N), N(SiblingEmgCode, Code_E)};
 const Field kTone2Decode[] = {N(Tone2Decode, ID),         N(Tone2Decode, Valid),      N(Tone2Decode, FirstTone),
                               N(Tone2Decode, SecondTone), N(Tone2Decode, Decode_ACK), N(Tone2Decode, ToneShow)};
 const Field kToneTip[] = {N(ToneTip, Freq), N(ToneTip, Time)};
@@ -212,61 +203,16 @@ const Field kAprsDigital[] = {
 
 #undef N
 
-// ---- the rules of the tree ---------------------------------------------------------------
+// ---- the rules of the tree (shared with the other sibling trees) ------------------------------
 
-int32_t Top(std::string_view name) { return AddNode(name, std::string_view(), "", 0); }
-int32_t TopValue(std::string_view name, std::u16string_view value) { return AddNode(name, value, "", 0); }
-int32_t Group(int32_t parent, std::string_view name) { return AddNode(name, std::string_view(), "Child", parent); }
-
-template <class R>
-void Fields(int32_t parent, const R& rec, Nodes nodes) {
-  AppendFieldNodes(parent, &rec, nodes);
-}
-
-// Element i of an array field as a single field of its own name.
-Field Element(const Field& array, uint32_t i, const char* name) {
-  Field f = array;
-  f.offset += i * array.stride;
-  f.count = 1;
-  f.name = name;
-  return f;
-}
-
-void Element(int32_t parent, const void* rec, const Field& array, uint32_t i, const char* name) {
-  const Field one = Element(array, i, name);
-  AppendFieldNodes(parent, rec, Nodes(&one, 1));
-}
-
-// Every entry of a table, used or not, valued by its index from `first`.
-template <class R, std::size_t M>
-void Every(int32_t parent, std::string_view name, const std::array<R, M>& list, int32_t first, Nodes nodes) {
-  for (std::size_t i = 0; i < M; ++i) AppendRecordNode(parent, name, first + static_cast<int32_t>(i), &list[i], nodes);
-}
-
-// The entries in use (Valid above 0), valued by their index.
-template <class R>
-void Used(int32_t parent, std::string_view name, std::span<const R> list, Nodes nodes) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].Valid > 0) AppendRecordNode(parent, name, static_cast<int32_t>(i), &list[i], nodes);
-}
-
-// A count node under the record and the members below the count under it.
-void Members(int32_t record, const char* countName, int16_t count, const void* rec, const Field& array,
-             const char* memberName) {
-  const int32_t node = AddWholeNode(record, countName, count);
-  if (count > static_cast<int32_t>(array.count))
-    throw TreeError(std::string(countName) + ": member count " + std::to_string(count) + " beyond its list");
-  Mod_Data_Standard::AppendMemberNodes(node, memberName, rec, array, count);
-}
-
-int32_t AddBit(int32_t parent, std::string_view name, uint8_t byte, int bit) {
-  return AddNode(name, (byte >> bit) & 1 ? std::string_view("1") : std::string_view("0"), "Child", parent);
-}
-
-std::string RealText(double v) {
-  char buf[32];
-  return std::string(buf, NumFmt::FormatGeneral(v, 15, buf));
-}
+using Sibling::AddBit;
+using Sibling::Element;
+using Sibling::Every;
+using Sibling::Fields;
+using Sibling::Group;
+using Sibling::Top;
+using Sibling::TopValue;
+using Sibling::Used;
 
 // ---- sections --------------------------------------------------------------------------------
 
@@ -274,22 +220,7 @@ void Tone5Section(const Tone5& t, const TreeChanges& c) {
   const int32_t k = Top("5Tone");
   Fields(k, t, kTone5Head);
   Fields(k, t, c.oldestLayout ? Nodes(kUncodeTones) : Nodes(kUncodeTones2));
-  Every(k, "InfoCode", t.InfoCode, 1, kInfoCode);
-  Fields(Group(k, "InfoStart"), t.InfoStart, kTone5Code);
-  Fields(Group(k, "InfoEnd"), t.InfoEnd, kTone5Code);
-  Every(k, "Info", t.Info, 1, kTone5Code);
-  const int32_t ts = Group(k, "DefineTS");
-  for (uint32_t i = 0; i < kDefineTS.count; ++i) Element(ts, &t, kDefineTS, i, "Code");
-}
-
-void DtmfSection(const Dtmf& t) {
-  const int32_t k = Top("DTMF");
-  Every(k, "EncInfo", t.EncInfo, 0, kDtmfCode);
-  Fields(Group(k, "EncStart"), t.EncStart, kDtmfCode);
-  Fields(Group(k, "EncEnd"), t.EncEnd, kDtmfCode);
-  Fields(Group(k, "Kill"), t.Kill, kDtmfCode);
-  Fields(Group(k, "Stun"), t.Stun, kDtmfCode);
-  Fields(k, t, kDtmfTail);
+  Sibling::Tone5Codes(k, t, Sibling::kInfoCodeNodes, kTone5Code, kDefineTS);
 }
 
 void Tone2Section(const Tone2& t) {
@@ -330,13 +261,6 @@ void OptionSection(const Option& o, const TreeChanges& c) {
   AddNode("ExTxTalkAliasName", o.ExTxTalkAliasName.raw(), "Child", k);
 }
 
-void OneKeySection(const OneKey& t) {
-  const int32_t k = Top("OneKey");
-  Every(k, "Q_Call", t.Q_Call, 0, kQCall);
-  Every(k, "S_Content", t.S_Content, 0, kSContent);
-  Every(k, "OneKeys", t.OneKeys, 0, kOneKeys);
-}
-
 void ChannelSection(const PXTW5XData& d, const TreeChanges& c) {
   const int32_t k = Top("Channel");
   for (std::size_t i = 0; i < d.Channels.size(); ++i) {
@@ -350,61 +274,8 @@ void ChannelSection(const PXTW5XData& d, const TreeChanges& c) {
   }
 }
 
-void ZoneSection(const PXTW5XData& d) {
-  const int32_t k = Top("Zones");
-  for (std::size_t i = 0; i < d.Zones.size(); ++i) {
-    const ZoneRec& z = d.Zones[i];
-    if (z.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "Zone", static_cast<int32_t>(i), &z, kZoneHead);
-    Members(r, "CHs", z.CHs, &z, kZoneMember, "CH_Index");
-    Fields(r, z, kZoneTail);
-  }
-}
-
-void ScanSection(const PXTW5XData& d) {
-  const int32_t k = Top("Scans");
-  for (std::size_t i = 0; i < d.Scans.size(); ++i) {
-    const Scan& s = d.Scans[i];
-    if (s.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "Scan", static_cast<int32_t>(i), &s, kScanHead);
-    Fields(Group(r, "ScanSet"), s, kScanSet);
-    const int32_t count = AddWholeNode(r, "CHs", s.CHs);
-    if (s.CHs > static_cast<int32_t>(kScanChannel.count))
-      throw TreeError("CHs: member count " + std::to_string(s.CHs) + " beyond its list");
-    // Members in pairs: the channel, then its zone.
-    for (int32_t j = 0; j < s.CHs; ++j) {
-      Element(count, &s, kScanChannel, static_cast<uint32_t>(j), "CH_Index");
-      Element(count, &s, kScanZone, static_cast<uint32_t>(j), "Zone_Index");
-    }
-  }
-}
-
-void GroupListSection(const PXTW5XData& d) {
-  const int32_t k = Top("GCall_List");
-  for (std::size_t i = 0; i < d.GCall_List.size(); ++i) {
-    const GCall& g = d.GCall_List[i];
-    if (g.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "GCall", static_cast<int32_t>(i), &g, kGCallHead);
-    Members(r, "G_Count", g.G_Count, &g, kGCallMember, "ContactID");
-  }
-}
-
 void AutoRepSection(const PXTW5XData& d, const TreeChanges& c) {
-  const int32_t k = Top("AutoRepFreqs");
-  for (std::size_t i = 0; i < d.AutoRepFreqs.size(); ++i) {
-    AddNode(std::to_string(i), RealText(d.AutoRepFreqs[i]), "Child", k);
-    if (c.autoRepTail) c.autoRepTail(k, i);
-  }
-}
-
-void RoamZoneSection(const PXTW5XData& d) {
-  const int32_t k = Top("RomaZones");
-  for (std::size_t i = 0; i < d.RomaZones.size(); ++i) {
-    const RomaZoneRec& z = d.RomaZones[i];
-    if (z.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "RomaZone", static_cast<int32_t>(i), &z, kRomaHead);
-    Members(r, "RomaCH_Count", z.RomaCH_Count, &z, kRomaMember, "RomaCH_Index");
-  }
+  Sibling::FlatReals(Top("AutoRepFreqs"), d.AutoRepFreqs, c.autoRepTail);
 }
 
 template <class R, std::size_t M>
@@ -413,10 +284,6 @@ std::span<const R> All(const std::array<R, M>& a) {
 }
 
 }  // namespace
-
-int32_t AddWholeNode(int32_t parent, std::string_view name, long long value) {
-  return AddNode(name, std::to_string(value), "Child", parent);
-}
 
 std::string_view Get_Band_Text(int16_t band) { return Sibling::Get_Band_Text(Sibling::BandTable::PXTW5X, band); }
 
@@ -427,35 +294,36 @@ void BuildTree(const PXTW5XData& d, std::span<const SiblingContact> rx, const Tr
   AddNode("Band", Sibling::Get_Band_Text(c.band, d.Head.Band), "", 0);
   TopValue("Version", ModShowFreFun::RTrimNulView(d.Head.Version.raw()));
   Tone5Section(d.Tone5Set, c);
-  DtmfSection(d.DtmfSet);
+  Sibling::DtmfSection(d.DtmfSet, kDtmfCode, kDtmfTail);
   Tone2Section(d.Tone2Set);
   OptionSection(d.Opt, c);
   Fields(Top("Alert"), d.AlertSet, kAlert);
-  OneKeySection(d.OneKeySet);
+  Sibling::OneKeySection(d.OneKeySet, kQCall, kSContent, Sibling::kOneKeyNodes);
 
   ChannelSection(d, c);
   Used(Top("Person"), "PC", All(d.Persons), kPerson);
-  ZoneSection(d);
-  ScanSection(d);
+  Sibling::MemberList(Top("Zones"), "Zone", All(d.Zones), kZoneHead, "CHs", &ZoneRec::CHs, kZoneMember, "CH_Index",
+                      kZoneTail);
+  Sibling::ScanList(Top("Scans"), All(d.Scans), kScanHead, kScanSet, kScanChannel, kScanZone);
   Used(Top("CBs"), "CB", All(d.CBs), kCB);
-  Used(Top("Contacts"), "Contact", All(d.Contacts), kContact);
-  Used(Top("RX_Contacts"), "RX_Contact", rx, kContact);
+  Used(Top("Contacts"), "Contact", All(d.Contacts), Sibling::kContactNodes);
+  Used(Top("RX_Contacts"), "RX_Contact", rx, Sibling::kContactNodes);
   Used(Top("PreSMSs"), "PreSMS", All(d.PreSMSs), kPreSms);
   Used(Top("FMDadas"), "FM", All(d.FMDadas), kFm);
-  GroupListSection(d);
-  Every(Top("EMG_Codes"), "EMG_Code", d.EMG_Codes, 0, kEmgCode);
+  Sibling::MemberList(Top("GCall_List"), "GCall", All(d.GCall_List), kGCallHead, "G_Count", &GCall::G_Count,
+                      kGCallMember, "ContactID");
+  Every(Top("EMG_Codes"), "EMG_Code", d.EMG_Codes, 0, Sibling::kEmgCodeNodes);
   AutoRepSection(d, c);
 
   const int32_t decodes = Top("Tone2_Decodes");
   Used(decodes, "Tone2_Decode", All(d.Tone2_Decodes), kTone2Decode);
-  const int32_t tips = Top("Opt_ToneTip");
-  Every(tips, "S", d.Opt_ToneTip.S, 0, kToneTip);
-  Every(tips, "E", d.Opt_ToneTip.E, 0, kToneTip);
-  Every(tips, "O", d.Opt_ToneTip.O, 0, kToneTip);
+  Sibling::ToneTipSection(d.Opt_ToneTip, kToneTip);
   TopValue("GpsExampleText", ModShowFreFun::RTrimNulView(d.GpsExampleText.raw()));
 
   Used(Top("Wander_CHs"), "Wander_CH", All(d.Wander_CHs), kWander);
-  if (!c.oldestLayout) RoamZoneSection(d);
+  if (!c.oldestLayout)
+    Sibling::MemberList(Top("RomaZones"), "RomaZone", All(d.RomaZones), kRomaHead, "RomaCH_Count",
+                        &RomaZoneRec::RomaCH_Count, kRomaMember, "RomaCH_Index");
   const int32_t aprs = Top("APRS");
   Fields(aprs, d.APRS, kAprs);
   if (!c.oldestLayout) Fields(aprs, d.APRS, kAprsDigital);

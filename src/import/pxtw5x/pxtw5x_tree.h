@@ -18,6 +18,7 @@
 
 #include "import/pxtw5x/pxtw5x_records.h"
 #include "import/sibling/sibling_names.h"
+#include "import/sibling/sibling_tree.h"
 
 namespace Mod_PXTW5X_Data_TO_Standard {
 
@@ -26,9 +27,7 @@ using Mod_PXTW5X_Load_File::SiblingContact;
 
 // A record the tree cannot carry (a member count beyond its member array). The nodes added
 // before it stay; the load discards the tree.
-struct TreeError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using Sibling::TreeError;
 
 // Where another model's tree leaves this one.
 struct TreeChanges {
@@ -59,6 +58,6 @@ std::string_view Get_Band_Text(int16_t band);
 
 // Appends a Byte, Integer or Long node; the builders of the changed trees use it for their
 // own nodes.
-int32_t AddWholeNode(int32_t parent, std::string_view name, long long value);
+using Sibling::AddWholeNode;
 
 }  // namespace Mod_PXTW5X_Data_TO_Standard

@@ -1,0 +1,465 @@
+// Files of the second variant and of the TW500 through the file dispatch: the checks of both
+// groups in one table, whole files opened over an edited codeplug, the second variant's cut
+// database and its warning, the TW500's whole database, failures that change nothing, and
+// mutated files under the sanitizers (what a failure leaves is checked on the fixed failures).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "file/change_test.h"
+#include "file/container.h"
+#include "file/data_image.h"
+#include "import/r440mbii/r440mbii_load.h"
+#include "import/r440mbii/r440mbii_records.h"
+#include "import/r440mbii/r440mbii_tree.h"
+#include "import/tw500/tw500_load.h"
+#include "import/tw500/tw500_stream.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/lang.h"
+#include "model/model_identity.h"
+#include "support/scratch_dir.h"
+#include "support/scripted_ui.h"
+#include "support/sibling_fixture.h"
+
+namespace {
+
+using SiblingFixture::Entry;
+using SiblingFixture::R440mbiiInput;
+
+constexpr std::size_t kTw500Reader = 5;   // places in the dispatch
+constexpr std::size_t kR440Reader = 7;
+
+R440mbiiInput Minimal(bool tw, int version = 0, const std::string& modelVersion = "V100") {
+  R440mbiiInput in{.version = version ? version : (tw ? 1028 : 1035), .tw500 = tw};
+  in.values = {{"Model", std::string(tw ? "TW500" : "R440MB2")}, {"Version", modelVersion},
+               {"ContactCompressionFlag", int64_t{1}}};
+  return in;
+}
+
+std::string VersionMessage(bool tw, const std::string& tag) {
+  return std::string("IsFileData_Ver_Error!\r\nSoft FileVersion:") + (tw ? "V1028" : "V1035") +
+         "\r\nOpen FileVersion:" + tag;
+}
+
+class R440mbiiOpenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModMain::InitModelIdentity();
+    ModInitData::InitAllData();
+    Mod_FileVersion::Hooks = {};
+    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
+    Mod_TW500_Load_File::Install();
+    Mod_R440MBII_Load_File::Install();
+    // Small databases keep the tests quick where their size does not matter.
+    Mod_FileVersion::SiblingReaders()[kTw500Reader].rxContactEntries = 1000;
+    Mod_FileVersion::SiblingReaders()[kR440Reader].rxContactEntries = 1000;
+    ModPreFile::IsNewFile = -1;
+    // An unsaved edit on top of the open codeplug.
+    Data.CHs[20].Valid = 1;
+    Data.CHs[20].Name.Set(std::string_view("Unsaved"));
+    ui.Clear();
+  }
+  void TearDown() override {
+    Mod_FileVersion::Hooks = {};
+    Mod_FileVersion::SiblingReaders()[kTw500Reader].rxContactEntries = 300000;
+    Mod_FileVersion::SiblingReaders()[kR440Reader].rxContactEntries = 500000;
+    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+      r.IsFileData_Model = nullptr;
+      r.IsFileData_Ver = nullptr;
+      r.AllocateRxContacts = nullptr;
+      r.Load_FileData = nullptr;
+    }
+    Mod_R440MBII_Data_File::AllocateRxContacts(0);
+    Mod_TW500_Data_File::AllocateRxContacts(0);
+  }
+
+  std::string File(const std::vector<uint8_t>& block, const std::string& tag, const std::string& name = "x.dat") {
+    const std::vector<uint8_t> bytes = SiblingFixture::Container(tag, block);
+    return dir.Write(name, std::string(bytes.begin(), bytes.end()));
+  }
+  std::string File(const R440mbiiInput& in) {
+    return File(SiblingFixture::R440mbiiBlock(in), SiblingFixture::Tag(in.version));
+  }
+  int16_t Open(const std::string& path) {
+    ModPreFile::CurFileName = path;
+    return Mod_FileVersion::OpenDataFile(1);
+  }
+
+  // Everything a refused file must leave as it was.
+  struct Before {
+    CodeplugSnapshot live{Data};
+    CodeplugSnapshot image{FileData};
+    int16_t band = ModMain::BandType;
+    std::string bandStr = ModMain::BandStr;
+    decltype(ModMain::RxFreLow) rxLow = ModMain::RxFreLow;
+    decltype(ModMain::RxFreHigh) rxHigh = ModMain::RxFreHigh;
+    int16_t isNew = ModPreFile::IsNewFile;
+    bool changed = ModPreFile::IsDataChanged();
+  };
+  void ExpectUnchanged(const Before& b, const std::string& what) {
+    EXPECT_TRUE(Data == b.live.data()) << what;
+    EXPECT_TRUE(FileData == b.image.data()) << what;
+    EXPECT_EQ(ModMain::BandType, b.band) << what;
+    EXPECT_EQ(ModMain::BandStr, b.bandStr) << what;
+    EXPECT_EQ(ModMain::RxFreLow, b.rxLow) << what;
+    EXPECT_EQ(ModMain::RxFreHigh, b.rxHigh) << what;
+    EXPECT_EQ(ModPreFile::IsNewFile, b.isNew) << what;
+    EXPECT_EQ(ModPreFile::IsDataChanged(), b.changed) << what;
+    EXPECT_EQ(redraws, 0) << what;
+  }
+
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+  int redraws = 0;
+  const std::string text99113 = ModFunLang::GetLangText(99113, "OTHER");
+  const std::string text302536 = ModFunLang::GetLangText(302536, "OTHER");
+};
+
+TEST_F(R440mbiiOpenTest, TheChecksOfBothGroups) {
+  using ModelCheck = int16_t (*)(std::u16string_view, std::u16string_view);
+  const ModelCheck r440 = Mod_R440MBII_Load_File::IsFileData_Model;
+  const ModelCheck tw500 = Mod_TW500_Load_File::IsFileData_Model;
+  struct Model {
+    ModelCheck check;
+    std::u16string model, version;
+    int16_t expect;
+  };
+  const std::vector<Model> models = {
+      {r440, u"R440MB2", u"V100", 0},  {r440, u"R440MB2", u"V101", 0},      {r440, u"R440MB2 ", u"V102", 0},
+      {r440, u"R440MB2", u"V110", 0},  {r440, std::u16string(u"R440MB2\0", 8), u"V110", 0},
+      {r440, u"R440MB2", u"V103", 2},  {r440, u"R440MB2", u"V099", 2},      {r440, u"r440mb2", u"V100", 1},
+      {r440, u"R440MB", u"V110", 1},   {r440, u"TW500", u"V100", 1},
+      {tw500, u"TW500", u"V100", 0},   {tw500, u"TW500", u"V101", 0},       {tw500, u"TW500", u"V102", 0},
+      {tw500, u"TW500", u"V110", 2},   {tw500, u"TW500", u"V103", 2},       {tw500, u"TW5000", u"V100", 1},
+      {tw500, u"R440MB2", u"V100", 1},
+  };
+  for (const Model& m : models)
+    EXPECT_EQ(m.check(m.model, m.version), m.expect)
+        << (m.check == r440 ? "R440MB2 check: " : "TW500 check: ") << Utf::ToU8(m.model) << "/"
+        << Utf::ToU8(m.version);
+
+  for (bool tw : {false, true}) {
+    auto versionCheck = tw ? Mod_TW500_Load_File::IsFileData_Ver : Mod_R440MBII_Load_File::IsFileData_Ver;
+    const int last = tw ? 1028 : 1035;
+    for (int v = 1000; v <= last; ++v) {
+      if (v == 1007) continue;
+      ui.Clear();
+      Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(v);
+      EXPECT_EQ(versionCheck(), 0) << v;
+      EXPECT_TRUE(ui.Texts().empty()) << v;
+    }
+    for (const std::string& tag : {std::string("V1007"), std::string("V0999"), SiblingFixture::Tag(last + 1)}) {
+      ui.Clear();
+      Mod_FileVersion::FileData_Ver = tag;
+      EXPECT_EQ(versionCheck(), 3) << tag;
+      EXPECT_EQ(ui.Texts(), std::vector<std::string>{VersionMessage(tw, tag)}) << tag;
+    }
+    for (const char* tag : {"X1000", "V10A0", ""}) {
+      ui.Clear();
+      Mod_FileVersion::FileData_Ver = tag;
+      EXPECT_EQ(versionCheck(), 1) << tag;
+      EXPECT_TRUE(ui.Texts().empty()) << tag;
+    }
+  }
+}
+
+TEST_F(R440mbiiOpenTest, FilesNoGroupTakesAndVersionsOutsideTheListsChangeNothing) {
+  const Before before;
+  struct Refused {
+    std::string what;
+    R440mbiiInput in;
+    std::string tag;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Refused> refused = {
+      {"TW500 with model version V110", Minimal(true, 0, "V110"), "V1028", {text99113}},
+      {"second variant with model version V103", Minimal(false, 0, "V103"), "V1035", {text99113}},
+      {"second variant V1007", Minimal(false), "V1007", {VersionMessage(false, "V1007")}},
+      {"TW500 V1029", Minimal(true), "V1029", {VersionMessage(true, "V1029")}},
+  };
+  for (const Refused& r : refused) {
+    ui.Clear();
+    EXPECT_EQ(Open(File(SiblingFixture::R440mbiiBlock(r.in), r.tag)), 0) << r.what;
+    EXPECT_EQ(ui.Texts(), r.messages) << r.what;
+    ExpectUnchanged(before, r.what);
+  }
+
+  // The file removed, shortened or its length made impossible after the dispatch checked it.
+  const std::vector<uint8_t> block = SiblingFixture::R440mbiiBlock(Minimal(false));
+  std::vector<uint8_t> whole = SiblingFixture::Container("V1035", block);
+  std::vector<uint8_t> lengthZero = whole;
+  for (int i = 5; i < 9; ++i) lengthZero[static_cast<std::size_t>(i)] = 0;
+  std::vector<uint8_t> lengthBeyond = whole;
+  lengthBeyond[8] = 0x7F;
+  const std::string path = dir / "changing.dat";
+  const std::vector<std::pair<std::string, std::vector<uint8_t>>> after = {
+      {"removed", {}},
+      {"shortened", std::vector<uint8_t>(whole.begin(), whole.begin() + 9 + static_cast<long>(block.size() / 2))},
+      {"length 0", lengthZero},
+      {"length beyond the file", lengthBeyond}};
+  for (const auto& [what, bytes] : after) {
+    ui.Clear();
+    std::filesystem::remove(path);
+    if (!bytes.empty()) dir.Write("changing.dat", std::string(bytes.begin(), bytes.end()));
+    EXPECT_FALSE(Mod_R440MBII_Load_File::Load_FileData(path)) << what;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113}) << what;
+    ExpectUnchanged(before, what);
+  }
+}
+
+// A file of every kind of entry the tree carries, and some it does not.
+R440mbiiInput WholeFile(bool tw) {
+  R440mbiiInput in = Minimal(tw, 0, "V101");
+  in.values["Band"] = int64_t{14};
+  in.values["Option.SQL1"] = int64_t{7};
+  in.values["Option.MsgRing"] = int64_t{2};
+  in.values["Option.CallRing"] = int64_t{3};
+  in.values["Option.SctTxTalkAliasEn"] = int64_t{1};
+  in.values["Option.ExTxTalkAliasName"] = std::string("FileAlias");
+  in.values["Alert.AnaKind"] = int64_t{2};
+  in.values["GpsExampleText"] = std::string("GPS text");
+  in.values["EMG_Code32s0.EMG_Key"] = std::string("FILEKEY");
+  in.lists["Channel"].entries = {
+      Entry{.index = 0, .fields = {{"RX_Fre", 438.5}, {"Offset_Fre", 5.0}, {"Dup", int64_t{1}}, {"Type", int64_t{1}},
+                                   {"Name", std::string("Digital")}, {"CC", int64_t{3}}, {"Slot", int64_t{1}}}},
+      Entry{.index = 5, .fields = {{"RX_Fre", 145.5}, {"Name", std::string("Analog")}}}};
+  in.lists["Person"].entries = {Entry{.index = 0, .fields = {{"Code", int64_t{3100123}}, {"Name", std::string("Me")}}}};
+  in.lists["Zones"].entries = {Entry{.index = 1, .fields = {{"ZoneName", std::string("Zone B")}}, .members = {5, 0}}};
+  in.lists["Scans"].entries = {
+      Entry{.index = 0, .fields = {{"Name", std::string("Scan A")}}, .members = {0, 5}, .memberZones = {1, 1}}};
+  in.lists["CBs"].entries = {Entry{.index = 0, .fields = {{"CallID", std::string("12")}, {"CBName", std::string("Book")}}}};
+  in.lists["PreSMSs"].entries = {Entry{.index = 2, .fields = {{"Context", std::string("Message")}}}};
+  in.lists["FMDadas"].entries = {Entry{.index = 0, .fields = {{"RxFre", 98.1}}}};
+  in.lists["GCall_List"].entries = {Entry{.index = 0, .fields = {{"G_Name", std::string("Group")}}, .members = {0}}};
+  in.lists["Wander_CHs"].entries = {
+      Entry{.index = 0, .fields = {{"RX_Freq", 439.0}, {"TX_Freq", 431.0}, {"WCName", std::string("Roam")}}}};
+  in.lists["RomaZones"].entries = {Entry{.index = 0, .fields = {{"Name", std::string("RZ")}}, .members = {0}}};
+  if (!tw) in.lists["AMs"].entries = {Entry{.index = 0, .fields = {{"RxFre", 121.5}, {"Name", std::string("Tower")}}}};
+  in.contacts.contacts = {{.code = 1234567, .id = 1, .callType = 1, .name = "Contact"}};
+  in.rxContacts.contacts = {{.code = 7654321, .id = 3, .name = "Friend"}, {.code = 42, .id = 1, .name = "Other"}};
+  in.friends = {2};
+  return in;
+}
+
+TEST_F(R440mbiiOpenTest, AWholeFileOfEitherGroupOpensOverAnEditedCodeplug) {
+  for (bool tw : {false, true}) {
+    SCOPED_TRACE(tw ? "TW500" : "second variant");
+    ModInitData::InitAllData();
+    ModPreFile::IsNewFile = -1;
+    redraws = 0;
+    // What the file does not carry, set apart from a new codeplug's values.
+    ModMain::BandType = 2;
+    ModMain::BandStr = Mod_Band::GetBandStr(2);
+    ModMain::ParseBandString();
+    Data.DataHead.Band = 2;
+    Data.AMs[0].Valid = 1;
+    Data.AMs[0].RxFre = 120.5;
+    Data.EMG_Code32s[0].EMG_Key.Set(std::string_view("OLDKEY"));
+    Data.ZoneBars[0].BarMode = 2;
+    Data.ZoneBars[0].BarDistance = 900;
+    Data.TalkAliasData.SctTxTalkAliasEn = 0;
+    Data.TalkAliasData.ExTxTalkAliasName.Set(std::string_view("OldAlias"));
+    Data.CHs[20].Valid = 1;
+    const CodeplugSnapshot kept(Data);
+    ui.Clear();
+
+    ASSERT_EQ(Open(File(WholeFile(tw))), 1);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(ModPreFile::IsNewFile, 0);
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+
+    EXPECT_EQ(Data.CHs[0].Valid, 1);
+    EXPECT_DOUBLE_EQ(Data.CHs[0].RX_Fre, 438.5);
+    EXPECT_DOUBLE_EQ(Data.CHs[0].Offset_Fre, 5.0);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Digital");
+    EXPECT_EQ(Data.CHs[0].CC, 3);
+    EXPECT_EQ(Data.CHs[5].Valid, 1);
+    EXPECT_DOUBLE_EQ(Data.CHs[5].RX_Fre, 145.5);
+    for (std::size_t i : {1u, 2u, 20u, 3999u}) EXPECT_LE(Data.CHs[i].Valid, 0) << i;
+    EXPECT_EQ(Data.Persons[0].Code, 3100123);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Persons[0].Name), "Me");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[1].ZoneName), "Zone B");
+    ASSERT_EQ(Data.Zones[1].CH_Count, 2);
+    EXPECT_EQ(Data.Zones[1].CH_Index[0], 5);
+    EXPECT_EQ(Data.Zones[1].CH_Index[1], 0);
+    EXPECT_LE(Data.Zones[0].Valid, 0);
+    EXPECT_EQ(Data.Scans[0].CH_Count, 2);
+    EXPECT_EQ(Data.Scans[0].CH_Index[1], 5);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CBs[0].CBName), "Book");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.PreSMSs[2].Context), "Message");
+    EXPECT_DOUBLE_EQ(Data.FMs[0].RxFre, 98.1);
+    EXPECT_EQ(Data.GCalls[0].G_Count, 1);
+    EXPECT_EQ(Data.Contacts[0].Code, 1234567);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Contacts[0].Name), "Contact");
+    const auto& rx = std::as_const(Data.RX_Contacts);
+    EXPECT_EQ(rx[2].Code, 7654321);
+    EXPECT_EQ(rx[2].MyFriend, 1);
+    EXPECT_EQ(rx[0].Code, 42);
+    EXPECT_LE(rx[1].Valid, 0);
+    EXPECT_DOUBLE_EQ(Data.WanderCHs[0].TX_Freq, 431.0);
+    EXPECT_EQ(Data.RomaZones[0].RomaCH_Count, 1);
+    EXPECT_EQ(Data.DataHead.OptionData.SQL1, 7);
+    EXPECT_EQ(Data.DataHead.AlertData.AnaKind, 2);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.GpsExampleText), "GPS text");
+    EXPECT_EQ(Data.DataHead.OptionData.MsgRing, 0);
+    EXPECT_EQ(Data.DataHead.OptionData.CallRing, 1);
+
+    // What the tree does not carry keeps its values; the band mode never comes from the file.
+    EXPECT_TRUE(Data.AMs == kept.data().AMs);
+    EXPECT_TRUE(Data.EMG_Code32s == kept.data().EMG_Code32s);
+    EXPECT_TRUE(Data.ZoneBars == kept.data().ZoneBars);
+    EXPECT_TRUE(Data.TalkAliasData == kept.data().TalkAliasData);
+    EXPECT_EQ(ModMain::BandType, 2);
+    EXPECT_EQ(Data.DataHead.Band, 2);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.Model), "R440MB");
+    EXPECT_EQ(ModPreFile::CurFileName, dir / "x.dat");
+  }
+}
+
+TEST_F(R440mbiiOpenTest, TheSecondVariantsDatabaseStopsAt199999AndSaysSoOnce) {
+  // Room for a few entries beyond the cut; the full 500,000 add nothing here.
+  Mod_FileVersion::SiblingReaders()[kR440Reader].rxContactEntries = 200010;
+  struct Case {
+    std::string what;
+    std::vector<uint32_t> ids;   // record numbers in file order (entry = ID - 1)
+    bool warned;
+  };
+  const std::vector<Case> cases = {
+      {"the last carried entry", {1, 200000}, false},
+      {"one entry at 200,000", {200001}, true},
+      {"entries beyond, the last filed below", {200002, 200001, 7}, true},
+      {"beyond, then at the edge", {200010, 200000}, true},
+  };
+  for (const Case& c : cases) {
+    ModInitData::InitAllData();
+    ui.Clear();
+    R440mbiiInput in = Minimal(false);
+    for (uint32_t id : c.ids) in.rxContacts.contacts.push_back({.code = id, .id = id, .name = "C"});
+    ASSERT_EQ(Open(File(in)), 1) << c.what;
+    std::vector<std::string> expected;
+    if (c.warned) expected.push_back(text302536);
+    expected.push_back("Load File OK");
+    EXPECT_EQ(ui.Texts(), expected) << c.what;
+    const auto& rx = std::as_const(Data.RX_Contacts);
+    for (uint32_t id : c.ids) {
+      if (id <= 200000) {
+        EXPECT_EQ(rx[id - 1].Valid, 1) << c.what << " " << id;
+        EXPECT_EQ(static_cast<uint32_t>(rx[id - 1].Code), id) << c.what;
+      } else if (id - 1 < rx.size()) {
+        EXPECT_LE(rx[id - 1].Valid, 0) << c.what << " " << id;
+      }
+    }
+  }
+}
+
+TEST_F(R440mbiiOpenTest, TheTw500sWholeDatabaseArrivesWithoutWarning) {
+  Mod_FileVersion::SiblingReaders()[kTw500Reader].rxContactEntries = 300000;
+  R440mbiiInput in = Minimal(true);
+  const std::vector<uint32_t> ids = {300000, 1, 200001, 250001, 199999};
+  for (uint32_t id : ids) in.rxContacts.contacts.push_back({.code = id, .id = id, .name = "T"});
+  ASSERT_EQ(Open(File(in)), 1);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
+  const auto& rx = std::as_const(Data.RX_Contacts);
+  for (uint32_t id : ids) {
+    EXPECT_EQ(rx[id - 1].Valid, 1) << id;
+    EXPECT_EQ(static_cast<uint32_t>(rx[id - 1].Code), id);
+  }
+}
+
+TEST_F(R440mbiiOpenTest, FailuresWithEditsPendingChangeNothing) {
+  ModMain::BandType = 3;
+  ModMain::BandStr = Mod_Band::GetBandStr(3);
+  ModMain::ParseBandString();
+  for (bool tw : {false, true}) {
+    SCOPED_TRACE(tw ? "TW500" : "second variant");
+    const Before before;
+    ASSERT_TRUE(before.changed);
+
+    // One byte too many: the parser's own message alone.
+    ui.Clear();
+    std::vector<uint8_t> longer = SiblingFixture::R440mbiiBlock(WholeFile(tw));
+    longer.push_back(0);
+    EXPECT_EQ(Open(File(longer, SiblingFixture::Tag(WholeFile(tw).version))), 0);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Get_FileData_Ver_Error"});
+    ExpectUnchanged(before, "stream error");
+
+    // A record the tree cannot carry (no file gets one past the parser: put there after it).
+    ui.Clear();
+    SiblingImport::SiblingSteps steps = tw ? Mod_TW500_Load_File::Steps() : Mod_R440MBII_Load_File::Steps();
+    steps.BuildTree = [tw, build = steps.BuildTree] {
+      auto& zone = (tw ? Mod_TW500_Data_File::Data() : Mod_R440MBII_Data_File::Data()).Zones[249];
+      zone.Valid = 1;
+      zone.CHs = -32768;
+      build();
+    };
+    const auto& checks = tw ? Mod_TW500_Load_File::Checks() : Mod_R440MBII_Load_File::Checks();
+    SiblingImport::InstallSiblingReader(tw ? "TW500" : "R440MB2", checks, steps, [tw](int32_t n) {
+      if (tw) Mod_TW500_Data_File::AllocateRxContacts(static_cast<std::size_t>(n));
+      else Mod_R440MBII_Data_File::AllocateRxContacts(static_cast<std::size_t>(n));
+    });
+    EXPECT_EQ(Open(File(WholeFile(tw))), 0);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113});
+    ExpectUnchanged(before, "tree failure");
+    if (tw) Mod_TW500_Load_File::Install();
+    else Mod_R440MBII_Load_File::Install();
+
+    // A value the converter refuses: a one-touch key's list beyond the 16-bit form it takes.
+    ui.Clear();
+    R440mbiiInput bad = WholeFile(tw);
+    bad.lists["OneKey.OneKeys"].entries = {Entry{.index = 0, .fields = {{"CallList", int64_t{40000}}}}};
+    EXPECT_EQ(Open(File(bad)), 0);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113});
+    ExpectUnchanged(before, "conversion refused");
+  }
+}
+
+TEST_F(R440mbiiOpenTest, MutatedFilesOpenOrFailWithOneMessage) {
+  std::mt19937 rng(20261226);
+  for (bool tw : {false, true}) {
+    SCOPED_TRACE(tw ? "TW500" : "second variant");
+    const R440mbiiInput whole = WholeFile(tw);
+    const std::vector<uint8_t> good = SiblingFixture::R440mbiiBlock(whole);
+    const std::string tag = SiblingFixture::Tag(whole.version);
+    int opened = 0, failed = 0;
+    for (int round = 0; round < 100; ++round) {
+      std::vector<uint8_t> block = good;
+      const int edits = 1 + static_cast<int>(rng() % 4);
+      for (int e = 0; e < edits; ++e) {
+        const std::size_t at = 14 + rng() % (block.size() - 14);   // the header stays: the file reaches the reader
+        switch (rng() % 4) {
+          case 0: block[at] = static_cast<uint8_t>(rng()); break;
+          case 1: block[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
+          case 2: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
+          default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
+        }
+      }
+      ui.Clear();
+      const int16_t result = Open(File(block, tag, "mutant.dat"));
+      // An address book entry whose digit count a mutation made 0 has its own complaint first.
+      std::vector<std::string> shown;
+      for (const std::string& t : ui.Texts())
+        if (t != "File_Get_Byte_Data_Str Error") shown.push_back(t);
+      ASSERT_EQ(shown.size(), 1u) << round;
+      if (result == 1) {
+        EXPECT_EQ(shown[0], "Load File OK") << round;
+        ++opened;
+      } else {
+        EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << round << ": " << shown[0];
+        ++failed;
+      }
+    }
+    EXPECT_GT(opened, 0);
+    EXPECT_GT(failed, 0);
+  }
+}
+
+}  // namespace
