@@ -59,7 +59,7 @@ void ReduceRings() {
 class OpenRollback {
  public:
   OpenRollback()
-      : fileImage_(std::make_unique<CodeplugData>(FileData)),
+      : fileImage_(FileData),
         model_(Data.DataHead.Model),
         version_(Data.DataHead.Version),
         band_(Data.DataHead.Band) {}
@@ -67,7 +67,7 @@ class OpenRollback {
   OpenRollback& operator=(const OpenRollback&) = delete;
   ~OpenRollback() {
     if (kept_) return;
-    FileData = *fileImage_;
+    fileImage_.RestoreTo(FileData);
     Data.DataHead.Model = model_;
     Data.DataHead.Version = version_;
     Data.DataHead.Band = band_;
@@ -75,7 +75,7 @@ class OpenRollback {
   void Keep() { kept_ = true; }
 
  private:
-  std::unique_ptr<CodeplugData> fileImage_;
+  CodeplugSnapshot fileImage_;   // shares the database chunks, copied only as they are written
   decltype(DataHeadRecord::Model) model_;
   decltype(DataHeadRecord::Version) version_;
   decltype(DataHeadRecord::Band) band_;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "model/stored_form.h"
 
@@ -145,11 +146,53 @@ void ClearCodeplugData(CodeplugData& d) {
   std::memset(static_cast<void*>(&d), 0, sizeof(CodeplugData));
 }
 
-CodeplugSnapshot::CodeplugSnapshot(const CodeplugData& from) : copy_(AllocateCodeplug()) { *copy_ = from; }
+namespace {
+
+// The storage of the snapshots that were given up, kept for the next ones. Every open stages
+// a set and keeps another to put back: taking fresh pages for them each time (and handing
+// them back) cost more than the copies themselves. A parked set's pages are lent back to the
+// system (MADV_FREE): they are taken from it only when memory runs short, and a set whose
+// pages went back reads as zero, which is its empty state.
+class SparePool {
+ public:
+  CodeplugData* Take() {
+    {
+      const std::lock_guard<std::mutex> lock(m_);
+      if (count_ > 0) return sets_[--count_];
+    }
+    return AllocateCodeplug();
+  }
+  // Takes back a set whose database holds no chunk.
+  void Give(CodeplugData* d) {
+    ::madvise(d, sizeof(CodeplugData), MADV_FREE);
+    {
+      const std::lock_guard<std::mutex> lock(m_);
+      if (count_ < sets_.size()) {
+        sets_[count_++] = d;
+        return;
+      }
+    }
+    ::munmap(d, sizeof(CodeplugData));
+  }
+
+ private:
+  std::mutex m_;
+  std::array<CodeplugData*, 2> sets_{};   // a staged set and the set kept to put back
+  std::size_t count_ = 0;
+};
+
+SparePool& Spares() {
+  static SparePool pool;
+  return pool;
+}
+
+}  // namespace
+
+CodeplugSnapshot::CodeplugSnapshot(const CodeplugData& from) : copy_(Spares().Take()) { *copy_ = from; }
 
 CodeplugSnapshot::~CodeplugSnapshot() {
   copy_->RX_Contacts.Reset(ContactBlank::kZero);
-  ::munmap(copy_, sizeof(CodeplugData));
+  Spares().Give(copy_);
 }
 
 void CodeplugSnapshot::RestoreTo(CodeplugData& to) const { to = *copy_; }

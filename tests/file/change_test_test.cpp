@@ -46,6 +46,10 @@ class ChangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ModMain::InitModelIdentity();
+    // A new codeplug keeps the fields of the entries it frees (a radio ID keeps its name), so
+    // an earlier test's edits would survive it: start from cleared sets.
+    ClearCodeplugData(Data);
+    ClearCodeplugData(FileData);
     ModInitData::InitAllData();
     UseEntries(Data);
     ModPreFile::GetCurAllData();

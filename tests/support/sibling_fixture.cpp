@@ -106,7 +106,6 @@ void WritePacked(Out& o, const PackedBlock& block, int sizeBytes = 3) {
   o.bytes().insert(o.bytes().end(), body.begin(), body.end());
 }
 
-
 using Lists = std::map<std::string, List>;
 
 const List& ListIn(const Lists& lists, const std::string& name) {
@@ -197,8 +196,7 @@ void WriteOneKey(Out& o, const Lists& lists) {
   });
 }
 
-// Zones, scan lists and the address book.
-void WriteZonesScansBook(Out& o, const Lists& lists) {
+void WriteZones(Out& o, const Lists& lists) {
   WriteList(o, ListIn(lists, "Zones"), 1, 1, [](Out& e, const Entry& z) {
     WriteMemberCount(e, z);
     for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
@@ -206,7 +204,10 @@ void WriteZonesScansBook(Out& o, const Lists& lists) {
     e.I2("CurWorkCH_Sub");
     e.Z("ZoneName", 16);
   });
+}
 
+// Scan lists and the address book.
+void WriteScansBook(Out& o, const Lists& lists) {
   WriteList(o, ListIn(lists, "Scans"), 1, 1, [](Out& e, const Entry& s) {
     e.Z("Name", 16);
     e.B("Scn_Mode");
@@ -231,6 +232,45 @@ void WriteZonesScansBook(Out& o, const Lists& lists) {
   });
 }
 
+// A channel entry of every sibling layout up to R2ToneDecGroup.
+void WriteChannelHead(Out& e) {
+  e.D("RX_Fre", 4, 5);
+  e.B("Dup");
+  e.D("Offset_Fre", 4, 5);
+  for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
+  e.I2("Dec_DCS");
+  e.B("Enc_Type");
+  e.B("Enc_CTCSS");
+  e.I2("Enc_DCS");
+  e.I2("Define_CTCSS");
+  e.L("Call_ID", 2);
+  for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
+                 "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
+    e.B(n);
+  e.Z("Name", 16);
+  e.B("R2ToneDecGroup");
+}
+
+// Zones, scan lists and the address book.
+void WriteZonesScansBook(Out& o, const Lists& lists) {
+  WriteZones(o, lists);
+  WriteScansBook(o, lists);
+}
+
+// Radio IDs: the name grew to 26 characters after V1254.
+void WritePersons(Out& o, const Lists& lists, int v) {
+  WriteList(o, ListIn(lists, "Person"), 1, 1, [v](Out& e, const Entry&) {
+    e.L("Code", 3);
+    e.Z("Name", v > 1254 ? 26 : 16);
+  });
+}
+
+// The friend marks of the database (from V1236).
+void WriteFriendMarks(Out& o, const Pxtw5xInput& in) {
+  o.Raw(static_cast<uint64_t>(in.friendCount.value_or(static_cast<int64_t>(in.friends.size()))), 2);
+  for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
+}
+
 void WriteListedContacts(Out& o, const Lists& lists) {
   WriteList(o, ListIn(lists, "Contacts"), 2, 2, [](Out& e, const Entry&) {
     e.B("Call_Type");
@@ -245,9 +285,8 @@ void WriteListedContacts(Out& o, const Lists& lists) {
   });
 }
 
-// Messages, FM channels, receive group lists, encryption codes, offsets, 2-tone decodes, the
-// prompt-tone steps and the GPS text.
-void WriteMessagesToGpsText(Out& o, const Lists& lists) {
+// Messages, FM channels, receive group lists and encryption codes.
+void WriteMessagesToCodes(Out& o, const Lists& lists) {
   WriteList(o, ListIn(lists, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
   WriteList(o, ListIn(lists, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
     e.B("Scan");
@@ -262,20 +301,38 @@ void WriteMessagesToGpsText(Out& o, const Lists& lists) {
     e.L("Code_N", 2);
     e.L("Code_E", 2);
   });
-  WriteList(o, ListIn(lists, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
+}
+
+void WriteTone2Decodes(Out& o, const Lists& lists) {
   WriteList(o, ListIn(lists, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
     e.D("FirstTone", 2, 1);
     e.D("SecondTone", 2, 1);
     e.B("Decode_ACK");
     e.Z("ToneShow", 16);
   });
+}
 
-  for (auto list : {"S", "E", "O"})
+// The five prompt-tone steps of each named list, "Opt_ToneTip.<step name>.Freq" and ".Time";
+// stepName(list, i) names a step.
+template <class StepName>
+void WriteToneTips(Out& o, const std::vector<std::string>& lists, StepName&& stepName) {
+  for (const std::string& list : lists)
     for (int i = 0; i < 5; ++i) {
-      Out t = o.Sub(std::string("Opt_ToneTip.") + list + std::to_string(i) + ".");
+      Out t = o.Sub("Opt_ToneTip." + stepName(list, i) + ".");
       t.L("Freq", 2);
       t.L("Time", 2);
     }
+}
+
+std::string Numbered(const std::string& name, int i) { return name + std::to_string(i); }
+
+// Messages, FM channels, receive group lists, encryption codes, offsets, 2-tone decodes, the
+// prompt-tone steps and the GPS text.
+void WriteMessagesToGpsText(Out& o, const Lists& lists) {
+  WriteMessagesToCodes(o, lists);
+  WriteList(o, ListIn(lists, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
+  WriteTone2Decodes(o, lists);
+  WriteToneTips(o, {"S", "E", "O"}, Numbered);
   o.Z("GpsExampleText", 32);
 }
 
@@ -297,6 +354,23 @@ void WriteAprsFirst(Out& o) {
   a.F("GpsTable", 1);
   a.F("GpsIcon", 1);
   a.Z("AprsTxText", 60);
+}
+
+// From V1233: the APRS power and preamble, then the roaming channels (CC and slot from V1234,
+// the name from V1236).
+void WriteWanderChannels(Out& o, const Lists& lists, int v) {
+  if (v < 1233) return;
+  o.B("APRS.AprsTxPower");
+  o.B("APRS.AprsPrewave");
+  WriteList(o, ListIn(lists, "Wander_CHs"), 2, 2, [v](Out& e, const Entry&) {
+    e.D("RX_Freq", 4, 5);
+    e.D("TX_Freq", 4, 5);
+    if (v >= 1234) {
+      e.B("CC");
+      e.B("Slot");
+    }
+    if (v >= 1236) e.Z("WCName", 16);
+  });
 }
 
 void WriteRomaZones(Out& o, const Lists& lists) {
@@ -451,21 +525,7 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
 
   // 9: channels.
   WriteList(o, ListOf(in, "Channel"), 2, 2, [v, r620](Out& e, const Entry&) {
-    e.D("RX_Fre", 4, 5);
-    e.B("Dup");
-    e.D("Offset_Fre", 4, 5);
-    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
-    e.I2("Dec_DCS");
-    e.B("Enc_Type");
-    e.B("Enc_CTCSS");
-    e.I2("Enc_DCS");
-    e.I2("Define_CTCSS");
-    e.L("Call_ID", 2);
-    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
-                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
-      e.B(n);
-    e.Z("Name", 16);
-    e.B("R2ToneDecGroup");
+    WriteChannelHead(e);
     if (v >= 1237) e.B("link_measure");
     if (v >= 1238) e.B("simplex");
     if (v >= 1242)
@@ -496,45 +556,16 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
   });
 
   // 10 to 13: radio IDs, zones, scan lists, address book.
-  WriteList(o, ListOf(in, "Person"), 1, 1, [v](Out& e, const Entry&) {
-    e.L("Code", 3);
-    e.Z("Name", v >= 1255 ? 26 : 16);
-  });
+  WritePersons(o, in.lists, v);
   const List& zones = ListOf(in, "Zones");
-  WriteList(o, zones, 1, 1, [](Out& e, const Entry& z) {
-    WriteMemberCount(e, z);
-    for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
-    e.I2("CurWorkCH");
-    e.I2("CurWorkCH_Sub");
-    e.Z("ZoneName", 16);
-  });
+  WriteZones(o, in.lists);
   if (v >= 1291 + later) {
     // One byte for each zone listed, in rising order of the index (a repeated index once).
     std::map<int64_t, const Entry*> listed;
     for (const Entry& z : zones.entries) listed[z.index] = &z;
     for (const auto& [index, z] : listed) o.With(z->fields).B("ZoneExt1291");
   }
-  WriteList(o, ListOf(in, "Scans"), 1, 1, [](Out& e, const Entry& s) {
-    e.Z("Name", 16);
-    e.B("Scn_Mode");
-    e.B("Scn_PriorityCh");
-    e.I2("Scn_PriorityCH1");
-    e.I2("Scn_PriorityCH2");
-    for (auto n : {"Scn_RevertCh", "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"})
-      e.B(n);
-    WriteMemberCount(e, s);
-    for (std::size_t k = 0; k < s.members.size(); ++k) {
-      e.Raw(static_cast<uint64_t>(k < s.memberZones.size() ? s.memberZones[k] : 0), 1);
-      e.Raw(static_cast<uint64_t>(s.members[k]), 2);
-    }
-  });
-  WriteList(o, ListOf(in, "CBs"), 1, 1, [](Out& e, const Entry&) {
-    const std::string id = e.Text("CallID");
-    const int64_t num = e.Int("Num", static_cast<int64_t>(id.size()));
-    e.Raw(static_cast<uint64_t>(num), 1);
-    e.F("CallID", static_cast<std::size_t>(num == 0 ? 1 : num));
-    e.Z("CBName", 15);
-  });
+  WriteScansBook(o, in.lists);
 
   // 14 to 16: contacts, database, friend marks.
   if (packKind == 1) {
@@ -544,60 +575,24 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
   }
   WritePacked(o, in.rxContacts, v >= (r620 ? 1287 : 1279) ? 4 : 3);
   if (v >= 1236) {
-    o.Raw(static_cast<uint64_t>(in.friendCount.value_or(static_cast<int64_t>(in.friends.size()))), 2);
-    for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
+    WriteFriendMarks(o, in);
   }
 
   // 17 to 22.
-  WriteList(o, ListOf(in, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
-  WriteList(o, ListOf(in, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
-    e.B("Scan");
-    e.D("RxFre", 2, 2);
-  });
-  WriteList(o, ListOf(in, "GCall_List"), 1, 1, [](Out& e, const Entry& g) {
-    e.Z("G_Name", 35);
-    WriteMemberCount(e, g);
-    for (int64_t m : g.members) e.Raw(static_cast<uint64_t>(m), 2);
-  });
-  WriteList(o, ListOf(in, "EMG_Codes"), 1, 1, [](Out& e, const Entry&) {
-    e.L("Code_N", 2);
-    e.L("Code_E", 2);
-  });
+  WriteMessagesToCodes(o, in.lists);
   WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
-  WriteList(o, ListOf(in, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
-    e.D("FirstTone", 2, 1);
-    e.D("SecondTone", 2, 1);
-    e.B("Decode_ACK");
-    e.Z("ToneShow", 16);
-  });
+  WriteTone2Decodes(o, in.lists);
 
   // 23, 24: prompt tones, GPS text.
   std::vector<std::string> tips{"S", "E", "O"};
   if (r620 && v >= 1297) tips.insert(tips.end(), {"TipExt1297A", "TipExt1297B"});
-  for (const std::string& list : tips)
-    for (int i = 0; i < 5; ++i) {
-      Out t = o.Sub("Opt_ToneTip." + idx(list, i) + ".");
-      t.L("Freq", 2);
-      t.L("Time", 2);
-    }
+  WriteToneTips(o, tips, idx);
   o.Z("GpsExampleText", 32);
 
   // 25 to 28: APRS, roaming channels and zones, the later APRS fields.
   WriteAprsFirst(o);
+  WriteWanderChannels(o, in.lists, v);
   Out a = o.Sub("APRS.");
-  if (v >= 1233) {
-    a.B("AprsTxPower");
-    a.B("AprsPrewave");
-    WriteList(o, ListOf(in, "Wander_CHs"), 2, 2, [v](Out& e, const Entry&) {
-      e.D("RX_Freq", 4, 5);
-      e.D("TX_Freq", 4, 5);
-      if (v >= 1234) {
-        e.B("CC");
-        e.B("Slot");
-      }
-      if (v >= 1236) e.Z("WCName", 16);
-    });
-  }
   if (v >= 1248) WriteRomaZones(o, in.lists);
   if (v >= 1240) {
     for (auto n : {"AprsUpKind", "DigiAprsUpDate", "DigiUpNum", "DigiUpAttr"}) a.B(n);
@@ -758,27 +753,7 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
     for (auto n : {"EncodeDelay", "EndTM", "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar",
                    "StopTimeCode", "StopTime", "DecodeTime", "FirstDelayAfterStop"})
       t.B(n);
-    WriteList(o, ListOf(in, "5Tone.InfoCode"), 1, 1, [](Out& e, const Entry&) {
-      e.B("CodeType");
-      e.B("UncodeAck");
-      e.B("ToneCount");
-      e.Z("Tones", 13);
-      e.Z("ToneShow", 16);
-    });
-    for (auto code : {"InfoStart.", "InfoEnd."}) {
-      Out c = t.Sub(code);
-      c.B("ToneCount");
-      if (c.Int("ToneCount") != 0) {
-        c.Z("Tones", 40);
-        c.B("ToneSet");
-        c.B("ToneLong");
-      }
-    }
-    WriteList(o, ListOf(in, "5Tone.Info"), 1, 1, [](Out& e, const Entry&) {
-      for (auto n : {"CodeType", "ToneSet", "ToneCount", "ToneLong"}) e.B(n);
-      e.Z("Tones", 40);
-      e.Z("ToneShow", 8);
-    });
+    Write5ToneCodes(o, in.lists);
     if (r620 && v > 1282) t.B("Ext1282");
     if (r620 && v > 1293) t.B("Ext1293");
   }
@@ -836,21 +811,7 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
 
   // Channels.
   WriteList(o, ListOf(in, "Channel"), 2, 2, [v, r620, tw5](Out& e, const Entry&) {
-    e.D("RX_Fre", 4, 5);
-    e.B("Dup");
-    e.D("Offset_Fre", 4, 5);
-    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
-    e.I2("Dec_DCS");
-    e.B("Enc_Type");
-    e.B("Enc_CTCSS");
-    e.I2("Enc_DCS");
-    e.I2("Define_CTCSS");
-    e.L("Call_ID", 2);
-    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
-                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
-      e.B(n);
-    e.Z("Name", 16);
-    e.B("R2ToneDecGroup");
+    WriteChannelHead(e);
     if (tw5) {
       if (v > 1236) {
         e.B("link_measure");
@@ -884,18 +845,9 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
     if (v > 1272) e.B("rec_only");
   });
 
-  WriteList(o, ListOf(in, "Person"), 1, 1, [v](Out& e, const Entry&) {
-    e.L("Code", 3);
-    e.Z("Name", v > 1254 ? 26 : 16);
-  });
+  WritePersons(o, in.lists, v);
 
-  WriteList(o, ListOf(in, "Zones"), 1, 1, [](Out& e, const Entry& z) {
-    WriteMemberCount(e, z);
-    for (int64_t m : z.members) e.Raw(static_cast<uint64_t>(m), 2);
-    e.I2("CurWorkCH");
-    e.I2("CurWorkCH_Sub");
-    e.Z("ZoneName", 16);
-  });
+  WriteZones(o, in.lists);
   if (r620) {
     // One byte for each filled slot, in slot order; the last entry naming a slot gives it.
     std::map<int64_t, const Entry*> filled;
@@ -906,28 +858,7 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
     }
   }
 
-  WriteList(o, ListOf(in, "Scans"), 1, 1, [](Out& e, const Entry& s) {
-    e.Z("Name", 16);
-    e.B("Scn_Mode");
-    e.B("Scn_PriorityCh");
-    e.I2("Scn_PriorityCH1");
-    e.I2("Scn_PriorityCH2");
-    for (auto n : {"Scn_RevertCh", "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"})
-      e.B(n);
-    WriteMemberCount(e, s);
-    for (std::size_t k = 0; k < s.members.size(); ++k) {
-      e.Raw(static_cast<uint64_t>(k < s.memberZones.size() ? s.memberZones[k] : 0), 1);
-      e.Raw(static_cast<uint64_t>(s.members[k]), 2);
-    }
-  });
-
-  WriteList(o, ListOf(in, "CBs"), 1, 1, [](Out& e, const Entry&) {
-    const std::string id = e.Text("CallID");
-    const int64_t num = e.Int("Num", static_cast<int64_t>(id.size()));
-    e.Raw(static_cast<uint64_t>(num), 1);
-    e.F("CallID", static_cast<std::size_t>(num == 0 ? 1 : num));
-    e.Z("CBName", 15);
-  });
+  WriteScansBook(o, in.lists);
 
   if (packFlag == 1) {
     WritePacked(o, in.contacts);
@@ -937,24 +868,10 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
 
   WritePacked(o, in.rxContacts);
   if (v > 1235) {
-    o.Raw(static_cast<uint64_t>(in.friendCount.value_or(static_cast<int64_t>(in.friends.size()))), 2);
-    for (int64_t f : in.friends) o.Raw(static_cast<uint64_t>(f), 3);
+    WriteFriendMarks(o, in);
   }
 
-  WriteList(o, ListOf(in, "PreSMSs"), 1, 1, [](Out& e, const Entry&) { e.Z("Context", 200); });
-  WriteList(o, ListOf(in, "FMDadas"), 1, 1, [](Out& e, const Entry&) {
-    e.B("Scan");
-    e.D("RxFre", 2, 2);
-  });
-  WriteList(o, ListOf(in, "GCall_List"), 1, 1, [](Out& e, const Entry& g) {
-    e.Z("G_Name", 35);
-    WriteMemberCount(e, g);
-    for (int64_t m : g.members) e.Raw(static_cast<uint64_t>(m), 2);
-  });
-  WriteList(o, ListOf(in, "EMG_Codes"), 1, 1, [](Out& e, const Entry&) {
-    e.L("Code_N", 2);
-    e.L("Code_E", 2);
-  });
+  WriteMessagesToCodes(o, in.lists);
   WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [v, tw5](Out& e, const Entry&) {
     e.D("Freq", 3, 5);
     if (tw5 && v > 1238) {
@@ -966,55 +883,15 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
       e.I2("EnDcsCode");
     }
   });
-  WriteList(o, ListOf(in, "Tone2_Decodes"), 1, 1, [](Out& e, const Entry&) {
-    e.D("FirstTone", 2, 1);
-    e.D("SecondTone", 2, 1);
-    e.B("Decode_ACK");
-    e.Z("ToneShow", 16);
-  });
+  WriteTone2Decodes(o, in.lists);
 
   std::vector<std::string> tipLists = {"S", "E", "O"};
   if (r620 && v > 1294) tipLists.insert(tipLists.end(), {"Ext1294A", "Ext1294B"});
-  for (const std::string& list : tipLists)
-    for (int i = 0; i < 5; ++i) {
-      Out t = o.Sub("Opt_ToneTip." + list + std::to_string(i) + ".");
-      t.L("Freq", 2);
-      t.L("Time", 2);
-    }
+  WriteToneTips(o, tipLists, Numbered);
   o.Z("GpsExampleText", 32);
 
-  {
-    Out a = o.Sub("APRS.");
-    a.B("AprsUpDate");
-    a.D("AprsTxFreq", 4, 5);
-    for (auto n : {"AprsTxDelay", "AprsTxCdt", "AprsCtc"}) a.B(n);
-    a.I2("AprsDcs");
-    for (auto n : {"AprsTxSpace", "AprsFixTime", "AprsBeep", "FixPoinsion", "LatiDegree", "LatiMinInt",
-                   "LatiMinMark", "LatiKind", "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind"})
-      a.B(n);
-    a.Z("DestAdd", 6);
-    a.B("DestId");
-    a.Z("SourceAdd", 6);
-    a.B("SourceId");
-    a.Z("GateAdd", 20);
-    a.F("GpsTable", 1);
-    a.F("GpsIcon", 1);
-    a.Z("AprsTxText", 60);
-  }
-
-  if (v > 1232) {
-    o.B("APRS.AprsTxPower");
-    o.B("APRS.AprsPrewave");
-    WriteList(o, ListOf(in, "Wander_CHs"), 2, 2, [v](Out& e, const Entry&) {
-      e.D("RX_Freq", 4, 5);
-      e.D("TX_Freq", 4, 5);
-      if (v > 1233) {
-        e.B("CC");
-        e.B("Slot");
-      }
-      if (v > 1235) e.Z("WCName", 16);
-    });
-  }
+  WriteAprsFirst(o);
+  WriteWanderChannels(o, in.lists, v);
 
   if (tw5) {
     // The closing part: each field under its own gate.
@@ -1149,21 +1026,16 @@ std::vector<uint8_t> Block(const Pxtw5xInput& in, Model model) {
 
   const bool keys = !r620 || v > 1260;
   const bool longKeys = r620 ? v > 1270 : v > 1268;
-  for (int i = 0; keys && i < 255; ++i) {
-    Out k = o.Sub("AesKeys" + std::to_string(i) + ".");
-    k.F("EMG_Key", longKeys ? 64 : 32);
-    k.B("key_id");
-    k.B("aes_key_num");
-  }
+  if (keys) WriteAesKeys(o, "AesKeys", longKeys ? 64 : 32);
 
   const int fences = r620 ? (v > 1293 ? 32 : v > 1290 ? 16 : 0) : (v > 1267 ? 16 : 0);
   for (int i = 0; i < fences; ++i) {
-      Out z = o.Sub("ZoneBars" + std::to_string(i) + ".");
-      z.B("Mode");
-      z.B("TargetZone");
-      for (int p = 1; p <= 8; ++p) z.B("Pos" + std::to_string(p));
-      z.L("Distance", 2);
-    }
+    Out z = o.Sub("ZoneBars" + std::to_string(i) + ".");
+    z.B("Mode");
+    z.B("TargetZone");
+    for (int p = 1; p <= 8; ++p) z.B("Pos" + std::to_string(p));
+    z.L("Distance", 2);
+  }
 
   return bytes;
 }
@@ -1246,21 +1118,7 @@ std::vector<uint8_t> R440mbiiBlock(const R440mbiiInput& in) {
 
   // Channels.
   WriteList(o, list("Channel"), 2, 2, [v, tw](Out& e, const Entry&) {
-    e.D("RX_Fre", 4, 5);
-    e.B("Dup");
-    e.D("Offset_Fre", 4, 5);
-    for (auto n : {"Type", "Power", "WN", "Invert", "OVIE", "OacsuSet", "TalkAround", "Dec_Type", "Dec_CTCSS"}) e.B(n);
-    e.I2("Dec_DCS");
-    e.B("Enc_Type");
-    e.B("Enc_CTCSS");
-    e.I2("Enc_DCS");
-    e.I2("Define_CTCSS");
-    e.L("Call_ID", 2);
-    for (auto n : {"Own_ID", "Ptt_ID", "RepLock", "SQLCON", "ScanList", "GroupID", "RPGA", "RPGRCODE_2T",
-                   "RPGRCODE_5T", "DTMFCode", "CC", "Slot", "TDMA", "TRUNK", "BS_Mode", "EMG_Key", "Alone", "EMG_Kind"})
-      e.B(n);
-    e.Z("Name", 16);
-    e.B("R2ToneDecGroup");
+    WriteChannelHead(e);
     for (auto n : {"link_measure", "simplex", "AprsUpDate", "DigiAprsUpDate", "AprsUpKind", "DigiAprsUpNum"}) e.B(n);
     e.I2("Offset_Fre_Ex");
     e.B("CurRoamZone");

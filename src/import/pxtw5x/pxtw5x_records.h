@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "import/sibling/sibling_records.h"
+#include "import/sibling/sibling_sections.h"
 #include "platform/fixed_text.h"
 
 namespace Mod_PXTW5X_Load_File {
@@ -21,23 +22,34 @@ using Sibling::SiblingEmgCode;
 using Sibling::SiblingInfoCode;
 using Sibling::SiblingOneKey;
 
+// The records the sibling streams share (import/sibling/sibling_sections.h), by this group's
+// names.
+using Tone5Code = Sibling::SiblingTone5Code;
+using DtmfCode = Sibling::SiblingDtmfCode;
+using Dtmf = Sibling::SiblingDtmf;
+using Tone2Inf = Sibling::SiblingTone2Inf;
+using Tone2 = Sibling::SiblingTone2;
+using Alert = Sibling::SiblingAlert;
+using QCall = Sibling::SiblingQCall;
+using SContent = Sibling::SiblingSContent;
+using Person = Sibling::SiblingPerson;
+using ZoneRec = Sibling::SiblingZone;
+using Scan = Sibling::SiblingScan;
+using CB = Sibling::SiblingCB;
+using FMData = Sibling::SiblingFM;
+using GCall = Sibling::SiblingGCall;
+using Tone2Decode = Sibling::SiblingTone2Decode;
+using ToneTip = Sibling::SiblingToneTipStep;
+using OptToneTip = Sibling::SiblingToneTip;
+using WanderCh = Sibling::SiblingWanderCh;
+using RomaZoneRec = Sibling::SiblingRomaZone;
+using AesKey = Sibling::SiblingAesKey;
+
 struct Header {
   FixedText<8> Model;
   int16_t Band;
   FixedText<4> Version;
   int16_t ContactPackFlag;   // 1: the contact list is packed; else listed
-};
-
-// A 5-tone code (Info entries, InfoStart, InfoEnd).
-struct Tone5Code {
-  int16_t ID;
-  int16_t Valid;
-  uint8_t CodeType;
-  uint8_t ToneSet;
-  uint8_t ToneCount;
-  uint8_t ToneLong;
-  FixedText<40> Tones;
-  FixedText<8> ToneShow;
 };
 
 struct Tone5 {
@@ -46,39 +58,11 @@ struct Tone5 {
   uint8_t EncodeDelay, EndTM, LockOutTM, UncodeResetTime;
   int16_t FirstDelay, Beep, ANI_InterChar, StopTimeCode, StopTime, DecodeTime, FirstDelayAfterStop;
   FixedText<7> UncodeTones2;
-  std::array<SiblingInfoCode, 16> InfoCode;   // slots 1..16
+  std::array<SiblingInfoCode, Sibling::kInfoCodes> InfoCode;   // slots 1..16
   Tone5Code InfoStart;
   Tone5Code InfoEnd;
   std::array<Tone5Code, 100> Info;            // slots 1..100
   std::array<int16_t, 16> DefineTS;
-};
-
-struct DtmfCode {
-  FixedText<16> Code;
-  int16_t Length;
-};
-
-struct Dtmf {
-  std::array<DtmfCode, 16> EncInfo;   // slots 0..15
-  DtmfCode EncStart, EncEnd, Kill, Stun;
-  int16_t InterCode, GroupCode, UncodeAck, TM, EncodeDelay, DECTM;
-  FixedText<3> ID;
-  int16_t Beep, ENDTM, LOCKOUTTM, Speed, PTTID, D_Code;
-};
-
-struct Tone2Inf {
-  int16_t ID;
-  int16_t Valid;
-  double FirstTone;    // Hz
-  double SecondTone;
-  FixedText<8> ToneShow;
-};
-
-struct Tone2 {
-  double Decode_FirstTone, Decode_SecondTone;
-  uint8_t Decode_ACK;
-  uint8_t Tone1, Tone2, LongTone, Interval, ResetTime, Beep, DecodeType;
-  std::array<Tone2Inf, 24> Inf;   // slots 1..24
 };
 
 struct Option {
@@ -127,27 +111,10 @@ struct Option {
   uint8_t SctRxTalkAliasDis, SctTalkAliasForm;
 };
 
-struct Alert {
-  int16_t AnaKind, ToneType, Tone_ID, Time, Tx_Time, Rx_Time, AnaChan, Set, Cycle, DigiKind, DigiChan, Digi_Time,
-      Digi_Tx_Time, Digi_Rx_Time, Digi_Set, Digi_Cycle, AloneTime, AloneProTime, AloneAck, DigiAlarmRevEn, CallType;
-  int32_t CallCode;
-};
-
-struct QCall {
-  int16_t Kind;
-  int16_t Call_ID;
-};
-
-struct SContent {
-  int16_t Valid;
-  int16_t ID;
-  FixedText<32> Content;
-};
-
 struct OneKey {
   std::array<QCall, 4> Q_Call;
   std::array<SContent, 32> S_Content;
-  std::array<SiblingOneKey, 18> OneKeys;
+  std::array<SiblingOneKey, Sibling::kOneKeys> OneKeys;
 };
 
 struct Channel {
@@ -167,68 +134,9 @@ struct Channel {
   uint8_t CurRoamZone, Response, roam_forbid, set_tdma_item_en, NormalEmgCode, rec_only;
 };
 
-struct Person {
-  int16_t ID, Valid;
-  int32_t Code;
-  int16_t CC;
-  FixedText<26> Name;
-};
-
-struct ZoneRec {
-  int16_t ID, Valid, CHs;
-  std::array<int16_t, 250> CH_Index;   // -1 empty
-  int16_t CurWorkCH, CurWorkCH_Sub;
-  FixedText<16> ZoneName;
-};
-
-struct Scan {
-  int16_t ID, Valid;
-  FixedText<16> Name;
-  uint8_t Scn_Mode, Scn_PriorityCh;
-  int16_t Scn_PriorityCH1, Scn_PriorityCH2;
-  uint8_t Scn_RevertCh, Scn_LookBackTimeA, Scn_LookBackTimeB, Scn_DropoutDelay, Scn_DwellTime;
-  int16_t CHs;
-  std::array<int16_t, 50> Zone_Index;
-  std::array<int16_t, 50> CH_Index;    // -1 empty
-};
-
-struct CB {
-  int16_t ID, Valid;
-  FixedText<14> CallID;
-  int16_t Num;
-  FixedText<15> CBName;
-};
-
 struct PreSMS {
   int16_t ID, Valid;
   FixedText<200> Context;
-};
-
-struct FMData {
-  int16_t ID, Valid, Scan;
-  double RxFre;
-};
-
-struct GCall {
-  int16_t ID, Valid;
-  FixedText<35> G_Name;
-  int16_t G_Count;
-  std::array<int32_t, 64> ContactID;   // -1 empty
-};
-
-struct Tone2Decode {
-  int16_t ID, Valid;
-  double FirstTone, SecondTone;
-  uint8_t Decode_ACK;
-  FixedText<16> ToneShow;
-};
-
-struct ToneTip {
-  int32_t Freq, Time;
-};
-
-struct OptToneTip {
-  std::array<ToneTip, 5> S, E, O;
 };
 
 struct Aprs {
@@ -249,26 +157,6 @@ struct Aprs {
   uint8_t DigiUpAttr, AprsRoamSet;
   std::array<uint8_t, 8> DigiAprsSlot;
   uint8_t AprsBsEnWait, AnaAprsBusy;
-};
-
-struct WanderCh {
-  int16_t Valid;
-  double RX_Freq, TX_Freq;
-  uint8_t CC, Slot;
-  FixedText<16> WCName;
-};
-
-struct RomaZoneRec {
-  int16_t ID, Valid;
-  FixedText<16> Name;
-  int16_t RomaCH_Count;
-  std::array<int16_t, 64> RomaCH_Index;   // -1 empty
-};
-
-struct AesKey {
-  uint8_t key_id;
-  FixedText<32> EMG_Key;
-  uint8_t aes_key_num;
 };
 
 struct ZoneBar {

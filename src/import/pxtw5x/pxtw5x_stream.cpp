@@ -48,28 +48,6 @@ const Field kTone5Times[] = {
     B(Tone5, FirstDelay),  B(Tone5, Beep),          B(Tone5, ANI_InterChar), B(Tone5, StopTimeCode),
     B(Tone5, StopTime),    B(Tone5, DecodeTime),    B(Tone5, FirstDelayAfterStop),
 };
-const Field kInfoCode[] = {B(SiblingInfoCode, CodeType), B(SiblingInfoCode, UncodeAck), B(SiblingInfoCode, ToneCount),
-                           FLD(SiblingInfoCode, Tones, T(13)), FLD(SiblingInfoCode, ToneShow, T(16))};
-const Field kToneCount[] = {B(Tone5Code, ToneCount)};
-const Field kToneCodeBody[] = {FLD(Tone5Code, Tones, T(40)), B(Tone5Code, ToneSet), B(Tone5Code, ToneLong)};
-const GatedCode kStartEndCode{kToneCount, kToneCodeBody};
-const Field kInfo[] = {B(Tone5Code, CodeType),        B(Tone5Code, ToneSet),           B(Tone5Code, ToneCount),
-                       B(Tone5Code, ToneLong),        FLD(Tone5Code, Tones, T(40)),    FLD(Tone5Code, ToneShow, T(8))};
-
-const Field kDtmfEntry[] = {B(DtmfCode, Length), FLD(DtmfCode, Code, T(16))};
-const Field kDtmfLength[] = {B(DtmfCode, Length)};
-const Field kDtmfCode[] = {FLD(DtmfCode, Code, T(16))};
-const GatedCode kDtmfGated{kDtmfLength, kDtmfCode};
-const Field kDtmfTail[] = {
-    B(Dtmf, InterCode), B(Dtmf, GroupCode), B(Dtmf, UncodeAck), B(Dtmf, TM),    B(Dtmf, EncodeDelay),
-    B(Dtmf, DECTM),     FLD(Dtmf, ID, F(3)), B(Dtmf, Beep),    B(Dtmf, ENDTM), B(Dtmf, LOCKOUTTM),
-    B(Dtmf, Speed),     B(Dtmf, PTTID),      B(Dtmf, D_Code),
-};
-
-const Field kTone2Head[] = {B(Tone2, Tone1),    B(Tone2, Tone2),     B(Tone2, LongTone),
-                            B(Tone2, Interval), B(Tone2, ResetTime), B(Tone2, Beep)};
-const Field kTone2Inf[] = {FLD(Tone2Inf, FirstTone, D(2, 1)), FLD(Tone2Inf, SecondTone, D(2, 1)),
-                           FLD(Tone2Inf, ToneShow, T(8))};
 
 const Field kOptionFirst[] = {
     B(Option, Beep), B(Option, DSP), B(Option, KeyLock), B(Option, AutoPowerOff), B(Option, TOT),
@@ -108,23 +86,6 @@ const Field kOptionLockCall[] = {
     B(Option, CallBits, After(1237)),
 };
 
-const Field kAlert[] = {
-    B(Alert, AnaKind),      B(Alert, ToneType),     B(Alert, Tone_ID),      B(Alert, Time),
-    B(Alert, Tx_Time),      B(Alert, Rx_Time),      FLD(Alert, AnaChan, kI2), B(Alert, Set),
-    B(Alert, Cycle),        B(Alert, DigiKind),     FLD(Alert, DigiChan, kI2), B(Alert, Digi_Time),
-    B(Alert, Digi_Tx_Time), B(Alert, Digi_Rx_Time), B(Alert, Digi_Set),     B(Alert, Digi_Cycle),
-    B(Alert, AloneTime),    B(Alert, AloneProTime), B(Alert, AloneAck),     B(Alert, DigiAlarmRevEn),
-    B(Alert, CallType),     FLD(Alert, CallCode, N(4)),
-};
-
-const Field kQCallKind[] = {B(QCall, Kind)};
-const Field kQCallId[] = {FLD(QCall, Call_ID, kI2)};
-const GatedCode kQCall{kQCallKind, kQCallId};
-const Field kSContent[] = {FLD(SContent, Content, T(32))};
-const Field kOneKeys[] = {B(SiblingOneKey, Kind),     B(SiblingOneKey, MenuType), B(SiblingOneKey, CallAttr),
-                          FLD(SiblingOneKey, CallList, N(2)), B(SiblingOneKey, CallKind),
-                          B(SiblingOneKey, Content_ID)};
-
 // ---- lists -----------------------------------------------------------------------------------
 
 const Field kChannel[] = {
@@ -154,41 +115,8 @@ const Field kPersonCode[] = {FLD(Person, Code, N(3))};
 const Field kPersonName[] = {FLD(Person, Name, T(26))};
 const Field kPersonOldName[] = {FLD(Person, Name, T(16))};
 
-const Field kZoneMember[] = {FLD(ZoneRec, CH_Index, kI2)};
-const Members kZoneMembers{offsetof(ZoneRec, CHs), kZoneMember, "Zone members", "more members than a zone holds"};
-const Field kZoneTail[] = {FLD(ZoneRec, CurWorkCH, kI2), FLD(ZoneRec, CurWorkCH_Sub, kI2),
-                           FLD(ZoneRec, ZoneName, T(16))};
-
-const Field kScanHead[] = {
-    FLD(Scan, Name, T(16)),        B(Scan, Scn_Mode),          B(Scan, Scn_PriorityCh),
-    FLD(Scan, Scn_PriorityCH1, kI2), FLD(Scan, Scn_PriorityCH2, kI2), B(Scan, Scn_RevertCh),
-    B(Scan, Scn_LookBackTimeA),    B(Scan, Scn_LookBackTimeB), B(Scan, Scn_DropoutDelay),
-    B(Scan, Scn_DwellTime),
-};
-const Field kScanMember[] = {B(Scan, Zone_Index), FLD(Scan, CH_Index, kI2)};
-const Members kScanMembers{offsetof(Scan, CHs), kScanMember, "Scan list members", "more members than a scan list holds"};
-
-const Field kCBName[] = {FLD(CB, CBName, T(15))};
-
-const Field kListedContact[] = {
-    B(SiblingContact, Call_Type),         FLD(SiblingContact, Code, N(4)),    B(SiblingContact, Ring),
-    FLD(SiblingContact, Name, T(16)),     FLD(SiblingContact, City, T(15)),   FLD(SiblingContact, CallSign, T(8)),
-    FLD(SiblingContact, Prov, T(16)),     FLD(SiblingContact, Country, T(16)), FLD(SiblingContact, Remarks, T(16)),
-};
-
 const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
-const Field kFm[] = {B(FMData, Scan), FLD(FMData, RxFre, D(2, 2))};
 
-const Field kGCallHead[] = {FLD(GCall, G_Name, T(35))};
-const Field kGCallMember[] = {FLD(GCall, ContactID, N(2))};
-const Members kGCallMembers{offsetof(GCall, G_Count), kGCallMember, "Receive group list members",
-                            "more members than a receive group list holds"};
-
-const Field kEmgCode[] = {FLD(SiblingEmgCode, Code_N, N(2)), FLD(SiblingEmgCode, Code_E, N(2))};
-const Field kAutoRepFreq[] = {Stream(Describe<double>::Make("AutoRepFreq", 0), D(3, 5))};
-const Field kTone2Decode[] = {FLD(Tone2Decode, FirstTone, D(2, 1)), FLD(Tone2Decode, SecondTone, D(2, 1)),
-                              B(Tone2Decode, Decode_ACK), FLD(Tone2Decode, ToneShow, T(16))};
-const Field kToneTip[] = {FLD(ToneTip, Freq, N(2)), FLD(ToneTip, Time, N(2))};
 const Field kGpsExampleText[] = {FLD(PXTW5XData, GpsExampleText, T(32))};
 
 const Field kAprsFirst[] = {
@@ -207,11 +135,6 @@ const Field kWander[] = {
     B(WanderCh, CC, After(1233), 16), B(WanderCh, Slot, After(1233), 2),
     FLD(WanderCh, WCName, T(16), After(1235)),
 };
-
-const Field kRomaHead[] = {FLD(RomaZoneRec, Name, T(16))};
-const Field kRomaMember[] = {B(RomaZoneRec, RomaCH_Index)};
-const Members kRomaMembers{offsetof(RomaZoneRec, RomaCH_Count), kRomaMember, "Roaming zone members",
-                           "more members than a roaming zone holds"};
 
 const Field kAprsDigitalHead[] = {
     B(Aprs, AprsUpKind, After(1239)),      B(Aprs, DigiAprsUpDate, After(1239)),
@@ -253,9 +176,6 @@ const Field kTalkAlias[] = {
     FLD(Option, ExTxTalkAliasName, T(27), After(1253)),
 };
 
-const Field kAesKeyShort[] = {FLD(AesKey, EMG_Key, F(32))};
-const Field kAesKeyLong[] = {FLD(AesKey, EMG_Key, F(64))};
-const Field kAesKeyTail[] = {B(AesKey, key_id), B(AesKey, aes_key_num)};
 const Field kZoneBar[] = {B(ZoneBar, Mode), B(ZoneBar, TargetZone), B(ZoneBar, Pos), FLD(ZoneBar, Distance, N(2))};
 
 #undef B
@@ -287,33 +207,6 @@ void SetOlderAutoRepFreqs(Option& o) {
 
 namespace {
 
-const ListSpec<SiblingInfoCode> kInfoCodeList{{"5-tone decode codes", 1, false, 1, 0}, nullptr, false, kInfoCode};
-
-const ListSpec<Tone5Code> kInfoList{{"5-tone codes", 1, false, 1, 0},
-                                    [](Tone5Code& e, std::size_t slot) {
-                                      Number(e, slot);
-                                      e.CodeType = e.ToneSet = e.ToneCount = 0;
-                                      e.ToneLong = 70;
-                                      e.Tones.ClearNul();
-                                    },
-                                    true, kInfo};
-
-const ListSpec<DtmfCode> kEncInfoList{{"DTMF codes", 1, false, 0, 0},
-                                      [](DtmfCode& e, std::size_t) { e.Length = 0; }, false, kDtmfEntry};
-
-const ListSpec<Tone2Inf> kInfList{{"2-tone codes", 1, false, 1, 0},
-                                  [](Tone2Inf& e, std::size_t slot) {
-                                    Number(e, slot);
-                                    e.FirstTone = e.SecondTone = 0;
-                                    e.ToneShow.ClearNul();
-                                  },
-                                  true, kTone2Inf};
-
-const ListSpec<SContent> kSContentList{{"Status messages", 1, false, 0, 0}, Number<SContent>, true, kSContent};
-// (Number sets ID := slot + 1, Valid := 0; the content is emptied below.)
-
-const ListSpec<SiblingOneKey> kOneKeyList{{"One-touch keys", 1, false, 0, 0}, nullptr, false, kOneKeys};
-
 const ListSpec<Channel> kChannelList{{"Channels", 2, true, 0, 0}, ResetChannelSlot, true, kChannel,
                                      [](StreamReader& r, Channel& e, int v) { ReadFields(r, kChannelLater, &e, v); },
                                      nullptr, kChannelTail, AfterChannelEntry};
@@ -325,85 +218,9 @@ const ListSpec<Person> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<Person>
                                                 &e, v);
                                    }};
 
-const ListSpec<ZoneRec> kZoneList{{"Zones", 1, false, 0, 0},
-                                  [](ZoneRec& e, std::size_t slot) {
-                                    Number(e, slot);
-                                    e.CHs = 0;
-                                    e.CH_Index.fill(-1);
-                                    e.CurWorkCH = 0;
-                                    e.CurWorkCH_Sub = 1;
-                                    e.ZoneName.ClearNul();
-                                  },
-                                  true, {}, nullptr, &kZoneMembers, kZoneTail};
-
-const ListSpec<Scan> kScanList{{"Scan lists", 1, false, 0, 0},
-                               [](Scan& e, std::size_t slot) {
-                                 Number(e, slot);
-                                 e.CHs = 0;
-                                 e.CH_Index.fill(-1);   // the zone indices stay as they are
-                                 e.Name.ClearNul();
-                                 e.Scn_Mode = e.Scn_PriorityCh = 0;
-                                 e.Scn_PriorityCH1 = e.Scn_PriorityCH2 = 0;
-                                 e.Scn_RevertCh = 0;
-                                 e.Scn_LookBackTimeA = 20;
-                                 e.Scn_LookBackTimeB = 30;
-                                 e.Scn_DropoutDelay = 31;
-                                 e.Scn_DwellTime = 31;
-                               },
-                               true, kScanHead, nullptr, &kScanMembers};
-
-const ListSpec<CB> kCBList{{"Address book", 1, false, 0, 0},
-                           [](CB& e, std::size_t slot) {
-                             Number(e, slot);
-                             e.CallID.ClearNul();
-                             e.CBName.ClearNul();
-                             e.Num = 0;
-                           },
-                           true, {},
-                           [](StreamReader& r, CB& e, int) {
-                             e.Num = r.File_Get_Byte();
-                             // A count of 0 is the text reader's own complaint; it then takes one byte.
-                             r.File_Get_Byte_Data_Str(e.CallID, e.Num, 0);
-                           },
-                           nullptr, kCBName};
-
-const ListSpec<SiblingContact> kListedContacts{{"Contacts", 2, true, 0, 0}, nullptr, true, kListedContact};
-
 const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0}, Number<PreSMS>, true, kPreSms};
 
-const ListSpec<FMData> kFmList{{"FM channels", 1, false, 0, 0},
-                               [](FMData& e, std::size_t slot) {
-                                 Number(e, slot);
-                                 e.Scan = 0;
-                               },
-                               true, kFm};
-
-const ListSpec<GCall> kGCallList{{"Receive group lists", 1, false, 0, 0},
-                                 [](GCall& e, std::size_t slot) {
-                                   Number(e, slot);
-                                   e.G_Name.ClearNul();
-                                   e.G_Count = 0;
-                                   e.ContactID.fill(-1);
-                                 },
-                                 true, kGCallHead, nullptr, &kGCallMembers};
-
-const ListSpec<SiblingEmgCode> kEmgList{{"Encryption codes", 1, false, 0, 0}, nullptr, false, kEmgCode};
-const ListSpec<double> kAutoRepList{{"Auto-repeater offsets", 1, false, 0, 0}, nullptr, false, kAutoRepFreq};
-
-const ListSpec<Tone2Decode> kTone2DecodeList{{"2-tone decodes", 1, false, 0, 0},
-                                             [](Tone2Decode& e, std::size_t slot) {
-                                               e.ID = static_cast<int16_t>(slot);
-                                               e.Valid = 0;
-                                               e.FirstTone = e.SecondTone = 0;
-                                               e.Decode_ACK = 0;
-                                               e.ToneShow.ClearNul();
-                                             },
-                                             true, kTone2Decode};
-
 const ListSpec<WanderCh> kWanderList{{"Roaming channels", 2, true, 0, 0}, nullptr, true, kWander};
-
-const ListSpec<RomaZoneRec> kRomaList{{"Roaming zones", 2, true, 0, 0}, nullptr, true, kRomaHead, nullptr,
-                                      &kRomaMembers};
 
 template <class T, std::size_t N>
 std::span<T> All(std::array<T, N>& a) {
@@ -435,11 +252,7 @@ void ReadOldDecodeTones(StreamReader& r, int v, PXTW5XData& d) {
 void Read5ToneRest(StreamReader& r, int v, PXTW5XData& d) {
   Tone5& t = d.Tone5Set;
   ReadFields(r, kTone5Times, &t, v);
-  Sibling::Set5ToneDecodeDefault(t.InfoCode);
-  ReadList(r, All(t.InfoCode), kInfoCodeList, v);
-  ReadGated(r, kStartEndCode, &t.InfoStart, v);
-  ReadGated(r, kStartEndCode, &t.InfoEnd, v);
-  ReadList(r, All(t.Info), kInfoList, v);
+  Sibling::Read5ToneCodes(r, v, t.InfoCode, t.InfoStart, t.InfoEnd, t.Info);
 }
 
 void Read5Tone(StreamReader& r, int v, PXTW5XData& d) {
@@ -454,17 +267,8 @@ void Read5Tone(StreamReader& r, int v, PXTW5XData& d) {
   Read5ToneRest(r, v, d);
 }
 
-void ReadDtmf(StreamReader& r, int v, PXTW5XData& d) {
-  Dtmf& t = d.DtmfSet;
-  ReadList(r, All(t.EncInfo), kEncInfoList, v);
-  for (DtmfCode* c : {&t.EncStart, &t.EncEnd, &t.Kill, &t.Stun}) ReadGated(r, kDtmfGated, c, v);
-  ReadFields(r, kDtmfTail, &t, v);
-}
-
-void Read2Tone(StreamReader& r, int v, PXTW5XData& d) {
-  ReadFields(r, kTone2Head, &d.Tone2Set, v);
-  ReadList(r, All(d.Tone2Set.Inf), kInfList, v);
-}
+void ReadDtmf(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadDtmf(r, v, d.DtmfSet); }
+void Read2Tone(StreamReader& r, int v, PXTW5XData& d) { Sibling::Read2Tone(r, v, d.Tone2Set); }
 
 void ReadOptionFirstHead(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kOptionFirst, &d.Opt, v); }
 
@@ -473,27 +277,23 @@ void ReadOptionFirst(StreamReader& r, int v, PXTW5XData& d) {
   ReadFields(r, kOptionLockCall, &d.Opt, v);
 }
 
-void ReadAlert(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kAlert, &d.AlertSet, v); }
+void ReadAlert(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadAlert(r, v, d.AlertSet); }
 
 void ReadOneKey(StreamReader& r, int v, PXTW5XData& d) {
   OneKey& k = d.OneKeySet;
-  for (QCall& q : k.Q_Call) ReadGated(r, kQCall, &q, v);
-  for (SContent& s : k.S_Content) s.Content.ClearNul();
-  ReadList(r, All(k.S_Content), kSContentList, v);
-  Sibling::SetOneKeysDefault(k.OneKeys);
-  ReadList(r, All(k.OneKeys), kOneKeyList, v);
+  Sibling::ReadOneKey(r, v, k.Q_Call, k.S_Content, k.OneKeys);
 }
 
 void ReadChannels(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.Channels), kChannelList, v); }
 void ReadPersons(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.Persons), kPersonList, v); }
-void ReadZones(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.Zones), kZoneList, v); }
-void ReadScans(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.Scans), kScanList, v); }
-void ReadCBs(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.CBs), kCBList, v); }
+void ReadZones(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadZones(r, v, d.Zones); }
+void ReadScans(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadScans(r, v, d.Scans); }
+void ReadCBs(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadCBs(r, v, d.CBs); }
 
 void ReadContacts(StreamReader& r, int v, PXTW5XData& d) {
   Sibling::ResetContacts(d.Contacts);
   if (d.Head.ContactPackFlag == 1) Sibling::ReadPackedBlock(r, d.Contacts, "Contacts");
-  else ReadList(r, All(d.Contacts), kListedContacts, v);
+  else Sibling::ReadListedContacts(r, v, d.Contacts);
 }
 
 void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx) {
@@ -507,31 +307,16 @@ void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx) {
 }
 
 void ReadPreSMSs(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.PreSMSs), kPreSmsList, v); }
-void ReadFMDadas(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.FMDadas), kFmList, v); }
-void ReadGCalls(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.GCall_List), kGCallList, v); }
-
-void ReadEmgCodes(StreamReader& r, int v, PXTW5XData& d) {
-  Sibling::SetEMG_CodesDefault(d.EMG_Codes);
-  ReadList(r, All(d.EMG_Codes), kEmgList, v);
-}
-
-void ReadAutoRepFreqs(StreamReader& r, int v, PXTW5XData& d) {
-  Sibling::SetAutoRepFreqDefault(d.AutoRepFreqs);
-  ReadList(r, All(d.AutoRepFreqs), kAutoRepList, v);
-}
-
-void ReadTone2Decodes(StreamReader& r, int v, PXTW5XData& d) {
-  ReadList(r, All(d.Tone2_Decodes), kTone2DecodeList, v);
-}
-
-void ReadToneTipList(StreamReader& r, int v, std::span<ToneTip> steps) {
-  for (ToneTip& t : steps) ReadFields(r, kToneTip, &t, v);
-}
+void ReadFMDadas(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadFMs(r, v, d.FMDadas); }
+void ReadGCalls(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadGCalls(r, v, d.GCall_List); }
+void ReadEmgCodes(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadEmgCodes(r, v, d.EMG_Codes); }
+void ReadAutoRepFreqs(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadAutoRepFreqs(r, v, d.AutoRepFreqs); }
+void ReadTone2Decodes(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadTone2Decodes(r, v, d.Tone2_Decodes); }
 
 void ReadGpsExampleText(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kGpsExampleText, &d, v); }
 
 void ReadToneTips(StreamReader& r, int v, PXTW5XData& d) {
-  for (auto* list : {&d.Opt_ToneTip.S, &d.Opt_ToneTip.E, &d.Opt_ToneTip.O}) ReadToneTipList(r, v, *list);
+  Sibling::ReadToneTips(r, v, d.Opt_ToneTip);
   ReadGpsExampleText(r, v, d);
 }
 
@@ -550,7 +335,7 @@ void ReadRomaZones(StreamReader& r, int v, PXTW5XData& d) {
     z.RomaCH_Count = 0;
     z.RomaCH_Index.fill(-1);
   }
-  if (v > 1247) ReadList(r, All(d.RomaZones), kRomaList, v);
+  if (v > 1247) Sibling::ReadRomaZones(r, v, d.RomaZones);
 }
 
 void ReadAprsDigital(StreamReader& r, int v, PXTW5XData& d) {
@@ -576,11 +361,7 @@ void ReadOptionSecond(StreamReader& r, int v, PXTW5XData& d) {
 }
 
 void ReadAesKeyTable(StreamReader& r, int v, PXTW5XData& d, bool longKeys) {
-  const std::span<const Field> key = longKeys ? std::span<const Field>(kAesKeyLong) : std::span<const Field>(kAesKeyShort);
-  for (AesKey& k : d.AesKeys) {
-    ReadFields(r, key, &k, v);
-    ReadFields(r, kAesKeyTail, &k, v);
-  }
+  Sibling::ReadAesKeys(r, v, d.AesKeys, longKeys);
 }
 
 void ReadAesKeys(StreamReader& r, int v, PXTW5XData& d) { ReadAesKeyTable(r, v, d, v > 1268); }

@@ -44,7 +44,6 @@ void ReadEmgCodes(StreamReader& r, int v, PXTW5XData& d);
 void ReadAutoRepFreqs(StreamReader& r, int v, PXTW5XData& d);
 void ReadTone2Decodes(StreamReader& r, int v, PXTW5XData& d);
 void ReadToneTips(StreamReader& r, int v, PXTW5XData& d);   // Opt_ToneTip and GpsExampleText
-void ReadToneTipList(StreamReader& r, int v, std::span<ToneTip> steps);
 void ReadGpsExampleText(StreamReader& r, int v, PXTW5XData& d);
 void ReadAprsFirst(StreamReader& r, int v, PXTW5XData& d);
 void ReadWanderChannels(StreamReader& r, int v, PXTW5XData& d);

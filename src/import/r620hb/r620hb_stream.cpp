@@ -4,6 +4,7 @@
 
 #include "import/pxtw5x/pxtw5x_stream.h"
 #include "import/sibling/sibling_readers.h"
+#include "import/sibling/sibling_sections.h"
 #include "model/stored_form.h"
 
 namespace Mod_R620HB_Load_File {
@@ -107,10 +108,10 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span
   ReadScansToEmgCodes(r, v, d, rx);
   ReadAutoRepFreqs(r, v, d);
   ReadTone2Decodes(r, v, d);
-  for (auto* list : {&d.Opt_ToneTip.S, &d.Opt_ToneTip.E, &d.Opt_ToneTip.O}) ReadToneTipList(r, v, *list);
+  Sibling::ReadToneTips(r, v, d.Opt_ToneTip);
   if (v > 1294) {
-    ReadToneTipList(r, v, x.Ext1294A);
-    ReadToneTipList(r, v, x.Ext1294B);
+    Sibling::ReadToneTipSteps(r, v, x.Ext1294A);
+    Sibling::ReadToneTipSteps(r, v, x.Ext1294B);
   }
   ReadGpsExampleText(r, v, d);
   ReadAprsFirst(r, v, d);

@@ -296,8 +296,11 @@ void ReadTone2Decodes(StreamReader& r, int v, std::span<SiblingTone2Decode> deco
 }
 
 void ReadToneTips(StreamReader& r, int v, SiblingToneTip& tips) {
-  for (auto* steps : {&tips.S, &tips.E, &tips.O})
-    for (SiblingToneTipStep& t : *steps) ReadFields(r, kToneTip, &t, v);
+  for (auto* steps : {&tips.S, &tips.E, &tips.O}) ReadToneTipSteps(r, v, *steps);
+}
+
+void ReadToneTipSteps(StreamReader& r, int v, std::span<SiblingToneTipStep> steps) {
+  for (SiblingToneTipStep& t : steps) ReadFields(r, kToneTip, &t, v);
 }
 
 void ReadRomaZones(StreamReader& r, int v, std::span<SiblingRomaZone> zones) { ReadList(r, zones, kRomaList, v); }

@@ -185,6 +185,8 @@ void ReadAutoRepFreqs(StreamReader& r, int v, std::span<double, kAutoRepFreqs> f
 void ReadTone2Decodes(StreamReader& r, int v, std::span<SiblingTone2Decode> decodes);
 // The five steps of S, E and O, each a frequency and a time of two bytes.
 void ReadToneTips(StreamReader& r, int v, SiblingToneTip& tips);
+// One list of steps in that form (a model with further lists after O reads them so).
+void ReadToneTipSteps(StreamReader& r, int v, std::span<SiblingToneTipStep> steps);
 // The roaming zones (two-byte count and indices, reset first; the names stay as they are).
 void ReadRomaZones(StreamReader& r, int v, std::span<SiblingRomaZone> zones);
 // Every key in turn, without count or indices: the key in 64 bytes or 32, its ID and number.
