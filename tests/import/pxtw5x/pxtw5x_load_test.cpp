@@ -346,7 +346,7 @@ TEST_F(Pxtw5xOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen)
   const std::vector<uint8_t> good = SiblingFixture::Pxtw5xBlock(WholeFile());
   int opened = 0, failed = 0;
   std::optional<Before> before;
-  for (int round = 0; round < 120; ++round) {
+  for (int round = 0; round < 200; ++round) {
     const std::vector<uint8_t> block = SiblingOpen::Mutate(good, rng);
     ui.Clear();
     redraws = 0;

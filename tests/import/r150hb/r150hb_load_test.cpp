@@ -88,7 +88,7 @@ class FourthGroupOpenTest : public SiblingOpen::OpenTest {
     in.lists["GCall_List"].entries = {Entry{.index = 0, .fields = {}, .members = {1}}};
     in.rxContacts.contacts = {{.code = 5, .id = 2, .name = "Rx"}};
     in.friends = {1};
-    RunMutants(g->block(in), SiblingFixture::Tag(g->last), 40, static_cast<unsigned>(g->last));
+    RunMutants(g->block(in), SiblingFixture::Tag(g->last), 150, static_cast<unsigned>(g->last));
   }
 
   const Group* group = nullptr;
