@@ -81,7 +81,8 @@ TEST_F(R620hbOpenTest, ChecksWithThisGroupsRangeAndMessage) {
     EXPECT_TRUE(Data == live.data()) << c.tag;
     EXPECT_TRUE(ModPreFile::IsDataChanged()) << c.tag;
   }
-  for (int v : {1231, 1260, 1274, 1290, 1295}) {
+  // Every data version of this group is taken.
+  for (int v = 1231; v <= 1295; ++v) {
     ui.Clear();
     EXPECT_EQ(Open(Minimal(v)), 1) << v;
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"}) << v;
