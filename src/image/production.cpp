@@ -168,7 +168,8 @@ bool WriteProductionData(const EpmSink& sink, const EpmProgress& progress) {
   const int count = ListCount();
   const int cp = ModShowFreFun::SystemCodePage();
 
-  // Sections 3 and 4 dominate; progress is told per chunk of them.
+  // The block marks and the image bytes make up nearly all lines; progress is told per chunk
+  // of them.
   const double total = static_cast<double>(ModComm::kBlockCount) + ModComm::kCommDataSize;
   double done = 0;
   auto numbers = [&](std::span<const uint8_t> values) {

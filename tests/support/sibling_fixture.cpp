@@ -450,14 +450,14 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
   Out o(bytes, in.values);
   const auto idx = [](const std::string& name, int i) { return name + "[" + std::to_string(i) + "]"; };
 
-  // 1, 2: header and the contact form.
+  // Header and the contact form.
   o.F("Model", 8);
   o.I2("Band");
   o.F("Version", 4);
   const int64_t packKind = v >= 1253 ? o.Int("ContactPackKind") : 1;
   if (v >= 1253) o.B("ContactPackKind");
 
-  // 3: 5-tone.
+  // 5-tone.
   {
     Out t = o.Sub("5Tone.");
     for (auto n : {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong"}) t.B(n);
@@ -471,11 +471,11 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
     if (v >= 1294 + later) t.B("ToneExt1294");
   }
 
-  // 4, 5: DTMF and 2-tone.
+  // DTMF and 2-tone.
   WriteDtmf(o, in.lists);
   Write2Tone(o, in.lists);
 
-  // 6: settings.
+  // Settings.
   {
     Out t = o.Sub("Option.");
     for (auto n : {"Beep", "DSP", "KeyLock", "AutoPowerOff", "TOT", "Language", "StartDspSet", "Password", "Step",
@@ -510,7 +510,7 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
     if (v >= 1238) t.B("OptBitSet2");
   }
 
-  // 7: alarm.
+  // Alarm.
   WriteAlert(o);
   if (!r620 && v >= 1280) {
     Out t = o.Sub("Alert.");
@@ -520,10 +520,10 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
     t.B("AlertExt1280A");
   }
 
-  // 8: one-touch.
+  // One-touch.
   WriteOneKey(o, in.lists);
 
-  // 9: channels.
+  // Channels.
   WriteList(o, ListOf(in, "Channel"), 2, 2, [v, r620](Out& e, const Entry&) {
     WriteChannelHead(e);
     if (v >= 1237) e.B("link_measure");
@@ -555,7 +555,7 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
     }
   });
 
-  // 10 to 13: radio IDs, zones, scan lists, address book.
+  // Radio IDs, zones, scan lists, address book.
   WritePersons(o, in.lists, v);
   const List& zones = ListOf(in, "Zones");
   WriteZones(o, in.lists);
@@ -567,7 +567,7 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
   }
   WriteScansBook(o, in.lists);
 
-  // 14 to 16: contacts, database, friend marks.
+  // Contacts, database, friend marks.
   if (packKind == 1) {
     WritePacked(o, in.contacts);
   } else {
@@ -578,18 +578,18 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
     WriteFriendMarks(o, in);
   }
 
-  // 17 to 22.
+  // Messages, FM channels, group lists, codes, offsets and 2-tone decodes.
   WriteMessagesToCodes(o, in.lists);
   WriteList(o, ListOf(in, "AutoRepFreqs"), 1, 1, [](Out& e, const Entry&) { e.D("Freq", 3, 5); });
   WriteTone2Decodes(o, in.lists);
 
-  // 23, 24: prompt tones, GPS text.
+  // Prompt tones, GPS text.
   std::vector<std::string> tips{"S", "E", "O"};
   if (r620 && v >= 1297) tips.insert(tips.end(), {"TipExt1297A", "TipExt1297B"});
   WriteToneTips(o, tips, idx);
   o.Z("GpsExampleText", 32);
 
-  // 25 to 28: APRS, roaming channels and zones, the later APRS fields.
+  // APRS, roaming channels and zones, the later APRS fields.
   WriteAprsFirst(o);
   WriteWanderChannels(o, in.lists, v);
   Out a = o.Sub("APRS.");
@@ -637,7 +637,7 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
     for (int i = 0; i < 8; ++i) a.D(idx("AprsExt1293", i), 4, 5);
   if (r620 && v >= 1296) a.B("AprsExt1296");
 
-  // 29, 30: the further settings and the talker alias.
+  // The further settings and the talker alias.
   Out x = o.Sub("OptionEx.");
   if (v >= 1241) {
     x.B("AutoRepeaterB");
@@ -696,7 +696,7 @@ std::vector<uint8_t> FourthGroupBlock(const Pxtw5xInput& in, bool r620) {
     x.Z("ExTxTalkAliasName", 27);
   }
 
-  // 31: the three further tables.
+  // The three further tables.
   if (v >= 1261)
     for (int i = 0; i < 255; ++i) {
       Out e = o.Sub(idx("ExtList1261", i) + ".");
