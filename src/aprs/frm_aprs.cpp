@@ -14,12 +14,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "editors/editor_hooks.h"
@@ -201,6 +203,14 @@ Frm_APRS::Frm_APRS(QWidget* parent) : QDialog(parent) {
   Build();
   EditorHooks::Prepare(this, Frm_APRS_Core::kHelpTag);
   Mirror();
+  // As large as the captioned content wants, within the screen; the scroll area is for what
+  // a small screen cannot hold, not for a dialog opened smaller than its content.
+  if (const auto* scroll = findChild<QScrollArea*>("ScrollArea")) {
+    const QScreen* where = parent ? parent->screen() : screen();
+    const QSize room = where ? where->availableGeometry().size() - QSize(40, 60) : sizeHint();
+    const QSize want = scroll->widget()->sizeHint() + QSize(40, ok_->sizeHint().height() + 50);
+    resize(std::min(want.width(), room.width()), std::min(want.height(), room.height()));
+  }
   lists_[5]->setFocus();
 }
 

@@ -7,10 +7,13 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <set>
 
 #include "app/app_fixture.h"
@@ -203,6 +206,21 @@ TEST_F(AprsWindowsTest, SwitchesHideAndDisableButKeepValues) {
   Mod_Extended::ExtendedFlags[5] = 1;
   OpenEditor([](QWidget* d) {
     EXPECT_TRUE(Find<QComboBox>(d, "ComboBox1_8")->isEnabled());
+    Find<QPushButton>(d, "CommandCANCEL")->click();
+  });
+}
+
+// The editor opens as large as its captions and controls want, up to the screen: it does not
+// open small and hide most of itself behind scroll bars.
+TEST_F(AprsWindowsTest, EditorOpensAsLargeAsItsContentWithinTheScreen) {
+  OpenEditor([](QWidget* d) {
+    auto* scroll = Find<QScrollArea>(d, "ScrollArea");
+    const QSize content = scroll->widget()->sizeHint();
+    const QSize room = d->screen()->availableGeometry().size() - QSize(40, 60);
+    EXPECT_GE(d->width(), std::min(content.width(), room.width()));
+    EXPECT_GE(d->height(), std::min(content.height(), room.height()));
+    EXPECT_LE(d->width(), room.width());
+    EXPECT_LE(d->height(), room.height());
     Find<QPushButton>(d, "CommandCANCEL")->click();
   });
 }
