@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "app/app_icons.h"
@@ -403,6 +404,7 @@ void frmMain::Form_Load() {
   RestorePlacement();
   InitGrids();
   LoadShowTree();
+  if (!Placement().contains("Settings/TreeWidth")) FitTreeWidth();
   ShowListByData();
   ShowGrid(0);
   const bool help = Mod_KVT_Tree::HelpOn;
@@ -650,6 +652,25 @@ void frmMain::RestorePlacement() {
   const int help = s.value("Settings/QuickHelpHeight", 90).toInt();
   split_->setSizes({std::max(tree, 2), std::max(width - tree, 1)});
   splitH_->setSizes({std::max(height - help, 1), std::max(help, 1)});
+}
+
+void frmMain::FitTreeWidth() {
+  // A first start has no stored width: make the tree wide enough for its longest node text
+  // (the language decides how long that is), within the half of the window it may take.
+  const QFontMetrics fm(tree_->font());
+  int want = 0;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+    int depth = 0;
+    for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+    want = std::max(want, (depth + 1) * tree_->indentation() + fm.horizontalAdvance((*it)->text(0)));
+  }
+  want += 2 * tree_->frameWidth() + tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+  QList<int> s = split_->sizes();
+  if (s.size() != 2 || want <= s[0]) return;
+  const int total = s[0] + s[1];
+  s[0] = std::min(want, total / 2);
+  s[1] = total - s[0];
+  split_->setSizes(s);
 }
 
 void frmMain::SavePlacement() {

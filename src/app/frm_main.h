@@ -100,6 +100,7 @@ class frmMain final : public QMainWindow {
   void BuildToolbar();
   void InitGrids();
   void RestorePlacement();
+  void FitTreeWidth();
   void SavePlacement();
   void ShowMainHelp();
   void ToggleView(QAction* a, const char* topic);

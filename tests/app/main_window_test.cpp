@@ -350,6 +350,19 @@ TEST_F(MainWindowTest, CloseAsksOnlyWithChangesAndStaysOpenWhenTheSaveFails) {
   EXPECT_FALSE(ModPreFile::IsDataChanged());
 }
 
+TEST_F(MainWindowTest, FirstStartTreeShowsItsLongestNodeText) {
+  auto w = Start();
+  auto* tree = w->findChild<QTreeWidget*>("tvTreeView");
+  const QList<int> s = w->findChild<QSplitter*>("imgSplitter")->sizes();
+  ASSERT_EQ(s.size(), 2);
+  const QFontMetrics fm(tree->font());
+  const int longest = fm.horizontalAdvance(w->TreeItem("N28")->text(0));
+  // Two levels deep under the root; the tree may take at most half the window.
+  EXPECT_TRUE(s[0] >= 3 * tree->indentation() + longest || s[0] >= (s[0] + s[1]) / 2)
+      << s[0] << " for a text of " << longest;
+  EXPECT_GT(s[0], 220);
+}
+
 TEST_F(MainWindowTest, NextStartRestoresPlacementAndTreeWidth) {
   {
     auto w = Start();
