@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs (and any named), only when some are missing.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev
-      libgtest-dev libgmock-dev libbenchmark-dev libasound2-dev "$@")
+      libgtest-dev libgmock-dev libbenchmark-dev libasound2-dev qt6-translations-l10n "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

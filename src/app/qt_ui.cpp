@@ -5,9 +5,13 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTranslator>
+#include <memory>
 
 #include "app/forms.h"
 
@@ -157,6 +161,20 @@ std::optional<std::string> QtUserInterface::ChooseFile(const UI::FileDialog& fd)
   Mod_Font::SetFormFont(&d);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   return d.selectedFiles().front().toStdString();
+}
+
+bool InstallQtTranslation(const QLocale& locale) {
+  static QTranslator* installed = nullptr;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+    installed = nullptr;
+  }
+  auto t = std::make_unique<QTranslator>();
+  if (!t->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+  installed = t.release();
+  QCoreApplication::installTranslator(installed);
+  return true;
 }
 
 void QtUserInterface::Yield() { QApplication::processEvents(QEventLoop::AllEvents, 20); }

@@ -6,6 +6,7 @@
 
 #include "platform/ui.h"
 
+class QLocale;
 class QWidget;
 
 namespace QtUi {
@@ -22,6 +23,13 @@ class QtUserInterface final : public UI::UserInterface {
 
 // The dialogs' parent: the active window, else the main window.
 QWidget* DialogParent();
+
+// Qt's own words in the dialogs above (the standard buttons of a message box, the labels and
+// buttons of the file and input dialogs) in the language of the given locale, the system's at
+// start-up: the system's dialogs spoke the system's language whatever language the program's
+// texts use. Replaces an earlier call's translation; false, and Qt's English, when Qt ships no
+// translation for that language.
+bool InstallQtTranslation(const QLocale& locale);
 
 // Converts the program's file filters to the file dialog's: either "Text (*.a;*.b)" entries
 // separated by ";;", or the older "Text|*.a;*.b|Text2|*.c" pairs. Each entry becomes

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include "app/editor_commands.h"
 #include "app/forms.h"
@@ -151,6 +152,7 @@ void StartUpData() {
 frmMain* Main() {
   static QtUi::QtUserInterface ui;
   UI::Install(&ui);
+  QtUi::InstallQtTranslation(QLocale::system());
   StartUpData();
   auto* w = new frmMain;
   EditorCommands::Register(*w);

@@ -10,7 +10,9 @@
 #include <map>
 
 #include "app_fixture.h"
+#include "platform/codepage.h"
 #include "platform/locale.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -132,8 +134,8 @@ TEST_F(QuickHelpTest, ShippedFilesLoadInEveryLanguageWithTheTopicsTheWindowsUse)
   EXPECT_NE(Mod_KVT_Tree::HelpFilePath(ModFunLang::LangFileName).find("Help/Tchinese.HPT"), std::string::npos);
 }
 
-// A language's help file is read in that language's code page on any system, and carries the
-// wording of its source wherever the source translates a topic.
+// A language's help file is read in that language's code page on any system, holds only bytes
+// valid in it, and carries its source's wording for every topic.
 TEST_F(QuickHelpTest, TranslatedTopicsReadInTheirOwnCodePage) {
   Locale::OverrideLCID("409");
   ModFunLang::SetLanguage(1);
@@ -158,9 +160,16 @@ TEST_F(QuickHelpTest, TranslatedTopicsReadInTheirOwnCodePage) {
     ModFunLang::SetLanguage(lang);
     ASSERT_TRUE(Mod_KVT_Tree::LoadHelpByLanguage()) << name;
     ASSERT_EQ(HelpNodes.size(), english.size()) << name;
+    // A byte the code page cannot read would come out as '?' in the panel.
+    std::string raw;
+    ASSERT_TRUE(Paths::ReadFile(Mod_KVT_Tree::HelpFilePath(ModFunLang::LangFileName), raw)) << name;
+    const int cp = ModFunLang::FileCodePage(ModFunLang::LangFileName);
+    EXPECT_EQ(CodePage::FromUtf8(CodePage::ToUtf8(raw, cp), cp), raw) << name << ": bytes invalid in code page " << cp;
     for (std::size_t i = 0; i < english.size(); ++i) {
       EXPECT_EQ(HelpNodes[i].Name, english[i].Name) << name << " " << i;
       const auto t = table.find(english[i].Text);
+      // A language with a source translates every topic, as its language file does every text.
+      EXPECT_TRUE(t != table.end()) << file << " lacks the topic " << english[i].Name << ": " << english[i].Text;
       EXPECT_EQ(HelpNodes[i].Text, t == table.end() ? english[i].Text : t->second) << name << " " << english[i].Name;
     }
   }

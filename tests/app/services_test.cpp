@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -154,6 +155,26 @@ TEST(FileFilters, OlderPairsAndNamedEntriesBecomeDialogFilters) {
   };
   for (const auto& c : cases) EXPECT_EQ(QtUi::FileFilters(c.in), c.out) << c.in;
   EXPECT_EQ(QtUi::DefaultSuffix(QtUi::FileFilters("Codeplug|*.rdt")), "rdt");
+}
+
+// Qt's own dialog words follow the system's language, like the system dialogs the program
+// once used; a language Qt has no translation for leaves its English, nothing of the last one.
+TEST_F(WindowTest, QtDialogWordsFollowTheSystemLanguage) {
+  const struct { const char* locale; bool translated; const char* yes; const char* cancel; } cases[] = {
+      {"zh_CN", true, "是(&Y)", "取消"},
+      {"zh_TW", true, "是(&Y)", "取消"},
+      {"de_DE", true, "&Ja", "Abbrechen"},
+      {"ru_RU", true, "&Да", "Отмена"},
+      {"en_US", true, "&Yes", "Cancel"},
+      {"ru_RU", true, "&Да", "Отмена"},
+      {"sw_KE", false, "&Yes", "Cancel"},  // no translation: the Russian one is gone too
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QtUi::InstallQtTranslation(QLocale(c.locale)), c.translated) << c.locale;
+    QMessageBox box(QMessageBox::Question, "t", "q", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), c.yes) << c.locale;
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), c.cancel) << c.locale;
+  }
 }
 
 class ComboTest : public WindowTest {
