@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "image/codec_option_fields.h"
+#include "image/image_fields.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
@@ -13,7 +13,7 @@
 namespace ModComm {
 namespace {
 
-using namespace SettingsFields;
+using namespace ImageFields;
 
 constexpr uint32_t kEncodeEntries = MemoryMap::k2ToneEncodes.address;  // 24 entries of 16 bytes
 constexpr uint32_t kEncodeBitmap = MemoryMap::k2ToneEncodeBits.address;   // 3 bytes
@@ -54,7 +54,7 @@ void GetName(uint32_t address, FixedText<N>& field, uint32_t width) {
 
 void Encode2Tone(Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& decodes) {
   const bool marks = PartMarks(k2TonePart);
-  SettingsFields::Encode<Tone2Data>(kSettingsFields, t);
+  ImageFields::Encode<Tone2Data>(kSettingsFields, t);
 
   for (uint32_t e = 0; e < t.Inf.size(); ++e) {
     const tone2inf& inf = t.Inf[e];
@@ -84,7 +84,7 @@ void Encode2Tone(Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& de
 }
 
 void DecodeSettings(Tone2Data& t, int& index) {
-  SettingsFields::Decode<Tone2Data>(kSettingsFields, t);
+  ImageFields::Decode<Tone2Data>(kSettingsFields, t);
   for (index = 0; index < static_cast<int>(t.Inf.size()); ++index) {
     const uint32_t e = static_cast<uint32_t>(index);
     tone2inf& inf = t.Inf[e];

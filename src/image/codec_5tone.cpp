@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "image/codec_option_fields.h"
+#include "image/image_fields.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
@@ -14,7 +14,7 @@
 namespace ModComm {
 namespace {
 
-using namespace SettingsFields;
+using namespace ImageFields;
 
 constexpr uint32_t kEncodeIds = MemoryMap::k5ToneIds.address;   // 100 code entries of 32 bytes
 constexpr uint32_t kBitmap = MemoryMap::k5ToneIdBits.address;      // 13 bytes, one bit per encode ID
@@ -69,10 +69,10 @@ std::u16string DigitsToCount(std::u16string_view tones, int count) {
 }
 
 void Encode5Tone(Tone5Data& t) {
-  SettingsFields::Encode<Tone5Data>(kHeadFields, t);
+  ImageFields::Encode<Tone5Data>(kHeadFields, t);
   const int ownDigits = std::min<int>(t.UncodeToneCount, kOwnIdDigits);
   for (int p = 0; p < kOwnIdDigits; ++p) PutByte(kOwnId + p, p < ownDigits ? DecDigit(t.UncodeTones2[p]) : 0);
-  SettingsFields::Encode<Tone5Data>(kTailFields, t);
+  ImageFields::Encode<Tone5Data>(kTailFields, t);
 
   for (uint32_t i = 0; i < t.CurTone5DefineTS.size(); ++i) PutWord(kToneTable + 2 * i, t.CurTone5DefineTS[i]);
 
@@ -96,7 +96,7 @@ void Encode5Tone(Tone5Data& t) {
 }
 
 void Decode5Tone(Tone5Data& t, int& n) {
-  SettingsFields::Decode<Tone5Data>(kHeadFields, t);
+  ImageFields::Decode<Tone5Data>(kHeadFields, t);
   // Each byte gives at least one character and the field holds seven, so bytes past the
   // seventh could never show.
   std::u16string own;
@@ -104,7 +104,7 @@ void Decode5Tone(Tone5Data& t, int& n) {
   for (int p = 0; p < ownDigits; ++p) own += Utf::ToU16(std::to_string(GetByte(kOwnId + p)));
   own.push_back(u'\0');
   t.UncodeTones2.Set(own);
-  SettingsFields::Decode<Tone5Data>(kTailFields, t);
+  ImageFields::Decode<Tone5Data>(kTailFields, t);
 
   for (n = 0; n < static_cast<int>(t.CurTone5DefineTS.size()); ++n) {
     const uint32_t at = kToneTable + 2 * static_cast<uint32_t>(n);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "image/codec_common.h"
-#include "image/codec_option_fields.h"
+#include "image/image_fields.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "image/memory_map.h"
@@ -14,7 +14,7 @@ namespace ModComm {
 
 namespace {
 
-using namespace SettingsFields;
+using namespace ImageFields;
 
 constexpr int kPartAlarm = 9;
 
@@ -58,7 +58,7 @@ void SetCommDataByAlarm() {
   try {
     ByteWriter& img = Image();
     alert_Information& al = Data.DataHead.AlertData;
-    SettingsFields::Encode<alert_Information>(kAlarmFields, al);
+    ImageFields::Encode<alert_Information>(kAlarmFields, al);
     const Contact& c = al.AlarmContact;
     const uint8_t callType = ToByte(c.Call_Type);
     const std::string digits = EightDigits(c.Code);
@@ -84,7 +84,7 @@ void GetAlarmFromCommData() {
   try {
     const ByteView img = Image().view();
     alert_Information al{};   // nothing is taken over from the live record
-    SettingsFields::Decode<alert_Information>(kAlarmFields, al);
+    ImageFields::Decode<alert_Information>(kAlarmFields, al);
     Contact& c = al.AlarmContact;
     c.Call_Type = img.u8(kCallTypeAddr);
     c.Name.Set(ModShowFreFun::GetStrFromCommData(kNameAddr, kNameWidth));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "image/codec_option_fields.h"
+#include "image/image_fields.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
@@ -15,7 +15,7 @@ namespace ModComm {
 
 namespace {
 
-using namespace SettingsFields;
+using namespace ImageFields;
 using Getter = Target (*)(Ctx&, int);
 
 constexpr uint32_t kAprs = MemoryMap::kAprsSettings.address;

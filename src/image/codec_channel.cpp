@@ -4,6 +4,7 @@
 #include <string>
 
 #include "image/codec_layout.h"
+#include "image/image_fields.h"
 #include "image/comm.h"
 #include "image/comm_log.h"
 #include "image/comm_text.h"
@@ -19,6 +20,7 @@ namespace ModComm {
 namespace {
 
 using namespace RecordCodec;
+using namespace ImageFields;
 using CH = ChannelData;
 
 constexpr int kChannelPart = 0;
@@ -55,7 +57,7 @@ int64_t GetOffsetEx(const CH& c) { return ModPubFun::GetLowByte(c.Offset_Fre_Ex)
 void SetOffsetEx(CH& c, uint32_t v) { c.Offset_Fre_Ex = static_cast<int16_t>(ModPubFun::ByteToSigned(static_cast<uint8_t>(v))); }
 
 // Bytes 8 to 34 of the entry (before the name), in stored order.
-const auto kHead = std::to_array<IntField<CH>>({
+const auto kHead = std::to_array<BasicField<CH>>({
     Bits<&CH::Type>(8, 0, 2),
     Bits<&CH::Power>(8, 2, 2),
     Bits<&CH::WN>(8, 4, 2),
@@ -71,15 +73,15 @@ const auto kHead = std::to_array<IntField<CH>>({
     Word<&CH::Enc_DCS>(12, "tempCHData.Enc_DCS OK"),
     Word<&CH::Dec_DCS>(14, "tempCHData.Dec_DCS OK"),
     Word<&CH::Define_CTCSS>(16, "tempCHData.Define_CTCSS OK"),
-    {18, 1, 0, 0, &GetR2Tone, &SetR2Tone, "tempCHData.R2ToneDecGroup OK"},
-    {20, 4, 0, 0, &GetCallId, &SetCallId, "tempCHData.Call_ID_Index OK"},
+    Coded<CH>(18, Form::Byte, &GetR2Tone, &SetR2Tone, "tempCHData.R2ToneDecGroup OK"),
+    Coded<CH>(20, Form::Le32, &GetCallId, &SetCallId, "tempCHData.Call_ID_Index OK"),
     Byte<&CH::Own_ID>(24, "tempCHData.Own_ID OK"),
     Bits<&CH::Ptt_ID>(25, 0, 4),
     Bits<&CH::SQLCON>(25, 4, 4, "tempCHData.Ptt_ID,SQLCON OK"),
     Bits<&CH::RepLock>(26, 0, 4),
     Bits<&CH::RPGA>(26, 4, 4, "tempCHData.RepLock,RPGA OK"),
     Byte<&CH::ScanList>(27, "tempCHData.ScanList OK"),
-    {28, 1, 0, 0, &GetGroupId, &SetGroupId, "tempCHData.GroupID OK"},
+    Coded<CH>(28, Form::Byte, &GetGroupId, &SetGroupId, "tempCHData.GroupID OK"),
     Byte<&CH::RPGRCODE_2T>(29, "tempCHData.RPGRCODE_2T OK"),
     Byte<&CH::RPGRCODE_5T>(30, "tempCHData.RPGRCODE_5T OK"),
     Byte<&CH::DTMFCode>(31, "tempCHData.DTMFCode OK"),
@@ -95,7 +97,7 @@ const auto kHead = std::to_array<IntField<CH>>({
 });
 
 // Bytes 52 to 62 of the entry and the two bytes of the second part.
-const auto kTail = std::to_array<IntField<CH>>({
+const auto kTail = std::to_array<BasicField<CH>>({
     Bits<&CH::link_measure>(52, 0, 1),
     Bits<&CH::simplex>(52, 1, 1),
     Bits<&CH::dup_call>(52, 2, 1),
@@ -105,9 +107,9 @@ const auto kTail = std::to_array<IntField<CH>>({
     Bits<&CH::ExtFlag1>(52, 7, 1),
     Bits<&CH::AprsUpKind>(53, 0, 2),
     Bits<&CH::AprsUpDate>(54, 0, 2),
-    {55, 1, 0, 2, &GetDigiUpDate, &SetDigiUpDate, nullptr},
-    {56, 1, 0, 3, &GetDigiUpNum, &detail::Set<&CH::DigiAprsUpNum>, nullptr},
-    {57, 1, 0, 0, &GetOffsetEx, &SetOffsetEx, nullptr},
+    Coded<CH>(55, Form::Bits, &GetDigiUpDate, &SetDigiUpDate, nullptr, 0, 2),
+    Coded<CH>(56, Form::Bits, &GetDigiUpNum, &Take<&CH::DigiAprsUpNum>, nullptr, 0, 3),
+    Coded<CH>(57, Form::Byte, &GetOffsetEx, &SetOffsetEx),
     SmallByte<&CH::DisturE>(58),
     SmallByte<&CH::DisturFreq>(59),
     Byte<&CH::NormalEmgCode>(60),
@@ -133,10 +135,10 @@ void Log(bool on, const char* text) {
 void SetDataByChannel(const ChannelData& ch, uint32_t address) {
   ModShowFreFun::SetCommDataByFre(address + 0, ch.RX_Fre);
   ModShowFreFun::SetCommDataByFre(address + 4, ch.Offset_Fre);
-  EncodeFields(ch, address, kHead);
+  ImageFields::Encode(kHead, ch, address);
   WriteText(address + kNameOffset, Clean(ch.Name), kNameWidth);
   Image().u8(address + 51, 0);
-  EncodeFields(ch, address, kTail);
+  ImageFields::Encode(kTail, ch, address);
 }
 
 void SetCommDataByChannel() {
@@ -172,10 +174,10 @@ bool GetChannelFromData(ChannelData& channel, uint32_t address) {
   if (!offset) return false;
   c.Offset_Fre = *offset;
   Log(log, "tempCHData.Offset_Fre OK");
-  DecodeFields(c, address, kHead, log);
+  ImageFields::Decode(kHead, c, address, log);
   ReadText(c.Name, address + kNameOffset, kNameWidth, TextForm::WithEnd);
   Log(log, "tempCHData.Name OK");
-  DecodeFields(c, address, kTail, false);
+  ImageFields::Decode(kTail, c, address);
   switch (c.TDMA) {
     case 0: c.set_tdma_item_en = c.simplex == 1 ? 0 : 1; break;
     case 1: c.set_tdma_item_en = 2; break;

@@ -59,38 +59,20 @@ int32_t DecimalValue(std::string_view digits) {
 }
 
 uint8_t AnsiByte(std::u16string_view character) {
-  if (character.size() == 1 && character[0] < 0x80) return static_cast<uint8_t>(character[0]);
-  const std::string bytes = CodePage::FromU16(character, ModShowFreFun::SystemCodePage());
-  if (bytes.size() > 1) throw CodecError("character takes two bytes");
-  return bytes.empty() ? static_cast<uint8_t>('?') : static_cast<uint8_t>(bytes[0]);
+  const int b = CodePage::SingleByte(character, ModShowFreFun::SystemCodePage());
+  if (b < 0) throw CodecError("character takes two bytes");
+  return static_cast<uint8_t>(b);
 }
 
-char16_t AnsiChar(uint8_t b) {
-  if (b < 0x80) return b;
-  const std::u16string s = CodePage::ToU16(std::span<const uint8_t>(&b, 1), ModShowFreFun::SystemCodePage());
-  return s.size() == 1 ? s[0] : u'?';
+char16_t AnsiChar(uint8_t b) { return CodePage::ByteChar(b, ModShowFreFun::SystemCodePage()); }
+
+std::u16string AnsiCharsToEnd(std::span<const uint8_t> bytes) {
+  return CodePage::GetSingleBytes(bytes, ModShowFreFun::SystemCodePage(), false);
 }
 
-namespace {
-
-std::u16string AnsiChars(std::span<const uint8_t> bytes, bool withEnd) {
-  std::u16string out;
-  out.reserve(bytes.size() + 1);
-  for (uint8_t b : bytes) {
-    if (b == 0x00 || b == 0xFF) {
-      if (withEnd) out.push_back(u'\0');
-      break;
-    }
-    out.push_back(AnsiChar(b));
-  }
-  return out;
+std::u16string AnsiCharsWithEnd(std::span<const uint8_t> bytes) {
+  return CodePage::GetSingleBytes(bytes, ModShowFreFun::SystemCodePage(), true);
 }
-
-}  // namespace
-
-std::u16string AnsiCharsToEnd(std::span<const uint8_t> bytes) { return AnsiChars(bytes, false); }
-
-std::u16string AnsiCharsWithEnd(std::span<const uint8_t> bytes) { return AnsiChars(bytes, true); }
 
 int HexDigit(char16_t c) {
   if (c >= u'0' && c <= u'9') return c - u'0';

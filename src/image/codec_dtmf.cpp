@@ -3,7 +3,7 @@
 #include <array>
 #include <exception>
 
-#include "image/codec_option_fields.h"
+#include "image/image_fields.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
@@ -12,7 +12,7 @@
 namespace ModComm {
 namespace {
 
-using namespace SettingsFields;
+using namespace ImageFields;
 
 constexpr uint32_t kSettings = MemoryMap::kDtmfSettings.address;   // 80 bytes with the four special codes
 constexpr uint32_t kSettingsLen = 80;
@@ -50,13 +50,13 @@ constexpr std::array<BasicField<DTMFData>, 5> kTailFields{{
 bool IsKeyDigit(int v) { return v >= 10 && v <= 15; }
 
 void EncodeDTMF(DTMFData& d) {
-  SettingsFields::Encode<DTMFData>(kHeadFields, d);
+  ImageFields::Encode<DTMFData>(kHeadFields, d);
   PutByte(kGroupCode, IsKeyDigit(d.GroupCode) ? d.GroupCode : kDTMFGroupCodeNone);
 
   const std::u16string_view id = Clean(d.DTMFID);
   for (uint32_t p = 0; p < 3; ++p) PutByte(kDtmfId + p, p < id.size() ? DecDigit(id[p]) : 0);
 
-  SettingsFields::Encode<DTMFData>(kTailFields, d);
+  ImageFields::Encode<DTMFData>(kTailFields, d);
 
   SetCommDataByDTMFCode(kStart, d.DTMFEncStart);
   SetCommDataByDTMFCode(kEnd, d.DTMFEncEnd);
@@ -70,7 +70,7 @@ void EncodeDTMF(DTMFData& d) {
 }
 
 void DecodeDTMF(DTMFData& d) {
-  SettingsFields::Decode<DTMFData>(kHeadFields, d);
+  ImageFields::Decode<DTMFData>(kHeadFields, d);
   // A stored "none" stays none; any other value outside the keys reads as key A.
   const int group = GetByte(kGroupCode);
   d.GroupCode = static_cast<int16_t>(IsKeyDigit(group) || group == kDTMFGroupCodeNone ? group : 10);
@@ -86,7 +86,7 @@ void DecodeDTMF(DTMFData& d) {
   }
   d.DTMFID.Set(id);
 
-  SettingsFields::Decode<DTMFData>(kTailFields, d);
+  ImageFields::Decode<DTMFData>(kTailFields, d);
 
   GetDTMFCodeFromCommData(kStart, d.DTMFEncStart);
   GetDTMFCodeFromCommData(kEnd, d.DTMFEncEnd);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "image/comm_log.h"
 #include "platform/codepage.h"
 #include "platform/utf.h"
 
@@ -52,7 +51,5 @@ void ReadText(char16_t* field, std::size_t fieldLength, uint32_t address, int wi
   if (form == TextForm::WithEnd && next < fieldLength) field[next++] = u'\0';
   std::fill(field + next, field + fieldLength, u' ');
 }
-
-void LogLine(const char* text) { Mod_Log::Log_AddText(text); }
 
 }  // namespace ModComm::RecordCodec

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "image/codec_aprs.h"
-#include "image/codec_option_fields.h"
+#include "image/image_fields.h"
 #include "image/codec_roaming.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
@@ -17,7 +17,7 @@ namespace ModComm {
 
 namespace {
 
-using namespace SettingsFields;
+using namespace ImageFields;
 using Getter = Target (*)(Ctx&, int);
 
 constexpr uint32_t kOptionBlock = MemoryMap::kOptions.address;
@@ -212,8 +212,8 @@ void SetCommDataByOption() {
     // live records.
     Option opt = Data.DataHead.OptionData;
     Ctx ctx{opt, Data};
-    SettingsFields::Encode(OptionBlock(), ctx);
-    SettingsFields::Encode(TalkAliasBlock(), ctx);
+    ImageFields::Encode(OptionBlock(), ctx);
+    ImageFields::Encode(TalkAliasBlock(), ctx);
     EncodeFixedTexts(opt, Data);
     const bool mark = PartMarks(kOptionPart);
     Mark(mark, kOptionBlock, kOptionBlockMarked);
@@ -239,8 +239,8 @@ void GetOptionFromCommData() {
   if (!CommDecodeOK) return;
   try {
     Ctx ctx{Data.DataHead.OptionData, Data};
-    SettingsFields::Decode(OptionBlock(), ctx);
-    SettingsFields::Decode(TalkAliasBlock(), ctx);
+    ImageFields::Decode(OptionBlock(), ctx);
+    ImageFields::Decode(TalkAliasBlock(), ctx);
     DecodeFixedTexts(Data.DataHead.OptionData, Data);
     GetAprsFromCommData();
     GetRoamingFromCommData();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "image/codec_layout.h"
+#include "image/image_fields.h"
 #include "model/codeplug.h"
 
 namespace ModComm {
@@ -10,6 +11,7 @@ namespace ModComm {
 namespace {
 
 using namespace RecordCodec;
+using namespace ImageFields;
 using P = SelfCodeData;
 
 constexpr int kPersonPart = 1;
@@ -40,8 +42,8 @@ void SetCode(P& p, uint32_t stored) {
   p.Code = v;
 }
 
-const auto kFields = std::to_array<IntField<P>>({
-    {0, 4, 0, 0, &GetCode, &SetCode, nullptr},
+const auto kFields = std::to_array<BasicField<P>>({
+    Coded<P>(0, Form::Le32, &GetCode, &SetCode),
     Byte<&P::CC>(4),
 });
 
@@ -55,7 +57,7 @@ void SetCommDataByPerson() {
       OrBit(kPersonBitmap, i, p.Valid > 0);
       if (p.Valid <= 0) continue;
       const uint32_t e = PersonAddress(i);
-      EncodeFields(p, e, kFields);
+      ImageFields::Encode(kFields, p, e);
       CleanInPlace(p.Name);
       WriteText(e + 5, Clean(p.Name), 26);
       Image().u8(e + 31, 0);
@@ -82,7 +84,7 @@ void GetPersonFromCommData() {
       p.Valid = BitOf(kPersonBitmap, i) ? 1 : 0;
       if (p.Valid) {
         const uint32_t e = PersonAddress(i);
-        DecodeFields(p, e, kFields, false);
+        ImageFields::Decode(kFields, p, e);
         ReadText(p.Name, e + 5, 27, TextForm::WithEnd);
       }
       Data.Persons[i] = p;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "image/codec_layout.h"
+#include "image/image_fields.h"
 #include "lists/unique_names.h"
 #include "model/codeplug.h"
 
@@ -11,6 +12,7 @@ namespace ModComm {
 namespace {
 
 using namespace RecordCodec;
+using namespace ImageFields;
 using SL = ScanList;
 
 constexpr int kScanPart = 3;
@@ -33,11 +35,11 @@ void SetPriority(SL& s, uint32_t v) {
   s.*M = static_cast<int16_t>(v <= kHighestStoredPriority ? v + 1 : 0);
 }
 
-const auto kFields = std::to_array<IntField<SL>>({
+const auto kFields = std::to_array<BasicField<SL>>({
     Byte<&SL::Scn_Mode>(0),
     Byte<&SL::Scn_PriorityCh>(1),
-    {2, 2, 0, 0, &GetPriority<&SL::Scn_PriorityCH1>, &SetPriority<&SL::Scn_PriorityCH1>, nullptr},
-    {4, 2, 0, 0, &GetPriority<&SL::Scn_PriorityCH2>, &SetPriority<&SL::Scn_PriorityCH2>, nullptr},
+    Coded<SL>(2, Form::Le16, &GetPriority<&SL::Scn_PriorityCH1>, &SetPriority<&SL::Scn_PriorityCH1>),
+    Coded<SL>(4, Form::Le16, &GetPriority<&SL::Scn_PriorityCH2>, &SetPriority<&SL::Scn_PriorityCH2>),
     Byte<&SL::Scn_LookBackTimeA>(6),
     Byte<&SL::Scn_LookBackTimeB>(8),
     Byte<&SL::Scn_DropoutDelay>(10),
@@ -59,7 +61,7 @@ void SetCommDataByScan() {
       OrBit(kScanBitmap, a, s.Valid > 0);
       if (s.Valid <= 0) continue;
       const uint32_t S = ScanListAddress(a);
-      EncodeFields(s, S, kFields);
+      ImageFields::Encode(kFields, s, S);
       WriteText(S + 15, Clean(s.Name), 16);
       img.u8(S + 31, 0);
       for (int i = 0; i < kMemberSlots; ++i) {
@@ -96,7 +98,7 @@ void GetScanFromCommData() {
       if (s.Valid) {
         const uint32_t S = ScanListAddress(a);
         lastSlot = S;
-        DecodeFields(s, S, kFields, false);
+        ImageFields::Decode(kFields, s, S);
         ReadText(s.Name, S + 15, 17, TextForm::WithEnd);
         if (Clean(s.Name).empty()) s.Name.Set(Mod_Batch::DefaultScanListName(position));
         s.CH_Count = 0;

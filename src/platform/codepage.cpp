@@ -184,4 +184,43 @@ std::size_t GetFixed(std::span<const uint8_t> bytes, char16_t* dest, std::size_t
   return k;
 }
 
+int SingleByte(std::u16string_view character, int cp) {
+  const std::string bytes = FromU16(character, cp);
+  if (bytes.size() > 1) return -1;
+  return bytes.empty() ? '?' : static_cast<uint8_t>(bytes[0]);
+}
+
+char16_t ByteChar(uint8_t b, int cp) {
+  const std::u16string s = ToU16(std::span<const uint8_t>(&b, 1), cp);
+  return s.size() == 1 ? s[0] : u'?';
+}
+
+long PutSingleBytes(std::u16string_view text, std::span<uint8_t> out, std::size_t maxChars, int cp) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0, chars = 0; i < text.size() && chars < maxChars && pos < out.size(); ++chars) {
+    std::size_t len = 1;
+    if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF)
+      len = 2;
+    const int b = SingleByte(text.substr(i, len), cp);
+    if (b < 0) return -1;
+    out[pos++] = static_cast<uint8_t>(b);
+    i += len;
+  }
+  return static_cast<long>(pos);
+}
+
+std::u16string GetSingleBytes(std::span<const uint8_t> bytes, int cp, bool withEnd) {
+  std::u16string out;
+  out.reserve(bytes.size() + 1);
+  for (uint8_t b : bytes) {
+    if (b == 0x00 || b == 0xFF) {
+      if (withEnd) out.push_back(u'\0');
+      break;
+    }
+    out.push_back(ByteChar(b, cp));
+  }
+  return out;
+}
+
 }  // namespace CodePage

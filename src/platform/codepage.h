@@ -54,4 +54,20 @@ std::size_t PutFixed(std::u16string_view text, std::span<uint8_t> out, int cp);
 // at dest. Returns the characters stored; the caller fills the rest its own way.
 std::size_t GetFixed(std::span<const uint8_t> bytes, char16_t* dest, std::size_t width, int cp);
 
+// Single-byte texts, one byte per character whatever the code page (the radio's short texts
+// and names): the one place such texts are encoded and decoded.
+//
+// The byte of one character (one UTF-16 unit or a surrogate pair): its code, '?' for a
+// character the code page cannot hold, -1 for one that takes two bytes there.
+int SingleByte(std::u16string_view character, int cp);
+// The character of one byte ('?' for a byte that is no character alone, e.g. a lead byte).
+char16_t ByteChar(uint8_t b, int cp);
+// At most maxChars characters of the text (a surrogate pair counts as one), one byte each, at
+// the start of out. Returns the bytes written, or -1 at the first character that takes two
+// bytes (the bytes before it are written).
+long PutSingleBytes(std::u16string_view text, std::span<uint8_t> out, std::size_t maxChars, int cp);
+// The characters of the bytes up to the first 0x00 or 0xFF, one per byte; with `withEnd`
+// a zero character follows them when such a byte ended them.
+std::u16string GetSingleBytes(std::span<const uint8_t> bytes, int cp, bool withEnd);
+
 }  // namespace CodePage

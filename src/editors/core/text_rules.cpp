@@ -1,7 +1,10 @@
 #include "editors/core/text_rules.h"
 
+#include <algorithm>
+
 #include "model/conversions.h"
 #include "platform/codepage.h"
+#include "platform/utf.h"
 
 namespace TextRules {
 
@@ -33,12 +36,7 @@ char Upper(Keys keys, char c) {
 }
 
 // The length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
-std::size_t SequenceLength(unsigned char b) {
-  if (b >= 0xF0) return 4;
-  if (b >= 0xE0) return 3;
-  if (b >= 0xC0) return 2;
-  return 1;
-}
+std::size_t SequenceLength(unsigned char b) { return static_cast<std::size_t>(std::max(1, Utf::LeadLength(b))); }
 
 }  // namespace
 

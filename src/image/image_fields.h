@@ -1,0 +1,222 @@
+#pragma once
+// The one field-table engine of the radio image. A settings area or a list entry is
+// described once as a list of rows (where the value lies, its stored form, the record field
+// it carries); the encoder and the decoder both walk the same list, so the two directions
+// cannot drift apart. Rules that span more than one field stay ordinary code in the codec
+// that owns them. The pieces every codec shares come from codec_common.h and are visible
+// through this namespace as well.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "image/codec_common.h"
+#include "model/codeplug.h"
+
+namespace ModComm::ImageFields {
+
+using namespace Codec;
+
+// A fixed-width text field of a record, whatever its width.
+struct TextRef {
+  char16_t* p;
+  std::size_t n;
+};
+template <std::size_t N>
+TextRef Text(FixedText<N>& t) {
+  return {t.c.data(), N};
+}
+
+// The record field a table row carries.
+using Target = std::variant<int16_t*, uint8_t*, int32_t*, float*, double*, TextRef>;
+
+// The value of a whole-number field; CodecError for a text or a real.
+long long NumberOf(const Target& t);
+// One line of the communication log.
+void LogLine(const char* text);
+
+// What a row reads and writes. The encoder reads the option settings from a private copy.
+struct Ctx {
+  Option& opt;
+  CodeplugData& d;
+};
+
+enum class Form : uint8_t {
+  Byte,       // one byte; a value outside 0..255 fails the encode
+  Mask,       // written And a, read And a
+  ReadMask,   // written as Byte, read And a
+  Ref,        // 1-based reference: IndexToDataByte(v, a) / DataByteToIndex(b, b)
+  Zero,       // written 0x00, never read
+  Scaled32,   // MHz x 100000, rounded half to even, 32-bit little-endian; top byte above 3 reads 0
+  Le16,       // unsigned 16-bit little-endian (0..65535, else the encode fails)
+  Le16Div10,  // a time in ms stored in 10 ms units as Le16 (rounded toward zero)
+  ExtBits,    // the four carried bits of Ext_Opt1
+  ImageText,  // fixed-width image text of a bytes (image code page)
+  BcdFreq,    // 4 BCD bytes in 10 Hz; a non-decimal field reads 0
+  BcdId,      // 8 BCD digits; a non-decimal field reads 0
+  WordRef,    // channel reference as IndexToDataWord(v, 4002) little-endian; read DataWordToIndex(v, 4001)
+  Dcs16,      // 16-bit little-endian; high byte above 0x7F reads 0
+  SpaceText,  // char text of a characters filled with 0x20
+  CharText,   // char text of a characters in b bytes, filled with 0x00
+  OneChar,    // one character as one byte of the system code page
+  Word,       // Le16 written; read back as a signed record value, CodecError from 0x8000 on
+  Ruled,      // one byte with a range: a value outside rule.lo..rule.hi is written and read as
+              // rule.fallback; with rule.scrub a read also puts the fallback into the image
+  Bits,       // b bits from bit a of a byte. Neighbouring Bits rows of the same byte make one
+              // stored value: each adds value x 2^a (not masked, so a value beyond its bits
+              // spills into the next field) and the sum must fit the byte; a read hands each
+              // row its own bits
+  SmallByte,  // one byte; a stored value from 0x80 on is refused on reading
+  Le32,       // unsigned 32-bit little-endian (0..2^32-1, else the encode fails)
+};
+
+// The range of a Ruled field.
+struct Rule {
+  int16_t lo = 0;
+  int16_t hi = 255;
+  int16_t fallback = 0;
+  bool scrub = false;
+};
+
+// One row of a table over a context C: the settings (Ctx), a single settings record or one
+// list entry. The record field comes either through `get` (any field, texts and reals too)
+// or, for a whole number, through `put` and `take`: the value to store and the setter of the
+// value read, where a conversion between the two is the row's own.
+template <class C>
+struct BasicField {
+  uint32_t addr;                   // in the image, or from the first byte of a list entry
+  Form form;
+  uint8_t a = 0;
+  uint8_t b = 0;
+  int idx = 0;                     // element index for array fields
+  Target (*get)(C&, int) = nullptr;
+  Rule rule{};                     // Form::Ruled only
+  int64_t (*put)(const C&) = nullptr;
+  void (*take)(C&, uint32_t) = nullptr;
+  const char* log = nullptr;       // progress line of the communication log after the row is read
+};
+using Field = BasicField<Ctx>;
+
+// The getter of a plain record member: Member<&Tone2Data::Beep>.
+template <class T>
+struct MemberOf;
+template <class R, class T>
+struct MemberOf<T R::*> {
+  using Record = R;
+  using Type = T;
+};
+template <auto M>
+Target Member(typename MemberOf<decltype(M)>::Record& r, int) {
+  return &(r.*M);
+}
+
+// The value and the setter of a plain whole-number member, for rows that pass the value
+// directly.
+template <auto M>
+int64_t Put(const typename MemberOf<decltype(M)>::Record& r) {
+  return static_cast<int64_t>(r.*M);
+}
+template <auto M>
+void Take(typename MemberOf<decltype(M)>::Record& r, uint32_t v) {
+  r.*M = static_cast<typename MemberOf<decltype(M)>::Type>(v);
+}
+
+// Rows of a list entry over a whole-number member, at an offset from the entry's first byte.
+template <auto M>
+using RowOf = BasicField<typename MemberOf<decltype(M)>::Record>;
+template <auto M>
+constexpr RowOf<M> Byte(uint32_t offset, const char* log = nullptr) {
+  return {offset, Form::Byte, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log};
+}
+template <auto M>
+constexpr RowOf<M> Bits(uint32_t offset, uint8_t shift, uint8_t bits, const char* log = nullptr) {
+  return {offset, Form::Bits, shift, bits, 0, nullptr, {}, &Put<M>, &Take<M>, log};
+}
+template <auto M>
+constexpr RowOf<M> Word(uint32_t offset, const char* log = nullptr) {
+  return {offset, Form::Word, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log};
+}
+template <auto M>
+constexpr RowOf<M> SmallByte(uint32_t offset, const char* log = nullptr) {
+  return {offset, Form::SmallByte, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log};
+}
+// A row whose value passes through the codec's own conversion.
+template <class C>
+constexpr BasicField<C> Coded(uint32_t offset, Form form, int64_t (*put)(const C&), void (*take)(C&, uint32_t),
+                              const char* log = nullptr, uint8_t a = 0, uint8_t b = 0) {
+  return {offset, form, a, b, 0, nullptr, {}, put, take, log};
+}
+
+// One row's value into the image, and out of it. The number forms also come apart from the
+// record field: EncodeNumber writes a value, DecodeNumber gives the value read (nothing for
+// Form::Zero).
+void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t);
+void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t);
+void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t v);
+std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule);
+
+// Writes every row in order, each at `base` + its address; throws Codec::CodecError (or
+// ByteRangeError) at the first value that does not fit its form. Rows written before stay
+// in the image.
+template <class C>
+void Encode(std::span<const BasicField<C>> rows, const C& ctx, uint32_t base = 0) {
+  // The accessor hands out one pointer for both directions; encoding only reads through it.
+  C& rec = const_cast<C&>(ctx);
+  for (std::size_t i = 0; i < rows.size();) {
+    const BasicField<C>& f = rows[i];
+    const uint32_t addr = base + f.addr;
+    if (f.form == Form::Bits) {
+      int64_t sum = 0;
+      for (; i < rows.size() && rows[i].form == Form::Bits && rows[i].addr == f.addr; ++i) {
+        const BasicField<C>& g = rows[i];
+        sum += (g.put ? g.put(ctx) : NumberOf(g.get(rec, g.idx))) * (int64_t{1} << g.a);
+      }
+      EncodeNumber(addr, Form::Byte, 0, f.rule, sum);
+      continue;
+    }
+    if (f.put) EncodeNumber(addr, f.form, f.a, f.rule, f.put(ctx));
+    else EncodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(rec, f.idx) : Target{});
+    ++i;
+  }
+}
+// Reads every row in order into the record fields; with `log`, each row's progress line
+// follows it.
+template <class C>
+void Decode(std::span<const BasicField<C>> rows, C& ctx, uint32_t base = 0, bool log = false) {
+  for (const auto& f : rows) {
+    const uint32_t addr = base + f.addr;
+    if (f.take) {
+      if (auto v = DecodeNumber(addr, f.form, f.a, f.b, f.rule)) f.take(ctx, static_cast<uint32_t>(*v));
+    } else {
+      DecodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(ctx, f.idx) : Target{});
+    }
+    if (log && f.log) LogLine(f.log);
+  }
+}
+template <class C, std::size_t K>
+void Encode(const std::array<BasicField<C>, K>& rows, const C& ctx, uint32_t base = 0) {
+  Encode<C>(std::span<const BasicField<C>>(rows), ctx, base);
+}
+template <class C, std::size_t K>
+void Decode(const std::array<BasicField<C>, K>& rows, C& ctx, uint32_t base = 0, bool log = false) {
+  Decode<C>(std::span<const BasicField<C>>(rows), ctx, base, log);
+}
+inline void Encode(std::span<const Field> rows, Ctx& ctx) { Encode<Ctx>(rows, ctx); }
+inline void Decode(std::span<const Field> rows, Ctx& ctx) { Decode<Ctx>(rows, ctx); }
+
+// Scaled frequency of the option block (also used directly by tests of the rule).
+uint32_t ScaledFreq(double mhz);
+double ScaledFreqValue(uint32_t stored);
+
+// Char text in the system's ANSI code page, one byte per character: at most n characters
+// of the cleaned text, then `fill` bytes up to w bytes. A character that takes two bytes
+// fails the encode.
+void WriteCharText(uint32_t addr, std::u16string_view text, int n, int w, uint8_t fill);
+// The characters of a char text: the bytes up to the first 0x00 or 0xFF, at most n, each
+// read as one character of the system's ANSI code page.
+std::u16string ReadCharText(uint32_t addr, int n);
+
+}  // namespace ModComm::ImageFields
