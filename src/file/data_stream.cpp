@@ -70,8 +70,7 @@ uint8_t StreamReader::File_Get_Byte() {
 int32_t StreamReader::File_Get_Long(int n) {
   if (n < 1 || n > 4) Fail("integer width out of range");
   Need(static_cast<std::size_t>(n));
-  uint32_t v = 0;
-  for (int i = 0; i < n; ++i) v |= static_cast<uint32_t>(buf_[pos_ + i]) << (8 * i);
+  const uint32_t v = static_cast<uint32_t>(ByteOrder::LoadLE(buf_.data() + pos_, n));
   pos_ += static_cast<std::size_t>(n);
   return static_cast<int32_t>(v);
 }
@@ -86,7 +85,7 @@ double StreamReader::File_Get_Double(int k, int n) {
 int32_t StreamReader::File_Get_Int(int n) {
   if (n == 2) {
     Need(2);
-    int32_t v = buf_[pos_] | (buf_[pos_ + 1] << 8);
+    const int32_t v = ByteOrder::LoadLE16(buf_.data() + pos_);
     pos_ += 2;
     return v;
   }
@@ -99,8 +98,8 @@ int32_t StreamReader::File_Get_Int(int n) {
 
 int16_t StreamReader::File_Get_StrictInt() {
   Need(2);
-  if (buf_[pos_ + 1] >= 0x80) Fail("overflow: a two-byte value of 0x8000 or more");
-  const int v = buf_[pos_] | (buf_[pos_ + 1] << 8);
+  const uint16_t v = ByteOrder::LoadLE16(buf_.data() + pos_);
+  if (v >= 0x8000) Fail("overflow: a two-byte value of 0x8000 or more");
   pos_ += 2;
   return static_cast<int16_t>(v);
 }
@@ -108,7 +107,7 @@ int16_t StreamReader::File_Get_StrictInt() {
 int16_t StreamReader::File_Get_SignedInt(int n) {
   const std::size_t adv = n < 2 ? 2 : static_cast<std::size_t>(n);
   Need(adv);
-  int v = static_cast<int8_t>(buf_[pos_ + 1]) * 256 + buf_[pos_];
+  const uint16_t v = ByteOrder::LoadLE16(buf_.data() + pos_);
   pos_ += adv;
   return static_cast<int16_t>(v);
 }
@@ -241,11 +240,7 @@ void StreamWriter::File_Set_Long(int64_t v, int n) {
   if (v < 0) Fail("overflow: a negative value in an unsigned field");
   if (n < 8 && (static_cast<uint64_t>(v) >> (8 * n)) != 0)
     Fail("overflow: " + std::to_string(v) + " beyond " + std::to_string(n) + (n == 1 ? " byte" : " bytes"));
-  uint8_t* p = Grow(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    p[i] = static_cast<uint8_t>(v % 256);
-    v /= 256;
-  }
+  ByteOrder::StoreLE(Grow(static_cast<std::size_t>(n)), static_cast<uint64_t>(v), n);
 }
 
 void StreamWriter::PatchLong(std::size_t at, int64_t v, int n) {
@@ -274,9 +269,7 @@ void StreamWriter::File_Set_Int(int32_t v, int n) {
   if (v < 0) Fail("overflow: a negative value in an unsigned field");
   if (n == 2) {
     if (v > 0xFFFF) Fail("overflow: a value beyond 16 bits");
-    uint8_t* p = Grow(2);
-    p[0] = static_cast<uint8_t>(v % 256);
-    p[1] = static_cast<uint8_t>(v / 256);
+    ByteOrder::StoreLE16(Grow(2), static_cast<uint32_t>(v));
     return;
   }
   const std::size_t adv = n < 1 ? 1 : static_cast<std::size_t>(n);
@@ -288,9 +281,7 @@ void StreamWriter::File_Set_Int(int32_t v, int n) {
 void StreamWriter::File_Set_Word(int16_t v, int n) {
   const std::size_t adv = n < 2 ? 2 : static_cast<std::size_t>(n);
   uint8_t* p = Grow(adv);
-  const uint16_t u = static_cast<uint16_t>(v);
-  p[0] = static_cast<uint8_t>(u);
-  p[1] = static_cast<uint8_t>(u >> 8);
+  ByteOrder::StoreLE16(p, static_cast<uint16_t>(v));
   for (std::size_t i = 2; i < adv; ++i) p[i] = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/bytes.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
 
@@ -27,7 +28,7 @@ int Resolve(int& cp) {
   return cp;
 }
 
-// ---- little-endian accessors over raw memory --------------------------------------------
+// ---- record fields in memory; the stored side goes through platform/bytes.h ----------
 
 template <class T>
 T Load(const uint8_t* p) {
@@ -40,27 +41,12 @@ void Store(uint8_t* p, T v) {
   std::memcpy(p, &v, sizeof(T));
 }
 
-void PutLE16(uint8_t* p, uint16_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
-void PutLE32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-void PutLE64(uint8_t* p, uint64_t v) {
-  for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint16_t GetLE16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t GetLE32(const uint8_t* p) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
-  return v;
-}
-uint64_t GetLE64(const uint8_t* p) {
-  uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
-  return v;
-}
+using ByteOrder::LoadLE16;
+using ByteOrder::LoadLE32;
+using ByteOrder::LoadLE64;
+using ByteOrder::StoreLE16;
+using ByteOrder::StoreLE32;
+using ByteOrder::StoreLE64;
 
 std::size_t ElementStoredSize(const Field& f) {
   switch (f.kind) {
@@ -119,10 +105,10 @@ void WriteFields(const Layout& l, const uint8_t* rec, uint8_t*& p, int& cp) {
     const uint8_t* base = rec + f.offset;
     switch (f.kind) {
       case Kind::I16:
-        for (uint32_t i = 0; i < f.count; ++i, p += 2) PutLE16(p, Load<uint16_t>(base + i * f.stride));
+        for (uint32_t i = 0; i < f.count; ++i, p += 2) StoreLE16(p, Load<uint16_t>(base + i * f.stride));
         break;
       case Kind::I32:
-        for (uint32_t i = 0; i < f.count; ++i, p += 4) PutLE32(p, Load<uint32_t>(base + i * f.stride));
+        for (uint32_t i = 0; i < f.count; ++i, p += 4) StoreLE32(p, Load<uint32_t>(base + i * f.stride));
         break;
       case Kind::U8:
         std::memcpy(p, base, f.count);
@@ -130,15 +116,15 @@ void WriteFields(const Layout& l, const uint8_t* rec, uint8_t*& p, int& cp) {
         break;
       case Kind::F32:
         for (uint32_t i = 0; i < f.count; ++i, p += 4)
-          PutLE32(p, std::bit_cast<uint32_t>(Load<float>(base + i * f.stride)));
+          StoreLE32(p, std::bit_cast<uint32_t>(Load<float>(base + i * f.stride)));
         break;
       case Kind::F64:
         for (uint32_t i = 0; i < f.count; ++i, p += 8)
-          PutLE64(p, std::bit_cast<uint64_t>(Load<double>(base + i * f.stride)));
+          StoreLE64(p, std::bit_cast<uint64_t>(Load<double>(base + i * f.stride)));
         break;
       case Kind::F64As32:
         for (uint32_t i = 0; i < f.count; ++i, p += 4)
-          PutLE32(p, std::bit_cast<uint32_t>(static_cast<float>(Load<double>(base + i * f.stride))));
+          StoreLE32(p, std::bit_cast<uint32_t>(static_cast<float>(Load<double>(base + i * f.stride))));
         break;
       case Kind::Text:
         for (uint32_t i = 0; i < f.count; ++i, p += f.width) {
@@ -153,14 +139,14 @@ void WriteFields(const Layout& l, const uint8_t* rec, uint8_t*& p, int& cp) {
         for (uint32_t i = 0; i < f.count; ++i) {
           const uint8_t* v = base + i * f.stride;
           if (Load<int16_t>(v + kVarDims) != 1) {
-            PutLE16(p, 0);
+            StoreLE16(p, 0);
             p += 2;
             continue;
           }
           int32_t count = std::clamp<int32_t>(Load<int32_t>(v + kVarCount), 0, static_cast<int32_t>(f.width));
-          PutLE16(p, 1);
-          PutLE32(p + 2, static_cast<uint32_t>(count));
-          PutLE32(p + 6, Load<uint32_t>(v + kVarLBound));
+          StoreLE16(p, 1);
+          StoreLE32(p + 2, static_cast<uint32_t>(count));
+          StoreLE32(p + 6, Load<uint32_t>(v + kVarLBound));
           std::memcpy(p + 10, v + kVarElements, static_cast<std::size_t>(count));
           p += 10 + static_cast<std::size_t>(count);
         }
@@ -184,11 +170,11 @@ bool MeasureFields(const Layout& l, std::span<const uint8_t> in, std::size_t& po
         if (!MeasureFields(*f.sub, in, pos)) return false;
       } else if (f.kind == Kind::VarBytes) {
         if (in.size() - pos < 2) return false;
-        int16_t dims = static_cast<int16_t>(GetLE16(in.data() + pos));
+        int16_t dims = static_cast<int16_t>(LoadLE16(in.data() + pos));
         pos += 2;
         if (dims == 0) continue;
         if (dims != 1 || in.size() - pos < 8) return false;
-        int32_t count = static_cast<int32_t>(GetLE32(in.data() + pos));
+        int32_t count = static_cast<int32_t>(LoadLE32(in.data() + pos));
         pos += 8;
         if (count < 0 || static_cast<uint32_t>(count) > f.width) return false;
         if (in.size() - pos < static_cast<std::size_t>(count)) return false;
@@ -209,10 +195,10 @@ void ReadFields(const Layout& l, uint8_t* rec, const uint8_t*& p, int& cp) {
     uint8_t* base = rec + f.offset;
     switch (f.kind) {
       case Kind::I16:
-        for (uint32_t i = 0; i < f.count; ++i, p += 2) Store<uint16_t>(base + i * f.stride, GetLE16(p));
+        for (uint32_t i = 0; i < f.count; ++i, p += 2) Store<uint16_t>(base + i * f.stride, LoadLE16(p));
         break;
       case Kind::I32:
-        for (uint32_t i = 0; i < f.count; ++i, p += 4) Store<uint32_t>(base + i * f.stride, GetLE32(p));
+        for (uint32_t i = 0; i < f.count; ++i, p += 4) Store<uint32_t>(base + i * f.stride, LoadLE32(p));
         break;
       case Kind::U8:
         std::memcpy(base, p, f.count);
@@ -220,15 +206,15 @@ void ReadFields(const Layout& l, uint8_t* rec, const uint8_t*& p, int& cp) {
         break;
       case Kind::F32:
         for (uint32_t i = 0; i < f.count; ++i, p += 4)
-          Store<float>(base + i * f.stride, std::bit_cast<float>(GetLE32(p)));
+          Store<float>(base + i * f.stride, std::bit_cast<float>(LoadLE32(p)));
         break;
       case Kind::F64:
         for (uint32_t i = 0; i < f.count; ++i, p += 8)
-          Store<double>(base + i * f.stride, std::bit_cast<double>(GetLE64(p)));
+          Store<double>(base + i * f.stride, std::bit_cast<double>(LoadLE64(p)));
         break;
       case Kind::F64As32:
         for (uint32_t i = 0; i < f.count; ++i, p += 4)
-          Store<double>(base + i * f.stride, static_cast<double>(std::bit_cast<float>(GetLE32(p))));
+          Store<double>(base + i * f.stride, static_cast<double>(std::bit_cast<float>(LoadLE32(p))));
         break;
       case Kind::Text:
         for (uint32_t i = 0; i < f.count; ++i, p += f.width) {
@@ -242,7 +228,7 @@ void ReadFields(const Layout& l, uint8_t* rec, const uint8_t*& p, int& cp) {
       case Kind::VarBytes:
         for (uint32_t i = 0; i < f.count; ++i) {
           uint8_t* v = base + i * f.stride;
-          int16_t dims = static_cast<int16_t>(GetLE16(p));
+          int16_t dims = static_cast<int16_t>(LoadLE16(p));
           p += 2;
           std::memset(v + kVarElements, 0, f.width);
           if (dims != 1) {
@@ -251,10 +237,10 @@ void ReadFields(const Layout& l, uint8_t* rec, const uint8_t*& p, int& cp) {
             Store<int32_t>(v + kVarCount, 0);
             continue;
           }
-          uint32_t count = GetLE32(p);
+          uint32_t count = LoadLE32(p);
           Store<int16_t>(v + kVarDims, 1);
           Store<int32_t>(v + kVarCount, static_cast<int32_t>(count));
-          Store<uint32_t>(v + kVarLBound, GetLE32(p + 4));
+          Store<uint32_t>(v + kVarLBound, LoadLE32(p + 4));
           p += 8;
           std::memcpy(v + kVarElements, p, count);
           p += count;
