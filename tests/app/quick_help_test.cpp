@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
+#include "support/lcid_guard.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(QuickHelpTest, ShippedFilesLoadInEveryLanguageWithTheTopicsTheWindowsUse)
 // A language's help file is read in that language's code page on any system, holds only bytes
 // valid in it, and carries its source's wording for every topic.
 TEST_F(QuickHelpTest, TranslatedTopicsReadInTheirOwnCodePage) {
-  Locale::OverrideLCID("409");
+  TestSupport::LCIDGuard locale("409");
   ModFunLang::SetLanguage(1);
   ASSERT_TRUE(Mod_KVT_Tree::LoadHelpByLanguage());
   const std::vector<Mod_HelpTip::HelpNode> english = HelpNodes;
@@ -173,7 +174,6 @@ TEST_F(QuickHelpTest, TranslatedTopicsReadInTheirOwnCodePage) {
       EXPECT_EQ(HelpNodes[i].Text, t == table.end() ? english[i].Text : t->second) << name << " " << english[i].Name;
     }
   }
-  Locale::OverrideLCID("");
   ModFunLang::SetLanguage(1);
 }
 

@@ -12,6 +12,7 @@
 #include "list_import_fixture.h"
 #include "model/conversions.h"
 #include "model/prefile.h"
+#include "support/lcid_guard.h"
 
 namespace {
 
@@ -368,7 +369,7 @@ TEST_F(ImportRun, CommaDecimalLocaleChangesNoNumber) {
   const std::locale old = std::locale::global(std::locale(std::locale::classic(), new Comma));
   const std::string oldC = std::setlocale(LC_NUMERIC, nullptr);
   std::setlocale(LC_NUMERIC, "de_DE.UTF-8");   // where the machine has it
-  Locale::OverrideLCID("407");
+  TestSupport::LCIDGuard german("407");
   EXPECT_TRUE(RunFiles({{0, File("c.CSV", "\"T20001\",\"T20010\",\"T20002\"\r\n\"A\",\"145.52500\",\"88.5\"\r\n")}}).completed);
   std::setlocale(LC_NUMERIC, oldC.c_str());
   std::locale::global(old);

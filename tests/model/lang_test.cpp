@@ -14,6 +14,7 @@
 #include "platform/ini.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
+#include "support/lcid_guard.h"
 
 namespace {
 
@@ -122,8 +123,9 @@ TEST_F(LangTextTest, EachFileIsReadInItsOwnCodePage) {
       {2, "chinese.ini", 936, "频率超出范围"},
       {3, "Tchinese.ini", 950, "頻率超出範圍"},
   };
+  TestSupport::LCIDGuard locale("409");
   for (const char* system : {"409", "804", "419", "404"}) {
-    Locale::OverrideLCID(system);
+    locale.Set(system);
     for (const Case& c : cases) {
       Write(c.file, CodePage::FromUtf8(std::string("[OTHER]\n2001=") + c.text + "\n", c.cp));
       Ini::ClearCache();
@@ -132,7 +134,6 @@ TEST_F(LangTextTest, EachFileIsReadInItsOwnCodePage) {
       EXPECT_EQ(ModFunLang::GetLangText(2012, "OTHER"), "English only") << system << " " << c.file;
     }
   }
-  Locale::OverrideLCID("");
 }
 
 // A damaged file's over-long text is cut at 254 bytes of its code page, never inside a character.
@@ -221,7 +222,7 @@ class ShippedTranslations : public ::testing::Test {
 TEST_F(ShippedTranslations, EveryKeyTranslatedWithinLimits) {
   const std::string root = std::string(HV_SOURCE_DIR) + "/resources";
   Paths::SetProgramDir(root);
-  Locale::OverrideLCID("409");
+  TestSupport::LCIDGuard locale("409");
   Ini::ClearCache();
   const std::string english = root + "/language/english.ini";
   const auto sections = Sections(english);
@@ -269,7 +270,6 @@ TEST_F(ShippedTranslations, EveryKeyTranslatedWithinLimits) {
       }
     }
   }
-  Locale::OverrideLCID("");
   ModFunLang::SetLanguage(1);
   Paths::SetProgramDir("");
   Ini::ClearCache();
