@@ -232,9 +232,7 @@ int16_t OpenDataFile(int16_t silent) {
         rollback.Keep();
         // The older layouts are read record by record; their values are checked in the live
         // data afterwards (the file image keeps them, so a correction is an unsaved change).
-        Mod_FileVersionFun::OutOfRange outOfRange(true);
-        NormaliseValues(Data, outOfRange);
-        if (const std::string reset = outOfRange.Message(); !reset.empty())
+        if (const std::string reset = NormaliseLiveData(); !reset.empty())
           UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
       }
       break;
@@ -255,9 +253,11 @@ int16_t OpenDataFile(int16_t silent) {
       if (taker->AllocateRxContacts) taker->AllocateRxContacts(taker->rxContactEntries);
       if (taker->IsFileData_Ver && taker->IsFileData_Ver() > 0) break;
       OpenRollback rollback;
-      if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName)) {
+      std::string reset;
+      if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset)) {
         rollback.Keep();
         UI::MsgBox("Load File OK", UI::Buttons::OK);
+        if (!reset.empty()) UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
         ok = true;
       }
       break;

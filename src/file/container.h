@@ -70,8 +70,10 @@ struct SiblingReader {
   std::function<int16_t()> IsFileData_Ver;
   // Allocates its digital contact database array afresh with this many entries.
   std::function<void(int32_t entries)> AllocateRxContacts;
-  // Reads the file, converts it into the file image and adopts it into the live data.
-  std::function<bool(const std::string& path)> Load_FileData;
+  // Reads the file, converts it into the file image and adopts it into the live data. The
+  // message of the values that were reset on adoption (empty when none) goes to `reset`, for
+  // the open to show once it has said that the file is loaded.
+  std::function<bool(const std::string& path, std::string* reset)> Load_FileData;
 };
 inline constexpr std::size_t kSiblingReaders = 8;
 // R610HB, PX-TW5, R150HB, R620HB, PXTW5X, TW500, R620HBII, R440MB2, in this order.

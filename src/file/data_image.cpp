@@ -276,6 +276,14 @@ const Field kContact[] = {
     FLD(Contact, Prov, T(16)),     FLD(Contact, Country, T(16)),  FLD(Contact, Remarks, T(16)),
 };
 
+// A packed contact keeps its ID in three bytes and its call type and ring setting in two bits
+// each of one byte (model/packed_contact.h); a wider value would land in its neighbour's bits.
+const Field kPackedContact[] = {
+    Ranged(FLD(Contact, Call_Type, kU8), 0, 3),
+    Ranged(FLD(Contact, Code, N(3)), 0, 0xFFFFFF),
+    Ranged(FLD(Contact, Ring, kU8), 0, 3),
+};
+
 const Field kPreSms[] = {
     FLD(SMSData, Context, T(200)),
 };
@@ -727,6 +735,33 @@ void ReadPackedArea(StreamReader& r, int32_t len, List& list, const char* what) 
   r.SetPos(end);
 }
 
+// The contacts in use of a list that is stored packed, checked against the packed form before
+// the packer stores them (a correcting walk resets what lies outside).
+template <class List>
+void CheckPacked(List& list, const char* entry) {
+  for (std::size_t i = 0, end = StoredEnd(list); i < end; ++i) {
+    const Contact* c = StoredEntry(list, i);
+    if (!c || c->Valid <= 0 || !Mod_FileVersionFun::FirstOutsideRange(kPackedContact, c)) continue;
+    Guard(entry, static_cast<long>(i + 1), [&] { Mod_FileVersionFun::CheckFields(kPackedContact, &list[i]); });
+  }
+}
+
+// The same for a list just read, by the reading collector (which keeps the values read).
+template <std::size_t Cap>
+void NotePackedOnRead(std::array<Contact, Cap>& list, const char* entry) {
+  OutOfRange* const check = OutOfRange::Active();
+  if (!check) return;
+  for (std::size_t i = 0; i < Cap; ++i) {
+    Contact& c = list[i];
+    if (c.Valid <= 0) continue;
+    for (const Field& f : kPackedContact) {
+      if (Mod_FileVersionFun::RangeOf(f).Holds(Mod_FileVersionFun::StoredValue(f, &c, 0))) continue;
+      OutOfRange::Label(entry, static_cast<long>(i + 1));
+      check->Note(f, &c, 0);
+    }
+  }
+}
+
 void WritePacked(StreamWriter& w, const Mod_Contact_Compression::PackResult& res, int lenBytes, const char* what) {
   if (!res.ok) throw ImageError(std::string(what) + ": " + res.message);
   const int32_t len = Mod_Contact_Compression::ContactCompressLen;
@@ -742,6 +777,10 @@ void WritePacked(StreamWriter& w, const Mod_Contact_Compression::PackResult& res
 }  // namespace
 
 uint8_t EditionPackedContactsFlag() { return ModTestData::SoftCountry == ModTestData::SoftEnglish ? 1 : 0; }
+
+std::span<const Field> ChannelFields() { return kChannel; }
+std::span<const Field> AutoRepFreqFields() { return kAutoRepFreq; }
+bool CallIdTakenByRadio(const CommunicationUnit& c) { return DecimalDigits(c.CallID.raw(), c.Num); }
 
 // ---- writer --------------------------------------------------------------------------------
 
@@ -786,8 +825,13 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
   WriteList(w, d, kScanListSection, warnings);
   WriteList(w, d, kCBList, warnings);
   // contacts, the digital contact database and its friends
-  if (packedFlag == 1) WritePacked(w, Mod_Contact_Compression::SetCompressionByContacts(d), 3, "Digital contacts");
-  else WriteList(w, d, kContactList, warnings);
+  if (packedFlag == 1) {
+    CheckPacked(d.Contacts, "Digital contact");
+    WritePacked(w, Mod_Contact_Compression::SetCompressionByContacts(d), 3, "Digital contacts");
+  } else {
+    WriteList(w, d, kContactList, warnings);
+  }
+  CheckPacked(d.RX_Contacts, "Digital contact database entry");
   WritePacked(w, Mod_Contact_Compression::SetCompressionByRxContacts(d), 4, "Digital contact database");
   WriteList(w, d, kFriendList, warnings);
   // messages, FM channels, receive group lists (normalised first)
@@ -859,6 +903,12 @@ void NormaliseValues(CodeplugData& d, OutOfRange& found) {
   }
 }
 
+std::string NormaliseLiveData() {
+  OutOfRange found(true);
+  NormaliseValues(Data, found);
+  return found.Message();
+}
+
 uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   const VersionForms vf = FormsOf(v);
   StreamReader r(image);
@@ -905,8 +955,14 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   ReadList(r, d, kCBList, v);
   // contacts, the digital contact database and its friends
   ResetContacts(d.Contacts);
-  if (packedFlag == 1) ReadPackedArea(r, r.File_Get_Long(3), d.Contacts, "Digital contacts");
-  else ReadList(r, d, kContactList, v);
+  if (packedFlag == 1) {
+    ReadPackedArea(r, r.File_Get_Long(3), d.Contacts, "Digital contacts");
+  } else {
+    ReadList(r, d, kContactList, v);
+    // This edition stores the list packed: what the packed form cannot hold is reset now
+    // rather than refused by the next save.
+    if (EditionPackedContactsFlag() == 1) NotePackedOnRead(d.Contacts, "Digital contact");
+  }
   ResetContacts(d.RX_Contacts);
   ReadPackedArea(r, r.File_Get_Long(vf.RxContactLenBytes()), d.RX_Contacts, "Digital contact database");
   ReadList(r, d, kFriendList, v);

@@ -78,6 +78,11 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedContactsFlag, st
 // each in `found` (the walk of the writer, which then stores nothing). For sets that did not
 // come through the current reader: older layouts, radio reads.
 void NormaliseValues(CodeplugData& d, Mod_FileVersionFun::OutOfRange& found);
+// The same over the live data, for a set that has just become them (an older layout, a
+// sibling model's file, a radio read) after the file image was taken from them, so that each
+// correction is an unsaved change. Returns the message to show once the open or read has said
+// it is done; empty when nothing was reset.
+std::string NormaliseLiveData();
 
 // Parses a whole image of the given data version (1000 .. 1050) into set d. Throws
 // ImageError or StreamError on anything the image cannot be (a read past its end, an index
@@ -87,6 +92,14 @@ uint8_t ReadImage(std::span<const uint8_t> image, int version, CodeplugData& d);
 
 // The packed-contacts flag of the running edition: 1 for "Soft_English".
 uint8_t EditionPackedContactsFlag();
+
+// The descriptions the radio encoders check a record against before they store it, so that
+// the file and the radio share one range for each value: a channel's fields, an auto-repeater
+// offset (one double in MHz at the start of its record), and the address-book rule that the
+// first Num characters of a call ID are decimal digits.
+std::span<const StoredForm::Field> ChannelFields();
+std::span<const StoredForm::Field> AutoRepFreqFields();
+bool CallIdTakenByRadio(const CommunicationUnit& c);
 
 // Builds the V1050 image of a set (the file image unless another is given) into FileData_Buf
 // (FileData_Pos its length, FileData_Ver "V1050"). False, with the reason in `error` and

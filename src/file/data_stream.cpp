@@ -339,6 +339,17 @@ int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t 
   return RoundHalfEven(x);
 }
 
+const StoredForm::Field* FirstOutsideRange(std::span<const StoredForm::Field> fields, const void* record) {
+  using StoredForm::Form;
+  for (const StoredForm::Field& f : fields) {
+    if (f.form == Form::T || f.form == Form::F || f.form == Form::Native) continue;
+    const ValueRange range = RangeOf(f);
+    for (uint32_t i = 0; i < f.count; ++i)
+      if (!range.Holds(StoredValue(f, record, i))) return &f;
+  }
+  return nullptr;
+}
+
 namespace {
 thread_local OutOfRange* t_outOfRange = nullptr;
 thread_local const char* t_label = nullptr;
@@ -436,6 +447,25 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
       }
     } catch (const StreamError& e) {
       throw StreamError(std::string(f.name) + ": " + e.what());
+    }
+  }
+}
+
+void CheckFields(std::span<const StoredForm::Field> fields, const void* record) {
+  using StoredForm::Form;
+  OutOfRange* const fix = OutOfRange::ActiveOnWrite();
+  for (const StoredForm::Field& f : fields) {
+    if (f.form == Form::T || f.form == Form::F || f.form == Form::Native) continue;
+    const ValueRange range = RangeOf(f);
+    for (uint32_t i = 0; i < f.count; ++i) {
+      const int64_t v = StoredValue(f, record, i);
+      if (range.Holds(v)) continue;
+      if (fix) {
+        fix->Note(f, const_cast<void*>(record), i);
+        continue;
+      }
+      throw StreamError(std::string(f.name) + ": value " + std::to_string(v) + " outside " + std::to_string(range.lo) +
+                        ".." + std::to_string(range.hi));
     }
   }
 }

@@ -179,6 +179,11 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
 // Reads every field of the table into one record. A field the data version lacks (version
 // below its `since`) consumes nothing and takes its absent value (texts: empty).
 void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void* record, int version);
+// Checks every number field of the table in one record against its range without storing
+// anything, as WriteFields does before it stores: a value outside is reset and noted by a
+// collector that corrects writes, and otherwise refused (StreamError "<field>: <reason>").
+// For values that another writer stores (the packed contacts).
+void CheckFields(std::span<const StoredForm::Field> fields, const void* record);
 
 // ---- ranges ------------------------------------------------------------------------------
 //
@@ -196,6 +201,9 @@ struct ValueRange {
 ValueRange RangeOf(const StoredForm::Field& f);
 // Element i of the field in stored units (D: times 10^k, rounded half to even).
 int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i);
+// The first number field of the table with an element outside its range in the record, or
+// nullptr: what the radio encoders ask before they store a record.
+const StoredForm::Field* FirstOutsideRange(std::span<const StoredForm::Field> fields, const void* record);
 
 // Values found outside their range while reading. While one is alive (on this thread),
 // ReadFields sets such a value to its field's default (`absent`), notes where it was

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "file/data_image.h"
 #include "image/codec_common.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
@@ -20,6 +21,13 @@ constexpr int kOffsets = 250;
 constexpr double kUnitsPerMHz = 100000.0;   // 10 Hz units
 constexpr double kHighest = 260.0;
 constexpr double kLowest = 0.001;
+
+// An offset is written within the range of its description, which the file shares: the radio
+// keeps more (the decoder takes up to 260 MHz), but a value no file can hold is never sent.
+void CheckRange(const double& f) {
+  if (Mod_FileVersionFun::FirstOutsideRange(Mod_FileVersion::AutoRepFreqFields(), &f))
+    throw CodecError("auto-repeater offset out of range");
+}
 }  // namespace
 
 uint32_t AutoRepAddr(int i) { return kAutoRepAddr + 4 * static_cast<uint32_t>(i); }
@@ -29,9 +37,8 @@ void SetCommDataByAutoRepFreqs() {
     ByteWriter& img = Image();
     for (int i = 0; i < kOffsets; ++i) {
       const double f = Data.AutoRepFreqs[static_cast<std::size_t>(i)];
-      if (!std::isfinite(f) || f < 0) throw CodecError("auto-repeater offset out of range");
+      CheckRange(f);
       const double v = NumFmt::RoundHalfEven(f * kUnitsPerMHz);
-      if (v > 2147483647.0) throw CodecError("auto-repeater offset out of range");
       img.u32le(AutoRepAddr(i), static_cast<uint32_t>(v));
     }
     Mark(PartEnabled(Mod_AutoTest::ProductionAutoRepFlag), kAutoRepAddr, 4 * kOffsets);

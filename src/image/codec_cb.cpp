@@ -3,6 +3,7 @@
 #include <utility>
 #include <string>
 
+#include "file/data_image.h"
 #include "image/codec_layout.h"
 #include "model/codeplug.h"
 #include "platform/utf.h"
@@ -65,6 +66,12 @@ void WriteDigits(uint32_t e, std::u16string_view number, int num) {
   }
 }
 
+// The rule the file's description keeps for a call ID (its first Num characters decimal), asked
+// before any digit is written.
+void CheckCallId(const CommunicationUnit& cb) {
+  if (!Mod_FileVersion::CallIdTakenByRadio(cb)) throw EncodeFailure("SetCommDataByCBError_CallID");
+}
+
 }  // namespace
 
 void SetCommDataByCB() {
@@ -85,6 +92,7 @@ void SetCommDataByCB() {
       const uint32_t e = CBAddress(j);
       const uint8_t num = ToByte(cb.Num);
       CleanInPlace(cb.CallID);
+      CheckCallId(cb);
       WriteDigits(e, Clean(cb.CallID), cb.Num);
       img.u8(e + 7, num);
       CleanInPlace(cb.CBName);

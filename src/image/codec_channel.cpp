@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "file/data_image.h"
 #include "image/codec_layout.h"
 #include "image/image_fields.h"
 #include "image/comm.h"
@@ -125,6 +126,17 @@ const auto kTail = std::to_array<BasicField<CH>>({
     Byte<&CH::R5ToneEot>(kChannelSecondPart + 1),
 });
 
+// A channel value outside the range its description gives (the file's and the radio's one
+// range: a setting wider than its bits would spill into its neighbour's bits).
+struct OutsideRange : CodecError {
+  using CodecError::CodecError;
+};
+
+void CheckRanges(const ChannelData& ch) {
+  if (const StoredForm::Field* f = Mod_FileVersionFun::FirstOutsideRange(Mod_FileVersion::ChannelFields(), &ch))
+    throw OutsideRange(f->name);
+}
+
 // Progress lines of the communication log; nothing is built while logging is off.
 void Log(bool on, const char* text) {
   if (on) Mod_Log::Log_AddText(text);
@@ -133,6 +145,7 @@ void Log(bool on, const char* text) {
 }  // namespace
 
 void SetDataByChannel(const ChannelData& ch, uint32_t address) {
+  CheckRanges(ch);
   ModShowFreFun::SetCommDataByFre(address + 0, ch.RX_Fre);
   ModShowFreFun::SetCommDataByFre(address + 4, ch.Offset_Fre);
   ImageFields::Encode(kHead, ch, address);
@@ -157,6 +170,8 @@ void SetCommDataByChannel() {
       Mark(mark, a + kChannelSecondPart, kChannelEntrySize);
       if (mark && !Mod_AutoTest::IsNormalUse) Mod_AutoTest::AddProductionChannel(ch, 0, -1);
     }
+  } catch (const OutsideRange& e) {
+    FailEncode("SetCommDataByChannelError", "Channel " + std::to_string(s + 1) + ": " + e.what());
   } catch (const std::exception&) {
     FailEncode("SetCommDataByChannelError", "Channel " + std::to_string(s + 1));
   }

@@ -102,7 +102,7 @@ std::unique_ptr<StagedSet> StageLiveData() {
   return staged;
 }
 
-bool Load_FileData(const std::string& path, const SiblingSteps& steps) {
+bool Load_FileData(const std::string& path, const SiblingSteps& steps, std::string* reset) {
   std::optional<int16_t> band;
   try {
     if (!ReadDataBlock(path)) {
@@ -130,8 +130,13 @@ bool Load_FileData(const std::string& path, const SiblingSteps& steps) {
   staged.reset();
   ModPreFile::SetCurAllData();
   Mod_Check_List::RemoveDuplicateMembers();
+  // The converted set is checked as an older layout is: a value this program's file or the
+  // radio cannot hold is reset in the live data (the file image keeps it: an unsaved change).
+  const std::string message = Mod_FileVersion::NormaliseLiveData();
   if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
   ModPreFile::IsNewFile = 0;
+  if (reset) *reset = message;
+  else if (!message.empty()) UI::MsgBox(message, UI::Buttons::OK, UI::Icon::Warning);
   return true;
 }
 
@@ -143,7 +148,7 @@ void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSt
     auto s = std::make_shared<const SiblingSteps>(std::move(steps));
     r.IsFileData_Model = [c](std::u16string_view m, std::u16string_view v) { return IsFileData_Model(*c, m, v); };
     r.IsFileData_Ver = [c] { return IsFileData_Ver(*c); };
-    r.Load_FileData = [s](const std::string& path) { return Load_FileData(path, *s); };
+    r.Load_FileData = [s](const std::string& path, std::string* reset) { return Load_FileData(path, *s, reset); };
     r.AllocateRxContacts = std::move(allocateRx);
     return;
   }

@@ -68,8 +68,10 @@ bool ParseWithBand(std::optional<int16_t>& band) {
   return true;
 }
 
-// Loads a sibling file whose checks passed. True when its data are now the live data.
-bool Load_FileData(const std::string& path, const SiblingSteps& steps);
+// Loads a sibling file whose checks passed. True when its data are now the live data. Values
+// outside their ranges are then reset in the live data (Mod_FileVersion::NormaliseLiveData);
+// the message listing them goes to `reset` when given, else it is shown at once.
+bool Load_FileData(const std::string& path, const SiblingSteps& steps, std::string* reset = nullptr);
 
 // The container's data block read whole, in one read, into Mod_FileVersion::FileData_Buf
 // (FileData_Ver and FileData_Pos set as a load leaves them). False, with nothing changed, when

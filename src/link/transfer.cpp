@@ -5,6 +5,7 @@
 #include <map>
 #include <thread>
 
+#include "file/data_image.h"
 #include "image/codec_all.h"
 #include "image/comm.h"
 #include "image/comm_log.h"
@@ -62,8 +63,12 @@ void EndRead() {
   ModPreFile::IsNewFile = -1;
   ModPreFile::CurFileName = ModPreFile::NewFileName;
   ModPreFile::GetCurAllData();
+  // The radio keeps some values wider than the file can (auto-repeater offsets up to 260 MHz):
+  // they are reset here and said, as an open does, rather than refused by the next save.
+  const std::string reset = Mod_FileVersion::NormaliseLiveData();
   View().ShowListByData();
   UI::MsgBox(done);
+  if (!reset.empty()) UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
 }
 
 void EndWrite() {

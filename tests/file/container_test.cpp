@@ -13,6 +13,8 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "file/data_image.h"
+#include "image/codec_all.h"
+#include "image/comm.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
@@ -301,7 +303,7 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
     calls.push_back("version " + Mod_FileVersion::FileData_Ver);
     return 0;
   };
-  rows[7].Load_FileData = [&calls](const std::string& path) {
+  rows[7].Load_FileData = [&calls](const std::string& path, std::string*) {
     calls.push_back("load");
     Data.DataHead.OptionData.MsgRing = 5;
     return !path.empty();
@@ -316,7 +318,7 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
 
   // A reader that fails part-way through leaves nothing of what it had read, even when it
   // refreshed the file image from the live data on its way out.
-  rows[7].Load_FileData = [](const std::string&) {
+  rows[7].Load_FileData = [](const std::string&, std::string*) {
     SetText(FileData.CHs[2].Name, "HALF READ");
     ModPreFile::GetCurAllData();
     UI::MsgBox("sibling reader failed", UI::Buttons::OK);
@@ -455,6 +457,94 @@ TEST_F(ContainerTest, ValuesOutsideTheirRangeAreResetOnceAndSaid) {
   EXPECT_EQ(Data.CHs[0].RX_Fre, 0.0);
   EXPECT_EQ(Data.Contacts[0].Code, 0);
   EXPECT_FALSE(ModPreFile::IsDataChanged());
+}
+
+// Each kind of value outside its range that a file brings, in the file form that can carry it:
+// the file opens with the one message naming it, saves, reopens to the same data without a
+// word and encodes for the radio.
+TEST_F(ContainerTest, EveryKindOfValueOutsideItsRangeOpensSavesReopensAndEncodes) {
+  enum class Form { Current, OlderLayout };
+  struct Case {
+    const char* what;
+    Form form;
+    std::function<void(CodeplugData&)> set;
+    const char* said;
+    std::function<bool()> reset;
+  };
+  const Case cases[] = {
+      {"a four-byte frequency with its top bit set", Form::Current,
+       [](CodeplugData& d) { d.CHs[0].Valid = 1, d.CHs[0].RX_Fre = -145.525; }, "Channel 1: RX_Fre",
+       [] { return Data.CHs[0].RX_Fre == 0.0; }},
+      {"a channel setting wider than the radio's bits", Form::Current,
+       [](CodeplugData& d) { d.CHs[0].Valid = 1, d.CHs[0].Type = 7; }, "Channel 1: Type",
+       [] { return Data.CHs[0].Type == 0; }},
+      {"a negative zone work channel", Form::Current,
+       [](CodeplugData& d) {
+         Zone& z = d.Zones[1];
+         z.Valid = 1, z.CH_Count = 1, z.CH_Index[0] = 0, z.CurWorkCH = -1;
+       },
+       "Zone 2: CurWorkCH", [] { return Data.Zones[1].CurWorkCH == 0; }},
+      {"a contact ID of nine digits", Form::Current,
+       [](CodeplugData& d) { d.Contacts[0].Valid = 1, d.Contacts[0].Code = 123456789; }, "Digital contact 1: Code",
+       [] { return Data.Contacts[0].Code == 0; }},
+      {"an address-book call ID the encoder refuses", Form::Current,
+       [](CodeplugData& d) {
+         CommunicationUnit& c = d.CBs[0];
+         c.Valid = 1, c.Num = 4;
+         SetText(c.CallID, "12A4");
+         SetText(c.CBName, "Base");
+       },
+       "Address book entry 1: CallID", [] { return ModShowFreFun::RTrimNul(Data.CBs[0].CallID).empty(); }},
+      {"an auto-repeater offset beyond the field", Form::OlderLayout,
+       [](CodeplugData& d) { d.AutoRepFreqs[2] = 200.0; }, "Auto-repeater offset 3: AutoRepFreq",
+       [] { return Data.AutoRepFreqs[2] == 0.0; }},
+      {"a database contact's ring of 19,201", Form::OlderLayout,
+       [](CodeplugData& d) {
+         Contact& c = d.RX_Contacts[0];
+         c.Valid = 1, c.Code = 2620001, c.Ring = 19201;
+         SetText(c.Name, "Ring");
+       },
+       "Digital contact database entry 1: Ring", [] { return Data.RX_Contacts[0].Ring == 0; }},
+  };
+  const int16_t objects[2] = {ModComm::CommObjSel[0], ModComm::CommObjSel[1]};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModPreFile::NewFileData();
+    auto source = std::make_unique<CodeplugData>(Data);
+    c.set(*source);
+    const std::string path = Path("range.rdt");
+    if (c.form == Form::Current)
+      VersionFixture::WriteFile(path, VersionFixture::Container("V1050", VersionFixture::WriteImage(*source, 1050)));
+    else
+      VersionFixture::WriteFile(path, VersionFixture::WriteOptimisedLayout(*source));
+    source.reset();
+
+    ui_.Clear();
+    ASSERT_NE(Open(path, 1), 0) << ::testing::PrintToString(ui_.Texts());
+    ASSERT_EQ(ui_.messages.size(), 1u) << ::testing::PrintToString(ui_.Texts());
+    EXPECT_EQ(ui_.messages[0].icon, UI::Icon::Warning);
+    EXPECT_NE(ui_.messages[0].text.find(c.said), std::string::npos) << ui_.messages[0].text;
+    EXPECT_TRUE(c.reset());
+    EXPECT_TRUE(ModPreFile::IsDataChanged());
+
+    ui_.Clear();
+    ASSERT_TRUE(ModPreFile::SaveFileDataAs(Path("saved.rdt"))) << ::testing::PrintToString(ui_.Texts());
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+    CodeplugSnapshot saved(Data);
+    ui_.Clear();
+    ASSERT_NE(Open(Path("saved.rdt"), 1), 0);
+    EXPECT_TRUE(ui_.Texts().empty()) << ::testing::PrintToString(ui_.Texts());
+    EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, saved.data()));
+    EXPECT_TRUE(c.reset());
+
+    ModComm::ClearCommData();
+    ModComm::ClearBlockMap();
+    ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+    ModComm::SetCommDataByAll();
+    EXPECT_NE(ModComm::CommEncodeOK, 0) << ::testing::PrintToString(ui_.Texts());
+  }
+  ModComm::CommObjSel[0] = objects[0];
+  ModComm::CommObjSel[1] = objects[1];
 }
 
 TEST_F(ContainerTest, CappedValuesAreSavedWithOneWarning) {

@@ -20,14 +20,14 @@ TEST(AutoRepCodec, EncodesCountsOfTenHertzAndMarks) {
   Data.AutoRepFreqs[1] = 5.0;
   Data.AutoRepFreqs[2] = 0.000025;   // 2.5 units: half to even
   Data.AutoRepFreqs[3] = 0.000015;   // 1.5 units
-  Data.AutoRepFreqs[249] = 260.0;
+  Data.AutoRepFreqs[249] = 167.77215;   // the most the file holds
   ModComm::SetCommDataByAutoRepFreqs();
 
   EXPECT_EQ(ModComm::CommEncodeOK, -1);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(0x24C2000, 16), "60 EA 00 00 20 A1 07 00 02 00 00 00 02 00 00 00");
   EXPECT_TRUE(AllZero(0x24C2010, 4 * 245));
-  EXPECT_EQ(Hex(0x24C2000 + 4 * 249, 4), "80 BA 8C 01");
+  EXPECT_EQ(Hex(0x24C2000 + 4 * 249, 4), "FF FF FF 00");
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C2000, 1000}}));
 }
 
@@ -55,7 +55,7 @@ TEST(AutoRepCodec, DecodesOffsetsWithinTheirRange) {
 TEST(AutoRepCodec, RoundTripOfRandomOffsets) {
   std::mt19937 rng(1601);
   ResetImage();
-  for (auto& f : Data.AutoRepFreqs) f = RandomInt(rng, 0, 3) == 0 ? 0.0 : RandomInt(rng, 100, 26000000) / 100000.0;
+  for (auto& f : Data.AutoRepFreqs) f = RandomInt(rng, 0, 3) == 0 ? 0.0 : RandomInt(rng, 100, 16777215) / 100000.0;
   const auto before = Data.AutoRepFreqs;
   ModComm::SetCommDataByAutoRepFreqs();
   ASSERT_EQ(ModComm::CommEncodeOK, -1);
@@ -68,8 +68,8 @@ TEST(AutoRepCodec, OffsetsOutsideTheRadiosRangeComeBackEmpty) {
   ResetImage();
   ResetOffsets();
   Data.AutoRepFreqs[0] = 0.0005;  // stored as 50 units
-  Data.AutoRepFreqs[1] = 300.0;   // stored, above 260 MHz
   ModComm::SetCommDataByAutoRepFreqs();
+  Poke(ModComm::AutoRepAddr(1), "80 C3 C9 01");   // 300 MHz, as another program may have sent it
   EXPECT_EQ(Hex(0x24C2000, 8), "32 00 00 00 80 C3 C9 01");
   ModComm::GetAutoRepFreqsFromCommData();
   EXPECT_EQ(Data.AutoRepFreqs[0], 0.0);
@@ -77,7 +77,9 @@ TEST(AutoRepCodec, OffsetsOutsideTheRadiosRangeComeBackEmpty) {
 }
 
 TEST(AutoRepCodec, OffsetsThatDoNotFitFailTheEncoder) {
-  for (double f : {-0.1, 30000.0, std::nan("")}) {
+  // Beyond what the file holds (167.77215 MHz) as well: the radio would keep 200 MHz, but no
+  // file could.
+  for (double f : {-0.1, 30000.0, std::nan(""), 167.77216, 200.0}) {
     ResetImage();
     ResetOffsets();
     UI::ScriptedUI ui;

@@ -103,7 +103,7 @@ ChannelData RandomChannel(Random& r) {
   c.Dec_DCS = r.In(0, 32767);
   c.Define_CTCSS = r.In(0, 32767);
   c.R2ToneDecGroup = r.In(1, 16);
-  c.Call_ID = static_cast<int32_t>(r.In(0, 0x7EFFFFFF));
+  c.Call_ID = static_cast<int32_t>(r.In(0, 0xFFFF));   // the two bytes the file keeps
   c.Own_ID = r.In(0, 255);
   c.Ptt_ID = r.In(0, 15);
   c.SQLCON = r.In(0, 15);
@@ -273,19 +273,27 @@ TEST(ChannelCodec, FactoryExportMarksOnlyWhenItsPartIsSelected) {
 }
 
 TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
+  // A value outside the range of the channel's description names its field after the channel;
+  // one the description leaves to the encoder fails there.
   struct Case {
     const char* what;
     void (*spoil)(ChannelData&);
+    const char* record;
   };
   const Case cases[] = {
-      {"byte above 255", [](ChannelData& c) { c.Enc_CTCSS = 256; }},
-      {"negative byte", [](ChannelData& c) { c.Own_ID = -1; }},
-      {"bit sum above 255", [](ChannelData& c) { c.Dup = 4; }},
-      {"nibble pair above 255", [](ChannelData& c) { c.Ptt_ID = 16; c.SQLCON = 15; }},
-      {"negative 16-bit value", [](ChannelData& c) { c.Enc_DCS = -1; }},
-      {"negative contact", [](ChannelData& c) { c.Call_ID = -5; }},
-      {"2-tone decode entry beyond a byte", [](ChannelData& c) { c.R2ToneDecGroup = 300; }},
-      {"receive CTCSS above a byte", [](ChannelData& c) { c.Dec_CTCSS = 999; }},
+      {"byte above 255", [](ChannelData& c) { c.Enc_CTCSS = 256; }, "Channel 2"},
+      {"negative byte", [](ChannelData& c) { c.Own_ID = -1; }, "Channel 2"},
+      {"bit sum above 255", [](ChannelData& c) { c.Dup = 4; }, "Channel 2: Dup"},
+      // Within its byte, but beyond its two bits: it would be stored as the power setting.
+      {"type beyond its bits", [](ChannelData& c) { c.Type = 4; }, "Channel 2: Type"},
+      {"APRS kind beyond its bits", [](ChannelData& c) { c.AprsUpKind = 6; }, "Channel 2: AprsUpKind"},
+      {"contact beyond the file's two bytes", [](ChannelData& c) { c.Call_ID = 0x10000; }, "Channel 2: Call_ID"},
+      {"nibble pair above 255", [](ChannelData& c) { c.Ptt_ID = 16; c.SQLCON = 15; }, "Channel 2: Ptt_ID"},
+      {"negative 16-bit value", [](ChannelData& c) { c.Enc_DCS = -1; }, "Channel 2: Enc_DCS"},
+      {"negative contact", [](ChannelData& c) { c.Call_ID = -5; }, "Channel 2: Call_ID"},
+      {"negative frequency", [](ChannelData& c) { c.RX_Fre = -145.5; }, "Channel 2: RX_Fre"},
+      {"2-tone decode entry beyond a byte", [](ChannelData& c) { c.R2ToneDecGroup = 300; }, "Channel 2"},
+      {"receive CTCSS above a byte", [](ChannelData& c) { c.Dec_CTCSS = 999; }, "Channel 2"},
   };
   for (const Case& k : cases) {
     Reset();
@@ -296,7 +304,7 @@ TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
     Data.CHs[2] = SampleChannel();
     ModComm::SetCommDataByChannel();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << k.what;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByChannelError\r\nChannel 2"}) << k.what;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByChannelError\r\n" + std::string(k.record)}) << k.what;
     EXPECT_EQ(Bytes(0x800000, 64), kSampleEntry) << k.what;  // the slots before stay encoded
     EXPECT_EQ(At(0x24C1500) & 0x05, 0x01) << k.what;         // the slots after are not reached
     EXPECT_EQ(Bytes(ModComm::ChannelAddress(3), 64), std::vector<uint8_t>(64, 0)) << k.what;
@@ -382,14 +390,8 @@ TEST(ChannelCodec, DocumentedLossesOfTheStoredForms) {
        [](const ChannelData& c) { return c.Offset_Fre_Ex == -56; }},
       {"digital APRS 5 stored as 1", [](ChannelData& c) { c.DigiAprsUpDate = 5; },
        [](const ChannelData& c) { return c.DigiAprsUpDate == 1; }},
-      {"APRS kind beyond two bits", [](ChannelData& c) { c.AprsUpKind = 6; },
-       [](const ChannelData& c) { return c.AprsUpKind == 2; }},
-      {"type beyond its bits spills into power", [](ChannelData& c) { c.Type = 4; c.Power = 0; },
-       [](const ChannelData& c) { return c.Type == 0 && c.Power == 1; }},
       {"tx_int 1", [](ChannelData& c) { c.tx_int = 1; }, [](const ChannelData& c) { return c.tx_int == 1; }},
       {"tx_int 2", [](ChannelData& c) { c.tx_int = 2; }, [](const ChannelData& c) { return c.tx_int == 2; }},
-      {"contact with top byte 0x7F reads as none", [](ChannelData& c) { c.Call_ID = 0x7F000001; },
-       [](const ChannelData& c) { return c.Call_ID == 0 && c.Call_ID_Index == -1; }},
       {"simplex plain channel", [](ChannelData& c) { c.TDMA = 0; c.simplex = 1; },
        [](const ChannelData& c) { return c.set_tdma_item_en == 0; }},
       {"TDMA 2", [](ChannelData& c) { c.TDMA = 2; }, [](const ChannelData& c) { return c.set_tdma_item_en == 3; }},
@@ -407,20 +409,23 @@ TEST(ChannelCodec, DocumentedLossesOfTheStoredForms) {
 }
 
 TEST(ChannelCodec, StoredBytesOutsideTheEncodersRange) {
-  Reset();
-  Data.CHs[0] = SampleChannel();
-  ModComm::SetCommDataByChannel();
-  ModComm::Image().u8(0x800000 + 18, 16);    // 2-tone decode entry beyond the table
-  ModComm::Image().u8(0x800000 + 28, 250);   // group list beyond the lists
-  ModComm::Image().u32le(0x800000 + 20, 0xFFFFFFFF);
-  ModComm::Image().u8(0x800000 + 55, 3);
-  ModComm::GetFreFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
-  EXPECT_EQ(Data.CHs[0].R2ToneDecGroup, 0);
-  EXPECT_EQ(Data.CHs[0].GroupID, 0);
-  EXPECT_EQ(Data.CHs[0].Call_ID, 0);
-  EXPECT_EQ(Data.CHs[0].Call_ID_Index, -1);
-  EXPECT_EQ(Data.CHs[0].DigiAprsUpDate, 1);
+  // A contact position with a top byte of 0x7F or more reads as none.
+  for (uint32_t contact : {0xFFFFFFFFu, 0x7F000001u}) {
+    Reset();
+    Data.CHs[0] = SampleChannel();
+    ModComm::SetCommDataByChannel();
+    ModComm::Image().u8(0x800000 + 18, 16);    // 2-tone decode entry beyond the table
+    ModComm::Image().u8(0x800000 + 28, 250);   // group list beyond the lists
+    ModComm::Image().u32le(0x800000 + 20, contact);
+    ModComm::Image().u8(0x800000 + 55, 3);
+    ModComm::GetFreFromCommData();
+    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    EXPECT_EQ(Data.CHs[0].R2ToneDecGroup, 0);
+    EXPECT_EQ(Data.CHs[0].GroupID, 0);
+    EXPECT_EQ(Data.CHs[0].Call_ID, 0) << contact;
+    EXPECT_EQ(Data.CHs[0].Call_ID_Index, -1) << contact;
+    EXPECT_EQ(Data.CHs[0].DigiAprsUpDate, 1);
+  }
 }
 
 TEST(ChannelCodec, NonDecimalFrequencyLeavesTheSlotOutOfUse) {

@@ -378,7 +378,14 @@ void BuildDanglingTree() {
 TEST_F(SiblingLoadTest, ReferencesThatNameNothingAreShownAndSavedWithoutHarm) {
   SiblingSteps steps = Steps(false);
   steps.BuildTree = BuildDanglingTree;
-  ASSERT_TRUE(Load_FileData(File(Block({}, 0)), steps));
+  // A member the file's two bytes cannot hold is reset on adoption and said once, after the
+  // open has said that the file is loaded; the reset is an unsaved change.
+  std::string reset;
+  ASSERT_TRUE(Load_FileData(File(Block({}, 0)), steps, &reset));
+  EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.Texts());
+  EXPECT_NE(reset.find("Receive group list 1: G_Call"), std::string::npos) << reset;
+  EXPECT_EQ(Data.GCalls[0].G_Call[0], 0);
+  EXPECT_TRUE(ModPreFile::IsDataChanged());
   EXPECT_EQ(Data.CHs[0].Call_ID, 32000);   // stored as the tree gives it
 
   auto rowHolds = [](const HvGrid::Grid& g, int row, const std::string& text) {
@@ -394,12 +401,15 @@ TEST_F(SiblingLoadTest, ReferencesThatNameNothingAreShownAndSavedWithoutHarm) {
       EXPECT_TRUE(rowHolds(grid, 2, "Analog"));
     }
   }
-  // A member the file's two bytes cannot hold is refused by name, never stored as another.
+  // The data then save and reopen without a word.
   ui.Clear();
-  EXPECT_FALSE(ModPreFile::SaveFileDataAs(dir / "saved.rdt"));
-  ASSERT_EQ(ui.Texts().size(), 1u);
-  EXPECT_NE(ui.Texts()[0].find("Receive group list 1: G_Call: overflow"), std::string::npos) << ui.Texts()[0];
-  EXPECT_FALSE(std::filesystem::exists(dir / "saved.rdt"));
+  ASSERT_TRUE(ModPreFile::SaveFileDataAs(dir / "saved.rdt")) << ::testing::PrintToString(ui.Texts());
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Save File OK"});
+  ui.Clear();
+  ModPreFile::CurFileName = dir / "saved.rdt";
+  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0);
+  EXPECT_TRUE(ui.Texts().empty()) << ::testing::PrintToString(ui.Texts());
+  EXPECT_EQ(Data.CHs[0].Call_ID, 32000);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file/change_test.h"
+#include "file/container.h"
+#include "image/codec_autorep.h"
 #include "link_fixture.h"
 #include "model/current_file.h"
 #include "platform/codepage.h"
@@ -110,6 +113,40 @@ TEST_F(LinkTest, ReadTakesThreePassesAndTheLiveDataBecomeTheRadios) {
   EXPECT_EQ(ModFun_Pro::CommType, 0);
   EXPECT_EQ(ModFun_Pro::CommStep, 0);
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+}
+
+// A value the radio holds but the file cannot (an auto-repeater offset of 200 MHz: the radio
+// keeps up to 260) is reset after the read and said once, as an open says it; the reset is an
+// unsaved change, the file saves and reopens with it, the data encode, and the offset is never
+// stored as another value.
+TEST_F(LinkTest, ReadResetsWhatTheFileCannotHoldAndSaysSo) {
+  LoadRadioWithFixture();
+  const uint8_t offset200[] = {0x00, 0x2D, 0x31, 0x01};   // 20,000,000 units of 10 Hz
+  sim.Poke(ModComm::AutoRepAddr(2), offset200);
+  ResetLiveData();
+  ResetImage();
+  ASSERT_TRUE(RunTransfer(1)) << ::testing::PrintToString(ui.Texts());
+
+  ASSERT_EQ(ui.messages.size(), 2u) << ::testing::PrintToString(ui.Texts());
+  EXPECT_EQ(ui.messages[0].text, Text(2004));
+  EXPECT_EQ(ui.messages[1].icon, UI::Icon::Warning);
+  EXPECT_NE(ui.messages[1].text.find("Auto-repeater offset 3: AutoRepFreq"), std::string::npos) << ui.messages[1].text;
+  EXPECT_EQ(Data.AutoRepFreqs[2], 0.0);
+  EXPECT_EQ(FileData.AutoRepFreqs[2], 200.0);
+  EXPECT_TRUE(ModPreFile::IsDataChanged());
+
+  ui.Clear();
+  const std::string path = folders.User("read.rdt");
+  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path)) << ::testing::PrintToString(ui.Texts());
+  ResetLiveData();
+  ui.Clear();
+  ModPreFile::CurFileName = path;
+  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0) << ::testing::PrintToString(ui.Texts());
+  EXPECT_TRUE(ui.Texts().empty()) << ::testing::PrintToString(ui.Texts());
+  EXPECT_EQ(Data.AutoRepFreqs[2], 0.0);
+  ResetImage();
+  ModComm::SetCommDataByAll();
+  EXPECT_NE(ModComm::CommEncodeOK, 0) << ::testing::PrintToString(ui.Texts());
 }
 
 TEST_F(LinkTest, ReadOfTheContactDatabaseAloneReadsItsHeaderThenItsPages) {

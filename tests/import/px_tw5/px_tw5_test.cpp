@@ -312,7 +312,13 @@ TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {
     Pxtw5xInput in = Named(Everything(v));
     in.values["Band"] = int64_t{5};
     ASSERT_EQ(Open(SiblingFixture::PxTw5Block(in), SiblingFixture::Tag(v)), 1) << v;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"}) << v;
+    // The channel's simplex byte of 2 (carried from 1237 on) is more than the one bit this
+    // program's file and the radio keep: reset after the open and said once, an unsaved change.
+    const bool reset = v > 1236;
+    ASSERT_EQ(ui.Texts().size(), reset ? 2u : 1u) << v;
+    EXPECT_EQ(ui.Texts()[0], "Load File OK") << v;
+    if (reset) EXPECT_NE(ui.Texts()[1].find("Channel 3: simplex"), std::string::npos) << ui.Texts()[1];
+    EXPECT_EQ(Data.CHs[2].simplex, 0);
     EXPECT_EQ(Data.CHs[2].Valid, 1);
     EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "Ch");
     EXPECT_LE(Data.CHs[20].Valid, 0);
@@ -322,7 +328,7 @@ TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {
     // What the tree does not carry keeps the codeplug's values.
     EXPECT_TRUE(Data.RomaZones == live.data().RomaZones) << v;
     EXPECT_EQ(ModMain::BandType, band);
-    EXPECT_FALSE(ModPreFile::IsDataChanged());
+    EXPECT_EQ(ModPreFile::IsDataChanged(), reset) << v;
   }
 }
 
@@ -342,13 +348,13 @@ TEST_F(PxTw5OpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen) 
     }
     const int16_t result = Open(block, "V1243");
     const std::vector<std::string> shown = SiblingOpen::Shown(ui);
-    ASSERT_EQ(shown.size(), 1u) << round;
     if (result == 1) {
-      EXPECT_EQ(shown[0], "Load File OK");
+      SiblingOpen::ExpectOpened(shown, round);
       live.reset();
       image.reset();
       ++opened;
     } else {
+      ASSERT_EQ(shown.size(), 1u) << round;
       EXPECT_TRUE(Data == live->data()) << round;
       EXPECT_TRUE(FileData == image->data()) << round;
       EXPECT_EQ(redraws, 0) << round;

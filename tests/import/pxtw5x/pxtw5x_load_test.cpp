@@ -209,7 +209,7 @@ Pxtw5xInput WholeFile() {
   in.values["DTMF.ID"] = std::string("321");
   in.values["GpsExampleText"] = std::string("GPS text");
   in.values["APRS.AprsTxPower"] = int64_t{1};
-  in.values["AesKeys0.EMG_Key"] = std::string("FILEKEY");
+  in.values["AesKeys0.EMG_Key"] = std::string("F11EC0DE");
   in.values["ZoneBars0.Mode"] = int64_t{1};
   in.lists["Channel"].entries = {
       Entry{.index = 0, .fields = {{"RX_Fre", 438.5}, {"Offset_Fre", 5.0}, {"Dup", int64_t{1}}, {"Type", int64_t{1}},
@@ -242,7 +242,7 @@ TEST_F(Pxtw5xOpenTest, AWholeFileOpensOverAnEditedCodeplug) {
   Data.DataHead.Band = 2;
   Data.AMs[0].Valid = 1;
   Data.AMs[0].RxFre = 120.5;
-  Data.EMG_Code32s[0].EMG_Key.Set(std::string_view("OLDKEY"));
+  Data.EMG_Code32s[0].EMG_Key.Set(std::string_view("01DC0DE"));
   Data.ZoneBars[0].BarMode = 2;
   Data.ZoneBars[0].BarDistance = 900;
   Data.TalkAliasData.SctTxTalkAliasEn = 0;
@@ -354,12 +354,12 @@ TEST_F(Pxtw5xOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen)
     if (!before) before.emplace();
     const int16_t result = Open(File(block, "V1274", "mutant.dat"));
     const std::vector<std::string> shown = SiblingOpen::Shown(ui);
-    ASSERT_EQ(shown.size(), 1u) << round;
     if (result == 1) {
-      EXPECT_EQ(shown[0], "Load File OK") << round;
+      SiblingOpen::ExpectOpened(shown, round);
       before.reset();
       ++opened;
     } else {
+      ASSERT_EQ(shown.size(), 1u) << round;
       EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << round << ": " << shown[0];
       ExpectUnchanged(*before, "mutant " + std::to_string(round));
       ++failed;

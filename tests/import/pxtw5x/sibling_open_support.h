@@ -59,6 +59,16 @@ inline std::vector<std::string> Shown(const UI::ScriptedUI& ui) {
   return out;
 }
 
+// The messages of an open that succeeded: "Load File OK", then at most the one message that
+// lists the values reset because this program's file or the radio cannot hold them.
+inline void ExpectOpened(const std::vector<std::string>& shown, int round) {
+  ASSERT_FALSE(shown.empty()) << round;
+  EXPECT_EQ(shown[0], "Load File OK") << round;
+  EXPECT_LE(shown.size(), 2u) << round;
+  if (shown.size() == 2)
+    EXPECT_EQ(shown[1].rfind("Values outside their range were set to their defaults:", 0), 0u) << round << shown[1];
+}
+
 // A parse of a mutant either succeeds (at most with the address book's complaint) or ends
 // with the parser's one message. Counts both outcomes.
 struct MutantCounts {
@@ -104,8 +114,8 @@ class OpenTest : public ::testing::Test {
   }
 
   // `rounds` mutants of `good` opened as version `tag` (each costs a whole open: keep them few
-  // dozen): each ends in "Load File OK" or in one message, and a failure changes nothing: the
-  // live data, the file image, the band mode, the main window.
+  // dozen): each ends in "Load File OK" (and the values reset) or in one message, and a
+  // failure changes nothing: the live data, the file image, the band mode, the main window.
   void RunMutants(const std::vector<uint8_t>& good, const std::string& tag, int rounds, unsigned seed) {
     std::mt19937 rng(seed);
     int opened = 0, failed = 0;
@@ -122,13 +132,13 @@ class OpenTest : public ::testing::Test {
       const int16_t band = ModMain::BandType;
       const int16_t result = OpenPath(WriteFile(block, tag, "mutant.dat"));
       const std::vector<std::string> shown = Shown(ui);
-      ASSERT_EQ(shown.size(), 1u) << round;
       if (result == 1) {
-        EXPECT_EQ(shown[0], "Load File OK");
+        ExpectOpened(shown, round);
         live.reset();
         image.reset();
         ++opened;
       } else {
+        ASSERT_EQ(shown.size(), 1u) << round;
         EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << shown[0];
         EXPECT_TRUE(Data == live->data()) << round;
         EXPECT_TRUE(FileData == image->data()) << round;

@@ -198,7 +198,7 @@ TEST_F(FourthGroupOpenTest, AWholeFileOfEachGroupOpensOverAnEditedCodeplug) {
     // What these files do not carry, set apart from a new codeplug's values.
     Data.AMs[0].Valid = 1;
     Data.AMs[0].RxFre = 120.5;
-    Data.EMG_Code32s[0].EMG_Key.Set(std::string_view("OLDKEY"));
+    Data.EMG_Code32s[0].EMG_Key.Set(std::string_view("01DC0DE"));
     Data.ZoneBars[0].BarMode = 2;
     Data.ZoneBars[0].BarDistance = 900;
     for (std::size_t k = 18; k < 24; ++k) Data.DataHead.OneKeyList[k].CallList = static_cast<int32_t>(k);

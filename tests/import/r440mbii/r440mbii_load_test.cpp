@@ -17,6 +17,7 @@
 #include "import/r440mbii/r440mbii_load.h"
 #include "import/r440mbii/r440mbii_records.h"
 #include "import/r440mbii/r440mbii_tree.h"
+#include "import/pxtw5x/sibling_open_support.h"
 #include "import/tw500/tw500_load.h"
 #include "import/tw500/tw500_stream.h"
 #include "model/codeplug.h"
@@ -226,7 +227,7 @@ R440mbiiInput WholeFile(bool tw) {
   in.values["Option.ExTxTalkAliasName"] = std::string("FileAlias");
   in.values["Alert.AnaKind"] = int64_t{2};
   in.values["GpsExampleText"] = std::string("GPS text");
-  in.values["EMG_Code32s0.EMG_Key"] = std::string("FILEKEY");
+  in.values["EMG_Code32s0.EMG_Key"] = std::string("F11EC0DE");
   in.lists["Channel"].entries = {
       Entry{.index = 0, .fields = {{"RX_Fre", 438.5}, {"Offset_Fre", 5.0}, {"Dup", int64_t{1}}, {"Type", int64_t{1}},
                                    {"Name", std::string("Digital")}, {"CC", int64_t{3}}, {"Slot", int64_t{1}}}},
@@ -262,7 +263,7 @@ TEST_F(R440mbiiOpenTest, AWholeFileOfEitherGroupOpensOverAnEditedCodeplug) {
     Data.DataHead.Band = 2;
     Data.AMs[0].Valid = 1;
     Data.AMs[0].RxFre = 120.5;
-    Data.EMG_Code32s[0].EMG_Key.Set(std::string_view("OLDKEY"));
+    Data.EMG_Code32s[0].EMG_Key.Set(std::string_view("01DC0DE"));
     Data.ZoneBars[0].BarMode = 2;
     Data.ZoneBars[0].BarDistance = 900;
     Data.TalkAliasData.SctTxTalkAliasEn = 0;
@@ -448,11 +449,11 @@ TEST_F(R440mbiiOpenTest, MutatedFilesOpenOrFailWithOneMessage) {
       std::vector<std::string> shown;
       for (const std::string& t : ui.Texts())
         if (t != "File_Get_Byte_Data_Str Error") shown.push_back(t);
-      ASSERT_EQ(shown.size(), 1u) << round;
       if (result == 1) {
-        EXPECT_EQ(shown[0], "Load File OK") << round;
+        SiblingOpen::ExpectOpened(shown, round);
         ++opened;
       } else {
+        ASSERT_EQ(shown.size(), 1u) << round;
         EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << round << ": " << shown[0];
         ++failed;
       }
