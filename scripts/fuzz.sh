@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 shift || true
 harnesses=("$@")
-((${#harnesses[@]})) || harnesses=(file_open_fuzz ini_fuzz aprs_dat_fuzz)
+((${#harnesses[@]})) || harnesses=(file_open_fuzz ini_fuzz aprs_dat_fuzz data_image_fuzz packed_contact_fuzz number_text_fuzz picture_fuzz sibling_open_fuzz radio_image_fuzz list_import_fuzz)
 
 scripts/fuzz_deps.sh
 build=build/fuzz
@@ -30,11 +30,9 @@ for h in "${harnesses[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   [ -d "tests/fuzz/regress/$name" ] && seeds+=("tests/fuzz/regress/$name")
-  if [ "$h" = file_open_fuzz ]; then
-    mkdir -p "$build/seeds/file_open"
-    "$build/tests/fuzz/fuzz_seeds" "$build/seeds/file_open"
-    seeds+=("$build/seeds/file_open")
-  fi
+  mkdir -p "$build/seeds/$name"
+  "$build/tests/fuzz/fuzz_seeds" "$build/seeds/$name" "$h"
+  [ -z "$(ls -A "$build/seeds/$name")" ] || seeds+=("$build/seeds/$name")
   if [ "$seconds" = 0 ]; then limit=(-runs=0); echo "== $h over its seeds"
   else limit=(-max_total_time="$seconds"); echo "== $h for ${seconds}s"; fi
   "$build/tests/fuzz/$h" "${limit[@]}" -timeout=10 -rss_limit_mb=3072 -max_len=1048576 \

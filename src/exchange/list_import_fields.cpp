@@ -647,7 +647,11 @@ const Rule k2Tone[] = {
       T2(c).FirstTone = std::clamp(RealValue(c.text), 288.0, 3106.0);
       T2(c).Valid = 1;
     }),
-    Sp(2, [](const Ctx& c) { T2(c).SecondTone = IsNumericText(c.text) ? std::clamp(RealValue(c.text), 288.0, 3106.0) : 0.0; }),
+    // 0 is "no second tone", as the export writes it: it is not raised to the lowest tone.
+    Sp(2, [](const Ctx& c) {
+      const double v = IsNumericText(c.text) ? RealValue(c.text) : 0.0;
+      T2(c).SecondTone = v == 0.0 ? 0.0 : std::clamp(v, 288.0, 3106.0);
+    }),
     Txt(3, FLD(tone2inf, ToneShow)),
 };
 

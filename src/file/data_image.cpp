@@ -805,6 +805,10 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
   WriteList(w, d, kDtmfList, warnings);
   for (const DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
     Guard("DTMF code", -1, [&] { WriteGated(w, {kDtmfCodeLength, kDtmfCodeBody}, c); });
+  if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(dt.DTMFID.raw(), 3)) {
+    OutOfRange::Label("DTMF settings");
+    fix->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
+  }
   Guard("DTMF settings", -1, [&] { WriteFields(w, kDtmfSettings, &dt); });
   // 2-tone signalling
   Guard("2-tone settings", -1, [&] { WriteFields(w, kTone2Settings, &t2); });
@@ -934,6 +938,11 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
     ReadGated(r, {kDtmfCodeLength, kDtmfCodeBody}, c, v);
   ReadFields(r, kDtmfSettings, &dt, v);
+  // The radio takes only decimal digits in its DTMF ID.
+  if (OutOfRange* check = OutOfRange::Active(); check && !DecimalDigits(dt.DTMFID.raw(), 3)) {
+    OutOfRange::Label("DTMF settings");
+    check->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
+  }
   // 2-tone signalling
   ReadFields(r, kTone2Settings, &t2, v);
   ReadList(r, d, kTone2EncodeList, v);

@@ -226,9 +226,12 @@ double RoundFre50Hz(double fre) {
   const double n = NumFmt::RoundHalfEven(fre * 100000.0);
   if (!std::isfinite(n)) return fre;
   const long long r = static_cast<long long>(std::fmod(n, 100000.0)) % 5;
-  if (r == 1 || r == 2) return fre - static_cast<double>(r) / 100000.0;
-  if (r == 3 || r == 4) return fre + static_cast<double>(5 - r) / 100000.0;
-  return fre;
+  // From the value in 10 Hz steps: a step taken from the unrounded value would leave a value
+  // such as 148.881665 between two steps again (148.881655, shown as 148.88166), and one kept
+  // unrounded would show as the step above it (140.178605 as 140.17861).
+  if (r == 1 || r == 2) return (n - static_cast<double>(r)) / 100000.0;
+  if (r == 3 || r == 4) return (n + static_cast<double>(5 - r)) / 100000.0;
+  return r == 0 ? n / 100000.0 : fre;
 }
 
 double CheckChFre(double fre, double old, int rxFlag) {

@@ -1,5 +1,6 @@
 #include "model/packed_contact.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -170,6 +171,14 @@ UnpackResult UnpackList(List& list, int32_t count) {
     r.status = UnpackStatus::BadFile;
     r.message = "contact stream length " + std::to_string(ContactCompressLen) + " beyond the buffer";
     return r;
+  }
+  // A record that runs past the stream (a short stream) reads on into the buffer: what an
+  // earlier, longer stream left there must not decide how this one is read. Past its end the
+  // stream reads as zero bytes, as in a fresh buffer, enough for any record to end there.
+  {
+    uint8_t* buf = Buffer();
+    const std::size_t end = static_cast<std::size_t>(ContactCompressLen);
+    std::fill(buf + end, buf + std::min(kContactCompressSize, end + kHeader + kRecordRoom), uint8_t{0});
   }
   int32_t pos = 0;
   for (int32_t i = 0; i < count; ++i) {

@@ -95,6 +95,8 @@ struct UnpackResult {
 
 // Unpacks `count` records from the start of the buffer into entries 0 .. count - 1 of the
 // file image's contact list / digital contact database; entries from count on are untouched.
+// Only the stream's own ContactCompressLen bytes count: past them it reads as zero bytes,
+// whatever an earlier stream left in the buffer.
 UnpackResult GetContactsFromCompression(int32_t count, CodeplugData& d = FileData);
 UnpackResult GetRxContactsFromCompression(int32_t count, CodeplugData& d = FileData);
 

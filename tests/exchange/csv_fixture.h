@@ -272,4 +272,36 @@ inline void Fill(CodeplugData& d) {
   f.BarDistance = 500;
 }
 
+// The export fixture with its deliberately dangling references pointed at entries in use.
+inline void FillConsistent(CodeplugData& d) {
+  CsvFixture::Fill(d);
+  ChannelData& a = d.CHs[0];
+  a.DTMFCode = 2;
+  // The 2-slot setting decides simplex and TDMA after their own columns.
+  a.simplex = 1;
+  a.set_tdma_item_en = 2;
+  a.RPGRCODE_5T = 2;
+  ChannelData& b = d.CHs[1];
+  b.Own_ID = 0;
+  b.Call_ID = 1;
+  b.DTMFCode = 2;
+  b.set_tdma_item_en = 1;
+  d.CHs[4000].DTMFCode = 2;
+  d.CHs[4000].set_tdma_item_en = 1;
+  ChannelData& vb = d.CHs[4001];
+  vb = d.CHs[4000];
+  TestSupport::SetText(vb.Name, "VFO B");
+  vb.RX_Fre = 440.1;
+  d.Zones[0].CH_Count = 2;
+  d.Zones[0].CH_Index[1] = 1;
+  d.GCalls[0].G_Count = 1;
+  d.GCalls[0].G_Call[0] = 1;
+  d.DataHead.QuickCallList[0] = {1, 3};
+  d.DataHead.QuickCallList[1] = {2, 1};
+  d.WanderCHs[1].Slot = 2;
+  d.RomaZones[0].RomaCH_Count = 2;
+  d.RomaZones[0].RomaCH_Index[1] = 1;
+  d.Contacts[0].MyFriend = 0;
+}
+
 }  // namespace CsvFixture

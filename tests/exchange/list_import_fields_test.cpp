@@ -205,6 +205,8 @@ TEST_F(ImportFields, SignallingOneTouchAndAprsColumns) {
        [&] { return d.Tone5Infos[0].ToneCount == 40 && d.Tone5Infos[0].ToneSet == 10; }, "tone count limited to its field"},
       {10, "\"O60053\",\"O60054\"\r\n\"1\",\"100\"\r\n\"2\",\"\"\r\n",
        [&] { return d.Tone2Infs[0].FirstTone == 288 && d.Tone2Infs[0].Valid == 1 && d.Tone2Infs[1].Valid == 0; }, "2-tone"},
+      {10, "\"O60053\",\"O60054\",\"O60055\"\r\n\"1\",\"1000.0\",\"0.0\"\r\n\"2\",\"1000.0\",\"10\"\r\n",
+       [&] { return d.Tone2Infs[0].SecondTone == 0 && d.Tone2Infs[1].SecondTone == 288; }, "no second tone stays none"},
       {11, "\"T20030\",\"T1602\"\r\n\"1\",\"12345\"\r\n\"2\",\"12345678901234567890\"\r\n",
        [&] { return d.DTMFEncInfos[0].Length == 5 && d.DTMFEncInfos[1].Length == 16; }, "DTMF length"},
       {12, "\"T30310\",\"T30311\",\"T30312\"\r\n\"1\",\"T30352\",\"T30350\"\r\n",

@@ -14,6 +14,7 @@
 #include "file/container.h"
 #include "file/data_image.h"
 #include "image/codec_all.h"
+#include "image/codec_dtmf.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -545,6 +546,23 @@ TEST_F(ContainerTest, EveryKindOfValueOutsideItsRangeOpensSavesReopensAndEncodes
   }
   ModComm::CommObjSel[0] = objects[0];
   ModComm::CommObjSel[1] = objects[1];
+}
+
+// The radio takes only digits in its DTMF ID: another ID in a file is emptied on open and said
+// so, as a value outside its range is, and the data then encode for the radio.
+TEST_F(ContainerTest, DtmfIdThatIsNotDecimalIsEmptiedOnceAndSaid) {
+  Data.DataHead.DTMFSetData.DTMFID.Set(std::u16string_view(u"12A"));
+  Save("dtmf.rdt");
+  ModPreFile::NewFileData();
+  ui_.Clear();
+  ASSERT_NE(Open(Path("dtmf.rdt")), 0);
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_NE(ui_.messages[1].text.find("DTMF settings: DTMFID"), std::string::npos) << ui_.messages[1].text;
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.DTMFSetData.DTMFID), "");
+  EXPECT_TRUE(ModPreFile::IsDataChanged());
+  ModComm::CommEncodeOK = -1;
+  ModComm::SetCommDataByDTMF();
+  EXPECT_NE(ModComm::CommEncodeOK, 0);
 }
 
 TEST_F(ContainerTest, CappedValuesAreSavedWithOneWarning) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/codeplug.h"
+
 namespace FuzzSupport {
 
 [[noreturn]] inline void Fail(const char* harness, const std::string& why) {
@@ -19,6 +21,10 @@ inline void Check(bool ok, const char* harness, const std::string& why) {
 
 // A folder of this process for the harness's files, made on first use.
 const std::string& ScratchDir();
+
+// Where two sets first differ in their bytes ("CHs 0 byte 142: 0 -> 1"), for the message of
+// a failed comparison; empty when no list or settings record differs.
+std::string FirstDifference(const CodeplugData& from, const CodeplugData& to);
 
 }  // namespace FuzzSupport
 

@@ -11,6 +11,10 @@
 
 int FileOpenFuzz(const uint8_t* data, std::size_t size);
 int IniFuzz(const uint8_t* data, std::size_t size);
+int PackedContactFuzz(const uint8_t* data, std::size_t size);
+int NumberTextFuzz(const uint8_t* data, std::size_t size);
+int RadioImageFuzz(const uint8_t* data, std::size_t size);
+int ListImportFuzz(const uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -35,3 +39,7 @@ void RunAll(const char* folder, Harness harness) {
 
 TEST(FuzzRegress, FileOpen) { RunAll("file_open", FileOpenFuzz); }
 TEST(FuzzRegress, Ini) { RunAll("ini", IniFuzz); }
+TEST(FuzzRegress, PackedContact) { RunAll("packed_contact", PackedContactFuzz); }
+TEST(FuzzRegress, NumberText) { RunAll("number_text", NumberTextFuzz); }
+TEST(FuzzRegress, RadioImage) { RunAll("radio_image", RadioImageFuzz); }
+TEST(FuzzRegress, ListImport) { RunAll("list_import", ListImportFuzz); }

@@ -1,0 +1,74 @@
+// Any bytes as a CSV list file (the first byte picks the list type, the rest is the file),
+// imported into the list file tests' consistent codeplug as the import dialog runs it. A file
+// whose list is not taken over leaves the live data as they were. A list that is taken over
+// exports to a file that imports and exports to the same file again, and from there on every
+// import of it gives the same data.
+//
+// Lossy by the files, and so not compared: an import normalises what it reads (numbers to
+// their column's form, texts cut to their field), so the first export may differ from the
+// input; and a free entry may keep what a line that did not make an entry stored in it, which
+// no file carries (the unsaved-change test compares some tables whole), so the data are
+// compared only between imports of the exported file.
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "exchange/csv_fixture.h"
+#include "exchange/list_export.h"
+#include "exchange/list_import_run.h"
+#include "file/change_test.h"
+#include "fuzz_support.h"
+#include "support/scripted_ui.h"
+
+namespace {
+
+constexpr const char* kName = "list_import_fuzz";
+constexpr int kListTypes = 22;
+
+void WriteBytes(const std::string& path, const char* data, std::size_t size) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(data, static_cast<std::streamsize>(size));
+}
+
+Mod_List::RunResult Import(int type, const std::string& path) {
+  std::array<std::string, kListTypes> paths{};
+  paths[static_cast<std::size_t>(type)] = path;
+  return Mod_List::RunImport(paths);
+}
+
+// Imports the text as the list file of the type, which must be taken over.
+void ImportText(int type, const std::string& path, const std::string& text, UI::ScriptedUI& ui) {
+  WriteBytes(path, text.data(), text.size());
+  ui.Clear();
+  FuzzSupport::Check(Import(type, path).allTaken, kName,
+                     "an exported list does not import: " + (ui.Texts().empty() ? "" : ui.Texts().back()));
+}
+
+}  // namespace
+
+int ListImportFuzz(const uint8_t* data, std::size_t size) {
+  using FuzzSupport::Check;
+  if (size == 0) return 0;
+  static const CsvFixture::Scope scope;   // for the whole run
+  UI::ScriptedUI ui;
+  const int type = data[0] % kListTypes;
+  const std::string path = FuzzSupport::ScratchDir() + "/list.CSV";
+  WriteBytes(path, reinterpret_cast<const char*>(data + 1), size - 1);
+
+  CsvFixture::FillConsistent(Data);
+  const CodeplugSnapshot before(Data);
+  if (!Import(type, path).allTaken) {
+    Check(ModPreFile::SameForChangeTest(Data, before.data()), kName, "a list that was not taken over changed the live data");
+    return 0;
+  }
+  const std::string once = Mod_ListExport::BuildListFile(type);
+  ImportText(type, path, once, ui);
+  const std::string twice = Mod_ListExport::BuildListFile(type);
+  Check(twice == once, kName, "an exported list imports and exports to another file:\n" + once + "\n" + twice);
+  const CodeplugSnapshot imported(Data);
+  ImportText(type, path, once, ui);
+  Check(ModPreFile::SameForChangeTest(Data, imported.data()), kName, "an exported list imports to other data each time");
+  return 0;
+}
+
+HV_FUZZ_ENTRY(ListImportFuzz)
