@@ -859,6 +859,53 @@ void NormaliseValues(CodeplugData& d, OutOfRange& found) {
   }
 }
 
+void ApplyReaderDefaults(CodeplugData& d) {
+  SettleAsRead(d, kTone5DecodeList);
+  SettleAsRead(d, kTone5EncodeList);
+  SettleAsRead(d, kDtmfList);
+  SettleAsRead(d, kTone2EncodeList);
+  SettleAsRead(d, kStatusList);
+  SettleAsRead(d, kOneKeyList);
+  SettleAsRead(d, kChannelList);
+  SettleAsRead(d, kPersonList);
+  SettleAsRead(d, kZoneList);
+  SettleAsRead(d, kScanListSection);
+  SettleAsRead(d, kCBList);
+  SettleAsRead(d, kContactList, [](CodeplugData& x) { ResetContacts(x.Contacts); });
+  // The database is read packed: an entry in use is marked so, any other is free.
+  RxContactList& db = d.RX_Contacts;
+  for (std::size_t i = 0, end = db.StoredEnd(); i < end; ++i) {
+    const Contact* c = db.Find(i);
+    if (!c) continue;
+    if (c->Valid > 0) {
+      if (c->Valid != 1) db.Mutable(i).Valid = 1;
+    } else if (c->Valid != 0) {
+      ContactBlank::Fill(&db.Mutable(i), i, 1, ContactBlank::kFree);
+    }
+  }
+  SettleAsRead(d, kFriendList);
+  SettleAsRead(d, kPreSmsList);
+  SettleAsRead(d, kFmList);
+  SettleAsRead(d, kGCallList);
+  SettleAsRead(d, kEmgCodeList);
+  SettleAsRead(d, kAutoRepFreqList);
+  SettleAsRead(d, kTone2DecodeList);
+  SettleAsRead(d, kWanderList);
+  SettleAsRead(d, kRomaZoneList);
+  SettleAsRead(d, kAmList);
+  // Decimals to the places the file keeps, through a walk of the writer. Values outside their
+  // range are passed over and keep what was read: the open's check reports them.
+  OutOfRange passOver(true);
+  Mod_FileVersionFun::StoredPrecision precision;
+  StreamWriter w(1 << 16);
+  try {
+    WriteImage(w, d, EditionPackedContactsFlag(), nullptr);
+  } catch (const std::exception&) {
+    // What the save refuses for other reasons it reports itself.
+  }
+  passOver.RestoreReadValues();
+}
+
 uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   const VersionForms vf = FormsOf(v);
   StreamReader r(image);
