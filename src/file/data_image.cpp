@@ -162,7 +162,7 @@ const Field kAlarm[] = {
     FLD(alert_Information, AloneTime, kU8),      FLD(alert_Information, AloneProTime, kU8),
     FLD(alert_Information, AloneAck, kU8),       FLD(alert_Information, DigiAlarmRevEn, kU8),
     FLD(alert_Information, AlarmContact.Call_Type, kU8),
-    FLD(alert_Information, AlarmContact.Code, N(4)),
+    Ranged(FLD(alert_Information, AlarmContact.Code, N(4)), 0, 99999999),
 };
 
 const Field kOneKey[] = {
@@ -336,7 +336,7 @@ const Field kAprsSecondHead[] = {
     FLD(APRS_Information, AprsRoamSet, kU8),
     FLD(APRS_Information, DigiAprsSlot, kU8),
     FLD(APRS_Information, AprsBsEnWait, kU8),
-    FLD(APRS_Information, DigiUpId1, N(4), Since::Aprs_DigiUpId1),
+    Ranged(FLD(APRS_Information, DigiUpId1, N(4), Since::Aprs_DigiUpId1), 0, 99999999),
     FLD(APRS_Information, DigiUpAttr1, kU8, Since::Aprs_DigiUpId1),
     Stream(Describe<uint8_t>::Make("AprsExtFlag", offsetof(APRS_Information, reserved1)), kU8, Since::Aprs_DigiList),
 };
