@@ -210,7 +210,8 @@ void ReadList(StreamReader& r, CodeplugData& d, const ListSection<R, Cap, L>& s,
 
 // What ReadList makes of a list whose entries came by another way, without the stream: the
 // entries the writer would not store take the list's defaults, those it would store the
-// reader's mark and rule. Their fields are kept as they are.
+// reader's mark and rule, and the ID the defaults give their position (no stream stores it).
+// Their fields are kept as they are.
 template <class R, std::size_t Cap, class L>
 void SettleAsRead(CodeplugData& d, const ListSection<R, Cap, L>& s, void (*reset)(CodeplugData&)) {
   auto& list = s.of(d);
@@ -219,6 +220,8 @@ void SettleAsRead(CodeplugData& d, const ListSection<R, Cap, L>& s, void (*reset
     if (const R* e = StoredEntry(list, i); e && s.stored(*e, i)) stored.emplace_back(i, *e);
   if (reset) reset(d);
   for (auto& [i, e] : stored) {
+    if constexpr (requires(R r) { r.ID; })
+      if (reset) e.ID = StoredEntry(list, i)->ID;
     if (s.mark) s.mark(e);
     if (s.after) s.after(e);
     list[i] = e;
