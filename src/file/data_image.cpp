@@ -162,7 +162,7 @@ const Field kAlarm[] = {
     FLD(alert_Information, AloneTime, kU8),      FLD(alert_Information, AloneProTime, kU8),
     FLD(alert_Information, AloneAck, kU8),       FLD(alert_Information, DigiAlarmRevEn, kU8),
     FLD(alert_Information, AlarmContact.Call_Type, kU8),
-    FLD(alert_Information, AlarmContact.Code, N(4)),
+    Ranged(FLD(alert_Information, AlarmContact.Code, N(4)), 0, 99999999),
 };
 
 const Field kOneKey[] = {
@@ -344,7 +344,7 @@ const Field kAprsSecondHead[] = {
     FLD(APRS_Information, AprsRoamSet, kU8),
     FLD(APRS_Information, DigiAprsSlot, kU8),
     FLD(APRS_Information, AprsBsEnWait, kU8),
-    FLD(APRS_Information, DigiUpId1, N(4), Since::Aprs_DigiUpId1),
+    Ranged(FLD(APRS_Information, DigiUpId1, N(4), Since::Aprs_DigiUpId1), 0, 99999999),
     FLD(APRS_Information, DigiUpAttr1, kU8, Since::Aprs_DigiUpId1),
     Stream(Describe<uint8_t>::Make("AprsExtFlag", offsetof(APRS_Information, reserved1)), kU8, Since::Aprs_DigiList),
 };
@@ -911,6 +911,53 @@ std::string NormaliseLiveData() {
   OutOfRange found(true);
   NormaliseValues(Data, found);
   return found.Message();
+}
+
+void ApplyReaderDefaults(CodeplugData& d) {
+  SettleAsRead(d, kTone5DecodeList);
+  SettleAsRead(d, kTone5EncodeList);
+  SettleAsRead(d, kDtmfList);
+  SettleAsRead(d, kTone2EncodeList);
+  SettleAsRead(d, kStatusList);
+  SettleAsRead(d, kOneKeyList);
+  SettleAsRead(d, kChannelList);
+  SettleAsRead(d, kPersonList);
+  SettleAsRead(d, kZoneList);
+  SettleAsRead(d, kScanListSection);
+  SettleAsRead(d, kCBList);
+  SettleAsRead(d, kContactList, [](CodeplugData& x) { ResetContacts(x.Contacts); });
+  // The database is read packed: an entry in use is marked so, any other is free.
+  RxContactList& db = d.RX_Contacts;
+  for (std::size_t i = 0, end = db.StoredEnd(); i < end; ++i) {
+    const Contact* c = db.Find(i);
+    if (!c) continue;
+    if (c->Valid > 0) {
+      if (c->Valid != 1) db.Mutable(i).Valid = 1;
+    } else if (c->Valid != 0) {
+      ContactBlank::Fill(&db.Mutable(i), i, 1, ContactBlank::kFree);
+    }
+  }
+  SettleAsRead(d, kFriendList);
+  SettleAsRead(d, kPreSmsList);
+  SettleAsRead(d, kFmList);
+  SettleAsRead(d, kGCallList);
+  SettleAsRead(d, kEmgCodeList);
+  SettleAsRead(d, kAutoRepFreqList);
+  SettleAsRead(d, kTone2DecodeList);
+  SettleAsRead(d, kWanderList);
+  SettleAsRead(d, kRomaZoneList);
+  SettleAsRead(d, kAmList);
+  // Decimals to the places the file keeps, through a walk of the writer. Values outside their
+  // range are passed over and keep what was read: the open's check reports them.
+  OutOfRange passOver(true);
+  Mod_FileVersionFun::StoredPrecision precision;
+  StreamWriter w(1 << 16);
+  try {
+    WriteImage(w, d, EditionPackedContactsFlag(), nullptr);
+  } catch (const std::exception&) {
+    // What the save refuses for other reasons it reports itself.
+  }
+  passOver.RestoreReadValues();
 }
 
 uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {

@@ -84,6 +84,14 @@ void NormaliseValues(CodeplugData& d, Mod_FileVersionFun::OutOfRange& found);
 // it is done; empty when nothing was reset.
 std::string NormaliseLiveData();
 
+// Gives a set that did not come through the reader (the older layouts, whose records carry
+// every entry as it was) what the reader would give it: the entries the image does not store
+// take their list's defaults, the entries it stores the reader's marks, and decimals the places
+// the file keeps. Without this a save would silently change what such a set holds (an unused
+// auto-repeater offset of a tiny amount reopens as 0, a Valid of 2 as 1, an offset of
+// 0.000001 MHz as 0). Values outside their range are left as they are, for the open's check.
+void ApplyReaderDefaults(CodeplugData& d);
+
 // Parses a whole image of the given data version (1000 .. 1050) into set d. Throws
 // ImageError or StreamError on anything the image cannot be (a read past its end, an index
 // or a count beyond its array, a packed text without its end, bytes left after the last

@@ -321,6 +321,8 @@ ValueRange RangeOf(const StoredForm::Field& f) {
   using StoredForm::Form;
   if (f.hi >= f.lo) return {f.lo, f.hi};
   switch (f.form) {
+    case Form::U8:
+    case Form::B: return {0, 0xFF};
     case Form::N:
     case Form::D:
       if (f.n >= 4) return {0, std::numeric_limits<int32_t>::max()};
@@ -412,6 +414,14 @@ std::string OutOfRange::Message() const {
   return text;
 }
 
+namespace {
+thread_local bool t_storedPrecision = false;
+}  // namespace
+
+StoredPrecision::StoredPrecision() : outer_(t_storedPrecision) { t_storedPrecision = true; }
+StoredPrecision::~StoredPrecision() { t_storedPrecision = outer_; }
+bool StoredPrecision::Active() { return t_storedPrecision; }
+
 void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, const void* record) {
   using StoredForm::Form;
   OutOfRange* const fix = OutOfRange::ActiveOnWrite();
@@ -427,8 +437,13 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
         }
         switch (f.form) {
           case Form::U8:
-            if (StoredForm::IsReal(f)) w.File_Set_Byte(ToFileByte(StoredForm::RealOf(f, record, i)));
-            else w.File_Set_Byte(ToFileByte(StoredForm::IntOf(f, record, i)));
+            if (StoredForm::IsReal(f)) {
+              w.File_Set_Byte(ToFileByte(StoredForm::RealOf(f, record, i)));
+              if (t_storedPrecision)
+                StoredForm::SetReal(f, const_cast<void*>(record), i, ToFileByte(StoredForm::RealOf(f, record, i)));
+            } else {
+              w.File_Set_Byte(ToFileByte(StoredForm::IntOf(f, record, i)));
+            }
             break;
           case Form::B: w.File_Set_Byte(static_cast<uint8_t>(StoredForm::IntOf(f, record, i))); break;
           case Form::N: w.File_Set_Long(StoredForm::IntOf(f, record, i), f.n); break;
@@ -439,7 +454,13 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
             w.File_Set_Int(static_cast<int32_t>(v), 2);
             break;
           }
-          case Form::D: w.File_Set_Double(StoredForm::RealOf(f, record, i), f.k, f.n); break;
+          case Form::D:
+            w.File_Set_Double(StoredForm::RealOf(f, record, i), f.k, f.n);
+            if (t_storedPrecision) {
+              const int64_t v = StoredValue(f, record, i);   // what File_Set_Double stored
+              StoredForm::SetReal(f, const_cast<void*>(record), i, static_cast<double>(v) / GetValid_Ddl(f.k));
+            }
+            break;
           case Form::T: w.File_Set_Byte_Data_Str(StoredForm::TextOf(f, record, i), 0, f.n); break;
           case Form::F: w.File_Set_Byte_Data_Str(StoredForm::TextOf(f, record, i), f.n, 0); break;
           case Form::Native: Fail("a field without a stream form");

@@ -1,6 +1,7 @@
 #include "file/old_layout.h"
 
 #include "file/container.h"
+#include "file/data_image.h"
 #include "file/record_cursor.h"
 
 #include <algorithm>
@@ -299,6 +300,9 @@ bool LoadFile(bool silent) {
 
     if (d.DataHead.OptionData.File_Optimization != 1) ReadPlain(in, d);
     else ReadOptimised(in, d);
+    // The records carry every entry as it was; what the current files keep of them is read
+    // back the same way.
+    Mod_FileVersion::ApplyReaderDefaults(d);
     return Adopt(silent);
   } catch (const OldLayoutError& e) {
     return Fail(e.what());

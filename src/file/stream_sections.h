@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "file/data_stream.h"
@@ -205,6 +206,30 @@ void ReadList(StreamReader& r, CodeplugData& d, const ListSection<R, Cap, L>& s,
     ReadFields(r, s.tail, &e, v);
     if (s.after) s.after(e);
   }
+}
+
+// What ReadList makes of a list whose entries came by another way, without the stream: the
+// entries the writer would not store take the list's defaults, those it would store the
+// reader's mark and rule, and the ID the defaults give their position (no stream stores it).
+// Their fields are kept as they are.
+template <class R, std::size_t Cap, class L>
+void SettleAsRead(CodeplugData& d, const ListSection<R, Cap, L>& s, void (*reset)(CodeplugData&)) {
+  auto& list = s.of(d);
+  std::vector<std::pair<std::size_t, R>> stored;
+  for (std::size_t i = 0, end = StoredEnd(list); i < end; ++i)
+    if (const R* e = StoredEntry(list, i); e && s.stored(*e, i)) stored.emplace_back(i, *e);
+  if (reset) reset(d);
+  for (auto& [i, e] : stored) {
+    if constexpr (requires(R r) { r.ID; })
+      if (reset) e.ID = StoredEntry(list, i)->ID;
+    if (s.mark) s.mark(e);
+    if (s.after) s.after(e);
+    list[i] = e;
+  }
+}
+template <class R, std::size_t Cap, class L>
+void SettleAsRead(CodeplugData& d, const ListSection<R, Cap, L>& s) {
+  SettleAsRead(d, s, s.reset);
 }
 
 // A code whose body follows only when its lead byte (a count or a kind) is not 0.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file/change_test.h"
 #include "file/container.h"
 #include "file/old_layout.h"
 #include "model/codeplug.h"
@@ -38,6 +39,15 @@ void ExpectSameUse(const List& got, const List& want, const char* what) {
       ASSERT_TRUE(got[i] == want[i]) << what << " " << i;
     }
   }
+}
+
+// The wanted list with its free entries taken from the list read: those take the reader's
+// defaults, whatever the file held in them.
+template <class List>
+List InUseOf(List want, const List& got) {
+  for (std::size_t i = 0; i < want.size(); ++i)
+    if (want[i].Valid <= 0) want[i] = got[i];
+  return want;
 }
 
 class OldLayoutTest : public ::testing::Test {
@@ -189,7 +199,7 @@ TEST_F(OldLayoutTest, OptimisedLayoutIsRestoredToTheIdPositions) {
   ExpectSameUse(Data.GCalls, src_->GCalls, "group lists");
   EXPECT_EQ(Data.EMG_Codes, src_->EMG_Codes);
   EXPECT_EQ(Data.AutoRepFreqs, src_->AutoRepFreqs);
-  EXPECT_TRUE(Data.Tone2_Decodes == src_->Tone2_Decodes);
+  EXPECT_TRUE(Data.Tone2_Decodes == InUseOf(src_->Tone2_Decodes, Data.Tone2_Decodes));
   EXPECT_EQ(Data.ToneTip_O, src_->ToneTip_O);
   EXPECT_TRUE(Data.GpsExampleText == src_->GpsExampleText);
   EXPECT_TRUE(Data.OptionalExData == src_->OptionalExData);
@@ -297,7 +307,9 @@ TEST_F(OldLayoutTest, OldestSettingsRecordIsToldByTheFileLength) {
   EXPECT_EQ(Data.DataHead.OneKeyList[20].Kind, 9);    // kept from the file image
   EXPECT_EQ(Data.DataHead.OptionData.Beep, 1);
   EXPECT_TRUE(Data.DataHead.AlertData == src_->DataHead.AlertData);
-  EXPECT_TRUE(Data.DataHead.Tone2SetData == src_->DataHead.Tone2SetData);
+  Tone2Data tone2 = src_->DataHead.Tone2SetData;
+  tone2.Inf = InUseOf(tone2.Inf, Data.DataHead.Tone2SetData.Inf);
+  EXPECT_TRUE(Data.DataHead.Tone2SetData == tone2);
   ExpectSameUse(Data.CHs, src_->CHs, "channels");
 
   // One byte more or less: the settings record is the current one, with all 24 keys.
@@ -323,6 +335,45 @@ TEST_F(OldLayoutTest, UntaggedFilesOpenThroughTheOpenCommand) {
   EXPECT_EQ(Data.DataHead.OptionData.MsgRing, 1);
   EXPECT_EQ(Data.DataHead.OptionData.CallRing, 0);
   ExpectSameUse(Data.CHs, src_->CHs, "channels");
+}
+
+TEST_F(OldLayoutTest, EntriesTheCurrentFileDoesNotKeepOpenAsASaveReopens) {
+  // The older records carry every entry as it was; the current file keeps only the entries in
+  // use, marked as such. Left-overs in free entries and odd in-use marks must open as they
+  // would reopen after a save, or the save would silently change the data.
+  src_->AutoRepFreqs[7] = 1.6578e-316;   // below the smallest offset: free
+  src_->AutoRepFreqs[8] = -3.0;
+  src_->Tone2_Decodes[3].Valid = 0;
+  src_->Tone2_Decodes[3].FirstTone = 1234.5;
+  src_->DataHead.StatusInfoList[4].Valid = 0;
+  SetText(src_->DataHead.StatusInfoList[4].Content, "left over");
+  src_->CHs[4].Valid = 2;
+  src_->CHs[4].RX_Fre = 434.012500001;   // places the file does not keep
+  src_->RX_Contacts[250000].Valid = 5;
+  src_->Zones[2].CH_Count = 2;            // no repeated member: the open changes nothing
+  for (const bool plain : {false, true}) {
+    SCOPED_TRACE(plain ? "plain layout" : "optimised layout");
+    ModInitData::InitAllData();
+    FileData = Data;
+    ModPreFile::CurFileName =
+        WriteFixture(plain ? VersionFixture::WritePlainLayout(*src_) : VersionFixture::WriteOptimisedLayout(*src_));
+    ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0) << ::testing::PrintToString(ui_.Texts());
+    EXPECT_TRUE(ui_.Texts().empty()) << ::testing::PrintToString(ui_.Texts());
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+    EXPECT_EQ(Data.AutoRepFreqs[7], 0.0);
+    EXPECT_EQ(Data.AutoRepFreqs[8], 0.0);
+    EXPECT_EQ(Data.CHs[4].Valid, 1);
+    EXPECT_EQ(Data.CHs[4].RX_Fre, 434.0125);
+    EXPECT_EQ(Data.RX_Contacts[250000].Valid, 1);
+
+    const CodeplugSnapshot opened(Data);
+    const std::string saved = dir_ / "current.rdt";
+    ASSERT_TRUE(ModPreFile::SaveFileDataAs(saved));
+    ModPreFile::CurFileName = saved;
+    ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0);
+    EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, opened.data()));
+    ui_.Clear();
+  }
 }
 
 TEST_F(OldLayoutTest, RefusalsLeaveTheLiveDataAsTheyWere) {
