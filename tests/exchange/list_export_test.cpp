@@ -113,6 +113,13 @@ TEST_F(ListExport, AwkwardValuesReadBackThroughTheSplitter) {
   }
 }
 
+TEST_F(ListExport, AirBandNameIsWrittenWithItsFillAndNoZeroCharacter) {
+  Data.AMs[0].Name.Set(std::u16string_view(u"Tower\0", 6));   // the end a radio read leaves
+  EXPECT_EQ(Mod_ListExport::BuildListLine(20, 1), "\"1\",\"118.1000\",\"1\",\"Tower           \"");
+  Data.AMs[0].Name = {};                                     // a record made without a name
+  EXPECT_EQ(Mod_ListExport::BuildListLine(20, 1), "\"1\",\"118.1000\",\"1\",\"                \"");
+}
+
 TEST_F(ListExport, TextsAreWrittenInTheAnsiCodePage) {
   Data.CHs[0].Name.Set(std::u16string_view(u"Caf\u00e9 \u4e2d"));
   const std::string path = dir / "ch.CSV";
