@@ -81,7 +81,13 @@ void FieldWriter::Str(std::u16string_view s) {
   }
 }
 
-void FieldWriter::Cleaned(std::u16string_view field) { Str(ModShowFreFun::RTrimNulView(field)); }
+void FieldWriter::Cleaned(std::u16string_view field) {
+  // A line break is written as a blank: at the end of the text it goes with the other blanks
+  // there, so that the file read back writes the same text again.
+  std::u16string_view t = ModShowFreFun::RTrimNulView(field);
+  while (!t.empty() && (t.back() == u' ' || t.back() == u'\r' || t.back() == u'\n')) t.remove_suffix(1);
+  Str(t);
+}
 
 void FieldWriter::Int(long long v) {
   char buf[24];

@@ -96,9 +96,9 @@ TEST_F(ListExport, SetWritesTheLstFileAndEveryListBesideIt) {
 
 TEST_F(ListExport, AwkwardValuesReadBackThroughTheSplitter) {
   const std::u16string values[] = {u"plain", u"a \"quoted\" word", u"\"", u"\"\"", u"comma, inside",
-                                   u"ends with quote\"", u"line\r\nbreak", u"lone\nfeed"};
+                                   u"ends with quote\"", u"line\r\nbreak", u"lone\nfeed", u"feed at the end\n"};
   const std::string expected[] = {"plain", "a \"quoted\" word", "\"", "\"\"", "comma, inside",
-                                  "ends with quote\"", "line  break", "lone feed"};
+                                  "ends with quote\"", "line  break", "lone feed", "feed at the end"};
   for (std::size_t i = 0; i < std::size(values); ++i) {
     SCOPED_TRACE(i);
     Data.PreSMSs[0].Context.Set(values[i]);
