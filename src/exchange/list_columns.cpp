@@ -1,5 +1,6 @@
 #include "exchange/list_columns.h"
 
+#include <algorithm>
 #include <charconv>
 #include <mutex>
 #include <vector>
@@ -80,7 +81,13 @@ void FieldWriter::Str(std::u16string_view s) {
   }
 }
 
-void FieldWriter::Cleaned(std::u16string_view field) { Str(ModShowFreFun::RTrimNulView(field)); }
+void FieldWriter::Cleaned(std::u16string_view field) {
+  // A line break is written as a blank: at the end of the text it goes with the other blanks
+  // there, so that the file read back writes the same text again.
+  std::u16string_view t = ModShowFreFun::RTrimNulView(field);
+  while (!t.empty() && (t.back() == u' ' || t.back() == u'\r' || t.back() == u'\n')) t.remove_suffix(1);
+  Str(t);
+}
 
 void FieldWriter::Int(long long v) {
   char buf[24];
@@ -145,6 +152,15 @@ void Members(FieldWriter& o, int count, const std::array<int16_t, N>& idx, std::
     o.Str(text(idx[static_cast<std::size_t>(m)]));
   }
 }
+// The air-band name is written with its fill. A zero character (the end that a radio read or
+// a record without a name leaves in the field) is no character of a text file: it is written
+// as a blank, as the fill is.
+std::u16string WithBlankFill(std::u16string_view s) {
+  std::u16string t(s);
+  std::replace(t.begin(), t.end(), u'\0', u' ');
+  return t;
+}
+
 std::string ChannelName(int32_t i) { return Mod_Show_CBL::GetChannelName(static_cast<int>(i), ""); }
 std::string ChannelRx(int32_t i) { return Mod_Show_CBL::GetChannelRxFreqText(static_cast<int>(i)); }
 std::string ChannelTx(int32_t i) { return Mod_Show_CBL::GetChannelTxFreqText(static_cast<int>(i)); }
@@ -387,7 +403,7 @@ const Column kAm[] = {
     C(1, T(10900), Number),
     C(2, T(10901), HV_VAL(AMData, o.Fixed(r.RxFre, "#0.0000"))),
     C(3, T(10902), HV_VAL(AMData, o.Int(r.Scan))),
-    C(4, T(10903), HV_VAL(AMData, o.Str(r.Name.raw()))),
+    C(4, T(10903), HV_VAL(AMData, o.Str(WithBlankFill(r.Name.raw())))),
 };
 
 // ---- list types 9 to 14 and 21: signalling, one-touch and fences -----------------------

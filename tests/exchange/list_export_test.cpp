@@ -96,9 +96,9 @@ TEST_F(ListExport, SetWritesTheLstFileAndEveryListBesideIt) {
 
 TEST_F(ListExport, AwkwardValuesReadBackThroughTheSplitter) {
   const std::u16string values[] = {u"plain", u"a \"quoted\" word", u"\"", u"\"\"", u"comma, inside",
-                                   u"ends with quote\"", u"line\r\nbreak", u"lone\nfeed"};
+                                   u"ends with quote\"", u"line\r\nbreak", u"lone\nfeed", u"feed at the end\n"};
   const std::string expected[] = {"plain", "a \"quoted\" word", "\"", "\"\"", "comma, inside",
-                                  "ends with quote\"", "line  break", "lone feed"};
+                                  "ends with quote\"", "line  break", "lone feed", "feed at the end"};
   for (std::size_t i = 0; i < std::size(values); ++i) {
     SCOPED_TRACE(i);
     Data.PreSMSs[0].Context.Set(values[i]);
@@ -111,6 +111,13 @@ TEST_F(ListExport, AwkwardValuesReadBackThroughTheSplitter) {
     ASSERT_EQ(Mod_list_LineStr::ImportFieldCount, 3);
     EXPECT_EQ(Mod_list_LineStr::ImportFields[1], "12345");
   }
+}
+
+TEST_F(ListExport, AirBandNameIsWrittenWithItsFillAndNoZeroCharacter) {
+  Data.AMs[0].Name.Set(std::u16string_view(u"Tower\0", 6));   // the end a radio read leaves
+  EXPECT_EQ(Mod_ListExport::BuildListLine(20, 1), "\"1\",\"118.1000\",\"1\",\"Tower           \"");
+  Data.AMs[0].Name = {};                                     // a record made without a name
+  EXPECT_EQ(Mod_ListExport::BuildListLine(20, 1), "\"1\",\"118.1000\",\"1\",\"                \"");
 }
 
 TEST_F(ListExport, TextsAreWrittenInTheAnsiCodePage) {

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <filesystem>
 
 namespace FuzzSupport {
@@ -54,6 +56,9 @@ std::string FirstDifference(const CodeplugData& from, const CodeplugData& to) {
   HV_DIFF(AprsData) HV_DIFF(WanderCHs) HV_DIFF(RomaZones) HV_DIFF(OptionalExData) HV_DIFF(TalkAliasData)
   HV_DIFF(EMG_Code32s) HV_DIFF(ZoneBars)
 #undef HV_DIFF
+  const std::size_t end = std::max(from.RX_Contacts.StoredEnd(), to.RX_Contacts.StoredEnd());
+  for (std::size_t i = 0; d.empty() && i < end; ++i)
+    d = Bytes("RX_Contacts", std::as_const(from.RX_Contacts)[i], std::as_const(to.RX_Contacts)[i], i);
   return d;
 }
 
