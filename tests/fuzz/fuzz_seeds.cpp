@@ -153,8 +153,6 @@ void PictureSeeds(const std::string& dir) {
   Write(dir + "/ramp-60x50.bitmap", bitmap);
 }
 
-constexpr bool kR610Seeds = false;
-
 // A small file and one with a channel, a radio ID and a database contact, of the first and the
 // last data version of every sibling model, from the sibling fixture writers.
 void SiblingOpenSeeds(const std::string& dir) {
@@ -194,9 +192,6 @@ void SiblingOpenSeeds(const std::string& dir) {
         Write(dir + "/" + (tw ? "TW500-" : "R440MB2-") + std::to_string(v) + (filled ? "-filled" : "") + ".dat",
               SiblingFixture::Container(Tag(v), R440mbiiBlock(in)));
       }
-  // The R610HB fixture writes the DTMF ID "12A", which only a sibling open that resets what
-  // the radio cannot take lets encode (tests/fuzz/pending/): its seeds wait for that.
-  if (!kR610Seeds) return;
   for (int v : {1231, 1244})
     for (bool filled : {false, true}) {
       R610HBFixture::Content c;

@@ -15,6 +15,7 @@ int PackedContactFuzz(const uint8_t* data, std::size_t size);
 int NumberTextFuzz(const uint8_t* data, std::size_t size);
 int RadioImageFuzz(const uint8_t* data, std::size_t size);
 int ListImportFuzz(const uint8_t* data, std::size_t size);
+int SiblingOpenFuzz(const uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -43,3 +44,4 @@ TEST(FuzzRegress, PackedContact) { RunAll("packed_contact", PackedContactFuzz); 
 TEST(FuzzRegress, NumberText) { RunAll("number_text", NumberTextFuzz); }
 TEST(FuzzRegress, RadioImage) { RunAll("radio_image", RadioImageFuzz); }
 TEST(FuzzRegress, ListImport) { RunAll("list_import", ListImportFuzz); }
+TEST(FuzzRegress, SiblingOpen) { RunAll("sibling_open", SiblingOpenFuzz); }

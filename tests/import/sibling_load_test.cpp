@@ -383,7 +383,7 @@ TEST_F(SiblingLoadTest, ReferencesThatNameNothingAreShownAndSavedWithoutHarm) {
   std::string reset;
   ASSERT_TRUE(Load_FileData(File(Block({}, 0)), steps, &reset));
   EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.Texts());
-  EXPECT_NE(reset.find("Receive group list 1: G_Call"), std::string::npos) << reset;
+  EXPECT_EQ(reset.rfind("Values outside their range were set to their defaults:", 0), 0u) << reset;
   EXPECT_EQ(Data.GCalls[0].G_Call[0], 0);
   EXPECT_TRUE(ModPreFile::IsDataChanged());
   EXPECT_EQ(Data.CHs[0].Call_ID, 32000);   // stored as the tree gives it

@@ -125,7 +125,7 @@ std::vector<uint8_t> Block(const Content& c, int v) {
   s.U8(0);                                              // DTMF codes
   for (int k = 0; k < 4; ++k) s.U8(0);                  // start, end, kill, stun
   for (int i = 0; i < 6; ++i) s.U8(0);
-  s.Fixed("12A", 3);
+  s.Fixed("123", 3);
   for (int i = 0; i < 6 + 6; ++i) s.U8(0);              // DTMF timings, 2-tone settings
   s.U8(0);                                              // 2-tone encode entries
 

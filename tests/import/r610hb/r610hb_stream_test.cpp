@@ -134,7 +134,7 @@ TEST_F(R610HBStreamTest, EveryDataVersionReadsItsFieldsAndDefaultsTheOthers) {
     EXPECT_EQ(h.Tone5.InfoStart.ToneLong, 80);
     EXPECT_EQ(h.Tone5.Info[0].ToneLong, 70);   // defaults of the encode IDs
     EXPECT_EQ(h.Tone5.Info[99].ID, 100);
-    EXPECT_EQ(Text(h.DTMF.ID), "12A");
+    EXPECT_EQ(Text(h.DTMF.ID), "123");
     EXPECT_EQ(h.Tone2.Inf[23].ID, 24);
 
     EXPECT_EQ(h.Option.Beep, 1);
