@@ -66,15 +66,9 @@ void AppendRecord(const ColumnSet& set, const std::vector<const Column*>& cols, 
   }
 }
 
-bool IsAscii(const std::string& s) {
-  for (unsigned char c : s)
-    if (c >= 0x80) return false;
-  return true;
-}
-
 // Appends a line in the ANSI code page followed by CR LF.
 void Emit(std::string& out, const std::string& line, int cp) {
-  if (IsAscii(line)) out += line;
+  if (CodePage::IsAscii(std::string_view(line))) out += line;
   else out += CodePage::FromUtf8(line, cp);
   out += "\r\n";
 }

@@ -26,21 +26,6 @@ std::string AddrDump(uint32_t shownAddress, uint32_t dumpAddress, uint32_t lengt
   return HexAddr(shownAddress) + "\r\n" + HexDump(dumpAddress, length);
 }
 
-uint8_t ToByte(long long v) {
-  if (v < 0 || v > 255) throw CodecError("value does not fit a byte");
-  return static_cast<uint8_t>(v);
-}
-
-uint16_t ToWord(long long v) {
-  if (v < 0 || v > 65535) throw CodecError("value does not fit 16 bits");
-  return static_cast<uint16_t>(v);
-}
-
-int16_t ToInt16(uint32_t stored) {
-  if (stored >= 0x8000) throw CodecError("16-bit value out of range");
-  return static_cast<int16_t>(stored);
-}
-
 std::string EightDigits(long long code) {
   if (code < 0 || code > 99999999) throw CodecError("code does not fit eight digits");
   char buf[16];

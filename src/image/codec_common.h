@@ -70,11 +70,20 @@ inline void OrBit(uint32_t bitmap, uint32_t i, bool on = true) {
 // ---- checked bytes and words -----------------------------------------------------------
 
 // The value as a byte; CodecError outside 0..255.
-uint8_t ToByte(long long v);
+inline uint8_t ToByte(long long v) {
+  if (v < 0 || v > 255) throw CodecError("value does not fit a byte");
+  return static_cast<uint8_t>(v);
+}
 // The value as an unsigned 16-bit word; CodecError outside 0..65535.
-uint16_t ToWord(long long v);
+inline uint16_t ToWord(long long v) {
+  if (v < 0 || v > 65535) throw CodecError("value does not fit 16 bits");
+  return static_cast<uint16_t>(v);
+}
 // A stored 16-bit value as a signed 16-bit record value; CodecError from 0x8000 on.
-int16_t ToInt16(uint32_t stored);
+inline int16_t ToInt16(uint32_t stored) {
+  if (stored >= 0x8000) throw CodecError("16-bit value out of range");
+  return static_cast<int16_t>(stored);
+}
 
 inline void PutByte(uint32_t address, long long v) { Image().u8(address, ToByte(v)); }
 inline uint8_t GetByte(uint32_t address) { return Image().view().u8(address); }

@@ -157,11 +157,8 @@ std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t
     case Form::Mask:
     case Form::ReadMask:
       return img.u8(addr) & a;
-    case Form::Bits: {
-      uint32_t raw = static_cast<uint32_t>(img.u8(addr)) >> a;
-      if (b && b < 32) raw &= (1u << b) - 1;
-      return raw;
-    }
+    case Form::Bits:
+      return BitsOf(img.u8(addr), a, b);
     case Form::SmallByte: {
       const uint8_t v = img.u8(addr);
       if (v >= 0x80) throw CodecError("byte value out of range");

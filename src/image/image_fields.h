@@ -158,11 +158,20 @@ void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
 void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t v);
 std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule);
 
+// The bits of a Bits row in its stored byte.
+inline uint32_t BitsOf(uint8_t stored, uint8_t shift, uint8_t bits) {
+  uint32_t raw = static_cast<uint32_t>(stored) >> shift;
+  if (bits && bits < 32) raw &= (1u << bits) - 1;
+  return raw;
+}
+
 // Writes every row in order, each at `base` + its address; throws Codec::CodecError (or
 // ByteRangeError) at the first value that does not fit its form. Rows written before stay
-// in the image.
+// in the image. The plain forms of list entries are written here directly: a full channel
+// list passes through this loop some hundred thousand times.
 template <class C>
 void Encode(std::span<const BasicField<C>> rows, const C& ctx, uint32_t base = 0) {
+  ByteWriter& img = Image();
   // The accessor hands out one pointer for both directions; encoding only reads through it.
   C& rec = const_cast<C&>(ctx);
   for (std::size_t i = 0; i < rows.size();) {
@@ -174,24 +183,44 @@ void Encode(std::span<const BasicField<C>> rows, const C& ctx, uint32_t base = 0
         const BasicField<C>& g = rows[i];
         sum += (g.put ? g.put(ctx) : NumberOf(g.get(rec, g.idx))) * (int64_t{1} << g.a);
       }
-      EncodeNumber(addr, Form::Byte, 0, f.rule, sum);
+      img.u8(addr, ToByte(sum));
       continue;
     }
-    if (f.put) EncodeNumber(addr, f.form, f.a, f.rule, f.put(ctx));
-    else EncodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(rec, f.idx) : Target{});
     ++i;
+    if (!f.put) {
+      EncodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(rec, f.idx) : Target{});
+      continue;
+    }
+    const int64_t v = f.put(ctx);
+    switch (f.form) {
+      case Form::Byte:
+      case Form::SmallByte: img.u8(addr, ToByte(v)); break;
+      case Form::Word:
+      case Form::Le16: img.u16le(addr, ToWord(v)); break;
+      default: EncodeNumber(addr, f.form, f.a, f.rule, v); break;
+    }
   }
 }
 // Reads every row in order into the record fields; with `log`, each row's progress line
 // follows it.
 template <class C>
 void Decode(std::span<const BasicField<C>> rows, C& ctx, uint32_t base = 0, bool log = false) {
+  const ByteView img = Image().view();
   for (const auto& f : rows) {
     const uint32_t addr = base + f.addr;
-    if (f.take) {
-      if (auto v = DecodeNumber(addr, f.form, f.a, f.b, f.rule)) f.take(ctx, static_cast<uint32_t>(*v));
-    } else {
+    if (!f.take) {
       DecodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(ctx, f.idx) : Target{});
+    } else {
+      switch (f.form) {
+        case Form::Byte: f.take(ctx, img.u8(addr)); break;
+        case Form::Bits: f.take(ctx, BitsOf(img.u8(addr), f.a, f.b)); break;
+        case Form::Word: f.take(ctx, static_cast<uint32_t>(ToInt16(img.u16le(addr)))); break;
+        case Form::Le16: f.take(ctx, img.u16le(addr)); break;
+        case Form::Le32: f.take(ctx, img.u32le(addr)); break;
+        default:
+          if (auto v = DecodeNumber(addr, f.form, f.a, f.b, f.rule)) f.take(ctx, static_cast<uint32_t>(*v));
+          break;
+      }
     }
     if (log && f.log) LogLine(f.log);
   }

@@ -197,8 +197,7 @@ bool WriteString(const std::string& section, const std::string& key, const std::
   const bool utf8 = bom || (codePage == 0 && ValidUtf8(raw));
   const int cp = codePage ? codePage : Locale::SystemCodePage();
   const auto toText = [&](std::string_view bytes) {
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return utf8 || ascii ? std::string(bytes) : CodePage::ToUtf8(std::string(bytes), cp);
+    return utf8 || CodePage::IsAscii(bytes) ? std::string(bytes) : CodePage::ToUtf8(std::string(bytes), cp);
   };
   const auto toBytes = [&](const std::string& text) { return utf8 ? text : CodePage::FromUtf8(text, cp); };
 
