@@ -530,13 +530,29 @@ const ListSection<Tone5Info, 100> kTone5EncodeList{
     1, 1, 1, InUse<Tone5Info>, [](CodeplugData& d) { ModInitData::FreeTone5Codes(d); }, MarkValid<Tone5Info>,
     kTone5Encode};
 
+// The DTMF encoder takes as many hexadecimal digits as a code's length names; a code that has
+// fewer is emptied (length 0, no digits), as a code not set is.
+bool DecimalDigits(std::u16string_view text, int num);
+bool HexDigits(std::u16string_view text);
+bool DtmfDigits(const DTMFCode& c) {
+  const std::u16string_view t = ModShowFreFun::RTrimNulView(c.Code.raw());
+  if (c.Length < 0 || static_cast<std::size_t>(c.Length) > t.size()) return false;
+  return HexDigits(t.substr(0, static_cast<std::size_t>(c.Length)));
+}
+void CheckDtmfCode(OutOfRange* found, DTMFCode& c) {
+  if (!found || DtmfDigits(c)) return;
+  found->Note(kDtmfCodeLength[0], &c, 0);
+  found->NoteText("Code", &c.Code[0], c.Code.size());
+}
+
 const ListSection<DTMFCode, 16> kDtmfList{
     "DTMF code", "DTMF codes", [](CodeplugData& d) -> auto& { return d.DataHead.DTMFSetData.DTMFEncInfo; },
     1, 1, 0, [](const DTMFCode& c, std::size_t) { return c.Length > 0; },
     [](CodeplugData& d) {
       for (DTMFCode& c : d.DataHead.DTMFSetData.DTMFEncInfo) c.Length = 0;
     },
-    nullptr, kDtmfListEntry};
+    nullptr, kDtmfListEntry, nullptr, {}, nullptr, nullptr, 0, nullptr,
+    [](DTMFCode& c) { CheckDtmfCode(OutOfRange::Active(), c); }};
 
 const ListSection<tone2inf, 24> kTone2EncodeList{
     "2-tone code", "2-tone codes", [](CodeplugData& d) -> auto& { return d.DataHead.Tone2SetData.Inf; },
@@ -763,10 +779,22 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
   WriteList(w, d, kTone5EncodeList, warnings);
   Guard("5-tone settings", -1, [&] { WriteFields(w, kTone5Late, &t5); });
   // DTMF signalling
+  if (OutOfRange* fix = OutOfRange::ActiveOnWrite())
+    for (std::size_t i = 0; i < dt.DTMFEncInfo.size(); ++i) {
+      OutOfRange::Label("DTMF code", static_cast<long>(i + 1));
+      CheckDtmfCode(fix, dt.DTMFEncInfo[i]);
+    }
   WriteList(w, d, kDtmfList, warnings);
-  for (const DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
-    Guard("DTMF code", -1, [&] { WriteGated(w, {kDtmfCodeLength, kDtmfCodeBody}, c); });
-  Guard("DTMF settings", -1, [&] { WriteFields(w, kDtmfSettings, &dt); });
+  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
+    Guard("DTMF code", -1, [&] {
+      CheckDtmfCode(OutOfRange::ActiveOnWrite(), *c);
+      WriteGated(w, {kDtmfCodeLength, kDtmfCodeBody}, c);
+    });
+  Guard("DTMF settings", -1, [&] {
+    if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(dt.DTMFID.raw(), 3))
+      fix->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
+    WriteFields(w, kDtmfSettings, &dt);
+  });
   // 2-tone signalling
   Guard("2-tone settings", -1, [&] { WriteFields(w, kTone2Settings, &t2); });
   WriteList(w, d, kTone2EncodeList, warnings);
@@ -928,9 +956,16 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   ReadFields(r, kTone5Late, &t5, v);
   // DTMF signalling
   ReadList(r, d, kDtmfList, v);
-  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
+  OutOfRange::Label("DTMF code");
+  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun}) {
     ReadGated(r, {kDtmfCodeLength, kDtmfCodeBody}, c, v);
+    CheckDtmfCode(OutOfRange::Active(), *c);
+  }
+  OutOfRange::Label("DTMF settings");
   ReadFields(r, kDtmfSettings, &dt, v);
+  // The radio takes only decimal digits in its own DTMF ID.
+  if (OutOfRange* check = OutOfRange::Active(); check && !DecimalDigits(dt.DTMFID.raw(), 3))
+    check->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
   // 2-tone signalling
   ReadFields(r, kTone2Settings, &t2, v);
   ReadList(r, d, kTone2EncodeList, v);
