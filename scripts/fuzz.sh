@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses with clang (AddressSanitizer, UndefinedBehaviorSanitizer)
-# into build/fuzz and runs each for a while over its seeds.
-#   scripts/fuzz.sh [seconds per harness (default 20)] [harness ...]
-# With 0 seconds each harness only runs its seeds and saved inputs once and stops: the
-# deterministic check CI makes.
+# into build/fuzz and runs each over its seeds and saved inputs.
+#   scripts/fuzz.sh [seconds per harness (default 20) | ci] [harness ...]
+# seconds: mutates for that long; the corpus grows in build/fuzz/corpus/.
+# 0: each harness only runs its seeds and saved inputs once and stops.
+# ci: what CI runs. Each harness runs its seeds and saved inputs, then a fixed number of mutated
+#   inputs from a fixed random seed, into a scratch corpus that starts empty: the same tree
+#   always runs the same inputs, so a failure is a fault, never chance. The number is the
+#   harness's own line "// CI mutations: N" (sized to about 20 s on one core), else 200.
 # Inputs that fail are written to build/fuzz/found/; copy one into tests/fuzz/regress/<harness>/
 # to make it a regression case that ctest runs.
 set -euo pipefail
@@ -24,6 +28,8 @@ cmake --build "$build" -j"$jobs" --target fuzz_seeds "${harnesses[@]}"
 export HV4100_PROGRAM_DIR="$PWD/resources"
 export HV4100_CONFIG_DIR="$PWD/$build/user-config"
 mkdir -p "$build/found" "$HV4100_CONFIG_DIR"
+scratch=""
+trap '[ -z "$scratch" ] || rm -rf "$scratch"' EXIT
 for h in "${harnesses[@]}"; do
   name="${h%_fuzz}"
   corpus="$build/corpus/$name"
@@ -33,8 +39,28 @@ for h in "${harnesses[@]}"; do
   mkdir -p "$build/seeds/$name"
   "$build/tests/fuzz/fuzz_seeds" "$build/seeds/$name" "$h"
   [ -z "$(ls -A "$build/seeds/$name")" ] || seeds+=("$build/seeds/$name")
+  timeout=10
   if [ "$seconds" = 0 ]; then limit=(-runs=0); echo "== $h over its seeds"
+  elif [ "$seconds" = ci ]; then
+    # The seeds as a list in a fixed order (libFuzzer keeps the order it is given for inputs
+    # of one size, and a folder lists its files in no fixed order); the run counts them too.
+    list=""
+    ((${#seeds[@]} == 0)) || list="$(find "${seeds[@]}" -type f | LC_ALL=C sort)"
+    count=$(grep -c . <<<"$list" || true)
+    mutations=$(sed -n 's|^// CI mutations: \([0-9][0-9]*\).*|\1|p' "tests/fuzz/$h.cpp" | head -n 1)
+    mutations="${mutations:-200}"
+    scratch="$(mktemp -d)"
+    corpus="$scratch"
+    seeds=()
+    # A slow machine must not turn an input into a failure: only a hang is one.
+    timeout=120
+    # Comparisons the fuzzer learns from take in per-process names (scratch folders, temporary
+    # files), which would make the mutations differ from run to run: CI leaves them out.
+    limit=(-seed=1 -runs=$((count + mutations)) -use_cmp=0 -use_memmem=0)
+    [ -z "$list" ] || limit+=(-seed_inputs="$(paste -sd, <<<"$list")")
+    echo "== $h over its $count seeds, then $mutations mutated inputs"
   else limit=(-max_total_time="$seconds"); echo "== $h for ${seconds}s"; fi
-  "$build/tests/fuzz/$h" "${limit[@]}" -timeout=10 -rss_limit_mb=3072 -max_len=1048576 \
+  "$build/tests/fuzz/$h" "${limit[@]}" -timeout="$timeout" -rss_limit_mb=3072 -max_len=1048576 \
     -artifact_prefix="$build/found/$h-" -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
+  if [ -n "$scratch" ]; then rm -rf "$scratch"; scratch=""; fi
 done

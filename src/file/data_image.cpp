@@ -528,15 +528,52 @@ const Members kGCallMembers{offsetof(GCall_List, G_Count), kGCallMember, "Receiv
 const Members kRomaZoneMembers{offsetof(RomaZone, RomaCH_Count), kRomaZoneMember, "Roaming zone members",
                                "more members than a roaming zone holds"};
 
+// Every character a hexadecimal digit (blanks too are not).
+bool AllHex(std::u16string_view text) {
+  for (char16_t c : text)
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) return false;
+  return true;
+}
+
+// The 5-tone encoder takes a code's first ToneCount digits (missing ones it sends as E), all
+// hexadecimal, at most as many as the text holds; a code that has others is emptied (count 0,
+// no digits), as a code not set is.
+template <class R>
+void CheckTone5Code(Mod_FileVersionFun::OutOfRange* found, R& c, const Field& countField) {
+  if (!found) return;
+  const std::u16string_view t = ModShowFreFun::RTrimNulView(c.Tones.raw());
+  if (c.ToneCount >= 0 && static_cast<std::size_t>(c.ToneCount) <= c.Tones.size() &&
+      AllHex(t.substr(0, std::min<std::size_t>(t.size(), static_cast<std::size_t>(c.ToneCount)))))
+    return;
+  found->Note(countField, &c, 0);
+  found->NoteText("Tones", &c.Tones[0], c.Tones.size());
+}
+
 const ListSection<Tone5Infomation2, 16> kTone5DecodeList{
     "5-tone decode code", "5-tone decode codes", [](CodeplugData& d) -> auto& { return d.DataHead.Tone5SetData.InfoCode; },
     1, 1, 1, [](const Tone5Infomation2& e, std::size_t) { return Tone5DecodeDiffers(e); },
-    [](CodeplugData& d) { Set5ToneDecodeDefault(d); }, nullptr, kTone5Decode};
+    [](CodeplugData& d) { Set5ToneDecodeDefault(d); }, nullptr, kTone5Decode, nullptr, {}, nullptr, nullptr, 0,
+    nullptr, [](Tone5Infomation2& e) { CheckTone5Code(OutOfRange::Active(), e, kTone5Decode[2]); }};
 
 const ListSection<Tone5Info, 100> kTone5EncodeList{
     "5-tone encode ID", "5-tone encode IDs", [](CodeplugData& d) -> auto& { return d.DataHead.Tone5SetData.Info; },
     1, 1, 1, InUse<Tone5Info>, [](CodeplugData& d) { ModInitData::FreeTone5Codes(d); }, MarkValid<Tone5Info>,
-    kTone5Encode};
+    kTone5Encode, nullptr, {}, nullptr, nullptr, 0, nullptr,
+    [](Tone5Info& e) { CheckTone5Code(OutOfRange::Active(), e, kTone5CodeCount[0]); }};
+
+// The DTMF encoder takes as many hexadecimal digits as a code's length names; a code that has
+// fewer is emptied (length 0, no digits), as a code not set is.
+bool DecimalDigits(std::u16string_view text, int num);
+bool DtmfDigits(const DTMFCode& c) {
+  const std::u16string_view t = ModShowFreFun::RTrimNulView(c.Code.raw());
+  if (c.Length < 0 || static_cast<std::size_t>(c.Length) > t.size()) return false;
+  return AllHex(t.substr(0, static_cast<std::size_t>(c.Length)));
+}
+void CheckDtmfCode(OutOfRange* found, DTMFCode& c) {
+  if (!found || DtmfDigits(c)) return;
+  found->Note(kDtmfCodeLength[0], &c, 0);
+  found->NoteText("Code", &c.Code[0], c.Code.size());
+}
 
 const ListSection<DTMFCode, 16> kDtmfList{
     "DTMF code", "DTMF codes", [](CodeplugData& d) -> auto& { return d.DataHead.DTMFSetData.DTMFEncInfo; },
@@ -544,7 +581,8 @@ const ListSection<DTMFCode, 16> kDtmfList{
     [](CodeplugData& d) {
       for (DTMFCode& c : d.DataHead.DTMFSetData.DTMFEncInfo) c.Length = 0;
     },
-    nullptr, kDtmfListEntry};
+    nullptr, kDtmfListEntry, nullptr, {}, nullptr, nullptr, 0, nullptr,
+    [](DTMFCode& c) { CheckDtmfCode(OutOfRange::Active(), c); }};
 
 const ListSection<tone2inf, 24> kTone2EncodeList{
     "2-tone code", "2-tone codes", [](CodeplugData& d) -> auto& { return d.DataHead.Tone2SetData.Inf; },
@@ -584,7 +622,6 @@ const ListSection<ScanList, kScanLists> kScanListSection{
     1, 1, 0, InUse<ScanList>, [](CodeplugData& d) { ModInitData::InitScans(d, kReadText); }, MarkValid<ScanList>,
     kScanHead, &kScanMembers};
 
-// The digits take exactly Num bytes; an entry without digits keeps one empty byte.
 // The digits the radio's encoders take: the first `num` characters of a number (at most its
 // cleaned length) decimal; a key hexadecimal throughout.
 bool DecimalDigits(std::u16string_view text, int num) {
@@ -600,6 +637,7 @@ bool HexDigits(std::u16string_view text) {
   return true;
 }
 
+// The digits take exactly Num bytes; an entry without digits keeps one empty byte.
 const ListSection<CommunicationUnit, kAddressBook> kCBList{
     "Address book entry", "Address book", [](CodeplugData& d) -> auto& { return d.CBs; },
     1, 1, 0, InUse<CommunicationUnit>, [](CodeplugData& d) { ModInitData::InitCBs(d); },
@@ -796,20 +834,44 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
   });
   // 5-tone signalling
   Guard("5-tone settings", -1, [&] { WriteFields(w, kTone5Settings, &t5); });
+  if (OutOfRange* fix = OutOfRange::ActiveOnWrite()) {
+    for (std::size_t i = 0; i < t5.InfoCode.size(); ++i) {
+      OutOfRange::Label("5-tone decode code", static_cast<long>(i + 1));
+      CheckTone5Code(fix, t5.InfoCode[i], kTone5Decode[2]);
+    }
+    for (std::size_t i = 0; i < t5.Info.size(); ++i) {
+      OutOfRange::Label("5-tone encode ID", static_cast<long>(i + 1));
+      if (t5.Info[i].Valid > 0) CheckTone5Code(fix, t5.Info[i], kTone5CodeCount[0]);
+    }
+  }
   WriteList(w, d, kTone5DecodeList, warnings);
-  Guard("5-tone start code", -1, [&] { WriteGated(w, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart); });
-  Guard("5-tone end code", -1, [&] { WriteGated(w, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoEnd); });
+  Guard("5-tone start code", -1, [&] {
+    CheckTone5Code(OutOfRange::ActiveOnWrite(), t5.Tone5InfoStart, kTone5CodeCount[0]);
+    WriteGated(w, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart);
+  });
+  Guard("5-tone end code", -1, [&] {
+    CheckTone5Code(OutOfRange::ActiveOnWrite(), t5.Tone5InfoEnd, kTone5CodeCount[0]);
+    WriteGated(w, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoEnd);
+  });
   WriteList(w, d, kTone5EncodeList, warnings);
   Guard("5-tone settings", -1, [&] { WriteFields(w, kTone5Late, &t5); });
   // DTMF signalling
+  if (OutOfRange* fix = OutOfRange::ActiveOnWrite())
+    for (std::size_t i = 0; i < dt.DTMFEncInfo.size(); ++i) {
+      OutOfRange::Label("DTMF code", static_cast<long>(i + 1));
+      CheckDtmfCode(fix, dt.DTMFEncInfo[i]);
+    }
   WriteList(w, d, kDtmfList, warnings);
-  for (const DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
-    Guard("DTMF code", -1, [&] { WriteGated(w, {kDtmfCodeLength, kDtmfCodeBody}, c); });
-  if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(dt.DTMFID.raw(), 3)) {
-    OutOfRange::Label("DTMF settings");
-    fix->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
-  }
-  Guard("DTMF settings", -1, [&] { WriteFields(w, kDtmfSettings, &dt); });
+  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
+    Guard("DTMF code", -1, [&] {
+      CheckDtmfCode(OutOfRange::ActiveOnWrite(), *c);
+      WriteGated(w, {kDtmfCodeLength, kDtmfCodeBody}, c);
+    });
+  Guard("DTMF settings", -1, [&] {
+    if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(dt.DTMFID.raw(), 3))
+      fix->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
+    WriteFields(w, kDtmfSettings, &dt);
+  });
   // 2-tone signalling
   Guard("2-tone settings", -1, [&] { WriteFields(w, kTone2Settings, &t2); });
   WriteList(w, d, kTone2EncodeList, warnings);
@@ -976,20 +1038,26 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   // 5-tone signalling
   ReadFields(r, kTone5Settings, &t5, v);
   ReadList(r, d, kTone5DecodeList, v);
+  OutOfRange::Label("5-tone start code");
   ReadGated(r, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart, v);
+  CheckTone5Code(OutOfRange::Active(), t5.Tone5InfoStart, kTone5CodeCount[0]);
+  OutOfRange::Label("5-tone end code");
   ReadGated(r, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoEnd, v);
+  CheckTone5Code(OutOfRange::Active(), t5.Tone5InfoEnd, kTone5CodeCount[0]);
   ReadList(r, d, kTone5EncodeList, v);
   ReadFields(r, kTone5Late, &t5, v);
   // DTMF signalling
   ReadList(r, d, kDtmfList, v);
-  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
+  OutOfRange::Label("DTMF code");
+  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun}) {
     ReadGated(r, {kDtmfCodeLength, kDtmfCodeBody}, c, v);
-  ReadFields(r, kDtmfSettings, &dt, v);
-  // The radio takes only decimal digits in its DTMF ID.
-  if (OutOfRange* check = OutOfRange::Active(); check && !DecimalDigits(dt.DTMFID.raw(), 3)) {
-    OutOfRange::Label("DTMF settings");
-    check->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
+    CheckDtmfCode(OutOfRange::Active(), *c);
   }
+  OutOfRange::Label("DTMF settings");
+  ReadFields(r, kDtmfSettings, &dt, v);
+  // The radio takes only decimal digits in its own DTMF ID.
+  if (OutOfRange* check = OutOfRange::Active(); check && !DecimalDigits(dt.DTMFID.raw(), 3))
+    check->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
   // 2-tone signalling
   ReadFields(r, kTone2Settings, &t2, v);
   ReadList(r, d, kTone2EncodeList, v);

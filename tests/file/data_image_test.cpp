@@ -13,6 +13,7 @@
 #include "file/data_image.h"
 #include "file/version_defaults.h"
 #include "model/codeplug.h"
+#include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/software_edition.h"
@@ -474,6 +475,35 @@ TEST_F(DataImageTest, DtmfCodesAreStoredByTheirLength) {
   EXPECT_EQ(back[0].Length, 3);
   EXPECT_EQ(back[15].Length, 16);
   EXPECT_EQ(back[4].Length, 0);
+}
+
+// The radio's DTMF encoder takes as many hexadecimal digits as a code's length names and a
+// decimal ID of its own: a file holding other ones has them emptied on reading, each noted.
+TEST_F(DataImageTest, DtmfCodesAndIdTheRadioRefusesAreEmptiedOnReading) {
+  DTMFData& dt = FileData.DataHead.DTMFSetData;
+  auto code = [](DTMFCode& c, int16_t length, const char* digits) {
+    c.Length = length;
+    SetText(c.Code, digits);
+  };
+  code(dt.DTMFEncInfo[2], 5, "12");   // fewer digits than its length
+  code(dt.DTMFEncInfo[3], 2, "1G");   // not hexadecimal
+  code(dt.DTMFEncInfo[4], 2, "AF");
+  code(dt.DTMFKill, 4, "9");
+  SetText(dt.DTMFID, "1A3");
+  const Bytes img = Image(FileData);   // stored as they are
+  ClearCodeplugData(Data);
+  Mod_FileVersionFun::OutOfRange found;
+  ReadImage(img, 1050, Data);
+  const DTMFData& back = Data.DataHead.DTMFSetData;
+  for (const DTMFCode* c : {&back.DTMFEncInfo[2], &back.DTMFEncInfo[3], &back.DTMFKill}) {
+    EXPECT_EQ(c->Length, 0);
+    EXPECT_TRUE(ModShowFreFun::RTrimNulView(c->Code.raw()).empty());
+  }
+  EXPECT_EQ(back.DTMFEncInfo[4].Length, 2);
+  EXPECT_TRUE(ModShowFreFun::RTrimNulView(back.DTMFID.raw()).empty());
+  EXPECT_EQ(found.Count(), 7u);   // length and digits of three codes, and the ID
+  const std::string message = found.Message();
+  EXPECT_NE(message.find("DTMF code 3: Length"), std::string::npos) << message;
 }
 
 // The writer normalises the receive group lists first: a list whose first member is empty is

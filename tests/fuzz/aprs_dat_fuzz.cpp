@@ -2,6 +2,8 @@
 // other lengths are refused at once, so the useful seeds are whole files from the fixture
 // writer (tests/support/aprs_dat_fixture.h); run for example
 //   build/fuzz/tests/fuzz/aprs_dat_fuzz -max_len=232910 -len_control=0 corpus/
+//
+// CI mutations: 1200 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <cstdlib>
 #include <cstdio>
 

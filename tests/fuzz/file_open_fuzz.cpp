@@ -5,6 +5,8 @@
 // Lossy by the stored formats, and so not compared after the reopen: a save that warned
 // (values capped to what the file holds), database contact texts outside 7 bits (they become
 // "?" in the packed stream) and 5-tone encode IDs (renumbered on save).
+//
+// CI mutations: 50 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <cstdint>
 #include <fstream>
 #include <string>

@@ -1,5 +1,7 @@
 // Any bytes as an INI file: reading never fails, and a write changes only its own line
 // (every other byte stays where it was) and reads back as written.
+//
+// CI mutations: 80000 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <cstdint>
 #include <string>
 
