@@ -65,6 +65,8 @@ Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
   };
   core_.SetSound(SoundFactory ? SoundFactory() : std::make_unique<SoundOut>());
   clock_.start();
+  timerNext_.setObjectName("Timer_Next");
+  timerNext_.setParent(this);
   timerNext_.setSingleShot(true);
   timerNext_.setInterval(20);
   connect(&timerNext_, &QTimer::timeout, this, [this] { NextCharBox(); });

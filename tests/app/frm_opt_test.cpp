@@ -58,6 +58,11 @@ class FrmOptTest : public AppTest::EditorWindowTest {
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
       QApplication::sendEvent(f, &press);
       Wait(pause);
+      // A loaded machine can hold the 20 ms step back: wait until the focus has moved on.
+      QElapsedTimer t;
+      t.start();
+      for (auto* next = f->window()->findChild<QTimer*>("Timer_Next"); next && next->isActive() && t.elapsed() < 5000;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
   }
   static void Tab(QWidget* d, int t) {

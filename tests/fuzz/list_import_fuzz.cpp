@@ -9,6 +9,7 @@
 // input; and a free entry may keep what a line that did not make an entry stored in it, which
 // no file carries (the unsaved-change test compares some tables whole), so the data are
 // compared only between imports of the exported file.
+// CI mutations: 60 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <array>
 #include <cstdint>
 #include <fstream>

@@ -9,6 +9,7 @@
 // frequency decodes as not in use, which the encoder has no bytes for (it is written as it
 // was cleared, and reads back as in use at 0 MHz); an address book number shorter than its
 // digit count (an emptied one among them) reads back filled up with 0 digits.
+// CI mutations: 60 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <algorithm>
 #include <cstdint>
 #include <string>

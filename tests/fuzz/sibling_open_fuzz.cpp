@@ -4,6 +4,7 @@
 // unsaved-change state identical; a file that opens saves as .rdt, reopens to the same data
 // and encodes for the radio. The seeds are files of each sibling model from the fixture
 // writers, so the mutations reach the readers behind the container and model checks.
+// CI mutations: 20 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <cstdint>
 
 #include "fuzz_support.h"
