@@ -6,7 +6,7 @@
 //
 // Lossy by the stored format, and so not compared: 5-tone encode IDs (renumbered on write)
 // and a save that warned (a fence radius or a friend count capped to what the stream holds).
-// CI mutations: 60 (about 20 s on one core; scripts/fuzz.sh ci)
+// CI mutations: 200 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <algorithm>
 #include <cstdint>
 #include <exception>

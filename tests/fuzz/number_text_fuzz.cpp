@@ -13,7 +13,7 @@
 // (7 for a single), so a value with more reads back as the nearest value with 15. A band
 // range is split at its first "-", so a band string cannot hold a negative low limit or one
 // in exponent form: the limits are written back in plain decimals.
-// CI mutations: 2000 (about 20 s on one core; scripts/fuzz.sh ci)
+// CI mutations: 40000 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <array>
 #include <cmath>
 #include <cstdint>

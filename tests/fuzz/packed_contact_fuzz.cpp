@@ -7,7 +7,7 @@
 // Lossy by the stored format, and so compared cleaned: texts lose their blanks at the end and
 // what follows a zero character (as every text the program writes), a character outside
 // 1..126 packs as "?", and a text longer than its field keeps only what the field holds.
-// CI mutations: 2000 (about 20 s on one core; scripts/fuzz.sh ci)
+// CI mutations: 20000 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <algorithm>
 #include <cstdint>
 #include <span>

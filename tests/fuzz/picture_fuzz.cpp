@@ -8,7 +8,7 @@
 //
 // Lossy by the radio's format: the low bits of each colour (RGB565), and the averaging of a
 // picture of another size. Neither is compared: only the radio picture is.
-// CI mutations: 500 (about 20 s on one core; scripts/fuzz.sh ci)
+// CI mutations: 1500 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <algorithm>
 #include <array>
 #include <cstdint>
