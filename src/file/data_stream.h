@@ -188,10 +188,10 @@ void CheckFields(std::span<const StoredForm::Field> fields, const void* record);
 // ---- ranges ------------------------------------------------------------------------------
 //
 // A number field holds the stored values of its range (StoredForm::Field::lo/hi), or else
-// what its stream form holds once in memory: N of n bytes 0 .. 2^(8n)-1 (4 bytes: up to
-// 2^31-1, as a set top bit reads negative), D the same in units of 10^-k, S2 -32,768..32,767,
-// I2 0..32,767. One-byte forms and texts carry no range of their own. The writer refuses a
-// value outside (StreamError naming it); the reader resets it (see OutOfRange).
+// what its stream form holds once in memory: U8 and B 0..255, N of n bytes 0 .. 2^(8n)-1
+// (4 bytes: up to 2^31-1, as a set top bit reads negative), D the same in units of 10^-k,
+// S2 -32,768..32,767, I2 0..32,767. Texts carry no range. The writer refuses a value outside
+// (StreamError naming it); the reader resets it (see OutOfRange).
 
 struct ValueRange {
   int64_t lo = 0;

@@ -273,16 +273,15 @@ TEST(ChannelCodec, FactoryExportMarksOnlyWhenItsPartIsSelected) {
 }
 
 TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
-  // A value outside the range of the channel's description names its field after the channel;
-  // one the description leaves to the encoder fails there.
+  // A value outside the range of the channel's description names its field after the channel.
   struct Case {
     const char* what;
     void (*spoil)(ChannelData&);
     const char* record;
   };
   const Case cases[] = {
-      {"byte above 255", [](ChannelData& c) { c.Enc_CTCSS = 256; }, "Channel 2"},
-      {"negative byte", [](ChannelData& c) { c.Own_ID = -1; }, "Channel 2"},
+      {"byte above 255", [](ChannelData& c) { c.Enc_CTCSS = 256; }, "Channel 2: Enc_CTCSS"},
+      {"negative byte", [](ChannelData& c) { c.Own_ID = -1; }, "Channel 2: Own_ID"},
       {"bit sum above 255", [](ChannelData& c) { c.Dup = 4; }, "Channel 2: Dup"},
       // Within its byte, but beyond its two bits: it would be stored as the power setting.
       {"type beyond its bits", [](ChannelData& c) { c.Type = 4; }, "Channel 2: Type"},
@@ -292,8 +291,9 @@ TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
       {"negative 16-bit value", [](ChannelData& c) { c.Enc_DCS = -1; }, "Channel 2: Enc_DCS"},
       {"negative contact", [](ChannelData& c) { c.Call_ID = -5; }, "Channel 2: Call_ID"},
       {"negative frequency", [](ChannelData& c) { c.RX_Fre = -145.5; }, "Channel 2: RX_Fre"},
-      {"2-tone decode entry beyond a byte", [](ChannelData& c) { c.R2ToneDecGroup = 300; }, "Channel 2"},
-      {"receive CTCSS above a byte", [](ChannelData& c) { c.Dec_CTCSS = 999; }, "Channel 2"},
+      {"2-tone decode entry beyond a byte", [](ChannelData& c) { c.R2ToneDecGroup = 300; }, "Channel 2: R2ToneDecGroup"},
+      {"group list above a byte", [](ChannelData& c) { c.GroupID = 300; }, "Channel 2: GroupID"},
+      {"receive CTCSS above a byte", [](ChannelData& c) { c.Dec_CTCSS = 999; }, "Channel 2: Dec_CTCSS"},
   };
   for (const Case& k : cases) {
     Reset();
@@ -381,8 +381,6 @@ TEST(ChannelCodec, DocumentedLossesOfTheStoredForms) {
       {"group list 250", [](ChannelData& c) { c.GroupID = 250; },
        [](const ChannelData& c) { return c.GroupID == 250; }},
       {"group list 251 is beyond the lists", [](ChannelData& c) { c.GroupID = 251; },
-       [](const ChannelData& c) { return c.GroupID == 0; }},
-      {"group list above a byte", [](ChannelData& c) { c.GroupID = 300; },
        [](const ChannelData& c) { return c.GroupID == 0; }},
       {"offset -3", [](ChannelData& c) { c.Offset_Fre_Ex = -3; },
        [](const ChannelData& c) { return c.Offset_Fre_Ex == -3; }},
