@@ -1,6 +1,8 @@
 #include "file/data_image.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -819,6 +821,12 @@ uint8_t EditionPackedContactsFlag() { return ModTestData::SoftCountry == ModTest
 std::span<const Field> ChannelFields() { return kChannel; }
 std::span<const Field> AutoRepFreqFields() { return kAutoRepFreq; }
 bool CallIdTakenByRadio(const CommunicationUnit& c) { return DecimalDigits(c.CallID.raw(), c.Num); }
+const Field& ContactCodeField() {
+  static const Field& code = *std::find_if(std::begin(kContact), std::end(kContact),
+                                           [](const Field& f) { return std::string_view(f.name) == "Code"; });
+  return code;
+}
+const Field& ZoneMemberField() { return kZoneMember[0]; }
 
 // ---- writer --------------------------------------------------------------------------------
 

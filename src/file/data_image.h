@@ -108,6 +108,9 @@ uint8_t EditionPackedContactsFlag();
 std::span<const StoredForm::Field> ChannelFields();
 std::span<const StoredForm::Field> AutoRepFreqFields();
 bool CallIdTakenByRadio(const CommunicationUnit& c);
+// The same for a contact's ID (at most eight digits) and one zone member.
+const StoredForm::Field& ContactCodeField();
+const StoredForm::Field& ZoneMemberField();
 
 // Builds the V1050 image of a set (the file image unless another is given) into FileData_Buf
 // (FileData_Pos its length, FileData_Ver "V1050"). False, with the reason in `error` and

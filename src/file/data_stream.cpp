@@ -327,6 +327,8 @@ ValueRange RangeOf(const StoredForm::Field& f) {
     case Form::D:
       if (f.n >= 4) return {0, std::numeric_limits<int32_t>::max()};
       return {0, (int64_t{1} << (8 * f.n)) - 1};
+    case Form::U8:
+    case Form::B: return {0, 0xFF};
     case Form::S2: return {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
     case Form::I2: return {0, 0x7FFF};
     default: return {};
@@ -430,10 +432,15 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
       for (uint32_t i = 0; i < f.count; ++i) {
         if (fix && f.form != Form::T && f.form != Form::F && !RangeOf(f).Holds(StoredValue(f, record, i)))
           fix->Note(f, const_cast<void*>(record), i);
-        if (f.hi >= f.lo && f.form != Form::T && f.form != Form::F) {
+        // A one-byte form has no primitive of its own to refuse a wider value: the range is
+        // checked here, as a field's own range is, so that no byte holds another value.
+        const bool oneByte = f.form == Form::U8 || f.form == Form::B;
+        if ((f.hi >= f.lo || oneByte) && f.form != Form::T && f.form != Form::F) {
           const int64_t v = StoredValue(f, record, i);
-          if (v < f.lo || v > f.hi)
-            Fail("value " + std::to_string(v) + " outside " + std::to_string(f.lo) + ".." + std::to_string(f.hi));
+          const ValueRange range = RangeOf(f);
+          if (!range.Holds(v))
+            Fail("value " + std::to_string(v) + " outside " + std::to_string(range.lo) + ".." +
+                 std::to_string(range.hi));
         }
         switch (f.form) {
           case Form::U8:
@@ -445,7 +452,7 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
               w.File_Set_Byte(ToFileByte(StoredForm::IntOf(f, record, i)));
             }
             break;
-          case Form::B: w.File_Set_Byte(static_cast<uint8_t>(StoredForm::IntOf(f, record, i))); break;
+          case Form::B: w.File_Set_Byte(static_cast<uint8_t>(StoredValue(f, record, i))); break;
           case Form::N: w.File_Set_Long(StoredForm::IntOf(f, record, i), f.n); break;
           case Form::S2: w.File_Set_Word(static_cast<int16_t>(StoredForm::IntOf(f, record, i)), 2); break;
           case Form::I2: {

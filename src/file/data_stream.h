@@ -188,13 +188,11 @@ void CheckFields(std::span<const StoredForm::Field> fields, const void* record);
 // ---- ranges ------------------------------------------------------------------------------
 //
 // A number field holds the stored values of its range (StoredForm::Field::lo/hi), or else
-// what its stream form holds once in memory: N of n bytes 0 .. 2^(8n)-1 (4 bytes: up to
-// 2^31-1, as a set top bit reads negative), D the same in units of 10^-k, S2 -32,768..32,767,
-// I2 0..32,767, the one-byte forms U8 and B 0..255 (what a byte reads back as). Texts carry
-// no range. The writer refuses a value outside an explicit range and a value its bytes cannot
-// hold (StreamError naming it), while a one-byte form stores what its rule makes of it; the
-// reader, and the open's check of sets that did not come through it, reset a value outside
-// (see OutOfRange).
+// what its stream form holds once in memory: U8 and B 0..255, N of n bytes 0 .. 2^(8n)-1
+// (4 bytes: up to 2^31-1, as a set top bit reads negative), D the same in units of 10^-k,
+// S2 -32,768..32,767, I2 0..32,767. Texts carry no range. The writer refuses a value outside
+// (StreamError naming it); the reader, and the open's check of sets that did not come through
+// it, reset it (see OutOfRange).
 
 struct ValueRange {
   int64_t lo = 0;

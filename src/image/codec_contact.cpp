@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "image/codec_layout.h"
+#include "image/contact_prepass.h"
 #include "lists/list_update.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -230,7 +231,7 @@ void FillField(char16_t* field, std::size_t length, const uint8_t* bytes, std::s
 
 void CheckListRecord(const Contact& c) {
   if (c.Call_Type < 0 || c.Call_Type > 255) throw std::out_of_range("call type");
-  if (c.Code < 0 || c.Code > kMaxContactCode) throw std::out_of_range("contact ID");
+  if (!CodeFits(c.Code)) throw std::out_of_range("contact ID");
 }
 
 // The database records to write, built once: each record's texts are cleaned and converted
@@ -256,7 +257,7 @@ RxPlan PlanDatabase(std::size_t n) {
     if (c.Valid < 1) break;
     if (c.Call_Type < 0 || c.Call_Type > 255) throw std::out_of_range("call type");
     if (c.MyFriend > 15) throw std::out_of_range("MyFriend");
-    if (c.Code < 0 || c.Code > kMaxContactCode) throw std::out_of_range("contact ID");
+    if (!CodeFits(c.Code)) throw std::out_of_range("contact ID");
     const uint32_t size = BuildRxRecord(c, buf, cp);
     plan.bytes += size;
     ++plan.written;
@@ -457,7 +458,7 @@ void SortKeysSelectionOrder(double* keys, double* partners, std::size_t n) {
 uint32_t RxContactRecordBytes(const Contact& c) {
   if (c.Call_Type < 0 || c.Call_Type > 255) throw std::out_of_range("call type");
   if (c.MyFriend > 15) throw std::out_of_range("MyFriend");
-  if (c.Code < 0 || c.Code > kMaxContactCode) throw std::out_of_range("contact ID");
+  if (!CodeFits(c.Code)) throw std::out_of_range("contact ID");
   const auto text = [](const auto& field, uint32_t width) -> uint32_t {
     const std::u16string_view t = Clean(field);
     if (CodePage::IsAscii(t)) return static_cast<uint32_t>(std::min<std::size_t>(t.size(), width)) + 1;

@@ -1,5 +1,6 @@
 #include "image/codec_zone.h"
 
+#include "file/data_image.h"
 #include "image/codec_layout.h"
 #include "lists/unique_names.h"
 #include "model/codeplug.h"
@@ -38,7 +39,9 @@ void SetCommDataByZone() {
           uint32_t word = 0xFFFF;
           if (j < z.CH_Count) {
             const int16_t v = z.CH_Index[static_cast<std::size_t>(j)];
-            if (v < 0) throw CodecError("negative zone member");
+            // The range of a member's description, which the file shares.
+            if (!Mod_FileVersionFun::RangeOf(Mod_FileVersion::ZoneMemberField()).Holds(v))
+              throw CodecError("zone member out of range");
             word = static_cast<uint32_t>(v);
             if (v == z.CurWorkCH) a = j;
             if (v == z.CurWorkCH_Sub) b = j;

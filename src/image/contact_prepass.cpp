@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "file/data_image.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "platform/ui.h"
@@ -22,7 +23,6 @@ struct PrepassFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-bool CodeFits(int32_t code) { return code >= 0 && code <= kMaxContactCode; }
 
 // Every contact in use of a list must have a key before anything moves.
 template <class List>
@@ -123,6 +123,11 @@ uint32_t CodeToBcd(uint32_t code) {
     code /= 10;
   }
   return v;
+}
+
+bool CodeFits(int64_t code) {
+  static const Mod_FileVersionFun::ValueRange range = Mod_FileVersionFun::RangeOf(Mod_FileVersion::ContactCodeField());
+  return range.Holds(code);
 }
 
 double ContactKey(int32_t code, int32_t callType) {

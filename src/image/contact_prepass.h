@@ -14,7 +14,6 @@
 namespace ModComm {
 
 inline constexpr std::size_t kOrderCodeEntries = 510000;   // 10,000 list + 500,000 database keys
-inline constexpr int32_t kMaxContactCode = 99999999;        // eight decimal digits
 
 // The keys: entries 0 .. OrderCodeCount - 1 belong to the contact list (Order_Code_Index
 // gives each one's 0-based slot in Data.Contacts), entries OrderCodeCount .. ContactTotal - 1
@@ -29,6 +28,10 @@ extern int32_t ContactTotal;
 // type gives a negative parity, as the arithmetic of the old program does). The ID must be
 // 0 .. 99,999,999; throws std::out_of_range otherwise.
 double ContactKey(int32_t code, int32_t callType);
+
+// Whether a contact ID lies within the range of the file's contact description (0 to
+// 99,999,999: eight decimal digits), the one range the file and the radio share.
+bool CodeFits(int64_t code);
 
 // The BCD value of an ID of at most eight digits (1234567 -> 0x01234567).
 uint32_t CodeToBcd(uint32_t code);

@@ -52,8 +52,8 @@ struct Layout;
 
 // How a field is stored in a data stream. Native is the whole-record stored form; the others
 // are the forms of the data streams (file/data_stream.h holds their exact rules):
-//   U8  one byte: a negative value 0, otherwise modulo 256 (a fraction rounded half to even)
-//   B   the low byte as it is
+//   U8  one byte, 0..255 (a fraction rounded half to even)
+//   B   one byte, 0..255
 //   N   an unsigned little-endian integer of n bytes (2 bytes read 0..65,535)
 //   S2  a 16-bit two's complement
 //   I2  two bytes unsigned, low first, holding 0..32,767 only (a set top bit is refused)

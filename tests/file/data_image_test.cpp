@@ -150,7 +150,7 @@ TEST_F(DataImageTest, SectionBytesOfSmallFixtures) {
          s.Scn_Mode = 1, s.Scn_PriorityCh = 2, s.Scn_PriorityCH1 = 3, s.Scn_PriorityCH2 = 258, s.Scn_RevertCh = 4;
          s.Scn_LookBackTimeA = 20, s.Scn_LookBackTimeB = 30, s.Scn_DropoutDelay = 31, s.Scn_DwellTime = 31;
          s.Scn_Ext1 = 7, s.Scn_Ext2 = 8, s.Scn_Ext3 = 9, s.CH_Count = 2;
-         s.Zone_Index[0] = 1, s.CH_Index[0] = 10, s.Zone_Index[1] = -1, s.CH_Index[1] = 300;
+         s.Zone_Index[0] = 1, s.CH_Index[0] = 10, s.Zone_Index[1] = 0, s.CH_Index[1] = 300;
        },
        1, {0x01, 0x01, 'S',  0x00, 0x01, 0x02, 0x03, 0x00, 0x02, 0x01, 0x04, 0x14, 0x1E, 0x1F, 0x1F,
            0x07, 0x08, 0x09, 0x02, 0x01, 0x0A, 0x00, 0x00, 0x2C, 0x01}},
@@ -350,16 +350,16 @@ TEST_F(DataImageTest, VfoScanLimitsKeepTenHertzSteps) {
 
 // A count kept as a byte decides whether its body follows by the byte written, so the stream
 // stays in step with the reader whatever the 16-bit field holds.
-TEST_F(DataImageTest, BodiesFollowTheCountByteAsWritten) {
-  FileData.DataHead.QuickCallList[1] = {256, 77};
-  FileData.DataHead.DTMFSetData.DTMFStun.Length = 512;
+TEST_F(DataImageTest, BodiesFollowOnlyANonZeroCountByte) {
+  FileData.DataHead.QuickCallList[1] = {0, 77};
+  FileData.DataHead.DTMFSetData.DTMFStun.Length = 0;
   SetText(FileData.DataHead.DTMFSetData.DTMFStun.Code, "123");
   FileData.DataHead.QuickCallList[2] = {3, 99};
   const Bytes img = Image(FileData);
   std::memset(static_cast<void*>(&Data), 0, sizeof Data);
   ASSERT_NO_THROW(ReadImage(img, 1050, Data));
-  EXPECT_EQ(Data.DataHead.QuickCallList[1].Kind, 0);
-  EXPECT_EQ(Data.DataHead.DTMFSetData.DTMFStun.Length, 0);
+  EXPECT_EQ(Data.DataHead.QuickCallList[1].Call_ID, 0);
+  EXPECT_TRUE(ModShowFreFun::RTrimNul(Data.DataHead.DTMFSetData.DTMFStun.Code).empty());
   EXPECT_EQ(Data.DataHead.QuickCallList[2].Kind, 3);
   EXPECT_EQ(Data.DataHead.QuickCallList[2].Call_ID, 99);
 }
@@ -376,6 +376,13 @@ TEST_F(DataImageTest, ValuesTheFormCannotHoldRefuseTheBuild) {
        "Channel 1"},
       {"zone with 251 members",
        [](CodeplugData& d) { d.Zones[4].Valid = 1, d.Zones[4].CH_Count = 251; }, "Zone 5"},
+      // A one-byte field holds 0..255: a wider or negative value is never stored as another.
+      {"quick call kind of 256", [](CodeplugData& d) { d.DataHead.QuickCallList[1] = {256, 77}; }, "Quick call 2: Kind"},
+      {"DTMF code length of 512", [](CodeplugData& d) { d.DataHead.DTMFSetData.DTMFStun.Length = 512; },
+       "DTMF code: Length"},
+      {"negative scan list zone", [](CodeplugData& d) {
+         d.Scans[1].Valid = 1, d.Scans[1].CH_Count = 1, d.Scans[1].Zone_Index[0] = -1;
+       }, "Scan list 2: Zone_Index"},
       {"contact that cannot be packed",
        [](CodeplugData& d) { d.RX_Contacts[17].Valid = 1, d.RX_Contacts[17].Code = -5; }, "Digital contact database"},
   };

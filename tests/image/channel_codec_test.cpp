@@ -273,8 +273,7 @@ TEST(ChannelCodec, FactoryExportMarksOnlyWhenItsPartIsSelected) {
 }
 
 TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
-  // A value outside the range of the channel's description names its field after the channel;
-  // one the description leaves to the encoder fails there.
+  // A value outside the range of the channel's description names its field after the channel.
   struct Case {
     const char* what;
     void (*spoil)(ChannelData&);

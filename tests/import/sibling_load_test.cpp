@@ -378,12 +378,15 @@ void BuildDanglingTree() {
 TEST_F(SiblingLoadTest, ReferencesThatNameNothingAreShownAndSavedWithoutHarm) {
   SiblingSteps steps = Steps(false);
   steps.BuildTree = BuildDanglingTree;
-  // A member the file's two bytes cannot hold is reset on adoption and said once, after the
-  // open has said that the file is loaded; the reset is an unsaved change.
+  // Values the file's fields cannot hold (a personal ID of 30,000 in one byte, a member beyond
+  // two bytes) are reset on adoption and said once, after the open has said that the file is
+  // loaded; the reset is an unsaved change.
   std::string reset;
   ASSERT_TRUE(Load_FileData(File(Block({}, 0)), steps, &reset));
   EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.Texts());
   EXPECT_EQ(reset.rfind("Values outside their range were set to their defaults:", 0), 0u) << reset;
+  EXPECT_NE(reset.find("Channel 1: Own_ID"), std::string::npos) << reset;
+  EXPECT_EQ(Data.CHs[0].Own_ID, 0);
   EXPECT_EQ(Data.GCalls[0].G_Call[0], 0);
   EXPECT_TRUE(ModPreFile::IsDataChanged());
   EXPECT_EQ(Data.CHs[0].Call_ID, 32000);   // stored as the tree gives it
