@@ -327,8 +327,6 @@ ValueRange RangeOf(const StoredForm::Field& f) {
     case Form::D:
       if (f.n >= 4) return {0, std::numeric_limits<int32_t>::max()};
       return {0, (int64_t{1} << (8 * f.n)) - 1};
-    case Form::U8:
-    case Form::B: return {0, 0xFF};
     case Form::S2: return {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
     case Form::I2: return {0, 0x7FFF};
     default: return {};
