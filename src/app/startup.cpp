@@ -13,6 +13,7 @@
 #include "file/container.h"
 #include "image/comm_log.h"
 #include "image/production.h"
+#include "import/sibling_load.h"
 #include "link/serial_port.h"
 #include "lists/grid_labels.h"
 #include "model/ctcss.h"
@@ -28,14 +29,6 @@
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
-#include "import/px_tw5/px_tw5_load.h"
-#include "import/pxtw5x/pxtw5x_load.h"
-#include "import/r440mbii/r440mbii_load.h"
-#include "import/tw500/tw500_load.h"
-#include "import/r610hb/r610hb_load.h"
-#include "import/r620hb/r620hb_load.h"
-#include "import/r150hb/r150hb_load.h"
-#include "import/r620hbii/r620hbii_load.h"
 
 namespace ModMain {
 
@@ -127,14 +120,7 @@ void StartUpData() {
   // A descriptor recorded by an earlier run means nothing to this process.
   Mod_basComm::ForgetRecordedHandle();
   Mod_Edit::ResetEditState();
-  Mod_R610HB_Load_File::Install();
-  Mod_R150HB_Load_File::Install();
-  Mod_R620HBII_Load_File::Install();
-  Mod_PX_TW5_Load_File::Install();
-  Mod_R620HB_Load_File::Install();
-  Mod_PXTW5X_Load_File::Install();
-  Mod_TW500_Load_File::Install();
-  Mod_R440MBII_Load_File::Install();
+  SiblingImport::InstallAllReaders();
   ModInitData::InitAllData();
   ModInitData::InitEMGData();
   if (!LastFileName.empty()) {

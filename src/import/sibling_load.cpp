@@ -9,6 +9,14 @@
 #include "file/container.h"
 #include "file/data_image.h"
 #include "import/data_from_standard.h"
+#include "import/px_tw5/px_tw5_load.h"
+#include "import/pxtw5x/pxtw5x_load.h"
+#include "import/r150hb/r150hb_load.h"
+#include "import/r440mbii/r440mbii_load.h"
+#include "import/r610hb/r610hb_load.h"
+#include "import/r620hb/r620hb_load.h"
+#include "import/r620hbii/r620hbii_load.h"
+#include "import/tw500/tw500_load.h"
 #include "import/standard_vocabulary.h"
 #include "lists/list_checks.h"
 #include "model/conversions.h"
@@ -153,6 +161,17 @@ void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSt
     return;
   }
   throw std::invalid_argument("no sibling reader named " + std::string(name));
+}
+
+void InstallAllReaders() {
+  Mod_R610HB_Load_File::Install();
+  Mod_R150HB_Load_File::Install();
+  Mod_R620HBII_Load_File::Install();
+  Mod_PX_TW5_Load_File::Install();
+  Mod_R620HB_Load_File::Install();
+  Mod_PXTW5X_Load_File::Install();
+  Mod_TW500_Load_File::Install();
+  Mod_R440MBII_Load_File::Install();
 }
 
 }  // namespace SiblingImport

@@ -94,6 +94,9 @@ std::unique_ptr<StagedSet> StageLiveData();
 void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSteps steps,
                           std::function<void(int32_t entries)> allocateRx = {});
 
+// Installs the readers of every sibling model, in the order the file dispatch tries them.
+void InstallAllReaders();
+
 // A sibling model's reader as a whole: its name in the file dispatch, its checks, its steps
 // and the sizing of its database. The model modules' entries delegate to it.
 class SiblingGroup {

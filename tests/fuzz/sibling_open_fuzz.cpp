@@ -8,27 +8,13 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "import/px_tw5/px_tw5_load.h"
-#include "import/pxtw5x/pxtw5x_load.h"
-#include "import/r150hb/r150hb_load.h"
-#include "import/r440mbii/r440mbii_load.h"
-#include "import/r610hb/r610hb_load.h"
-#include "import/r620hb/r620hb_load.h"
-#include "import/r620hbii/r620hbii_load.h"
-#include "import/tw500/tw500_load.h"
+#include "import/sibling_load.h"
 
 int FileOpenFuzz(const uint8_t* data, std::size_t size);
 
 int SiblingOpenFuzz(const uint8_t* data, std::size_t size) {
   static const bool installed = [] {
-    Mod_R610HB_Load_File::Install();
-    Mod_R150HB_Load_File::Install();
-    Mod_R620HBII_Load_File::Install();
-    Mod_PX_TW5_Load_File::Install();
-    Mod_R620HB_Load_File::Install();
-    Mod_PXTW5X_Load_File::Install();
-    Mod_TW500_Load_File::Install();
-    Mod_R440MBII_Load_File::Install();
+    SiblingImport::InstallAllReaders();
     return true;
   }();
   (void)installed;
