@@ -157,28 +157,33 @@ TEST_F(AprsDownloadTest, ThreeRecordsCostThreeHeadersAndTwentyFourChunks) {
   EXPECT_EQ(Clean(AprsPacketList[2].CallSign), "C");
 }
 
-TEST_F(AprsDownloadTest, StatusReplyToTheOnlineCommand) {
-  struct Case {
-    std::vector<uint8_t> reply;
-    bool ok;
-  };
-  const Case cases[] = {{{'r', 0x01, 0x06}, true}, {{'r', 0x00, 0x06}, true}, {{'r', 0x02, 0x06}, false}};
-  for (const Case& c : cases) {
-    ui.Clear();
-    sim.ClearFrames();
-    gridFills = 0;
-    aprs.SetOnlineReply(c.reply);
-    ASSERT_TRUE(Download());
-    if (c.ok) {
-      EXPECT_EQ(gridFills, 1);
-      EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Read Aprs Information Success!"});
-    } else {
-      EXPECT_EQ(CountFrames('k'), 3u);  // sent and resent twice
-      ExpectEndedWith("Read Failed.");
-      EXPECT_EQ(ModFun_Pro::CommType, 0);
-    }
+// One conversation per case, each with a radio of its own: a reply still on its way from an
+// earlier conversation on the same line must not stand in for this one's.
+struct OnlineReplyCase {
+  std::vector<uint8_t> reply;
+  bool ok;
+};
+
+class AprsOnlineReplyTest : public AprsDownloadTest, public ::testing::WithParamInterface<OnlineReplyCase> {};
+
+TEST_P(AprsOnlineReplyTest, StatusReplyToTheOnlineCommand) {
+  const OnlineReplyCase& c = GetParam();
+  aprs.SetOnlineReply(c.reply);
+  ASSERT_TRUE(Download());
+  if (c.ok) {
+    EXPECT_EQ(gridFills, 1);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Read Aprs Information Success!"});
+  } else {
+    EXPECT_EQ(CountFrames('k'), 3u);  // sent and resent twice
+    ExpectEndedWith("Read Failed.");
+    EXPECT_EQ(ModFun_Pro::CommType, 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AprsDownload, AprsOnlineReplyTest,
+                         ::testing::Values(OnlineReplyCase{{'r', 0x01, 0x06}, true},
+                                           OnlineReplyCase{{'r', 0x00, 0x06}, true},
+                                           OnlineReplyCase{{'r', 0x02, 0x06}, false}));
 
 TEST_F(AprsDownloadTest, HeaderOfAnotherIndexIsNotTaken) {
   aprs.SetLists({SimAprs::Analog("A", 0, 1, "x"), SimAprs::Analog("B", 0, 1, "y")}, {});
