@@ -227,6 +227,33 @@ void FillField(char16_t* field, std::size_t length, const uint8_t* bytes, std::s
   std::fill(field + next, field + length, u' ');
 }
 
+// The radio keeps a byte or two after each contact text that the decoder reads across, while
+// both encoders write at most the field's length in bytes. A double-byte text read from the
+// radio can fill more bytes than that, and would lose its last characters on the next write:
+// it is cut here, at a whole character, to what a write keeps, so that reading, writing and
+// reading again gives the same contact. Plain ASCII texts already fit (a byte per character).
+template <std::size_t N>
+void KeepWritable(FixedText<N>& field) {
+  const std::u16string_view text = Clean(field);
+  if (std::all_of(text.begin(), text.end(), [](char16_t ch) { return ch < 0x80; })) return;
+  uint8_t buf[N + 1] = {};
+  CodePage::PutFixed(text, std::span<uint8_t>(buf, N), ModShowFreFun::ImageCodePage());
+  const std::u16string back = Utf::ToU16(ModShowFreFun::GetStrFromBytes(std::span<const uint8_t>(buf, N), N));
+  if (ModShowFreFun::RTrimNulView(std::u16string_view(back)) == text) return;
+  const std::size_t m = std::min(N, back.size());
+  std::copy_n(back.data(), m, field.c.data());
+  std::fill(field.c.data() + m, field.c.data() + N, u' ');
+}
+
+void KeepWritableTexts(Contact& c) {
+  KeepWritable(c.Name);
+  KeepWritable(c.City);
+  KeepWritable(c.CallSign);
+  KeepWritable(c.Prov);
+  KeepWritable(c.Country);
+  KeepWritable(c.Remarks);
+}
+
 // ---- checks ----------------------------------------------------------------------------------
 
 void CheckListRecord(const Contact& c) {
@@ -558,6 +585,7 @@ void DecodeListRecord(Contact& c, uint32_t a) {
   ReadText(c.Prov, a + 49, 17, TextForm::WithEnd);
   ReadText(c.Country, a + 66, 17, TextForm::WithEnd);
   ReadText(c.Remarks, a + 83, 17, TextForm::WithEnd);
+  KeepWritableTexts(c);
 }
 
 // Where the decoder stands, for its error text.
@@ -580,6 +608,7 @@ uint32_t ReadVarText(FixedText<N>& field, const uint8_t* rec, uint32_t pos, uint
     ++n;
   }
   FillField(field.c.data(), N, rec + pos, n, static_cast<int>(width));
+  if (!CodePage::IsAscii(std::span<const uint8_t>(rec + pos, n))) KeepWritable(field);
   return n < width ? n + 1 : width;
 }
 

@@ -478,6 +478,34 @@ TEST_F(ContactCodec, DoubleByteTextsGoThroughTheImageCodePage) {
   EXPECT_EQ(ModShowFreFun::RTrimNulView(Data.RX_Contacts[0].City.raw()), u"\u56db");
 }
 
+// The radio reads a name across its two reserved bytes, but a write keeps 16 bytes of it: a
+// name of eight double-byte characters and an ASCII one (17 bytes) decodes to what a write
+// keeps, so that writing it back and reading again gives the same contact.
+TEST_F(ContactCodec, NamesLongerThanAWriteKeepsAreCutAtAWholeCharacterOnRead) {
+  Select(true, true);
+  Use(Data.Contacts[0], 1, 0, "A");
+  Use(Data.RX_Contacts[0], 2, 0, "A");
+  Encode();
+  ASSERT_EQ(CommEncodeOK, -1);
+  std::vector<uint8_t> name;
+  for (int i = 0; i < 8; ++i) name.insert(name.end(), {0xC0, 0xEE});
+  name.push_back('Z');
+  ModComm::Image().bytes(ContactRecordAddress(0) + 1, name);         // the list's 18 name bytes
+  ModComm::Image().u8(ContactRecordAddress(0) + 18, 0);
+  name.insert(name.end(), {0, 0, 0, 0, 0, 0});                        // end mark, five empty texts
+  ModComm::Image().bytes(kRxContactRecords + 6, name);
+  const std::u16string eight(8, u'\u674e');
+  for (int round = 0; round < 2; ++round) {
+    Data.Contacts[0].Valid = Data.RX_Contacts[0].Valid = 0;
+    GetContactFromCommData();
+    ASSERT_EQ(CommDecodeOK, -1);
+    EXPECT_EQ(ModShowFreFun::RTrimNulView(Data.Contacts[0].Name.raw()), eight) << round;
+    EXPECT_EQ(ModShowFreFun::RTrimNulView(Data.RX_Contacts[0].Name.raw()), eight) << round;
+    Encode();
+    ASSERT_EQ(CommEncodeOK, -1);
+  }
+}
+
 TEST_F(ContactCodec, DatabaseTextsEndAtTheirZeroOrTheirLastNonBlank) {
   Select(true, false);
   // The raw name field (16 characters, padded with blanks after the given ones) and the name
