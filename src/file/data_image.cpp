@@ -826,6 +826,7 @@ const Field& ContactCodeField() {
                                            [](const Field& f) { return std::string_view(f.name) == "Code"; });
   return code;
 }
+const Field& PersonCodeField() { return kPerson[0]; }
 const Field& ZoneMemberField() { return kZoneMember[0]; }
 
 // ---- writer --------------------------------------------------------------------------------

@@ -108,8 +108,10 @@ uint8_t EditionPackedContactsFlag();
 std::span<const StoredForm::Field> ChannelFields();
 std::span<const StoredForm::Field> AutoRepFreqFields();
 bool CallIdTakenByRadio(const CommunicationUnit& c);
-// The same for a contact's ID (at most eight digits) and one zone member.
+// The same for a contact's ID (at most eight digits), a radio ID (three bytes) and one zone
+// member.
 const StoredForm::Field& ContactCodeField();
+const StoredForm::Field& PersonCodeField();
 const StoredForm::Field& ZoneMemberField();
 
 // Builds the V1050 image of a set (the file image unless another is given) into FileData_Buf

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "file/data_image.h"
 #include "image/codec_layout.h"
 #include "image/image_fields.h"
 #include "model/codeplug.h"
@@ -14,15 +15,20 @@ using namespace RecordCodec;
 using namespace ImageFields;
 using P = SelfCodeData;
 
+// A radio ID outside the range its description gives.
+struct OutsideRange : CodecError {
+  using CodecError::CodecError;
+};
+
 constexpr int kPersonPart = 1;
 constexpr uint32_t kPersonSlots = kPersons;
 
-// The ID as eight decimal digits, two per byte, most significant first. An ID of more than
-// eight digits keeps its first eight.
+// The ID as eight decimal digits, two per byte, most significant first. Its range is the
+// file's (three bytes), which the editors keep to as well and a radio read is held to.
 int64_t GetCode(const P& p) {
-  if (p.Code < 0) throw CodecError("negative radio ID");
+  static const Mod_FileVersionFun::ValueRange range = Mod_FileVersionFun::RangeOf(Mod_FileVersion::PersonCodeField());
+  if (!range.Holds(p.Code)) throw OutsideRange("Code");
   uint32_t v = static_cast<uint32_t>(p.Code);
-  while (v > 99999999u) v /= 10;
   uint32_t bcd = 0;
   for (int k = 0; k < 8; ++k) {
     bcd |= (v % 10) << (4 * k);
@@ -50,9 +56,10 @@ const auto kFields = std::to_array<BasicField<P>>({
 }  // namespace
 
 void SetCommDataByPerson() {
+  uint32_t i = 0;
   try {
     const bool mark = PartMarks(kPersonPart);
-    for (uint32_t i = 0; i < kPersonSlots; ++i) {
+    for (; i < kPersonSlots; ++i) {
       SelfCodeData& p = Data.Persons[i];
       OrBit(kPersonBitmap, i, p.Valid > 0);
       if (p.Valid <= 0) continue;
@@ -64,8 +71,10 @@ void SetCommDataByPerson() {
       Mark(mark, e, kPersonEntrySize);
     }
     Mark(mark, kPersonBitmap, 32);
+  } catch (const OutsideRange& e) {
+    FailEncode("SetCommDataByPersonError", "Radio ID " + std::to_string(i + 1) + ": " + e.what());
   } catch (const std::exception&) {
-    FailEncode("SetCommDataByPersonError");
+    FailEncode("SetCommDataByPersonError", "Radio ID " + std::to_string(i + 1));
   }
 }
 

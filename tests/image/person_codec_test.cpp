@@ -22,13 +22,13 @@ SelfCodeData Person(int32_t code, int16_t cc, std::u16string_view name) {
 TEST(PersonCodec, EncodesCodeAsDecimalDigitsWithCcAndName) {
   Reset();
   Data.Persons[0] = Person(1234567, 1, u"Base");
-  Data.Persons[9] = Person(99999999, 255, u"A name of twenty-six chars");
+  Data.Persons[9] = Person(16777215, 255, u"A name of twenty-six chars");
   ModComm::SetCommDataByPerson();
   EXPECT_EQ(ModComm::CommEncodeOK, -1);
   std::vector<uint8_t> e0 = {0x01, 0x23, 0x45, 0x67, 0x01, 'B', 'a', 's', 'e'};
   e0.resize(32, 0);
   EXPECT_EQ(Bytes(0x2580000, 32), e0);
-  std::vector<uint8_t> e9 = {0x99, 0x99, 0x99, 0x99, 0xFF};
+  std::vector<uint8_t> e9 = {0x16, 0x77, 0x72, 0x15, 0xFF};
   for (char c : std::string("A name of twenty-six chars")) e9.push_back(static_cast<uint8_t>(c));
   e9.push_back(0);
   EXPECT_EQ(Bytes(0x2580000 + 9 * 32, 32), e9);
@@ -47,33 +47,41 @@ TEST(PersonCodec, OnlyTheEntrysOwnBitIsSetWhateverItsValid) {
   EXPECT_EQ(Bytes(0x2580000 + 64, 32), std::vector<uint8_t>(32, 0));
 }
 
-TEST(PersonCodec, EncodingTidiesTheNameAndKeepsTheFirstEightDigits) {
+TEST(PersonCodec, EncodingTidiesTheName) {
   Reset();
-  Data.Persons[0] = Person(123456789, 0, u"Tail   ");
+  Data.Persons[0] = Person(12345678, 0, u"Tail   ");
   ModComm::SetCommDataByPerson();
-  EXPECT_EQ(Bytes(0x2580000, 4), (std::vector<uint8_t>{0x12, 0x34, 0x56, 0x78}));
   EXPECT_EQ(Data.Persons[0].Name, Plain<26>(u"Tail"));
   ModComm::GetPersonFromCommData();
   EXPECT_EQ(Data.Persons[0].Code, 12345678);
 }
 
+// A radio ID has the file's range (three bytes), which the editors and a radio read keep to:
+// one beyond it is refused by name, never stored cut to other digits.
 TEST(PersonCodec, ValuesThatDoNotFitStopTheEncoder) {
-  const std::pair<const char*, SelfCodeData> cases[] = {
-      {"CC above 255", Person(5, 256, u"X")},
-      {"negative CC", Person(5, -1, u"X")},
-      {"negative code", Person(-5, 1, u"X")},
+  struct Case {
+    const char* what;
+    SelfCodeData bad;
+    const char* record;
   };
-  for (const auto& [what, bad] : cases) {
+  const Case cases[] = {
+      {"CC above 255", Person(5, 256, u"X"), "Radio ID 2"},
+      {"negative CC", Person(5, -1, u"X"), "Radio ID 2"},
+      {"negative code", Person(-5, 1, u"X"), "Radio ID 2: Code"},
+      {"code of 25 bits", Person(16777216, 1, u"X"), "Radio ID 2: Code"},
+      {"code of nine digits", Person(123456789, 1, u"X"), "Radio ID 2: Code"},
+  };
+  for (const Case& c : cases) {
     Reset();
     UI::ScriptedUI ui;
     Data.Persons[0] = Person(11, 1, u"First");
-    Data.Persons[1] = bad;
+    Data.Persons[1] = c.bad;
     Data.Persons[2] = Person(33, 1, u"Third");
     ModComm::SetCommDataByPerson();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << what;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByPersonError"}) << what;
-    EXPECT_EQ(Bytes(0x2580000, 4), (std::vector<uint8_t>{0, 0, 0, 0x11})) << what;
-    EXPECT_EQ(Bytes(0x2580040, 32), std::vector<uint8_t>(32, 0)) << what;
+    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.what;
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{std::string("SetCommDataByPersonError\r\n") + c.record}) << c.what;
+    EXPECT_EQ(Bytes(0x2580000, 4), (std::vector<uint8_t>{0, 0, 0, 0x11})) << c.what;
+    EXPECT_EQ(Bytes(0x2580040, 32), std::vector<uint8_t>(32, 0)) << c.what;
   }
 }
 
@@ -86,7 +94,7 @@ TEST(PersonCodec, RoundTripOfRandomRecords) {
     SelfCodeData p{};
     p.ID = static_cast<int16_t>(i + 1);
     p.Valid = static_cast<int16_t>(r.In(0, 2) ? 1 : 0);
-    p.Code = static_cast<int32_t>(r.In(0, 99999999));
+    p.Code = static_cast<int32_t>(r.In(0, 16777215));
     p.CC = static_cast<int16_t>(r.In(0, 255));
     p.Name.Set(std::u16string_view(r.Name(26)));
     p.Reserved_Name[0] = u'r';

@@ -6,6 +6,7 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "image/codec_autorep.h"
+#include "image/codec_person.h"
 #include "link_fixture.h"
 #include "model/current_file.h"
 #include "platform/codepage.h"
@@ -123,6 +124,8 @@ TEST_F(LinkTest, ReadResetsWhatTheFileCannotHoldAndSaysSo) {
   LoadRadioWithFixture();
   const uint8_t offset200[] = {0x00, 0x2D, 0x31, 0x01};   // 20,000,000 units of 10 Hz
   sim.Poke(ModComm::AutoRepAddr(2), offset200);
+  const uint8_t eightNines[] = {0x99, 0x99, 0x99, 0x99};   // a radio ID the radio holds, beyond 24 bits
+  sim.Poke(ModComm::PersonAddress(0), eightNines);
   ResetLiveData();
   ResetImage();
   ASSERT_TRUE(RunTransfer(1)) << ::testing::PrintToString(ui.Texts());
@@ -133,6 +136,9 @@ TEST_F(LinkTest, ReadResetsWhatTheFileCannotHoldAndSaysSo) {
   EXPECT_NE(ui.messages[1].text.find("Auto-repeater offset 3: AutoRepFreq"), std::string::npos) << ui.messages[1].text;
   EXPECT_EQ(Data.AutoRepFreqs[2], 0.0);
   EXPECT_EQ(FileData.AutoRepFreqs[2], 200.0);
+  EXPECT_NE(ui.messages[1].text.find("Radio ID 1: Code"), std::string::npos) << ui.messages[1].text;
+  EXPECT_EQ(Data.Persons[0].Code, 0);
+  EXPECT_EQ(Data.Persons[0].Valid, 1);
   EXPECT_TRUE(ModPreFile::IsDataChanged());
 
   ui.Clear();
