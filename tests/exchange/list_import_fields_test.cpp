@@ -178,6 +178,8 @@ TEST_F(ImportFields, RecordListColumns) {
        [&] { return d.WanderCHs[0].Valid == 0 && d.WanderCHs[0].CC == 16 && d.WanderCHs[0].Slot == 1; }, "roaming"},
       {20, "\"T10900\",\"T10901\"\r\n\"1\",\"118\"\r\n\"5\",\"119\"\r\n\"9\",\"120\"\r\n",
        [&] { return d.AMs[2].Valid == 1 && d.AMs[2].RxFre == 120 && d.AMs[3].Valid == 0; }, "AM by position"},
+      {20, "\"T10900\",\"T10901\"\r\n\"1\",\"x\"\r\n\"1\",\"119\"\r\n",
+       [&] { return d.AMs[0].Valid == 0 && d.AMs[1].Valid == 1 && d.AMs[1].RxFre == 119; }, "AM line making no channel keeps its place"},
       {21, "\"T22001\",\"T22003\",\"T220031\"\r\n\"x\",\"05.00\",\"30.50\"\r\n",
        [&] { return d.ZoneBars[0].BarZone == 255 && d.ZoneBars[0].BarPos[1] == 5 && d.ZoneBars[0].BarPos[2] == 30; }, "fence"},
       {21, "\"T22000\"\r\n\"256\"\r\n", [] { return true; }, "fence mode beyond a byte", true},
