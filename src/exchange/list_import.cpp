@@ -272,6 +272,8 @@ void StoreField(int listType, int32_t recordNumber, int16_t column, std::string_
   ImportFields::Store(listType, recordNumber, column, text);
 }
 
+void FinishLine(int listType, int32_t recordNumber) { ImportFields::FinishLine(listType, recordNumber); }
+
 // ---- take-over -----------------------------------------------------------------------
 
 namespace {

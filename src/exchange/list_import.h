@@ -163,6 +163,8 @@ extern int16_t ConflictRename;   // 0 undecided, 1 rename, 2 keep
 void ClearImportList(int listType);
 // Stores one field (column > 0) of record `recordNumber` (1-based). Throws ImportFailure.
 void StoreField(int listType, int32_t recordNumber, int16_t column, std::string_view text);
+// After the last field of a line (the rules that tie fields of one record together).
+void FinishLine(int listType, int32_t recordNumber);
 // The working copy replaces the live list.
 void TakeOverImportList(int listType);
 

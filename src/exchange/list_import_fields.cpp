@@ -827,4 +827,26 @@ void Store(int listType, int32_t recordNumber, int16_t column, std::string_view 
   Apply(listType, *rules[static_cast<std::size_t>(column)], c);
 }
 
+void FinishLine(int listType, int32_t recordNumber) {
+  if (listType != 0) return;
+  auto* ch = static_cast<ChannelData*>(RecordAt(listType, recordNumber - 1));
+  if (!ch) return;
+  // The DMR mode byte is what the channel editor and the radio decoder show from the simplex
+  // and TDMA flags, and its column sets both flags again on the next import. A line that sets
+  // the flags without the mode column, or before it, would leave a mode that the import of its
+  // own export turns back into other flags. So the mode follows the flags, as the decoder sets
+  // it, and the flags take the mode's own form, as its column and the editor's list store it
+  // (the TDMA modes with simplex on). A mode outside the list's four positions sets no flags on
+  // import and is kept, and so are flags that show no mode.
+  if (ch->set_tdma_item_en > 3) return;
+  int mode = -1;
+  if (ch->TDMA == 1) mode = 2;
+  else if (ch->TDMA == 2) mode = 3;
+  else if (ch->TDMA == 0 && ch->simplex <= 1) mode = ch->simplex == 1 ? 0 : 1;
+  if (mode < 0) return;
+  static constexpr uint8_t kSimplex[] = {1, 0, 1, 1};
+  ch->set_tdma_item_en = static_cast<uint8_t>(mode);
+  ch->simplex = kSimplex[mode];
+}
+
 }  // namespace ImportFields

@@ -13,6 +13,10 @@ namespace ImportFields {
 // the working copy, a text does not convert or a value does not fit its field.
 void Store(int listType, int32_t recordNumber, int16_t column, std::string_view text);
 
+// After the last field of a line: for a channel, the DMR mode byte follows the simplex and
+// TDMA flags the line left (see the rule's comment).
+void FinishLine(int listType, int32_t recordNumber);
+
 // The text conversions of the import (the text is taken as it comes; callers clean it).
 // Each throws ImportFailure for a text that is not a number or a value that does not fit.
 double RealValue(std::string_view text);

@@ -352,6 +352,7 @@ bool ImportRecord(int listType, int32_t lineCounter) {
     const int32_t col = MapColumn(p);
     if (col > 0) Mod_ListPort::StoreField(listType, record, static_cast<int16_t>(col), ImportFields[static_cast<std::size_t>(p)]);
   }
+  Mod_ListPort::FinishLine(listType, record);
   if (listType != 15 && record >= 1) Mod_List_Conflict::NoteStored(listType, record - 1);
   return true;
 }

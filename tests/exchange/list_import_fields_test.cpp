@@ -79,6 +79,36 @@ TEST_F(ImportFields, ChannelColumns) {
   }
 }
 
+// The DMR mode byte follows the simplex (T19900) and TDMA (T20042) flags a line leaves, and
+// the flags take the mode's form, so that the import of the line's own export, whose mode
+// column sets both flags, gives them back.
+TEST_F(ImportFields, ChannelDmrModeFollowsTheFlagsTheLineLeaves) {
+  struct Case {
+    const char* titles;
+    const char* values;
+    uint8_t simplex;
+    int16_t tdma;
+    uint8_t mode;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"\"T19900\",\"T20042\"", "\"T20085\",\"\"", 1, 0, 0, "simplex, no mode column"},
+      {"\"T19900\",\"T20042\"", "\"\",\"\"", 0, 0, 1, "neither, no mode column"},
+      {"\"T19900\",\"T20042\"", "\"\",\"T20085\"", 1, 1, 2, "TDMA without simplex"},
+      {"\"T20160\",\"T19900\"", "\"0\",\"\"", 0, 0, 1, "mode before the flag it sets"},
+      {"\"T19900\",\"T20042\",\"T20160\"", "\"\",\"\",\"3\"", 1, 2, 3, "mode after the flags"},
+      {"\"T19900\",\"T20042\",\"T20160\"", "\"T20085\",\"\",\"7\"", 1, 0, 7, "no position of the list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(Read(0, std::string("\"T10000\",\"T20001\",") + c.titles + "\r\n\"1\",\"Ch\"," + c.values + "\r\n").empty());
+    const ChannelData& ch = ImportData().CHs[0];
+    EXPECT_EQ(ch.simplex, c.simplex);
+    EXPECT_EQ(ch.TDMA, c.tdma);
+    EXPECT_EQ(ch.set_tdma_item_en, c.mode);
+  }
+}
+
 TEST_F(ImportFields, ChannelLineWithoutNameStaysUnusedAndReferencesAreKeptAsText) {
   Read(0, "\"T10000\",\"T20010\",\"T20025\",\"T20036\",\"T20025 T20510\"\r\n\"1\",\"150\",\"Bob\",\"Scan A\",\"2001\"\r\n"
           "\"2\",\"\",\"\",\"\",\"x\"\r\n");

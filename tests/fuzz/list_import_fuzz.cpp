@@ -12,7 +12,11 @@
 // of their line, whatever number it carries, while the export numbers them and leaves no line
 // for a channel not in use: a file whose line made no channel (a frequency that is no number)
 // exports numbers that read back one place earlier for each such line before them, so the AM
-// exports are compared with their lines numbered by position.
+// exports are compared with their lines numbered by position. Names and identical channels
+// conflict only with the file's own earlier lines: an entry the file did not give (a VFO row
+// kept from before) can leave a duplicate in the data that the import of their export meets
+// as a conflict and renames; when that import met conflicts, the property starts from its
+// export instead.
 // CI mutations: 60 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <array>
 #include <cstdint>
@@ -20,6 +24,7 @@
 #include <string>
 
 #include "exchange/csv_fixture.h"
+#include "exchange/list_conflicts.h"
 #include "exchange/list_export.h"
 #include "exchange/list_import_run.h"
 #include "file/change_test.h"
@@ -83,9 +88,15 @@ int ListImportFuzz(const uint8_t* data, std::size_t size) {
     Check(ModPreFile::SameForChangeTest(Data, before.data()), kName, "a list that was not taken over changed the live data");
     return 0;
   }
-  const std::string once = Mod_ListExport::BuildListFile(type);
+  std::string once = Mod_ListExport::BuildListFile(type);
   ImportText(type, path, once, ui);
-  const std::string twice = Mod_ListExport::BuildListFile(type);
+  std::string twice = Mod_ListExport::BuildListFile(type);
+  if (Mod_List_Conflict::ConflictCount > 0) {
+    once = twice;
+    ImportText(type, path, once, ui);
+    Check(Mod_List_Conflict::ConflictCount == 0, kName, "an export of renamed entries still conflicts:\n" + once);
+    twice = Mod_ListExport::BuildListFile(type);
+  }
   const std::string expected = type == kAirBand ? NumberedByPosition(once) : once;
   Check(twice == expected, kName, "an exported list imports and exports to another file:\n" + once + "\n" + twice);
   const CodeplugSnapshot imported(Data);
