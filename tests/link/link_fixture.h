@@ -202,7 +202,6 @@ class LinkTest : public ::testing::Test {
     Mod_basComm::SetTimeoutsForTests(60, 0, 150);
     Mod_Log::CommLogOn = 0;
     Mod_Log::Log_Clear();
-    Mod_Log::SetClockForTests("");
     ModFun_Pro::CommType = 0;
     ModFun_Pro::CommStep = 0;
     ModCommFun::AprsMode = false;
@@ -216,7 +215,6 @@ class LinkTest : public ::testing::Test {
     Mod_basComm::CloseComm();
     Mod_basComm::SetTimeoutsForTests(-1, 0, 0);
     Mod_Log::CommLogOn = 0;
-    Mod_Log::SetClockForTests("");
     ModFun_Pro::InstallTransferView(nullptr);
   }
 
