@@ -74,8 +74,6 @@ int MsLeft(Clock::time_point deadline) {
 
 }  // namespace
 
-int (*OpenDeviceForTests)(const char* path, int flags) = nullptr;
-
 const std::string& LastError() { return g_lastError; }
 
 void RecordCommHandle(int handle) {
@@ -127,7 +125,7 @@ int OpenComm(const std::string& path) {
     return 0;
   }
   const int flags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-  int fd = OpenDeviceForTests ? OpenDeviceForTests(path.c_str(), flags) : ::open(path.c_str(), flags);
+  int fd = ::open(path.c_str(), flags);
   if (fd < 0) {
     SetError(OpenFailureReason(path, errno));
     return 0;

@@ -78,10 +78,6 @@ std::string MySetupWritePath();
 // per-byte multiplier, constant, all in milliseconds); a negative interval returns to the
 // program's values.
 void SetTimeoutsForTests(int intervalMs, int multiplierMs, int constantMs);
-// Tests: stands in for the system's open() of a port (nullptr: the system's own), so that a
-// refusal the test machine cannot produce (a device of a group the user is not in) can be
-// driven through the windows.
-extern int (*OpenDeviceForTests)(const char* path, int flags);
 
 }  // namespace Mod_basComm
 
