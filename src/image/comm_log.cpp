@@ -12,10 +12,8 @@ namespace {
 
 std::vector<std::string> g_lines;  // grows as lines come; never more than kMaxLogLines
 bool g_fullShown = false;
-std::string g_fixedTime;
 
 std::string TimeOfDay() {
-  if (!g_fixedTime.empty()) return g_fixedTime;
   std::time_t t = std::time(nullptr);
   std::tm tm{};
   localtime_r(&t, &tm);
@@ -84,7 +82,5 @@ bool Save_Log() {
   }
   return true;
 }
-
-void SetClockForTests(std::string fixedTime) { g_fixedTime = std::move(fixedTime); }
 
 }  // namespace Mod_Log

@@ -26,7 +26,4 @@ bool Save_Log();
 // Where Save_Log writes.
 std::string LogFilePath();
 
-// Time of day as the log writes it ("14:03:22"); tests may fix it.
-void SetClockForTests(std::string fixedTime);
-
 }  // namespace Mod_Log

@@ -33,17 +33,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Timeouts {
-  int intervalMs = 300;
-  int readMultiplierMs = 300;
-  int readConstantMs = 300;
-  int writeMultiplierMs = 300;
-  int writeConstantMs = 300;
-};
-
 Timeouts g_timeouts;
-bool g_testTimeouts = false;
-Timeouts g_testValues;
 std::string g_lastError;
 
 constexpr const char* kSection = "language";
@@ -73,8 +63,6 @@ int MsLeft(Clock::time_point deadline) {
 }
 
 }  // namespace
-
-int (*OpenDeviceForTests)(const char* path, int flags) = nullptr;
 
 const std::string& LastError() { return g_lastError; }
 
@@ -127,7 +115,7 @@ int OpenComm(const std::string& path) {
     return 0;
   }
   const int flags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-  int fd = OpenDeviceForTests ? OpenDeviceForTests(path.c_str(), flags) : ::open(path.c_str(), flags);
+  int fd = ::open(path.c_str(), flags);
   if (fd < 0) {
     SetError(OpenFailureReason(path, errno));
     return 0;
@@ -195,25 +183,8 @@ bool SetCommState(int handle, int baudRate, int byteSize, int stopBits, int pari
 
 bool SetCommTimeouts(int handle, int readMs, int writeMs) {
   if (handle == 0) return false;
-  if (g_testTimeouts) {
-    g_timeouts = g_testValues;
-    return true;
-  }
-  g_timeouts.intervalMs = readMs;
-  g_timeouts.readMultiplierMs = readMs;
-  g_timeouts.readConstantMs = readMs;
-  g_timeouts.writeMultiplierMs = writeMs;
-  g_timeouts.writeConstantMs = writeMs;
+  g_timeouts = TimeoutsFor(readMs, writeMs);
   return true;
-}
-
-void SetTimeoutsForTests(int intervalMs, int multiplierMs, int constantMs) {
-  if (intervalMs < 0) {
-    g_testTimeouts = false;
-    return;
-  }
-  g_testTimeouts = true;
-  g_testValues = Timeouts{intervalMs, multiplierMs, constantMs, multiplierMs, constantMs};
 }
 
 void PurgeCommBuffers(int handle, bool rx, bool tx) {

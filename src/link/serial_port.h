@@ -29,9 +29,21 @@ int OpenComm(const std::string& path);
 // The end-of-file character of the old serial API has no meaning in raw mode and is
 // accepted for the same argument list. False on a descriptor 0 or when the device refuses.
 bool SetCommState(int handle, int baudRate, int byteSize, int stopBits, int parity, int eofChar);
-// Read time-out: the interval allowed between two bytes, and per read a total of
-// (multiplier x bytes asked + constant), all equal to readMs; write: (multiplier x bytes +
-// constant), both writeMs. Applies to the open port. False on a descriptor 0.
+// The time-outs of reads and writes, in milliseconds: the interval allowed between two
+// bytes, and per read or write a total of (multiplier x bytes + constant).
+struct Timeouts {
+  int intervalMs = 300;
+  int readMultiplierMs = 300;
+  int readConstantMs = 300;
+  int writeMultiplierMs = 300;
+  int writeConstantMs = 300;
+};
+// The time-outs SetCommTimeouts(handle, readMs, writeMs) gives the port: interval, read
+// multiplier and read constant all readMs; write multiplier and constant both writeMs. It
+// has a source file of its own (serial_timeouts.cpp), so that a program driving a radio
+// that may stay silent on purpose can link a definition with shorter waits in its place.
+Timeouts TimeoutsFor(int readMs, int writeMs);
+// Applies TimeoutsFor(readMs, writeMs) to the open port. False on a descriptor 0.
 bool SetCommTimeouts(int handle, int readMs, int writeMs);
 // Discards what has not been read (rx) and what has not been sent yet (tx).
 void PurgeCommBuffers(int handle, bool rx, bool tx);
@@ -74,14 +86,6 @@ bool SavePortSetting();
 std::string MySetupReadPath();
 std::string MySetupWritePath();
 
-// Tests: replaces the time-outs every later SetCommTimeouts sets (interval between bytes,
-// per-byte multiplier, constant, all in milliseconds); a negative interval returns to the
-// program's values.
-void SetTimeoutsForTests(int intervalMs, int multiplierMs, int constantMs);
-// Tests: stands in for the system's open() of a port (nullptr: the system's own), so that a
-// refusal the test machine cannot produce (a device of a group the user is not in) can be
-// driven through the windows.
-extern int (*OpenDeviceForTests)(const char* path, int flags);
 
 }  // namespace Mod_basComm
 

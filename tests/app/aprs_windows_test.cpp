@@ -262,15 +262,6 @@ TEST_F(AprsWindowsTest, EveryControlIsReachedByTab) {
 
 class AprsViewerWindowTest : public AprsWindowsTest {
  protected:
-  // The radio's silence is waited for briefly.
-  void SetUp() override {
-    AprsWindowsTest::SetUp();
-    Mod_basComm::SetTimeoutsForTests(60, 0, 150);
-  }
-  void TearDown() override {
-    Mod_basComm::SetTimeoutsForTests(-1, 0, 0);
-    AprsWindowsTest::TearDown();
-  }
   void OpenViewer(const std::function<void(QWidget*)>& drive) {
     WithModal([this] { w_->Action("MnuToolAprs")->trigger(); }, drive);
   }

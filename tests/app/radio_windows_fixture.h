@@ -32,7 +32,6 @@ class RadioWindowsTest : public AppTest::WindowTest {
     Mod_basComm::CommPortNo.clear();
     Mod_basComm::CommPortHandle = 0;
     Mod_basComm::CommPortOpen = false;
-    Mod_basComm::SetTimeoutsForTests(60, 0, 150);
     Mod_Log::CommLogOn = 0;
     Mod_Log::Log_Clear();
     ModFun_Pro::CommType = 0;
@@ -60,7 +59,6 @@ class RadioWindowsTest : public AppTest::WindowTest {
   void TearDown() override {
     w_.reset();
     Mod_basComm::CloseComm();
-    Mod_basComm::SetTimeoutsForTests(-1, 0, 0);
     Mod_Log::CommLogOn = 0;
     FrmComSet::PortLister = [] { return ModSetComm2::ListPorts(); };
     WindowTest::TearDown();

@@ -1,7 +1,7 @@
 // The Tools and Help windows driven through the main window against the simulated radio:
 // the radio information viewer, the picture dialogs (a picture written to each slot and read
-// back byte for byte), the factory data export, the firmware update hint, a port the user may
-// not open, and every menu entry and toolbar button reachable or disabled with a reason.
+// back byte for byte), the factory data export, the firmware update hint, a port the program
+// cannot use, and every menu entry and toolbar button reachable or disabled with a reason.
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -44,7 +45,6 @@ class ToolWindowsTest : public AppTest::RadioWindowsTest {
     ToolCommands::UpdateWaitMs = 0;
   }
   void TearDown() override {
-    Mod_basComm::OpenDeviceForTests = nullptr;
     ToolCommands::UpdateWaitMs = 1000;
     RadioWindowsTest::TearDown();
   }
@@ -303,28 +303,44 @@ TEST_F(ToolWindowsTest, FirmwareUpdateHintOnlyWhenTheToolAnswersZero) {
   }
 }
 
-// ---- a port the user may not open --------------------------------------------------------
+// ---- a port the program cannot use ------------------------------------------------------
 
-TEST_F(ToolWindowsTest, APortWithoutPermissionNamesTheDeviceAndItsGroup) {
-  Mod_basComm::CommPortNo = sim_.Path();
+// A path that is no serial port (a regular file: it opens, but is no terminal) or that does
+// not exist is refused before anything is sent: the message names the path and the reason,
+// the data stay as they were and no port is left open. The wording for a device of a group
+// the user is not in is the same reason text, which the port's own tests cover.
+TEST_F(ToolWindowsTest, APortTheProgramCannotUseIsRefusedWithThePathAndTheReason) {
+  const std::string notAPort = folders_.User("notaport");
+  std::ofstream(notAPort) << "x";
+  const struct {
+    std::string path;
+    int err;
+    const char* says;
+  } cases[] = {
+      {notAPort, ENOTTY, "(not a serial port)"},
+      {folders_.User("no-such-port"), ENOENT, ""},
+  };
   Data.Persons[0].Valid = 1;
   ModPreFile::GetCurAllData();
   const auto before = std::make_unique<CodeplugSnapshot>(Data);
-  Mod_basComm::OpenDeviceForTests = [](const char*, int) {
-    errno = EACCES;
-    return -1;
-  };
-  windows_.Then("Frm_Comm_Obj", [](QWidget* d) { Click(d, "CommandOK"); });
-  Run("mnuProRead");
-  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
-  const std::string expected = Mod_basComm::PortErrorText(sim_.Path(), Mod_basComm::OpenFailureReason(sim_.Path(), EACCES));
-  ASSERT_FALSE(ui_.Texts().empty());
-  EXPECT_EQ(ui_.Texts().back(), expected);
-  EXPECT_NE(expected.find(sim_.Path()), std::string::npos);
-  EXPECT_NE(expected.find("group"), std::string::npos);
-  EXPECT_TRUE(Data == before->data());
-  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
-  EXPECT_EQ(ModFun_Pro::CommType, 0);
+  sim_.ClearFrames();
+  for (const auto& c : cases) {
+    Mod_basComm::CommPortNo = c.path;
+    ui_.Clear();
+    windows_.Then("Frm_Comm_Obj", [](QWidget* d) { Click(d, "CommandOK"); });
+    Run("mnuProRead");
+    ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+    const std::string expected = Mod_basComm::PortErrorText(c.path, Mod_basComm::OpenFailureReason(c.path, c.err));
+    // The question whether to replace the data, then the refusal.
+    ASSERT_EQ(ui_.Texts().size(), 2u) << c.path;
+    EXPECT_EQ(ui_.Texts().back(), expected);
+    EXPECT_NE(expected.find(c.path + ": " + std::strerror(c.err)), std::string::npos) << expected;
+    EXPECT_NE(expected.find(c.says), std::string::npos) << expected;
+    EXPECT_TRUE(Data == before->data()) << c.path;
+    EXPECT_EQ(Mod_basComm::CommPortHandle, 0) << c.path;
+    EXPECT_EQ(ModFun_Pro::CommType, 0) << c.path;
+  }
+  EXPECT_TRUE(sim_.Frames().empty()) << "nothing reached the radio";
 }
 
 // ---- menus and toolbar -------------------------------------------------------------------

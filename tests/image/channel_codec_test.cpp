@@ -537,13 +537,11 @@ TEST(ChannelCodec, CommunicationLogLines) {
   ModComm::SetCommDataByChannel();
   Put(ModComm::ChannelAddress(4002), {0xAA});  // VFO B frequency not decimal
   Mod_Log::Log_Clear();
-  Mod_Log::SetClockForTests("T");
   Mod_Log::CommLogOn = -1;
   ModComm::GetFreFromCommData();
   Mod_Log::CommLogOn = 0;
   const std::vector<std::string> lines = LogLines();
   Mod_Log::Log_Clear();
-  Mod_Log::SetClockForTests("");
 
   const std::vector<std::string> detail = {
       "Init tempCHData", "tempCHData.RX_Fre OK", "tempCHData.Offset_Fre OK", "tempCHData Byte8 OK",

@@ -25,6 +25,7 @@
 #include "model/model_identity.h"
 #include "platform/fixed_text.h"
 #include "platform/utf.h"
+#include "support/log_time.h"
 #include "support/scratch_dir.h"
 
 namespace codec_test {
@@ -294,12 +295,17 @@ class Random {
 
 // ---- log -----------------------------------------------------------------------------
 
-// The log lines without the time of day (the clock fixed to "T" by the test).
+// The text lines of the log without their time of day; a line without a well-formed one
+// keeps what it has, followed by " (no time of day)".
 inline std::vector<std::string> LogLines() {
+  const std::string suffix = std::string(":") + TestSupport::kTimeOfDay;
   std::vector<std::string> out;
   for (int32_t i = 0; i < Mod_Log::LogCount(); ++i) {
-    std::string l = Mod_Log::LogLine(i);
-    if (l.size() >= 2 && l.compare(l.size() - 2, 2, ":T") == 0) l.resize(l.size() - 2);
+    std::string l = TestSupport::MaskTimeOfDay(Mod_Log::LogLine(i));
+    if (l.size() >= suffix.size() && l.compare(l.size() - suffix.size(), suffix.size(), suffix) == 0)
+      l.resize(l.size() - suffix.size());
+    else
+      l += " (no time of day)";
     out.push_back(l);
   }
   return out;

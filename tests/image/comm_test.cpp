@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "image/comm.h"
 #include "image/comm_log.h"
 #include "platform/paths.h"
+#include "support/log_time.h"
 #include "support/scripted_ui.h"
 
 namespace {
@@ -97,28 +100,43 @@ TEST(BlockMarks, FactoryModeMarksProductionFlags) {
   Reset();
 }
 
+// The tests' mask of the time of day takes a well-formed time only, so that a line written
+// without one, or with a garbled one, still fails the comparison.
+TEST(CommLog, TimeMaskTakesOnlyAWellFormedTimeAtTheEnd) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Open COM:00:00:00", "Open COM:HH:MM:SS"},
+      {"\"Open:23:59:60\"\r\n\"Set:09:05:01\"\r\n", "\"Open:HH:MM:SS\"\r\n\"Set:HH:MM:SS\"\r\n"},
+      {"Open COM", "Open COM"},
+      {"Open COM:24:00:00", "Open COM:24:00:00"},
+      {"Open COM:12:60:00", "Open COM:12:60:00"},
+      {"Open COM:12:34:5", "Open COM:12:34:5"},
+      {"Open COM 12:34:56", "Open COM 12:34:56"},
+      {"Open COM:12:34:56 more", "Open COM:12:34:56 more"},
+  };
+  for (const auto& [line, masked] : cases) EXPECT_EQ(TestSupport::MaskTimeOfDay(line), masked) << line;
+}
+
 TEST(CommLog, LinesFramesAndSavedFile) {
   UI::ScriptedUI ui;
   std::string dir = std::filesystem::temp_directory_path() / "hvlogtest";
   std::filesystem::remove_all(dir);
   Paths::SetUserDir(dir);
-  Mod_Log::SetClockForTests("14:03:22");
   Mod_Log::Log_Clear();
   Mod_Log::Log_AddText("Open COM");
   const uint8_t frame[] = {0x52, 0x00, 0x0A, 0xFF};
   Mod_Log::Log_AddFrame(frame, 0);
   Mod_Log::Log_AddFrame(frame, 1);
   ASSERT_EQ(Mod_Log::LogCount(), 3);
-  EXPECT_EQ(Mod_Log::LogLine(0), "Open COM:14:03:22");
+  EXPECT_EQ(TestSupport::MaskTimeOfDay(Mod_Log::LogLine(0)), "Open COM:HH:MM:SS");
   EXPECT_EQ(Mod_Log::LogLine(1), "PC Tx:52 00 0A FF ");
   EXPECT_EQ(Mod_Log::LogLine(2), "PC Rx:52 00 0A FF ");
   ASSERT_TRUE(Mod_Log::Save_Log());
   std::string got;
   ASSERT_TRUE(Paths::ReadFile(Mod_Log::LogFilePath(), got));
-  EXPECT_EQ(got, "\"Open COM:14:03:22\"\r\n\"PC Tx:52 00 0A FF \"\r\n\"PC Rx:52 00 0A FF \"\r\n");
+  EXPECT_EQ(TestSupport::MaskTimeOfDay(got),
+            "\"Open COM:HH:MM:SS\"\r\n\"PC Tx:52 00 0A FF \"\r\n\"PC Rx:52 00 0A FF \"\r\n");
   EXPECT_TRUE(ui.messages.empty());
   Mod_Log::Log_Clear();
-  Mod_Log::SetClockForTests("");
   Paths::SetUserDir("");
   std::filesystem::remove_all(dir);
 }

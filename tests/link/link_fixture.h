@@ -198,11 +198,8 @@ class LinkTest : public ::testing::Test {
     Mod_basComm::CommPortNo = sim.Path();
     Mod_basComm::CommPortHandle = 0;
     Mod_basComm::CommPortOpen = false;
-    // Short time-outs, so that silence costs a fraction of a second per attempt.
-    Mod_basComm::SetTimeoutsForTests(60, 0, 150);
     Mod_Log::CommLogOn = 0;
     Mod_Log::Log_Clear();
-    Mod_Log::SetClockForTests("");
     ModFun_Pro::CommType = 0;
     ModFun_Pro::CommStep = 0;
     ModCommFun::AprsMode = false;
@@ -214,9 +211,7 @@ class LinkTest : public ::testing::Test {
   }
   void TearDown() override {
     Mod_basComm::CloseComm();
-    Mod_basComm::SetTimeoutsForTests(-1, 0, 0);
     Mod_Log::CommLogOn = 0;
-    Mod_Log::SetClockForTests("");
     ModFun_Pro::InstallTransferView(nullptr);
   }
 

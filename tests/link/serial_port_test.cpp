@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "link_fixture.h"
@@ -42,11 +43,9 @@ class SerialPortTest : public ::testing::Test {
     CommPortHandle = 0;
     CommPortOpen = false;
     InstallLanguageFiles(folders);
-    SetTimeoutsForTests(40, 0, 80);
   }
   void TearDown() override {
     CloseComm();
-    SetTimeoutsForTests(-1, 0, 0);
     CommPortNo.clear();
   }
   UI::ScriptedUI ui;
@@ -81,8 +80,13 @@ TEST_F(SerialPortTest, ReadWaitsForTheExpectedBytesOrTimesOut) {
   ASSERT_TRUE(SetCommState(fd, 921600, 8, 0, 0, 26));
   ASSERT_TRUE(SetCommTimeouts(fd, 300, 300));
   std::vector<uint8_t> got;
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ReadComm(fd, 24, got), 0) << "nothing arrived";
   EXPECT_TRUE(got.empty());
+  // The program would wait 300 ms per byte asked and 300 ms more for a silent radio; this
+  // test program links its short time-outs in their place, or every silent wait of the
+  // tests would cost seconds.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 
   const uint8_t reply[] = {'V', 'Z', 0x06, 'x', 'y'};
   ASSERT_EQ(::write(pty.master, reply, sizeof reply), static_cast<ssize_t>(sizeof reply));

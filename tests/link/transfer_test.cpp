@@ -13,6 +13,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "support/lcid_guard.h"
+#include "support/log_time.h"
 
 namespace link_test {
 namespace {
@@ -756,7 +757,6 @@ TEST_F(LinkTest, LogHoldsOneTransferAndIsSavedInItsLineForms) {
   ResetLiveData();
   ResetImage();
   Mod_Log::CommLogOn = -1;
-  Mod_Log::SetClockForTests("12:34:56");
   ASSERT_TRUE(RunTransfer(3));  // a logged transfer before: its lines must not stay
   ASSERT_TRUE(RunTransfer(1));
 
@@ -767,22 +767,22 @@ TEST_F(LinkTest, LogHoldsOneTransferAndIsSavedInItsLineForms) {
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find("\r\n", at);
     ASSERT_NE(end, std::string::npos) << "every line ends with CR LF";
-    lines.push_back(text.substr(at, end - at));
+    lines.push_back(TestSupport::MaskTimeOfDay(text.substr(at, end - at)));
     at = end + 2;
   }
   ASSERT_EQ(static_cast<int32_t>(lines.size()), Mod_Log::LogCount());
   const std::vector<std::string> head = {
-      "\"数字联系人：0:12:34:56\"",
-      "\"其他数据：1:12:34:56\"",
-      "\"打开串口:12:34:56\"",
-      "\"打开串口完毕:12:34:56\"",
-      "\"设置串口:12:34:56\"",
-      "\"设置串口完毕:12:34:56\"",
-      "\"初始化读取数据:12:34:56\"",
-      "\"初始化读取数据完毕:12:34:56\"",
-      "\"初始化读取优化:12:34:56\"",
-      "\"初始化读取优化完毕:12:34:56\"",
-      "\"发送联机指令:12:34:56\"",
+      "\"数字联系人：0:HH:MM:SS\"",
+      "\"其他数据：1:HH:MM:SS\"",
+      "\"打开串口:HH:MM:SS\"",
+      "\"打开串口完毕:HH:MM:SS\"",
+      "\"设置串口:HH:MM:SS\"",
+      "\"设置串口完毕:HH:MM:SS\"",
+      "\"初始化读取数据:HH:MM:SS\"",
+      "\"初始化读取数据完毕:HH:MM:SS\"",
+      "\"初始化读取优化:HH:MM:SS\"",
+      "\"初始化读取优化完毕:HH:MM:SS\"",
+      "\"发送联机指令:HH:MM:SS\"",
       "\"PC Tx:50 52 4F 47 52 41 4D \"",
       "\"PC Rx:56 5A 06 \"",
       "\"PC Tx:02 \"",
