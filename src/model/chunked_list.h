@@ -46,8 +46,10 @@ void Release(void* p, std::size_t bytes) noexcept;
 // The number of chunks held by all lists of the process.
 long ChunksHeld();
 
-// For tests: after `n` more chunk allocations every one fails, until called with -1.
-void FailAllocationsAfter(long n);
+// The pages of one chunk from the system, or nullptr when it has none to give. It has a
+// source file of its own (chunk_pages.cpp), so that a program can link a definition that
+// refuses, to show what the lists do when memory runs out.
+void* MapPages(std::size_t bytes, bool whole);
 
 }  // namespace Chunked
 

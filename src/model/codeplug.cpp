@@ -40,7 +40,6 @@ bool Same(const RxContactList& a, const RxContactList& b) {
 }
 
 std::atomic<long> chunksHeld{0};
-std::atomic<long> failAfter{-1};
 template <std::size_t N>
 bool Same(const std::array<double, N>& a, const std::array<double, N>& b) {
   return std::memcmp(a.data(), b.data(), sizeof(a)) == 0;
@@ -116,14 +115,8 @@ namespace Chunked {
 const char* AllocationError::what() const noexcept { return "Not enough memory for the digital contact database"; }
 
 void* Allocate(std::size_t bytes, bool whole) {
-  long budget = failAfter.load(std::memory_order_relaxed);
-  while (budget >= 0) {
-    if (budget == 0) throw AllocationError();
-    if (failAfter.compare_exchange_weak(budget, budget - 1)) break;
-  }
-  void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | (whole ? MAP_POPULATE : 0), -1, 0);
-  if (p == MAP_FAILED) throw AllocationError();
+  void* p = MapPages(bytes, whole);
+  if (!p) throw AllocationError();
   chunksHeld.fetch_add(1, std::memory_order_relaxed);
   return p;
 }
@@ -134,8 +127,6 @@ void Release(void* p, std::size_t bytes) noexcept {
 }
 
 long ChunksHeld() { return chunksHeld.load(); }
-
-void FailAllocationsAfter(long n) { failAfter.store(n); }
 
 }  // namespace Chunked
 

@@ -6,6 +6,7 @@
 
 #include "link_fixture.h"
 #include "model/prefile.h"
+#include "seams/chunk_pages_seam.h"
 
 namespace link_test {
 namespace {
@@ -26,9 +27,11 @@ TEST(DecodeStaging, AllocationFailureDuringTheDecodeRestoresTheLiveData) {
   ModComm::RadioBandCode = ModMain::BandType;
   ModComm::RadioBandStr = ModMain::BandStr;
 
-  Chunked::FailAllocationsAfter(1);   // the database decode needs three chunks
-  const bool ok = ModComm::DecodeAllOrRestore();
-  Chunked::FailAllocationsAfter(-1);
+  bool ok = false;
+  {
+    const ChunkPagesSeam::Refusal refusal(1);   // the database decode needs three chunks
+    ok = ModComm::DecodeAllOrRestore();
+  }
 
   EXPECT_FALSE(ok);
   EXPECT_EQ(ModComm::CommDecodeOK, 0);

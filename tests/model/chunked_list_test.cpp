@@ -13,13 +13,11 @@
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/prefile.h"
+#include "seams/chunk_pages_seam.h"
 
 namespace {
 
-struct AllocationsFail {
-  explicit AllocationsFail(long after) { Chunked::FailAllocationsAfter(after); }
-  ~AllocationsFail() { Chunked::FailAllocationsAfter(-1); }
-};
+using AllocationsFail = ChunkPagesSeam::Refusal;
 
 class ChunkedDatabase : public ::testing::Test {
  protected:
