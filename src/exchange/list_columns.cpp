@@ -82,10 +82,17 @@ void FieldWriter::Str(std::u16string_view s) {
 }
 
 void FieldWriter::Cleaned(std::u16string_view field) {
-  // A line break is written as a blank: at the end of the text it goes with the other blanks
-  // there, so that the file read back writes the same text again.
+  // A line break is written as a blank, and the import drops the blanks that begin or end a
+  // text. So a line break at the end goes with the other blanks there, and one among the
+  // blanks at the start is left out with them: the file read back writes the same text again.
+  // Blanks alone at the start are written as the field holds them.
+  const auto blankOrBreak = [](char16_t c) { return c == u' ' || c == u'\r' || c == u'\n'; };
   std::u16string_view t = ModShowFreFun::RTrimNulView(field);
-  while (!t.empty() && (t.back() == u' ' || t.back() == u'\r' || t.back() == u'\n')) t.remove_suffix(1);
+  while (!t.empty() && blankOrBreak(t.back())) t.remove_suffix(1);
+  std::size_t lead = 0;
+  bool leadingBreak = false;
+  for (; lead < t.size() && blankOrBreak(t[lead]); ++lead) leadingBreak |= t[lead] != u' ';
+  if (leadingBreak) t.remove_prefix(lead);
   Str(t);
 }
 

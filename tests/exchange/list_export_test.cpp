@@ -96,9 +96,11 @@ TEST_F(ListExport, SetWritesTheLstFileAndEveryListBesideIt) {
 
 TEST_F(ListExport, AwkwardValuesReadBackThroughTheSplitter) {
   const std::u16string values[] = {u"plain", u"a \"quoted\" word", u"\"", u"\"\"", u"comma, inside",
-                                   u"ends with quote\"", u"line\r\nbreak", u"lone\nfeed", u"feed at the end\n"};
+                                   u"ends with quote\"", u"line\r\nbreak", u"lone\nfeed", u"feed at the end\n",
+                                   u"\nfeed first", u" \r\n break first", u"  blanks first"};
   const std::string expected[] = {"plain", "a \"quoted\" word", "\"", "\"\"", "comma, inside",
-                                  "ends with quote\"", "line  break", "lone feed", "feed at the end"};
+                                  "ends with quote\"", "line  break", "lone feed", "feed at the end",
+                                  "feed first", "break first", "  blanks first"};
   for (std::size_t i = 0; i < std::size(values); ++i) {
     SCOPED_TRACE(i);
     Data.PreSMSs[0].Context.Set(values[i]);
