@@ -9,6 +9,10 @@
 // frequency decodes as not in use, which the encoder has no bytes for (it is written as it
 // was cleared, and reads back as in use at 0 MHz); an address book number shorter than its
 // digit count (an emptied one among them) reads back filled up with 0 digits.
+// Not a loss but the rule of every write: its contact pre-pass closes the gaps of the contact
+// list, the database and the address book in the live data, moving records forward and their
+// references with them; the data are compared as they stand after that pre-pass, and the
+// encode must leave them so.
 // CI mutations: 60 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +21,7 @@
 #include "file/change_test.h"
 #include "file/data_image.h"
 #include "fuzz_support.h"
+#include "image/contact_prepass.h"
 #include "model/conversions.h"
 #include "radio_image_baseline.h"
 #include "support/scripted_ui.h"
@@ -67,9 +72,14 @@ int RadioImageFuzz(const uint8_t* data, std::size_t size) {
     Mod_FileVersionFun::OutOfRange reset(true);
     Mod_FileVersion::NormaliseValues(Data, reset);
   }
+  ui.Clear();
+  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+  Check(ModComm::PrepareContactData(), kName, "decoded data do not encode: " + Last(ui));
   CodeplugSnapshot decoded(Data);
   ui.Clear();
   Check(RadioImageBaseline::EncodeLive(), kName, "decoded data do not encode: " + Last(ui));
+  Check(ModPreFile::SameForChangeTest(Data, decoded.data()), kName,
+        "the encode changed the live data beyond its pre-pass: " + FuzzSupport::FirstDifference(decoded.data(), Data));
   ui.Clear();
   Check(ModComm::DecodeAllOrRestore(), kName, "the image of decoded data does not decode: " + Last(ui));
   {
