@@ -21,11 +21,14 @@ using namespace Codec;
 
 // ---- texts ---------------------------------------------------------------------------
 
-// The field cleaned in place (the way the encoders tidy the live record).
+// The field cleaned in place (the way the encoders tidy the live record): the text, then
+// blanks. A text that ends in blanks (a name read from the radio as "My ") can only end so
+// before a zero character, which stays: without it the blanks would read as padding.
 template <std::size_t N>
 void CleanInPlace(FixedText<N>& f) {
-  const std::size_t n = Clean(f).size();
-  for (std::size_t i = n; i < N; ++i) f[i] = u' ';
+  std::size_t i = Clean(f).size();
+  if (i > 0 && f[i - 1] == u' ') ++i;
+  for (; i < N; ++i) f[i] = u' ';
 }
 
 // Writes `width` bytes at the address: the text in the image code page, then 0x00 bytes.

@@ -8,15 +8,23 @@
 // decode group "none" is stored like the first entry; an FM or air-band VFO whose bytes are no
 // frequency decodes as not in use, which the encoder has no bytes for (it is written as it
 // was cleared, and reads back as in use at 0 MHz); an address book number shorter than its
-// digit count (an emptied one among them) reads back filled up with 0 digits.
+// digit count (an emptied one among them) reads back filled up with 0 digits; a zone's current
+// channel (either side) that is not among its members is stored as member position 0 and reads
+// back as the first member.
+// Not a loss but the rule of every write: its contact pre-pass closes the gaps of the contact
+// list, the database and the address book in the live data, moving records forward and their
+// references with them; the data are compared as they stand after that pre-pass, and the
+// encode must leave them so.
 // CI mutations: 60 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "file/change_test.h"
 #include "file/data_image.h"
 #include "fuzz_support.h"
+#include "image/contact_prepass.h"
 #include "model/conversions.h"
 #include "radio_image_baseline.h"
 #include "support/scripted_ui.h"
@@ -34,6 +42,13 @@ void ForgetLossy(CodeplugData& d, bool fmVfoOff, bool amVfoOff) {
     std::u16string id(ModShowFreFun::RTrimNulView(c.CallID.raw()));
     if (c.Num > 0 && id.size() < static_cast<std::size_t>(c.Num)) id.resize(std::min<std::size_t>(c.Num, c.CallID.size()), u'0');
     c.CallID.Set(std::u16string_view(id));
+  }
+  for (Zone& z : d.Zones) {
+    if (z.Valid <= 0 || z.CH_Count <= 0) continue;
+    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(z.CH_Count), z.CH_Index.size());
+    const std::span<const int16_t> members(z.CH_Index.data(), count);
+    for (int16_t* current : {&z.CurWorkCH, &z.CurWorkCH_Sub})
+      if (std::find(members.begin(), members.end(), *current) == members.end()) *current = members[0];
   }
   if (fmVfoOff) d.FMs.back() = {};
   if (amVfoOff) d.AMs.back() = {};
@@ -67,9 +82,14 @@ int RadioImageFuzz(const uint8_t* data, std::size_t size) {
     Mod_FileVersionFun::OutOfRange reset(true);
     Mod_FileVersion::NormaliseValues(Data, reset);
   }
+  ui.Clear();
+  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+  Check(ModComm::PrepareContactData(), kName, "decoded data do not encode: " + Last(ui));
   CodeplugSnapshot decoded(Data);
   ui.Clear();
   Check(RadioImageBaseline::EncodeLive(), kName, "decoded data do not encode: " + Last(ui));
+  Check(ModPreFile::SameForChangeTest(Data, decoded.data()), kName,
+        "the encode changed the live data beyond its pre-pass: " + FuzzSupport::FirstDifference(decoded.data(), Data));
   ui.Clear();
   Check(ModComm::DecodeAllOrRestore(), kName, "the image of decoded data does not decode: " + Last(ui));
   {

@@ -54,6 +54,19 @@ TEST(PersonCodec, EncodingTidiesTheName) {
   EXPECT_EQ(Data.Persons[0].Name, Plain<26>(u"Tail"));
   ModComm::GetPersonFromCommData();
   EXPECT_EQ(Data.Persons[0].Code, 12345678);
+
+  // Blanks before the end mark are part of the name (the form a read gives "My "): the live
+  // record and the radio keep them.
+  Reset();
+  Data.Persons[0] = Person(1, 0, u"");
+  Data.Persons[0].Name = WithEnd<26>(u"My ");
+  Data.Persons[0].Name[5] = u'x';  // behind the end mark: tidied away
+  ModComm::SetCommDataByPerson();
+  EXPECT_EQ(Data.Persons[0].Name, WithEnd<26>(u"My "));
+  EXPECT_EQ(Bytes(0x2580000 + 5, 4), (std::vector<uint8_t>{'M', 'y', ' ', 0}));
+  Data.Persons[0].Name = Plain<26>(u"");
+  ModComm::GetPersonFromCommData();
+  EXPECT_EQ(Data.Persons[0].Name, WithEnd<26>(u"My "));
 }
 
 // A radio ID has the file's range (three bytes), which the editors and a radio read keep to:
