@@ -126,12 +126,8 @@ const auto kTail = std::to_array<BasicField<CH>>({
     Byte<&CH::R5ToneEot>(kChannelSecondPart + 1),
 });
 
-// A channel value outside the range its description gives (the file's and the radio's one
-// range: a setting wider than its bits would spill into its neighbour's bits).
-struct OutsideRange : CodecError {
-  using CodecError::CodecError;
-};
-
+// A setting wider than its bits would spill into its neighbour's bits: every value is held
+// to its description's range first.
 void CheckRanges(const ChannelData& ch) {
   if (const StoredForm::Field* f = Mod_FileVersionFun::FirstOutsideRange(Mod_FileVersion::ChannelFields(), &ch))
     throw OutsideRange(f->name);

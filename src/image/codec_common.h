@@ -24,6 +24,12 @@ struct CodecError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A value outside the range its field's description gives (the file's and the radio's one
+// range); the text is the field's name, for the message that names the record.
+struct OutsideRange : CodecError {
+  using CodecError::CodecError;
+};
+
 // An encoder failure that shows its own text instead of the encoder's "<name>Error".
 struct EncodeFailure : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -15,11 +15,6 @@ using namespace RecordCodec;
 using namespace ImageFields;
 using P = SelfCodeData;
 
-// A radio ID outside the range its description gives.
-struct OutsideRange : CodecError {
-  using CodecError::CodecError;
-};
-
 constexpr int kPersonPart = 1;
 constexpr uint32_t kPersonSlots = kPersons;
 
