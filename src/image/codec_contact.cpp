@@ -206,8 +206,9 @@ uint32_t VarTextBytes(const FixedText<N>& field, int width, uint8_t* out, int cp
 
 // Text bytes read from the image into a record field: the text, one zero character, then
 // blanks, cut to the field's length. A text that filled its whole width loses its trailing
-// blanks (as the image text reader does).
-void FillField(char16_t* field, std::size_t length, const uint8_t* bytes, std::size_t n, int width) {
+// blanks (as the image text reader does). True when the text went through the code page (it
+// was not plain ASCII).
+bool FillField(char16_t* field, std::size_t length, const uint8_t* bytes, std::size_t n, int width) {
   if (!CodePage::IsAscii(std::span<const uint8_t>(bytes, n))) {
     uint8_t buf[32] = {};
     std::memcpy(buf, bytes, n);
@@ -215,7 +216,7 @@ void FillField(char16_t* field, std::size_t length, const uint8_t* bytes, std::s
     const std::size_t m = std::min(length, s.size());
     std::copy_n(s.data(), m, field);
     std::fill(field + m, field + length, u' ');
-    return;
+    return true;
   }
   std::size_t keep = n;
   if (n == static_cast<std::size_t>(width))
@@ -225,6 +226,7 @@ void FillField(char16_t* field, std::size_t length, const uint8_t* bytes, std::s
   std::size_t next = m;
   if (next < length) field[next++] = u'\0';
   std::fill(field + next, field + length, u' ');
+  return false;
 }
 
 // The radio keeps a byte or two after each contact text that the decoder reads across, while
@@ -607,8 +609,7 @@ uint32_t ReadVarText(FixedText<N>& field, const uint8_t* rec, uint32_t pos, uint
     if (b == 0x00 || b == 0xFF) break;
     ++n;
   }
-  FillField(field.c.data(), N, rec + pos, n, static_cast<int>(width));
-  if (!CodePage::IsAscii(std::span<const uint8_t>(rec + pos, n))) KeepWritable(field);
+  if (FillField(field.c.data(), N, rec + pos, n, static_cast<int>(width))) KeepWritable(field);
   return n < width ? n + 1 : width;
 }
 
