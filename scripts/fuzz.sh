@@ -29,6 +29,7 @@ export HV4100_PROGRAM_DIR="$PWD/resources"
 export HV4100_CONFIG_DIR="$PWD/$build/user-config"
 mkdir -p "$build/found" "$HV4100_CONFIG_DIR"
 scratch=""
+failed=()
 trap '[ -z "$scratch" ] || rm -rf "$scratch"' EXIT
 for h in "${harnesses[@]}"; do
   name="${h%_fuzz}"
@@ -60,7 +61,22 @@ for h in "${harnesses[@]}"; do
     [ -z "$list" ] || limit+=(-seed_inputs="$(paste -sd, <<<"$list")")
     echo "== $h over its $count seeds, then $mutations mutated inputs"
   else limit=(-max_total_time="$seconds"); echo "== $h for ${seconds}s"; fi
+  # A harness that finds something does not stop the run: the others still run, and the
+  # script fails at the end naming every harness that found something.
+  status=0
+  # A harness's own libFuzzer flags, from its line "// Fuzz flags: ..." (they come last and win).
+  read -r -a own <<<"$(sed -n 's|^// Fuzz flags: \(.*\)|\1|p' "tests/fuzz/$h.cpp" | head -n 1)"
   "$build/tests/fuzz/$h" "${limit[@]}" -timeout="$timeout" -rss_limit_mb=3072 -max_len=1048576 \
-    -artifact_prefix="$build/found/$h-" -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
+    -artifact_prefix="$build/found/$h-" -print_final_stats=1 ${own[@]+"${own[@]}"} "$corpus" "${seeds[@]}" \
+    >"$build/$h.log" 2>&1 || status=$?
+  tail -n 12 "$build/$h.log"
+  if ((status != 0)); then
+    failed+=("$h")
+    echo "== $h failed (exit $status); its whole output is in $build/$h.log"
+  fi
   if [ -n "$scratch" ]; then rm -rf "$scratch"; scratch=""; fi
 done
+if ((${#failed[@]})); then
+  echo "Harnesses that found something: ${failed[*]} (inputs in $build/found/)" >&2
+  exit 1
+fi

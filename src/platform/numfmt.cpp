@@ -254,7 +254,8 @@ std::string General(double v) {
     out += digits[0];
     if (digits.size() > 1) out += "." + digits.substr(1);
     const int exp = point - 1;
-    char buf[8];
+    // Room for any int exponent, though a double's never passes three digits.
+    char buf[16];
     std::snprintf(buf, sizeof buf, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
     return out + buf;
   }

@@ -45,11 +45,18 @@ std::string ProgramDir() {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (!g_programDir.empty()) return g_programDir;
   if (const char* e = std::getenv("HV4100_PROGRAM_DIR"); e && *e) return StripSlash(e);
-  std::string exe = ExecutableDir();
+  return ProgramDirBeside(ExecutableDir());
+}
+
+std::string ProgramDirBeside(const std::string& exeDir) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  if (std::filesystem::is_directory(exe + "/language", ec)) return exe;
-  if (std::filesystem::is_directory("/usr/local/share/hv4100", ec)) return "/usr/local/share/hv4100";
-  if (std::filesystem::is_directory("/usr/share/hv4100", ec)) return "/usr/share/hv4100";
+  const std::string exe = StripSlash(exeDir);
+  if (fs::is_directory(exe + "/language", ec)) return exe;
+  const fs::path share = fs::path(exe).parent_path() / "share" / "hv4100";
+  if (fs::is_directory(share / "language", ec)) return share.lexically_normal().string();
+  if (fs::is_directory("/usr/local/share/hv4100", ec)) return "/usr/local/share/hv4100";
+  if (fs::is_directory("/usr/share/hv4100", ec)) return "/usr/share/hv4100";
   return exe;
 }
 

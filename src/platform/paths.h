@@ -7,9 +7,14 @@
 
 namespace Paths {
 
-// The program folder, with no trailing slash: HV4100_PROGRAM_DIR, else the folder of the
-// executable when it holds language/, else the installed share folder.
+// The program folder, with no trailing slash: HV4100_PROGRAM_DIR, else ProgramDirBeside(the
+// folder of the executable).
 std::string ProgramDir();
+// The program folder of an executable in the given folder: that folder when it holds
+// language/ (the build tree), else share/hv4100 beside its parent when that holds language/
+// (installed under any prefix, e.g. /usr/bin and /usr/share/hv4100), else the first of
+// /usr/local/share/hv4100 and /usr/share/hv4100 that exists, else the executable's folder.
+std::string ProgramDirBeside(const std::string& exeDir);
 // The per-user folder, created on first use.
 std::string UserDir();
 // Where to read a file of the given relative name: the per-user copy when it exists,

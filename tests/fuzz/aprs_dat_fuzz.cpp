@@ -1,7 +1,9 @@
 // libFuzzer harness of the APRS information file reader (see aprs_dat_check.h). Inputs of
-// other lengths are refused at once, so the useful seeds are whole files from the fixture
-// writer (tests/support/aprs_dat_fixture.h); run for example
-//   build/fuzz/tests/fuzz/aprs_dat_fuzz -max_len=232910 -len_control=0 corpus/
+// other lengths are refused at once, so the seeds are whole files from the fixture writer
+// (tests/support/aprs_dat_fixture.h, written by fuzz_seeds); scripts/fuzz.sh runs them, or
+//   build/fuzz/tests/fuzz/aprs_dat_fuzz -max_len=232910 -len_control=0 corpus/ seeds/
+// Without -len_control=0 libFuzzer would cut the whole files short before mutating them.
+// Fuzz flags: -max_len=232910 -len_control=0
 //
 // CI mutations: 1200 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <cstdlib>

@@ -21,6 +21,7 @@
 #include "model/packed_contact.h"
 #include "model/prefile.h"
 #include "platform/numfmt.h"
+#include "support/aprs_dat_fixture.h"
 #include "support/full_codeplug.h"
 #include "support/r610hb_fixture.h"
 #include "support/scripted_ui.h"
@@ -243,6 +244,67 @@ void ListImportSeeds(const std::string& dir) {
   }
 }
 
+// Whole APRS information files (the reader refuses every other length): an empty one, one
+// with a report of each kind and a weather report, and one with every slot of both lists used.
+void AprsDatSeeds(const std::string& dir) {
+  using TestSupport::DatPacket;
+  using TestSupport::DatWeather;
+  DatPacket msg;
+  msg.callSign = "OE3XYZ";
+  msg.ssid = 7;
+  msg.kind = 4;
+  msg.rxTime = "2024-5-17 8:30:15";
+  msg.text = ":DL1ABC   :Hi, \"Joe\"";
+  DatPacket pos;
+  pos.callSign = "DL1ABC";
+  pos.ssid = 9;
+  pos.info = '!';
+  pos.symbolTable = '/';
+  pos.symbolCode = 91;
+  pos.direction = 45;
+  pos.distance = 1500;
+  pos.percent = "80";
+  pos.temperature = "21";
+  pos.rxTime = "2024-12-1 23:5:0";
+  pos.path = {"WIDE1-1", "WIDE2-1", "", ""};
+  pos.text = "On the road";
+  pos.course = "090";
+  pos.speed = "010";
+  pos.altitude = "001000";
+  pos.latitude = "4903.50N";
+  pos.longitude = "07201.75W";
+  pos.kind = 1;
+  DatPacket digi;
+  digi.valid = 2;
+  digi.callSign = "12ABCD";
+  digi.distance = 999;
+  digi.rxTime = "2024-1-2 3:4:5";
+  digi.latitude = "4807.038N";
+  digi.kind = 8;
+  DatWeather wx;
+  wx.callSign = "WX7";
+  wx.ssid = 2;
+  wx.rxTime = "2024-5-17 9:0:0";
+  wx.wxTime = "17083000";
+  wx.windDir = "220";
+  wx.windSpeed = "004";
+  wx.temp = "072";
+  wx.humidity = "50";
+  wx.pressure = "09900";
+  Write(dir + "/empty.dat", TestSupport::AprsDatBytes(0, 0, {}, {}));
+  Write(dir + "/kinds.dat", TestSupport::AprsDatBytes(3, 1, {msg, pos, digi}, {wx}));
+  constexpr int kSlots = 513;
+  std::vector<DatPacket> packets;
+  std::vector<DatWeather> weather;
+  for (int i = 0; i < kSlots; ++i) {
+    packets.push_back(i % 3 == 0 ? msg : i % 3 == 1 ? pos : digi);
+    packets.back().ssid = static_cast<uint8_t>(i % 16);
+    weather.push_back(wx);
+    weather.back().ssid = static_cast<uint8_t>(i % 16);
+  }
+  Write(dir + "/full.dat", TestSupport::AprsDatBytes(kSlots, kSlots, packets, weather));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -255,6 +317,7 @@ int main(int argc, char** argv) {
       {"sibling_open_fuzz", SiblingOpenSeeds},
       {"radio_image_fuzz", RadioImageSeeds},
       {"list_import_fuzz", ListImportSeeds},
+      {"aprs_dat_fuzz", AprsDatSeeds},
   };
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: %s <folder> [harness]\n", argv[0]);

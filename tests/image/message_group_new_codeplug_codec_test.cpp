@@ -127,7 +127,9 @@ TEST_F(NewCodeplugCodecs, DecodingTheImageGivesTheNewCodeplugBack) {
   EXPECT_EQ(Data.DataHead.OneKeyList, FileData.DataHead.OneKeyList);
   for (std::size_t i = 0; i < Data.FMs.size(); ++i) {
     EXPECT_EQ(Data.FMs[i].Valid, FileData.FMs[i].Valid) << i;
-    if (FileData.FMs[i].Valid) EXPECT_EQ(Data.FMs[i], FileData.FMs[i]) << i;
+    if (FileData.FMs[i].Valid) {
+      EXPECT_EQ(Data.FMs[i], FileData.FMs[i]) << i;
+    }
   }
   for (std::size_t i = 0; i < Data.AMs.size(); ++i) {
     EXPECT_EQ(Data.AMs[i].Valid, FileData.AMs[i].Valid) << i;

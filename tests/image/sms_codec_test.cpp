@@ -158,7 +158,7 @@ TEST(PreSMSCodec, ALoopingChainStopsAtTheFirstRepeat) {
     ResetMessages();
     EmptyMessageImage(c.first);
     for (auto [b, next] : c.links) {
-      char code[16];
+      char code[32];
       std::snprintf(code, sizeof code, "00 00 %02d %02d", b / 100, b % 100);
       PokeHeader(b, next, code);
     }

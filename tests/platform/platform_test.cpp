@@ -226,6 +226,36 @@ TEST(Paths, UserCopyWinsAndAtomicWriteKeepsOldFileOnFailure) {
   fs::remove_all(user);
 }
 
+// The program folder of an executable: beside it in the build tree, share/hv4100 of its prefix
+// when installed (also under a staging root such as a package build's), never a share folder
+// that lacks the language files.
+TEST(Paths, ProgramFolderFoundInBuildTreeAndInstalledUnderAnyPrefix) {
+  const std::string root = TempDir();
+  const auto make = [&](const std::string& rel) { fs::create_directories(root + "/" + rel); };
+  make("build/src/app/language");
+  make("stage/usr/bin");
+  make("stage/usr/share/hv4100/language");
+  make("opt/hv/bin");
+  make("opt/hv/share/hv4100/language");
+  make("bare/bin");
+  make("bare/share/hv4100/Help");
+  EXPECT_EQ(Paths::ProgramDirBeside(root + "/build/src/app"), root + "/build/src/app");
+  EXPECT_EQ(Paths::ProgramDirBeside(root + "/build/src/app/"), root + "/build/src/app");
+  EXPECT_EQ(Paths::ProgramDirBeside(root + "/stage/usr/bin"), root + "/stage/usr/share/hv4100");
+  EXPECT_EQ(Paths::ProgramDirBeside(root + "/opt/hv/bin/"), root + "/opt/hv/share/hv4100");
+  EXPECT_NE(Paths::ProgramDirBeside(root + "/bare/bin"), root + "/bare/share/hv4100");
+
+  // The environment's folder wins over the one found beside the executable.
+  const char* given = std::getenv("HV4100_PROGRAM_DIR");
+  const std::string saved = given ? given : "";
+  ::setenv("HV4100_PROGRAM_DIR", (root + "/opt/hv/share/hv4100/").c_str(), 1);
+  EXPECT_EQ(Paths::ProgramDir(), root + "/opt/hv/share/hv4100");
+  ::unsetenv("HV4100_PROGRAM_DIR");
+  EXPECT_EQ(Paths::ProgramDir(), Paths::ProgramDirBeside(fs::read_symlink("/proc/self/exe").parent_path().string()));
+  if (given) ::setenv("HV4100_PROGRAM_DIR", saved.c_str(), 1);
+  fs::remove_all(root);
+}
+
 TEST(ScriptedUI, RecordsAndAnswersFromScript) {
   UI::ScriptedUI ui;
   ui.answers.push_back(UI::Answer::No);

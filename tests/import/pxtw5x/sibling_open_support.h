@@ -65,8 +65,9 @@ inline void ExpectOpened(const std::vector<std::string>& shown, int round) {
   ASSERT_FALSE(shown.empty()) << round;
   EXPECT_EQ(shown[0], "Load File OK") << round;
   EXPECT_LE(shown.size(), 2u) << round;
-  if (shown.size() == 2)
+  if (shown.size() == 2) {
     EXPECT_EQ(shown[1].rfind("Values outside their range were set to their defaults:", 0), 0u) << round << shown[1];
+  }
 }
 
 // A parse of a mutant either succeeds (at most with the address book's complaint) or ends

@@ -198,7 +198,9 @@ TEST_F(R610HBLoadTest, AFailedContainerLoadChangesNothing) {
     EXPECT_FALSE(Open(c.bytes));
     EXPECT_TRUE(Data == before.data());
     ASSERT_FALSE(ui.messages.empty());
-    if (*c.message) EXPECT_EQ(ui.messages[0].text.rfind(c.message, 0), 0u) << ui.messages[0].text;
+    if (*c.message) {
+      EXPECT_EQ(ui.messages[0].text.rfind(c.message, 0), 0u) << ui.messages[0].text;
+    }
     for (const auto& m : ui.messages) EXPECT_NE(m.text, "Load File OK");
   }
 }
