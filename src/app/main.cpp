@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   // language file cannot be read there.
   if (const char* check = std::getenv("HV4100_START_CHECK"); check && *check) {
     QTimer::singleShot(0, &app, [&app] {
-      const std::string langFile = Paths::Join(Paths::ProgramDir(), ModFunLang::LangFile);
+      const std::string langFile = Paths::Join(Paths::Join(Paths::ProgramDir(), "language"), ModFunLang::LangFileName);
       std::printf("program folder: %s\nedition: %s\nlanguage file: %s\n", Paths::ProgramDir().c_str(),
                   ModTestData::SoftCountry.c_str(), langFile.c_str());
       std::fflush(stdout);

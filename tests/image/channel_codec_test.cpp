@@ -211,7 +211,9 @@ TEST(ChannelCodec, FrequencyAndBitmapExamples) {
   EXPECT_EQ(At(0x24C1501), 0x01);  // channel 9
   EXPECT_EQ(At(0x24C16F4), 0x03);  // VFO A and VFO B
   for (uint32_t i = 0; i < 512; ++i) {
-    if (i != 0 && i != 1 && i != 500) EXPECT_EQ(At(0x24C1500 + i), 0) << i;
+    if (i != 0 && i != 1 && i != 500) {
+      EXPECT_EQ(At(0x24C1500 + i), 0) << i;
+    }
   }
 }
 
