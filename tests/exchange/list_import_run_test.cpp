@@ -342,7 +342,9 @@ TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
     EXPECT_TRUE(r.completed) << c.message;
     EXPECT_EQ(r.allTaken, c.taken) << c.message;
     const auto t = ui.Texts();
-    if (!c.message.empty()) EXPECT_EQ(t.front().substr(0, c.message.size()), c.message);
+    if (!c.message.empty()) {
+      EXPECT_EQ(t.front().substr(0, c.message.size()), c.message);
+    }
     // "Import Complete!" only when the file was taken over; otherwise the file is named.
     EXPECT_EQ(t.back(), c.taken ? "Import Complete!" : Mod_List::NotImportedMessage({path})) << c.message;
   }

@@ -317,7 +317,9 @@ TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {
     const bool reset = v > 1236;
     ASSERT_EQ(ui.Texts().size(), reset ? 2u : 1u) << v;
     EXPECT_EQ(ui.Texts()[0], "Load File OK") << v;
-    if (reset) EXPECT_NE(ui.Texts()[1].find("Channel 3: simplex"), std::string::npos) << ui.Texts()[1];
+    if (reset) {
+      EXPECT_NE(ui.Texts()[1].find("Channel 3: simplex"), std::string::npos) << ui.Texts()[1];
+    }
     EXPECT_EQ(Data.CHs[2].simplex, 0);
     EXPECT_EQ(Data.CHs[2].Valid, 1);
     EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "Ch");
