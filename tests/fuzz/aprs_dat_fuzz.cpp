@@ -5,7 +5,7 @@
 // Without -len_control=0 libFuzzer would cut the whole files short before mutating them.
 // Fuzz flags: -max_len=232910 -len_control=0
 //
-// CI mutations: 1200 (about 20 s on one core; scripts/fuzz.sh ci)
+// CI mutations: 400 (whole files: about 15 s of one idle core; scripts/fuzz.sh ci)
 #include <cstdlib>
 #include <cstdio>
 
