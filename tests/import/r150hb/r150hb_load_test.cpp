@@ -122,7 +122,7 @@ TEST_F(FourthGroupOpenTest, OneTableOfChecksForBothGroups) {
       EXPECT_EQ(check(), 0) << v;
     }
     EXPECT_TRUE(ui.Texts().empty());
-    for (const std::string tag : {SiblingFixture::Tag(c.first - 1), SiblingFixture::Tag(c.last + 1), std::string("V1220")}) {
+    for (const std::string& tag : {SiblingFixture::Tag(c.first - 1), SiblingFixture::Tag(c.last + 1), std::string("V1220")}) {
       ui.Clear();
       Mod_FileVersion::FileData_Ver = tag;
       EXPECT_EQ(check(), 3) << tag;

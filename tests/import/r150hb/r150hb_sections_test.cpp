@@ -396,8 +396,9 @@ void LaterSectionRules(int zoneExtFrom, int ext1291Half, int ext1291Full) {
     EXPECT_EQ(d.ExtList1291[15].Value, v >= ext1291Half ? 65535 : 0);
     EXPECT_EQ(d.ExtList1291[31].Bytes[9], v >= ext1291Full ? 9 : 0);
     EXPECT_EQ(d.ExtList1291[31].Value, v >= ext1291Full ? 31 : 0);
-    if constexpr (std::is_same_v<G, R150>)
+    if constexpr (std::is_same_v<G, R150>) {
       EXPECT_EQ(Clean(d.ExtGroup1280.ExtList1280[99].Text), v >= 1280 ? "12345678" : "");
+    }
     // Between the two versions the second half keeps what it holds (the start-up zeros).
     EXPECT_EQ(d.ExtList1291[31].Bytes[1], v >= ext1291Full ? 0 : v >= ext1291Half ? 0 : 255);
   }
