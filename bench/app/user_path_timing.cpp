@@ -14,6 +14,7 @@
 // full transfer over the pseudo-terminal takes minutes); HV_TIMING_RADIO=0 leaves them out.
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -41,6 +42,7 @@
 #include "model/codeplug.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
+#include "model/model_identity.h"
 #include "model/prefile.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
@@ -249,19 +251,20 @@ int main(int argc, char** argv) {
       ui.Clear();
       auto t = Clock::now();
       w->Action("MnuToolIn")->trigger();
-      QWidget* d = QApplication::activeWindow();
+      QPointer<QWidget> d;   // the window closes itself after a completed run
       for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == "Frm_Import" && top->isVisible()) d = top;
-      if (!d || d->objectName() != "Frm_Import") {
+      QLineEdit* file = d ? d->findChild<QLineEdit*>("TextBox1_15") : nullptr;
+      if (!file) {
         ok = false;
         break;
       }
-      d->findChild<QLineEdit*>("TextBox1_15")->setText(QString::fromStdString(csv));
+      file->setText(QString::fromStdString(csv));
       Click(d, "Command_Import");
       w->grab();
       window.push_back(Ms(t));
       ok = ok && Data.RX_Contacts.Find(kRxContacts - 1) != nullptr;
-      d->close();
+      if (d) d->close();
 
       ModInitData::InitAllData();
       t = Clock::now();

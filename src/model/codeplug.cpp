@@ -175,7 +175,9 @@ class SparePool {
 
  private:
   std::mutex m_;
-  std::array<CodeplugData*, 3> sets_{};   // a sibling open holds three at once
+  // A sibling open holds three sets at once; the checks that keep the sets before and after
+  // an open and a reopen hold four. Only sets that were in use are ever kept.
+  std::array<CodeplugData*, 4> sets_{};
   std::size_t count_ = 0;
 };
 
