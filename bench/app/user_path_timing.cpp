@@ -5,6 +5,7 @@
 // measures the same work without windows (the core) and the bare limit of the step (what no
 // program can avoid: the file read and one copy of the live data, the write, flush and rename
 // of the same bytes, ...), so that the figures of a loaded machine can still be compared.
+// The radio steps print the decode or encode alone as their core: the rest is the line.
 // Run it optimised:
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_BENCH=ON
 //   cmake --build build/release --target hv_user_path_timing
@@ -38,7 +39,6 @@
 #include "image/codec_all.h"
 #include "image/comm.h"
 #include "link/serial_port.h"
-#include "link/transfer.h"
 #include "model/codeplug.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
@@ -265,6 +265,8 @@ int main(int argc, char** argv) {
       window.push_back(Ms(t));
       ok = ok && Data.RX_Contacts.Find(kRxContacts - 1) != nullptr;
       if (d) d->close();
+      // As the event loop does after a click: the closed window is deleted before the next.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
       ModInitData::InitAllData();
       t = Clock::now();
@@ -315,15 +317,8 @@ int main(int argc, char** argv) {
         w->grab();
         window.push_back(Ms(t));
         ok = ok && windows.Done() && !ui.messages.empty();
-
-        // The same transfer without windows; its frames are the limit of the line.
-        if (!write) ModInitData::InitAllData();
-        ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-        t = Clock::now();
-        ok = ok && ModFun_Pro::RunTransfer(write ? 2 : 1);
-        core.push_back(Ms(t));
       }
-      // The encode or decode alone, which the core transfer includes.
+      // The decode or encode alone (the rest of a transfer is the line, frame by frame).
       for (int i = 0; i < radioRuns; ++i) {
         auto t = Clock::now();
         if (write) {
@@ -333,10 +328,10 @@ int main(int argc, char** argv) {
         } else {
           ModComm::DecodeAllOrRestore();
         }
-        limit.push_back(Ms(t));
+        core.push_back(Ms(t));
       }
       Report(write ? "Program > Write, click to done" : "Program > Read, click to painted grid", window, core, limit,
-             write ? "encode all (the core adds the line)" : "decode all (the core adds the line)", ok);
+             "the line: not measured; the core is the encode or decode alone", ok);
     }
     Mod_basComm::CloseComm();
   }
