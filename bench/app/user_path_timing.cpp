@@ -311,24 +311,33 @@ int main(int argc, char** argv) {
         w->grab();
         ui.Clear();
         Windows windows;
-        windows.Then("Frm_Comm_Obj", [](QWidget* d) { Click(d, "CommandOK"); });
+        windows.Then("Frm_Comm_Obj", [](QWidget* d) { Click(d, "CommandOK"); });   // when it asks
         auto t = Clock::now();
         w->Action(write ? "MnuProWrite" : "mnuProRead")->trigger();
         w->grab();
         window.push_back(Ms(t));
-        ok = ok && windows.Done() && !ui.messages.empty();
+        // Done when the last box is the transfer's own report of success (no warning or error),
+        // and a read has brought the whole database.
+        const bool done = !ui.messages.empty() && ui.messages.back().icon != UI::Icon::Critical &&
+                          ui.messages.back().icon != UI::Icon::Warning &&
+                          (write || Data.RX_Contacts.Find(kRxContacts - 1) != nullptr);
+        if (!done)
+          for (const std::string& text : ui.Texts()) std::printf("  the window said: %s\n", text.c_str());
+        ok = ok && done;
       }
       // The decode or encode alone (the rest of a transfer is the line, frame by frame).
       for (int i = 0; i < radioRuns; ++i) {
+        ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+        ModComm::ClearCommData();
+        ModComm::ClearBlockMap();
         auto t = Clock::now();
-        if (write) {
-          ModComm::ClearCommData();
-          ModComm::ClearBlockMap();
-          ModComm::SetCommDataByAll();
-        } else {
-          ModComm::DecodeAllOrRestore();
+        ModComm::SetCommDataByAll();
+        if (write) core.push_back(Ms(t));
+        t = Clock::now();
+        if (!write) {
+          ok = ModComm::DecodeAllOrRestore() && ok;
+          core.push_back(Ms(t));
         }
-        core.push_back(Ms(t));
       }
       Report(write ? "Program > Write, click to done" : "Program > Read, click to painted grid", window, core, limit,
              "the line: not measured; the core is the encode or decode alone", ok);
