@@ -19,6 +19,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "model/set_storage.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -67,7 +68,7 @@ class OpenRollback {
   OpenRollback& operator=(const OpenRollback&) = delete;
   ~OpenRollback() {
     if (kept_) return;
-    fileImage_.RestoreTo(FileData);
+    PutBack(fileImage_, FileData);
     Data.DataHead.Model = model_;
     Data.DataHead.Version = version_;
     Data.DataHead.Band = band_;

@@ -276,8 +276,14 @@ struct RxPlan {
 
 uint32_t BuildRxRecord(const Contact& c, uint8_t* buf, int cp);
 
-RxPlan PlanDatabase(std::size_t n) {
-  RxPlan plan;
+// Fills the plan, whose buffers keep their capacity from earlier calls.
+void PlanDatabase(std::size_t n, RxPlan& plan) {
+  plan.written = 0;
+  plan.bytes = 0;
+  plan.fitting = 0;
+  plan.fittingBytes = 0;
+  plan.records.clear();
+  plan.lengths.clear();
   const RxContactList& rx = Data.RX_Contacts;
   const int cp = ModShowFreFun::ImageCodePage();
   uint8_t buf[kRxRecordMax + 1];
@@ -298,6 +304,12 @@ RxPlan PlanDatabase(std::size_t n) {
       plan.lengths.push_back(static_cast<uint8_t>(size));
     }
   }
+}
+
+// The plan of the last encode: at full size its records take about 24 MB, and buffers taken
+// fresh on every encode cost more in page faults than building the records.
+RxPlan& ReusedPlan() {
+  static thread_local RxPlan plan;
   return plan;
 }
 
@@ -527,9 +539,9 @@ void SetCommDataByContact() {
     if (listSelected)
       for (const Contact& c : Data.Contacts)
         if (c.Valid > 0) CheckListRecord(c);
-    RxPlan plan;
+    RxPlan& plan = ReusedPlan();
     if (dbSelected) {
-      plan = PlanDatabase(static_cast<std::size_t>(ContactTotal - OrderCodeCount));
+      PlanDatabase(static_cast<std::size_t>(ContactTotal - OrderCodeCount), plan);
       if (plan.bytes > kRxAreaCapacity)
         throw CapacityFailure(RxCapacityMessage(plan.written, plan.bytes, plan.fitting, plan.fittingBytes));
     }

@@ -1,6 +1,7 @@
 #include "image/comm.h"
 
 #include "image/memory_map.h"
+#include "platform/pages.h"
 
 #include <sys/mman.h>
 
@@ -13,7 +14,7 @@
 namespace ModComm {
 namespace {
 
-// Anonymous mappings read as zero until written, and can be given back to zero at once.
+// Anonymous mappings read as zero until written.
 // The image and the maps are large and written in long runs (a read fills the database area
 // from end to end): large pages make those writes take a fraction of the page faults. Pages
 // a step never writes are never touched.
@@ -26,9 +27,8 @@ uint8_t* MapZeroed(std::size_t size) {
   return static_cast<uint8_t*>(p);
 }
 
-void ZeroPages(uint8_t* p, std::size_t size) {
-  if (::madvise(p, size, MADV_DONTNEED) != 0) std::memset(p, 0, size);
-}
+// Cleared in place: pages handed back would be faulted in again by the next step's writes.
+void ZeroPages(uint8_t* p, std::size_t size) { Pages::ZeroInPlace(p, size); }
 
 // The image. The database records take 100,000 bytes of each 262,144-byte bank: there small
 // pages are cleared for what is written, where a large page would be cleared for less than

@@ -1,6 +1,7 @@
 #include "model/codeplug.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -8,7 +9,10 @@
 #include <cstring>
 #include <mutex>
 
+#include "model/chunk_pages.h"
+#include "model/set_storage.h"
 #include "model/stored_form.h"
+#include "platform/pages.h"
 
 namespace {
 
@@ -122,7 +126,7 @@ void* Allocate(std::size_t bytes, bool whole) {
 }
 
 void Release(void* p, std::size_t bytes) noexcept {
-  ::munmap(p, bytes);
+  UnmapPages(p, bytes);
   chunksHeld.fetch_sub(1, std::memory_order_relaxed);
 }
 
@@ -132,8 +136,12 @@ long ChunksHeld() { return chunksHeld.load(); }
 
 void ClearCodeplugData(CodeplugData& d) {
   d.RX_Contacts.Reset(ContactBlank::kZero);   // the list is now all zero bytes
-  // The two sets give their pages back and read as zero again; any other set is filled.
-  if ((&d == &Data || &d == &FileData) && ::madvise(&d, sizeof(CodeplugData), MADV_DONTNEED) == 0) return;
+  // The two sets are mappings of their own: pages never written stay untouched, the others
+  // are cleared in place and kept for the next codeplug. Any other set is filled.
+  if (&d == &Data || &d == &FileData) {
+    Pages::ZeroInPlace(&d, sizeof(CodeplugData));
+    return;
+  }
   std::memset(static_cast<void*>(&d), 0, sizeof(CodeplugData));
 }
 
@@ -141,9 +149,9 @@ namespace {
 
 // The storage of the snapshots that were given up, kept for the next ones. Every open stages
 // a set and keeps another to put back: taking fresh pages for them each time (and handing
-// them back) cost more than the copies themselves. A parked set's pages are lent back to the
-// system (MADV_FREE): they are taken from it only when memory runs short, and a set whose
-// pages went back reads as zero, which is its empty state.
+// them back) cost more than the copies themselves. A parked set keeps its pages: lent back
+// to the system (MADV_FREE), each page faulted again on the next copy into it, which made
+// the copy some forty times slower than into pages the process holds.
 class SparePool {
  public:
   CodeplugData* Take() {
@@ -155,7 +163,6 @@ class SparePool {
   }
   // Takes back a set whose database holds no chunk.
   void Give(CodeplugData* d) {
-    ::madvise(d, sizeof(CodeplugData), MADV_FREE);
     {
       const std::lock_guard<std::mutex> lock(m_);
       if (count_ < sets_.size()) {
@@ -168,13 +175,50 @@ class SparePool {
 
  private:
   std::mutex m_;
-  std::array<CodeplugData*, 2> sets_{};   // a staged set and the set kept to put back
+  // A sibling open holds three sets at once; the checks that keep the sets before and after
+  // an open and a reopen hold four. Only sets that were in use are ever kept.
+  std::array<CodeplugData*, 4> sets_{};
   std::size_t count_ = 0;
 };
 
 SparePool& Spares() {
   static SparePool pool;
   return pool;
+}
+
+}  // namespace
+
+namespace {
+
+// The bytes of a set's own mapping.
+std::size_t MappedBytes() {
+  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  return (sizeof(CodeplugData) + page - 1) / page * page;
+}
+
+// Exchanges the pages of two sets that are whole mappings of their own (the live data, the
+// file image, a snapshot's set) by moving them in the page tables, so that the cost does not
+// grow with the set. False, with nothing changed, when the system refuses a move.
+bool SwapPages(CodeplugData* a, CodeplugData* b) {
+  const std::size_t n = MappedBytes();
+  void* parking = ::mmap(nullptr, n, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (parking == MAP_FAILED) return false;
+  const auto move = [n](void* from, void* to) {
+    return ::mremap(from, n, n, MREMAP_MAYMOVE | MREMAP_FIXED, to) != MAP_FAILED;
+  };
+  if (!move(a, parking)) {
+    ::munmap(parking, n);
+    return false;
+  }
+  if (move(b, a)) {
+    if (move(parking, b)) return true;
+    if (move(a, b) && move(parking, a)) return false;
+  } else if (move(parking, a)) {
+    return false;
+  }
+  // A set without its pages cannot go on.
+  std::fputs("The codeplug data could not be put back\n", stderr);
+  std::abort();
 }
 
 }  // namespace
@@ -188,18 +232,23 @@ CodeplugSnapshot::~CodeplugSnapshot() {
 
 void CodeplugSnapshot::RestoreTo(CodeplugData& to) const { to = *copy_; }
 
+void PutBack(CodeplugSnapshot& snapshot, CodeplugData& to) {
+  if ((&to == &Data || &to == &FileData) && SwapPages(&to, &snapshot.data())) return;
+  to = snapshot.data();
+}
+
 namespace CodeplugStage {
 
 bool Run(CodeplugData& set, const std::function<bool()>& step) {
-  const CodeplugSnapshot before(set);
+  CodeplugSnapshot before(set);
   bool ok = false;
   try {
     ok = step();
   } catch (...) {
-    before.RestoreTo(set);
+    PutBack(before, set);
     throw;
   }
-  if (!ok) before.RestoreTo(set);
+  if (!ok) PutBack(before, set);
   return ok;
 }
 

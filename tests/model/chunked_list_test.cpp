@@ -13,6 +13,7 @@
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/prefile.h"
+#include "model/set_storage.h"
 #include "seams/chunk_pages_seam.h"
 
 namespace {
@@ -207,6 +208,46 @@ TEST_F(ChunkedDatabase, StagedStepPutsTheSetBackOnFailure) {
     return true;
   }));
   EXPECT_EQ(std::as_const(Data).RX_Contacts[7].Valid, 0);
+}
+
+// A kept copy put back: into the live data and the file image by an exchange of storage, into
+// any other set by a copy. Either way the set is as it was, the chunks written meanwhile are
+// given back, and the other set is untouched.
+TEST_F(ChunkedDatabase, ASnapshotPutBackLeavesTheSetAsItWas) {
+  ModInitData::InitAllData();
+  for (std::size_t i = 0; i < 3000; ++i) Data.RX_Contacts[i].Valid = 1;
+  Data.CHs[0].Name.Set(std::string_view("LIVE"));
+  ModPreFile::GetCurAllData();
+  Data.CHs[0].Name.Set(std::string_view("UNSAVED"));
+  CodeplugSnapshot stagedSet(FileData);   // a set that is neither of the two
+  const auto live = std::make_unique<CodeplugSnapshot>(Data);
+  const auto image = std::make_unique<CodeplugSnapshot>(FileData);
+
+  struct Case {
+    const char* name;
+    CodeplugData* set;
+  };
+  for (const Case& c : {Case{"live data", &Data}, Case{"file image", &FileData}, Case{"other set", &stagedSet.data()}}) {
+    const auto before = std::make_unique<CodeplugSnapshot>(*c.set);
+    const long held = Held();
+    {
+      CodeplugSnapshot kept(*c.set);
+      c.set->CHs[0].Name.Set(std::string_view("CHANGED"));
+      c.set->Persons[249].Valid = 1;
+      c.set->RX_Contacts[2].Name.Set(std::string_view("Changed"));
+      c.set->RX_Contacts[450000].Valid = 1;
+      PutBack(kept, *c.set);
+    }
+    EXPECT_TRUE(*c.set == before->data()) << c.name;
+    EXPECT_EQ(Held(), held) << c.name << ": the chunks written meanwhile are given back";
+    EXPECT_TRUE(Data == live->data()) << c.name;
+    EXPECT_TRUE(FileData == image->data()) << c.name;
+    EXPECT_TRUE(ModPreFile::IsDataChanged()) << c.name;
+    // A write after the put-back takes a chunk of its own and leaves the copies alone.
+    c.set->RX_Contacts[1].Valid = 0;
+    EXPECT_EQ(std::as_const(before->data()).RX_Contacts[1].Valid, 1) << c.name;
+    c.set->RX_Contacts[1].Valid = 1;
+  }
 }
 
 }  // namespace

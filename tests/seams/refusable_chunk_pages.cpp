@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "model/chunked_list.h"
+#include "model/chunk_pages.h"
 #include "seams/chunk_pages_seam.h"
 
 namespace {
@@ -28,5 +28,7 @@ void* MapPages(std::size_t bytes, bool whole) {
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | (whole ? MAP_POPULATE : 0), -1, 0);
   return p == MAP_FAILED ? nullptr : p;
 }
+
+void UnmapPages(void* p, std::size_t bytes) noexcept { ::munmap(p, bytes); }
 
 }  // namespace Chunked

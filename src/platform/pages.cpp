@@ -1,0 +1,40 @@
+#include "platform/pages.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace Pages {
+
+namespace {
+
+bool IsZero(const unsigned char* p, std::size_t n) {
+  const auto* w = reinterpret_cast<const uint64_t*>(p);
+  for (std::size_t i = 0; i < n / 8; ++i)
+    if (w[i] != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+void ZeroInPlace(void* start, std::size_t bytes) {
+  static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  auto* p = static_cast<unsigned char*>(start);
+  const std::size_t pages = (bytes + page - 1) / page;
+  std::vector<unsigned char> held(pages);
+  if (::mincore(p, bytes, held.data()) != 0) {
+    std::memset(p, 0, bytes);
+    return;
+  }
+  for (std::size_t i = 0; i < pages; ++i) {
+    if (!(held[i] & 1)) continue;
+    unsigned char* q = p + i * page;
+    const std::size_t n = i + 1 < pages ? page : bytes - i * page;
+    if (!IsZero(q, n)) std::memset(q, 0, n);
+  }
+}
+
+}  // namespace Pages

@@ -1,0 +1,102 @@
+// Memory that is kept and reused instead of handed back: a cleared area reads as zero
+// whichever of its pages were written, read only or never touched, and a contact-list chunk
+// taken again after a release holds nothing of its earlier records.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/codeplug.h"
+#include "platform/pages.h"
+
+namespace {
+
+std::size_t PageSize() { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
+
+bool AllZero(const unsigned char* p, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (p[i] != 0) return false;
+  return true;
+}
+
+TEST(ReusedPages, ZeroInPlaceClearsWrittenPagesAndLeavesTheRestZero) {
+  const std::size_t page = PageSize();
+  constexpr std::size_t kPages = 16;
+  struct Case {
+    const char* name;
+    std::size_t bytes;                // the range cleared (the last page may be cut)
+    std::vector<std::size_t> written; // pages written before (one byte at the page's end)
+    std::vector<std::size_t> read;    // pages only read before
+  };
+  const std::vector<Case> cases = {
+      {"nothing touched", kPages * page, {}, {}},
+      {"first, middle and last page written", kPages * page, {0, 7, kPages - 1}, {}},
+      {"pages read only beside written ones", kPages * page, {3}, {2, 4, 9}},
+      {"every page written", kPages * page, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {}},
+      {"a range that ends inside its last page", kPages * page - 100, {kPages - 1, 5}, {}},
+  };
+  for (const Case& c : cases) {
+    void* m = ::mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    auto* p = static_cast<unsigned char*>(m);
+    for (std::size_t i : c.written) {
+      p[i * page] = 0x5A;
+      p[std::min((i + 1) * page, c.bytes) - 1] = 0xA5;   // the last byte the clear covers
+    }
+    volatile unsigned char sink = 0;
+    for (std::size_t i : c.read) sink = sink + p[i * page];
+    (void)sink;
+    Pages::ZeroInPlace(p, c.bytes);
+    EXPECT_TRUE(AllZero(p, c.bytes)) << c.name;
+    ::munmap(m, kPages * page);
+  }
+}
+
+TEST(ReusedPages, TheLiveDataClearedInPlaceReadAsZero) {
+  // Pages written, pages only read (by a compare) and pages never touched.
+  ClearCodeplugData(Data);
+  Data.DataHead.Band = 3;
+  Data.CHs[17].Valid = 1;
+  Data.List52[49999].Body[0] = 7;
+  Data.RX_Contacts[12345].Valid = 1;
+  EXPECT_FALSE(Data == FileData);
+  ClearCodeplugData(Data);
+  EXPECT_TRUE(AllZero(reinterpret_cast<const unsigned char*>(&Data), sizeof(CodeplugData)));
+  EXPECT_EQ(Data.RX_Contacts.ChunksHeld(), 0u);
+}
+
+TEST(ReusedPages, AChunkTakenAgainHoldsNothingOfItsEarlierRecords) {
+  ClearCodeplugData(Data);
+  // A chunk filled entirely, then given back.
+  for (std::size_t i = 0; i < kRxChunk; ++i) {
+    Contact& c = Data.RX_Contacts[i];
+    c.Valid = 1;
+    c.ID = static_cast<int32_t>(i + 1);
+    c.Name.Set(std::string_view("Someone"));
+  }
+  Data.RX_Contacts.Reset(ContactBlank::kZero);
+  // Taken again by one write, by kind: zero blanks, and free blanks written in rising order.
+  Data.RX_Contacts[5].Valid = 1;
+  for (std::size_t i = 0; i < kRxChunk; ++i) {
+    if (i == 5) continue;
+    const Contact& c = std::as_const(Data).RX_Contacts[i];
+    ASSERT_TRUE(AllZero(reinterpret_cast<const unsigned char*>(&c), sizeof c)) << "entry " << i;
+  }
+  Data.RX_Contacts.Reset(ContactBlank::kFree);
+  {
+    RxContactList::InOrder w(Data.RX_Contacts);
+    w.At(3).Valid = 1;
+  }
+  for (std::size_t i = 0; i < kRxChunk; ++i) {
+    if (i == 3) continue;
+    const Contact blank = Data.RX_Contacts.BlankAt(i);
+    ASSERT_EQ(std::memcmp(&std::as_const(Data).RX_Contacts[i], &blank, sizeof blank), 0) << "entry " << i;
+  }
+  ClearCodeplugData(Data);
+}
+
+}  // namespace
