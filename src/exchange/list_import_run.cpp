@@ -18,6 +18,7 @@
 #include "platform/numfmt.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "platform/utf.h"
 
 namespace Mod_List {
 
@@ -33,19 +34,31 @@ using Mod_ListPort::ImportFailure;
 
 // ---- reading text ----------------------------------------------------------------------
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
+std::vector<std::string_view> SplitLines(std::string_view text, bool* lastLineEnded) {
   std::vector<std::string_view> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t cr = text.find('\r', from);
-    if (cr == std::string_view::npos) {
-      lines.push_back(text.substr(from));
-      break;
+  lines.reserve(text.size() / 64 + 1);
+  std::size_t from = 0, p = 0;
+  bool quoted = false;
+  bool ended = true;
+  const char* const data = text.data();
+  const std::size_t n = text.size();
+  while (p < n) {
+    const char c = data[p];
+    if (c == '"') {
+      quoted = !quoted;
+    } else if ((c == '\r' || c == '\n') && !quoted) {
+      lines.push_back(text.substr(from, p - from));
+      p += (c == '\r' && p + 1 < n && data[p + 1] == '\n') ? 2 : 1;
+      from = p;
+      continue;
     }
-    lines.push_back(text.substr(from, cr - from));
-    from = cr + 1;
-    if (from < text.size() && text[from] == '\n') ++from;
+    ++p;
   }
+  if (from < n) {
+    lines.push_back(text.substr(from));
+    ended = false;
+  }
+  if (lastLineEnded) *lastLineEnded = ended;
   return lines;
 }
 
@@ -87,20 +100,71 @@ bool ItemReader::Next(std::string& item) {
 
 namespace {
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points
+// beyond U+10FFFF).
+bool IsValidUtf8(std::string_view s) {
+  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char c = b[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const int len = Utf::LeadLength(c);
+    if (len < 2 || i + static_cast<std::size_t>(len) > n) return false;
+    for (int k = 1; k < len; ++k)
+      if ((b[i + static_cast<std::size_t>(k)] & 0xC0) != 0x80) return false;
+    const unsigned char c1 = b[i + 1];
+    if (len == 2 && c < 0xC2) return false;                               // overlong
+    if (len == 3 && c == 0xE0 && c1 < 0xA0) return false;                 // overlong
+    if (len == 3 && c == 0xED && c1 >= 0xA0) return false;                // surrogates
+    if (len == 4 && (c > 0xF4 || (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90))) return false;
+    i += static_cast<std::size_t>(len);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FileTextToUtf8(std::string bytes, int cp) {
+  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (bytes.size() >= kBom.size() && std::string_view(bytes).substr(0, kBom.size()) == kBom) {
+    bytes.erase(0, kBom.size());
+    return bytes;
+  }
+  // Plain ASCII (the usual list file) and valid UTF-8 are taken as they are: no second copy
+  // of a large file. A code-page text with letters beyond ASCII is practically never valid UTF-8.
+  if (CodePage::IsAscii(std::string_view(bytes)) || IsValidUtf8(bytes)) return bytes;
+  return CodePage::ToUtf8(bytes, cp);
+}
+
+std::string LinePlace(int32_t line, int32_t column) {
+  return Mod_Edit::OtherText(99401) + " " + std::to_string(line) + ", " + Mod_Edit::OtherText(99402) + " " +
+         std::to_string(column);
+}
+
+namespace {
+
 // The whole file in UTF-8; nullopt when it cannot be read.
 std::optional<std::string> ReadText(const std::string& path) {
   std::string bytes;
   if (!Paths::ReadFile(path, bytes)) return std::nullopt;
-  // Plain ASCII (the usual list file) is already UTF-8: no second copy of a large file.
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
-  if (ascii) return bytes;
-  return CodePage::ToUtf8(bytes, ModShowFreFun::SystemCodePage());
+  return FileTextToUtf8(std::move(bytes), ModShowFreFun::SystemCodePage());
 }
 
 void FileMessage(const char* head, int listType, const std::string& path) {
   UI::MsgBox(std::string(head) + std::to_string(listType) + "--" + path);
 }
 void Refused(int listType, const std::string& path) { FileMessage("ImportFromFileError---", listType, path); }
+
+// A line that makes its file refused: the file, the line and column (both from 1), why, and
+// that its list was left as it was.
+void RefuseLine(const std::string& path, int32_t line, int32_t column, const std::string& reason) {
+  UI::MsgBox(path + "\n" + LinePlace(line, column) + ": " + reason + "\n" + Mod_Edit::OtherText(99400), UI::Buttons::OK,
+             UI::Icon::Warning);
+}
 
 bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
@@ -123,6 +187,7 @@ struct FileState {
   int32_t limit;
   int32_t lineCounter = 0;
   bool headerAccepted = false;
+  int16_t headerFields = 0;   // the fields of the header line
 };
 
 // Reading goes on while lines are left and none of the stop conditions holds.
@@ -134,10 +199,25 @@ bool GoesOn(const FileState& f) {
 
 // Returns false when a record was refused at a conflict.
 bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool& stop) {
-  for (std::string_view line : SplitLines(text)) {
+  bool lastEnded = true;
+  const std::vector<std::string_view> lines = SplitLines(text, &lastEnded);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
     if (!GoesOn(f)) break;
     if (line.empty()) continue;
+    if (!lastEnded && i + 1 == lines.size() && f.lineCounter > 0) {
+      // The last line has no line end: a copy that stopped part-way unless every field is there.
+      Mod_list_LineStr::SplitCsvLine(line, f.listType);
+      const bool openQuote = std::count(line.begin(), line.end(), '"') % 2 != 0;
+      if (!ContactStreamMode && (ImportFieldCount < f.headerFields || openQuote)) {
+        RefuseLine(path, static_cast<int32_t>(i + 1), ImportFieldCount, Mod_Edit::OtherText(99403));
+        stop = true;
+        return true;
+      }
+    }
     if (f.lineCounter == 0) {
+      Mod_list_LineStr::SplitCsvLine(line, f.listType);
+      f.headerFields = ImportFieldCount;
       if (f.listType == 8) {
         Mod_ListPort::GCallNumberedHeader = Mod_Data_Version::IsLangHeader(line);
         if (Mod_ListPort::GCallNumberedHeader) ImportColumnMap.assign(static_cast<std::size_t>(Mod_ListPort::ColumnMapSize(8)), 0);
@@ -318,9 +398,26 @@ bool ImportRecord(int listType, int32_t lineCounter) {
     }
   if (record < 0) record = lineCounter;
   if (listType != 15) {
-    for (int p = 0; p < ImportFieldCount; ++p) {
-      std::string& field = ImportFields[static_cast<std::size_t>(p)];
-      const int16_t kind = Mod_List_Conflict::CheckFieldConflict(listType, record, static_cast<int16_t>(MapColumn(p)), field);
+    // A contact's radio ID and call type are checked together after the line's other fields,
+    // whatever their order; a file without a call-type column gives the type a new record
+    // has, so its duplicates are met like any other.
+    int callTypeAt = -1;
+    if (listType == 5) {
+      Mod_List_Conflict::CheckFieldConflict(5, record, 1, "");
+      for (int p = 0; p < ImportFieldCount && callTypeAt < 0; ++p)
+        if (MapColumn(p) == 8) callTypeAt = p;
+    }
+    const int checks = ImportFieldCount + (listType == 5 ? 1 : 0);
+    for (int p = 0; p < checks; ++p) {
+      if (p == callTypeAt) continue;
+      int16_t kind = 0;
+      if (p == ImportFieldCount) {
+        kind = callTypeAt >= 0
+                   ? Mod_List_Conflict::CheckFieldConflict(5, record, 8, ImportFields[static_cast<std::size_t>(callTypeAt)])
+                   : Mod_List_Conflict::CheckContactId(record, FreeContactRecord(static_cast<std::size_t>(std::max(record - 1, 0))).Call_Type, "");
+      } else {
+        kind = Mod_List_Conflict::CheckFieldConflict(listType, record, static_cast<int16_t>(MapColumn(p)), ImportFields[static_cast<std::size_t>(p)]);
+      }
       if (kind == 1) {
         UI::MsgBox(Mod_List_Conflict::GetConflictPrompt(1), UI::Buttons::OK, UI::Icon::Warning);
         Mod_ListPort::ConflictWarned = true;

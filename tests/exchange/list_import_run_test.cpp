@@ -121,26 +121,26 @@ TEST_F(ImportRun, HeaderlessAndLineFeedContactFiles) {
   EXPECT_TRUE(RunFiles({{15, File("h.CSV", "1001,C1,Ann,,,,\r\n1002,C2,Ben,Rome,,,\r\n")}}).completed);
   EXPECT_EQ(Data.RX_Contacts[0].Code, 1001);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[1].City), "Rome");
-  // Line feeds only, longer than 10,000 characters: the contact stream.
+  // Line feeds only (a download saved on Linux), no title: every line a record.
   std::string lf;
-  for (int i = 1; i <= 500; ++i) lf += std::to_string(5000 + i) + ",CALL" + std::to_string(i) + ",Name" + std::to_string(i) + ",City,State,Country,Remark\n";
-  ASSERT_GT(lf.size(), 10000u);
+  for (int i = 1; i <= 500; ++i) lf += std::to_string(5000 + i) + ",CALL" + std::to_string(i) + ",Name" + std::to_string(i) + ",Rome,Lazio,Italy,Remark\n";
   ui.Clear();
-  EXPECT_TRUE(RunFiles({{15, File("lf.CSV", lf)}}).completed);
+  EXPECT_TRUE(RunFiles({{15, File("lf.CSV", lf)}}).allTaken);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
   EXPECT_EQ(Data.RX_Contacts[0].Code, 5001);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[499].Remarks), "Remark");
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[499].Name), "Name500");
   EXPECT_EQ(Data.RX_Contacts[500].Valid, 0);
-  // A short line-feed file is one header line: nothing stored.
-  ui.Clear();
-  EXPECT_TRUE(RunFiles({{15, File("s.CSV", "1,A,B,C,D,E,F\n2,A,B,C,D,E,F\n")}}).completed);
-  EXPECT_EQ(ui.Texts().front(), "ImportFromFileError---15--" + (dir / "s.CSV"));
-  // Without its last line feed the stream's last record is lost with a message.
+  // Without its last line feed the last line is taken when it has all seven fields...
   ui.Clear();
   lf.pop_back();
-  EXPECT_TRUE(RunFiles({{15, File("lf2.CSV", lf)}}).completed);
-  EXPECT_EQ(ui.Texts().front(), "ImportFromFileErrorr---15--" + (dir / "lf2.CSV"));
+  EXPECT_TRUE(RunFiles({{15, File("lf2.CSV", lf)}}).allTaken);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[499].Name), "Name500");
+  // ...and the file is refused when it stops inside them.
+  ui.Clear();
+  const std::string cut = File("lf3.CSV", lf.substr(0, lf.rfind(",Italy")));
+  EXPECT_FALSE(RunFiles({{15, cut}}).allTaken);
+  EXPECT_EQ(ui.Texts().back(), Mod_List::NotImportedMessage({cut}));
 }
 
 TEST_F(ImportRun, ListSetNamingOneTypeTwiceLooksInItsOwnFolder) {
@@ -331,7 +331,7 @@ TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
       {0, "\"T10000\",\"T20001\"\r\n" + empties + "\r\n\"2\",\"After\"\r\n", "Data Error,", true},
       {0, "\"T10000\",\"T20001\"\r\n\"0\",\"Zero\"\r\n", "ImportFromFileErrorr---0--", false},
       {1, "\"T10000\",\"T10101\"\r\n\"1\",\"99999999999\"\r\n", "ImportFromFileErrorr---1--", false},
-      {0, "\"T20001\"\n\"A\"\n", "ImportFromFileError---0--", false},  // one line: no title
+      {0, "\"T20001\"\n\"A\"\n", "", true},  // line feeds end lines
       {5, "\xff\xfe\"Radio ID\",\"Name\"\r\n\"1\",\"\x81\"\r\n", "", true},
   };
   for (const Case& c : cases) {
@@ -375,6 +375,106 @@ TEST_F(ImportRun, CommaDecimalLocaleChangesNoNumber) {
   std::locale::global(old);
   EXPECT_DOUBLE_EQ(Data.CHs[0].RX_Fre, 145.525);
   EXPECT_EQ(Data.CHs[0].Define_CTCSS, 885);
+}
+
+// ---- line ends, encodings and cut files --------------------------------------------------
+
+// The same channel list written with each line end a system may give it: the same channels.
+TEST_F(ImportRun, EveryLineEndAndAByteOrderMarkReadAlike) {
+  const char* lines[] = {"\"T20001\",\"T20010\"", "\"A\",\"145\"", "\"B\nC\",\"146\"", "\"D\",\"147\""};
+  struct Case {
+    const char* what;
+    std::string bom, end;
+    bool lastEnded;
+  } cases[] = {
+      {"CRLF", "", "\r\n", true},         {"LF", "", "\n", true},          {"CR", "", "\r", true},
+      {"BOM CRLF", "\xEF\xBB\xBF", "\r\n", true}, {"BOM LF", "\xEF\xBB\xBF", "\n", true},
+      {"LF, last line complete without its end", "", "\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillConsistent(Data);
+    ui.Clear();
+    std::string text = c.bom;
+    for (const char* l : lines) text += std::string(l) + c.end;
+    if (!c.lastEnded) text.resize(text.size() - c.end.size());
+    const auto r = RunFiles({{0, File("c.CSV", text)}});
+    EXPECT_TRUE(r.allTaken);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "A");
+    EXPECT_DOUBLE_EQ(Data.CHs[0].RX_Fre, 145.0);
+    // A line end inside a quoted item belongs to the item.
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "B\nC");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "D");
+    EXPECT_EQ(Data.CHs[3].Valid, 0);
+  }
+}
+
+TEST_F(ImportRun, Utf8IsRecognisedAndTheCodePageReadOtherwise) {
+  struct Case {
+    const char* what;
+    std::string prefix, name;
+  } cases[] = {
+      {"UTF-8 with its mark", "\xEF\xBB\xBF", "Z\xC3\xBCrich"},
+      {"UTF-8 without a mark", "", "Z\xC3\xBCrich"},
+      {"the Western code page", "", "Z\xFCrich"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillConsistent(Data);
+    ui.Clear();
+    EXPECT_TRUE(RunFiles({{4, File("a.CSV", c.prefix + "\"T10400\",\"T10401\",\"T10402\"\n\"1\",\"7\",\"" + c.name + "\"\n")}}).allTaken);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CBs[0].CBName), "Z\xC3\xBCrich");
+  }
+  // Cyrillic in UTF-8 on a Western system: kept as the letters it names.
+  EXPECT_EQ(Mod_List::FileTextToUtf8("\xD0\x96", 1252), "\xD0\x96");
+  // Bytes that are no UTF-8 (a lone continuation byte, an overlong form, a surrogate) are the code page's.
+  EXPECT_EQ(Mod_List::FileTextToUtf8("\x80", 1252), "\xE2\x82\xAC");
+  EXPECT_EQ(Mod_List::FileTextToUtf8("\xC1\xA9", 1252), "\xC3\x81\xC2\xA9");
+  EXPECT_EQ(Mod_List::FileTextToUtf8("\xED\xA0\x80", 1252).substr(0, 3), "\xC3\xAD\xC2");
+}
+
+// A copy that stopped part-way: the last line lacks fields and its line end.
+TEST_F(ImportRun, AFileCutInTheMiddleOfALineIsRefusedAndNamed) {
+  std::string cut;
+  ASSERT_TRUE(Paths::ReadFile(CsvFixture::DataDir() + "/AddressBook-cut-mid-line.CSV", cut));
+  cut = "\"T10400\",\"T10401\",\"T10402\"" + cut.substr(cut.find("\r\n"));
+  const CommunicationUnit before = Data.CBs[0];
+  const std::string path = File("AddressBook.CSV", cut);
+  const auto r = RunFiles({{4, path}, {13, File("s.CSV", "\"T30320\",\"T30321\"\n\"1\",\"Taken\"\n")}});
+  EXPECT_TRUE(r.completed);
+  EXPECT_FALSE(r.allTaken);
+  EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+  EXPECT_EQ(Data.CBs[0], before);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.StatusInfoList[0].Content), "Taken");
+  ASSERT_EQ(ui.Texts().size(), 2u);
+  EXPECT_EQ(ui.Texts()[0], path + "\nT99401 66, T99402 2: T99403\nT99400");
+  EXPECT_EQ(ui.Texts()[1], Mod_List::NotImportedMessage({path}));
+  // Cut inside the quotes of its last item: every field there, but not the item's end.
+  ui.Clear();
+  EXPECT_FALSE(RunFiles({{4, File("b.CSV", "\"T10400\",\"T10401\",\"T10402\"\n\"1\",\"7\",\"Na")}}).allTaken);
+  EXPECT_EQ(Data.CBs[0], before);
+  // Cut right after a separator: the last field is there (empty), the line is taken.
+  ui.Clear();
+  EXPECT_TRUE(RunFiles({{4, File("c.CSV", "\"T10400\",\"T10401\",\"T10402\"\n\"1\",\"7\",")}}).allTaken);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CBs[0].CallID), "7");
+}
+
+// A contact list without a call-type column meets its duplicate radio IDs like any other.
+TEST_F(ImportRun, DuplicateRadioIdsWithoutACallTypeColumnAreMet) {
+  const auto r = RunFiles({{5, File("c.CSV", "\"Radio ID\",\"T10503\"\n\"9\",\"A\"\n\"9\",\"B\"\n")}});
+  EXPECT_FALSE(r.allTaken);
+  EXPECT_TRUE(r.conflictsMet);
+  ASSERT_EQ(Mod_List_Conflict::ConflictCount, 1);
+  // The call-type column after the name is checked with the whole line: the same.
+  ui.Clear();
+  FillConsistent(Data);
+  EXPECT_FALSE(RunFiles({{5, File("d.CSV", "\"T10505\",\"T10501\"\n\"Private Call\",\"9\"\n\"Private Call\",\"9\"\n")}}).allTaken);
+  EXPECT_EQ(Mod_List_Conflict::ConflictCount, 1);
+  // Different call types do not conflict.
+  ui.Clear();
+  FillConsistent(Data);
+  EXPECT_TRUE(RunFiles({{5, File("e.CSV", "\"T10501\",\"T10505\"\n\"9\",\"Private Call\"\n\"9\",\"T20551\"\n")}}).allTaken);
 }
 
 }  // namespace
