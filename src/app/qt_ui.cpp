@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <QDir>
@@ -142,7 +143,12 @@ UI::Answer LongMessage(const QString& text, UI::Buttons buttons, UI::Icon icon, 
   if (icon != UI::Icon::None) {
     auto* picture = new QLabel(&d);
     picture->setObjectName("lblIcon");
-    picture->setPixmap(QMessageBox::standardIcon(ToIcon(icon)));
+    const QStyle::StandardPixmap kind = icon == UI::Icon::Information ? QStyle::SP_MessageBoxInformation
+                                        : icon == UI::Icon::Warning   ? QStyle::SP_MessageBoxWarning
+                                        : icon == UI::Icon::Critical  ? QStyle::SP_MessageBoxCritical
+                                                                      : QStyle::SP_MessageBoxQuestion;
+    const int size = d.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &d);
+    picture->setPixmap(d.style()->standardIcon(kind, nullptr, &d).pixmap(size, size));
     picture->setAlignment(Qt::AlignTop);
     row->addWidget(picture);
   }

@@ -247,7 +247,14 @@ bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool&
       ++f.lineCounter;
       continue;
     }
-    if (!ImportLine(f.listType, f.lineCounter, line)) return false;
+    try {
+      if (!ImportLine(f.listType, f.lineCounter, line)) return false;
+    } catch (const ImportFailure& e) {
+      RefuseLine(path, static_cast<int32_t>(i + 1), e.position,
+                 e.reason.empty() ? Mod_Edit::OtherText(99404) + " \"" + e.value + "\"" : e.reason);
+      stop = true;
+      return true;
+    }
     Mod_Progress::Next_Show_Progress_Item();
     ++f.lineCounter;
   }
@@ -388,6 +395,28 @@ bool ImportLine(int listType, int32_t lineCounter, std::string_view line) {
   return ImportRecord(listType, lineCounter);
 }
 
+namespace {
+
+// The field of the line that holds a list column, -1 none.
+int PositionOf(int16_t column) {
+  for (int p = 0; p < ImportFieldCount; ++p)
+    if (MapColumn(p) == column) return p;
+  return -1;
+}
+
+// A line that refuses its file, at the field of a list column.
+ImportFailure Refusal(int16_t column, const std::string& reason) {
+  ImportFailure e("line refused: " + reason, column, reason);
+  const int p = PositionOf(column);
+  if (p >= 0) {
+    e.position = p + 1;
+    e.value = ImportFields[static_cast<std::size_t>(p)];
+  }
+  return e;
+}
+
+}  // namespace
+
 bool ImportRecord(int listType, int32_t lineCounter) {
   if (ImportFieldCount > static_cast<int16_t>(ImportColumnMap.size())) ImportFieldCount = static_cast<int16_t>(ImportColumnMap.size());
   int32_t record = -1;
@@ -416,12 +445,17 @@ bool ImportRecord(int listType, int32_t lineCounter) {
                    ? Mod_List_Conflict::CheckFieldConflict(5, record, 8, ImportFields[static_cast<std::size_t>(callTypeAt)])
                    : Mod_List_Conflict::CheckContactId(record, FreeContactRecord(static_cast<std::size_t>(std::max(record - 1, 0))).Call_Type, "");
       } else {
-        kind = Mod_List_Conflict::CheckFieldConflict(listType, record, static_cast<int16_t>(MapColumn(p)), ImportFields[static_cast<std::size_t>(p)]);
+        try {
+          kind = Mod_List_Conflict::CheckFieldConflict(listType, record, static_cast<int16_t>(MapColumn(p)), ImportFields[static_cast<std::size_t>(p)]);
+        } catch (ImportFailure& e) {
+          e.position = p + 1;
+          e.value = ImportFields[static_cast<std::size_t>(p)];
+          throw;
+        }
       }
-      if (kind == 1) {
-        UI::MsgBox(Mod_List_Conflict::GetConflictPrompt(1), UI::Buttons::OK, UI::Icon::Warning);
+      if (kind == 1) {   // the file is refused; the others of the run go on
         Mod_ListPort::ConflictWarned = true;
-        return false;
+        throw Refusal(1, Mod_List_Conflict::GetConflictPrompt(1));
       }
       if (kind != 2) continue;
       bool rename = Mod_ListPort::ConflictRename == 1;
@@ -445,11 +479,24 @@ bool ImportRecord(int listType, int32_t lineCounter) {
       }
     }
   }
-  for (int p = 0; p < ImportFieldCount; ++p) {
-    const int32_t col = MapColumn(p);
-    if (col > 0) Mod_ListPort::StoreField(listType, record, static_cast<int16_t>(col), ImportFields[static_cast<std::size_t>(p)]);
+  int at = 0;
+  try {
+    for (at = 0; at < ImportFieldCount; ++at) {
+      const int32_t col = MapColumn(at);
+      if (col > 0) Mod_ListPort::StoreField(listType, record, static_cast<int16_t>(col), ImportFields[static_cast<std::size_t>(at)]);
+    }
+    at = -1;
+    Mod_ListPort::FinishLine(listType, record);
+  } catch (ImportFailure& e) {
+    if (e.position == 0) {
+      if (e.column >= 0) at = PositionOf(e.column);   // the field the failure is about
+      if (at >= 0 && at < ImportFieldCount) {
+        e.position = at + 1;
+        e.value = ImportFields[static_cast<std::size_t>(at)];
+      }
+    }
+    throw;
   }
-  Mod_ListPort::FinishLine(listType, record);
   if (listType != 15 && record >= 1) Mod_List_Conflict::NoteStored(listType, record - 1);
   return true;
 }

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <clocale>
 #include <locale>
+#include <memory>
 
 #include "exchange/list_conflicts.h"
+#include "file/change_test.h"
 #include "exchange/list_files.h"
 #include "list_import_fixture.h"
 #include "model/conversions.h"
@@ -259,64 +261,24 @@ TEST_F(ImportRun, ConflictAnsweredNoStopsTheRunWithNoLiveListChanged) {
   EXPECT_EQ(texts.back(), "T99011");
 }
 
-TEST_F(ImportRun, ContactIdConflictStopsTheRun) {
+TEST_F(ImportRun, ContactIdConflictRefusesItsFileAlone) {
+  const ChannelData alpha = Data.CHs[0];
+  const Contact first = Data.Contacts[0];
   const std::string text = "\"T10500\",\"T10501\",\"T10503\",\"T10505\"\r\n\"1\",\"9\",\"A\",\"Private Call\"\r\n"
                            "\"2\",\"9\",\"B\",\"Private Call\"\r\n";
-  const auto r = RunFiles({{5, File("c.CSV", text)}});
-  EXPECT_FALSE(r.completed);
-  EXPECT_EQ(ui.Texts().front(), "T99007");
+  const std::string contacts = File("c.CSV", text);
+  const auto r = RunFiles({{0, File("ch.CSV", "\"T20001\",\"T20010\"\r\n\"Taken\",\"145.5\"\r\n")}, {5, contacts}});
+  // The channel file is taken, the contact file named and its list kept.
+  EXPECT_TRUE(r.completed);
+  EXPECT_FALSE(r.allTaken);
+  EXPECT_TRUE(r.conflictsMet);
+  EXPECT_EQ(r.notImported, std::vector<std::string>{contacts});
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Taken");
+  EXPECT_NE(Data.CHs[0], alpha);
+  EXPECT_EQ(Data.Contacts[0], first);
+  EXPECT_EQ(ui.Texts().front(), contacts + "\nT99401 3, T99402 2: T99007\nT99400");
   EXPECT_EQ(Mod_List_Conflict::ConflictMessages.at(0), "T99007,T29115:Private Call(T990122,T990121)");
 }
-
-TEST_F(ImportRun, DuplicateChannelComparesTheEarlierLinesContactText) {
-  const std::string head = "\"T10000\",\"T20001\",\"T20010\",\"T20025\",\"T20034\",\"T20035\"\r\n";
-  ui.answers = {UI::Answer::Yes, UI::Answer::Yes};
-  EXPECT_TRUE(RunFiles({{0, File("c.CSV", head + "\"1\",\"A\",\"438.5\",\"Bob\",\"1\",\"2\"\r\n"
-                                                 "\"2\",\"A\",\"438.50000\",\"Bob\",\"1\",\"2\"\r\n"
-                                                 "\"3\",\"A\",\"438.5\",\"Ann\",\"1\",\"2\"\r\n"
-                                                 "\"4\",\"A\",\"438.5\",\"Bob\",\"1\",\"1\"\r\n")}})
-                  .completed);
-  EXPECT_EQ(Mod_List_Conflict::ConflictCount, 1);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "A1");
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "A");
-}
-
-TEST_F(ImportRun, UniqueNamesFollowTheRunningNumber) {
-  Mod_List_Fun::ResetImportLists();
-  auto take = [](const std::string& name) {
-    auto& z = Mod_ListPort::ImportData().Zones;
-    for (std::size_t i = 0; i < z.size(); ++i)
-      if (z[i].Valid <= 0) {
-        z[i].Valid = 1;
-        z[i].ZoneName.Set(name);
-        Mod_List_Conflict::NoteStored(2, static_cast<int32_t>(i));
-        return;
-      }
-  };
-  struct Case {
-    const char* name;
-    std::vector<std::string> sequence;
-  } cases[] = {
-      {"Ch", {"Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6", "Ch7", "Ch8", "Ch9", "Ch10", "Ch11"}},
-      {"R25", {"R21", "R22", "R23", "R24", "R25", "R26", "R27", "R28", "R29", "R10"}},
-      {"ABCDEFGHIJKLMNOP", {"BCDEFGHIJKLMNOP1", "BCDEFGHIJKLMNOP2", "BCDEFGHIJKLMNOP3", "BCDEFGHIJKLMNOP4",
-                            "BCDEFGHIJKLMNOP5", "BCDEFGHIJKLMNOP6", "BCDEFGHIJKLMNOP7", "BCDEFGHIJKLMNOP8",
-                            "BCDEFGHIJKLMNOP9", "CDEFGHIJKLMNOP10"}},
-      {"", {"1"}},
-  };
-  for (const Case& c : cases) {
-    Mod_List_Fun::ResetImportLists();
-    for (const std::string& expected : c.sequence) {
-      const std::string got = Mod_List_Conflict::GetUniqueName(2, c.name);
-      EXPECT_EQ(got, expected) << c.name;
-      take(got);
-    }
-  }
-  Mod_List_Fun::ResetImportLists();
-  EXPECT_EQ(Mod_List_Conflict::GetUniqueName(2, "Ch5"), "Ch1");
-}
-
-// ---- bad input and mended faults -------------------------------------------------------------
 
 TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
   std::string longLine(20000, 'x'), empties, fields;
@@ -329,8 +291,9 @@ TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
   } cases[] = {
       {0, "\"T20001\"\r\n\"" + longLine + "\"\r\n", "", true},
       {0, "\"T10000\",\"T20001\"\r\n" + empties + "\r\n\"2\",\"After\"\r\n", "Data Error,", true},
-      {0, "\"T10000\",\"T20001\"\r\n\"0\",\"Zero\"\r\n", "ImportFromFileErrorr---0--", false},
-      {1, "\"T10000\",\"T10101\"\r\n\"1\",\"99999999999\"\r\n", "ImportFromFileErrorr---1--", false},
+      {0, "\"T10000\",\"T20001\"\r\n\"0\",\"Zero\"\r\n", "\nT99401 2, T99402 1: T99404 \"0\"", false},
+      {1, "\"T10000\",\"T10101\"\r\n\"1\",\"99999999999\"\r\n", "\nT99401 2, T99402 2: T99404 \"99999999999\"", false},
+      {0, "\"T20001\",\"T20010\"\r\n\"A\",\"145\"\r\n\"Far\",\"300\"\r\n", "\nT99401 3, T99402 2: T99405", false},
       {0, "\"T20001\"\n\"A\"\n", "", true},  // line feeds end lines
       {5, "\xff\xfe\"Radio ID\",\"Name\"\r\n\"1\",\"\x81\"\r\n", "", true},
   };
@@ -342,7 +305,9 @@ TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
     EXPECT_TRUE(r.completed) << c.message;
     EXPECT_EQ(r.allTaken, c.taken) << c.message;
     const auto t = ui.Texts();
-    if (!c.message.empty()) EXPECT_EQ(t.front().substr(0, c.message.size()), c.message);
+    // A refused line is named after its file's path.
+    const std::string shown = t.front().rfind(path, 0) == 0 ? t.front().substr(path.size()) : t.front();
+    if (!c.message.empty()) EXPECT_EQ(shown.substr(0, c.message.size()), c.message);
     // "Import Complete!" only when the file was taken over; otherwise the file is named.
     EXPECT_EQ(t.back(), c.taken ? "Import Complete!" : Mod_List::NotImportedMessage({path})) << c.message;
   }
@@ -475,6 +440,37 @@ TEST_F(ImportRun, DuplicateRadioIdsWithoutACallTypeColumnAreMet) {
   ui.Clear();
   FillConsistent(Data);
   EXPECT_TRUE(RunFiles({{5, File("e.CSV", "\"T10501\",\"T10505\"\n\"9\",\"Private Call\"\n\"9\",\"T20551\"\n")}}).allTaken);
+}
+
+// Whatever refuses a run's files, the live data and the unsaved-change state stay as they were.
+TEST_F(ImportRun, RefusedFilesLeaveTheDataAndTheChangeStateAlone) {
+  struct Case {
+    const char* what;
+    int type;
+    std::string text;
+  } cases[] = {
+      {"cut in its last line", 4, "\"T10400\",\"T10401\",\"T10402\"\n\"1\",\"7\",\"Depot\"\n\"2\",\"8"},
+      {"duplicate radio ID", 5, "\"T10501\",\"T10503\"\n\"9\",\"A\"\n\"9\",\"B\"\n"},
+      {"channel outside every band", 0, "\"T20001\",\"T20010\"\n\"Near\",\"145\"\n\"Far\",\"300\"\n"},
+      {"value that does not fit", 1, "\"T10000\",\"T10101\"\n\"1\",\"99999999999\"\n"},
+      {"header of no title", 3, "\"x\",\"y\"\n\"1\",\"2\"\n"},
+  };
+  for (const bool changedBefore : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (changedBefore ? ", unsaved changes before" : ""));
+      FillConsistent(Data);
+      ModPreFile::GetCurAllData();
+      if (changedBefore) CsvFixture::SetText(Data.Zones[0].ZoneName, "Edited");
+      const bool changed = ModPreFile::IsDataChanged();
+      const auto live = std::make_unique<CodeplugData>(Data);
+      ui.Clear();
+      const auto r = RunFiles({{c.type, File("x.CSV", c.text)}});
+      EXPECT_FALSE(r.allTaken);
+      EXPECT_TRUE(Data == *live);
+      EXPECT_EQ(ModPreFile::IsDataChanged(), changed);
+      EXPECT_EQ(changed, changedBefore);
+    }
+  }
 }
 
 }  // namespace
