@@ -1,6 +1,7 @@
 #include "exchange/list_dialogs.h"
 
 #include <optional>
+#include <vector>
 
 #include "exchange/list_export.h"
 #include "exchange/list_import_run.h"
@@ -85,6 +86,14 @@ bool Handlers::Command_List_Click() {
   const auto name = ChooseForSave(ListDialogs::ListSetFilter(), std::string());
   if (!name) return false;
   if (UI::MsgBox(ListDialogs::PlainText(29131), UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) return false;
+  // Files already there (this set's or another's) are replaced only when the person agrees.
+  const std::vector<std::string> existing = Mod_ListExport::ExistingListSetFiles(*name);
+  if (!existing.empty()) {
+    std::string text = Mod_Edit::OtherText(99406);
+    for (const std::string& f : existing) text += "\n" + f;
+    text += "\n" + Mod_Edit::OtherText(99407);
+    if (UI::MsgBox(text, UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) return false;
+  }
   if (!Mod_ListExport::ExportToFileList(*name).ok) return false;
   UI::MsgBox("Export Complete!");
   return true;

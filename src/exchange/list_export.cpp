@@ -1,5 +1,6 @@
 #include "exchange/list_export.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -86,9 +87,7 @@ class StagedFiles {
   }
   // False (with the file and the reason in `reason`) when the file cannot be written.
   bool Stage(const std::string& target, const std::string& bytes, std::string& reason) {
-    const std::string folder = GetPathFolder(target);
-    const std::string name = folder.empty() ? target : target.substr(folder.size() + 1);
-    const std::string stage = (folder.empty() ? "" : folder + "/") + "." + name + ".stage";
+    const std::string stage = Beside(target, ".stage");
     std::string error;
     if (!Paths::WriteFileAtomic(stage, bytes.data(), bytes.size(), &error)) {
       reason = target + ": " + error;
@@ -97,16 +96,33 @@ class StagedFiles {
     staged_.push_back({target, stage});
     return true;
   }
-  // Renames every staged file over its target.
+  // Moves every staged file over its target: all of them, or none. Each old file is kept
+  // beside its target until every new file is in place; on a failure the files already moved
+  // are put back. Where a file cannot be put back, `reason` names the new files that stay.
   bool Commit(std::string& reason) {
-    while (!staged_.empty()) {
-      const Staged s = staged_.front();
+    std::vector<Moved> moved;
+    for (const Staged& s : staged_) {
+      Moved m{s.target, std::string()};
+      struct stat st {};
+      if (::lstat(s.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        m.backup = Beside(s.target, ".old");
+        if (::rename(s.target.c_str(), m.backup.c_str()) != 0) {
+          reason = s.target + ": " + std::strerror(errno);
+          PutBack(moved, reason);
+          return false;
+        }
+      }
       if (::rename(s.stage.c_str(), s.target.c_str()) != 0) {
         reason = s.target + ": " + std::strerror(errno);
+        if (!m.backup.empty()) ::rename(m.backup.c_str(), m.target.c_str());
+        PutBack(moved, reason);
         return false;
       }
-      staged_.erase(staged_.begin());
+      moved.push_back(std::move(m));
     }
+    for (const Moved& m : moved)
+      if (!m.backup.empty()) ::unlink(m.backup.c_str());
+    staged_.clear();
     return true;
   }
 
@@ -114,6 +130,29 @@ class StagedFiles {
   struct Staged {
     std::string target, stage;
   };
+  struct Moved {
+    std::string target, backup;   // backup: the old file kept beside it, empty when none
+  };
+  static std::string Beside(const std::string& target, const char* tail) {
+    const std::string folder = GetPathFolder(target);
+    const std::string name = folder.empty() ? target : target.substr(folder.size() + 1);
+    return (folder.empty() ? "" : folder + "/") + "." + name + tail;
+  }
+  // Undoes the moves (the last first); the files that cannot be undone are named.
+  static void PutBack(const std::vector<Moved>& moved, std::string& reason) {
+    std::vector<std::string> stuck;
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+      const bool back = it->backup.empty() ? ::unlink(it->target.c_str()) == 0
+                                           : ::rename(it->backup.c_str(), it->target.c_str()) == 0;
+      if (!back) stuck.push_back(it->target);
+    }
+    if (stuck.empty()) {
+      reason += "\n" + Mod_Edit::OtherText(99408);
+      return;
+    }
+    reason += "\n" + Mod_Edit::OtherText(99409);
+    for (const std::string& f : stuck) reason += "\n" + f;
+  }
   std::vector<Staged> staged_;
 };
 
@@ -213,6 +252,19 @@ ExportResult ExportToFileList(const std::string& path) {
   }
   if (!files.Commit(reason)) return fail(reason);
   return {};
+}
+
+std::vector<std::string> ExistingListSetFiles(const std::string& path) {
+  std::vector<std::string> files;
+  if (Paths::FileExists(path)) files.push_back(path);
+  const std::string folder = GetPathFolder(path);
+  const int count = Mod_ListPort::ListFileCount < 0 ? 0 : Mod_ListPort::ListFileCount;
+  for (int i = 0; i < count && static_cast<std::size_t>(i) < Mod_ListPort::ListFileEntries.size(); ++i) {
+    const std::string& name = Mod_ListPort::ListFileEntries[static_cast<std::size_t>(i)].FileName;
+    const std::string target = folder.empty() ? name : folder + "/" + name;
+    if (Paths::FileExists(target)) files.push_back(target);
+  }
+  return files;
 }
 
 std::string GetPathFolder(const std::string& path) {

@@ -6,6 +6,7 @@
 // renamed, so a failed export leaves no partial file under a target name.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Mod_ListExport {
 
@@ -36,9 +37,12 @@ ExportResult ExportToFile(int listType, const std::string& path);
 
 // Writes the list set that Mod_ListPort::ListFileEntries describes: the .LST file at the
 // path and every entry's CSV file in its folder. All files are complete before any target
-// is replaced; on a failure "ExportToFileListError" is shown with the file and the reason,
-// and no target file is changed.
+// is replaced, and the old files are kept until every new one is in place: on a failure
+// "ExportToFileListError" is shown with the file and the reason, and the old set is put
+// back (where a file cannot be put back, the message names the new files that stay).
 ExportResult ExportToFileList(const std::string& path);
+// The files of the list set at the path (the .LST file first) that exist already.
+std::vector<std::string> ExistingListSetFiles(const std::string& path);
 
 // The path without its last "/" and what follows it; empty when it has none.
 std::string GetPathFolder(const std::string& path);

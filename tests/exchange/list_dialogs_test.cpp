@@ -155,6 +155,25 @@ TEST_F(ListDialogHandlers, ListSetExportAfterItsQuestion) {
   EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"T29131(L)", "Export Complete!"}));
   EXPECT_TRUE(Read(set).starts_with("22\r\n0,\"T29110(C).CSV\"\r\n"));
   EXPECT_EQ(Read(dir / "T29112.CSV"), Mod_ListExport::BuildListFile(2));
+  // Another set into the same folder meets the files there: it asks, naming them, and No
+  // leaves every one of them.
+  const std::string other = dir / "other.LST";
+  Data.Zones[0].ZoneName.Set(std::string_view("Changed"));
+  const std::string zonesBefore = Read(dir / "T29112.CSV");
+  ui.Clear();
+  ui.files = {other, other};
+  ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::Yes, UI::Answer::Yes};
+  EXPECT_FALSE(h.Command_List_Click());
+  ASSERT_EQ(ui.Texts().size(), 2u);
+  EXPECT_TRUE(ui.Texts()[1].starts_with("T99406\n" + (dir / "T29110(C).CSV") + "\n")) << ui.Texts()[1];
+  EXPECT_NE(ui.Texts()[1].find(dir / "T29112.CSV"), std::string::npos);
+  EXPECT_TRUE(ui.Texts()[1].ends_with("\nT99407"));
+  EXPECT_EQ(Read(dir / "T29112.CSV"), zonesBefore);
+  EXPECT_FALSE(Paths::FileExists(other));
+  // Yes replaces them.
+  EXPECT_TRUE(h.Command_List_Click());
+  EXPECT_NE(Read(dir / "T29112.CSV"), zonesBefore);
+  EXPECT_EQ(Read(dir / "T29112.CSV"), Mod_ListExport::BuildListFile(2));
   // A set that cannot be written: its failure, no completion.
   ui.Clear();
   ui.files = {dir / "nowhere/x.LST"};
