@@ -124,7 +124,17 @@ void Handlers::CommandButton1_Click(int i) {
   if (name) box = *name;
 }
 
-Outcome Handlers::Command_Import_Click() { return FromRun(Mod_List::RunImport(TextBox1)); }
+Outcome Handlers::Command_Import_Click() {
+  // Before anything is read: each chosen file replaces its whole list.
+  std::string lists;
+  for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i)
+    if (!ModShowFreFun::TrimNul(TextBox1[static_cast<std::size_t>(i)]).empty()) lists += "\n" + ListDialogs::PlainCaption(i);
+  if (!lists.empty() &&
+      UI::MsgBox(Mod_Edit::OtherText(99410) + lists + "\n" + Mod_Edit::OtherText(99411), UI::Buttons::YesNo,
+                 UI::Icon::Question) != UI::Answer::Yes)
+    return {};
+  return FromRun(Mod_List::RunImport(TextBox1));
+}
 
 Outcome Handlers::Command_List_Click() {
   const auto name = ChooseForOpen(ListDialogs::ListSetFilter(), lastSetPath_);
