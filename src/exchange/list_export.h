@@ -2,8 +2,10 @@
 // The list export: one list type into a CSV list file, or every list type as a list set (a
 // .LST file naming one CSV file per type, the CSV files beside it). Reads the live data and
 // the language texts and changes neither. Files are written in the system's ANSI code page
-// with CR LF line ends; each file is written to a temporary file beside its target and
-// renamed, so a failed export leaves no partial file under a target name.
+// (the one the files have always been exchanged in) with CR LF line ends; before anything is
+// written, the texts that code page cannot hold are named and the person asked. Each file is
+// written to a temporary file beside its target and renamed, so a failed export leaves no
+// partial file under a target name.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,8 +29,20 @@ std::string BuildListLine(int listType, int32_t n);
 // column without enumerated texts.
 std::string GetEnumText(int listType, int column, int value, int second);
 
-// The whole file of a list type as it is written (bytes in the ANSI code page, CR LF).
-std::string BuildListFile(int listType);
+// A text that the file's code page cannot hold (written as "?"): where it stands and what it is.
+struct TextLoss {
+  int listType = 0;
+  int32_t record = 0;
+  std::string field;   // the column's title
+  std::string text;    // the field's text
+};
+
+// The whole file of a list type as it is written (bytes in the ANSI code page, CR LF). With
+// `losses`, the fields whose texts the code page cannot hold are added to it.
+std::string BuildListFile(int listType, std::vector<TextLoss>* losses = nullptr);
+// Names the texts of the losses (list, record, field, text) and asks whether to write them
+// all the same; true at once when there are none.
+bool ConfirmLosses(const std::vector<TextLoss>& losses);
 
 // Writes one list type into the file at the path. A type outside 0..21 shows
 // "ExportToFileError---", the type, "--" and the path, and writes nothing; a file that

@@ -251,6 +251,38 @@ TEST_F(ListExport, ASetThatFailsWhileMovingIntoPlaceLeavesTheOldSet) {
   EXPECT_EQ(files, before.size() + 2);   // the twelfth, new3 beside the old third list's file
 }
 
+// Texts the file's code page (Western here) cannot hold are named before anything is written:
+// list, record, field and text; No writes nothing, Yes writes them as "?".
+TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
+  Data.CBs[0].CBName.Set(std::string_view("M\xC3\xBCller"));          // Western: written as it is
+  Data.CBs[1].Valid = 1;
+  Data.CBs[1].CBName.Set(std::string_view("\xD0\x96\xD1\x83\xD0\xBA"));   // Cyrillic
+  const std::string path = dir.Write("book.CSV", "old");
+  const std::string named = "T99412\nT29114, T99012" + std::to_string(2) + ", T10402: \xD0\x96\xD1\x83\xD0\xBA\nT99413";
+  ui.answers = {UI::Answer::No};
+  EXPECT_FALSE(Mod_ListExport::ExportToFile(4, path).ok);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{named});
+  EXPECT_EQ(Read(path), "old");
+  // The same for a set: asked once for all its files, nothing written on No.
+  Frm_Export::BuildListFileNames();
+  ui.Clear();
+  ui.answers = {UI::Answer::No};
+  EXPECT_FALSE(Mod_ListExport::ExportToFileList(dir / "all.LST").ok);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{named});
+  EXPECT_FALSE(Paths::FileExists(dir / "all.LST"));
+  ui.Clear();
+  ui.answers = {UI::Answer::Yes};
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(4, path).ok);
+  const std::string file = Read(path);
+  EXPECT_NE(file.find("\"M\xFCller\""), std::string::npos);
+  EXPECT_NE(file.find("\"???\""), std::string::npos);
+  // Nothing to name: no question.
+  Data.CBs[1].CBName.Set(std::string_view("Zug"));
+  ui.Clear();
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(4, path).ok);
+  EXPECT_TRUE(ui.Texts().empty());
+}
+
 TEST(ListExportFolder, GetPathFolderCutsAtTheLastSlash) {
   EXPECT_EQ(Mod_ListExport::GetPathFolder("/home/a/set.LST"), "/home/a");
   EXPECT_EQ(Mod_ListExport::GetPathFolder("/set.LST"), "");
