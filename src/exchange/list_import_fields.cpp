@@ -355,6 +355,12 @@ void ChOffsetEx(const Ctx& c) {
 void ChTdmaItem(const Ctx& c) {
   ChannelData& ch = Ch(c);
   ch.set_tdma_item_en = ByteValue(c.text);
+  // A file with the TDMA or simplex column gives the flags themselves, as the editor shows
+  // them: they decide, and the mode follows them at the end of the line. A new channel's mode
+  // 0 with simplex off (a repeater channel) would otherwise come back as simplex.
+  const auto& map = Mod_ListPort::ImportColumnMap;
+  if (std::find(map.begin(), map.end(), int16_t{24}) != map.end() || std::find(map.begin(), map.end(), int16_t{36}) != map.end())
+    return;
   switch (ch.set_tdma_item_en) {
     case 0: ch.simplex = 1; ch.TDMA = 0; break;
     case 1: ch.simplex = 0; ch.TDMA = 0; break;
