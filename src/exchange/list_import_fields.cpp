@@ -355,12 +355,6 @@ void ChOffsetEx(const Ctx& c) {
 void ChTdmaItem(const Ctx& c) {
   ChannelData& ch = Ch(c);
   ch.set_tdma_item_en = ByteValue(c.text);
-  // A file with the TDMA or simplex column gives the flags themselves, as the editor shows
-  // them: they decide, and the mode follows them at the end of the line. A new channel's mode
-  // 0 with simplex off (a repeater channel) would otherwise come back as simplex.
-  const auto& map = Mod_ListPort::ImportColumnMap;
-  if (std::find(map.begin(), map.end(), int16_t{24}) != map.end() || std::find(map.begin(), map.end(), int16_t{36}) != map.end())
-    return;
   switch (ch.set_tdma_item_en) {
     case 0: ch.simplex = 1; ch.TDMA = 0; break;
     case 1: ch.simplex = 0; ch.TDMA = 0; break;
@@ -853,11 +847,9 @@ void FinishLine(int listType, int32_t recordNumber) {
     if (!inBand) throw ImportFailure("receive frequency outside every band", 2, Mod_Edit::OtherText(99405));
   }
   if (ch->set_tdma_item_en > 3) return;
-  int mode = -1;
-  if (ch->TDMA == 1) mode = 2;
-  else if (ch->TDMA == 2) mode = 3;
-  else if (ch->TDMA == 0 && ch->simplex <= 1) mode = ch->simplex == 1 ? 0 : 1;
-  if (mode < 0) return;
+  const bool flagsShowMode = ch->TDMA == 1 || ch->TDMA == 2 || (ch->TDMA == 0 && ch->simplex <= 1);
+  if (!flagsShowMode) return;
+  const int mode = ListColumns::DmrModeOf(*ch);
   static constexpr uint8_t kSimplex[] = {1, 0, 1, 1};
   ch->set_tdma_item_en = static_cast<uint8_t>(mode);
   ch->simplex = kSimplex[mode];

@@ -1,6 +1,7 @@
 #include "exchange/list_import_run.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -37,27 +38,34 @@ using Mod_ListPort::ImportFailure;
 std::vector<std::string_view> SplitLines(std::string_view text, bool* lastLineEnded) {
   std::vector<std::string_view> lines;
   lines.reserve(text.size() / 64 + 1);
-  std::size_t from = 0, p = 0;
-  bool quoted = false;
-  bool ended = true;
   const char* const data = text.data();
   const std::size_t n = text.size();
-  while (p < n) {
-    const char c = data[p];
-    if (c == '"') {
-      quoted = !quoted;
-    } else if ((c == '\r' || c == '\n') && !quoted) {
-      lines.push_back(text.substr(from, p - from));
-      p += (c == '\r' && p + 1 < n && data[p + 1] == '\n') ? 2 : 1;
-      from = p;
+  // The next CR and LF at or after a position, each looked up again only once passed, so a
+  // file of one kind of line end is not searched to its end for the other at every line.
+  constexpr std::size_t kUnknown = std::string_view::npos;
+  std::size_t nextCr = kUnknown, nextLf = kUnknown;
+  auto next = [&](std::size_t& at, char c, std::size_t from) {
+    if (at != kUnknown && (at == n || at >= from)) return at;   // n: none left
+    const void* hit = from < n ? std::memchr(data + from, c, n - from) : nullptr;
+    at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : n;
+    return at;
+  };
+  std::size_t from = 0, p = 0;
+  bool quoted = false;
+  while (from < n) {
+    const std::size_t end = std::min(next(nextCr, '\r', p), next(nextLf, '\n', p));
+    // A line end inside a quoted item belongs to the item: count the quotes before it.
+    quoted ^= (std::count(data + p, data + end, '"') & 1) != 0;
+    if (end == n) break;
+    if (quoted) {
+      p = end + 1;
       continue;
     }
-    ++p;
+    lines.push_back(text.substr(from, end - from));
+    from = p = end + ((data[end] == '\r' && end + 1 < n && data[end + 1] == '\n') ? 2 : 1);
   }
-  if (from < n) {
-    lines.push_back(text.substr(from));
-    ended = false;
-  }
+  const bool ended = from >= n;
+  if (!ended) lines.push_back(text.substr(from));
   if (lastLineEnded) *lastLineEnded = ended;
   return lines;
 }
