@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
     const double ms = Ms(Clock::now() - t);
     if (!r.allTaken) return 2;
     d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the next one is a new dialog
     if (ms < dialog) {
       dialog = ms;
       paints = counter.paints;

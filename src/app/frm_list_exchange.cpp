@@ -183,9 +183,15 @@ void Frm_Import::Run(const std::function<::Frm_Import::Outcome()>& run) {
   running_ = true;
   SetBusy(true);
   ::Frm_Import::Outcome o;
+  QPointer<Frm_Import> self(this);   // the event loop keeps turning while the files are read
   {
     RunModality modal;
     o = run();
+  }
+  if (!self) {   // the dialog went while the files were read: the main window shows the data
+    if (o.dataChanged)
+      if (frmMain* w = frmMain::Instance()) w->ShowListByData();
+    return;
   }
   SetBusy(false);
   running_ = false;

@@ -1,6 +1,17 @@
 #include "app/qt_ui.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -112,9 +123,68 @@ QString DefaultSuffix(const QStringList& filters) {
   return m.hasMatch() ? m.captured(1) : QString();
 }
 
+namespace {
+
+// A message of more lines than fit a box comfortably (a list of files, lines or texts).
+bool IsLongMessage(const QString& text) {
+  constexpr int kMaxLines = 12, kMaxChars = 1000;
+  return text.count('\n') >= kMaxLines || text.size() > kMaxChars;
+}
+
+// A long message in a box that never grows taller than the screen: the text in a read-only,
+// scrolling field, the icon and the buttons as a message box has them.
+UI::Answer LongMessage(const QString& text, UI::Buttons buttons, UI::Icon icon, const QString& title) {
+  QDialog d(DialogParent());
+  d.setObjectName("MsgBox");
+  d.setWindowTitle(title);
+  auto* layout = new QVBoxLayout(&d);
+  auto* row = new QHBoxLayout;
+  layout->addLayout(row);
+  if (icon != UI::Icon::None) {
+    auto* picture = new QLabel(&d);
+    picture->setObjectName("lblIcon");
+    const QStyle::StandardPixmap kind = icon == UI::Icon::Information ? QStyle::SP_MessageBoxInformation
+                                        : icon == UI::Icon::Warning   ? QStyle::SP_MessageBoxWarning
+                                        : icon == UI::Icon::Critical  ? QStyle::SP_MessageBoxCritical
+                                                                      : QStyle::SP_MessageBoxQuestion;
+    const int size = d.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &d);
+    picture->setPixmap(d.style()->standardIcon(kind, nullptr, &d).pixmap(size, size));
+    picture->setAlignment(Qt::AlignTop);
+    row->addWidget(picture);
+  }
+  auto* field = new QPlainTextEdit(&d);
+  field->setObjectName("txtMessage");
+  field->setReadOnly(true);
+  field->setPlainText(text);
+  field->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  row->addWidget(field, 1);
+  auto* box = new QDialogButtonBox(QDialogButtonBox::StandardButtons(static_cast<int>(ToButtons(buttons))), &d);
+  box->setObjectName("btnBox");
+  layout->addWidget(box);
+  QMessageBox::StandardButton chosen = QMessageBox::NoButton;
+  QObject::connect(box, &QDialogButtonBox::clicked, &d, [&](QAbstractButton* b) {
+    chosen = static_cast<QMessageBox::StandardButton>(static_cast<int>(box->standardButton(b)));
+    d.accept();
+  });
+  Mod_Font::SetFormFont(&d);
+  // Wide enough for a path, at most half the screen high; the field scrolls the rest.
+  const QScreen* screen = d.screen() ? d.screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  const QFontMetrics fm(field->font());
+  d.resize(std::min(room.width() * 9 / 10, fm.averageCharWidth() * 90), std::min(room.height() / 2, fm.lineSpacing() * 24));
+  d.setMaximumHeight(room.height());
+  box->setFocus();
+  d.exec();
+  return ToAnswer(chosen, buttons);
+}
+
+}  // namespace
+
 UI::Answer QtUserInterface::MsgBox(const std::string& text, UI::Buttons buttons, UI::Icon icon,
                                    const std::string& title) {
-  QMessageBox box(ToIcon(icon), Title(title), QString::fromStdString(text), ToButtons(buttons), DialogParent());
+  const QString message = QString::fromStdString(text);
+  if (IsLongMessage(message)) return LongMessage(message, buttons, icon, Title(title));
+  QMessageBox box(ToIcon(icon), Title(title), message, ToButtons(buttons), DialogParent());
   box.setObjectName("MsgBox");
   Mod_Font::SetFormFont(&box);
   return ToAnswer(box.exec(), buttons);

@@ -37,6 +37,14 @@ void AppendPart(std::string& out, const TitlePart& p) {
 
 }  // namespace
 
+int DmrModeOf(const ::ChannelData& ch) {
+  if (ch.set_tdma_item_en > 3) return ch.set_tdma_item_en;
+  if (ch.TDMA == 1) return 2;
+  if (ch.TDMA == 2) return 3;
+  if (ch.TDMA == 0 && ch.simplex <= 1) return ch.simplex == 1 ? 0 : 1;
+  return ch.set_tdma_item_en;
+}
+
 std::string BuildTitle(const Title& t) {
   std::string s;
   for (const TitlePart& p : t.parts) AppendPart(s, p);
@@ -255,7 +263,11 @@ const Column kChannel[] = {
     C(43, T(20155), nullptr, When::Never),
     CH_ON(44, T(19901), Response),
     C(45, T(20159), HV_VAL(ChannelData, o.Int(r.roam_forbid))),
-    C(46, T(20160), HV_VAL(ChannelData, o.Int(r.set_tdma_item_en))),
+    // The DMR mode as the flags show it (as the editor and the radio show it): the import
+    // sets the flags from this column, so a mode byte the flags left behind (a new channel's 0
+    // with simplex off, a repeater) would come back as another mode. A mode outside the list's
+    // four positions sets no flags and is written as it is.
+    C(46, T(20160), HV_VAL(ChannelData, o.Int(ListColumns::DmrModeOf(r)))),
     C(47, T(19904), HV_VAL(ChannelData, o.Int(r.DataAckDisable))),
     C(48, T(20165), HV_VAL(ChannelData, o.Int(r.R5ToneBot))),
     C(49, T(20166), HV_VAL(ChannelData, o.Int(r.R5ToneEot))),

@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+struct ChannelData;
+
 namespace ListColumns {
 
 enum class Section : uint8_t { OTHER, OPTION };
@@ -52,6 +54,10 @@ constexpr Title T(int32_t n) { return T(Text(n)); }
 std::string BuildTitle(const Title& t);
 // Only the parts that stand inside the quotes, and those after the closing quote.
 void SplitTitle(const Title& t, std::string& inside, std::string& outside);
+
+// A channel's DMR mode as its simplex and TDMA flags show it (0 simplex, 1 repeater, 2 and 3
+// the TDMA modes); the mode byte itself when it lies outside those four or the flags show none.
+int DmrModeOf(const ::ChannelData& ch);
 
 // An enumerated value: stored value -> text; values not listed give `other`.
 struct EnumPair {

@@ -1,9 +1,11 @@
 #include "exchange/list_conflicts.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "exchange/list_files.h"
 #include "exchange/list_import.h"
+#include "lists/list_kinds.h"
 #include "lists/value_text.h"
 #include "model/conversions.h"
 #include "model/same_name.h"
@@ -229,24 +231,25 @@ int16_t CheckFieldConflict(int listType, int32_t recordNumber, int16_t column, s
         const int32_t i = FindName(5, Clean16(text));
         return i < 0 ? int16_t{0} : Report(2, listType, recordNumber, i, text);
       }
-      if (column == 8) {
-        const int type = text == "Group Call" ? 1 : (text == "All Call" ? 2 : 0);
-        auto it = ContactIds.find(ContactKey(Work.contactId, type));
-        if (it == ContactIds.end()) return 0;
-        int32_t found = -1;
-        auto matches = [&](int32_t i) {
-          const Contact& c = ImportData().Contacts[static_cast<std::size_t>(i)];
-          return c.Valid > 0 && c.Code == Work.contactId && c.Call_Type == type;
-        };
-        if (matches(it->second)) found = it->second;
-        else
-          for (int32_t i = 0; i < static_cast<int32_t>(kContacts) && found < 0; ++i)
-            if (matches(i)) found = i;
-        return found < 0 ? int16_t{0} : Report(1, listType, recordNumber, found, text);
-      }
+      if (column == 8) return CheckContactId(recordNumber, std::max<int>(Mod_Show_CBL::CallTypeFromText(text), 0), text);
       return 0;
     default: return 0;
   }
+}
+
+int16_t CheckContactId(int32_t recordNumber, int callType, std::string_view text) {
+  auto it = ContactIds.find(ContactKey(Work.contactId, callType));
+  if (it == ContactIds.end()) return 0;
+  int32_t found = -1;
+  auto matches = [&](int32_t i) {
+    const Contact& c = ImportData().Contacts[static_cast<std::size_t>(i)];
+    return c.Valid > 0 && c.Code == Work.contactId && c.Call_Type == callType;
+  };
+  if (matches(it->second)) found = it->second;
+  else
+    for (int32_t i = 0; i < static_cast<int32_t>(kContacts) && found < 0; ++i)
+      if (matches(i)) found = i;
+  return found < 0 ? int16_t{0} : Report(1, 5, recordNumber, found, text);
 }
 
 bool IsNameFree(int listType, std::string_view name) {

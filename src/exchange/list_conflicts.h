@@ -23,6 +23,9 @@ extern int32_t ConflictCount;
 // or 2 the message line has been added. Throws Mod_ListPort::ImportFailure for a colour code
 // that is not a number or a radio ID beyond 32 bits.
 int16_t CheckFieldConflict(int listType, int32_t recordNumber, int16_t column, std::string_view text);
+// The contact check alone: the radio ID of the line (column 1, checked before) with this call
+// type; the message quotes the text.
+int16_t CheckContactId(int32_t recordNumber, int callType, std::string_view text);
 void AddConflictMessage(const std::string& text);
 std::string FormatConflictMessage(int16_t kind, int listType, int32_t recordNumber, int32_t existingIndex,
                                   std::string_view text);

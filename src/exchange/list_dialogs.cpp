@@ -1,6 +1,7 @@
 #include "exchange/list_dialogs.h"
 
 #include <optional>
+#include <vector>
 
 #include "exchange/list_export.h"
 #include "exchange/list_import_run.h"
@@ -85,6 +86,14 @@ bool Handlers::Command_List_Click() {
   const auto name = ChooseForSave(ListDialogs::ListSetFilter(), std::string());
   if (!name) return false;
   if (UI::MsgBox(ListDialogs::PlainText(29131), UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) return false;
+  // Files already there (this set's or another's) are replaced only when the person agrees.
+  const std::vector<std::string> existing = Mod_ListExport::ExistingListSetFiles(*name);
+  if (!existing.empty()) {
+    std::string text = Mod_Edit::OtherText(99406);
+    for (const std::string& f : existing) text += "\n" + f;
+    text += "\n" + Mod_Edit::OtherText(99407);
+    if (UI::MsgBox(text, UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) return false;
+  }
   if (!Mod_ListExport::ExportToFileList(*name).ok) return false;
   UI::MsgBox("Export Complete!");
   return true;
@@ -115,7 +124,17 @@ void Handlers::CommandButton1_Click(int i) {
   if (name) box = *name;
 }
 
-Outcome Handlers::Command_Import_Click() { return FromRun(Mod_List::RunImport(TextBox1)); }
+Outcome Handlers::Command_Import_Click() {
+  // Before anything is read: each chosen file replaces its whole list.
+  std::string lists;
+  for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i)
+    if (!ModShowFreFun::TrimNul(TextBox1[static_cast<std::size_t>(i)]).empty()) lists += "\n" + ListDialogs::PlainCaption(i);
+  if (!lists.empty() &&
+      UI::MsgBox(Mod_Edit::OtherText(99410) + lists + "\n" + Mod_Edit::OtherText(99411), UI::Buttons::YesNo,
+                 UI::Icon::Question) != UI::Answer::Yes)
+    return {};
+  return FromRun(Mod_List::RunImport(TextBox1));
+}
 
 Outcome Handlers::Command_List_Click() {
   const auto name = ChooseForOpen(ListDialogs::ListSetFilter(), lastSetPath_);

@@ -1,5 +1,6 @@
 #include "exchange/list_export.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,27 +51,52 @@ void AppendHeader(const std::vector<const Column*>& cols, std::string& line) {
   }
 }
 
+void AppendField(const Column& c, const void* rec, int32_t n, FieldWriter& o) {
+  if (c.rule) {
+    o.TitleText(EnumTitleOf(c, c.enumValue(rec), c.enumSecond ? c.enumSecond(rec) : 0));
+  } else if (c.value) {
+    c.value(o, rec, n, c.arg);
+  }
+}
+
 void AppendRecord(const ColumnSet& set, const std::vector<const Column*>& cols, int32_t n, std::string& line) {
   const void* rec = set.record(n);
   FieldWriter o(line);
   for (std::size_t i = 0; i < cols.size(); ++i) {
-    const Column& c = *cols[i];
     if (i > 0) line += ',';
     line += '"';
-    if (c.rule) {
-      o.TitleText(EnumTitleOf(c, c.enumValue(rec), c.enumSecond ? c.enumSecond(rec) : 0));
-    } else if (c.value) {
-      c.value(o, rec, n, c.arg);
-    }
+    AppendField(*cols[i], rec, n, o);
     line += '"';
   }
 }
 
-// Appends a line in the ANSI code page followed by CR LF.
-void Emit(std::string& out, const std::string& line, int cp) {
-  if (CodePage::IsAscii(std::string_view(line))) out += line;
-  else out += CodePage::FromUtf8(line, cp);
+// Appends a line in the ANSI code page followed by CR LF. False when a character of the line
+// has no place in the code page (it is written as "?").
+bool Emit(std::string& out, const std::string& line, int cp) {
+  bool whole = true;
+  if (CodePage::IsAscii(std::string_view(line))) {
+    out += line;
+  } else {
+    const std::size_t from = out.size();
+    out += CodePage::FromUtf8(line, cp);
+    whole = CodePage::ToUtf8(std::string_view(out).substr(from), cp) == line;
+  }
   out += "\r\n";
+  return whole;
+}
+
+// Notes the fields of record n that the code page cannot hold.
+void NoteLosses(int listType, const ColumnSet& set, const std::vector<const Column*>& cols, int32_t n, int cp,
+                std::vector<TextLoss>& losses) {
+  const void* rec = set.record(n);
+  std::string text;
+  for (const Column* c : cols) {
+    text.clear();
+    FieldWriter o(text);
+    AppendField(*c, rec, n, o);
+    if (CodePage::IsAscii(std::string_view(text)) || CodePage::ToUtf8(CodePage::FromUtf8(text, cp), cp) == text) continue;
+    losses.push_back({listType, n, ListColumns::BuildTitle(c->title), text});
+  }
 }
 
 std::string TypeError(int listType, const std::string& path) {
@@ -86,9 +112,7 @@ class StagedFiles {
   }
   // False (with the file and the reason in `reason`) when the file cannot be written.
   bool Stage(const std::string& target, const std::string& bytes, std::string& reason) {
-    const std::string folder = GetPathFolder(target);
-    const std::string name = folder.empty() ? target : target.substr(folder.size() + 1);
-    const std::string stage = (folder.empty() ? "" : folder + "/") + "." + name + ".stage";
+    const std::string stage = Beside(target, ".stage");
     std::string error;
     if (!Paths::WriteFileAtomic(stage, bytes.data(), bytes.size(), &error)) {
       reason = target + ": " + error;
@@ -97,16 +121,33 @@ class StagedFiles {
     staged_.push_back({target, stage});
     return true;
   }
-  // Renames every staged file over its target.
+  // Moves every staged file over its target: all of them, or none. Each old file is kept
+  // beside its target until every new file is in place; on a failure the files already moved
+  // are put back. Where a file cannot be put back, `reason` names the new files that stay.
   bool Commit(std::string& reason) {
-    while (!staged_.empty()) {
-      const Staged s = staged_.front();
+    std::vector<Moved> moved;
+    for (const Staged& s : staged_) {
+      Moved m{s.target, std::string()};
+      struct stat st {};
+      if (::lstat(s.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        m.backup = Beside(s.target, ".old");
+        if (::rename(s.target.c_str(), m.backup.c_str()) != 0) {
+          reason = s.target + ": " + std::strerror(errno);
+          PutBack(moved, reason);
+          return false;
+        }
+      }
       if (::rename(s.stage.c_str(), s.target.c_str()) != 0) {
         reason = s.target + ": " + std::strerror(errno);
+        if (!m.backup.empty()) ::rename(m.backup.c_str(), m.target.c_str());
+        PutBack(moved, reason);
         return false;
       }
-      staged_.erase(staged_.begin());
+      moved.push_back(std::move(m));
     }
+    for (const Moved& m : moved)
+      if (!m.backup.empty()) ::unlink(m.backup.c_str());
+    staged_.clear();
     return true;
   }
 
@@ -114,6 +155,29 @@ class StagedFiles {
   struct Staged {
     std::string target, stage;
   };
+  struct Moved {
+    std::string target, backup;   // backup: the old file kept beside it, empty when none
+  };
+  static std::string Beside(const std::string& target, const char* tail) {
+    const std::string folder = GetPathFolder(target);
+    const std::string name = folder.empty() ? target : target.substr(folder.size() + 1);
+    return (folder.empty() ? "" : folder + "/") + "." + name + tail;
+  }
+  // Undoes the moves (the last first); the files that cannot be undone are named.
+  static void PutBack(const std::vector<Moved>& moved, std::string& reason) {
+    std::vector<std::string> stuck;
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+      const bool back = it->backup.empty() ? ::unlink(it->target.c_str()) == 0
+                                           : ::rename(it->backup.c_str(), it->target.c_str()) == 0;
+      if (!back) stuck.push_back(it->target);
+    }
+    if (stuck.empty()) {
+      reason += "\n" + Mod_Edit::OtherText(99408);
+      return;
+    }
+    reason += "\n" + Mod_Edit::OtherText(99409);
+    for (const std::string& f : stuck) reason += "\n" + f;
+  }
   std::vector<Staged> staged_;
 };
 
@@ -145,7 +209,7 @@ std::string GetEnumText(int listType, int column, int value, int second) {
   return std::string();
 }
 
-std::string BuildListFile(int listType) {
+std::string BuildListFile(int listType, std::vector<TextLoss>* losses) {
   const ColumnSet* set = ListColumns::ColumnSetOf(listType);
   if (!set) return std::string();
   Mod_Edit::TextBatch batch;
@@ -159,9 +223,23 @@ std::string BuildListFile(int listType) {
     if (!set->written(n)) continue;
     line.clear();
     AppendRecord(*set, cols, n, line);
-    if (!line.empty()) Emit(out, line, cp);
+    if (!line.empty() && !Emit(out, line, cp) && losses) NoteLosses(listType, *set, cols, n, cp, *losses);
   }
   return out;
+}
+
+bool ConfirmLosses(const std::vector<TextLoss>& losses) {
+  if (losses.empty()) return true;
+  constexpr std::size_t kNamed = 500;   // the rest are counted
+  std::string text = Mod_Edit::OtherText(99412);
+  for (std::size_t i = 0; i < losses.size() && i < kNamed; ++i) {
+    const TextLoss& l = losses[i];
+    text += "\n" + Mod_Edit::OtherText(Mod_ListPort::ListCaptionText(l.listType)) + ", " + Mod_Edit::OtherText(99012) +
+            std::to_string(l.record) + ", " + l.field + ": " + l.text;
+  }
+  if (losses.size() > kNamed) text += "\n(+" + std::to_string(losses.size() - kNamed) + ")";
+  text += "\n" + Mod_Edit::OtherText(99413);
+  return UI::MsgBox(text, UI::Buttons::YesNo, UI::Icon::Warning) == UI::Answer::Yes;
 }
 
 ExportResult ExportToFile(int listType, const std::string& path) {
@@ -170,7 +248,9 @@ ExportResult ExportToFile(int listType, const std::string& path) {
     UI::MsgBox(msg, UI::Buttons::OK, UI::Icon::Critical);
     return {false, msg};
   }
-  const std::string bytes = BuildListFile(listType);
+  std::vector<TextLoss> losses;
+  const std::string bytes = BuildListFile(listType, &losses);
+  if (!ConfirmLosses(losses)) return {false, Mod_Edit::OtherText(99413)};
   std::string error;
   if (!Paths::WriteFileAtomic(path, bytes.data(), bytes.size(), &error)) {
     const std::string msg = TypeError(listType, path) + "\n" + path + ": " + error;
@@ -202,17 +282,42 @@ ExportResult ExportToFileList(const std::string& path) {
     Emit(lst, line, cp);
   }
 
+  // Every file is made before anything is written, so texts the code page cannot hold are
+  // named once for the whole set.
+  std::vector<std::string> bytes(static_cast<std::size_t>(count));
+  std::vector<TextLoss> losses;
+  for (int i = 0; i < count; ++i) {
+    const auto& e = ListFileEntries[static_cast<std::size_t>(i)];
+    const std::string target = folder.empty() ? e.FileName : folder + "/" + e.FileName;
+    if (Mod_ListPort::ListRecordLimit(e.ListType) < 0) return fail(TypeError(e.ListType, target));
+    bytes[static_cast<std::size_t>(i)] = BuildListFile(e.ListType, &losses);
+  }
+  if (!ConfirmLosses(losses)) return {false, Mod_Edit::OtherText(99413)};
   StagedFiles files;
   std::string reason;
   if (!files.Stage(path, lst, reason)) return fail(reason);
   for (int i = 0; i < count; ++i) {
     const auto& e = ListFileEntries[static_cast<std::size_t>(i)];
     const std::string target = folder.empty() ? e.FileName : folder + "/" + e.FileName;
-    if (Mod_ListPort::ListRecordLimit(e.ListType) < 0) return fail(TypeError(e.ListType, target));
-    if (!files.Stage(target, BuildListFile(e.ListType), reason)) return fail(reason);
+    std::string& file = bytes[static_cast<std::size_t>(i)];
+    if (!files.Stage(target, file, reason)) return fail(reason);
+    std::string().swap(file);
   }
   if (!files.Commit(reason)) return fail(reason);
   return {};
+}
+
+std::vector<std::string> ExistingListSetFiles(const std::string& path) {
+  std::vector<std::string> files;
+  if (Paths::FileExists(path)) files.push_back(path);
+  const std::string folder = GetPathFolder(path);
+  const int count = Mod_ListPort::ListFileCount < 0 ? 0 : Mod_ListPort::ListFileCount;
+  for (int i = 0; i < count && static_cast<std::size_t>(i) < Mod_ListPort::ListFileEntries.size(); ++i) {
+    const std::string& name = Mod_ListPort::ListFileEntries[static_cast<std::size_t>(i)].FileName;
+    const std::string target = folder.empty() ? name : folder + "/" + name;
+    if (Paths::FileExists(target)) files.push_back(target);
+  }
+  return files;
 }
 
 std::string GetPathFolder(const std::string& path) {

@@ -2,10 +2,13 @@
 // The list export: one list type into a CSV list file, or every list type as a list set (a
 // .LST file naming one CSV file per type, the CSV files beside it). Reads the live data and
 // the language texts and changes neither. Files are written in the system's ANSI code page
-// with CR LF line ends; each file is written to a temporary file beside its target and
-// renamed, so a failed export leaves no partial file under a target name.
+// (the one the files have always been exchanged in) with CR LF line ends; before anything is
+// written, the texts that code page cannot hold are named and the person asked. Each file is
+// written to a temporary file beside its target and renamed, so a failed export leaves no
+// partial file under a target name.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Mod_ListExport {
 
@@ -26,8 +29,20 @@ std::string BuildListLine(int listType, int32_t n);
 // column without enumerated texts.
 std::string GetEnumText(int listType, int column, int value, int second);
 
-// The whole file of a list type as it is written (bytes in the ANSI code page, CR LF).
-std::string BuildListFile(int listType);
+// A text that the file's code page cannot hold (written as "?"): where it stands and what it is.
+struct TextLoss {
+  int listType = 0;
+  int32_t record = 0;
+  std::string field;   // the column's title
+  std::string text;    // the field's text
+};
+
+// The whole file of a list type as it is written (bytes in the ANSI code page, CR LF). With
+// `losses`, the fields whose texts the code page cannot hold are added to it.
+std::string BuildListFile(int listType, std::vector<TextLoss>* losses = nullptr);
+// Names the texts of the losses (list, record, field, text) and asks whether to write them
+// all the same; true at once when there are none.
+bool ConfirmLosses(const std::vector<TextLoss>& losses);
 
 // Writes one list type into the file at the path. A type outside 0..21 shows
 // "ExportToFileError---", the type, "--" and the path, and writes nothing; a file that
@@ -36,9 +51,12 @@ ExportResult ExportToFile(int listType, const std::string& path);
 
 // Writes the list set that Mod_ListPort::ListFileEntries describes: the .LST file at the
 // path and every entry's CSV file in its folder. All files are complete before any target
-// is replaced; on a failure "ExportToFileListError" is shown with the file and the reason,
-// and no target file is changed.
+// is replaced, and the old files are kept until every new one is in place: on a failure
+// "ExportToFileListError" is shown with the file and the reason, and the old set is put
+// back (where a file cannot be put back, the message names the new files that stay).
 ExportResult ExportToFileList(const std::string& path);
+// The files of the list set at the path (the .LST file first) that exist already.
+std::vector<std::string> ExistingListSetFiles(const std::string& path);
 
 // The path without its last "/" and what follows it; empty when it has none.
 std::string GetPathFolder(const std::string& path);

@@ -24,6 +24,12 @@ namespace Mod_ListPort {
 // not convert, a value that does not fit, too many members). Ends the reading of its file.
 struct ImportFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
+  ImportFailure(const std::string& what, int16_t listColumn, std::string userReason)
+      : std::runtime_error(what), column(listColumn), reason(std::move(userReason)) {}
+  int16_t column = -1;   // the list column the failure is about, -1 unknown
+  int position = 0;      // the field of the line (from 1), 0 unknown
+  std::string value;     // that field's text
+  std::string reason;    // why, for the user; empty: the value cannot be stored in its field
 };
 
 // ---- header matching -----------------------------------------------------------------

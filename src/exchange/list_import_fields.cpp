@@ -13,6 +13,7 @@
 #include "model/conversions.h"
 #include "model/ctcss.h"
 #include "model/lang.h"
+#include "model/model_identity.h"
 #include "model/same_name.h"
 #include "platform/numfmt.h"
 #include "platform/utf.h"
@@ -815,7 +816,7 @@ void Store(int listType, int32_t recordNumber, int16_t column, std::string_view 
   if (listType < 0 || listType >= 22 || column <= 0) return;
   const int32_t index = listType == 19 ? 0 : recordNumber - 1;
   void* rec = RecordAt(listType, index);
-  if (!rec) throw ImportFailure("record number " + std::to_string(recordNumber) + " outside the list");
+  if (!rec) throw ImportFailure("record number " + std::to_string(recordNumber) + " outside the list", 0, "");
   const std::string cleaned = ModShowFreFun::TrimNul(text);
   const Ctx c{rec, static_cast<std::size_t>(index), column, cleaned, text};
   if (listType == 8 && Mod_ListPort::GCallNumberedHeader && column >= 2) {
@@ -838,12 +839,17 @@ void FinishLine(int listType, int32_t recordNumber) {
   // it, and the flags take the mode's own form, as its column and the editor's list store it
   // (the TDMA modes with simplex on). A mode outside the list's four positions sets no flags on
   // import and is kept, and so are flags that show no mode.
+  // A channel outside every receive band of the radio is refused, as the editor refuses it.
+  if (ch->Valid > 0) {
+    bool inBand = false;
+    for (int b = 0; b < ModMain::BandCount && !inBand; ++b)
+      inBand = ModShowFreFun::IsFreInRange(ModMain::RxFreLow[static_cast<std::size_t>(b)], ModMain::RxFreHigh[static_cast<std::size_t>(b)], ch->RX_Fre);
+    if (!inBand) throw ImportFailure("receive frequency outside every band", 2, Mod_Edit::OtherText(99405));
+  }
   if (ch->set_tdma_item_en > 3) return;
-  int mode = -1;
-  if (ch->TDMA == 1) mode = 2;
-  else if (ch->TDMA == 2) mode = 3;
-  else if (ch->TDMA == 0 && ch->simplex <= 1) mode = ch->simplex == 1 ? 0 : 1;
-  if (mode < 0) return;
+  const bool flagsShowMode = ch->TDMA == 1 || ch->TDMA == 2 || (ch->TDMA == 0 && ch->simplex <= 1);
+  if (!flagsShowMode) return;
+  const int mode = ListColumns::DmrModeOf(*ch);
   static constexpr uint8_t kSimplex[] = {1, 0, 1, 1};
   ch->set_tdma_item_en = static_cast<uint8_t>(mode);
   ch->simplex = kSimplex[mode];

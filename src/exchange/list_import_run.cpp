@@ -1,6 +1,7 @@
 #include "exchange/list_import_run.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/numfmt.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "platform/utf.h"
 
 namespace Mod_List {
 
@@ -33,19 +35,38 @@ using Mod_ListPort::ImportFailure;
 
 // ---- reading text ----------------------------------------------------------------------
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
+std::vector<std::string_view> SplitLines(std::string_view text, bool* lastLineEnded) {
   std::vector<std::string_view> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t cr = text.find('\r', from);
-    if (cr == std::string_view::npos) {
-      lines.push_back(text.substr(from));
-      break;
+  lines.reserve(text.size() / 64 + 1);
+  const char* const data = text.data();
+  const std::size_t n = text.size();
+  // The next CR and LF at or after a position, each looked up again only once passed, so a
+  // file of one kind of line end is not searched to its end for the other at every line.
+  constexpr std::size_t kUnknown = std::string_view::npos;
+  std::size_t nextCr = kUnknown, nextLf = kUnknown;
+  auto next = [&](std::size_t& at, char c, std::size_t from) {
+    if (at != kUnknown && (at == n || at >= from)) return at;   // n: none left
+    const void* hit = from < n ? std::memchr(data + from, c, n - from) : nullptr;
+    at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : n;
+    return at;
+  };
+  std::size_t from = 0, p = 0;
+  bool quoted = false;
+  while (from < n) {
+    const std::size_t end = std::min(next(nextCr, '\r', p), next(nextLf, '\n', p));
+    // A line end inside a quoted item belongs to the item: count the quotes before it.
+    quoted ^= (std::count(data + p, data + end, '"') & 1) != 0;
+    if (end == n) break;
+    if (quoted) {
+      p = end + 1;
+      continue;
     }
-    lines.push_back(text.substr(from, cr - from));
-    from = cr + 1;
-    if (from < text.size() && text[from] == '\n') ++from;
+    lines.push_back(text.substr(from, end - from));
+    from = p = end + ((data[end] == '\r' && end + 1 < n && data[end + 1] == '\n') ? 2 : 1);
   }
+  const bool ended = from >= n;
+  if (!ended) lines.push_back(text.substr(from));
+  if (lastLineEnded) *lastLineEnded = ended;
   return lines;
 }
 
@@ -87,20 +108,71 @@ bool ItemReader::Next(std::string& item) {
 
 namespace {
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points
+// beyond U+10FFFF).
+bool IsValidUtf8(std::string_view s) {
+  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char c = b[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const int len = Utf::LeadLength(c);
+    if (len < 2 || i + static_cast<std::size_t>(len) > n) return false;
+    for (int k = 1; k < len; ++k)
+      if ((b[i + static_cast<std::size_t>(k)] & 0xC0) != 0x80) return false;
+    const unsigned char c1 = b[i + 1];
+    if (len == 2 && c < 0xC2) return false;                               // overlong
+    if (len == 3 && c == 0xE0 && c1 < 0xA0) return false;                 // overlong
+    if (len == 3 && c == 0xED && c1 >= 0xA0) return false;                // surrogates
+    if (len == 4 && (c > 0xF4 || (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90))) return false;
+    i += static_cast<std::size_t>(len);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FileTextToUtf8(std::string bytes, int cp) {
+  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (bytes.size() >= kBom.size() && std::string_view(bytes).substr(0, kBom.size()) == kBom) {
+    bytes.erase(0, kBom.size());
+    return bytes;
+  }
+  // Plain ASCII (the usual list file) and valid UTF-8 are taken as they are: no second copy
+  // of a large file. A code-page text with letters beyond ASCII is practically never valid UTF-8.
+  if (CodePage::IsAscii(std::string_view(bytes)) || IsValidUtf8(bytes)) return bytes;
+  return CodePage::ToUtf8(bytes, cp);
+}
+
+std::string LinePlace(int32_t line, int32_t column) {
+  return Mod_Edit::OtherText(99401) + " " + std::to_string(line) + ", " + Mod_Edit::OtherText(99402) + " " +
+         std::to_string(column);
+}
+
+namespace {
+
 // The whole file in UTF-8; nullopt when it cannot be read.
 std::optional<std::string> ReadText(const std::string& path) {
   std::string bytes;
   if (!Paths::ReadFile(path, bytes)) return std::nullopt;
-  // Plain ASCII (the usual list file) is already UTF-8: no second copy of a large file.
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
-  if (ascii) return bytes;
-  return CodePage::ToUtf8(bytes, ModShowFreFun::SystemCodePage());
+  return FileTextToUtf8(std::move(bytes), ModShowFreFun::SystemCodePage());
 }
 
 void FileMessage(const char* head, int listType, const std::string& path) {
   UI::MsgBox(std::string(head) + std::to_string(listType) + "--" + path);
 }
 void Refused(int listType, const std::string& path) { FileMessage("ImportFromFileError---", listType, path); }
+
+// A line that makes its file refused: the file, the line and column (both from 1), why, and
+// that its list was left as it was.
+void RefuseLine(const std::string& path, int32_t line, int32_t column, const std::string& reason) {
+  UI::MsgBox(path + "\n" + LinePlace(line, column) + ": " + reason + "\n" + Mod_Edit::OtherText(99400), UI::Buttons::OK,
+             UI::Icon::Warning);
+}
 
 bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
@@ -123,6 +195,7 @@ struct FileState {
   int32_t limit;
   int32_t lineCounter = 0;
   bool headerAccepted = false;
+  int16_t headerFields = 0;   // the fields of the header line
 };
 
 // Reading goes on while lines are left and none of the stop conditions holds.
@@ -134,10 +207,25 @@ bool GoesOn(const FileState& f) {
 
 // Returns false when a record was refused at a conflict.
 bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool& stop) {
-  for (std::string_view line : SplitLines(text)) {
+  bool lastEnded = true;
+  const std::vector<std::string_view> lines = SplitLines(text, &lastEnded);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
     if (!GoesOn(f)) break;
     if (line.empty()) continue;
+    if (!lastEnded && i + 1 == lines.size() && f.lineCounter > 0) {
+      // The last line has no line end: a copy that stopped part-way unless every field is there.
+      Mod_list_LineStr::SplitCsvLine(line, f.listType);
+      const bool openQuote = std::count(line.begin(), line.end(), '"') % 2 != 0;
+      if (!ContactStreamMode && (ImportFieldCount < f.headerFields || openQuote)) {
+        RefuseLine(path, static_cast<int32_t>(i + 1), ImportFieldCount, Mod_Edit::OtherText(99403));
+        stop = true;
+        return true;
+      }
+    }
     if (f.lineCounter == 0) {
+      Mod_list_LineStr::SplitCsvLine(line, f.listType);
+      f.headerFields = ImportFieldCount;
       if (f.listType == 8) {
         Mod_ListPort::GCallNumberedHeader = Mod_Data_Version::IsLangHeader(line);
         if (Mod_ListPort::GCallNumberedHeader) ImportColumnMap.assign(static_cast<std::size_t>(Mod_ListPort::ColumnMapSize(8)), 0);
@@ -167,7 +255,14 @@ bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool&
       ++f.lineCounter;
       continue;
     }
-    if (!ImportLine(f.listType, f.lineCounter, line)) return false;
+    try {
+      if (!ImportLine(f.listType, f.lineCounter, line)) return false;
+    } catch (const ImportFailure& e) {
+      RefuseLine(path, static_cast<int32_t>(i + 1), e.position,
+                 e.reason.empty() ? Mod_Edit::OtherText(99404) + " \"" + e.value + "\"" : e.reason);
+      stop = true;
+      return true;
+    }
     Mod_Progress::Next_Show_Progress_Item();
     ++f.lineCounter;
   }
@@ -308,6 +403,28 @@ bool ImportLine(int listType, int32_t lineCounter, std::string_view line) {
   return ImportRecord(listType, lineCounter);
 }
 
+namespace {
+
+// The field of the line that holds a list column, -1 none.
+int PositionOf(int16_t column) {
+  for (int p = 0; p < ImportFieldCount; ++p)
+    if (MapColumn(p) == column) return p;
+  return -1;
+}
+
+// A line that refuses its file, at the field of a list column.
+ImportFailure Refusal(int16_t column, const std::string& reason) {
+  ImportFailure e("line refused: " + reason, column, reason);
+  const int p = PositionOf(column);
+  if (p >= 0) {
+    e.position = p + 1;
+    e.value = ImportFields[static_cast<std::size_t>(p)];
+  }
+  return e;
+}
+
+}  // namespace
+
 bool ImportRecord(int listType, int32_t lineCounter) {
   if (ImportFieldCount > static_cast<int16_t>(ImportColumnMap.size())) ImportFieldCount = static_cast<int16_t>(ImportColumnMap.size());
   int32_t record = -1;
@@ -318,13 +435,35 @@ bool ImportRecord(int listType, int32_t lineCounter) {
     }
   if (record < 0) record = lineCounter;
   if (listType != 15) {
-    for (int p = 0; p < ImportFieldCount; ++p) {
-      std::string& field = ImportFields[static_cast<std::size_t>(p)];
-      const int16_t kind = Mod_List_Conflict::CheckFieldConflict(listType, record, static_cast<int16_t>(MapColumn(p)), field);
-      if (kind == 1) {
-        UI::MsgBox(Mod_List_Conflict::GetConflictPrompt(1), UI::Buttons::OK, UI::Icon::Warning);
+    // A contact's radio ID and call type are checked together after the line's other fields,
+    // whatever their order; a file without a call-type column gives the type a new record
+    // has, so its duplicates are met like any other.
+    int callTypeAt = -1;
+    if (listType == 5) {
+      Mod_List_Conflict::CheckFieldConflict(5, record, 1, "");
+      for (int p = 0; p < ImportFieldCount && callTypeAt < 0; ++p)
+        if (MapColumn(p) == 8) callTypeAt = p;
+    }
+    const int checks = ImportFieldCount + (listType == 5 ? 1 : 0);
+    for (int p = 0; p < checks; ++p) {
+      if (p == callTypeAt) continue;
+      int16_t kind = 0;
+      if (p == ImportFieldCount) {
+        kind = callTypeAt >= 0
+                   ? Mod_List_Conflict::CheckFieldConflict(5, record, 8, ImportFields[static_cast<std::size_t>(callTypeAt)])
+                   : Mod_List_Conflict::CheckContactId(record, FreeContactRecord(static_cast<std::size_t>(std::max(record - 1, 0))).Call_Type, "");
+      } else {
+        try {
+          kind = Mod_List_Conflict::CheckFieldConflict(listType, record, static_cast<int16_t>(MapColumn(p)), ImportFields[static_cast<std::size_t>(p)]);
+        } catch (ImportFailure& e) {
+          e.position = p + 1;
+          e.value = ImportFields[static_cast<std::size_t>(p)];
+          throw;
+        }
+      }
+      if (kind == 1) {   // the file is refused; the others of the run go on
         Mod_ListPort::ConflictWarned = true;
-        return false;
+        throw Refusal(1, Mod_List_Conflict::GetConflictPrompt(1));
       }
       if (kind != 2) continue;
       bool rename = Mod_ListPort::ConflictRename == 1;
@@ -348,11 +487,24 @@ bool ImportRecord(int listType, int32_t lineCounter) {
       }
     }
   }
-  for (int p = 0; p < ImportFieldCount; ++p) {
-    const int32_t col = MapColumn(p);
-    if (col > 0) Mod_ListPort::StoreField(listType, record, static_cast<int16_t>(col), ImportFields[static_cast<std::size_t>(p)]);
+  int at = 0;
+  try {
+    for (at = 0; at < ImportFieldCount; ++at) {
+      const int32_t col = MapColumn(at);
+      if (col > 0) Mod_ListPort::StoreField(listType, record, static_cast<int16_t>(col), ImportFields[static_cast<std::size_t>(at)]);
+    }
+    at = -1;
+    Mod_ListPort::FinishLine(listType, record);
+  } catch (ImportFailure& e) {
+    if (e.position == 0) {
+      if (e.column >= 0) at = PositionOf(e.column);   // the field the failure is about
+      if (at >= 0 && at < ImportFieldCount) {
+        e.position = at + 1;
+        e.value = ImportFields[static_cast<std::size_t>(at)];
+      }
+    }
+    throw;
   }
-  Mod_ListPort::FinishLine(listType, record);
   if (listType != 15 && record >= 1) Mod_List_Conflict::NoteStored(listType, record - 1);
   return true;
 }

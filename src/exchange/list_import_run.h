@@ -4,10 +4,13 @@
 // file per list type, and the end of a run that hands the working copies over and resolves
 // the references. The live data change only in FinishImport.
 //
-// Files are read by our own reader over the file's bytes in the ANSI code page: a line ends
-// at a carriage return (a line feed after it belongs to the line end; a line feed alone ends
-// nothing); items of .cgi, .LST and stream files end at commas and line ends, and a quoted
-// item may hold commas.
+// Files are read by our own reader over the file's bytes: UTF-8 when they start with its
+// byte-order mark (which is skipped) or hold non-ASCII text that is valid UTF-8, else the ANSI
+// code page. A CSV line ends at CR, LF or CRLF outside a quoted item (a spreadsheet saved on
+// any system reads alike; a line end inside quotes belongs to the item). A last line without
+// its line end is taken only when it has every field of the header: a shorter one is a file
+// cut part-way, refused with its list kept. Items of .cgi, .LST and stream files end at commas
+// and CR (a LF after it belongs to the line end), and a quoted item may hold commas.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,9 +45,15 @@ void SetContactColumns();
 bool ImportLine(int listType, int32_t lineCounter, std::string_view line);
 bool ImportRecord(int listType, int32_t lineCounter);
 
-// The lines of a file's text (UTF-8): split at CR, a LF right after a CR dropped, empty
-// lines kept (the reader skips them).
-std::vector<std::string_view> SplitLines(std::string_view text);
+// The lines of a file's text (UTF-8): split at CR, LF or CRLF outside double quotes, empty
+// lines kept (the reader skips them). lastLineEnded (when given) tells whether the text ends
+// with a line end.
+std::vector<std::string_view> SplitLines(std::string_view text, bool* lastLineEnded = nullptr);
+// The text of a list file's bytes in UTF-8: a UTF-8 byte-order mark skipped; UTF-8 kept when
+// it had the mark or its non-ASCII bytes are valid UTF-8; otherwise read in code page cp.
+std::string FileTextToUtf8(std::string bytes, int cp);
+// "Line <line>, column <column>" (both from 1): where a refused value stands in its file.
+std::string LinePlace(int32_t line, int32_t column);
 // The items of a file's text: separated by commas and line ends; a quoted item is taken
 // without its quotes and may hold commas; blanks around an unquoted item are kept.
 class ItemReader {

@@ -20,10 +20,12 @@
 #include "app_fixture.h"
 #include "exchange/list_conflicts.h"
 #include "exchange/list_export.h"
+#include "exchange/list_dialogs.h"
 #include "exchange/list_import_run.h"
 #include "link/progress.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
+#include "lists/value_text.h"
 #include "model/init_data.h"
 #include "platform/paths.h"
 
@@ -137,7 +139,9 @@ TEST_F(ListExchangeWindows, ImportDialogIsModelessAndClosesAfterACompletedRun) {
   d->findChild<QPushButton*>("Command_Import")->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(d.isNull() || !d->isVisible());
-  EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Import Complete!"});
+  // The list the file replaces is named before it is read.
+  const std::string question = Mod_Edit::OtherText(99410) + "\n" + ListDialogs::PlainCaption(1) + "\n" + Mod_Edit::OtherText(99411);
+  EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{question, "Import Complete!"}));
   EXPECT_TRUE(Mod_List::ImportDone);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Persons[1].Name), "Imported");
   EXPECT_TRUE(GridShows(*w, 1, "Imported"));

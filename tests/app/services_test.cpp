@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +12,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -175,6 +179,51 @@ TEST_F(WindowTest, QtDialogWordsFollowTheSystemLanguage) {
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), c.yes) << c.locale;
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), c.cancel) << c.locale;
   }
+}
+
+// A message quoting many lines (files, refused lines) never grows taller than the screen: the
+// text scrolls inside the box, whole, and the buttons answer as a message box's do.
+TEST_F(WindowTest, LongMessagesScrollInsideABoxNoTallerThanTheScreen) {
+  QtUi::QtUserInterface qtUi;
+  std::string text = "These files were not imported:";
+  for (int i = 0; i < 300; ++i) text += "\n/home/user/lists/file" + std::to_string(i) + ".CSV";
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Seen {
+    bool box = false, whole = false, fits = false;
+  } seen;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || !m->isVisible() || m->objectName() != "MsgBox") return;
+    seen.box = true;
+    auto* field = m->findChild<QPlainTextEdit*>("txtMessage");
+    seen.whole = field && field->toPlainText().toStdString() == text && field->isReadOnly();
+    seen.fits = m->frameGeometry().height() <= screen.height() && m->height() < screen.height();
+    auto* buttons = m->findChild<QDialogButtonBox*>("btnBox");
+    if (buttons && buttons->button(QDialogButtonBox::Yes)) buttons->button(QDialogButtonBox::Yes)->click();
+    else m->close();
+  });
+  poll.start();
+  EXPECT_EQ(qtUi.MsgBox(text, UI::Buttons::YesNo, UI::Icon::Warning, "t"), UI::Answer::Yes);
+  poll.stop();
+  EXPECT_TRUE(seen.box);
+  EXPECT_TRUE(seen.whole);
+  EXPECT_TRUE(seen.fits);
+  // A short message stays an ordinary message box.
+  bool plain = false;
+  QTimer again;
+  again.setInterval(5);
+  QObject::connect(&again, &QTimer::timeout, [&] {
+    auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!m || !m->isVisible()) return;
+    plain = m->text() == "Short";
+    m->button(QMessageBox::No)->click();
+  });
+  again.start();
+  EXPECT_EQ(qtUi.MsgBox("Short", UI::Buttons::YesNo, UI::Icon::Question, "t"), UI::Answer::No);
+  again.stop();
+  EXPECT_TRUE(plain);
 }
 
 class ComboTest : public WindowTest {

@@ -155,6 +155,25 @@ TEST_F(ListDialogHandlers, ListSetExportAfterItsQuestion) {
   EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"T29131(L)", "Export Complete!"}));
   EXPECT_TRUE(Read(set).starts_with("22\r\n0,\"T29110(C).CSV\"\r\n"));
   EXPECT_EQ(Read(dir / "T29112.CSV"), Mod_ListExport::BuildListFile(2));
+  // Another set into the same folder meets the files there: it asks, naming them, and No
+  // leaves every one of them.
+  const std::string other = dir / "other.LST";
+  Data.Zones[0].ZoneName.Set(std::string_view("Changed"));
+  const std::string zonesBefore = Read(dir / "T29112.CSV");
+  ui.Clear();
+  ui.files = {other, other};
+  ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::Yes, UI::Answer::Yes};
+  EXPECT_FALSE(h.Command_List_Click());
+  ASSERT_EQ(ui.Texts().size(), 2u);
+  EXPECT_TRUE(ui.Texts()[1].starts_with("T99406\n" + (dir / "T29110(C).CSV") + "\n")) << ui.Texts()[1];
+  EXPECT_NE(ui.Texts()[1].find(dir / "T29112.CSV"), std::string::npos);
+  EXPECT_TRUE(ui.Texts()[1].ends_with("\nT99407"));
+  EXPECT_EQ(Read(dir / "T29112.CSV"), zonesBefore);
+  EXPECT_FALSE(Paths::FileExists(other));
+  // Yes replaces them.
+  EXPECT_TRUE(h.Command_List_Click());
+  EXPECT_NE(Read(dir / "T29112.CSV"), zonesBefore);
+  EXPECT_EQ(Read(dir / "T29112.CSV"), Mod_ListExport::BuildListFile(2));
   // A set that cannot be written: its failure, no completion.
   ui.Clear();
   ui.files = {dir / "nowhere/x.LST"};
@@ -173,12 +192,22 @@ TEST_F(ListDialogHandlers, ImportOfChosenFilesClosesAndRedraws) {
   EXPECT_FALSE(Mod_List::ImportDone);
   h.TextBox1[2] = File("z.CSV", kZones);
   h.TextBox1[13] = File("s.CSV", kStatus);
-  const Frm_Import::Outcome o = h.Command_Import_Click();
+  // First the lists that the files replace; No reads nothing.
+  const std::string question = "T99410\n" + ListDialogs::PlainCaption(2) + "\n" + ListDialogs::PlainCaption(13) + "\nT99411";
+  ui.answers = {UI::Answer::No};
+  const std::string zoneBefore = ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName);
+  Frm_Import::Outcome o = h.Command_Import_Click();
+  EXPECT_FALSE(o.unload);
+  EXPECT_FALSE(o.dataChanged);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{question});
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), zoneBefore);
+  ui.Clear();
+  o = h.Command_Import_Click();
   EXPECT_TRUE(o.unload);
   EXPECT_TRUE(o.dataChanged);
   EXPECT_FALSE(o.showConflicts);
   EXPECT_TRUE(Mod_List::ImportDone);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{question, "Import Complete!"}));
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), "Imported");
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.StatusInfoList[0].Content), "Taken");
 }
@@ -238,10 +267,12 @@ TEST_F(ListDialogHandlers, ConflictListIsOfferedOnlyAfterARunThatMetOne) {
   } cases[] = {
       {kZones, {}, false, false, true},
       // Yes to go on, No to renaming, OK to the completion, then Yes/No to the offer.
-      {kZonesTwice, {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::Yes}, true, true, true},
-      {kZonesTwice, {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::No}, true, false, true},
+      // Yes to the lists replaced, Yes to go on, No to renaming, OK to the completion, then
+      // Yes/No to the offer.
+      {kZonesTwice, {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::Yes}, true, true, true},
+      {kZonesTwice, {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::No}, true, false, true},
       // No stops the run: the offer comes all the same, the dialog stays.
-      {kZonesTwice, {UI::Answer::No, UI::Answer::Yes}, true, true, false},
+      {kZonesTwice, {UI::Answer::Yes, UI::Answer::No, UI::Answer::Yes}, true, true, false},
   };
   for (const Case& c : cases) {
     ui.Clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "csv_fixture.h"
@@ -208,6 +209,78 @@ TEST_F(ListExport, FailedWritesNameTheFileAndKeepOldFiles) {
   std::size_t files = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
   EXPECT_EQ(files, 2u);
+}
+
+// A set whose files are all written but one cannot be moved into place (its name is taken by
+// a folder): the files moved before it are put back, so the folder holds the old set whole.
+TEST_F(ListExport, ASetThatFailsWhileMovingIntoPlaceLeavesTheOldSet) {
+  Frm_Export::BuildListFileNames();
+  const std::string lst = dir / "all.LST";
+  std::map<std::string, std::string> before;
+  dir.Write("all.LST", "old lst");
+  before[lst] = "old lst";
+  for (int i = 0; i < 22; ++i) {
+    const std::string& name = Mod_ListPort::ListFileEntries[static_cast<std::size_t>(i)].FileName;
+    if (i == 12) continue;
+    before[dir / name] = "old " + std::to_string(i);
+    dir.Write(name, before[dir / name]);
+  }
+  // Entry 12 (after new files replaced old ones and one was new) is a folder that holds a file.
+  const std::string blocked = dir / Mod_ListPort::ListFileEntries[12].FileName;
+  std::filesystem::create_directory(blocked);
+  dir.Write(Mod_ListPort::ListFileEntries[12].FileName + "/inside", "x");
+  Mod_ListPort::ListFileEntries[3].FileName = "new3.CSV";   // a file the old set did not have
+  const auto r = Mod_ListExport::ExportToFileList(lst);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.reason.find(blocked), std::string::npos);
+  EXPECT_NE(r.reason.find("T99408"), std::string::npos);
+  for (const auto& [path, text] : before) EXPECT_EQ(Read(path), text) << path;
+  EXPECT_FALSE(Paths::FileExists(dir / "new3.CSV"));
+  // Nothing else is left behind: the old files, the folder and the new name's absence.
+  std::size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+  EXPECT_EQ(files, before.size());
+  // Once the name is free, the whole new set is written and no old copy stays.
+  std::filesystem::remove_all(blocked);
+  ui.Clear();
+  ASSERT_TRUE(Mod_ListExport::ExportToFileList(lst).ok);
+  EXPECT_EQ(Read(dir / "new3.CSV"), Mod_ListExport::BuildListFile(3));
+  EXPECT_EQ(Read(blocked), Mod_ListExport::BuildListFile(12));
+  files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+  EXPECT_EQ(files, before.size() + 2);   // the twelfth, new3 beside the old third list's file
+}
+
+// Texts the file's code page (Western here) cannot hold are named before anything is written:
+// list, record, field and text; No writes nothing, Yes writes them as "?".
+TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
+  Data.CBs[0].CBName.Set(std::string_view("M\xC3\xBCller"));          // Western: written as it is
+  Data.CBs[1].Valid = 1;
+  Data.CBs[1].CBName.Set(std::string_view("\xD0\x96\xD1\x83\xD0\xBA"));   // Cyrillic
+  const std::string path = dir.Write("book.CSV", "old");
+  const std::string named = "T99412\nT29114, T99012" + std::to_string(2) + ", T10402: \xD0\x96\xD1\x83\xD0\xBA\nT99413";
+  ui.answers = {UI::Answer::No};
+  EXPECT_FALSE(Mod_ListExport::ExportToFile(4, path).ok);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{named});
+  EXPECT_EQ(Read(path), "old");
+  // The same for a set: asked once for all its files, nothing written on No.
+  Frm_Export::BuildListFileNames();
+  ui.Clear();
+  ui.answers = {UI::Answer::No};
+  EXPECT_FALSE(Mod_ListExport::ExportToFileList(dir / "all.LST").ok);
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{named});
+  EXPECT_FALSE(Paths::FileExists(dir / "all.LST"));
+  ui.Clear();
+  ui.answers = {UI::Answer::Yes};
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(4, path).ok);
+  const std::string file = Read(path);
+  EXPECT_NE(file.find("\"M\xFCller\""), std::string::npos);
+  EXPECT_NE(file.find("\"???\""), std::string::npos);
+  // Nothing to name: no question.
+  Data.CBs[1].CBName.Set(std::string_view("Zug"));
+  ui.Clear();
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(4, path).ok);
+  EXPECT_TRUE(ui.Texts().empty());
 }
 
 TEST(ListExportFolder, GetPathFolderCutsAtTheLastSlash) {

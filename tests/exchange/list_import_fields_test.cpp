@@ -127,7 +127,8 @@ TEST_F(ImportFields, ChannelLineWithoutNameStaysUnusedAndReferencesAreKeptAsText
 TEST_F(ImportFields, ChannelFieldThatDoesNotFitEndsTheFileKeepingEarlierLines) {
   const auto shown = Read(0, "\"T10000\",\"T20001\",\"T20150\"\r\n\"1\",\"A\",\"2\"\r\n\"2\",\"B\",\"abc\"\r\n\"3\",\"C\",\"1\"\r\n");
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], "ImportFromFileErrorr---0--" + (dir / "f.CSV"));
+  // Named with its file, line, column and the value.
+  EXPECT_EQ(shown[0], (dir / "f.CSV") + "\nT99401 3, T99402 3: T99404 \"abc\"\nT99400");
   EXPECT_EQ(ImportData().CHs[0].R2ToneDecGroup, 2);
   EXPECT_EQ(ImportData().CHs[2].Valid, 0);
 }

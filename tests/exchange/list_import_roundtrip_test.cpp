@@ -4,9 +4,19 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
+#include <set>
+#include <memory>
+#include <cmath>
 
 #include "list_import_fixture.h"
 #include "platform/paths.h"
+#include "support/full_codeplug.h"
+#include "platform/numfmt.h"
+#include "model/conversions.h"
+#include "model/model_identity.h"
+#include "file/change_test.h"
+#include "lists/friends.h"
 
 namespace {
 
@@ -97,6 +107,93 @@ TEST(ListImportExceptions, FriendMarksAmPositionsAndWorkingIndexesAreNotCarried)
   EXPECT_DOUBLE_EQ(Data.AMs[0].RxFre, 118.1);
   EXPECT_EQ(Data.AMs[1].Valid, 0);
   EXPECT_EQ(Data.DataHead.OneKeyList[0].Call_ID_Index, -1);
+}
+
+// The property over random codeplugs: full lists (every entry in use where the list is
+// counted), Western letters beyond ASCII in the names, frequencies and codes anywhere in their
+// ranges. For every list type: its export imports back to the same data, and exports to the
+// same file again. The database keeps a few thousand of its entries so the run stays short;
+// the full-size lists of every type make it one of the longer tests (about half a minute
+// under the sanitizers on a busy machine).
+TEST(ListRoundTripProperty, RandomFullListsOfEveryTypeReadBackTheSame) {
+  CsvFixture::Scope scope;
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+  for (int i = 0; i < 5; ++i) Mod_Extended::ExtendedFlags[static_cast<std::size_t>(i)] = 1;   // every column written
+  for (const uint32_t seed : {11u}) {
+    SCOPED_TRACE(seed);
+    TestSupport::MakeFullCodeplug(Data, seed);
+    Data.RX_Contacts.Reset(ContactBlank::kFree);
+    for (std::size_t i = 0; i < 3000; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), seed, static_cast<uint32_t>(i));
+    // The data as the editors keep them: names and radio IDs (per call type) once in the
+    // contact list, the DMR mode byte as the channel's flags show it, and the friend marks of
+    // the database as the contact list makes them.
+    std::set<std::pair<int32_t, int>> ids;
+    std::set<std::u16string> names;
+    for (std::size_t i = 0; i < Data.Contacts.size(); ++i) {
+      Contact& c = Data.Contacts[i];
+      if (c.Valid <= 0) continue;
+      if (!ids.insert({c.Code, c.Call_Type}).second) {
+        c.Code = static_cast<int32_t>(1000000 + i);
+        ids.insert({c.Code, c.Call_Type});
+      }
+      if (!names.insert(std::u16string(ModShowFreFun::RTrimNulView(c.Name.raw()))).second)
+        c.Name.Set(std::string_view("Contact " + std::to_string(i)));
+    }
+    auto toneKept = [](int16_t type, int16_t& ctcss, int16_t& dcs) {   // the code of the tone type only
+      if (type != 1) ctcss = 0;
+      if (type != 2) dcs = 0;
+    };
+    for (ChannelData& c : Data.CHs) {
+      if (c.TDMA == 0 && c.simplex <= 1) c.set_tdma_item_en = c.simplex == 1 ? 0 : 1;
+      toneKept(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS);
+      toneKept(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS);
+    }
+    for (std::size_t i = 0; i < 3000; ++i) Data.RX_Contacts.Mutable(i).Ring %= 3;   // the list's ring settings
+    Mod_Friend::Build_Friend_List();
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
+    static const char16_t kWestern[] = u"\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00e7\u00f1\u00c5\u00f8";
+    auto accent = [&](auto& text) {   // the first letter replaced: names stay distinct
+      std::u16string t(ModShowFreFun::RTrimNulView(text.raw()));
+      if (t.empty()) return;
+      t[0] = kWestern[pick(13)];
+      text.Set(std::u16string_view(t));
+    };
+    auto on50Hz = [](double mhz) { return *NumFmt::ParseNumber(NumFmt::Format(std::round(mhz * 20000.0) / 20000.0, "#0.00000")); };
+    for (std::size_t i = 0; i < 4000; ++i) {
+      ChannelData& c = Data.CHs[i];
+      if (c.Valid <= 0) continue;
+      if (pick(3) == 0) accent(c.Name);
+      const int band = static_cast<int>(i % 2);
+      const double low = ModMain::RxFreLow[static_cast<std::size_t>(band)], high = ModMain::RxFreHigh[static_cast<std::size_t>(band)];
+      c.RX_Fre = on50Hz(low + (high - low) * (rng() % 100000) / 100000.0);
+      c.CC = static_cast<int16_t>(pick(16));
+      c.Power = static_cast<int16_t>(pick(4));
+    }
+    for (Contact& c : Data.Contacts)
+      if (c.Valid > 0 && pick(4) == 0) accent(c.Name);
+    for (Zone& z : Data.Zones)
+      if (z.Valid > 0 && pick(2) == 0) accent(z.ZoneName);
+    for (CommunicationUnit& u : Data.CBs)
+      if (u.Valid > 0 && pick(2) == 0) accent(u.CBName);
+    for (int type = 0; type < 22; ++type) {
+      SCOPED_TRACE(type);
+      const std::string path = dir / ("t" + std::to_string(type) + ".CSV");
+      const auto before = std::make_unique<CodeplugData>(Data);
+      ui.Clear();
+      ASSERT_TRUE(Mod_ListExport::ExportToFile(type, path).ok);
+      EXPECT_TRUE(ui.Texts().empty());   // every text fits the code page
+      const std::string once = Mod_ListExport::BuildListFile(type);
+      std::array<std::string, 22> paths{};
+      paths[static_cast<std::size_t>(type)] = path;
+      EXPECT_TRUE(Mod_List::RunImport(paths).allTaken) << (ui.Texts().empty() ? "" : ui.Texts().front());
+      EXPECT_EQ(FirstDifference(once, Mod_ListExport::BuildListFile(type)), "");
+      // Channels and contacts read back the same, but their import resolves the receive group
+      // lists' and the settings' references again and changes entries there: not shown yet.
+      if (type != 0 && type != 5) EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, *before));
+    }
+  }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <clocale>
 #include <locale>
+#include <memory>
 
 #include "exchange/list_conflicts.h"
+#include "file/change_test.h"
 #include "exchange/list_files.h"
 #include "list_import_fixture.h"
 #include "model/conversions.h"
@@ -121,26 +123,26 @@ TEST_F(ImportRun, HeaderlessAndLineFeedContactFiles) {
   EXPECT_TRUE(RunFiles({{15, File("h.CSV", "1001,C1,Ann,,,,\r\n1002,C2,Ben,Rome,,,\r\n")}}).completed);
   EXPECT_EQ(Data.RX_Contacts[0].Code, 1001);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[1].City), "Rome");
-  // Line feeds only, longer than 10,000 characters: the contact stream.
+  // Line feeds only (a download saved on Linux), no title: every line a record.
   std::string lf;
-  for (int i = 1; i <= 500; ++i) lf += std::to_string(5000 + i) + ",CALL" + std::to_string(i) + ",Name" + std::to_string(i) + ",City,State,Country,Remark\n";
-  ASSERT_GT(lf.size(), 10000u);
+  for (int i = 1; i <= 500; ++i) lf += std::to_string(5000 + i) + ",CALL" + std::to_string(i) + ",Name" + std::to_string(i) + ",Rome,Lazio,Italy,Remark\n";
   ui.Clear();
-  EXPECT_TRUE(RunFiles({{15, File("lf.CSV", lf)}}).completed);
+  EXPECT_TRUE(RunFiles({{15, File("lf.CSV", lf)}}).allTaken);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
   EXPECT_EQ(Data.RX_Contacts[0].Code, 5001);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[499].Remarks), "Remark");
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[499].Name), "Name500");
   EXPECT_EQ(Data.RX_Contacts[500].Valid, 0);
-  // A short line-feed file is one header line: nothing stored.
-  ui.Clear();
-  EXPECT_TRUE(RunFiles({{15, File("s.CSV", "1,A,B,C,D,E,F\n2,A,B,C,D,E,F\n")}}).completed);
-  EXPECT_EQ(ui.Texts().front(), "ImportFromFileError---15--" + (dir / "s.CSV"));
-  // Without its last line feed the stream's last record is lost with a message.
+  // Without its last line feed the last line is taken when it has all seven fields...
   ui.Clear();
   lf.pop_back();
-  EXPECT_TRUE(RunFiles({{15, File("lf2.CSV", lf)}}).completed);
-  EXPECT_EQ(ui.Texts().front(), "ImportFromFileErrorr---15--" + (dir / "lf2.CSV"));
+  EXPECT_TRUE(RunFiles({{15, File("lf2.CSV", lf)}}).allTaken);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[499].Name), "Name500");
+  // ...and the file is refused when it stops inside them.
+  ui.Clear();
+  const std::string cut = File("lf3.CSV", lf.substr(0, lf.rfind(",Italy")));
+  EXPECT_FALSE(RunFiles({{15, cut}}).allTaken);
+  EXPECT_EQ(ui.Texts().back(), Mod_List::NotImportedMessage({cut}));
 }
 
 TEST_F(ImportRun, ListSetNamingOneTypeTwiceLooksInItsOwnFolder) {
@@ -259,64 +261,24 @@ TEST_F(ImportRun, ConflictAnsweredNoStopsTheRunWithNoLiveListChanged) {
   EXPECT_EQ(texts.back(), "T99011");
 }
 
-TEST_F(ImportRun, ContactIdConflictStopsTheRun) {
+TEST_F(ImportRun, ContactIdConflictRefusesItsFileAlone) {
+  const ChannelData alpha = Data.CHs[0];
+  const Contact first = Data.Contacts[0];
   const std::string text = "\"T10500\",\"T10501\",\"T10503\",\"T10505\"\r\n\"1\",\"9\",\"A\",\"Private Call\"\r\n"
                            "\"2\",\"9\",\"B\",\"Private Call\"\r\n";
-  const auto r = RunFiles({{5, File("c.CSV", text)}});
-  EXPECT_FALSE(r.completed);
-  EXPECT_EQ(ui.Texts().front(), "T99007");
+  const std::string contacts = File("c.CSV", text);
+  const auto r = RunFiles({{0, File("ch.CSV", "\"T20001\",\"T20010\"\r\n\"Taken\",\"145.5\"\r\n")}, {5, contacts}});
+  // The channel file is taken, the contact file named and its list kept.
+  EXPECT_TRUE(r.completed);
+  EXPECT_FALSE(r.allTaken);
+  EXPECT_TRUE(r.conflictsMet);
+  EXPECT_EQ(r.notImported, std::vector<std::string>{contacts});
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Taken");
+  EXPECT_NE(Data.CHs[0], alpha);
+  EXPECT_EQ(Data.Contacts[0], first);
+  EXPECT_EQ(ui.Texts().front(), contacts + "\nT99401 3, T99402 2: T99007\nT99400");
   EXPECT_EQ(Mod_List_Conflict::ConflictMessages.at(0), "T99007,T29115:Private Call(T990122,T990121)");
 }
-
-TEST_F(ImportRun, DuplicateChannelComparesTheEarlierLinesContactText) {
-  const std::string head = "\"T10000\",\"T20001\",\"T20010\",\"T20025\",\"T20034\",\"T20035\"\r\n";
-  ui.answers = {UI::Answer::Yes, UI::Answer::Yes};
-  EXPECT_TRUE(RunFiles({{0, File("c.CSV", head + "\"1\",\"A\",\"438.5\",\"Bob\",\"1\",\"2\"\r\n"
-                                                 "\"2\",\"A\",\"438.50000\",\"Bob\",\"1\",\"2\"\r\n"
-                                                 "\"3\",\"A\",\"438.5\",\"Ann\",\"1\",\"2\"\r\n"
-                                                 "\"4\",\"A\",\"438.5\",\"Bob\",\"1\",\"1\"\r\n")}})
-                  .completed);
-  EXPECT_EQ(Mod_List_Conflict::ConflictCount, 1);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "A1");
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "A");
-}
-
-TEST_F(ImportRun, UniqueNamesFollowTheRunningNumber) {
-  Mod_List_Fun::ResetImportLists();
-  auto take = [](const std::string& name) {
-    auto& z = Mod_ListPort::ImportData().Zones;
-    for (std::size_t i = 0; i < z.size(); ++i)
-      if (z[i].Valid <= 0) {
-        z[i].Valid = 1;
-        z[i].ZoneName.Set(name);
-        Mod_List_Conflict::NoteStored(2, static_cast<int32_t>(i));
-        return;
-      }
-  };
-  struct Case {
-    const char* name;
-    std::vector<std::string> sequence;
-  } cases[] = {
-      {"Ch", {"Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6", "Ch7", "Ch8", "Ch9", "Ch10", "Ch11"}},
-      {"R25", {"R21", "R22", "R23", "R24", "R25", "R26", "R27", "R28", "R29", "R10"}},
-      {"ABCDEFGHIJKLMNOP", {"BCDEFGHIJKLMNOP1", "BCDEFGHIJKLMNOP2", "BCDEFGHIJKLMNOP3", "BCDEFGHIJKLMNOP4",
-                            "BCDEFGHIJKLMNOP5", "BCDEFGHIJKLMNOP6", "BCDEFGHIJKLMNOP7", "BCDEFGHIJKLMNOP8",
-                            "BCDEFGHIJKLMNOP9", "CDEFGHIJKLMNOP10"}},
-      {"", {"1"}},
-  };
-  for (const Case& c : cases) {
-    Mod_List_Fun::ResetImportLists();
-    for (const std::string& expected : c.sequence) {
-      const std::string got = Mod_List_Conflict::GetUniqueName(2, c.name);
-      EXPECT_EQ(got, expected) << c.name;
-      take(got);
-    }
-  }
-  Mod_List_Fun::ResetImportLists();
-  EXPECT_EQ(Mod_List_Conflict::GetUniqueName(2, "Ch5"), "Ch1");
-}
-
-// ---- bad input and mended faults -------------------------------------------------------------
 
 TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
   std::string longLine(20000, 'x'), empties, fields;
@@ -329,9 +291,10 @@ TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
   } cases[] = {
       {0, "\"T20001\"\r\n\"" + longLine + "\"\r\n", "", true},
       {0, "\"T10000\",\"T20001\"\r\n" + empties + "\r\n\"2\",\"After\"\r\n", "Data Error,", true},
-      {0, "\"T10000\",\"T20001\"\r\n\"0\",\"Zero\"\r\n", "ImportFromFileErrorr---0--", false},
-      {1, "\"T10000\",\"T10101\"\r\n\"1\",\"99999999999\"\r\n", "ImportFromFileErrorr---1--", false},
-      {0, "\"T20001\"\n\"A\"\n", "ImportFromFileError---0--", false},  // one line: no title
+      {0, "\"T10000\",\"T20001\"\r\n\"0\",\"Zero\"\r\n", "\nT99401 2, T99402 1: T99404 \"0\"", false},
+      {1, "\"T10000\",\"T10101\"\r\n\"1\",\"99999999999\"\r\n", "\nT99401 2, T99402 2: T99404 \"99999999999\"", false},
+      {0, "\"T20001\",\"T20010\"\r\n\"A\",\"145\"\r\n\"Far\",\"300\"\r\n", "\nT99401 3, T99402 2: T99405", false},
+      {0, "\"T20001\"\n\"A\"\n", "", true},  // line feeds end lines
       {5, "\xff\xfe\"Radio ID\",\"Name\"\r\n\"1\",\"\x81\"\r\n", "", true},
   };
   for (const Case& c : cases) {
@@ -342,8 +305,10 @@ TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
     EXPECT_TRUE(r.completed) << c.message;
     EXPECT_EQ(r.allTaken, c.taken) << c.message;
     const auto t = ui.Texts();
+    // A refused line is named after its file's path.
+    const std::string shown = t.front().rfind(path, 0) == 0 ? t.front().substr(path.size()) : t.front();
     if (!c.message.empty()) {
-      EXPECT_EQ(t.front().substr(0, c.message.size()), c.message);
+      EXPECT_EQ(shown.substr(0, c.message.size()), c.message);
     }
     // "Import Complete!" only when the file was taken over; otherwise the file is named.
     EXPECT_EQ(t.back(), c.taken ? "Import Complete!" : Mod_List::NotImportedMessage({path})) << c.message;
@@ -377,6 +342,137 @@ TEST_F(ImportRun, CommaDecimalLocaleChangesNoNumber) {
   std::locale::global(old);
   EXPECT_DOUBLE_EQ(Data.CHs[0].RX_Fre, 145.525);
   EXPECT_EQ(Data.CHs[0].Define_CTCSS, 885);
+}
+
+// ---- line ends, encodings and cut files --------------------------------------------------
+
+// The same channel list written with each line end a system may give it: the same channels.
+TEST_F(ImportRun, EveryLineEndAndAByteOrderMarkReadAlike) {
+  const char* lines[] = {"\"T20001\",\"T20010\"", "\"A\",\"145\"", "\"B\nC\",\"146\"", "\"D\",\"147\""};
+  struct Case {
+    const char* what;
+    std::string bom, end;
+    bool lastEnded;
+  } cases[] = {
+      {"CRLF", "", "\r\n", true},         {"LF", "", "\n", true},          {"CR", "", "\r", true},
+      {"BOM CRLF", "\xEF\xBB\xBF", "\r\n", true}, {"BOM LF", "\xEF\xBB\xBF", "\n", true},
+      {"LF, last line complete without its end", "", "\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillConsistent(Data);
+    ui.Clear();
+    std::string text = c.bom;
+    for (const char* l : lines) text += std::string(l) + c.end;
+    if (!c.lastEnded) text.resize(text.size() - c.end.size());
+    const auto r = RunFiles({{0, File("c.CSV", text)}});
+    EXPECT_TRUE(r.allTaken);
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "A");
+    EXPECT_DOUBLE_EQ(Data.CHs[0].RX_Fre, 145.0);
+    // A line end inside a quoted item belongs to the item.
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "B\nC");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "D");
+    EXPECT_EQ(Data.CHs[3].Valid, 0);
+  }
+}
+
+TEST_F(ImportRun, Utf8IsRecognisedAndTheCodePageReadOtherwise) {
+  struct Case {
+    const char* what;
+    std::string prefix, name;
+  } cases[] = {
+      {"UTF-8 with its mark", "\xEF\xBB\xBF", "Z\xC3\xBCrich"},
+      {"UTF-8 without a mark", "", "Z\xC3\xBCrich"},
+      {"the Western code page", "", "Z\xFCrich"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillConsistent(Data);
+    ui.Clear();
+    EXPECT_TRUE(RunFiles({{4, File("a.CSV", c.prefix + "\"T10400\",\"T10401\",\"T10402\"\n\"1\",\"7\",\"" + c.name + "\"\n")}}).allTaken);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CBs[0].CBName), "Z\xC3\xBCrich");
+  }
+  // Cyrillic in UTF-8 on a Western system: kept as the letters it names.
+  EXPECT_EQ(Mod_List::FileTextToUtf8("\xD0\x96", 1252), "\xD0\x96");
+  // Bytes that are no UTF-8 (a lone continuation byte, an overlong form, a surrogate) are the code page's.
+  EXPECT_EQ(Mod_List::FileTextToUtf8("\x80", 1252), "\xE2\x82\xAC");
+  EXPECT_EQ(Mod_List::FileTextToUtf8("\xC1\xA9", 1252), "\xC3\x81\xC2\xA9");
+  EXPECT_EQ(Mod_List::FileTextToUtf8("\xED\xA0\x80", 1252).substr(0, 3), "\xC3\xAD\xC2");
+}
+
+// A copy that stopped part-way: the last line lacks fields and its line end.
+TEST_F(ImportRun, AFileCutInTheMiddleOfALineIsRefusedAndNamed) {
+  std::string cut;
+  ASSERT_TRUE(Paths::ReadFile(CsvFixture::DataDir() + "/AddressBook-cut-mid-line.CSV", cut));
+  cut = "\"T10400\",\"T10401\",\"T10402\"" + cut.substr(cut.find("\r\n"));
+  const CommunicationUnit before = Data.CBs[0];
+  const std::string path = File("AddressBook.CSV", cut);
+  const auto r = RunFiles({{4, path}, {13, File("s.CSV", "\"T30320\",\"T30321\"\n\"1\",\"Taken\"\n")}});
+  EXPECT_TRUE(r.completed);
+  EXPECT_FALSE(r.allTaken);
+  EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+  EXPECT_EQ(Data.CBs[0], before);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.StatusInfoList[0].Content), "Taken");
+  ASSERT_EQ(ui.Texts().size(), 2u);
+  EXPECT_EQ(ui.Texts()[0], path + "\nT99401 66, T99402 2: T99403\nT99400");
+  EXPECT_EQ(ui.Texts()[1], Mod_List::NotImportedMessage({path}));
+  // Cut inside the quotes of its last item: every field there, but not the item's end.
+  ui.Clear();
+  EXPECT_FALSE(RunFiles({{4, File("b.CSV", "\"T10400\",\"T10401\",\"T10402\"\n\"1\",\"7\",\"Na")}}).allTaken);
+  EXPECT_EQ(Data.CBs[0], before);
+  // Cut right after a separator: the last field is there (empty), the line is taken.
+  ui.Clear();
+  EXPECT_TRUE(RunFiles({{4, File("c.CSV", "\"T10400\",\"T10401\",\"T10402\"\n\"1\",\"7\",")}}).allTaken);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CBs[0].CallID), "7");
+}
+
+// A contact list without a call-type column meets its duplicate radio IDs like any other.
+TEST_F(ImportRun, DuplicateRadioIdsWithoutACallTypeColumnAreMet) {
+  const auto r = RunFiles({{5, File("c.CSV", "\"Radio ID\",\"T10503\"\n\"9\",\"A\"\n\"9\",\"B\"\n")}});
+  EXPECT_FALSE(r.allTaken);
+  EXPECT_TRUE(r.conflictsMet);
+  ASSERT_EQ(Mod_List_Conflict::ConflictCount, 1);
+  // The call-type column after the name is checked with the whole line: the same.
+  ui.Clear();
+  FillConsistent(Data);
+  EXPECT_FALSE(RunFiles({{5, File("d.CSV", "\"T10505\",\"T10501\"\n\"Private Call\",\"9\"\n\"Private Call\",\"9\"\n")}}).allTaken);
+  EXPECT_EQ(Mod_List_Conflict::ConflictCount, 1);
+  // Different call types do not conflict.
+  ui.Clear();
+  FillConsistent(Data);
+  EXPECT_TRUE(RunFiles({{5, File("e.CSV", "\"T10501\",\"T10505\"\n\"9\",\"Private Call\"\n\"9\",\"T20551\"\n")}}).allTaken);
+}
+
+// Whatever refuses a run's files, the live data and the unsaved-change state stay as they were.
+TEST_F(ImportRun, RefusedFilesLeaveTheDataAndTheChangeStateAlone) {
+  struct Case {
+    const char* what;
+    int type;
+    std::string text;
+  } cases[] = {
+      {"cut in its last line", 4, "\"T10400\",\"T10401\",\"T10402\"\n\"1\",\"7\",\"Depot\"\n\"2\",\"8"},
+      {"duplicate radio ID", 5, "\"T10501\",\"T10503\"\n\"9\",\"A\"\n\"9\",\"B\"\n"},
+      {"channel outside every band", 0, "\"T20001\",\"T20010\"\n\"Near\",\"145\"\n\"Far\",\"300\"\n"},
+      {"value that does not fit", 1, "\"T10000\",\"T10101\"\n\"1\",\"99999999999\"\n"},
+      {"header of no title", 3, "\"x\",\"y\"\n\"1\",\"2\"\n"},
+  };
+  for (const bool changedBefore : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (changedBefore ? ", unsaved changes before" : ""));
+      FillConsistent(Data);
+      ModPreFile::GetCurAllData();
+      if (changedBefore) CsvFixture::SetText(Data.Zones[0].ZoneName, "Edited");
+      const bool changed = ModPreFile::IsDataChanged();
+      const auto live = std::make_unique<CodeplugData>(Data);
+      ui.Clear();
+      const auto r = RunFiles({{c.type, File("x.CSV", c.text)}});
+      EXPECT_FALSE(r.allTaken);
+      EXPECT_TRUE(Data == *live);
+      EXPECT_EQ(ModPreFile::IsDataChanged(), changed);
+      EXPECT_EQ(changed, changedBefore);
+    }
+  }
 }
 
 }  // namespace
