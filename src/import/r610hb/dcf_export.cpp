@@ -9,6 +9,7 @@
 
 #include "lists/friends.h"
 #include "model/conversions.h"
+#include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/optimization.h"
@@ -214,6 +215,33 @@ R610HB_DataHead PrepareDcfData(const CodeplugData& data) {
   return h;
 }
 
+namespace {
+
+// A list as a new codeplug has it: its init works on the live list, which is then put back.
+template <class A>
+A NewCodeplugList(A& live, void (*init)()) {
+  const A kept = live;
+  init();
+  A fresh = live;
+  live = kept;
+  return fresh;
+}
+
+// Entries that differ from a new codeplug's (in use, where the record has Valid): what a
+// person or a file put there.
+template <class A>
+int32_t Differing(const A& list, const A& fresh) {
+  int32_t n = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if constexpr (requires { list[i].Valid; })
+      if (list[i].Valid <= 0) continue;
+    if (!(list[i] == fresh[i])) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
 std::vector<std::string> DcfLosses(const CodeplugData& d) {
   std::vector<std::string> lines;
   const auto line = [&](int caption, int32_t n, int what) {
@@ -235,17 +263,12 @@ std::vector<std::string> DcfLosses(const CodeplugData& d) {
   line(12017, beyond, 99507);
   line(12010, used(d.SMS10), 99506);
   line(12011, used(d.SMS11), 99506);
-  line(12009, used(d.AMs), 99506);
-  line(12019, used(d.WanderCHs), 99506);
-  line(12006, used(d.RomaZones), 99506);
-  int32_t keys = 0;
-  for (const EMG_Code32& k : d.EMG_Code32s)
-    if (!ModShowFreFun::RTrimNulView(k.EMG_Key.raw()).empty()) ++keys;
-  line(12016, keys, 99506);
-  int32_t fences = 0;
-  for (const ZoneBarData& z : d.ZoneBars)
-    if (z.BarMode != 0) ++fences;
-  line(12008, fences, 99506);
+  // Lists a new codeplug fills with defaults count only what differs from them.
+  line(12009, Differing(d.AMs, NewCodeplugList(Data.AMs, ModInitData::InitAMs)), 99506);
+  line(12019, Differing(d.WanderCHs, NewCodeplugList(Data.WanderCHs, ModInitData::InitWanderChannels)), 99506);
+  line(12006, Differing(d.RomaZones, NewCodeplugList(Data.RomaZones, ModInitData::InitRomaZones)), 99506);
+  line(12016, Differing(d.EMG_Code32s, NewCodeplugList(Data.EMG_Code32s, ModInitData::InitAesKeys)), 99506);
+  line(12008, Differing(d.ZoneBars, NewCodeplugList(Data.ZoneBars, ModInitData::InitZoneBars)), 99506);
   // Lists without a window of their own, kept as files carry them.
   line(99509, used(d.List44A) + used(d.List44B) + used(d.List44C) + used(d.SMS9) + used(d.List52), 99506);
   return lines;

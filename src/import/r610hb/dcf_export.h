@@ -38,7 +38,8 @@ R610HB_DataHead PrepareDcfData(const CodeplugData& d);
 
 // What the layout cannot hold of a set: one line for each list whose entries in use the
 // file leaves out (the database from place 200,001 on, and the lists the layout has no
-// section for), naming the list and how many; empty when the file holds everything.
+// section for; of those a new codeplug fills, the entries that differ from it), naming the
+// list and how many; empty when the file holds everything.
 std::vector<std::string> DcfLosses(const CodeplugData& d);
 
 // The whole file as bytes, or an empty vector with `error` set when it cannot be built (a
