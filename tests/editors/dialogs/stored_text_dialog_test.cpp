@@ -13,6 +13,7 @@
 #include "editors/frm_x_contact.h"
 #include "file/change_test.h"
 #include "model/prefile.h"
+#include "model/software_edition.h"
 
 namespace editors_test {
 namespace {
@@ -24,6 +25,12 @@ class StoredTextDialogTest : public ContactEditorTest {
  protected:
   void SetUp() override {
     ContactEditorTest::SetUp();
+    {
+      std::ofstream f(root_ / "language" / "english.ini", std::ios::binary | std::ios::app);
+      for (int n = 99500; n <= 99510; ++n) f << n << "=" << n << "\n";
+    }
+    Ini::ClearCache();
+    Mod_Edit::ClearTextCache();
     EditorHooks::SameNameSetting = [] { return int16_t{0}; };
     ModPreFile::GetCurAllData();   // nothing unsaved
   }
@@ -38,22 +45,28 @@ class StoredTextDialogTest : public ContactEditorTest {
 };
 
 TEST_F(StoredTextDialogTest, ContactTextsRefuseWhatTheFileCannotStoreAndChangeNothing) {
+  // The database is always stored packed (7 bits); the contact list in the edition that packs
+  // it, and otherwise as code-page text.
   const struct {
+    const char* edition;
     int kind;
     int row;
     const char* box;
     int label;
     const char* typed;
     const char* refused;
+    int why;
     const char* stored;
   } cases[] = {
-      {5, 2, "TextBox1_1", 20511, "M\u00fcller J\u00fcrgen", "\u00fc", "Muller Jurgen"},
-      {17, 3, "TextBox1_1", 20511, "\u0418\u0432\u0430\u043d", "\u0418", "Ivan"},
-      {17, 4, "TextBox1_2", 20512, "\u041c\u043e\u0441\u043a\u0432\u0430", "\u041c", "Moskva"},
-      {17, 5, "TextBox1_6", 20516, "\u5317\u4eac", "\u5317", "Beijing"},
+      {ModTestData::SoftEnglish, 5, 2, "TextBox1_1", 20511, "M\u00fcller J\u00fcrgen", "\u00fc", 99503, "Muller Jurgen"},
+      {"", 5, 3, "TextBox1_1", 20511, "\u0418\u0432\u0430\u043d", "\u0418", 99504, "M\u00fcller J\u00fcrgen"},
+      {"", 17, 3, "TextBox1_1", 20511, "\u0418\u0432\u0430\u043d", "\u0418", 99503, "Ivan"},
+      {"", 17, 4, "TextBox1_2", 20512, "\u041c\u043e\u0441\u043a\u0432\u0430", "\u041c", 99503, "Moskva"},
+      {"", 17, 5, "TextBox1_6", 20516, "\u5317\u4eac", "\u5317", 99503, "Beijing"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
+    ModTestData::SoftCountry = c.edition;
     Mod_Edit::CurContactPage = 0;
     CodeplugSnapshot before(Data);
     const bool changed = ModPreFile::IsDataChanged();
@@ -69,7 +82,7 @@ TEST_F(StoredTextDialogTest, ContactTextsRefuseWhatTheFileCannotStoreAndChangeNo
     EXPECT_TRUE(d->isVisible());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find(N(c.label) + ": \"" + c.refused + "\""), std::string::npos) << ui.messages[0].text;
-    EXPECT_NE(ui.messages[0].text.find(Mod_Edit::OtherText(99503)), std::string::npos);
+    EXPECT_NE(ui.messages[0].text.find("\r\n" + Mod_Edit::OtherText(c.why)), std::string::npos) << c.why;
     EXPECT_TRUE(Data == before.data());
     EXPECT_EQ(ModPreFile::IsDataChanged(), changed);
 
@@ -85,6 +98,7 @@ TEST_F(StoredTextDialogTest, ContactTextsRefuseWhatTheFileCannotStoreAndChangeNo
     const std::string box = c.box;
     EXPECT_EQ(box == "TextBox1_1" ? Name(got.Name) : box == "TextBox1_2" ? Name(got.City) : Name(got.Remarks), c.stored);
   }
+  ModTestData::SoftCountry.clear();
 }
 
 TEST_F(StoredTextDialogTest, ChannelNamesRefuseWhatTheFileOrTheRadioCannotHold) {
