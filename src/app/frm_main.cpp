@@ -734,7 +734,8 @@ bool frmMain::OpenFileDialog() {
 }
 
 bool frmMain::mnuFileSave_Click() {
-  if (ModPreFile::IsNewFile) return mnuFileSaveAs_Click();
+  // A file of another model or format is never overwritten in this program's format.
+  if (ModPreFile::IsNewFile || ModPreFile::IsForeignFile) return mnuFileSaveAs_Click();
   const std::string text = "\"" + ModPubFun::GetFileName(ModPreFile::CurFileName) + "\"" +
                            ModFunLang::GetLangText(99114, "OTHER");
   if (UI::MsgBox(text, UI::Buttons::OKCancel, UI::Icon::Question) != UI::Answer::OK) return false;
@@ -746,7 +747,7 @@ bool frmMain::mnuFileSaveAs_Click() {
   UI::FileDialog d;
   d.save = true;
   d.filter = fileFilter_.empty() ? CodeplugFilter() : fileFilter_;
-  d.defaultName = ModPreFile::CurFileName;
+  d.defaultName = ModPreFile::IsForeignFile ? ModPreFile::OwnFileName(ModPreFile::CurFileName) : ModPreFile::CurFileName;
   const auto path = UI::Current().ChooseFile(d);
   if (!path || path->empty()) return false;
   return SaveCurrentFile(*path);

@@ -1,6 +1,7 @@
 #include "file/container.h"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "model/model_identity.h"
 #include "model/prefile.h"
 #include "model/set_storage.h"
+#include "model/storable_text.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -212,6 +214,7 @@ bool Load_FileData(const std::string& path, bool silent) {
   Mod_Check_List::RemoveDuplicateMembers();
   if (Hooks.ShowListByData) Hooks.ShowListByData();
   ModPreFile::IsNewFile = 0;
+  ModPreFile::IsForeignFile = false;
   if (!silent) UI::MsgBox("Load File OK", UI::Buttons::OK);
   if (const std::string reset = outOfRange.Message(); !reset.empty())
     UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
@@ -257,6 +260,7 @@ int16_t OpenDataFile(int16_t silent) {
       std::string reset;
       if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset)) {
         rollback.Keep();
+        ModPreFile::IsForeignFile = true;
         UI::MsgBox("Load File OK", UI::Buttons::OK);
         if (!reset.empty()) UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
         ok = true;
@@ -332,8 +336,24 @@ int16_t CheckFileModel(std::u16string_view model, std::u16string_view version) {
 
 namespace {
 
+// True when both paths name the same file (the same path, or one file under two names).
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
+}
+
 bool SaveTo(const std::string& path) {
   using namespace Mod_FileVersion;
+  if (IsForeignFile && SameFile(path, CurFileName)) {
+    UI::MsgBox(ModFunLang::GetLangText(99510, "OTHER") + "\r\n" + path, UI::Buttons::OK, UI::Icon::Warning);
+    return false;
+  }
+  // A save the person calls off leaves the live data as they were.
+  const auto groupLists = Data.GCalls;
+  const auto model = Data.DataHead.Model;
+  const auto band = Data.DataHead.Band;
+  const auto version = Data.DataHead.Version;
   // The live data as the file will hold them: group lists normalised as the writer
   // normalises them, the header of this program's own model.
   for (GCall_List& g : Data.GCalls) Mod_FileVesionDefault::CheckGCallMemberCount(g);
@@ -341,8 +361,21 @@ bool SaveTo(const std::string& path) {
 
   std::string why;
   std::vector<std::string> warnings;
+  StorableText::ChangedTexts changed;
   if (!Set_FileData_Ver(&why, &warnings, Data)) {
     Show99113(why);
+    return false;
+  }
+  // Texts the file would give back otherwise are named before anything is written.
+  if (changed.Count() > 0 &&
+      UI::MsgBox(ModFunLang::GetLangText(99500, "OTHER") + "\r\n" + changed.Lines() + "\r\n" +
+                     ModFunLang::GetLangText(99501, "OTHER"),
+                 UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) {
+    ReleaseBuffer();
+    Data.GCalls = groupLists;
+    Data.DataHead.Model = model;
+    Data.DataHead.Band = band;
+    Data.DataHead.Version = version;
     return false;
   }
   if (!warnings.empty()) {
@@ -358,11 +391,24 @@ bool SaveTo(const std::string& path) {
   }
   GetCurAllData();
   CurFileName = path;
+  IsForeignFile = false;
   SavedTo(path);
   return true;
 }
 
 }  // namespace
+
+std::string OwnFileName(const std::string& foreignPath) {
+  const std::filesystem::path p(foreignPath);
+  const std::filesystem::path dir = p.parent_path();
+  const std::string stem = p.stem().string();
+  std::error_code ec;
+  for (int n = 1;; ++n) {
+    const std::string name = n == 1 ? stem + ".rdt" : stem + " (" + std::to_string(n) + ").rdt";
+    const std::filesystem::path candidate = dir / name;
+    if (!std::filesystem::exists(candidate, ec)) return candidate.string();
+  }
+}
 
 bool SaveFileData() { return SaveTo(CurFileName); }
 

@@ -110,7 +110,14 @@ int16_t CheckFileModel(std::u16string_view model, std::u16string_view version);
 // are listed in one warning.
 bool SaveFileData();
 // Save As: the same to another path; CurFileName takes the path only when the save succeeds.
+// The file of another model or format that the data came from (IsForeignFile) is never
+// overwritten: a save to it shows text 99510 and writes nothing.
 bool SaveFileDataAs(const std::string& path);
+
+// The name offered for saving data opened from a file of another model or format: beside that
+// file, with the extension .rdt; when such a file exists already, "<name> (2).rdt", "(3)" and
+// so on, the first that is free.
+std::string OwnFileName(const std::string& foreignPath);
 
 // The new-codeplug command: a new codeplug (which the file image then equals), then the main
 // window redraws.

@@ -6,6 +6,7 @@
 
 #include "model/conversions.h"
 #include "model/packed_contact.h"
+#include "model/storable_text.h"
 #include "platform/bytes.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
@@ -285,6 +286,25 @@ void StreamWriter::File_Set_Word(int16_t v, int n) {
   for (std::size_t i = 2; i < adv; ++i) p[i] = 0;
 }
 
+namespace {
+thread_local OutOfRange* t_outOfRange = nullptr;
+thread_local const char* t_label = nullptr;
+thread_local long t_number = -1;
+// The field whose text WriteFields is writing (nullptr: a text written by other code).
+thread_local const char* t_textField = nullptr;
+}  // namespace
+
+void StreamWriter::NoteIfChanged(std::u16string_view text, std::span<const uint8_t> stored) const {
+  StorableText::ChangedTexts* const texts = StorableText::ChangedTexts::Active();
+  if (!texts) return;
+  const std::u16string back = CodePage::ToU16(stored, CodePage());
+  if (back == text) return;
+  std::string where;
+  if (t_label) where = std::string(t_label) + (t_number >= 0 ? " " + std::to_string(t_number) : "");
+  if (t_textField) where += (where.empty() ? "" : ": ") + std::string(t_textField);
+  texts->Note(where.empty() ? "Text" : where, text, back);
+}
+
 void StreamWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m) {
   const std::u16string_view t = ModShowFreFun::RTrimNulView(text);
   const int cp = CodePage::IsAscii(t) ? 0 : CodePage();
@@ -294,6 +314,7 @@ void StreamWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m
     uint8_t* p = Grow(w);
     const std::size_t k = CodePage::PutFixed(t, std::span<uint8_t>(p, w), cp);
     std::memset(p + k, 0, w - k);
+    if (cp != 0 || k < t.size()) NoteIfChanged(t, std::span<const uint8_t>(p, k));
     return;
   }
   if (m > 0) {
@@ -302,6 +323,7 @@ void StreamWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m
     const std::size_t w = static_cast<std::size_t>(m);
     uint8_t* p = Grow(w);
     const std::size_t k = CodePage::PutFixed(t, std::span<uint8_t>(p, w), cp);
+    if (cp != 0 || k < t.size()) NoteIfChanged(t, std::span<const uint8_t>(p, k));
     if (k < w) {
       p[k] = 0;
       pos_ -= w - (k + 1);
@@ -352,11 +374,6 @@ const StoredForm::Field* FirstOutsideRange(std::span<const StoredForm::Field> fi
   return nullptr;
 }
 
-namespace {
-thread_local OutOfRange* t_outOfRange = nullptr;
-thread_local const char* t_label = nullptr;
-thread_local long t_number = -1;
-}  // namespace
 
 OutOfRange::OutOfRange(bool onWrite) : outer_(t_outOfRange), onWrite_(onWrite) {
   t_outOfRange = this;
@@ -466,12 +483,18 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
               StoredForm::SetReal(f, const_cast<void*>(record), i, static_cast<double>(v) / GetValid_Ddl(f.k));
             }
             break;
-          case Form::T: w.File_Set_Byte_Data_Str(StoredForm::TextOf(f, record, i), 0, f.n); break;
-          case Form::F: w.File_Set_Byte_Data_Str(StoredForm::TextOf(f, record, i), f.n, 0); break;
+          case Form::T:
+          case Form::F:
+            t_textField = f.name;
+            w.File_Set_Byte_Data_Str(StoredForm::TextOf(f, record, i), f.form == Form::F ? f.n : 0,
+                                     f.form == Form::T ? f.n : 0);
+            t_textField = nullptr;
+            break;
           case Form::Native: Fail("a field without a stream form");
         }
       }
     } catch (const StreamError& e) {
+      t_textField = nullptr;
       throw StreamError(std::string(f.name) + ": " + e.what());
     }
   }

@@ -156,6 +156,8 @@ class StreamWriter {
   // n <= 0, m > 0: the bytes and one zero byte when shorter than m, else exactly m bytes
   // without one (a double-byte character cut at m leaves a zero byte in its place).
   // Both <= 0: "File_Set_Byte_Data_Str Error" is shown and the bytes and a zero are written.
+  // A text that the bytes do not give back (a character the code page cannot hold, a text cut
+  // to the field) is noted by the active StorableText::ChangedTexts, if any.
   void File_Set_Byte_Data_Str(std::u16string_view text, int n, int m);
   template <std::size_t N>
   void File_Set_Byte_Data_Str(const FixedText<N>& field, int n, int m) {
@@ -165,6 +167,7 @@ class StreamWriter {
  private:
   uint8_t* Grow(std::size_t n);
   int CodePage() const;
+  void NoteIfChanged(std::u16string_view text, std::span<const uint8_t> stored) const;
 
   std::vector<uint8_t> buf_;   // capacity in use; bytes [0, pos_) written
   std::size_t pos_ = 0;

@@ -228,6 +228,7 @@ bool Adopt(bool silent) {
   Mod_Check_List::RemoveDuplicateMembers();
   if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
   IsNewFile = 0;
+  IsForeignFile = false;
   if (!silent) UI::MsgBox("Load File OK", UI::Buttons::OK);
   return true;
 }
@@ -242,7 +243,9 @@ bool LoadR610HB(const std::string& path, const DataHeadRecord& h, bool silent) {
     GetCurAllData();
     return false;
   }
-  return Adopt(silent);
+  if (!Adopt(silent)) return false;
+  IsForeignFile = true;
+  return true;
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ void EndRead() {
     return;
   }
   ModPreFile::IsNewFile = -1;
+  ModPreFile::IsForeignFile = false;
   ModPreFile::CurFileName = ModPreFile::NewFileName;
   ModPreFile::GetCurAllData();
   // The radio keeps some values wider than the file can (auto-repeater offsets up to 260 MHz):

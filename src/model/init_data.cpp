@@ -12,6 +12,7 @@
 
 namespace ModPreFile {
 int16_t IsNewFile = -1;
+bool IsForeignFile = false;
 std::string CurFileName = NewFileName;
 }  // namespace ModPreFile
 
@@ -697,6 +698,7 @@ void InitEMGData() { ModEMG::InitEMGData(); }
 void InitAllData() {
   Mod_Batch::ListClipboardFlags.fill(0);
   ModPreFile::IsNewFile = -1;
+  ModPreFile::IsForeignFile = false;
   ModPreFile::CurFileName = ModPreFile::NewFileName;
   ModModel::SetDefaultModel();
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/conversions.h"
+#include "model/storable_text.h"
 #include "platform/bytes.h"
 #include "platform/ui.h"
 
@@ -33,11 +34,38 @@ uint8_t* Buffer() {
 }
 
 // The 7-bit code of the character at s[i]; advances i past it (a surrogate pair is one
-// character).
+// character). Every code the reader gives back (1..127) is stored as itself, so that open,
+// save and open agree; anything else becomes "?".
 uint8_t SevenBit(std::u16string_view s, std::size_t& i) {
   const char16_t c = s[i++];
   if (c >= 0xD800 && c <= 0xDBFF && i < s.size() && s[i] >= 0xDC00 && s[i] <= 0xDFFF) ++i;
-  return c >= 1 && c <= 126 ? static_cast<uint8_t>(c) : uint8_t{63};
+  return StorableText::SevenBitHolds(c) ? static_cast<uint8_t>(c) : uint8_t{63};
+}
+
+// The six texts of a record, in the order they are packed.
+constexpr const char* kTextNames[6] = {"Name", "City", "CallSign", "Prov", "Country", "Remarks"};
+std::u16string_view TextOf(const Contact& c, int k) {
+  switch (k) {
+    case 0: return c.Name.raw();
+    case 1: return c.City.raw();
+    case 2: return c.CallSign.raw();
+    case 3: return c.Prov.raw();
+    case 4: return c.Country.raw();
+    default: return c.Remarks.raw();
+  }
+}
+
+// Notes the texts of a record that the packed form changes (bit k of `changed` for text k).
+void NoteChanged(const Contact& c, unsigned changed, const char* what, std::size_t entry) {
+  StorableText::ChangedTexts* const texts = StorableText::ChangedTexts::Active();
+  if (!texts) return;
+  for (int k = 0; k < 6; ++k) {
+    if (!(changed & (1u << k))) continue;
+    const std::u16string_view before = ModShowFreFun::RTrimNulView(TextOf(c, k));
+    std::u16string after;
+    for (std::size_t i = 0; i < before.size();) after.push_back(static_cast<char16_t>(SevenBit(before, i)));
+    texts->Note(std::string(what) + " " + std::to_string(entry + 1) + ": " + kTextNames[k], before, after);
+  }
 }
 
 int HeaderByte5(const Contact& c) {
@@ -45,8 +73,9 @@ int HeaderByte5(const Contact& c) {
 }
 
 // Packs a record that CanPack accepted into out; returns its length. The bytes are those
-// that SetContacts_Compression writes.
-std::size_t PackRecord(uint8_t* out, const Contact& c) {
+// that SetContacts_Compression writes. Bit k of `changed` is set when text k holds a
+// character that became "?".
+std::size_t PackRecord(uint8_t* out, const Contact& c, unsigned& changed) {
   out[0] = static_cast<uint8_t>(c.Code);
   out[1] = static_cast<uint8_t>(c.Code >> 8);
   out[2] = static_cast<uint8_t>(c.Code >> 16);
@@ -65,16 +94,18 @@ std::size_t PackRecord(uint8_t* out, const Contact& c) {
       bits -= 8;
     }
   };
-  const auto text = [&](std::u16string_view s) {
-    for (std::size_t i = 0; i < s.size();) put(SevenBit(s, i));
+  changed = 0;
+  for (int k = 0; k < 6; ++k) {
+    const std::u16string_view s = ModShowFreFun::RTrimNulView(TextOf(c, k));
+    for (std::size_t i = 0; i < s.size();) {
+      const std::size_t at = i;
+      const uint8_t code = SevenBit(s, i);
+      // Only a "?" that was not one is a change: a rare branch, off the ASCII path's work.
+      if (code == 63 && s[at] != u'?') changed |= 1u << k;
+      put(code);
+    }
     put(0);
-  };
-  text(ModShowFreFun::RTrimNulView(c.Name.raw()));
-  text(ModShowFreFun::RTrimNulView(c.City.raw()));
-  text(ModShowFreFun::RTrimNulView(c.CallSign.raw()));
-  text(ModShowFreFun::RTrimNulView(c.Prov.raw()));
-  text(ModShowFreFun::RTrimNulView(c.Country.raw()));
-  text(ModShowFreFun::RTrimNulView(c.Remarks.raw()));
+  }
   if (bits > 0) *w++ = static_cast<uint8_t>(acc);
   return static_cast<std::size_t>(w - out);
 }
@@ -150,7 +181,9 @@ PackResult PackList(const List& list, std::size_t end, const char* what) {
       r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: the contact stream is full.";
       return r;
     }
-    pos += PackRecord(buf + pos, *c);
+    unsigned changed = 0;
+    pos += PackRecord(buf + pos, *c, changed);
+    if (changed) NoteChanged(*c, changed, what, i);
     ++r.packed;
   }
   buf[pos] = 0;  // the byte the length counts beyond the last record

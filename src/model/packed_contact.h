@@ -5,8 +5,9 @@
 //   P+0..P+2  Code, 24 bits little-endian (a larger Code keeps its low 24 bits)
 //   P+3..P+4  ID bits 0..15 little-endian
 //   P+5       bits 0..3 ID bits 16..19, bits 4..5 Call_Type, bits 6..7 Ring
-//   P+6..     Name, City, CallSign, Prov, Country, Remarks: each character as 7 bits (its code
-//             in the ANSI code page, "?" for anything outside 1..126), then the character 0;
+//   P+6..     Name, City, CallSign, Prov, Country, Remarks: each character as 7 bits (its own
+//             code for 1..127, the codes a reader gives back; "?" for anything else), then the
+//             character 0;
 //             character k of the record takes stream bits 7k..7k+6, bit 0 of a byte first
 //
 // A record takes 6 + ceil(7c / 8) bytes (c characters with the six end characters): 12 with
@@ -72,6 +73,7 @@ struct PackResult {
 
 // Every used entry of the file image's contact list / digital contact database (all 500,000,
 // or the first 200,000 for the .dcf layout) into a new stream. Every entry is checked first.
+// Texts that become "?" are noted by the active StorableText::ChangedTexts, if any.
 PackResult SetCompressionByContacts(const CodeplugData& d = FileData);
 PackResult SetCompressionByRxContacts(const CodeplugData& d = FileData);
 PackResult SetCompressionByRxContacts200K(const CodeplugData& d = FileData);

@@ -146,6 +146,25 @@ std::string FromUtf8(std::string_view utf8, int cp) {
 
 std::size_t ByteCount(std::string_view utf8, int cp) { return FromUtf8(utf8, cp).size(); }
 
+std::size_t FirstNotHeld(std::u16string_view text, int cp) {
+  if (IsAscii(text)) return std::u16string_view::npos;
+  const std::string whole = FromU16(text, cp);
+  if (ToU16(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(whole.data()), whole.size()), cp) == text)
+    return std::u16string_view::npos;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 1;
+    if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+      n = 2;
+    const std::u16string_view ch = text.substr(i, n);
+    if (ch[0] >= 0x80) {
+      const std::string b = FromU16(ch, cp);
+      if (ToU16(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b.data()), b.size()), cp) != ch) return i;
+    }
+    i += n;
+  }
+  return std::u16string_view::npos;
+}
+
 std::size_t CharBoundary(std::span<const uint8_t> bytes, std::size_t maxBytes, int cp) {
   std::size_t limit = maxBytes < bytes.size() ? maxBytes : bytes.size();
   if (!IsDoubleByte(cp)) return limit;

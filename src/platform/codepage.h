@@ -26,6 +26,11 @@ std::size_t ByteCount(std::string_view utf8, int cp);
 // double-byte character of code page cp (936/950: lead byte 0x81..0xFE).
 std::size_t CharBoundary(std::span<const uint8_t> bytes, std::size_t maxBytes, int cp);
 
+// The index in the text of the first character (a surrogate pair is one) that code page cp
+// does not give back as it was once converted there and back, or npos when it holds the whole
+// text. Plain ASCII is held by every code page and costs no conversion.
+std::size_t FirstNotHeld(std::u16string_view text, int cp);
+
 // True for the double-byte code pages.
 bool IsDoubleByte(int cp);
 

@@ -2,6 +2,7 @@
 // grid and its path in the caption.
 #include <QAction>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,10 @@
 #include "app/grid_model.h"
 #include "app_fixture.h"
 #include "file/change_test.h"
+#include "file/container.h"
+#include "import/r610hb/dcf_export.h"
+#include "model/lang.h"
+#include "platform/paths.h"
 #include "model/current_file.h"
 #include "support/sibling_fixture.h"
 
@@ -64,6 +69,77 @@ TEST_F(SiblingOpenTest, FileOpenShowsASecondVariantFilesChannels) {
   for (int col = 0; col < w->Model(0)->columnCount(); ++col)
     shown = shown || w->Model(0)->data(w->Model(0)->index(1, col), Qt::DisplayRole).toString() == "Variant";
   EXPECT_TRUE(shown);
+}
+
+TEST_F(SiblingOpenTest, SaveAfterOpeningASiblingOrADcfFileWritesANewOwnFileBesideIt) {
+  std::unique_ptr<frmMain> w = AppTest::StartMainWindow();
+  SiblingFixture::Pxtw5xInput in{.version = 1274};
+  in.values = {{"Model", std::string("PXTW5X")}, {"Version", std::string("V102")}, {"ContactPackFlag", int64_t{1}}};
+  in.lists["Channel"].entries = {
+      SiblingFixture::Entry{.index = 0, .fields = {{"RX_Fre", 438.5}, {"Name", std::string("FromFile")}}}};
+  const std::vector<uint8_t> sibling = SiblingFixture::Container("V1274", SiblingFixture::Pxtw5xBlock(in));
+  const std::string siblingPath = folders_.scratch().Write("radio.dat", std::string(sibling.begin(), sibling.end()));
+  ui_.Clear();
+  ASSERT_TRUE(modexportdcf::ExportDcfFile(folders_.scratch() / "export.dcf"));
+  const auto bytesOf = [](const std::string& path) {
+    std::string b;
+    Paths::ReadFile(path, b);
+    return b;
+  };
+
+  for (const std::string& foreign : {siblingPath, folders_.scratch() / "export.dcf"}) {
+    SCOPED_TRACE(foreign);
+    const std::string original = bytesOf(foreign);
+    const std::string proposed = foreign.substr(0, foreign.rfind('.')) + ".rdt";
+    ui_.Clear();
+    ui_.files = {foreign};
+    w->Action("mnuFileOpen")->trigger();
+    ASSERT_EQ(ModPreFile::CurFileName, foreign);
+    ASSERT_TRUE(ModPreFile::IsForeignFile);
+    Data.CHs[0].Name.Set(std::u16string_view(u"EDITED\0", 7));
+    ASSERT_TRUE(ModPreFile::IsDataChanged());
+
+    // File > Save is Save As, offering the .rdt name beside the file; cancelled, nothing
+    // happens.
+    ui_.Clear();
+    w->Action("mnuFileSave")->trigger();
+    ASSERT_EQ(ui_.fileDialogs.size(), 1u);
+    EXPECT_TRUE(ui_.fileDialogs[0].save);
+    EXPECT_EQ(ui_.fileDialogs[0].defaultName, proposed);
+    EXPECT_TRUE(ui_.messages.empty());
+    EXPECT_EQ(bytesOf(foreign), original);
+    EXPECT_TRUE(ModPreFile::IsDataChanged());
+
+    // Save As on the foreign file itself is refused and writes nothing.
+    ui_.Clear();
+    ui_.files = {foreign};
+    w->Action("mnuFileSaveAs")->trigger();
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text.rfind(ModFunLang::GetLangText(99510, "OTHER"), 0), 0u) << ui_.messages[0].text;
+    EXPECT_EQ(bytesOf(foreign), original);
+    EXPECT_EQ(ModPreFile::CurFileName, foreign);
+    EXPECT_TRUE(ModPreFile::IsDataChanged());
+
+    // The offered name taken: an own file beside it, the foreign file as it was.
+    ui_.Clear();
+    ui_.files = {proposed};
+    w->Action("mnuFileSave")->trigger();
+    EXPECT_EQ(ui_.Texts().back(), "Save File OK");
+    EXPECT_EQ(ModPreFile::CurFileName, proposed);
+    EXPECT_FALSE(ModPreFile::IsForeignFile);
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+    EXPECT_TRUE(w->windowTitle().contains(QString::fromStdString(proposed)));
+    EXPECT_EQ(bytesOf(foreign), original);
+    EXPECT_EQ(bytesOf(proposed).substr(0, 5), "V1050");
+
+    // From now on Save asks about the own file by name, as for any own file.
+    ui_.Clear();
+    ui_.answers = {UI::Answer::Cancel};
+    w->Action("mnuFileSave")->trigger();
+    EXPECT_TRUE(ui_.fileDialogs.empty());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_NE(ui_.messages[0].text.find(std::filesystem::path(proposed).filename().string()), std::string::npos);
+  }
 }
 
 }  // namespace

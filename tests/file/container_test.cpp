@@ -42,6 +42,14 @@ void WriteAll(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A text field set as an editor stores it: the text, its zero character, blanks.
+template <std::size_t N>
+void SetUtf8(FixedText<N>& f, std::string_view utf8) {
+  std::u16string u = Utf::ToU16(utf8);
+  u.push_back(u'\0');
+  f.Set(std::u16string_view(u));
+}
+
 std::string FileError() { return ModFunLang::GetLangText(99113, "OTHER"); }
 
 int32_t Le32(const std::string& s, std::size_t at) {
@@ -575,6 +583,109 @@ TEST_F(ContainerTest, CappedValuesAreSavedWithOneWarning) {
   EXPECT_EQ(ui_.messages[1].text, "Save File OK");
   EXPECT_NE(Open(Path("cap.rdt")), 0);
   EXPECT_EQ(Data.ZoneBars[0].BarDistance, 65535);
+}
+
+TEST_F(ContainerTest, ASaveNamesTheTextsItWouldChangeAndAsksBeforeWritingAnything) {
+  const std::string savedLcid = ModMain::SysLCID;
+  ModMain::SysLCID = "409";   // files in code page 1252
+  const std::string old = Save("texts.rdt");
+  // Texts that came in by other roads than the editors (an older file, an import).
+  SetUtf8(Data.CHs[0].Name, "\u041a\u0430\u043d\u0430\u043b");
+  Contact& c = Data.RX_Contacts.Mutable(41);
+  c.Valid = 1;
+  c.Code = 2620042;
+  SetUtf8(c.Name, "M\u00fcller J\u00fcrgen");
+  SetText(c.City, "Del \x7f kept");
+  ASSERT_TRUE(ModPreFile::IsDataChanged());
+  CodeplugSnapshot live(Data);
+  const std::string name = ModPreFile::CurFileName;
+
+  // No: nothing is written and nothing changes.
+  ui_.Clear();
+  ui_.answers = {UI::Answer::No};
+  EXPECT_FALSE(ModPreFile::SaveFileData());
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  const UI::ScriptedUI::Shown& q = ui_.messages[0];
+  EXPECT_EQ(q.buttons, UI::Buttons::YesNo);
+  EXPECT_EQ(q.text.rfind(ModFunLang::GetLangText(99500, "OTHER"), 0), 0u) << q.text;
+  EXPECT_NE(q.text.find("Channel 1: Name: \"\u041a\u0430\u043d\u0430\u043b\" -> \"?????\""), std::string::npos) << q.text;
+  EXPECT_NE(q.text.find("Digital contact database entry 42: Name: \"M\u00fcller J\u00fcrgen\" -> \"M?ller J?rgen\""),
+            std::string::npos)
+      << q.text;
+  // Code 127 is stored as it is: no question about the city.
+  EXPECT_EQ(q.text.find("City"), std::string::npos) << q.text;
+  EXPECT_NE(q.text.find(ModFunLang::GetLangText(99501, "OTHER")), std::string::npos);
+  EXPECT_EQ(ReadAll(Path("texts.rdt")), old);
+  EXPECT_TRUE(Data == live.data());
+  EXPECT_TRUE(ModPreFile::IsDataChanged());
+  EXPECT_EQ(ModPreFile::CurFileName, name);
+
+  // Yes: saved as the question said, and the texts reopen so.
+  ui_.Clear();
+  ui_.answers = {UI::Answer::Yes};
+  EXPECT_TRUE(ModPreFile::SaveFileData());
+  EXPECT_EQ(ui_.Texts().back(), "Save File OK");
+  ASSERT_NE(Open(Path("texts.rdt"), 1), 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "?????");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[41].Name), "M?ller J?rgen");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[41].City), "Del \x7f kept");
+  // What the file holds now saves without a question.
+  ui_.Clear();
+  EXPECT_TRUE(ModPreFile::SaveFileData());
+  EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Save File OK"});
+  ModMain::SysLCID = savedLcid;
+}
+
+TEST_F(ContainerTest, AFileOfAnotherModelIsNeverOverwrittenAndItsOwnNameIsOfferedBesideIt) {
+  // A sibling file taken by row 8 (its reader stands in here).
+  Save("own.rdt");
+  std::string sibling = ReadAll(Path("own.rdt"));
+  sibling.replace(9, 8, std::string("R440MB2\0", 8));
+  WriteAll(Path("radio.dat"), sibling);
+  auto& row = Mod_FileVersion::SiblingReaders()[7];
+  row.IsFileData_Model = [](std::u16string_view model, std::u16string_view) -> int16_t {
+    return ModShowFreFun::RTrimNulView(model) == u"R440MB2" ? 0 : 1;
+  };
+  row.Load_FileData = [](const std::string&, std::string*) {
+    SetText(Data.CHs[0].Name, "SIBLING");
+    return true;
+  };
+  ASSERT_NE(Open(Path("radio.dat"), 1), 0);
+  EXPECT_TRUE(ModPreFile::IsForeignFile);
+
+  // The name offered: beside it, .rdt, the first that is free.
+  EXPECT_EQ(ModPreFile::OwnFileName(Path("radio.dat")), Path("radio.rdt"));
+  WriteAll(Path("radio.rdt"), "x");
+  WriteAll(Path("radio (2).rdt"), "x");
+  EXPECT_EQ(ModPreFile::OwnFileName(Path("radio.dat")), Path("radio (3).rdt"));
+
+  // A save to the foreign file itself, under its own or another name of it, writes nothing.
+  std::filesystem::create_symlink(Path("radio.dat"), Path("link.dat"));
+  for (const std::string& target : {Path("radio.dat"), Path("link.dat"), Path("./radio.dat")}) {
+    ui_.Clear();
+    EXPECT_FALSE(ModPreFile::SaveFileDataAs(target)) << target;
+    ASSERT_EQ(ui_.messages.size(), 1u) << target;
+    EXPECT_EQ(ui_.messages[0].text.rfind(ModFunLang::GetLangText(99510, "OTHER"), 0), 0u);
+    EXPECT_EQ(ReadAll(Path("radio.dat")), sibling);
+    EXPECT_TRUE(ModPreFile::IsForeignFile);
+  }
+  EXPECT_FALSE(ModPreFile::SaveFileData());
+  EXPECT_EQ(ReadAll(Path("radio.dat")), sibling);
+
+  // Saved under its own name, the codeplug is an own file from then on.
+  EXPECT_TRUE(ModPreFile::SaveFileDataAs(Path("radio (3).rdt")));
+  EXPECT_FALSE(ModPreFile::IsForeignFile);
+  EXPECT_EQ(ModPreFile::CurFileName, Path("radio (3).rdt"));
+  EXPECT_TRUE(ModPreFile::SaveFileData());
+  EXPECT_EQ(ReadAll(Path("radio.dat")), sibling);
+
+  // An own file or a new codeplug is no foreign file.
+  ASSERT_NE(Open(Path("radio.dat"), 1), 0);
+  ASSERT_NE(Open(Path("own.rdt"), 1), 0);
+  EXPECT_FALSE(ModPreFile::IsForeignFile);
+  ASSERT_NE(Open(Path("radio.dat"), 1), 0);
+  ModPreFile::NewFileData();
+  EXPECT_FALSE(ModPreFile::IsForeignFile);
 }
 
 TEST_F(ContainerTest, CheckVersionTextAndModel) {

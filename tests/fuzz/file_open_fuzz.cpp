@@ -4,7 +4,8 @@
 //
 // Lossy by the stored formats, and so not compared after the reopen: a save that warned
 // (values capped to what the file holds), database contact texts outside 7 bits (they become
-// "?" in the packed stream) and 5-tone encode IDs (renumbered on save).
+// "?" in the packed stream, after the save has named them and asked) and 5-tone encode IDs
+// (renumbered on save).
 //
 // CI mutations: 50 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <cstdint>
@@ -31,9 +32,11 @@ void WriteBytes(const std::string& path, const uint8_t* data, std::size_t size) 
                                                                 static_cast<std::streamsize>(size));
 }
 
+// A warning of values capped on the way. The question that names texts a save changes is
+// no such warning: those texts are made equal below, and everything else is compared.
 bool Warned(const UI::ScriptedUI& ui) {
   for (const auto& m : ui.messages)
-    if (m.icon == UI::Icon::Warning || m.icon == UI::Icon::Critical) return true;
+    if ((m.icon == UI::Icon::Warning || m.icon == UI::Icon::Critical) && m.buttons == UI::Buttons::OK) return true;
   return false;
 }
 

@@ -6,7 +6,7 @@
 //
 // Lossy by the stored format, and so compared cleaned: texts lose their blanks at the end and
 // what follows a zero character (as every text the program writes), a character outside
-// 1..126 packs as "?", and a text longer than its field keeps only what the field holds.
+// 1..127 packs as "?", and a text longer than its field keeps only what the field holds.
 // CI mutations: 20000 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/packed_contact.h"
+#include "model/storable_text.h"
 #include "platform/bytes.h"
 #include "support/scripted_ui.h"
 
@@ -30,7 +31,7 @@ template <std::size_t N>
 std::u16string Clean(const FixedText<N>& t) {
   std::u16string s(ModShowFreFun::RTrimNulView(t.raw()));
   for (char16_t& c : s)
-    if (c < 1 || c > 126) c = u'?';
+    if (!StorableText::SevenBitHolds(c)) c = u'?';
   return s;
 }
 

@@ -11,6 +11,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/packed_contact.h"
+#include "model/storable_text.h"
 #include "platform/bytes.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
@@ -126,13 +127,38 @@ TEST_F(PackedContacts, EmptyListAndRecordSizes) {
   EXPECT_EQ(pos, 12);
 }
 
-TEST_F(PackedContacts, CharactersOutsideSevenBitsBecomeQuestionMarks) {
+TEST_F(PackedContacts, CharactersOutsideSevenBitsBecomeQuestionMarksAndAreNamed) {
+  // Code 127 is one the reader gives back, so it is stored as itself; a "?" typed stays one
+  // and is no change.
   FileData.Contacts[0] = Make(1, 5, 0, 0, "");
   FileData.Contacts[0].Name.Set(std::u16string_view(u"Jos\u00e9 \u674e\u007f\U0001F600!"));
+  FileData.Contacts[2] = Make(3, 6, 0, 0, "Who?");
+  FileData.Contacts[2].Remarks.Set(std::u16string_view(u"\u0414\u0430 \u007f"));
+  StorableText::ChangedTexts changed;
   ASSERT_TRUE(SetCompressionByContacts().ok);
   ContactCompressLen = 100;
-  ASSERT_EQ(GetContactsFromCompression(1).status, UnpackStatus::Ok);
-  EXPECT_EQ(Cleaned(FileData.Contacts[0].Name), u"Jos? ??" u"?!");
+  ASSERT_EQ(GetContactsFromCompression(2).status, UnpackStatus::Ok);
+  EXPECT_EQ(Cleaned(FileData.Contacts[0].Name), u"Jos? ?\u007f?!");
+  EXPECT_EQ(Cleaned(FileData.Contacts[1].Name), u"Who?");
+  EXPECT_EQ(Cleaned(FileData.Contacts[1].Remarks), u"?? \u007f");
+  ASSERT_EQ(changed.Count(), 2u);
+  EXPECT_EQ(changed.Described()[0], "Contact 1: Name: \"Jos\u00e9 \u674e\u007f\U0001F600!\" -> \"Jos? ?\u007f?!\"");
+  EXPECT_EQ(changed.Described()[1], "Contact 3: Remarks: \"\u0414\u0430 \u007f\" -> \"?? \u007f\"");
+}
+
+TEST_F(PackedContacts, EveryCodeTheReaderGivesBackIsStoredAsItself) {
+  std::u16string all;
+  for (char16_t c = 1; c <= 127; ++c) all.push_back(c);
+  StorableText::ChangedTexts changed;
+  for (std::size_t k = 0; k < all.size(); k += 16) {
+    FileData.Contacts[k / 16] = Make(static_cast<int32_t>(k / 16 + 1), 5, 0, 0, "");
+    FileData.Contacts[k / 16].Name.Set(std::u16string_view(all).substr(k, 16));
+  }
+  const std::vector<Contact> before(FileData.Contacts.begin(), FileData.Contacts.begin() + 8);
+  ASSERT_TRUE(SetCompressionByContacts().ok);
+  ASSERT_EQ(GetContactsFromCompression(8).status, UnpackStatus::Ok);
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(Cleaned(FileData.Contacts[i].Name), Cleaned(before[i].Name)) << i;
+  EXPECT_EQ(changed.Count(), 0u);
 }
 
 TEST_F(PackedContacts, TextStreamAtEveryBitOffset) {

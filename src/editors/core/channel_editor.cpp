@@ -13,6 +13,7 @@
 #include "lists/value_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
+#include "model/storable_text.h"
 #include "model/ctcss.h"
 #include "model/default_channel.h"
 #include "model/extended_flags.h"
@@ -864,6 +865,14 @@ void ChannelEditor::StoreNameAndContact(const std::string& name) {
 
 ChannelEditor::SaveResult ChannelEditor::Timer_OK_Timer() {
   const std::string name = ModShowFreFun::RTrimNul(Text3.text);
+  // A character the name cannot store in files and in the radio is refused where it was
+  // entered, so no save or write changes it later.
+  if (const std::string ch = StorableText::FirstNotStored(std::string_view(name), StorableText::Store::CodePage);
+      !ch.empty()) {
+    UI::MsgBox(T(99502) + "\r\n" + T(10008) + ": \"" + ch + "\"\r\n" + T(99504), UI::Buttons::OK,
+               UI::Icon::Warning);
+    return SaveResult::Refused;
+  }
   if (DefaultChannelMode) {
     StoreNameAndContact(name);
     Mod_Default::DefaultCHData = EditCHData;

@@ -13,6 +13,7 @@
 #include "model/conversions.h"
 #include "model/extended_flags.h"
 #include "model/same_name.h"
+#include "model/software_edition.h"
 #include "platform/numfmt.h"
 
 namespace {
@@ -40,6 +41,11 @@ Frm_X_Contact_Core::Frm_X_Contact_Core(int kind)
   AddList("ComboBox1_0", 20520).typing = false;
   const int widths[] = {15, 8, 16, 16, 16};
   for (int i = 2; i <= 6; ++i) AddBox("TextBox1_" + std::to_string(i), 20510 + i, widths[i - 2], Keys::Any);
+  // The database's texts are stored in files 7 bits a character, and so are the contact
+  // list's in the edition that packs that list; otherwise the list's texts are code-page text.
+  const bool packed = IsDatabase(kind) || ModTestData::SoftCountry == ModTestData::SoftEnglish;
+  for (int i = 1; i <= 6; ++i)
+    Text1[static_cast<std::size_t>(i)].store = packed ? StorableText::Store::SevenBit : StorableText::Store::CodePage;
 }
 
 int32_t Frm_X_Contact_Core::EntryIndex() const {

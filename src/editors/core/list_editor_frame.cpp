@@ -116,7 +116,25 @@ ListEditorFrame::SaveResult ListEditorFrame::CommandOK_Click() {
   return SaveData();
 }
 
+bool ListEditorFrame::RefuseUnstorableText() const {
+  for (const Box& b : Text1) {
+    if (!b.visible) continue;
+    const std::string ch = StorableText::FirstNotStored(std::string_view(b.text), b.store);
+    if (ch.empty()) continue;
+    std::string field = b.label.text.empty() ? b.objectName : b.label.text;
+    while (!field.empty() && (field.back() == ':' || field.back() == ' ')) field.pop_back();
+    UI::MsgBox(T(99502) + "\r\n" + field + ": \"" + ch + "\"\r\n" +
+                   T(b.store == StorableText::Store::SevenBit ? 99503 : 99504),
+               UI::Buttons::OK, UI::Icon::Warning);
+    return true;
+  }
+  return false;
+}
+
 ListEditorFrame::SaveResult ListEditorFrame::SaveData() {
+  // Nothing typed is changed later by a save to a file or a write to the radio: a character
+  // the field cannot store is refused here, where it was entered.
+  if (RefuseUnstorableText()) return SaveResult::Refused;
   if (!SaveRecord()) return SaveResult::Refused;
   if (NavKind == Close) return SaveResult::Closed;
   const int row = Row();

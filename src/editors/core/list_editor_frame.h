@@ -13,6 +13,7 @@
 
 #include "editors/core/text_rules.h"
 #include "editors/core/view_state.h"
+#include "model/storable_text.h"
 
 class ListEditorFrame {
  public:
@@ -31,6 +32,8 @@ class ListEditorFrame {
     bool inputMethod = true;
     bool selectAllOnFocus = true;
     bool typed = false;           // changed since it was shown or last left
+    // What the record's field keeps of the text: a character it cannot store refuses the save.
+    StorableText::Store store = StorableText::Store::CodePage;
     int labelText = 0;            // language text of its label; 0: none
     EditView::Label label;
   };
@@ -119,6 +122,11 @@ class ListEditorFrame {
   static std::string T(int n);
   // The record's cleaned text of box i.
   std::string BoxText(int i) const;
+
+  // The first shown box whose text holds a character its field cannot store: its message
+  // (text 99502, the box's label and the character, and what the field holds) is shown and
+  // true returned; false when every text can be stored.
+  bool RefuseUnstorableText() const;
 
  private:
   SaveResult SaveData();

@@ -8,11 +8,14 @@
 #include <utility>
 
 #include "lists/friends.h"
+#include "model/conversions.h"
+#include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/optimization.h"
 #include "model/packed_contact.h"
 #include "model/software_edition.h"
+#include "model/storable_text.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
@@ -212,6 +215,65 @@ R610HB_DataHead PrepareDcfData(const CodeplugData& data) {
   return h;
 }
 
+namespace {
+
+// A list as a new codeplug has it: its init works on the live list, which is then put back.
+template <class A>
+A NewCodeplugList(A& live, void (*init)()) {
+  const A kept = live;
+  init();
+  A fresh = live;
+  live = kept;
+  return fresh;
+}
+
+// Entries that differ from a new codeplug's (in use, where the record has Valid): what a
+// person or a file put there.
+template <class A>
+int32_t Differing(const A& list, const A& fresh) {
+  int32_t n = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if constexpr (requires { list[i].Valid; })
+      if (list[i].Valid <= 0) continue;
+    if (!(list[i] == fresh[i])) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+std::vector<std::string> DcfLosses(const CodeplugData& d) {
+  std::vector<std::string> lines;
+  const auto line = [&](int caption, int32_t n, int what) {
+    if (n > 0)
+      lines.push_back(ModFunLang::GetLangText(caption, "OTHER") + ": " + std::to_string(n) + " " +
+                      ModFunLang::GetLangText(what, "OTHER"));
+  };
+  const auto used = [](const auto& list) {
+    int32_t n = 0;
+    for (const auto& r : list)
+      if (r.Valid > 0) ++n;
+    return n;
+  };
+  int32_t beyond = 0;
+  d.RX_Contacts.ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
+    for (std::size_t k = 0; k < n; ++k)
+      if (first + k >= static_cast<std::size_t>(Mod_R610HB::kR610RxContacts) && recs[k].Valid > 0) ++beyond;
+  });
+  line(12017, beyond, 99507);
+  line(12010, used(d.SMS10), 99506);
+  line(12011, used(d.SMS11), 99506);
+  // Lists a new codeplug fills with defaults count only what differs from them.
+  line(12009, Differing(d.AMs, NewCodeplugList(Data.AMs, ModInitData::InitAMs)), 99506);
+  line(12019, Differing(d.WanderCHs, NewCodeplugList(Data.WanderCHs, ModInitData::InitWanderChannels)), 99506);
+  line(12006, Differing(d.RomaZones, NewCodeplugList(Data.RomaZones, ModInitData::InitRomaZones)), 99506);
+  line(12016, Differing(d.EMG_Code32s, NewCodeplugList(Data.EMG_Code32s, ModInitData::InitAesKeys)), 99506);
+  line(12008, Differing(d.ZoneBars, NewCodeplugList(Data.ZoneBars, ModInitData::InitZoneBars)), 99506);
+  // Lists without a window of their own, kept as files carry them.
+  line(99509, used(d.List44A) + used(d.List44B) + used(d.List44C) + used(d.SMS9) + used(d.List52), 99506);
+  return lines;
+}
+
 std::vector<uint8_t> DcfBytes(const CodeplugData& d, bool english, std::string* error) {
   R610HB_DataHead head = PrepareDcfData(d);
   R610HB_Option& opt = head.Option;
@@ -277,11 +339,25 @@ bool ExportDcfFile(const std::string& path) {
   UI::MsgBox(ModFunLang::GetLangText(302537, "OTHER"), UI::Buttons::OK);
   std::vector<uint8_t> bytes;
   std::string why;
+  StorableText::ChangedTexts changed;
   try {
     bytes = mod_610_data::DcfBytes(Data, ModTestData::SoftCountry == ModTestData::SoftEnglish, &why);
   } catch (const std::exception& e) {
     UI::MsgBox(std::string("GetCurAllData_Error\r\n") + e.what(), UI::Buttons::OK, UI::Icon::Critical);
     return false;
+  }
+  // What the file leaves out or changes is named before anything is written.
+  const std::vector<std::string> lost = mod_610_data::DcfLosses(Data);
+  if (!bytes.empty() && (!lost.empty() || changed.Count() > 0)) {
+    std::string text;
+    if (!lost.empty()) {
+      text = ModFunLang::GetLangText(99505, "OTHER");
+      for (const std::string& l : lost) text += "\r\n" + l;
+    }
+    if (changed.Count() > 0)
+      text += (text.empty() ? "" : "\r\n") + ModFunLang::GetLangText(99500, "OTHER") + "\r\n" + changed.Lines();
+    text += "\r\n" + ModFunLang::GetLangText(99508, "OTHER");
+    if (UI::MsgBox(text, UI::Buttons::YesNo, UI::Icon::Warning) != UI::Answer::Yes) return false;
   }
   if (bytes.empty() || !Paths::WriteFileAtomic(path, bytes.data(), bytes.size(), &why)) {
     UI::MsgBox(ModFunLang::GetLangText(99113, "OTHER") + "\r\n" + why, UI::Buttons::OK, UI::Icon::Critical);

@@ -36,6 +36,12 @@ R610HB_Optional_Ex ConvertOptionEx(const Optional_Ex& d);
 // The export header from a set: "R610HBE", "V102", the band mode and the converted groups.
 R610HB_DataHead PrepareDcfData(const CodeplugData& d);
 
+// What the layout cannot hold of a set: one line for each list whose entries in use the
+// file leaves out (the database from place 200,001 on, and the lists the layout has no
+// section for; of those a new codeplug fills, the entries that differ from it), naming the
+// list and how many; empty when the file holds everything.
+std::vector<std::string> DcfLosses(const CodeplugData& d);
+
 // The whole file as bytes, or an empty vector with `error` set when it cannot be built (a
 // contact that cannot be packed). `english` chooses packed contact sections.
 std::vector<uint8_t> DcfBytes(const CodeplugData& d, bool english, std::string* error);
@@ -44,8 +50,10 @@ std::vector<uint8_t> DcfBytes(const CodeplugData& d, bool english, std::string* 
 
 namespace modexportdcf {
 
-// Writes the live data to path as a .dcf file: text 302537 first, then the file, written
-// beside the target and renamed over it; "Export File OK" when done. A failure while
+// Writes the live data to path as a .dcf file: text 302537 first; then, when the layout
+// cannot hold everything, the lists and counts it leaves out with the question whether to go
+// on (No writes nothing); then the file, written beside the target and renamed over it;
+// "Export File OK" when done. A failure while
 // preparing ("GetCurAllData_Error") or writing (text 99113) writes nothing and leaves an
 // existing file at path as it was. True when the file was written.
 bool ExportDcfFile(const std::string& path);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file/change_test.h"
 #include "file/container.h"
 #include "import/r610hb/dcf_export.h"
 #include "import/r610hb/r610hb_load.h"
@@ -321,6 +322,81 @@ TEST_F(DcfExportTest, AFailedWriteKeepsTheOldFile) {
   ui.Clear();
   EXPECT_FALSE(modexportdcf::ExportDcfFile(path));
   EXPECT_EQ(ReadAll(path), before);
+}
+
+TEST_F(DcfExportTest, WhatTheLayoutCannotHoldIsNamedBeforeWritingAndTheExportCanBeCalledOff) {
+  const auto T = [](int n) { return ModFunLang::GetLangText(n, "OTHER"); };
+  const std::string path = dir / "cut.dcf";
+  {
+    std::ofstream(path, std::ios::binary) << "old content";
+  }
+  const std::vector<uint8_t> old = ReadAll(path);
+
+  // The full codeplug: 500,000 database contacts, of which the layout holds the first 200,000.
+  TestSupport::MakeFullCodeplug(Data, 5);
+  ModPreFile::GetCurAllData();
+  int32_t beyond = 0;
+  for (std::size_t i = 200000; i < kRxContacts; ++i)
+    if (Data.RX_Contacts[i].Valid > 0) ++beyond;
+  ASSERT_GT(beyond, 0);
+  {
+    const bool changed = ModPreFile::IsDataChanged();
+    CodeplugSnapshot live(Data);
+    // Called off: nothing is written, nothing changes.
+    ui.answers = {UI::Answer::OK, UI::Answer::No};
+    EXPECT_FALSE(modexportdcf::ExportDcfFile(path));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, T(302537));
+    const UI::ScriptedUI::Shown& q = ui.messages[1];
+    EXPECT_EQ(q.buttons, UI::Buttons::YesNo);
+    EXPECT_EQ(q.text.rfind(T(99505) + "\r\n" + T(12017) + ": " + std::to_string(beyond) + " " + T(99507), 0), 0u)
+        << q.text;
+    EXPECT_NE(q.text.find(T(99508)), std::string::npos);
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_TRUE(Data == live.data());
+    EXPECT_EQ(ModPreFile::IsDataChanged(), changed);
+  }
+
+  // A new codeplug with entries in lists the layout has no section for: each list is named
+  // with the entries put there (the defaults of a new codeplug are not counted).
+  ModInitData::InitAllData();
+  ModPreFile::GetCurAllData();
+  Data.RX_Contacts.Mutable(10).Valid = 1;
+  Data.RX_Contacts.Mutable(250000).Valid = 1;
+  Data.RX_Contacts.Mutable(499999).Valid = 1;
+  Data.WanderCHs[1].Valid = 1;
+  Data.AMs[50].Valid = 1;
+  Data.SMS10[0].Valid = 1;
+  Data.List52[7].Valid = 1;
+  Data.EMG_Code32s[4].EMG_Key.Set(std::string_view("1234"));
+  CodeplugSnapshot live(Data);
+  ui.Clear();
+  ui.answers = {UI::Answer::OK, UI::Answer::No};
+  EXPECT_FALSE(modexportdcf::ExportDcfFile(path));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, T(99505) + "\r\n" + T(12017) + ": 2 " + T(99507) + "\r\n" + T(12010) + ": 1 " +
+                                     T(99506) + "\r\n" + T(12009) + ": 1 " + T(99506) + "\r\n" + T(12019) +
+                                     ": 1 " + T(99506) + "\r\n" + T(12016) + ": 1 " + T(99506) + "\r\n" +
+                                     T(99509) + ": 1 " + T(99506) + "\r\n" + T(99508));
+  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_TRUE(Data == live.data());
+
+  // Gone on with: the file is written.
+  ui.Clear();
+  ui.answers = {UI::Answer::OK, UI::Answer::Yes};
+  ASSERT_TRUE(modexportdcf::ExportDcfFile(path));
+  EXPECT_EQ(ui.Texts().back(), "Export File OK");
+  EXPECT_NE(ReadAll(path), old);
+  EXPECT_TRUE(Data == live.data());
+
+  // A codeplug the layout holds whole is exported without a question.
+  ModInitData::InitAllData();
+  ModPreFile::GetCurAllData();
+  Data.RX_Contacts.Mutable(199999).Valid = 1;
+  EXPECT_TRUE(mod_610_data::DcfLosses(Data).empty());
+  ui.Clear();
+  ASSERT_TRUE(modexportdcf::ExportDcfFile(path));
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{T(302537), "Export File OK"}));
 }
 
 TEST_F(DcfExportTest, TheExportCommandAsksForTheFileName) {
