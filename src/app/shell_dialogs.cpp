@@ -117,7 +117,7 @@ Frm_Font::Frm_Font(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Font Select");
   Mod_Font::FontChanged = false;
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel("Please Select Font", this);
+  auto* label = new QLabel(Lang::Text(99668), this);
   label->setObjectName("Label1");
   combo_ = new QComboBox(this);
   combo_->setObjectName("Combo1");
@@ -195,7 +195,7 @@ Frm_Annex::Frm_Annex(QWidget* parent) : QDialog(parent) {
   static const char* captions[9] = {"GPS", "Bluetooth", "500 Hours Record", "APRS", "Analog APRS RX",
                                     "AM", "Bluetooth handset", "Analog APRS RX", "Zone Hide Select"};
   for (int i = 0; i < 9; ++i) {
-    boxes_[i] = new QCheckBox(captions[i], this);
+    boxes_[i] = new QCheckBox(i == 2 ? Lang::Text(99669) : QString(captions[i]), this);
     boxes_[i]->setObjectName(QString("Check1_%1").arg(i));
     boxes_[i]->setChecked(Mod_Extended::ExtendedFlags[i + 5] > 0);
     layout->addWidget(boxes_[i]);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "editors/core/flag_tools.h"
+#include "model/lang.h"
 
 FlagToolDialog::FlagToolDialog(QWidget* parent, const char* formName, const QString& title, const QString& frameTitle,
                                void (*apply)(bool allChecked))
@@ -15,15 +16,15 @@ FlagToolDialog::FlagToolDialog(QWidget* parent, const char* formName, const QStr
   setWindowTitle(title);
   auto* frame = new QGroupBox(frameTitle);
   frame->setObjectName("Frame1");
-  all_ = new QRadioButton("All Checked");
+  all_ = new QRadioButton(QString::fromStdString(ModFunLang::GetLangText(99666, "OTHER")));
   all_->setObjectName("OptAllChecked");
-  none_ = new QRadioButton("All UNChecked");
+  none_ = new QRadioButton(QString::fromStdString(ModFunLang::GetLangText(99667, "OTHER")));
   none_->setObjectName("OptAllUNChecked");
   none_->setChecked(true);
   auto* options = new QVBoxLayout(frame);
   options->addWidget(all_);
   options->addWidget(none_);
-  auto* ok = new QPushButton("&Ok");
+  auto* ok = new QPushButton(QString::fromStdString(ModFunLang::GetLangText(90000, "OTHER")));
   ok->setObjectName("cmdOk");
   ok->setDefault(true);
   auto* root = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 #include "model/conversions.h"
 #include "platform/ui.h"
 #include "platform/utf.h"
+#include "model/lang.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ void Frm_Friend_Core::Form_Load() {
   Label2[1].text = "Name";
   Label2[2].text = "Call Sign";
   Command_Search.caption = T(30920);
-  CommandIn.caption = "&Add";
-  CommandOut.caption = "&Del";
+  CommandIn.caption = ModFunLang::GetLangText(99670, "OTHER");
+  CommandOut.caption = ModFunLang::GetLangText(99671, "OTHER");
   CommandOK.caption = T(90000);
   CommandCANCEL.caption = T(90001);
   CommandIn.enabled = false;
