@@ -148,10 +148,10 @@ void Frm_Opt::BuildControls() {
     bodies_[static_cast<std::size_t>(j)] = body;
     body->addLayout(columnsOf(frame, onTab[static_cast<std::size_t>(j)]));
     if (j == 1) {
-      frame2_ = new QGroupBox("Bluetooth handset");
+      frame2_ = new QGroupBox(Lang::Text(99676));
       frame2_->setObjectName("Frame2");
       frame2_->setLayout(columnsOf(frame2_, inFrame2));
-      handset_ = new QGroupBox("Bluetooth handset");
+      handset_ = new QGroupBox(Lang::Text(99676));
       handset_->setObjectName("FraBluetoothHandset");
       handset_->setLayout(columnsOf(handset_, inHandset));
       pageLayout->addWidget(frame2_);

@@ -9,6 +9,10 @@
 #include "editors/core/flag_tools.h"
 #include "model/lang.h"
 
+namespace {
+QString Caption(int n) { return QString::fromStdString(ModFunLang::GetLangText(n, "OTHER")); }
+}  // namespace
+
 FlagToolDialog::FlagToolDialog(QWidget* parent, const char* formName, const QString& title, const QString& frameTitle,
                                void (*apply)(bool allChecked))
     : QDialog(parent) {
@@ -39,12 +43,11 @@ FlagToolDialog::FlagToolDialog(QWidget* parent, const char* formName, const QStr
   });
 }
 
-// The captions are the program's own fixed texts, spelling included; the line break after the
+// The captions come from the language file, as every other window's; the line break after the
 // talker-alias captions has no place in a window title.
 Frm_ZoneHide::Frm_ZoneHide(QWidget* parent)
-    : FlagToolDialog(parent, "Frm_ZoneHide", "Zone Hide Operaiton", "Zone Hide Operation",
-                     &Mod_FlagTools::SetAllZonesHidden) {}
+    : FlagToolDialog(parent, "Frm_ZoneHide", Caption(99679), Caption(99679), &Mod_FlagTools::SetAllZonesHidden) {}
 
 Frm_ChannelAlias::Frm_ChannelAlias(QWidget* parent)
-    : FlagToolDialog(parent, "Frm_ChannelAlias", "Channel Talker Alias Operation", "Channel Talker Alias Operation",
+    : FlagToolDialog(parent, "Frm_ChannelAlias", Caption(99680), Caption(99680),
                      &Mod_FlagTools::SetAllChannelsTalkAlias) {}

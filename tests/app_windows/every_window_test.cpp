@@ -144,6 +144,7 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
       else if (auto* b = qobject_cast<QAbstractButton*>(c)) t = b->text();
       else if (auto* g = qobject_cast<QGroupBox*>(c)) t = g->title();
       if (t.contains('<')) continue;  // rich text
+      if (c->objectName() == "Command_Contact") continue;  // shows the chosen contact's name
       if (!Known(t)) Fault(d, c->objectName() + " shows \"" + t + "\", which is not in the language file");
     }
     for (QTabWidget* tabs : d->findChildren<QTabWidget*>()) {

@@ -24,8 +24,8 @@ void Frm_Friend_Core::Form_Load() {
   Frame1 = T(30910);
   Label1 = T(30911);
   Label2[0].text = "ID";
-  Label2[1].text = "Name";
-  Label2[2].text = "Call Sign";
+  Label2[1].text = ModFunLang::GetLangText(20511, "OTHER");
+  Label2[2].text = ModFunLang::GetLangText(20513, "OTHER");
   Command_Search.caption = T(30920);
   CommandIn.caption = ModFunLang::GetLangText(99670, "OTHER");
   CommandOut.caption = ModFunLang::GetLangText(99671, "OTHER");
