@@ -206,6 +206,7 @@ void Frm_Opt::BuildControls() {
   buttons->addWidget(label4);
   QLineEdit* text3 = NewBox("Text3", &core_.Text3, OptEditor::Box::Digits, 0, nullptr);
   text3->setMaximumWidth(text3->fontMetrics().horizontalAdvance('0') * 12);
+  text3->hide();
   buttons->addWidget(text3);
   buttons->addStretch(1);
   ok_ = new QPushButton;

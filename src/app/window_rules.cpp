@@ -51,7 +51,13 @@ void KeepOnScreen(QDialog* d) {
   QScreen* screen = d->screen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  const QRect want(d->frameGeometry().topLeft(), d->size());
+  QRect want(d->frameGeometry().topLeft(), d->size());
+  // Qt gives a new window at most two thirds of the screen; a dialog whose content scrolls
+  // takes the room its content asks for, as far as the screen has it.
+  if (!d->property("hvSized").toBool()) {
+    d->setProperty("hvSized", true);
+    want.setSize(want.size().expandedTo(d->sizeHint()));
+  }
   const QRect fit = FitWithin(want, area, Decoration(d), d->minimumSize().boundedTo(area.size()));
   if (fit.size() != want.size()) d->resize(fit.size());
   if (fit.topLeft() != want.topLeft()) d->move(fit.topLeft());

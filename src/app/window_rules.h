@@ -10,7 +10,8 @@
 // model is never brought up by a key.
 //
 // Screens: a dialog is kept within the available area of its screen when it is shown (a
-// dialog that is too large for a small screen is made smaller; its content scrolls).
+// dialog that is too large for a small screen is made smaller; its content scrolls); when
+// first shown it is given the size its content asks for, as far as the screen has room.
 #include <QRect>
 #include <QSize>
 
