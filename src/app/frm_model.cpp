@@ -209,7 +209,6 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   QLabel* version = label("lblVersion");
   QLabel* description = label("lblDescription");
   QLabel* disclaimer = label("lblDisclaimer");
-  // These three captions are the window's own, the same in every language.
   log_ = new QCheckBox(Lang::Text(99672), this);
   log_->setObjectName("Check1");
   QPushButton* show = Button(this, "Command1", Lang::Text(99673));
@@ -228,15 +227,20 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   auto* top = new QHBoxLayout;
   top->addWidget(icon, 0, Qt::AlignTop);
   top->addLayout(texts, 1);
+  // The log switch and its viewer on a row of their own: longer captions than the English
+  // ones keep their room.
+  auto* logRow = new QHBoxLayout;
+  logRow->addWidget(log_);
+  logRow->addWidget(show);
+  logRow->addStretch(1);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(log_);
-  buttons->addWidget(show);
   buttons->addStretch(1);
   buttons->addWidget(sysInfo);
   buttons->addWidget(ok);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(disclaimer);
+  layout->addLayout(logRow);
   layout->addLayout(buttons);
   setMinimumWidth(420);
 
