@@ -1,7 +1,6 @@
 #include "app/frm_main.h"
 
 #include <QAction>
-#include <climits>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -21,16 +20,17 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <climits>
 
 #include "app/app_icons.h"
 #include "app/forms.h"
 #include "app/grid_model.h"
-#include "app/window_rules.h"
 #include "app/progress_window.h"
 #include "app/qt_ui.h"
 #include "app/quick_help.h"
 #include "app/shell_dialogs.h"
 #include "app/startup.h"
+#include "app/window_rules.h"
 #include "aprs/frm_aprs.h"
 #include "aprs/frm_x_aprs.h"
 #include "file/change_test.h"

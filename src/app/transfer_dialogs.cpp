@@ -247,12 +247,15 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
 
 FrmProgress::~FrmProgress() {
   if (g_progress == this) g_progress = nullptr;
+  Mod_basComm::WhileWaiting = nullptr;
 }
 
 FrmProgress* FrmProgress::Current() { return g_progress; }
 
 void FrmProgress::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  // While a read waits for the radio, the window still answers (its Cancel, Escape).
+  Mod_basComm::WhileWaiting = [] { QApplication::processEvents(QEventLoop::AllEvents, 5); };
   timer_->start();
   waiting_->start();
 }

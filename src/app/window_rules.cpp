@@ -6,24 +6,20 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
-#include <algorithm>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace WindowRules {
 namespace {
 
 bool Shown(const QTabWidget* tabs, int i) { return tabs->isTabVisible(i) && tabs->isTabEnabled(i); }
 
-// The tabs a key in `w` steps through: those around it, else the one set of tabs its window
-// shows (the focus may be on a button beside them).
-QTabWidget* TabsFor(QWidget* w) {
-  for (QWidget* p = w; p; p = p->parentWidget()) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(p)) return tabs;
-    if (p->isWindow()) break;
-  }
+// The tabs Ctrl+Tab steps through when it reaches the window itself (the focus is on a
+// control beside the tabs, a button below them): the one set of tabs the window shows.
+QTabWidget* TabsFor(QWidget* window) {
   QTabWidget* only = nullptr;
-  for (QTabWidget* t : w->window()->findChildren<QTabWidget*>()) {
+  for (QTabWidget* t : window->findChildren<QTabWidget*>()) {
     if (!t->isVisible()) continue;
     if (only) return nullptr;
     only = t;
@@ -59,11 +55,11 @@ void KeepOnScreen(QDialog* d) {
     want.setSize(want.size().expandedTo(d->sizeHint()));
   }
   const QRect fit = FitWithin(want, area, Decoration(d), d->minimumSize().boundedTo(area.size()));
-  if (fit.size() != want.size()) d->resize(fit.size());
+  if (fit.size() != d->size()) d->resize(fit.size());
   if (fit.topLeft() != want.topLeft()) d->move(fit.topLeft());
 }
 
-class Keys final : public QObject {
+class Rules final : public QObject {
  public:
   using QObject::QObject;
 
@@ -78,9 +74,13 @@ class Keys final : public QObject {
     auto* w = static_cast<QWidget*>(o);
     auto* k = static_cast<QKeyEvent*>(e);
     const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    // The keys below are taken where a key the focused control left unused arrives (Qt hands
+    // it on to the parents): a control that uses the key itself (a cell editor leaving on
+    // Escape) keeps it.
     if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (mods & Qt::ControlModifier) &&
         !(mods & Qt::AltModifier)) {
-      QTabWidget* tabs = TabsFor(w);
+      QTabWidget* tabs = qobject_cast<QTabWidget*>(w);
+      if (!tabs && w->isWindow()) tabs = TabsFor(w);
       if (!tabs) return false;
       const bool back = k->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
       return Step(tabs, back ? -1 : 1, true);
@@ -98,8 +98,8 @@ class Keys final : public QObject {
           default: break;
         }
       }
-      if (k->key() == Qt::Key_Escape) {
-        auto* d = qobject_cast<QDialog*>(w->window());
+      if (k->key() == Qt::Key_Escape && w->isWindow()) {
+        auto* d = qobject_cast<QDialog*>(w);
         if (!d || !d->isVisible()) return false;
         if (QAbstractButton* cancel = CancelButton(d)) {
           cancel->click();
@@ -146,10 +146,10 @@ int NextShownTab(const QTabWidget* tabs, int from, int step, bool wrap) {
 }
 
 void Install() {
-  static Keys* keys = nullptr;
-  if (keys || !qApp) return;
-  keys = new Keys(qApp);
-  qApp->installEventFilter(keys);
+  static Rules* rules = nullptr;
+  if (rules || !qApp) return;
+  rules = new Rules(qApp);
+  qApp->installEventFilter(rules);
 }
 
 }  // namespace WindowRules

@@ -131,7 +131,7 @@ QWidget* Frm5Tone::BuildSettings() {
     form->addRow(label, box);
   };
 
-  auto* encode = new QGroupBox(QString::fromStdString(ModFunLang::GetLangText(60043, "OTHER")));
+  auto* encode = new QGroupBox(QString::fromStdString(ModFunLang::GetLangText(60043, "OPTION")));
   encode->setObjectName("Frame5");
   auto* ef = new QFormLayout(encode);
   ef->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -146,7 +146,7 @@ QWidget* Frm5Tone::BuildSettings() {
   ef->addRow(QString(), check1_);
   v->addWidget(encode);
 
-  auto* decode = new QGroupBox(QString::fromStdString(ModFunLang::GetLangText(60044, "OTHER")));
+  auto* decode = new QGroupBox(QString::fromStdString(ModFunLang::GetLangText(60044, "OPTION")));
   decode->setObjectName("Frame4");
   auto* df = new QFormLayout(decode);
   df->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);

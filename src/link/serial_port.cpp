@@ -22,7 +22,6 @@
 #include "model/lang.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
-#include "platform/ui.h"
 
 namespace Mod_basComm {
 
@@ -30,6 +29,7 @@ std::string CommPortNo;
 int CommPortHandle = 0;
 bool CommPortOpen = false;
 bool TransferCancelled = false;
+std::function<void()> WhileWaiting;
 
 namespace {
 
@@ -270,7 +270,7 @@ int ReadComm(int handle, std::size_t expected, std::vector<uint8_t>& out) {
     }
     if (r == 0) {
       if (slice == wait) break;  // time-out
-      UI::Yield();
+      if (WhileWaiting) WhileWaiting();
       continue;
     }
     // The read just before found nothing, so a hang-up now means no more data will come.

@@ -98,13 +98,8 @@ void SetBcdClamped(std::span<uint8_t> dest, double units, int digits, const char
   SetBcdBytes(dest, NumFmt::Format(units, pattern));
 }
 
-// Says which bands the radio takes, so that the user knows what to type instead.
 void ShowRangeWarning() {
-  std::string text = ModFunLang::GetLangText(2001, "OTHER");
-  std::string bands = ModMain::BandStr;
-  for (std::size_t at; (at = bands.find('\r')) != std::string::npos;) bands.erase(at, 1);
-  if (!bands.empty()) text += "\n" + bands;
-  UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Warning);
+  UI::MsgBox(ModFunLang::GetLangText(2001, "OTHER"), UI::Buttons::OK, UI::Icon::Warning);
 }
 
 }  // namespace

@@ -112,6 +112,31 @@ TEST_F(WindowRulesTest, EscapeDoesWhatCancelDoes) {
     EXPECT_FALSE(d.isVisible()) << name;
     EXPECT_EQ(d.result(), QDialog::Rejected) << name;
   }
+  // A control that uses Escape itself (a cell editor giving up its edit) keeps it.
+  {
+    struct UsesEscape : QPushButton {
+      int used = 0;
+      void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Escape) return QPushButton::keyPressEvent(e);
+        ++used;
+        e->accept();
+      }
+    };
+    QDialog d;
+    auto* layout = new QVBoxLayout(&d);
+    auto* editor = new UsesEscape;
+    auto* cancel = new QPushButton("Cancel");
+    cancel->setObjectName("CommandCancel");
+    layout->addWidget(editor);
+    layout->addWidget(cancel);
+    int cancelled = 0;
+    QObject::connect(cancel, &QPushButton::clicked, &d, [&] { ++cancelled; });
+    d.show();
+    Press(editor, Qt::Key_Escape);
+    EXPECT_EQ(editor->used, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_TRUE(d.isVisible());
+  }
   // Without one: Qt's own Escape, the dialog is rejected.
   QDialog plain;
   auto* label = new QLabel("Text", &plain);

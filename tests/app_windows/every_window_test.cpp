@@ -223,6 +223,10 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
     static int n = 0;
     const QString file = QString("%1/%2-%3-%4.png").arg(dir, GetParam().name).arg(++n, 3, 10, QChar('0')).arg(d->objectName());
     QProcess::execute("import", {"-window", "root", file});
+    // Tables that the screen shows only in part (the content scrolls), whole.
+    int t = 0;
+    for (QTableView* table : d->findChildren<QTableView*>())
+      if (table->isVisibleTo(d)) table->grab().save(QString(file).replace(".png", QString("-table%1.png").arg(++t)));
   }
 
   void Inspect(QWidget* d) {

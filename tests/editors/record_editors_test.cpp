@@ -1,7 +1,6 @@
 // The rules of each editor of one record: what its boxes make of their input, what it
 // stores, its messages and the reference check after its save.
 #include "record_editor_fixture.h"
-#include "model/model_identity.h"
 
 namespace editors_test {
 namespace {
@@ -373,7 +372,7 @@ TEST_F(BandEditorTest, FrequenciesAreFormattedAndHeldToTheBand) {
     e->EditText(0, c.typed);
     e->Text1_LostFocus(0);
     EXPECT_EQ(Box(*e, 0), c.shown) << c.typed;
-    EXPECT_EQ(ui.Texts(), c.warned ? std::vector<std::string>{"2001\n" + ModMain::BandStr} : std::vector<std::string>{}) << c.typed;
+    EXPECT_EQ(ui.Texts(), c.warned ? std::vector<std::string>{"2001"} : std::vector<std::string>{}) << c.typed;
   }
 }
 
