@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <climits>
 
 #include "app/app_icons.h"
 #include "app/forms.h"
@@ -29,6 +30,7 @@
 #include "app/quick_help.h"
 #include "app/shell_dialogs.h"
 #include "app/startup.h"
+#include "app/window_rules.h"
 #include "aprs/frm_aprs.h"
 #include "aprs/frm_x_aprs.h"
 #include "file/change_test.h"
@@ -102,6 +104,7 @@ std::string frmMain::SaveQuestion() {
 }
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+  WindowRules::Install();
   g_main = this;
   setObjectName("frmMain");
   setMinimumWidth(200);  // 3000 twips
@@ -638,16 +641,23 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 
 void frmMain::RestorePlacement() {
   QSettings s = Placement();
-  const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 800, 600);
   auto px = [&](const char* key, int def) {
     bool ok = false;
     const double twips = s.value(QString("Settings/") + key).toString().toDouble(&ok);
     return ok ? static_cast<int>(twips / 15.0 + 0.5) : def;
   };
-  const int left = px("MainLeft", screen.left()), top = px("MainTop", screen.top());
-  const int width = std::max(px("MainWidth", screen.width()), 200), height = std::max(px("MainHeight", screen.height()), 100);
+  // The place stored on another screen (a larger one, one no longer attached) is fitted to
+  // the screen the window now opens on; a first start takes that screen's whole free area.
+  const int storedLeft = px("MainLeft", INT_MIN), storedTop = px("MainTop", INT_MIN);
+  QScreen* on = storedLeft != INT_MIN && storedTop != INT_MIN ? QGuiApplication::screenAt(QPoint(storedLeft, storedTop)) : nullptr;
+  if (!on) on = QGuiApplication::primaryScreen();
+  const QRect screen = on ? on->availableGeometry() : QRect(0, 0, 800, 600);
+  const QRect want(storedLeft == INT_MIN ? screen.left() : storedLeft, storedTop == INT_MIN ? screen.top() : storedTop,
+                   std::max(px("MainWidth", screen.width()), 200), std::max(px("MainHeight", screen.height()), 100));
+  const QRect fit = WindowRules::FitWithin(want, screen, WindowRules::Decoration(this));
+  const int width = fit.width(), height = fit.height();
   resize(width, height);
-  move(left, top);
+  move(fit.topLeft());
   const int tree = s.value("Settings/TreeWidth", 220).toInt();
   const int help = s.value("Settings/QuickHelpHeight", 90).toInt();
   split_->setSizes({std::max(tree, 2), std::max(width - tree, 1)});
@@ -696,7 +706,7 @@ bool frmMain::AskToSave(const std::string& question) {
 }
 
 void frmMain::mnuFileNew_Click() {
-  if (!AskToSave(SaveQuestion())) return;
+  if (!AskToSave(ModFunLang::GetLangText(99653, "OTHER"))) return;
   if (!SkipNewConfirm &&
       UI::MsgBox(ModFunLang::GetLangText(99112, "OTHER"), UI::Buttons::OKCancel, UI::Icon::Warning) != UI::Answer::OK)
     return;

@@ -176,7 +176,7 @@ void FrmModel::accept() {
   }
   // The codeplug is about to be replaced: unsaved data are offered for saving first.
   frmMain* w = frmMain::Instance();
-  if (w && !w->AskToSave(frmMain::SaveQuestion())) {
+  if (w && !w->AskToSave(ModFunLang::GetLangText(99655, "OTHER"))) {
     QDialog::reject();
     return;
   }
@@ -209,11 +209,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   QLabel* version = label("lblVersion");
   QLabel* description = label("lblDescription");
   QLabel* disclaimer = label("lblDisclaimer");
-  // These three captions are the window's own, the same in every language.
-  log_ = new QCheckBox(QString::fromUtf8("通信Log"), this);
+  log_ = new QCheckBox(Lang::Text(99672), this);
   log_->setObjectName("Check1");
-  QPushButton* show = Button(this, "Command1", QString::fromUtf8("显示Log"));
-  QPushButton* sysInfo = Button(this, "cmdSysInfo", QString::fromUtf8("系统信息(&S)..."));
+  QPushButton* show = Button(this, "Command1", Lang::Text(99673));
+  QPushButton* sysInfo = Button(this, "cmdSysInfo", Lang::Text(99674));
   QPushButton* ok = Button(this, "cmdOk", "OK");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -228,15 +227,20 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   auto* top = new QHBoxLayout;
   top->addWidget(icon, 0, Qt::AlignTop);
   top->addLayout(texts, 1);
+  // The log switch and its viewer on a row of their own: longer captions than the English
+  // ones keep their room.
+  auto* logRow = new QHBoxLayout;
+  logRow->addWidget(log_);
+  logRow->addWidget(show);
+  logRow->addStretch(1);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(log_);
-  buttons->addWidget(show);
   buttons->addStretch(1);
   buttons->addWidget(sysInfo);
   buttons->addWidget(ok);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(disclaimer);
+  layout->addLayout(logRow);
   layout->addLayout(buttons);
   setMinimumWidth(420);
 

@@ -148,10 +148,10 @@ void Frm_Opt::BuildControls() {
     bodies_[static_cast<std::size_t>(j)] = body;
     body->addLayout(columnsOf(frame, onTab[static_cast<std::size_t>(j)]));
     if (j == 1) {
-      frame2_ = new QGroupBox("Bluetooth handset");
+      frame2_ = new QGroupBox(Lang::Text(99676));
       frame2_->setObjectName("Frame2");
       frame2_->setLayout(columnsOf(frame2_, inFrame2));
-      handset_ = new QGroupBox("Bluetooth handset");
+      handset_ = new QGroupBox(Lang::Text(99676));
       handset_->setObjectName("FraBluetoothHandset");
       handset_->setLayout(columnsOf(handset_, inHandset));
       pageLayout->addWidget(frame2_);
@@ -206,6 +206,7 @@ void Frm_Opt::BuildControls() {
   buttons->addWidget(label4);
   QLineEdit* text3 = NewBox("Text3", &core_.Text3, OptEditor::Box::Digits, 0, nullptr);
   text3->setMaximumWidth(text3->fontMetrics().horizontalAdvance('0') * 12);
+  text3->hide();
   buttons->addWidget(text3);
   buttons->addStretch(1);
   ok_ = new QPushButton;
@@ -215,7 +216,6 @@ void Frm_Opt::BuildControls() {
   cancel_->setObjectName("CommandCancel");
   buttons->addWidget(ok_);
   buttons->addWidget(cancel_);
-  outer->addLayout(buttons);
   connect(ok_, &QPushButton::clicked, this, [this] {
     // The field being typed in is left first, as a click elsewhere would leave it.
     if (const TextBox* t = BoxOf(QApplication::focusWidget())) Left(*t);
@@ -238,9 +238,13 @@ void Frm_Opt::BuildControls() {
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // OK and Cancel stay below the scrolled pages, in sight on the smallest screen.
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(0, 0, 0, 0);
-  top->addWidget(scroll_);
+  top->addWidget(scroll_, 1);
+  const QMargins m = outer->contentsMargins();
+  buttons->setContentsMargins(m.left(), 0, m.right(), m.bottom());
+  top->addLayout(buttons);
 }
 
 void Frm_Opt::ListChanged(int index, int position) {
@@ -305,7 +309,7 @@ void Frm_Opt::FitToScreen() {
   tabs_->setCurrentIndex(current);
   mirroring_ = false;
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  want += QSize(bar + 4, 4);
+  want += QSize(bar + 4, 4 + layout()->itemAt(1)->sizeHint().height());
   QSize avail(1024, 768);
   if (QScreen* s = screen()) avail = s->availableGeometry().size();
   resize(std::min(want.width(), avail.width() - 8), std::min(want.height(), avail.height() - 40));

@@ -144,10 +144,26 @@ class Controller final : public QObject {
           Redraw(k);
           return true;
         case Qt::Key_Control:
+        // The grid's own moves: first and last cell, page and cell steps.
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
           return false;
         default:
           return true;  // no other Ctrl key does anything in a list
       }
+    }
+    if (e->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
+      // The usual key to edit a cell: the row's editor, as Enter and a double click open it.
+      if (row > 0) emit g->doubleClicked(g->currentIndex());
+      return true;
     }
     if (e->key() == Qt::Key_Delete) {
       if (k == ListKinds::Channels && AllChannelsSelected(g)) {

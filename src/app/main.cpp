@@ -14,7 +14,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("hv4100");
-  QApplication::setApplicationDisplayName("KELDAR HV-4100");
+  // No display name: the platform would append it to every window title, and the main
+  // window's title already begins with the program's name.
   std::unique_ptr<frmMain> w(ModMain::Main());
   // HV4100_START_CHECK: an installation check. Once the main window is up the program says
   // which program folder, edition and language file it found and ends; it fails when the

@@ -39,7 +39,7 @@ QWidget* DialogParent() {
 namespace {
 
 QString Title(const std::string& title) {
-  return title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
+  return title.empty() ? QString::fromUtf8(kProgramTitle) : QString::fromStdString(title);
 }
 
 QMessageBox::StandardButtons ToButtons(UI::Buttons b) {

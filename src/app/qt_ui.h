@@ -11,6 +11,9 @@ class QWidget;
 
 namespace QtUi {
 
+// The program's name: the title of a message box that has none of its own.
+inline constexpr const char kProgramTitle[] = "KELDAR HV-4100";
+
 class QtUserInterface final : public UI::UserInterface {
  public:
   UI::Answer MsgBox(const std::string& text, UI::Buttons buttons, UI::Icon icon, const std::string& title) override;

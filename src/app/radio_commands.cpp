@@ -63,7 +63,7 @@ bool TransferActive() {
 bool mnuProRead_Click(QWidget* parent) {
   if (Refused()) return false;
   frmMain* w = frmMain::Instance();
-  if (w && !w->AskToSave(frmMain::SaveQuestion())) return false;
+  if (w && !w->AskToSave(ModFunLang::GetLangText(99654, "OTHER"))) return false;
   if (!Confirmed(kRead, 99105)) return false;
   ChooseObjects(parent);
   return Run(parent, kRead);

@@ -114,10 +114,10 @@ void FrmLanguage::accept() {
 
 Frm_Font::Frm_Font(QWidget* parent) : QDialog(parent) {
   setObjectName("Frm_Font");
-  setWindowTitle("Font Select");
+  setWindowTitle(Lang::Text(99678));
   Mod_Font::FontChanged = false;
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel("Please Select Font", this);
+  auto* label = new QLabel(Lang::Text(99668), this);
   label->setObjectName("Label1");
   combo_ = new QComboBox(this);
   combo_->setObjectName("Combo1");
@@ -127,8 +127,8 @@ Frm_Font::Frm_Font(QWidget* parent) : QDialog(parent) {
   layout->addWidget(label);
   layout->addWidget(combo_);
   auto* buttons = OkCancel(this);
-  buttons->button(QDialogButtonBox::Ok)->setText("&OK");
-  buttons->button(QDialogButtonBox::Cancel)->setText("&Cancel");
+  buttons->button(QDialogButtonBox::Ok)->setText(Lang::Text(90000));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Lang::Text(90001));
   layout->addWidget(buttons);
   combo_->addItems(QFontDatabase::families());
   combo_->setCurrentIndex(-1);
@@ -194,8 +194,10 @@ Frm_Annex::Frm_Annex(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   static const char* captions[9] = {"GPS", "Bluetooth", "500 Hours Record", "APRS", "Analog APRS RX",
                                     "AM", "Bluetooth handset", "Analog APRS RX", "Zone Hide Select"};
+  // The names of the features are language texts; GPS, APRS and AM read alike in every one.
+  static const int texts[9] = {0, 39401, 99669, 0, 99675, 0, 99676, 99675, 99677};
   for (int i = 0; i < 9; ++i) {
-    boxes_[i] = new QCheckBox(captions[i], this);
+    boxes_[i] = new QCheckBox(texts[i] ? Lang::Text(texts[i]) : QString(captions[i]), this);
     boxes_[i]->setObjectName(QString("Check1_%1").arg(i));
     boxes_[i]->setChecked(Mod_Extended::ExtendedFlags[i + 5] > 0);
     layout->addWidget(boxes_[i]);

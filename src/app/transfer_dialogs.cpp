@@ -20,6 +20,7 @@
 #include "image/codec_contact.h"
 #include "image/comm.h"
 #include "image/comm_log.h"
+#include "link/frames.h"
 #include "link/password.h"
 #include "link/serial_port.h"
 #include "link/transfer.h"
@@ -194,7 +195,6 @@ void Frm_Comm_Obj::accept() {
 FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
   setObjectName("FrmProgress");
   setWindowTitle("read data from radio");
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
   setModal(true);
   bar_ = new QProgressBar(this);
   bar_->setObjectName("ProgressBar1");
@@ -214,6 +214,20 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
   row->addWidget(label1_);
   row->addWidget(label2_);
   layout->addLayout(row);
+  label3_ = new QLabel(this);
+  label3_->setObjectName("Label3");
+  layout->addWidget(label3_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  cancel_ = Button(this, "CommandCancel", Lang::Text(90001));
+  connect(cancel_, &QPushButton::clicked, this, &FrmProgress::reject);
+  buttons->addWidget(cancel_);
+  layout->addLayout(buttons);
+  // The waits are measured in tenths of seconds; the window looks at them more often.
+  waiting_ = new QTimer(this);
+  waiting_->setObjectName("Timer_Waiting");
+  waiting_->setInterval(50);
+  connect(waiting_, &QTimer::timeout, this, [this] { ShowWaiting(); });
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer_Comm");
   timer_->setSingleShot(true);
@@ -233,13 +247,32 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
 
 FrmProgress::~FrmProgress() {
   if (g_progress == this) g_progress = nullptr;
+  Mod_basComm::WhileWaiting = nullptr;
 }
 
 FrmProgress* FrmProgress::Current() { return g_progress; }
 
 void FrmProgress::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  // While a read waits for the radio, the window still answers (its Cancel, Escape).
+  Mod_basComm::WhileWaiting = [] { QApplication::processEvents(QEventLoop::AllEvents, 5); };
   timer_->start();
+  waiting_->start();
+}
+
+void FrmProgress::ShowWaiting() {
+  QString text;
+  if (ModFun_Pro::CommType != 0) {
+    if (Mod_basComm::TransferCancelled) {
+      text = Lang::Text(99652);
+    } else if (ModCommFun::CommWaiting && ModCommFun::CommResendCount > 0) {
+      text = Lang::Text(99651) + QString(" %1/3").arg(ModCommFun::CommResendCount + 1);
+    } else if (ModCommFun::CommWaiting && (ModFun_Pro::CommStep == ModFun_Pro::kStepOnline ||
+                                          ModFun_Pro::CommStep == ModFun_Pro::kStepIdentity)) {
+      text = Lang::Text(99650);
+    }
+  }
+  if (label3_->text() != text) label3_->setText(text);
 }
 
 void FrmProgress::SetProgressValue(int value) {
@@ -272,8 +305,14 @@ void FrmProgress::Timer_Comm_Timer() {
 }
 
 void FrmProgress::reject() {
-  if (ModFun_Pro::CommType != 0) return;
-  QDialog::reject();
+  if (ModFun_Pro::CommType == 0) {
+    QDialog::reject();
+    return;
+  }
+  // The transfer runs inside this window's timer: it sees the request at its next wait, ends
+  // as failed and closes the window itself.
+  Mod_basComm::TransferCancelled = true;
+  ShowWaiting();
 }
 
 // ---- FrmPassWord -----------------------------------------------------------------------

@@ -68,15 +68,22 @@ class FrmProgress final : public QDialog {
   int Value() const;
 
  protected:
-  void reject() override;  // Escape and the close box do not end a running transfer
+  // Escape, the close box and Cancel end a running transfer as failed (the port is closed,
+  // the live data stay as they were, the failure message is shown).
+  void reject() override;
   void showEvent(QShowEvent* e) override;
 
  private:
   void StepText(int text);
+  // What the transfer waits for, while it waits longer than a reply takes.
+  void ShowWaiting();
   QProgressBar* bar_;
   QLabel* label1_;
   QLabel* label2_;
+  QLabel* label3_;
+  QPushButton* cancel_;
   QTimer* timer_;
+  QTimer* waiting_;
   int shownValue_ = -1;
 };
 

@@ -132,7 +132,7 @@ void frm_x_aprs::InitShowByLanguage() {
   save_->setText(Q(T(31004)));
   load_->setText(Q(T(31005)));
   quit_->setText(Q(T(31006)));
-  export_->setText("Export");
+  export_->setText(QString::fromStdString(ModFunLang::GetLangText(3201, "OTHER")));
 }
 
 void frm_x_aprs::initgrid() {

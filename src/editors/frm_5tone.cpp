@@ -26,6 +26,7 @@
 #include "editors/editor_hooks.h"
 #include "editors/frm_special.h"
 #include "editors/signal_widgets.h"
+#include "model/lang.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -130,7 +131,7 @@ QWidget* Frm5Tone::BuildSettings() {
     form->addRow(label, box);
   };
 
-  auto* encode = new QGroupBox("Encode");
+  auto* encode = new QGroupBox(QString::fromStdString(ModFunLang::GetLangText(60043, "OPTION")));
   encode->setObjectName("Frame5");
   auto* ef = new QFormLayout(encode);
   ef->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -145,7 +146,7 @@ QWidget* Frm5Tone::BuildSettings() {
   ef->addRow(QString(), check1_);
   v->addWidget(encode);
 
-  auto* decode = new QGroupBox("Decode");
+  auto* decode = new QGroupBox(QString::fromStdString(ModFunLang::GetLangText(60044, "OPTION")));
   decode->setObjectName("Frame4");
   auto* df = new QFormLayout(decode);
   df->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -35,7 +35,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
 void FrmDTMF::Build() {
   auto* root = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
-  root->addLayout(columns);
+  SignalWidgets::ScrolledBody(root)->addLayout(columns);
 
   // Left: the settings, the two check boxes and the four special codes.
   auto* left = new QVBoxLayout;

@@ -21,6 +21,7 @@
 #include "editors/frm_channel_tools.h"
 #include "editors/frm_contact_sel.h"
 #include "lists/grid_labels.h"
+#include "model/lang.h"
 
 namespace {
 
@@ -247,9 +248,9 @@ void Frm_X_CH::Build() {
     return b;
   };
   prev_ = makeButton("Command_Prev");
-  prev_->setText(tr("&Previous"));
+  prev_->setText(QString::fromStdString(ModFunLang::GetLangText(99657, "OTHER")));
   next_ = makeButton("Command_Next");
-  next_->setText(tr("&Next"));
+  next_->setText(QString::fromStdString(ModFunLang::GetLangText(99658, "OTHER")));
   ok_ = makeButton("CommandOK");
   cancel_ = makeButton("CommandCancel");
   buttons->addWidget(prev_);

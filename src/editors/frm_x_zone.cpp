@@ -20,6 +20,7 @@
 
 #include "editors/editor_hooks.h"
 #include "lists/grid_labels.h"
+#include "model/lang.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ MemberPanelWidget::MemberPanelWidget(MemberEditor& editor, QWidget* parent) : QW
   setObjectName("MemberPanel");
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
-  auto button = [this](const char* name, const char* caption) {
+  auto button = [this](const char* name, const QString& caption) {
     auto* b = new QPushButton(caption);
     b->setObjectName(name);
     b->setAutoDefault(false);
@@ -155,11 +156,15 @@ MemberPanelWidget::MemberPanelWidget(MemberEditor& editor, QWidget* parent) : QW
   auto* in = button("CommandIn", ">>");
   auto* out = button("CommandOut", "<<");
   QPushButton* order[6];
-  const char* captions[6] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
-  for (int i = 0; i < 6; ++i) order[i] = button(QString("Command_Order_%1").arg(i).toUtf8().constData(), captions[i]);
-  auto* label4 = new QLabel("Order By");
+  // Each button its own access key: the two lists' sort buttons differ in theirs.
+  const int captions[6] = {99660, 99661, 99662, 99663, 99664, 99665};
+  for (int i = 0; i < 6; ++i)
+    order[i] = button(QString("Command_Order_%1").arg(i).toUtf8().constData(),
+                      QString::fromStdString(ModFunLang::GetLangText(captions[i], "OTHER")));
+  const QString orderBy = QString::fromStdString(ModFunLang::GetLangText(99659, "OTHER"));
+  auto* label4 = new QLabel(orderBy);
   label4->setObjectName("Label4");
-  auto* label5 = new QLabel("Order By");
+  auto* label5 = new QLabel(orderBy);
   label5->setObjectName("Label5");
 
   grid->addWidget(headings_[0], 0, 0);

@@ -7,6 +7,9 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace SignalWidgets {
@@ -35,6 +38,34 @@ void PutBack(QLineEdit* box, const QString& kept) {
   const int pos = std::min(box->cursorPosition(), static_cast<int>(kept.size()));
   box->setText(kept);
   box->setCursorPosition(pos);
+}
+
+namespace {
+// Asks for its content's whole size (Qt's own area asks for at most 36 x 24 lines).
+class ContentScroll final : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    // Room for the vertical bar, so that a screen too low for the content does not also
+    // need the horizontal one.
+    const int f = 2 * frameWidth();
+    return widget()->sizeHint() + QSize(f + style()->pixelMetric(QStyle::PM_ScrollBarExtent), f);
+  }
+};
+}  // namespace
+
+QBoxLayout* ScrolledBody(QBoxLayout* root) {
+  auto* scroll = new ContentScroll;
+  scroll->setObjectName("ScrollBody");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* body = new QWidget;
+  body->setObjectName("ScrollBodyContent");
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  scroll->setWidget(body);
+  root->addWidget(scroll, 1);
+  return layout;
 }
 
 void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel) {

@@ -31,6 +31,11 @@ bool FilterKey(QLineEdit* box, QKeyEvent* key, int32_t (*filter)(int32_t),
 // the caret where it was as far as the text reaches.
 void PutBack(QLineEdit* box, const QString& kept);
 
+// A scroll area added to `root` (stretching) and the layout of the content it scrolls: the
+// dialog asks for the whole content's size, and on a screen too small for it the content
+// scrolls while what `root` holds after it (OK and Cancel) stays in sight.
+QBoxLayout* ScrolledBody(QBoxLayout* root);
+
 // The row of the dialog's CommandOK and CommandCANCEL buttons at the right, added to `root`.
 void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel);
 

@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "platform/codepage.h"
-#include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
@@ -69,13 +67,15 @@ void Log_AddFrame(std::span<const uint8_t> bytes, int direction) {
 std::string LogFilePath() { return Paths::ForWrite("Log_Str.txt"); }
 
 bool Save_Log() {
-  std::string out;
+  // UTF-8, the one encoding that holds the step texts of every language (the Chinese steps
+  // read "??????" in a Western code page, German umlauts in a Cyrillic one); the byte-order
+  // mark lets editors that would guess the system's code page see that it is UTF-8.
+  std::string out = "\xEF\xBB\xBF";
   for (const auto& l : g_lines) {
     out += '"';
     out += l;
     out += "\"\r\n";
   }
-  out = CodePage::FromUtf8(out, Locale::SystemCodePage());
   if (!Paths::WriteFileAtomic(LogFilePath(), out.data(), out.size())) {
     UI::MsgBox("Save_Log Error!");
     return false;

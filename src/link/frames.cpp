@@ -22,6 +22,19 @@ namespace {
 // The device failed or went away while a frame was sent or awaited: the transfer ends, the
 // port is closed, and the user learns that the connection was lost, on which port and why
 // (not that the port cannot be opened: it was open a moment ago).
+// The user cancelled the transfer while it waited: it ends as failed, as a radio that does
+// not answer ends it, without asking whether to try again.
+void Cancelled() {
+  ModCommFun::CommWaiting = false;
+  Mod_basComm::TransferCancelled = false;
+  if (ModFun_Pro::CommStep == ModFun_Pro::kStepEndOK) {
+    // Everything had been transferred; only the end command's answer is missing.
+    ModFun_Pro::CommEnd(true);
+    return;
+  }
+  ModFun_Pro::CommEnd(false);
+}
+
 void LinkLost() {
   const std::string reason = Mod_basComm::LastError();
   ModCommFun::CommWaiting = false;
@@ -274,6 +287,10 @@ void WaitCommReply() {
   CommPortOpen = false;
   while (CommPortHandle != 0) {
     UI::Yield();
+    if (TransferCancelled && CommPortHandle != 0) {
+      Cancelled();
+      break;
+    }
     if (CommWaiting) CommReceive();
     // Nothing pending and nothing ended it: a step that sends no frame would leave the
     // port open for ever, so the transfer ends as failed instead.
@@ -288,6 +305,10 @@ void CommReceive() {
   const int n = ReadComm(CommPortHandle, std::max<std::size_t>(want, 1), g_readBuf);
   if (n < 0) {
     LinkLost();
+    return;
+  }
+  if (TransferCancelled) {
+    Cancelled();
     return;
   }
   if (n == 0) {

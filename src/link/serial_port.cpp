@@ -28,6 +28,8 @@ namespace Mod_basComm {
 std::string CommPortNo;
 int CommPortHandle = 0;
 bool CommPortOpen = false;
+bool TransferCancelled = false;
+std::function<void()> WhileWaiting;
 
 namespace {
 
@@ -233,13 +235,16 @@ int ReadComm(int handle, std::size_t expected, std::vector<uint8_t>& out) {
       static_cast<int64_t>(g_timeouts.readMultiplierMs) * static_cast<int64_t>(expected) +
       g_timeouts.readConstantMs);
   std::size_t got = 0;
-  while (got < expected) {
+  auto lastByte = Clock::now();
+  while (got < expected && !TransferCancelled) {
     // Before the first byte the total time-out counts; after it also the gap between bytes.
     int wait = MsLeft(deadline);
-    if (got > 0 && g_timeouts.intervalMs > 0) wait = std::min(wait, g_timeouts.intervalMs);
+    if (got > 0 && g_timeouts.intervalMs > 0)
+      wait = std::min(wait, MsLeft(lastByte + std::chrono::milliseconds(g_timeouts.intervalMs)));
     ssize_t k = ::read(handle, out.data() + got, expected - got);
     if (k > 0) {
       got += static_cast<std::size_t>(k);
+      lastByte = Clock::now();
       continue;
     }
     if (k == 0) {
@@ -253,15 +258,21 @@ int ReadComm(int handle, std::size_t expected, std::vector<uint8_t>& out) {
       return -1;
     }
     if (wait <= 0) break;
+    // The wait is cut into slices, between which the windows answer (a Cancel among them).
+    const int slice = std::min(wait, kWaitSliceMs);
     pollfd p{handle, POLLIN, 0};
-    int r = ::poll(&p, 1, wait);
+    int r = ::poll(&p, 1, slice);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) {
       SetError(SystemReason(errno));
       out.clear();
       return -1;
     }
-    if (r == 0) break;  // time-out
+    if (r == 0) {
+      if (slice == wait) break;  // time-out
+      if (WhileWaiting) WhileWaiting();
+      continue;
+    }
     // The read just before found nothing, so a hang-up now means no more data will come.
     if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
       if (got > 0) break;  // hand over what came; the next read reports the hang-up

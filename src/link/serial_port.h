@@ -7,6 +7,7 @@
 // message can name the path and say why (for a permission failure: which group owns the
 // device).
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,8 +52,17 @@ void PurgeCommBuffers(int handle, bool rx, bool tx);
 // 0 for an empty frame or a closed port, -1 when the device failed (LastError tells why).
 int WriteComm(int handle, std::span<const uint8_t> bytes);
 // Reads up to `expected` bytes into `out` within the read time-outs: returns the count (0
-// when nothing arrived in time), -1 when the device failed or went away.
+// when nothing arrived in time), -1 when the device failed or went away. A long wait runs
+// WhileWaiting every kWaitSliceMs, and ends at once when TransferCancelled is set, with what
+// had come.
 int ReadComm(int handle, std::size_t expected, std::vector<uint8_t>& out);
+inline constexpr int kWaitSliceMs = 20;
+// Run between the slices of a read's wait (the progress window keeps answering its Cancel
+// with it); none unless a window installs it.
+extern std::function<void()> WhileWaiting;
+// Set by the user's cancel of a running transfer (the progress window's Cancel or Escape):
+// the waits end and the transfer ends as failed. A transfer's start clears it.
+extern bool TransferCancelled;
 // Closes the open port (never anything else), CommPortHandle := 0, CommPortOpen := false,
 // and records CommHandle=0 in mysetup.ini.
 void CloseComm();

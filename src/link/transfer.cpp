@@ -187,12 +187,14 @@ void CommEnd(bool successful) {
     UI::MsgBox("CommEnd_Error");
   }
   g_identitySaved = false;
+  Mod_basComm::TransferCancelled = false;
   CommType = 0;
   CommStep = 0;
 }
 
 bool PrepareTransfer(int32_t commType) {
   LastTransferOK = false;
+  Mod_basComm::TransferCancelled = false;
   CommType = commType;
   const bool codeplug = commType == ModCommSpeed::kKindRead || commType == ModCommSpeed::kKindWrite;
   if (codeplug && ModComm::CommObjSel[0] <= 0 && ModComm::CommObjSel[1] <= 0) {

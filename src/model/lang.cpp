@@ -1,7 +1,10 @@
 #include "model/lang.h"
+#include "model/lang_missing.h"
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <set>
 #include <span>
 
 #include "platform/codepage.h"
@@ -77,13 +80,36 @@ void SetLanguage(int langIndex) {
   LangFile = "\\language\\" + LangFileName;
 }
 
+namespace {
+std::mutex g_missingMutex;
+std::set<std::pair<int32_t, std::string>> g_missing;
+
+void NoteMissing(int32_t n, std::string_view section) {
+  std::lock_guard<std::mutex> lock(g_missingMutex);
+  g_missing.emplace(n, std::string(section));
+}
+}  // namespace
+
 std::string GetLangText(int32_t n, std::string_view section) {
   static const std::string kEnglish = "language/english.ini";
   const std::string key = std::to_string(n);
   const std::string current = Relative(LangFile);
   std::string text = ReadText(current, section, key);
-  if (!text.empty() || current == kEnglish) return text;
+  if (!text.empty()) return text;
+  // A text the current file lacks is a gap in it, even when English fills it.
+  NoteMissing(n, section);
+  if (current == kEnglish) return text;
   return ReadText(kEnglish, section, key);
+}
+
+std::set<std::pair<int32_t, std::string>> MissingTexts() {
+  std::lock_guard<std::mutex> lock(g_missingMutex);
+  return g_missing;
+}
+
+void ForgetMissingTexts() {
+  std::lock_guard<std::mutex> lock(g_missingMutex);
+  g_missing.clear();
 }
 
 }  // namespace ModFunLang

@@ -167,7 +167,8 @@ TEST_F(FileCommandsTest, TheSaveQuestionEndsTheCommandOnCancelAndOnASaveThatDidN
   EXPECT_TRUE(ui_.messages.empty());
   TestSupport::SetText(Data.CHs[0].Name, "Unsaved");
   ASSERT_TRUE(ModPreFile::IsDataChanged());
-  const std::string question9001 = Ini::GetString("MSG", "9001", "", folders_.Program("language/english.ini"));
+  // Each question names what is about to happen to the data.
+  const std::string questionNew = Text(99653);
 
   // Every answer that must leave the data as they are, for each command that asks.
   const struct {
@@ -177,10 +178,10 @@ TEST_F(FileCommandsTest, TheSaveQuestionEndsTheCommandOnCancelAndOnASaveThatDidN
     bool saveAsCancelled;
     const char* why;
   } cases[] = {
-      {"mnuFileNew", question9001, UI::Answer::Cancel, false, "New: Cancel"},
-      {"mnuFileNew", question9001, UI::Answer::Yes, true, "New: Yes, Save As cancelled"},
-      {"MnuSetInit", question9001, UI::Answer::Cancel, false, "Initialization: Cancel"},
-      {"MnuSetInit", question9001, UI::Answer::Yes, true, "Initialization: Yes, Save As cancelled"},
+      {"mnuFileNew", questionNew, UI::Answer::Cancel, false, "New: Cancel"},
+      {"mnuFileNew", questionNew, UI::Answer::Yes, true, "New: Yes, Save As cancelled"},
+      {"MnuSetInit", questionNew, UI::Answer::Cancel, false, "Initialization: Cancel"},
+      {"MnuSetInit", questionNew, UI::Answer::Yes, true, "Initialization: Yes, Save As cancelled"},
       {"mnuFileOpen", Text(99115), UI::Answer::Cancel, false, "Open: Cancel"},
       {"mnuFileOpen", Text(99115), UI::Answer::Yes, true, "Open: Yes, Save As cancelled"},
   };

@@ -149,6 +149,31 @@ TEST_F(GridEditTest, CtrlAThenDeleteClearsEveryChannel) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Data.CHs[static_cast<std::size_t>(i)].Valid, 0) << i;
 }
 
+// The grid's own moves stay with the grid: Ctrl+End and Ctrl+Home reach the last and first
+// row, other Ctrl keys without a list command still do nothing; F2 edits the current row.
+TEST_F(GridEditTest, CtrlMovesReachTheEndsAndF2OpensTheEditor) {
+  const int rows = Grid()->model()->rowCount();
+  Key(3, Qt::Key_End);
+  EXPECT_EQ(CurrentRow(), rows);
+  Key(rows, Qt::Key_Home);
+  EXPECT_EQ(CurrentRow(), 1);
+  Key(3, Qt::Key_PageDown);
+  EXPECT_GT(CurrentRow(), 3);
+  const auto before = Name(Data.CHs[2].Name);
+  Key(3, Qt::Key_Z);
+  EXPECT_EQ(CurrentRow(), 3);
+  EXPECT_EQ(Name(Data.CHs[2].Name), before);
+
+  int opened = 0;
+  w_->RegisterEditor(0, [&opened](QWidget*, int kind, int row) {
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(row, 4);
+    ++opened;
+  });
+  Key(4, Qt::Key_F2, Qt::NoModifier);
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(GridEditTest, OneWheelNotchMovesOneRow) {
   Current(10);
   Wheel(-120);

@@ -186,8 +186,7 @@ TEST_F(RadioWindowsTest, CancelledStepsChangeNothing) {
   // No: the confirmation, answered Cancel.
   ui_.answers = {UI::Answer::No, UI::Answer::Cancel};
   Run("mnuProRead");
-  EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{frmMain::SaveQuestion(), frmMain::SaveQuestion(),
-                                                   frmMain::SaveQuestion(), Text(99105)}));
+  EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{Text(99654), Text(99654), Text(99654), Text(99105)}));
   // The object window closed without OK keeps the choice; with nothing ticked, nothing runs.
   ui_.Clear();
   windows_.Then("Frm_Comm_Obj", [](QWidget* d) {
@@ -267,6 +266,52 @@ TEST_F(RadioWindowsTest, ARadioThatVanishesEndsTheReadAndTheNextReadWorks) {
   EXPECT_TRUE(Data == radio_->data()) << Differences(Data, radio_->data());
 }
 
+// A radio that stops answering: the progress window says that it waits and asks again, and
+// Escape ends the read at once as failed (no Retry/Cancel question first): the port is
+// closed, the live data stay as they were and the failure message is the last word.
+TEST_F(RadioWindowsTest, EscapeCancelsAStalledReadCleanly) {
+  Mod_basComm::CommPortNo = sim_.Path();
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  sim_.Inject(SimRadio::Fault::CutLine, SimRadio::FrameNumber(30), 1);
+  QString shown;
+  QTimer watch;
+  Read([&](QWidget* d) {
+    auto* waiting = Find<QLabel>(d, "Label3");
+    ASSERT_NE(Find<QPushButton>(d, "CommandCancel"), nullptr);
+    // Escape once the window shows that it asks the silent radio again.
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, d, [&, d, waiting] {
+      if (!waiting->text().startsWith(Text(99651).c_str())) return;
+      watch.stop();
+      shown = waiting->text();
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(d->focusWidget() ? d->focusWidget() : d, &esc);
+    });
+    watch.start();
+  });
+  ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_EQ(shown, QString::fromStdString(Text(99651)) + " 2/3");
+  const auto texts = ui_.Texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), Text(2006));
+  for (const std::string& t : texts) EXPECT_NE(t, Text(2003)) << "asked to retry after the cancel";
+  EXPECT_FALSE(ModFun_Pro::LastTransferOK);
+  EXPECT_FALSE(Mod_basComm::TransferCancelled);
+  EXPECT_EQ(FrmProgress::Current(), nullptr);
+  EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+  EXPECT_TRUE(Data == before->data()) << Differences(Data, before->data());
+
+  // The next read is not cancelled by the last one's request.
+  SimRadio again;
+  for (uint32_t a : sim_.BlockAddresses()) again.Poke(a, sim_.Peek(a, 16));
+  again.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+  ChoosePort(again.Path());
+  ui_.Clear();
+  Read();
+  EXPECT_EQ(ui_.Texts().back(), Text(2004));
+  EXPECT_TRUE(Data == radio_->data()) << Differences(Data, radio_->data());
+}
+
 TEST_F(RadioWindowsTest, RadioInformationRunsInsideTheModalWindow) {
   Mod_basComm::CommPortNo = sim_.Path();
   windows_.Then("FrmProgress", [this](QWidget*) {
@@ -330,7 +375,7 @@ TEST_F(RadioWindowsTest, BandModeChangeGivesANewCodeplugAfterTheSaveQuestion) {
     Click(d, "CommandOK");
   });
   Run("MnuModelInfo");
-  EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{Text(99117), frmMain::SaveQuestion()}));
+  EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{Text(99117), Text(99655)}));
   EXPECT_EQ(ModMain::BandType, band);
   EXPECT_EQ(Data.Persons[0].Code, 5);
 

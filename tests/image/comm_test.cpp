@@ -126,15 +126,18 @@ TEST(CommLog, LinesFramesAndSavedFile) {
   const uint8_t frame[] = {0x52, 0x00, 0x0A, 0xFF};
   Mod_Log::Log_AddFrame(frame, 0);
   Mod_Log::Log_AddFrame(frame, 1);
-  ASSERT_EQ(Mod_Log::LogCount(), 3);
+  // Step texts of every language survive whatever the system's code page.
+  const std::string steps = "读频 Übertragung Чтение";
+  Mod_Log::Log_AddText(steps);
+  ASSERT_EQ(Mod_Log::LogCount(), 4);
   EXPECT_EQ(TestSupport::MaskTimeOfDay(Mod_Log::LogLine(0)), "Open COM:HH:MM:SS");
   EXPECT_EQ(Mod_Log::LogLine(1), "PC Tx:52 00 0A FF ");
   EXPECT_EQ(Mod_Log::LogLine(2), "PC Rx:52 00 0A FF ");
   ASSERT_TRUE(Mod_Log::Save_Log());
   std::string got;
   ASSERT_TRUE(Paths::ReadFile(Mod_Log::LogFilePath(), got));
-  EXPECT_EQ(TestSupport::MaskTimeOfDay(got),
-            "\"Open COM:HH:MM:SS\"\r\n\"PC Tx:52 00 0A FF \"\r\n\"PC Rx:52 00 0A FF \"\r\n");
+  EXPECT_EQ(TestSupport::MaskTimeOfDay(got), "\xEF\xBB\xBF\"Open COM:HH:MM:SS\"\r\n\"PC Tx:52 00 0A FF \"\r\n\"PC Rx:52 00 0A FF \"\r\n\"" +
+                                                steps + ":HH:MM:SS\"\r\n");
   EXPECT_TRUE(ui.messages.empty());
   Mod_Log::Log_Clear();
   Paths::SetUserDir("");

@@ -762,7 +762,9 @@ TEST_F(LinkTest, LogHoldsOneTransferAndIsSavedInItsLineForms) {
 
   std::string file;
   ASSERT_TRUE(Paths::ReadFile(Mod_Log::LogFilePath(), file));
-  const std::string text = CodePage::ToUtf8(file, 936);
+  // UTF-8 behind its byte-order mark, whatever the system's code page.
+  ASSERT_EQ(file.rfind("\xEF\xBB\xBF", 0), 0u);
+  const std::string text = file.substr(3);
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t end = text.find("\r\n", at);

@@ -145,6 +145,9 @@ void ChannelEditor::SetEditCaption() {
   Frame2[0].text = T(20004);
   Frame2[1].text = T(20005);
   for (int i = 0; i < 3; ++i) Label1[static_cast<std::size_t>(i)].text = T(20010 + i);
+  // The list's column keeps its title (files name their columns by it); the editor says the
+  // unit beside the field, as it does for the transmit frequency.
+  Label1[0].text = T(99656);
   for (int i = 0; i < kCombo1Count; ++i) Label5[static_cast<std::size_t>(i)].text = T(i <= 19 ? 20020 + i : 20130 + i);
   for (int i = 0; i < kCheck1Count; ++i) CheckBox1[static_cast<std::size_t>(i)].caption = T(i <= 9 ? 20040 + i : 19890 + i);
   CommandOK.caption = T(90000);

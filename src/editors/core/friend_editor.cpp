@@ -10,6 +10,7 @@
 #include "model/conversions.h"
 #include "platform/ui.h"
 #include "platform/utf.h"
+#include "model/lang.h"
 
 namespace {
 
@@ -23,11 +24,11 @@ void Frm_Friend_Core::Form_Load() {
   Frame1 = T(30910);
   Label1 = T(30911);
   Label2[0].text = "ID";
-  Label2[1].text = "Name";
-  Label2[2].text = "Call Sign";
+  Label2[1].text = ModFunLang::GetLangText(20511, "OTHER");
+  Label2[2].text = ModFunLang::GetLangText(20513, "OTHER");
   Command_Search.caption = T(30920);
-  CommandIn.caption = "&Add";
-  CommandOut.caption = "&Del";
+  CommandIn.caption = ModFunLang::GetLangText(99670, "OTHER");
+  CommandOut.caption = ModFunLang::GetLangText(99671, "OTHER");
   CommandOK.caption = T(90000);
   CommandCANCEL.caption = T(90001);
   CommandIn.enabled = false;

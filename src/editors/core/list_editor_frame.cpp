@@ -10,8 +10,8 @@
 
 ListEditorFrame::ListEditorFrame(int kind, int lastRecord, int captionText)
     : Kind(kind), LastRecord(lastRecord), captionText_(captionText) {
-  Command_Prev.caption = "&Previous";
-  Command_Next.caption = "&Next";
+  Command_Prev.caption = T(99657);
+  Command_Next.caption = T(99658);
 }
 
 int ListEditorFrame::Row() const {

@@ -20,6 +20,7 @@
 #include "editors/frm_channel_tools.h"
 #include "editors/frm_contact_sel.h"
 #include "editors/frm_x_ch.h"
+#include "model/lang.h"
 
 namespace editors_test {
 namespace {
@@ -278,7 +279,7 @@ TEST_F(ChannelDialogTest, FlagToolsApplyOnOkOnly) {
   {
     Frm_ZoneHide d;
     d.show();
-    EXPECT_EQ(d.windowTitle(), "Zone Hide Operaiton");
+    EXPECT_EQ(d.windowTitle().toStdString(), ModFunLang::GetLangText(99679, "OTHER"));
     EXPECT_TRUE(Find<QRadioButton>(&d, "OptAllUNChecked")->isChecked());
     Find<QRadioButton>(&d, "OptAllChecked")->click();
     d.close();  // by the frame

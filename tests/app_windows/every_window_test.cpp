@@ -1,0 +1,351 @@
+// Every window of the program, opened as a user opens it (every tree node, every menu entry,
+// every list's editor), in every language, on the screen this process was given (the ctest
+// entries run it on 800 x 600 and on 1920 x 1080): each window lies within the screen, shows
+// its OK/Cancel/Close buttons whole, reaches each of its shown tabs by Ctrl+Tab, shows only
+// texts of the language file, and has no access key twice; Escape closes it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../app/app_fixture.h"
+#include "app/radio_commands.h"
+#include "app/tool_commands.h"
+#include "lists/grid.h"
+#include "model/lang.h"
+#include "model/lang_missing.h"
+#include "support/lcid_guard.h"
+
+namespace {
+
+struct Language {
+  const char* lcid;
+  const char* name;
+};
+constexpr Language kLanguages[] = {
+    {"409", "English"}, {"804", "Chinese"}, {"404", "TraditionalChinese"}, {"407", "German"}, {"419", "Russian"}};
+
+// A caption as compared: without its access key ("&Open", "打开(&O)"), the dots and colon at
+// its end and the blanks around it.
+QString Plain(QString t) {
+  static const QRegularExpression cjkKey(R"(\(&.\))");
+  static const QRegularExpression tail(R"([\s:：.…]+$)");
+  t.remove(cjkKey);
+  t.replace("&&", "\x01").remove('&').replace("\x01", "&");
+  t.remove(tail);
+  return t.trimmed();
+}
+
+// The access key of a caption, lower case; none for a caption without one.
+QChar AccessKey(const QString& t) {
+  for (int i = 0; i + 1 < t.size(); ++i) {
+    if (t[i] != '&') continue;
+    if (t[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return t[i + 1].toLower();
+  }
+  return {};
+}
+
+// Every text of the current language file (the keys are those of the English file).
+std::set<QString> LanguageTexts() {
+  std::set<QString> out;
+  std::ifstream in(std::string(HV_SOURCE_DIR) + "/resources/language/english.ini");
+  std::string line, section;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() == '[') {
+      section = line.substr(1, line.find(']') - 1);
+      continue;
+    }
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const int n = std::atoi(line.substr(0, eq).c_str());
+    const QString t = Plain(QString::fromStdString(ModFunLang::GetLangText(n, section)));
+    if (!t.isEmpty()) out.insert(t);
+    // A text of several lines is shown line by line too.
+    for (const QString& part : t.split('\n', Qt::SkipEmptyParts)) out.insert(Plain(part));
+  }
+  return out;
+}
+
+// (number, section) of every text of the English file.
+std::set<std::pair<int32_t, std::string>> EnglishKeys() {
+  std::set<std::pair<int32_t, std::string>> out;
+  std::ifstream in(std::string(HV_SOURCE_DIR) + "/resources/language/english.ini");
+  std::string line, section;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.front() == '[') {
+      section = line.substr(1, line.find(']') - 1);
+      continue;
+    }
+    const auto eq = line.find('=');
+    if (eq != std::string::npos && eq > 0 && eq + 1 < line.size()) out.emplace(std::atoi(line.substr(0, eq).c_str()), section);
+  }
+  return out;
+}
+
+class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  // What a window shows that fails a rule, one line each, with the window and what opened it.
+  std::vector<std::string> faults_;
+  std::set<QString> texts_;
+  std::string opener_;
+  std::set<QString> opened_;
+
+  void Fault(const QWidget* w, const QString& what) {
+    faults_.push_back(opener_ + " / " + w->objectName().toStdString() + ": " + what.toStdString());
+  }
+
+  bool Known(const QString& shown) const {
+    const QString p = Plain(shown);
+    if (p.isEmpty()) return true;
+    static const QRegularExpression letter(R"(\p{L})");
+    if (!p.contains(letter)) return true;  // numbers, frequencies, percentages
+    // Not words of any language: memory names (M1..M16), coordinate formats, the program's name.
+    static const QRegularExpression notWords(R"(^(M\d+|[dm]+(\.[dm]+)+|KELDAR HV-4100)$)");
+    if (notWords.match(p).hasMatch()) return true;
+    if (texts_.count(p)) return true;
+    // A caption with a record number or a value after its text ("Digital Contact---12").
+    for (auto it = texts_.begin(); it != texts_.end(); ++it)
+      if (it->size() >= 2 && p.startsWith(*it)) return true;
+    return false;
+  }
+
+  void CheckTexts(QWidget* d) {
+    if (!Known(d->windowTitle())) Fault(d, "title \"" + d->windowTitle() + "\" is not in the language file");
+    for (QWidget* c : d->findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(d)) continue;
+      QString t;
+      if (auto* l = qobject_cast<QLabel*>(c)) t = l->text();
+      else if (auto* b = qobject_cast<QAbstractButton*>(c)) t = b->text();
+      else if (auto* g = qobject_cast<QGroupBox*>(c)) t = g->title();
+      if (t.contains('<')) continue;  // rich text
+      if (c->objectName() == "Command_Contact") continue;  // shows the chosen contact's name
+      if (!Known(t)) Fault(d, c->objectName() + " shows \"" + t + "\", which is not in the language file");
+    }
+    for (QTabWidget* tabs : d->findChildren<QTabWidget*>()) {
+      if (!tabs->isVisibleTo(d)) continue;
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i) && !Known(tabs->tabText(i)))
+          Fault(d, "tab \"" + tabs->tabText(i) + "\" is not in the language file");
+    }
+  }
+
+  void CheckAccessKeys(QWidget* d) {
+    std::map<QChar, QStringList> keys;
+    for (QWidget* c : d->findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(d) || c->window() != d) continue;
+      QString t;
+      if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) t = l->text();
+      else if (auto* b = qobject_cast<QAbstractButton*>(c)) t = b->text();
+      else if (auto* g = qobject_cast<QGroupBox*>(c); g && g->isCheckable()) t = g->title();
+      if (const QChar k = AccessKey(t); !k.isNull()) keys[k] << c->objectName();
+    }
+    for (QTabWidget* tabs : d->findChildren<QTabWidget*>()) {
+      if (!tabs->isVisibleTo(d)) continue;
+      for (int i = 0; i < tabs->count(); ++i)
+        if (const QChar k = AccessKey(tabs->tabText(i)); tabs->isTabVisible(i) && !k.isNull())
+          keys[k] << "tab " + QString::number(i);
+    }
+    for (const auto& [k, who] : keys)
+      if (who.size() > 1) Fault(d, QString("access key %1 on %2").arg(k, who.join(", ")));
+  }
+
+  void CheckGeometry(QWidget* d) {
+    const QRect area = d->screen()->availableGeometry();
+    if (!area.contains(d->frameGeometry()))
+      Fault(d, QString("lies at %1,%2 %3x%4, beyond the screen's %5x%6")
+                   .arg(d->frameGeometry().x()).arg(d->frameGeometry().y())
+                   .arg(d->frameGeometry().width()).arg(d->frameGeometry().height())
+                   .arg(area.width()).arg(area.height()));
+    for (const char* name : {"CommandOK", "CommandCancel", "CommandCANCEL", "CommandClose"}) {
+      auto* b = d->findChild<QAbstractButton*>(name);
+      if (!b || !b->isVisibleTo(d)) continue;
+      if (b->visibleRegion().boundingRect() != b->rect())
+        Fault(d, QString("%1 is cut or out of sight").arg(name));
+    }
+  }
+
+  void CheckTabs(QWidget* d) {
+    for (QTabWidget* tabs : d->findChildren<QTabWidget*>()) {
+      if (!tabs->isVisibleTo(d)) continue;
+      std::set<int> shown, reached;
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i) && tabs->isTabEnabled(i)) shown.insert(i);
+      reached.insert(tabs->currentIndex());
+      QWidget* target = QApplication::focusWidget() && QApplication::focusWidget()->window() == d
+                            ? QApplication::focusWidget() : tabs;
+      for (int step = 0; step < tabs->count() + 1; ++step) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::processEvents();
+        if (!tabs->isTabVisible(tabs->currentIndex()))
+          Fault(d, QString("Ctrl+Tab brought up the hidden tab %1").arg(tabs->currentIndex()));
+        reached.insert(tabs->currentIndex());
+        if (QApplication::focusWidget() && QApplication::focusWidget()->window() == d) target = QApplication::focusWidget();
+      }
+      if (reached != shown) Fault(d, QString("Ctrl+Tab reaches %1 of the %2 shown tabs").arg(reached.size()).arg(shown.size()));
+    }
+  }
+
+  // With HV_WINDOW_SHOTS set to a folder (and a real X display, e.g. under xvfb-run), a
+  // picture of the whole screen is taken of every window, for a person to look at.
+  void Shoot(QWidget* d) {
+    const char* dir = std::getenv("HV_WINDOW_SHOTS");
+    if (!dir || !*dir) return;
+    d->raise();
+    d->activateWindow();
+    QCoreApplication::processEvents();
+    static int n = 0;
+    const QString file = QString("%1/%2-%3-%4.png").arg(dir, GetParam().name).arg(++n, 3, 10, QChar('0')).arg(d->objectName());
+    QProcess::execute("import", {"-window", "root", file});
+    // Tables that the screen shows only in part (the content scrolls), whole.
+    int t = 0;
+    for (QTableView* table : d->findChildren<QTableView*>())
+      if (table->isVisibleTo(d)) table->grab().save(QString(file).replace(".png", QString("-table%1.png").arg(++t)));
+  }
+
+  void Inspect(QWidget* d) {
+    Shoot(d);
+    opened_.insert(d->objectName());
+    CheckGeometry(d);
+    CheckTexts(d);
+    CheckAccessKeys(d);
+    CheckTabs(d);
+  }
+
+  // Runs `open`, inspects every window it brings up and closes each by Escape.
+  void Open(const std::string& what, const std::function<void()>& open) {
+    opener_ = what;
+    std::set<QWidget*> done;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m || !m->isVisible() || done.count(m)) return;
+      done.insert(m);
+      poll.stop();
+      Inspect(m);
+      QWidget* to = QApplication::focusWidget() && QApplication::focusWidget()->window() == m ? QApplication::focusWidget() : m;
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(to, &esc);
+      QCoreApplication::processEvents();
+      if (m->isVisible()) {
+        Fault(m, "Escape does not close it");
+        if (auto* dlg = qobject_cast<QDialog*>(m)) dlg->reject();
+      }
+      poll.start();
+    });
+    poll.start();
+    open();
+    poll.stop();
+    // Windows that stay beside the main window.
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      auto* dlg = qobject_cast<QDialog*>(t);
+      if (!dlg || !dlg->isVisible() || done.count(dlg)) continue;
+      Inspect(dlg);
+      dlg->close();
+    }
+  }
+};
+
+TEST_P(EveryWindow, FitsTheScreenAndSpeaksTheLanguage) {
+  TestSupport::LCIDGuard lcid(GetParam().lcid);
+  std::unique_ptr<frmMain> w = AppTest::StartMainWindow();
+  RadioCommands::Register(*w);
+  ToolCommands::Register(*w);
+  texts_ = LanguageTexts();
+  ModFunLang::ForgetMissingTexts();
+  QCoreApplication::processEvents();
+  const QRect area = w->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(w->frameGeometry())) << "the main window goes beyond the screen";
+  EXPECT_EQ(w->windowTitle().count("KELDAR HV-4100"), 1) << w->windowTitle().toStdString();
+
+  // Within each menu (and the menu bar) every access key belongs to one entry.
+  {
+    std::map<QChar, QStringList> bar;
+    for (QAction* top : w->menuBar()->actions()) {
+      if (!top->isVisible()) continue;
+      if (const QChar k = AccessKey(top->text()); !k.isNull()) bar[k] << top->text();
+      QMenu* m = top->menu();
+      if (!m) continue;
+      std::map<QChar, QStringList> keys;
+      for (QAction* a : m->actions())
+        if (!a->isSeparator()) {
+          if (const QChar k = AccessKey(a->text()); !k.isNull()) keys[k] << a->text();
+        }
+      for (const auto& [k, who] : keys)
+        EXPECT_EQ(who.size(), 1) << m->objectName().toStdString() << ": " << who.join(" | ").toStdString();
+    }
+    for (const auto& [k, who] : bar) EXPECT_EQ(who.size(), 1) << who.join(" | ").toStdString();
+  }
+
+  // Every tree node.
+  auto* tree = w->findChild<QTreeWidget*>("tvTreeView");
+  ASSERT_NE(tree, nullptr);
+  QStringList nodes;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) nodes << (*it)->data(0, Qt::UserRole).toString();
+  for (const QString& key : nodes)
+    if (!key.isEmpty()) Open("tree node " + key.toStdString(), [&] { w->NodeClick(key); });
+  // Every list's editor, on its first record.
+  for (int k = 0; k < HvGrid::kGridCount; ++k) {
+    w->ShowGrid(k);
+    QTableView* g = w->Grid(k);
+    if (g->model()->rowCount() == 0) continue;
+    g->setCurrentIndex(g->model()->index(0, 0));
+    Open("editor of list " + std::to_string(k), [&] { emit g->doubleClicked(g->currentIndex()); });
+  }
+  // Every menu entry but those that end the program or start anew.
+  const std::set<QString> skip = {"mnuFileExit", "mnuFileNew", "MnuSetInit", "mnuFileOpen"};
+  for (QAction* top : w->menuBar()->actions()) {
+    QMenu* m = top->menu();
+    if (!m) continue;
+    for (QAction* a : m->actions()) {
+      if (a->isSeparator() || a->menu() || !a->isVisible() || !a->isEnabled() || skip.count(a->objectName())) continue;
+      const bool checkable = a->isCheckable();
+      Open("menu entry " + a->objectName().toStdString(), [&] { a->trigger(); });
+      if (checkable && !a->isChecked()) a->trigger();  // the view switches back on
+    }
+  }
+  // Windows of every kind came up (so that the rules above were tried on them).
+  for (const char* name : {"Frm_Opt", "FrmDTMF", "Frm2Tone", "Frm5Tone"})
+    EXPECT_TRUE(opened_.count(name)) << name << " did not come up";
+  for (const std::string& f : faults_) ADD_FAILURE() << f;
+  // Every text the program asked for while all this happened is in this language's file when
+  // English has it (numbers that no file has belong to controls the program keeps hidden; the
+  // texts the code asks for by a fixed number are checked in every file by the model tests).
+  const std::set<std::pair<int32_t, std::string>> english = EnglishKeys();
+  for (const auto& asked : ModFunLang::MissingTexts())
+    if (english.count(asked))
+      ADD_FAILURE() << "text " << asked.first << " of section " << asked.second << " is missing from the "
+                    << GetParam().name << " language file";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, EveryWindow, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
