@@ -59,6 +59,9 @@ QBoxLayout* ScrolledBody(QBoxLayout* root) {
   scroll->setObjectName("ScrollBody");
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // Tab goes from control to control; the area itself is no stop (it scrolls to the focused
+  // control by itself).
+  scroll->setFocusPolicy(Qt::NoFocus);
   auto* body = new QWidget;
   body->setObjectName("ScrollBodyContent");
   auto* layout = new QVBoxLayout(body);

@@ -139,7 +139,7 @@ TEST_F(FileCommandsTest, SaveAskedByNameAndAFailedSaveKeepsTheOldFileAndName) {
   // Save As to targets that cannot be written: a folder that does not exist, a path that is a
   // folder. The message comes, the old file, the file name and the unsaved state stay.
   std::filesystem::create_directories(folders_.scratch() / "adir");
-  for (const std::string bad : {folders_.scratch() / "missing/x.rdt", folders_.scratch() / "adir"}) {
+  for (const std::string& bad : {folders_.scratch() / "missing/x.rdt", folders_.scratch() / "adir"}) {
     Script({}, {bad});
     Run("mnuFileSaveAs");
     ASSERT_FALSE(ui_.messages.empty()) << bad;
@@ -230,7 +230,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedLeavesDataNameAndLastFileAlone) 
   SaveAs(good);
   const std::string damaged = folders_.scratch().Write("bad.rdt", "V1050garbage");
   // Cancelled dialog, a damaged file: nothing changes.
-  for (const std::optional<std::string> pick : {std::optional<std::string>(), std::optional<std::string>(damaged)}) {
+  for (const std::optional<std::string>& pick : {std::optional<std::string>(), std::optional<std::string>(damaged)}) {
     Script({}, {pick});
     Run("mnuFileOpen");
     EXPECT_EQ(ModPreFile::CurFileName, good);

@@ -196,7 +196,7 @@ TEST_F(GridEditTest, TheMenuComesUpOverARowWithItsEntries) {
   // A radio ID not in use offers nothing; the keyboard's menu key opens it on the current row.
   w_->ShowGrid(1);
   Current(2);
-  QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1));
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
   QCoreApplication::sendEvent(Grid(), &key);
   ASSERT_TRUE(GridEdit::ListEditMenu()->isVisible());
   for (QAction* a : GridEdit::ListEditMenu()->actions()) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();

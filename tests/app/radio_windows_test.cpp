@@ -451,9 +451,10 @@ TEST_F(RadioWindowsTest, AboutSwitchesTheLogOnAndTheViewerPagesThroughTheLastTra
     EXPECT_EQ(list->item(0)->text(), "0--" + QString::fromStdString(Mod_Log::LogLine(0)));
     pages->setCurrentIndex(pages->count() - 1);
     EXPECT_EQ(list->count(), lines % 1000);
-    if (list->count() > 0)
+    if (list->count() > 0) {
       EXPECT_EQ(list->item(0)->text(), QString::number((lines / 1000) * 1000) + "--" +
                                            QString::fromStdString(Mod_Log::LogLine((lines / 1000) * 1000)));
+    }
     d->close();
   });
   // Closed through its frame, the About window leaves the log on.

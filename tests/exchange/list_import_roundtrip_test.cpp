@@ -191,7 +191,7 @@ TEST(ListRoundTripProperty, RandomFullListsOfEveryTypeReadBackTheSame) {
       EXPECT_EQ(FirstDifference(once, Mod_ListExport::BuildListFile(type)), "");
       // Channels and contacts read back the same, but their import resolves the receive group
       // lists' and the settings' references again and changes entries there: not shown yet.
-      if (type != 0 && type != 5) EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, *before));
+      if (type != 0 && type != 5) { EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, *before)); }
     }
   }
 }

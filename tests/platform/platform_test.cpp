@@ -187,7 +187,7 @@ TEST(NumFmt, RoundsAndParses) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NumFmt::IsNumeric(c.text), c.numeric) << c.text;
-    if (c.numeric) EXPECT_DOUBLE_EQ(*NumFmt::ParseNumber(c.text), c.value) << c.text;
+    if (c.numeric) { EXPECT_DOUBLE_EQ(*NumFmt::ParseNumber(c.text), c.value) << c.text; }
   }
   EXPECT_DOUBLE_EQ(NumFmt::Val("12abc"), 12);
   EXPECT_DOUBLE_EQ(NumFmt::Val(" 1 2.5x"), 12.5);

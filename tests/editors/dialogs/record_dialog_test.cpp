@@ -191,8 +191,9 @@ TEST_F(RecordDialogTest, EveryControlOfEveryEditorIsReachedByTab) {
     for (QWidget* w : d->findChildren<QWidget*>()) {
       const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
                            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w);
-      if (control && w->isVisibleTo(d.get()) && w->isEnabled() && !w->objectName().isEmpty())
+      if (control && w->isVisibleTo(d.get()) && w->isEnabled() && !w->objectName().isEmpty()) {
         EXPECT_TRUE(reached.count(w)) << w->objectName().toStdString();
+      }
     }
     d->close();
   }

@@ -35,7 +35,7 @@ Parsed ParseBlock(const std::vector<uint8_t>& block, int version) {
   Parsed p;
   p.ok = Mod_R620HB_Load_File::Get_FileData_Ver();
   p.messages = ui.Texts();
-  if (p.ok) EXPECT_EQ(Mod_FileVersion::FileData_Pos, static_cast<int32_t>(block.size()));
+  if (p.ok) { EXPECT_EQ(Mod_FileVersion::FileData_Pos, static_cast<int32_t>(block.size())); }
   return p;
 }
 
