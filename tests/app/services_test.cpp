@@ -488,7 +488,7 @@ TEST_F(WindowTest, MenuSwitchesKeepTheFileTail) {
     ASSERT_TRUE(Paths::ReadFile(folders_.User("Setting.ini"), now));
     ASSERT_EQ(now.size(), std::max<std::size_t>(8, c.file.size()));
     EXPECT_EQ(now.substr(6, 2), std::string("\xFF\xFF", 2));
-    if (c.file.size() { > 8) EXPECT_EQ(now.substr(8), c.file.substr(8)); }
+    if (c.file.size() > 8) { EXPECT_EQ(now.substr(8), c.file.substr(8)); }
   }
   std::filesystem::remove(folders_.User("Setting.ini"));
   ModMain::ReadMenuSwitches();
