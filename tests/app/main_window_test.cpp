@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/frm_main.h"
 #include "app/grid_model.h"
@@ -29,9 +32,12 @@
 #include "model/current_file.h"
 #include "model/prefile.h"
 #include "platform/paths.h"
+#include "platform/ini.h"
 #include "support/full_codeplug.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class MainWindowTest : public AppTest::WindowTest {
  protected:
@@ -348,6 +354,59 @@ TEST_F(MainWindowTest, CloseAsksOnlyWithChangesAndStaysOpenWhenTheSaveFails) {
   EXPECT_TRUE(e.isAccepted());
   EXPECT_TRUE(std::filesystem::exists(folders_.scratch() / "saved.rdt"));
   EXPECT_FALSE(ModPreFile::IsDataChanged());
+}
+
+// A read-only settings folder: the writes of a run (the port handle, the tool mode, then the
+// close's last file, window placement and menu switches) all fail, and one message says so,
+// naming the file; a write that works again ends the run, so the next failure is reported.
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreReportedOnceNamingTheFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  auto w = Start();
+  ASSERT_TRUE(ModMain::SaveSameName());   // the settings file exists, and the writes work
+  ui_.Clear();
+  ui_.files.push_back(folders_.scratch() / "kept.rdt");
+  ASSERT_TRUE(w->mnuFileSaveAs_Click());   // a file of its own: the close remembers it
+  ASSERT_EQ(ui_.Texts(), std::vector<std::string>{"Save File OK"});
+  const std::string mysetup = Mod_basComm::MySetupWritePath();
+  std::string before;
+  ASSERT_TRUE(Paths::ReadFile(mysetup, before));
+  const auto readOnly = [&](bool on) {
+    const auto mode = on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all;
+    fs::permissions(fs::path(mysetup).parent_path(), mode);
+    fs::permissions(folders_.User(""), mode);
+  };
+  const auto expectOneReport = [&](const std::string& file) {
+    ASSERT_EQ(ui_.messages.size(), 1u) << ::testing::PrintToString(ui_.Texts());
+    const std::string& text = ui_.messages[0].text;
+    EXPECT_EQ(text.rfind(ModFunLang::GetLangText(99850, "OTHER") + "\r\n" + file + "\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find(ModFunLang::GetLangText(99851, "OTHER")), std::string::npos) << text;
+  };
+
+  readOnly(true);
+  ui_.Clear();
+  Mod_basComm::RecordCommHandle(0);
+  EXPECT_FALSE(ModMain::SaveSameName());
+  QCloseEvent e;
+  QApplication::sendEvent(w.get(), &e);
+  EXPECT_TRUE(e.isAccepted());
+  readOnly(false);
+  expectOneReport(mysetup);
+  std::string after;
+  ASSERT_TRUE(Paths::ReadFile(mysetup, after));
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(fs::exists(folders_.User("Setting.ini")));
+
+  // Writable again: a write succeeds silently and ends the run.
+  ui_.Clear();
+  EXPECT_TRUE(ModMain::SaveSameName());
+  EXPECT_TRUE(ui_.messages.empty());
+  // The next failure is reported again, naming its own file.
+  readOnly(true);
+  ui_.Clear();
+  EXPECT_FALSE(ModMain::WriteMenuSwitches());
+  readOnly(false);
+  expectOneReport(folders_.User("Setting.ini"));
+  EXPECT_TRUE(ModMain::WriteMenuSwitches());
 }
 
 TEST_F(MainWindowTest, FirstStartTreeShowsItsLongestNodeText) {

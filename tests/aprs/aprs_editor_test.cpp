@@ -1,5 +1,7 @@
 // The APRS settings editor without a window: the field map both ways, the position, path,
 // altitude and report ID rules, the lists, the callsign grid and the immediate stores.
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "aprs/core/aprs_editor.h"
@@ -104,6 +106,33 @@ TEST_F(AprsEditorTest, OkGivesBackTheRecordAndWritesTheUnit) {
   EXPECT_EQ(Data.AprsData.Altitude, 98);
   EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
   EXPECT_EQ(HighUnitKey(), "1");
+}
+
+// A settings file that cannot be written: the unit is still taken, and the failure is
+// reported once, naming the file, however often OK is pressed.
+TEST_F(AprsEditorTest, AUnitThatCannotBeRememberedIsReportedOnceAndStillTaken) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  UseFixture();
+  ASSERT_TRUE(Open().CommandOK_Click());   // the settings file exists, and the writes work
+  ui.Clear();
+  const std::string mysetup = Mod_basComm::MySetupWritePath();
+  const std::filesystem::path folder = std::filesystem::path(mysetup).parent_path();
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  for (int press = 0; press < 2; ++press) {
+    Data.AprsData.AltitudeUnit = 0;
+    ModMain::HighUnit = 1;
+    Ed ed = Open();
+    EXPECT_TRUE(ed.CommandOK_Click());
+    EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
+  }
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  ASSERT_EQ(ui.messages.size(), 1u) << ::testing::PrintToString(ui.Texts());
+  EXPECT_EQ(ui.messages[0].text.rfind(ModFunLang::GetLangText(99850, "OTHER") + "\r\n" + mysetup + "\r\n", 0), 0u)
+      << ui.messages[0].text;
+  EXPECT_EQ(HighUnitKey(), "0");
+  ASSERT_TRUE(Open().CommandOK_Click());
+  EXPECT_EQ(HighUnitKey(), "1");
+  EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(AprsEditorTest, StoredValuesOutsideTheirListsAreNormalised) {
