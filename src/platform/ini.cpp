@@ -194,8 +194,9 @@ bool WriteString(const std::string& section, const std::string& key, const std::
   std::string raw;
   if (!Paths::ReadFile(path, raw)) {
     // A file that is there but cannot be read would lose its other keys.
-    const int err = errno;
-    if (::access(path.c_str(), F_OK) == 0) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+      const int err = S_ISDIR(st.st_mode) ? EISDIR : ::access(path.c_str(), R_OK) != 0 ? errno : EIO;
       if (error) *error = std::string("read: ") + std::strerror(err);
       return false;
     }

@@ -368,7 +368,7 @@ TEST_F(AprsViewerWindowTest, ClosingDuringADownloadClosesThePort) {
 // Cancelling a file dialog of the viewer says nothing; a file that cannot be written or read
 // is named with the reason.
 TEST_F(AprsViewerWindowTest, CancelledFileDialogsSayNothingAndFailuresNameTheFile) {
-  const std::string unreachable = (folders_.scratch() / "no-such-folder" / "aprs.dat").string();
+  const std::string unreachable = folders_.scratch() / "no-such-folder/aprs.dat";
   OpenViewer([&](QWidget* d) {
     for (const char* button : {"cmdSave", "cmdLoad", "cmdCommand2"}) {
       SCOPED_TRACE(button);
@@ -386,7 +386,7 @@ TEST_F(AprsViewerWindowTest, CancelledFileDialogsSayNothingAndFailuresNameTheFil
           << ui_.messages[0].text;
     }
     // A file that can be written: saved, and read back.
-    const std::string file = (folders_.scratch() / "aprs.dat").string();
+    const std::string file = folders_.scratch() / "aprs.dat";
     ui_.Clear();
     ui_.files.push_back(file);
     Find<QPushButton>(d, "cmdSave")->click();
