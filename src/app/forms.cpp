@@ -16,6 +16,7 @@
 #include "app/quick_help.h"
 #include "link/serial_port.h"
 #include "model/lang.h"
+#include "model/settings_writes.h"
 #include "platform/ini.h"
 
 namespace Tags {
@@ -52,7 +53,7 @@ void ReadFontSetting() {
 }
 
 bool SaveFontSetting() {
-  return Ini::WriteString("language", "Soft_Font", FontName, Mod_basComm::MySetupWritePath());
+  return SettingsWrites::WriteKey("language", "Soft_Font", FontName, Mod_basComm::MySetupWritePath());
 }
 
 void SetFormFont(QWidget* form) {

@@ -47,6 +47,7 @@
 #include "model/extended_flags.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/settings_writes.h"
 #include "model/software_edition.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -85,7 +86,7 @@ std::string CodeplugFilter() { return ModFunLang::GetLangText(99116, "OTHER") + 
 
 // The last file, read at the next start.
 void RememberLastFile() {
-  Ini::WriteString("language", "LastFile", ModPreFile::CurFileName, Mod_basComm::MySetupWritePath());
+  SettingsWrites::WriteKey("language", "LastFile", ModPreFile::CurFileName, Mod_basComm::MySetupWritePath());
 }
 
 }  // namespace
@@ -694,6 +695,8 @@ void frmMain::SavePlacement() {
   s.setValue("Settings/TreeWidth", split_->sizes().value(0));
   if (frameQH_->isVisible()) s.setValue("Settings/QuickHelpHeight", splitH_->sizes().value(1));
   s.sync();
+  SettingsWrites::Note(s.status() == QSettings::NoError, s.fileName().toStdString(),
+                       s.status() == QSettings::AccessError ? "write: the file or its folder cannot be written" : "write: format error");
 }
 
 bool frmMain::AskToSave(const std::string& question) {

@@ -18,6 +18,8 @@
 #include "model/extended_flags.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/settings_writes.h"
+#include "platform/paths.h"
 #include "platform/ui.h"
 
 namespace {
@@ -38,10 +40,8 @@ QDialogButtonBox* OkCancel(QDialog* d) {
 namespace AppForms {
 bool SaveExtendedFlagsReported() {
   std::string error;
-  if (Mod_Extended::SaveExtendedFlags(&error)) return true;
-  UI::MsgBox(ModFunLang::GetLangText(99113, "OTHER") + (error.empty() ? "" : "\n" + error), UI::Buttons::OK,
-             UI::Icon::Critical);
-  return false;
+  const bool ok = Mod_Extended::SaveExtendedFlags(&error);
+  return SettingsWrites::Note(ok, Paths::ForWrite("Init.EXT"), error);
 }
 }  // namespace AppForms
 
@@ -152,8 +152,7 @@ void Frm_Font::accept() {
   const int i = combo_->currentIndex();
   if (i >= 0 && combo_->itemText(i).compare(combo_->currentText(), Qt::CaseInsensitive) == 0) {
     Mod_Font::FontName = combo_->itemText(i).toStdString();
-    if (!Mod_Font::SaveFontSetting())
-      UI::MsgBox(ModFunLang::GetLangText(99113, "OTHER"), UI::Buttons::OK, UI::Icon::Critical);
+    Mod_Font::SaveFontSetting();   // a failure is reported by the settings writer
     Mod_Font::FontChanged = true;
   }
   QDialog::accept();
@@ -239,7 +238,6 @@ Frm_ToolMode::Frm_ToolMode(QWidget* parent) : QDialog(parent) {
 
 void Frm_ToolMode::accept() {
   ModMain::IsSameName = box_->isChecked() ? 1 : 0;
-  if (!ModMain::SaveSameName())
-    UI::MsgBox(ModFunLang::GetLangText(99113, "OTHER"), UI::Buttons::OK, UI::Icon::Critical);
+  ModMain::SaveSameName();   // a failure is reported by the settings writer
   QDialog::accept();
 }

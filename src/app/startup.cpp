@@ -23,6 +23,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "model/settings_writes.h"
 #include "model/same_name.h"
 #include "model/software_edition.h"
 #include "platform/ini.h"
@@ -78,7 +79,7 @@ void ReadMySetup() {
 }
 
 bool SaveSameName() {
-  return Ini::WriteString("language", "SameName", IsSameName > 0 ? "1" : "0", Mod_basComm::MySetupWritePath());
+  return SettingsWrites::WriteKey("language", "SameName", IsSameName > 0 ? "1" : "0", Mod_basComm::MySetupWritePath());
 }
 
 void ReadMenuSwitches() {
@@ -101,7 +102,7 @@ bool WriteMenuSwitches() {
     bytes[2 * i] = static_cast<char>(v & 0xFF);
     bytes[2 * i + 1] = static_cast<char>(v >> 8);
   }
-  return Paths::WriteFileAtomic(Paths::ForWrite("Setting.ini"), bytes.data(), bytes.size());
+  return SettingsWrites::WriteFile(Paths::ForWrite("Setting.ini"), bytes);
 }
 
 void StartUpData() {

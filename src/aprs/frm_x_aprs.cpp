@@ -184,9 +184,10 @@ void frm_x_aprs::cmdSave_Click() {
   d.filter = kDatFilter;
   d.title = T(31004);
   const auto path = UI::Current().ChooseFile(d);
+  if (!path) return;  // a cancel stays silent
   std::string why;
-  if (!path || !AprsInfoFile::Save(*path, &why)) {
-    UI::MsgBox(T(99113) + (path ? "\n" + *path + ": " + why : std::string()));
+  if (!AprsInfoFile::Save(*path, &why)) {
+    UI::MsgBox(T(99113) + "\n" + *path + ": " + why);
     return;
   }
   UI::MsgBox("Save File OK");
@@ -197,9 +198,10 @@ void frm_x_aprs::cmdLoad_Click() {
   d.filter = kDatFilter;
   d.title = T(31005);
   const auto path = UI::Current().ChooseFile(d);
+  if (!path) return;  // a cancel stays silent
   std::string why;
-  if (!path || !AprsInfoFile::Load(*path, &why)) {
-    UI::MsgBox(T(99113) + (path ? "\n" + *path + ": " + why : std::string()));
+  if (!AprsInfoFile::Load(*path, &why)) {
+    UI::MsgBox(T(99113) + "\n" + *path + ": " + why);
     return;
   }
   initgrid();

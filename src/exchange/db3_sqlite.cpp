@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/safe_save.h"
+
 namespace Db3 {
 
 std::string ErrorText(sqlite3* db) {
@@ -78,62 +80,27 @@ void Statement::StepRow(const std::string& step) {
   sqlite3_reset(st_);
 }
 
-namespace {
-
-std::string SystemError(int err) { return std::strerror(err); }
-
-// Removes the temporary file (and a journal the library may have left) unless the copy was
-// renamed into place.
-struct TempFile {
-  std::string path;
-  bool keep = false;
-  ~TempFile() {
-    if (keep || path.empty()) return;
-    std::remove(path.c_str());
-    std::remove((path + "-journal").c_str());
-  }
-};
-
-}  // namespace
-
 void SaveToFile(const Connection& db, const std::string& target) {
-  namespace fs = std::filesystem;
-  const fs::path t(target);
-  if (t.filename().empty()) throw Db3Failure("Saving " + target, "no file name is given");
-  const fs::path dir = t.has_parent_path() ? t.parent_path() : fs::path(".");
-
-  TempFile tmp;
-  {
-    std::string pattern = (dir / ("." + t.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw Db3Failure("Creating a temporary file in " + dir.string(), SystemError(errno));
-    // The file gets the permissions any new file of the user gets, not mkstemp's private ones.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-    tmp.path = pattern;
-  }
-
+  const std::string step = "Saving " + target;
+  if (std::filesystem::path(target).filename().empty()) throw Db3Failure(step, "no file name is given");
+  Paths::SafeSave save;
+  std::string why;
+  if (!save.Begin(target, &why)) throw Db3Failure(step, why);
   {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(tmp.path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(save.TempPath().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Connection out(raw);
-    const std::string step = "Copying the database into " + tmp.path;
-    if (rc != SQLITE_OK) throw Db3Failure(step, raw ? ErrorText(raw) : sqlite3_errstr(rc));
+    const std::string copying = "Copying the database into " + target;
+    if (rc != SQLITE_OK) throw Db3Failure(copying, raw ? ErrorText(raw) : sqlite3_errstr(rc));
     sqlite3_backup* b = sqlite3_backup_init(out.get(), "main", db.get(), "main");
-    if (!b) throw Db3Failure(step, ErrorText(out.get()));
+    if (!b) throw Db3Failure(copying, ErrorText(out.get()));
     const int stepRc = sqlite3_backup_step(b, -1);
     const int finishRc = sqlite3_backup_finish(b);
-    if (stepRc != SQLITE_DONE) throw Db3Failure(step, sqlite3_errstr(stepRc));
-    if (finishRc != SQLITE_OK) throw Db3Failure(step, ErrorText(out.get()));
-    std::string why;
-    if (!out.CloseChecked(why)) throw Db3Failure(step, why);
+    if (stepRc != SQLITE_DONE) throw Db3Failure(copying, sqlite3_errstr(stepRc));
+    if (finishRc != SQLITE_OK) throw Db3Failure(copying, ErrorText(out.get()));
+    if (!out.CloseChecked(why)) throw Db3Failure(copying, why);
   }
-
-  if (std::rename(tmp.path.c_str(), target.c_str()) != 0)
-    throw Db3Failure("Renaming " + tmp.path + " to " + target, SystemError(errno));
-  tmp.keep = true;
+  if (!save.Commit(&why)) throw Db3Failure(step, why);
 }
 
 }  // namespace Db3

@@ -80,8 +80,8 @@ std::string ErrorText(sqlite3* db);
 
 // Copies the whole database of `db` into the file `target`: the copy is made into a new
 // temporary file in the target's folder and renamed over the target only once it is
-// complete, so a file already there stays as it was when anything fails. Throws Db3Failure
-// naming the step (creating the temporary file, copying, renaming) and the reason.
+// complete (Paths::SafeSave), so a file already there stays as it was when anything fails.
+// Throws Db3Failure naming the step and the target (never the temporary file) and the reason.
 void SaveToFile(const Connection& db, const std::string& target);
 
 }  // namespace Db3

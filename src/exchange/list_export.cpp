@@ -15,6 +15,7 @@
 #include "model/same_name.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/safe_save.h"
 #include "platform/ui.h"
 
 namespace Mod_ListExport {
@@ -103,22 +104,19 @@ std::string TypeError(int listType, const std::string& path) {
   return "ExportToFileError---" + std::to_string(listType) + "--" + path;
 }
 
-// A group of files written completely beside their targets (under hidden stage names)
-// before any target is replaced.
+// A group of files written completely beside their targets (as safe-save temporaries, held
+// until they are moved) before any target is replaced.
 class StagedFiles {
  public:
-  ~StagedFiles() {
-    for (const Staged& s : staged_) ::unlink(s.stage.c_str());
-  }
   // False (with the file and the reason in `reason`) when the file cannot be written.
   bool Stage(const std::string& target, const std::string& bytes, std::string& reason) {
-    const std::string stage = Beside(target, ".stage");
+    Paths::SafeSave save;
     std::string error;
-    if (!Paths::WriteFileAtomic(stage, bytes.data(), bytes.size(), &error)) {
+    if (!save.Begin(target, &error) || !save.Write(bytes.data(), bytes.size(), &error) || !save.Flush(&error)) {
       reason = target + ": " + error;
       return false;
     }
-    staged_.push_back({target, stage});
+    staged_.push_back(std::move(save));
     return true;
   }
   // Moves every staged file over its target: all of them, or none. Each old file is kept
@@ -126,20 +124,25 @@ class StagedFiles {
   // are put back. Where a file cannot be put back, `reason` names the new files that stay.
   bool Commit(std::string& reason) {
     std::vector<Moved> moved;
-    for (const Staged& s : staged_) {
-      Moved m{s.target, std::string()};
+    for (Paths::SafeSave& s : staged_) {
+      Moved m{s.Target(), std::string()};
       struct stat st {};
-      if (::lstat(s.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        m.backup = Beside(s.target, ".old");
-        if (::rename(s.target.c_str(), m.backup.c_str()) != 0) {
-          reason = s.target + ": " + std::strerror(errno);
+      if (::lstat(m.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        m.backup = Beside(m.target, ".old");
+        if (::rename(m.target.c_str(), m.backup.c_str()) != 0) {
+          reason = m.target + ": " + std::strerror(errno);
           PutBack(moved, reason);
           return false;
         }
       }
-      if (::rename(s.stage.c_str(), s.target.c_str()) != 0) {
-        reason = s.target + ": " + std::strerror(errno);
+      std::string error;
+      if (!s.Commit(&error)) {
+        reason = m.target + ": " + error;
+        // A folder that could not be flushed after the rename leaves the new file in place:
+        // it goes as well.
+        const bool renamed = s.TempPath().empty();
         if (!m.backup.empty()) ::rename(m.backup.c_str(), m.target.c_str());
+        else if (renamed) ::unlink(m.target.c_str());
         PutBack(moved, reason);
         return false;
       }
@@ -152,9 +155,6 @@ class StagedFiles {
   }
 
  private:
-  struct Staged {
-    std::string target, stage;
-  };
   struct Moved {
     std::string target, backup;   // backup: the old file kept beside it, empty when none
   };
@@ -178,7 +178,7 @@ class StagedFiles {
     reason += "\n" + Mod_Edit::OtherText(99409);
     for (const std::string& f : stuck) reason += "\n" + f;
   }
-  std::vector<Staged> staged_;
+  std::vector<Paths::SafeSave> staged_;
 };
 
 }  // namespace

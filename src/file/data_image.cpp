@@ -1031,9 +1031,24 @@ void ApplyReaderDefaults(CodeplugData& d) {
   passOver.RestoreReadValues();
 }
 
+namespace {
+uint8_t ReadSections(StreamReader& r, int v, CodeplugData& d);
+}  // namespace
+
 uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
-  const VersionForms vf = FormsOf(v);
   StreamReader r(image);
+  try {
+    return ReadSections(r, v, d);
+  } catch (const std::exception& e) {
+    // What failed, and where the reading stood.
+    throw ImageError(std::string(e.what()) + "\r\nat byte " + std::to_string(r.Pos()) + " of " +
+                     std::to_string(r.Size()));
+  }
+}
+
+namespace {
+uint8_t ReadSections(StreamReader& r, int v, CodeplugData& d) {
+  const VersionForms vf = FormsOf(v);
   DataHeadRecord& h = d.DataHead;
   Tone5Data& t5 = h.Tone5SetData;
   DTMFData& dt = h.DTMFSetData;
@@ -1173,9 +1188,10 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
     }
   }
   if (!r.AtEnd())
-    throw ImageError(std::to_string(r.Remaining()) + " bytes after the last section");
+    throw ImageError(std::to_string(r.Remaining()) + (r.Remaining() == 1 ? " byte" : " bytes") + " after the last section");
   return packedFlag;
 }
+}  // namespace
 
 bool Set_FileData_Ver(std::string* error, std::vector<std::string>* warnings, CodeplugData& source) {
   FileData_Ver = kCurrentDataVersionTag;
@@ -1198,12 +1214,12 @@ bool Set_FileData_Ver(std::string* error, std::vector<std::string>* warnings, Co
 bool Get_FileData_Ver(int16_t /*mode*/) {
   const int v = DataVersionNumber(std::string_view(FileData_Ver));
   try {
-    if (v < kOldestDataVersion || v > kCurrentDataVersion) throw ImageError("unknown data version");
+    if (v < kOldestDataVersion || v > kCurrentDataVersion) throw ImageError("unknown data version " + FileData_Ver);
     PackedContactsFlag = ReadImage(FileData_Buf, v, FileData);
     FileData_Pos = static_cast<int32_t>(FileData_Buf.size());
     return true;
-  } catch (const std::exception&) {
-    UI::MsgBox("Get_FileData_Ver_Error", UI::Buttons::OK);
+  } catch (const std::exception& e) {
+    UI::MsgBox(std::string("Get_FileData_Ver_Error\r\n") + e.what(), UI::Buttons::OK);
     return false;
   }
 }

@@ -95,7 +95,8 @@ void ApplyReaderDefaults(CodeplugData& d);
 // Parses a whole image of the given data version (1000 .. 1050) into set d. Throws
 // ImageError or StreamError on anything the image cannot be (a read past its end, an index
 // or a count beyond its array, a packed text without its end, bytes left after the last
-// section); d is then partly overwritten. Returns the packed-contacts flag the file carries.
+// section), with the reason and the byte the reading stood at; d is then partly overwritten.
+// Returns the packed-contacts flag the file carries.
 uint8_t ReadImage(std::span<const uint8_t> image, int version, CodeplugData& d);
 
 // The packed-contacts flag of the running edition: 1 for "Soft_English".
@@ -121,8 +122,9 @@ bool Set_FileData_Ver(std::string* error = nullptr, std::vector<std::string>* wa
                       CodeplugData& source = FileData);
 
 // Parses FileData_Buf (its data version from FileData_Ver) into the file image. On any error
-// the message "Get_FileData_Ver_Error" is shown and the result is false (the file image is
-// then partly overwritten; the caller restores it). `mode` is passed through by the loader.
+// the message "Get_FileData_Ver_Error" is shown, with what failed and where on the lines after
+// it, and the result is false (the file image is then partly overwritten; the caller restores
+// it). `mode` is passed through by the loader.
 bool Get_FileData_Ver(int16_t mode = 1);
 
 }  // namespace Mod_FileVersion

@@ -17,6 +17,7 @@
 #include "model/conversions.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/safe_save.h"
 #include "platform/ui.h"
 #include "platform/utf.h"
 
@@ -198,42 +199,15 @@ bool WriteProductionData(const EpmSink& sink, const EpmProgress& progress) {
 }
 
 bool ExportProductionData(const std::string& path, const EpmProgress& progress) {
-  namespace fs = std::filesystem;
   auto fail = [] {
     UI::MsgBox(kExportFailText, UI::Buttons::OK, UI::Icon::Critical);
     return false;
   };
   if (path.empty()) return fail();
-  const fs::path target(path);
-  const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return fail();
-  const EpmSink toFile = [fd](std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-  };
-  const bool written = WriteProductionData(toFile, progress) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  std::error_code ec;
-  if (!written || !closed) {
-    fs::remove(temp, ec);
-    return fail();
-  }
-  // A new file gets the permissions an ordinary file of the user gets.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  fs::permissions(temp, static_cast<fs::perms>(0666 & ~mask), ec);
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return fail();
-  }
+  Paths::SafeSave save;
+  if (!save.Begin(path)) return fail();
+  const EpmSink toFile = [&save](std::string_view bytes) { return save.Write(bytes.data(), bytes.size()); };
+  if (!WriteProductionData(toFile, progress) || !save.Commit()) return fail();
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "model/lang.h"
+#include "model/settings_writes.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 
@@ -69,7 +70,7 @@ int MsLeft(Clock::time_point deadline) {
 const std::string& LastError() { return g_lastError; }
 
 void RecordCommHandle(int handle) {
-  Ini::WriteString(kSection, "CommHandle", std::to_string(handle), MySetupWritePath());
+  SettingsWrites::WriteKey(kSection, "CommHandle", std::to_string(handle), MySetupWritePath());
 }
 
 std::string MySetupReadPath() { return Paths::ForRead(kMySetup); }
@@ -306,7 +307,7 @@ void ReadPortSetting() {
   CommPortNo = (!v.empty() && v.find('/') != std::string::npos) ? v : std::string();
 }
 
-bool SavePortSetting() { return Ini::WriteString(kSection, "comPort", CommPortNo, MySetupWritePath()); }
+bool SavePortSetting() { return SettingsWrites::WriteKey(kSection, "comPort", CommPortNo, MySetupWritePath()); }
 
 }  // namespace Mod_basComm
 

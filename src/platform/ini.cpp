@@ -1,9 +1,12 @@
 #include "platform/ini.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -183,13 +186,22 @@ std::vector<std::string> Keys(const std::string& section, const std::string& pat
 }
 
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
-                 const std::string& path, int codePage) {
+                 const std::string& path, int codePage, std::string* error) {
   std::lock_guard<std::mutex> lock(g_mutex);
   // The lines are kept as bytes, each with its own line end: only the line written (and the
   // section header when one is added) is new, so a byte-order mark, bytes that are valid in no
   // code page and the line ends of the rest of the file stay exactly as they were.
   std::string raw;
-  Paths::ReadFile(path, raw);
+  if (!Paths::ReadFile(path, raw)) {
+    // A file that is there but cannot be read would lose its other keys.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+      const int err = S_ISDIR(st.st_mode) ? EISDIR : ::access(path.c_str(), R_OK) != 0 ? errno : EIO;
+      if (error) *error = std::string("read: ") + std::strerror(err);
+      return false;
+    }
+    raw.clear();
+  }
   const bool bom = raw.size() >= 3 && static_cast<unsigned char>(raw[0]) == 0xEF &&
                    static_cast<unsigned char>(raw[1]) == 0xBB && static_cast<unsigned char>(raw[2]) == 0xBF;
   const std::size_t body = bom ? 3 : 0;
@@ -249,7 +261,7 @@ bool WriteString(const std::string& section, const std::string& key, const std::
   if (!out.empty() && out.size() > body && out.back() != '\n') out += "\r\n";
   out += added;
   for (int i = at + replace; i < static_cast<int>(lines.size()); ++i) out += lines[i];
-  bool ok = Paths::WriteFileAtomic(path, out.data(), out.size());
+  bool ok = Paths::WriteFileAtomic(path, out.data(), out.size(), error);
   g_cache.erase(path);
   return ok;
 }

@@ -17,9 +17,9 @@ namespace Ini {
 std::string GetString(const std::string& section, const std::string& key, const std::string& def,
                       const std::string& path, std::size_t bufferSize = 1024, int codePage = 0);
 int GetInt(const std::string& section, const std::string& key, int def, const std::string& path);
-// Returns false when the file could not be written.
+// Returns false when the file could not be written (error receives the step and the reason).
 bool WriteString(const std::string& section, const std::string& key, const std::string& value,
-                 const std::string& path, int codePage = 0);
+                 const std::string& path, int codePage = 0, std::string* error = nullptr);
 // The key names of a section, in file order.
 std::vector<std::string> Keys(const std::string& section, const std::string& path, int codePage = 0);
 

@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "platform/safe_save.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,55 +102,8 @@ std::string ForWrite(const std::string& relative) {
 }
 
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error) {
-  auto fail = [&](const char* what) {
-    if (error) *error = std::string(what) + ": " + std::strerror(errno);
-    return false;
-  };
-  std::string dir = std::filesystem::path(path).parent_path().string();
-  std::string tmpl = Join(dir.empty() ? "." : dir, "." + std::filesystem::path(path).filename().string() + ".XXXXXX");
-  std::string buf = tmpl;
-  int fd = ::mkstemp(buf.data());
-  if (fd < 0) return fail("create");
-  const char* p = static_cast<const char*>(data);
-  std::size_t left = size;
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      ::unlink(buf.c_str());
-      errno = e;
-      return fail("write");
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    int e = errno;
-    ::close(fd);
-    ::unlink(buf.c_str());
-    errno = e;
-    return fail("flush");
-  }
-  // Keep the permissions of the file being replaced, else the usual ones.
-  struct stat st{};
-  mode_t mode = 0644;
-  if (::stat(path.c_str(), &st) == 0) mode = st.st_mode & 07777;
-  ::fchmod(fd, mode);
-  if (::close(fd) != 0) {
-    int e = errno;
-    ::unlink(buf.c_str());
-    errno = e;
-    return fail("close");
-  }
-  if (::rename(buf.c_str(), path.c_str()) != 0) {
-    int e = errno;
-    ::unlink(buf.c_str());
-    errno = e;
-    return fail("rename");
-  }
-  return true;
+  SafeSave save;
+  return save.Begin(path, error) && save.Write(data, size, error) && save.Commit(error);
 }
 
 bool ReadFile(const std::string& path, std::string& out) {

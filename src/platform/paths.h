@@ -28,9 +28,10 @@ std::string Join(const std::string& dir, const std::string& relative);
 
 bool FileExists(const std::string& path);
 
-// Replaces a file safely: writes a temporary file in the same folder, flushes it and renames
-// it over the target. Returns false (and leaves the target as it was) on any failure;
-// error receives the system's reason.
+// Replaces a file safely (see SafeSave): writes a temporary file in the same folder, flushes
+// it, renames it over the target and flushes the folder. Returns false (and leaves the target
+// as it was unless only the folder's flush failed) on any failure; error receives the step
+// and the system's reason.
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error = nullptr);
 // Reads a whole file; false when it cannot be read.
 bool ReadFile(const std::string& path, std::string& out);

@@ -365,6 +365,40 @@ TEST_F(AprsViewerWindowTest, ClosingDuringADownloadClosesThePort) {
   EXPECT_TRUE(ui_.messages.empty());
 }
 
+// Cancelling a file dialog of the viewer says nothing; a file that cannot be written or read
+// is named with the reason.
+TEST_F(AprsViewerWindowTest, CancelledFileDialogsSayNothingAndFailuresNameTheFile) {
+  const std::string unreachable = folders_.scratch() / "no-such-folder/aprs.dat";
+  OpenViewer([&](QWidget* d) {
+    for (const char* button : {"cmdSave", "cmdLoad", "cmdCommand2"}) {
+      SCOPED_TRACE(button);
+      ui_.Clear();
+      ui_.files.push_back(std::nullopt);
+      Find<QPushButton>(d, button)->click();
+      EXPECT_EQ(ui_.fileDialogs.size(), 1u);
+      EXPECT_TRUE(ui_.messages.empty()) << ::testing::PrintToString(ui_.Texts());
+
+      ui_.Clear();
+      ui_.files.push_back(unreachable);
+      Find<QPushButton>(d, button)->click();
+      ASSERT_EQ(ui_.messages.size(), 1u);
+      EXPECT_EQ(ui_.messages[0].text.rfind(ModFunLang::GetLangText(99113, "OTHER") + "\n" + unreachable + ": ", 0), 0u)
+          << ui_.messages[0].text;
+    }
+    // A file that can be written: saved, and read back.
+    const std::string file = folders_.scratch() / "aprs.dat";
+    ui_.Clear();
+    ui_.files.push_back(file);
+    Find<QPushButton>(d, "cmdSave")->click();
+    EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Save File OK"});
+    ui_.Clear();
+    ui_.files.push_back(file);
+    Find<QPushButton>(d, "cmdLoad")->click();
+    EXPECT_TRUE(ui_.messages.empty()) << ::testing::PrintToString(ui_.Texts());
+    Find<QPushButton>(d, "cmdQuit")->click();
+  });
+}
+
 TEST_F(AprsViewerWindowTest, MissingPortChangesNothing) {
   Mod_basComm::CommPortNo = "/dev/hv4100-no-such-port";
   OpenViewer([this](QWidget* d) {

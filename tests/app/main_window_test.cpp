@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/frm_main.h"
 #include "app/grid_model.h"
@@ -29,9 +32,12 @@
 #include "model/current_file.h"
 #include "model/prefile.h"
 #include "platform/paths.h"
+#include "platform/ini.h"
 #include "support/full_codeplug.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class MainWindowTest : public AppTest::WindowTest {
  protected:
@@ -348,6 +354,88 @@ TEST_F(MainWindowTest, CloseAsksOnlyWithChangesAndStaysOpenWhenTheSaveFails) {
   EXPECT_TRUE(e.isAccepted());
   EXPECT_TRUE(std::filesystem::exists(folders_.scratch() / "saved.rdt"));
   EXPECT_FALSE(ModPreFile::IsDataChanged());
+}
+
+// Settings that cannot be written (a read-only settings folder, or the files' names taken by
+// folders, which binds the superuser as well): the writes of a run (the port handle, the tool
+// mode, then the close's last file, window placement and menu switches) all fail, and one
+// message says so, naming the file; a write that works again ends the run, so the next
+// failure is reported.
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreReportedOnceNamingTheFile) {
+  const std::string mysetup = Mod_basComm::MySetupWritePath();
+  const std::string switches = folders_.User("Setting.ini");
+  const std::string placement = folders_.User("placement.ini");
+  const std::string aside = folders_.scratch() / "mysetup.aside";
+  const struct {
+    const char* how;
+    bool skipForSuperuser;
+    std::function<void(bool)> block;
+  } ways[] = {
+      {"read-only folder", true,
+       [&](bool on) {
+         const auto mode = on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all;
+         fs::permissions(fs::path(mysetup).parent_path(), mode);
+         fs::permissions(folders_.User(""), mode);
+       }},
+      {"names taken by folders", false,
+       [&](bool on) {
+         if (on) {
+           fs::rename(mysetup, aside);
+           for (const std::string& f : {mysetup, switches, placement}) {
+             fs::remove(f);
+             fs::create_directory(f);
+           }
+         } else {
+           for (const std::string& f : {mysetup, switches, placement}) fs::remove(f);
+           fs::rename(aside, mysetup);
+         }
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    if (way.skipForSuperuser && ::geteuid() == 0) continue;   // permissions do not bind the superuser
+    auto w = Start();
+    ASSERT_TRUE(ModMain::SaveSameName());   // the settings file exists, and the writes work
+    ui_.Clear();
+    ui_.files.push_back(folders_.scratch() / "kept.rdt");
+    ASSERT_TRUE(w->mnuFileSaveAs_Click());   // a file of its own: the close remembers it
+    ASSERT_EQ(ui_.Texts(), std::vector<std::string>{"Save File OK"});
+    std::string before;
+    ASSERT_TRUE(Paths::ReadFile(mysetup, before));
+    const auto expectOneReport = [&](const std::string& file) {
+      ASSERT_EQ(ui_.messages.size(), 1u) << ::testing::PrintToString(ui_.Texts());
+      const std::string& text = ui_.messages[0].text;
+      EXPECT_EQ(text.rfind(ModFunLang::GetLangText(99850, "OTHER") + "\r\n" + file + "\r\n", 0), 0u) << text;
+      EXPECT_NE(text.find(ModFunLang::GetLangText(99851, "OTHER")), std::string::npos) << text;
+    };
+
+    way.block(true);
+    ui_.Clear();
+    Mod_basComm::RecordCommHandle(0);
+    EXPECT_FALSE(ModMain::SaveSameName());
+    QCloseEvent e;
+    QApplication::sendEvent(w.get(), &e);
+    EXPECT_TRUE(e.isAccepted());
+    way.block(false);
+    expectOneReport(mysetup);
+    std::string after;
+    ASSERT_TRUE(Paths::ReadFile(mysetup, after));
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(fs::exists(switches));
+
+    // Writable again: a write succeeds silently and ends the run.
+    ui_.Clear();
+    EXPECT_TRUE(ModMain::SaveSameName());
+    EXPECT_TRUE(ui_.messages.empty());
+    // The next failure is reported again, naming its own file.
+    way.block(true);
+    ui_.Clear();
+    EXPECT_FALSE(ModMain::WriteMenuSwitches());
+    way.block(false);
+    expectOneReport(switches);
+    EXPECT_TRUE(ModMain::WriteMenuSwitches());
+    fs::remove(switches);
+  }
 }
 
 TEST_F(MainWindowTest, FirstStartTreeShowsItsLongestNodeText) {

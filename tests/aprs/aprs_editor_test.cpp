@@ -1,6 +1,9 @@
 // The APRS settings editor without a window: the field map both ways, the position, path,
 // altitude and report ID rules, the lists, the callsign grid and the immediate stores.
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "aprs/core/aprs_editor.h"
 #include "aprs_fixture.h"
@@ -104,6 +107,58 @@ TEST_F(AprsEditorTest, OkGivesBackTheRecordAndWritesTheUnit) {
   EXPECT_EQ(Data.AprsData.Altitude, 98);
   EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
   EXPECT_EQ(HighUnitKey(), "1");
+}
+
+// A settings file that cannot be written (its folder read-only, or its name taken by a
+// folder, which binds the superuser as well): the unit is still taken, and the failure is
+// reported once, naming the file, however often OK is pressed.
+TEST_F(AprsEditorTest, AUnitThatCannotBeRememberedIsReportedOnceAndStillTaken) {
+  namespace fs = std::filesystem;
+  const std::string mysetup = Mod_basComm::MySetupWritePath();
+  const fs::path folder = fs::path(mysetup).parent_path();
+  const std::string aside = mysetup + ".aside";
+  const struct {
+    const char* how;
+    bool skipForSuperuser;
+    std::function<void(bool)> block;
+  } ways[] = {
+      {"read-only folder", true,
+       [&](bool on) { fs::permissions(folder, on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all); }},
+      {"name taken by a folder", false,
+       [&](bool on) {
+         if (on) {
+           fs::rename(mysetup, aside);
+           fs::create_directory(mysetup);
+         } else {
+           fs::remove(mysetup);
+           fs::rename(aside, mysetup);
+         }
+       }},
+  };
+  UseFixture();
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    if (way.skipForSuperuser && ::geteuid() == 0) continue;   // permissions do not bind the superuser
+    ModMain::HighUnit = 0;
+    ASSERT_TRUE(Open().CommandOK_Click());   // the settings file exists, and the writes work
+    ui.Clear();
+    way.block(true);
+    for (int press = 0; press < 2; ++press) {
+      Data.AprsData.AltitudeUnit = 0;
+      ModMain::HighUnit = 1;
+      Ed ed = Open();
+      EXPECT_TRUE(ed.CommandOK_Click());
+      EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
+    }
+    way.block(false);
+    ASSERT_EQ(ui.messages.size(), 1u) << ::testing::PrintToString(ui.Texts());
+    EXPECT_EQ(ui.messages[0].text.rfind(ModFunLang::GetLangText(99850, "OTHER") + "\r\n" + mysetup + "\r\n", 0), 0u)
+        << ui.messages[0].text;
+    EXPECT_EQ(HighUnitKey(), "0");
+    ASSERT_TRUE(Open().CommandOK_Click());
+    EXPECT_EQ(HighUnitKey(), "1");
+    EXPECT_EQ(ui.messages.size(), 1u);
+  }
 }
 
 TEST_F(AprsEditorTest, StoredValuesOutsideTheirListsAreNormalised) {
@@ -391,16 +446,20 @@ TEST_F(AprsEditorTest, SwitchesDecideWhatIsShown) {
   EXPECT_EQ(on.ComboBox1[10].index, 1);
 }
 
-TEST_F(AprsEditorTest, UnwritableSetupFileIsNotReported) {
+TEST_F(AprsEditorTest, UnwritableSetupFileIsReportedAndTheUnitStillTaken) {
+  ASSERT_TRUE(Open().CommandOK_Click());   // the settings writes work before
+  ui.Clear();
   const std::string path = Mod_basComm::MySetupWritePath();
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);  // a folder where the file should be
   Ed ed = Open();
   ed.ComboBox1_Click(37, 1);
   EXPECT_TRUE(ed.CommandOK_Click());
-  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find(path), std::string::npos) << ui.messages[0].text;
   EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
   std::filesystem::remove_all(path);
+  ASSERT_TRUE(Open().CommandOK_Click());   // a write that works ends the failing run
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "platform/safe_save.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
@@ -413,6 +414,7 @@ TEST_F(Db3ExportTest, FailuresKeepTheOldFileAndSayWhere) {
     std::function<void()> arrange;
     std::function<void()> undo;
     const char* step;
+    bool namesFile;
   };
   rlimit saved{};
   const std::vector<Case> cases = {
@@ -421,7 +423,7 @@ TEST_F(Db3ExportTest, FailuresKeepTheOldFileAndSayWhere) {
          Data.Contacts[4].Valid = 1;
          Data.Contacts[4].Code = 100000000;
        },
-       [] { Data.Contacts[4].Valid = 0; }, "PrepareContactData"},
+       [] { Data.Contacts[4].Valid = 0; }, "PrepareContactData", false},
       {"a disk that takes no more bytes",
        [&saved] {
          std::signal(SIGXFSZ, SIG_IGN);
@@ -430,7 +432,7 @@ TEST_F(Db3ExportTest, FailuresKeepTheOldFileAndSayWhere) {
          small.rlim_cur = 8192;
          setrlimit(RLIMIT_FSIZE, &small);
        },
-       [&saved] { setrlimit(RLIMIT_FSIZE, &saved); }, "Copying the database"},
+       [&saved] { setrlimit(RLIMIT_FSIZE, &saved); }, "Copying the database", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -443,6 +445,9 @@ TEST_F(Db3ExportTest, FailuresKeepTheOldFileAndSayWhere) {
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].text.rfind(Db3::kExportFailedText, 0), 0u) << ui_.messages[0].text;
     EXPECT_NE(ui_.messages[0].text.find(c.step), std::string::npos) << ui_.messages[0].text;
+    // A file step names the file chosen, never the hidden one the copy is made in.
+    if (c.namesFile) EXPECT_NE(ui_.messages[0].text.find(path), std::string::npos) << ui_.messages[0].text;
+    EXPECT_EQ(ui_.messages[0].text.find(Paths::kSafeSaveMark), std::string::npos) << ui_.messages[0].text;
     EXPECT_EQ(ReadAll(path), "old content");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
   }
@@ -452,7 +457,7 @@ TEST_F(Db3ExportTest, AFolderThatCannotTakeTheFileIsReported) {
   const std::string missing = dir_ / "no-such-folder/x.db3";
   ASSERT_EQ(RunContacts(missing), ExportResult::Failed);
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_NE(ui_.messages[0].text.find("Creating a temporary file"), std::string::npos);
+  EXPECT_NE(ui_.messages[0].text.find("Saving " + missing + "\r\ncreate: "), std::string::npos) << ui_.messages[0].text;
 }
 
 TEST_F(Db3ExportTest, AReadOnlyFolderKeepsTheOldFile) {
@@ -464,6 +469,8 @@ TEST_F(Db3ExportTest, AReadOnlyFolderKeepsTheOldFile) {
   EXPECT_EQ(ReadAll(path), "old content");
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text.rfind(Db3::kExportFailedText, 0), 0u);
+  EXPECT_NE(ui_.messages[0].text.find(path), std::string::npos) << ui_.messages[0].text;
+  EXPECT_EQ(ui_.messages[0].text.find(Paths::kSafeSaveMark), std::string::npos) << ui_.messages[0].text;
 }
 
 TEST(Db3DoubleRule, AsItsFifteenDigitTextWouldStore) {

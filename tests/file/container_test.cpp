@@ -3,10 +3,12 @@
 // as they were), and saves that fail without harming the file on disk.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,9 @@ class ContainerTest : public ::testing::Test {
   // data image was being read. The unsaved edit made before the open is still an edit, so
   // closing would still ask to save it.
   void ExpectRefused(const std::string& path, const std::string& message) {
+    ExpectRefusedWith(path, [&](const std::string& shown) { EXPECT_EQ(shown, message); });
+  }
+  void ExpectRefusedWith(const std::string& path, const std::function<void(const std::string&)>& check) {
     ModPreFile::NewFileData();
     EditLive();
     CodeplugSnapshot live(Data);
@@ -107,7 +112,7 @@ class ContainerTest : public ::testing::Test {
     ui_.Clear();
     EXPECT_EQ(Open(path), 0);
     ASSERT_FALSE(ui_.Texts().empty());
-    EXPECT_EQ(ui_.Texts().back(), message);
+    check(ui_.Texts().back());
     EXPECT_TRUE(Data == live.data());
     EXPECT_TRUE(FileData == image.data());
     EXPECT_TRUE(ModPreFile::IsDataChanged());
@@ -260,12 +265,8 @@ TEST_F(ContainerTest, DamagedFilesAreRefusedAndChangeNothing) {
   } cases[] = {
       {"trailing tag differs", container("V1050", image, "V1049"), FileError()},
       {"unknown data version", container("V1051", image, "V1051"), versionMessage},
-      {"one byte after the last section", container("V1050", image + '\0', "V1050"), "Get_FileData_Ver_Error"},
-      {"a count beyond its array", tooMany, "Get_FileData_Ver_Error"},
       {"truncated", good.substr(0, good.size() / 2), FileError()},
       {"negative length", negative, FileError()},
-      {"image cut short inside", container("V1050", image.substr(0, image.size() - 40), "V1050"),
-       "Get_FileData_Ver_Error"},
       {"another model's version of this model", [&] {
          std::string s = good;
          s.replace(19, 4, "V120");
@@ -276,6 +277,41 @@ TEST_F(ContainerTest, DamagedFilesAreRefusedAndChangeNothing) {
     WriteAll(Path("bad.rdt"), c.bytes);
     SCOPED_TRACE(c.name);
     ExpectRefused(Path("bad.rdt"), c.message);
+  }
+
+  // A fault inside the data image: the fixed first line, then what failed and the byte the
+  // reading stood at in an image of that length.
+  const std::string cut = image.substr(0, image.size() - 40);
+  const std::string zoneImage = tooMany.substr(9, tooMany.size() - 14);
+  struct ImageCase {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+    std::size_t imageSize;
+    std::optional<std::size_t> at;   // when the place is known exactly
+  } imageCases[] = {
+      {"one byte after the last section", container("V1050", image + '\0', "V1050"), "1 byte after the last section",
+       image.size() + 1, image.size()},
+      {"a count beyond its array", tooMany, ": count 251 beyond the list", zoneImage.size(), std::nullopt},
+      {"image cut short inside", container("V1050", cut, "V1050"), "read past the end of the data image", cut.size(),
+       std::nullopt},
+  };
+  for (const ImageCase& c : imageCases) {
+    WriteAll(Path("bad.rdt"), c.bytes);
+    SCOPED_TRACE(c.name);
+    ExpectRefusedWith(Path("bad.rdt"), [&](const std::string& shown) {
+      const std::string head = "Get_FileData_Ver_Error\r\n";
+      ASSERT_EQ(shown.rfind(head, 0), 0u) << shown;
+      const std::size_t second = shown.find("\r\n", head.size());
+      ASSERT_NE(second, std::string::npos) << shown;
+      EXPECT_NE(shown.substr(head.size(), second - head.size()).find(c.reason), std::string::npos) << shown;
+      std::size_t at = 0, of = 0;
+      char tail = 0;
+      ASSERT_EQ(std::sscanf(shown.c_str() + second + 2, "at byte %zu of %zu%c", &at, &of, &tail), 2) << shown;
+      EXPECT_EQ(of, c.imageSize);
+      EXPECT_LE(at, of);
+      if (c.at) EXPECT_EQ(at, *c.at);
+    });
   }
 }
 

@@ -118,6 +118,20 @@ TEST(Ini, WritesKeysKeepingTheRest) {
   EXPECT_EQ(Ini::GetString("language", "LastFile", "", path), "/home/a b.rdt");
   EXPECT_EQ(Ini::GetString("other", "k", "", path), "v");
   EXPECT_EQ(Ini::Keys("language", path), (std::vector<std::string>{"comPort", "LastFile"}));
+
+  // A file that is there but cannot be read is not rewritten with the one key alone.
+  if (::geteuid() != 0) {
+    std::string before;
+    ASSERT_TRUE(Paths::ReadFile(path, before));
+    ::chmod(path.c_str(), 0200);
+    std::string error;
+    EXPECT_FALSE(Ini::WriteString("language", "comPort", "6", path, 0, &error));
+    EXPECT_EQ(error.rfind("read: ", 0), 0u) << error;
+    ::chmod(path.c_str(), 0600);
+    std::string after;
+    ASSERT_TRUE(Paths::ReadFile(path, after));
+    EXPECT_EQ(after, before);
+  }
   fs::remove_all(dir);
 }
 

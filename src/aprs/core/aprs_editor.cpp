@@ -12,6 +12,7 @@
 #include "model/extended_flags.h"
 #include "model/lang.h"
 #include "model/prefile.h"
+#include "model/settings_writes.h"
 #include "platform/ini.h"
 #include "platform/numfmt.h"
 #include "platform/ui.h"
@@ -647,8 +648,8 @@ bool Frm_APRS_Core::CommandOK_Click() {
   std::tie(a.LongtiMinInt, a.LongtiMinMark) = MinutesToStored(TextBox1[8].text);
 
   const int unit = IndexOf(ComboBox1[37]);
-  // Nothing is reported when the file cannot be written; the record keeps the unit anyway.
-  Ini::WriteString("language", "highunit", std::to_string(unit), Mod_basComm::MySetupWritePath());
+  // A file that cannot be written is reported; the record keeps the unit anyway.
+  SettingsWrites::WriteKey("language", "highunit", std::to_string(unit), Mod_basComm::MySetupWritePath());
   a.Altitude = AltitudeStored(WholeNumber(Text1.text), unit);
   ModMain::HighUnit = static_cast<int16_t>(unit);
   a.AltitudeUnit = static_cast<uint8_t>(unit);

@@ -360,7 +360,8 @@ bool ExportDcfFile(const std::string& path) {
     if (UI::MsgBox(text, UI::Buttons::YesNo, UI::Icon::Warning) != UI::Answer::Yes) return false;
   }
   if (bytes.empty() || !Paths::WriteFileAtomic(path, bytes.data(), bytes.size(), &why)) {
-    UI::MsgBox(ModFunLang::GetLangText(99113, "OTHER") + "\r\n" + why, UI::Buttons::OK, UI::Icon::Critical);
+    UI::MsgBox(ModFunLang::GetLangText(99113, "OTHER") + "\r\n" + path + (why.empty() ? "" : ": " + why),
+               UI::Buttons::OK, UI::Icon::Critical);
     return false;
   }
   UI::MsgBox("Export File OK", UI::Buttons::OK);

@@ -304,6 +304,8 @@ TEST_F(DcfExportTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(modexportdcf::ExportDcfFile(missing));
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text.rfind(ModFunLang::GetLangText(99113, "OTHER"), 0), 0u);
+  // The failure names the file and the reason.
+  EXPECT_NE(ui.messages.back().text.find("\r\n" + missing + ": "), std::string::npos) << ui.messages.back().text;
   EXPECT_FALSE(std::filesystem::exists(missing));
 
   std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
@@ -313,6 +315,7 @@ TEST_F(DcfExportTest, AFailedWriteKeepsTheOldFile) {
   if (!written) {
     EXPECT_EQ(ReadAll(path), std::vector<uint8_t>({'o', 'l', 'd', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't'}));
     EXPECT_NE(ui.Texts().back(), "Export File OK");
+    EXPECT_NE(ui.Texts().back().find(path), std::string::npos) << ui.Texts().back();
   }
 
   // A contact that cannot be packed ends the export before anything is written.
