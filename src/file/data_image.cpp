@@ -38,6 +38,7 @@ using StoredForm::Field;
 using StoredForm::kB;
 using StoredForm::kS2;
 using StoredForm::kU8;
+using StoredForm::Clamped;
 using StoredForm::Ranged;
 using StoredForm::N;
 using StoredForm::Stream;
@@ -364,7 +365,9 @@ const Field kAprsSecondTail[] = {
                      32, sizeof(DigiAprsEntry)),
     FLD(APRS_Information, PathExt, F(36), Since::Aprs_DigiListType),
     FLD(APRS_Information, AprsExtSel1, kU8, Since::Aprs_SelAltitude),
-    FLD(APRS_Information, Altitude, N(4), Since::Aprs_SelAltitude),
+    // The radio keeps the altitude in 16 bits (and its editor stops there): a higher one in a
+    // file is brought down to the highest the radio holds.
+    Clamped(FLD(APRS_Information, Altitude, N(4), Since::Aprs_SelAltitude), 0, 65535),
     FLD(APRS_Information, AprsExtFlag1, kU8, Since::Aprs_Flags1to9),
     FLD(APRS_Information, AprsExtFlag2, kU8, Since::Aprs_Flags1to9),
     FLD(APRS_Information, AprsExtFlag3, kU8, Since::Aprs_Flags1to9),
@@ -496,6 +499,34 @@ const Field kAmName[] = {FLD(AMData, Name, F(16), Since::AmFreq45_Texts)};
 const Field kZoneHide[] = {FLD(Zone, ZoneHide, kB, Since::ZoneHide)};
 
 #undef FLD
+
+// A code whose lead is 0 stores no body: what the set held there before (another codeplug's
+// digits) must not outlive an open, so the body reads as a file without it leaves it. A lead
+// outside its range counts as 0, which the open's check makes of it.
+void ClearEmptyBody(const GatedCode& g, void* record) {
+  const Field& lead = g.lead.front();
+  const int64_t v = Mod_FileVersionFun::StoredValue(lead, record, 0);
+  if (Mod_FileVersionFun::RangeOf(lead).Holds(v) && ToFileByte(v) != 0) return;
+  for (const Field& f : g.body)
+    for (uint32_t i = 0; i < f.count; ++i) {
+      // An empty text stays as it is (blanks or a zero character: the same text).
+      if (f.kind == StoredForm::Kind::Text && ModShowFreFun::RTrimNulView(StoredForm::TextOf(f, record, i)).empty())
+        continue;
+      StoredForm::SetAbsent(f, record, i);
+    }
+}
+
+// The parts of a set that no file keeps as the set has them: the empty codes' bodies.
+void SettleUnstored(CodeplugData& d) {
+  DataHeadRecord& h = d.DataHead;
+  Tone5Data& t5 = h.Tone5SetData;
+  ClearEmptyBody({kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart);
+  ClearEmptyBody({kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoEnd);
+  DTMFData& dt = h.DTMFSetData;
+  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
+    ClearEmptyBody({kDtmfCodeLength, kDtmfCodeBody}, c);
+  for (QiuckCall& q : h.QuickCallList) ClearEmptyBody({kQuickCallKind, kQuickCallBody}, &q);
+}
 
 // The database: every entry free, its storage given back.
 void ResetContacts(RxContactList& list) { list.Reset(ContactBlank::kFree); }
@@ -690,7 +721,19 @@ const ListSection<Fmdata, kFmSlots> kFmList{
 const ListSection<GCall_List, kGroupLists> kGCallList{
     "Receive group list", "Receive group lists", [](CodeplugData& d) -> auto& { return d.GCalls; },
     1, 1, 0, InUse<GCall_List>, [](CodeplugData& d) { ModInitData::InitGCalls(d, kReadText); },
-    MarkValid<GCall_List>, kGCallHead, &kGCallMembers};
+    MarkValid<GCall_List>, kGCallHead, &kGCallMembers, {}, nullptr, nullptr, 0, nullptr,
+    // A list without members is never saved (the save recounts the lists): it reads as the
+    // free entry a reopen gives, without the name the file carried.
+    [](GCall_List& g) {
+      CheckGCallMemberCount(g);
+      if (g.Valid == 0) {
+        const int16_t id = g.ID;
+        ModInitData::FreeGCalls(std::span<GCall_List>(&g, 1), kReadText);
+        g.ID = id;
+        return;
+      }
+      for (std::size_t k = static_cast<std::size_t>(g.G_Count); k < g.G_Call.size(); ++k) g.G_Call[k] = -1;
+    }};
 
 const ListSection<EMG_Code, kEmgCodes> kEmgCodeList{
     "Encryption code", "Encryption codes", [](CodeplugData& d) -> auto& { return d.EMG_Codes; },
@@ -700,7 +743,12 @@ const ListSection<EMG_Code, kEmgCodes> kEmgCodeList{
 const ListSection<AutoRepFreq, kAutoRepFreqs> kAutoRepFreqList{
     "Auto-repeater offset", "Auto-repeater offsets", [](CodeplugData& d) -> auto& { return d.AutoRepFreqs; },
     1, 1, 0, [](const AutoRepFreq& f, std::size_t) { return AutoRepFreqUsed(f); },
-    [](CodeplugData& d) { SetAutoRepFreqDefault(d); }, nullptr, kAutoRepFreq};
+    [](CodeplugData& d) { SetAutoRepFreqDefault(d); }, nullptr, kAutoRepFreq, nullptr, {}, nullptr, nullptr, 0,
+    nullptr,
+    // An offset below the smallest one in use is never saved: it reads as the 0 a reopen gives.
+    [](AutoRepFreq& f) {
+      if (!AutoRepFreqUsed(f)) f = 0.0;
+    }};
 
 const ListSection<Tone2_Decode, kTone2Decodes> kTone2DecodeList{
     "2-tone decode code", "2-tone decode codes", [](CodeplugData& d) -> auto& { return d.Tone2_Decodes; },
@@ -985,6 +1033,7 @@ std::string NormaliseLiveData() {
 }
 
 void ApplyReaderDefaults(CodeplugData& d) {
+  SettleUnstored(d);
   SettleAsRead(d, kTone5DecodeList);
   SettleAsRead(d, kTone5EncodeList);
   SettleAsRead(d, kDtmfList);
@@ -1116,7 +1165,8 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   // roaming channels and zones
   ReadList(r, d, kWanderList, v);
   ReadList(r, d, kRomaZoneList, v);
-  // APRS second part
+  // APRS second part (the roaming lists named their own entries)
+  OutOfRange::Label("APRS settings");
   ReadFields(r, kAprsSecondHead, &d.AprsData, v);
   for (DigiAprsEntry& e : d.AprsData.DigiAprsList) ReadFields(r, kDigiAprsEntry, &e, v);
   ReadFields(r, kAprsSecondTail, &d.AprsData, v);
@@ -1174,6 +1224,7 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   }
   if (!r.AtEnd())
     throw ImageError(std::to_string(r.Remaining()) + " bytes after the last section");
+  SettleUnstored(d);
   return packedFlag;
 }
 
