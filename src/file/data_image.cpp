@@ -75,6 +75,9 @@ const Field kTone5Settings[] = {
     FLD(Tone5Data, DecodeTime, kU8),        FLD(Tone5Data, FirstDelayAfterStop, kU8),
 };
 
+// The length of the radio's own 5-tone ID (UncodeTones2), for its check.
+const Field kTone5OwnIdLength[] = {FLD(Tone5Data, UncodeToneCount, kU8)};
+
 const Field kTone5Late[] = {
     FLD(Tone5Data, UncodeOptionBits, kU8, Since::Tone5_OptionBits),
     FLD(Tone5Data, UncodeOptionFlag, kU8, Since::Tone5_OptionFlag),
@@ -516,6 +519,20 @@ void ClearEmptyBody(const GatedCode& g, void* record) {
     }
 }
 
+// The encoder sends the first UncodeToneCount characters (at most seven) of the radio's own
+// 5-tone ID, each a decimal digit; an ID without as many digits is emptied (length 0, no
+// digits), as an ID not set is.
+void CheckOwnTone5Id(OutOfRange* found, Tone5Data& t) {
+  if (!found) return;
+  const std::size_t n = std::min<std::size_t>(t.UncodeToneCount, t.UncodeTones2.size());
+  for (std::size_t p = 0; p < n; ++p)
+    if (t.UncodeTones2[p] < u'0' || t.UncodeTones2[p] > u'9') {
+      found->Note(kTone5OwnIdLength[0], &t, 0);
+      found->NoteText("UncodeTones2", &t.UncodeTones2[0], t.UncodeTones2.size());
+      return;
+    }
+}
+
 // The parts of a set that no file keeps as the set has them: the empty codes' bodies.
 void SettleUnstored(CodeplugData& d) {
   DataHeadRecord& h = d.DataHead;
@@ -890,7 +907,10 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
     w.File_Set_Byte(ToFileByte(static_cast<int>(packedFlag)));
   });
   // 5-tone signalling
-  Guard("5-tone settings", -1, [&] { WriteFields(w, kTone5Settings, &t5); });
+  Guard("5-tone settings", -1, [&] {
+    CheckOwnTone5Id(OutOfRange::ActiveOnWrite(), t5);
+    WriteFields(w, kTone5Settings, &t5);
+  });
   if (OutOfRange* fix = OutOfRange::ActiveOnWrite()) {
     for (std::size_t i = 0; i < t5.InfoCode.size(); ++i) {
       OutOfRange::Label("5-tone decode code", static_cast<long>(i + 1));
@@ -1094,7 +1114,9 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
   if (h.Band < 0 || h.Band >= 19) throw ImageError("band mode " + std::to_string(h.Band) + " unknown");
   const uint8_t packedFlag = r.File_Get_Byte();
   // 5-tone signalling
+  OutOfRange::Label("5-tone settings");
   ReadFields(r, kTone5Settings, &t5, v);
+  CheckOwnTone5Id(OutOfRange::Active(), t5);
   ReadList(r, d, kTone5DecodeList, v);
   OutOfRange::Label("5-tone start code");
   ReadGated(r, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart, v);

@@ -828,3 +828,34 @@ TEST_F(DataImageTest, WhatASaveDropsReadsAsTheReopenGivesIt) {
   EXPECT_TRUE(ModPreFile::SameForChangeTest(FileData, Data));
   EXPECT_EQ(Image(FileData), saved);
 }
+
+// The encoder sends as many decimal digits of the radio's own 5-tone ID as its length names:
+// an ID with fewer, or with other characters, is emptied on reading and said so, named in the
+// 5-tone settings.
+TEST_F(DataImageTest, AnOwnFiveToneIdTheRadioRefusesIsEmptiedOnReading) {
+  struct Case {
+    const char* id;
+    uint8_t length;
+    bool refused;
+  } cases[] = {{"12", 3, true}, {"1A3", 3, true}, {"123", 3, false}, {"1234567", 9, false}, {"", 0, false}};
+  ModInitData::InitAllData();
+  for (const Case& c : cases) {
+    Tone5Data& t = FileData.DataHead.Tone5SetData;
+    t.UncodeTones2.Set(std::string_view(c.id));
+    t.UncodeToneCount = c.length;
+    const std::vector<uint8_t> img = VersionFixture::WriteImage(FileData, 1050, false);
+    ClearCodeplugData(Data);
+    Mod_FileVersionFun::OutOfRange found;
+    ReadImage(img, 1050, Data);
+    const Tone5Data& read = Data.DataHead.Tone5SetData;
+    if (c.refused) {
+      EXPECT_EQ(read.UncodeToneCount, 0) << c.id;
+      EXPECT_TRUE(ModShowFreFun::RTrimNul(read.UncodeTones2).empty()) << c.id;
+      ASSERT_FALSE(found.Described().empty()) << c.id;
+      EXPECT_EQ(found.Described().front(), "5-tone settings: UncodeToneCount") << c.id;
+    } else {
+      EXPECT_EQ(found.Count(), 0u) << c.id;
+      EXPECT_EQ(read.UncodeToneCount, c.length) << c.id;
+    }
+  }
+}
