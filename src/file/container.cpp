@@ -44,13 +44,17 @@ void Show99113(const std::string& detail = {}) {
   UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Critical);
 }
 
-// After every successful open the ring settings keep only their lowest bit (the file image
-// too, so that an open alone is no change).
-void ReduceRings() {
+// After every successful open the ring settings keep only their lowest bit, and the custom
+// 5-tone standard is the one of a new codeplug: the program's own file does not store it, so
+// keeping what the file or the codeplug open before had would make a save and reopen give
+// another codeplug (and could keep values the radio refuses). The file image takes the same,
+// so that an open alone is no change.
+void SettleAfterOpen() {
   for (CodeplugData* d : {&Data, &FileData}) {
     Option& o = d->DataHead.OptionData;
     o.MsgRing = static_cast<int16_t>(o.MsgRing & 1);
     o.CallRing = static_cast<int16_t>(o.CallRing & 1);
+    ModInitData::SetCustomTonesDefault(d->DataHead.Tone5SetData);
   }
 }
 
@@ -270,7 +274,7 @@ int16_t OpenDataFile(int16_t silent) {
     default:
       break;
   }
-  if (ok) ReduceRings();
+  if (ok) SettleAfterOpen();
   return ok ? 1 : 0;
 }
 

@@ -42,7 +42,9 @@ int16_t CheckDataFile();
 
 // Opens ModPreFile::CurFileName as whatever kind of codeplug file it is. Non-zero on success.
 // `silent` suppresses "Load File OK" for own files (start-up); a sibling file always shows it.
-// After any successful open the live MsgRing and CallRing keep only their lowest bit.
+// After any successful open the live MsgRing and CallRing keep only their lowest bit, and the
+// custom 5-tone standard is a new codeplug's (no file of this program stores it); the file
+// image takes the same.
 int16_t OpenDataFile(int16_t silent);
 
 // Reads and adopts an own versioned file (CheckDataFile has accepted it).

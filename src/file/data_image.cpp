@@ -38,6 +38,7 @@ using StoredForm::Field;
 using StoredForm::kB;
 using StoredForm::kS2;
 using StoredForm::kU8;
+using StoredForm::Clamped;
 using StoredForm::Ranged;
 using StoredForm::N;
 using StoredForm::Stream;
@@ -73,6 +74,9 @@ const Field kTone5Settings[] = {
     FLD(Tone5Data, StopTimeCode, kU8),      FLD(Tone5Data, StopTime, kU8),
     FLD(Tone5Data, DecodeTime, kU8),        FLD(Tone5Data, FirstDelayAfterStop, kU8),
 };
+
+// The length of the radio's own 5-tone ID (UncodeTones2), for its check.
+const Field kTone5OwnIdLength[] = {FLD(Tone5Data, UncodeToneCount, kU8)};
 
 const Field kTone5Late[] = {
     FLD(Tone5Data, UncodeOptionBits, kU8, Since::Tone5_OptionBits),
@@ -364,7 +368,9 @@ const Field kAprsSecondTail[] = {
                      32, sizeof(DigiAprsEntry)),
     FLD(APRS_Information, PathExt, F(36), Since::Aprs_DigiListType),
     FLD(APRS_Information, AprsExtSel1, kU8, Since::Aprs_SelAltitude),
-    FLD(APRS_Information, Altitude, N(4), Since::Aprs_SelAltitude),
+    // The radio keeps the altitude in 16 bits (and its editor stops there): a higher one in a
+    // file is brought down to the highest the radio holds.
+    Clamped(FLD(APRS_Information, Altitude, N(4), Since::Aprs_SelAltitude), 0, 65535),
     FLD(APRS_Information, AprsExtFlag1, kU8, Since::Aprs_Flags1to9),
     FLD(APRS_Information, AprsExtFlag2, kU8, Since::Aprs_Flags1to9),
     FLD(APRS_Information, AprsExtFlag3, kU8, Since::Aprs_Flags1to9),
@@ -496,6 +502,48 @@ const Field kAmName[] = {FLD(AMData, Name, F(16), Since::AmFreq45_Texts)};
 const Field kZoneHide[] = {FLD(Zone, ZoneHide, kB, Since::ZoneHide)};
 
 #undef FLD
+
+// A code whose lead is 0 stores no body: what the set held there before (another codeplug's
+// digits) must not outlive an open, so the body reads as a file without it leaves it. A lead
+// outside its range counts as 0, which the open's check makes of it.
+void ClearEmptyBody(const GatedCode& g, void* record) {
+  const Field& lead = g.lead.front();
+  const int64_t v = Mod_FileVersionFun::StoredValue(lead, record, 0);
+  if (Mod_FileVersionFun::RangeOf(lead).Holds(v) && ToFileByte(v) != 0) return;
+  for (const Field& f : g.body)
+    for (uint32_t i = 0; i < f.count; ++i) {
+      // An empty text stays as it is (blanks or a zero character: the same text).
+      if (f.kind == StoredForm::Kind::Text && ModShowFreFun::RTrimNulView(StoredForm::TextOf(f, record, i)).empty())
+        continue;
+      StoredForm::SetAbsent(f, record, i);
+    }
+}
+
+// The encoder sends the first UncodeToneCount characters (at most seven) of the radio's own
+// 5-tone ID, each a decimal digit; an ID without as many digits is emptied (length 0, no
+// digits), as an ID not set is.
+void CheckOwnTone5Id(OutOfRange* found, Tone5Data& t) {
+  if (!found) return;
+  const std::size_t n = std::min<std::size_t>(t.UncodeToneCount, t.UncodeTones2.size());
+  for (std::size_t p = 0; p < n; ++p)
+    if (t.UncodeTones2[p] < u'0' || t.UncodeTones2[p] > u'9') {
+      found->Note(kTone5OwnIdLength[0], &t, 0);
+      found->NoteText("UncodeTones2", &t.UncodeTones2[0], t.UncodeTones2.size());
+      return;
+    }
+}
+
+// The parts of a set that no file keeps as the set has them: the empty codes' bodies.
+void SettleUnstored(CodeplugData& d) {
+  DataHeadRecord& h = d.DataHead;
+  Tone5Data& t5 = h.Tone5SetData;
+  ClearEmptyBody({kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart);
+  ClearEmptyBody({kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoEnd);
+  DTMFData& dt = h.DTMFSetData;
+  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
+    ClearEmptyBody({kDtmfCodeLength, kDtmfCodeBody}, c);
+  for (QiuckCall& q : h.QuickCallList) ClearEmptyBody({kQuickCallKind, kQuickCallBody}, &q);
+}
 
 // The database: every entry free, its storage given back.
 void ResetContacts(RxContactList& list) { list.Reset(ContactBlank::kFree); }
@@ -690,7 +738,19 @@ const ListSection<Fmdata, kFmSlots> kFmList{
 const ListSection<GCall_List, kGroupLists> kGCallList{
     "Receive group list", "Receive group lists", [](CodeplugData& d) -> auto& { return d.GCalls; },
     1, 1, 0, InUse<GCall_List>, [](CodeplugData& d) { ModInitData::InitGCalls(d, kReadText); },
-    MarkValid<GCall_List>, kGCallHead, &kGCallMembers};
+    MarkValid<GCall_List>, kGCallHead, &kGCallMembers, {}, nullptr, nullptr, 0, nullptr,
+    // A list without members is never saved (the save recounts the lists): it reads as the
+    // free entry a reopen gives, without the name the file carried.
+    [](GCall_List& g) {
+      CheckGCallMemberCount(g);
+      if (g.Valid == 0) {
+        const int16_t id = g.ID;
+        ModInitData::FreeGCalls(std::span<GCall_List>(&g, 1), kReadText);
+        g.ID = id;
+        return;
+      }
+      for (std::size_t k = static_cast<std::size_t>(g.G_Count); k < g.G_Call.size(); ++k) g.G_Call[k] = -1;
+    }};
 
 const ListSection<EMG_Code, kEmgCodes> kEmgCodeList{
     "Encryption code", "Encryption codes", [](CodeplugData& d) -> auto& { return d.EMG_Codes; },
@@ -700,7 +760,12 @@ const ListSection<EMG_Code, kEmgCodes> kEmgCodeList{
 const ListSection<AutoRepFreq, kAutoRepFreqs> kAutoRepFreqList{
     "Auto-repeater offset", "Auto-repeater offsets", [](CodeplugData& d) -> auto& { return d.AutoRepFreqs; },
     1, 1, 0, [](const AutoRepFreq& f, std::size_t) { return AutoRepFreqUsed(f); },
-    [](CodeplugData& d) { SetAutoRepFreqDefault(d); }, nullptr, kAutoRepFreq};
+    [](CodeplugData& d) { SetAutoRepFreqDefault(d); }, nullptr, kAutoRepFreq, nullptr, {}, nullptr, nullptr, 0,
+    nullptr,
+    // An offset below the smallest one in use is never saved: it reads as the 0 a reopen gives.
+    [](AutoRepFreq& f) {
+      if (!AutoRepFreqUsed(f)) f = 0.0;
+    }};
 
 const ListSection<Tone2_Decode, kTone2Decodes> kTone2DecodeList{
     "2-tone decode code", "2-tone decode codes", [](CodeplugData& d) -> auto& { return d.Tone2_Decodes; },
@@ -842,7 +907,10 @@ void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vecto
     w.File_Set_Byte(ToFileByte(static_cast<int>(packedFlag)));
   });
   // 5-tone signalling
-  Guard("5-tone settings", -1, [&] { WriteFields(w, kTone5Settings, &t5); });
+  Guard("5-tone settings", -1, [&] {
+    CheckOwnTone5Id(OutOfRange::ActiveOnWrite(), t5);
+    WriteFields(w, kTone5Settings, &t5);
+  });
   if (OutOfRange* fix = OutOfRange::ActiveOnWrite()) {
     for (std::size_t i = 0; i < t5.InfoCode.size(); ++i) {
       OutOfRange::Label("5-tone decode code", static_cast<long>(i + 1));
@@ -985,6 +1053,7 @@ std::string NormaliseLiveData() {
 }
 
 void ApplyReaderDefaults(CodeplugData& d) {
+  SettleUnstored(d);
   SettleAsRead(d, kTone5DecodeList);
   SettleAsRead(d, kTone5EncodeList);
   SettleAsRead(d, kDtmfList);
@@ -1060,7 +1129,9 @@ uint8_t ReadSections(StreamReader& r, int v, CodeplugData& d) {
   if (h.Band < 0 || h.Band >= 19) throw ImageError("band mode " + std::to_string(h.Band) + " unknown");
   const uint8_t packedFlag = r.File_Get_Byte();
   // 5-tone signalling
+  OutOfRange::Label("5-tone settings");
   ReadFields(r, kTone5Settings, &t5, v);
+  CheckOwnTone5Id(OutOfRange::Active(), t5);
   ReadList(r, d, kTone5DecodeList, v);
   OutOfRange::Label("5-tone start code");
   ReadGated(r, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart, v);
@@ -1131,7 +1202,8 @@ uint8_t ReadSections(StreamReader& r, int v, CodeplugData& d) {
   // roaming channels and zones
   ReadList(r, d, kWanderList, v);
   ReadList(r, d, kRomaZoneList, v);
-  // APRS second part
+  // APRS second part (the roaming lists named their own entries)
+  OutOfRange::Label("APRS settings");
   ReadFields(r, kAprsSecondHead, &d.AprsData, v);
   for (DigiAprsEntry& e : d.AprsData.DigiAprsList) ReadFields(r, kDigiAprsEntry, &e, v);
   ReadFields(r, kAprsSecondTail, &d.AprsData, v);
@@ -1189,6 +1261,7 @@ uint8_t ReadSections(StreamReader& r, int v, CodeplugData& d) {
   }
   if (!r.AtEnd())
     throw ImageError(std::to_string(r.Remaining()) + (r.Remaining() == 1 ? " byte" : " bytes") + " after the last section");
+  SettleUnstored(d);
   return packedFlag;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "file/data_stream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -394,12 +395,22 @@ void OutOfRange::Note(const StoredForm::Field& f, void* record, uint32_t i) {
   if (StoredForm::IsReal(f)) item.asReal = StoredForm::RealOf(f, record, i);
   else item.asInt = StoredForm::IntOf(f, record, i);
   items_.push_back(item);
+  // A clamped field takes the nearer end of its range (an altitude beyond what the radio holds
+  // becomes the highest it holds); any other takes its default.
+  std::string taken;
+  if ((f.marks & StoredForm::kClamp) != 0 && !StoredForm::IsReal(f)) {
+    const ValueRange range = RangeOf(f);
+    const int64_t v = std::clamp(item.asInt, range.lo, range.hi);
+    StoredForm::SetInt(f, record, i, v);
+    taken = ", set to " + std::to_string(v);
+  } else {
+    StoredForm::SetAbsent(f, record, i);
+  }
   if (described_.size() < kDescribed) {
     std::string where;
     if (t_label) where = std::string(t_label) + (t_number >= 0 ? " " + std::to_string(t_number) : "") + ": ";
-    described_.push_back(where + f.name);
+    described_.push_back(where + f.name + taken);
   }
-  StoredForm::SetAbsent(f, record, i);
 }
 
 void OutOfRange::NoteText(const char* field, char16_t* text, std::size_t width) {

@@ -54,11 +54,15 @@ void GetName(uint32_t address, FixedText<N>& field, uint32_t width) {
 
 void Encode2Tone(Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& decodes) {
   const bool marks = PartMarks(k2TonePart);
-  ImageFields::Encode<Tone2Data>(kSettingsFields, t);
+  {
+    EncodePlace at("2-tone settings", -1, t);
+    ImageFields::Encode<Tone2Data>(kSettingsFields, t);
+  }
 
   for (uint32_t e = 0; e < t.Inf.size(); ++e) {
     const tone2inf& inf = t.Inf[e];
     if (inf.Valid <= 0) continue;
+    EncodePlace at("2-tone code", static_cast<long>(e + 1), inf);
     OrBit(kEncodeBitmap, e);
     const uint32_t a = kEncodeEntries + kEncodeBytes * e;
     Image().u16le(a + kFirstTone, Tone2ToStored(inf.FirstTone));
@@ -72,6 +76,7 @@ void Encode2Tone(Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& de
   for (uint32_t j = 0; j < decodes.size(); ++j) {
     const Tone2_Decode& dec = decodes[j];
     if (dec.Valid <= 0) continue;
+    EncodePlace at("2-tone decode code", static_cast<long>(j + 1), dec);
     OrBit(kDecodeBitmap, j);
     const uint32_t a = kDecodeEntries + kDecodeBytes * j;
     Image().u16le(a + kFirstTone, Tone2ToStored(dec.FirstTone));
@@ -130,8 +135,8 @@ void SetCommDataBy2Tone() {
   try {
     Tone2Data copy = Data.DataHead.Tone2SetData;
     Encode2Tone(copy, Data.Tone2_Decodes);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataBy2ToneError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataBy2ToneError", e);
   }
 }
 

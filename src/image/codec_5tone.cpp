@@ -69,16 +69,34 @@ std::u16string DigitsToCount(std::u16string_view tones, int count) {
 }
 
 void Encode5Tone(Tone5Data& t) {
-  ImageFields::Encode<Tone5Data>(kHeadFields, t);
-  const int ownDigits = std::min<int>(t.UncodeToneCount, kOwnIdDigits);
-  for (int p = 0; p < kOwnIdDigits; ++p) PutByte(kOwnId + p, p < ownDigits ? DecDigit(t.UncodeTones2[p]) : 0);
-  ImageFields::Encode<Tone5Data>(kTailFields, t);
+  {
+    EncodePlace at("5-tone settings", -1, t);
+    ImageFields::Encode<Tone5Data>(kHeadFields, t);
+    const int ownDigits = std::min<int>(t.UncodeToneCount, kOwnIdDigits);
+    at.SetField("UncodeTones2");
+    for (int p = 0; p < kOwnIdDigits; ++p) PutByte(kOwnId + p, p < ownDigits ? DecDigit(t.UncodeTones2[p]) : 0);
+    at.SetField(nullptr);
+    ImageFields::Encode<Tone5Data>(kTailFields, t);
+  }
 
-  for (uint32_t i = 0; i < t.CurTone5DefineTS.size(); ++i) PutWord(kToneTable + 2 * i, t.CurTone5DefineTS[i]);
+  for (uint32_t i = 0; i < t.CurTone5DefineTS.size(); ++i) {
+    EncodePlace at("5-tone custom standard", -1, t);
+    at.SetField("CurTone5DefineTS");
+    PutWord(kToneTable + 2 * i, t.CurTone5DefineTS[i]);
+  }
 
-  SetCommDataBy5ToneCode(t.Tone5InfoStart, kStartCode, 0);
-  SetCommDataBy5ToneCode(t.Tone5InfoEnd, kEndCode, 0);
-  for (uint32_t j = 0; j < t.InfoCode.size(); ++j) SetCommDataBy5ToneInfo(t.InfoCode[j], kInfoCodes + kEntryBytes * j);
+  {
+    EncodePlace at("5-tone start code", -1, t.Tone5InfoStart);
+    SetCommDataBy5ToneCode(t.Tone5InfoStart, kStartCode, 0);
+  }
+  {
+    EncodePlace at("5-tone end code", -1, t.Tone5InfoEnd);
+    SetCommDataBy5ToneCode(t.Tone5InfoEnd, kEndCode, 0);
+  }
+  for (uint32_t j = 0; j < t.InfoCode.size(); ++j) {
+    EncodePlace at("5-tone decode code", static_cast<long>(j + 1), t.InfoCode[j]);
+    SetCommDataBy5ToneInfo(t.InfoCode[j], kInfoCodes + kEntryBytes * j);
+  }
 
   const bool marks = PartMarks(k5TonePart);
   Mark(marks, kSettings, 32);
@@ -89,6 +107,7 @@ void Encode5Tone(Tone5Data& t) {
 
   for (uint32_t k = 0; k < t.Info.size(); ++k) {
     if (t.Info[k].Valid <= 0) continue;
+    EncodePlace at("5-tone encode ID", static_cast<long>(k + 1), t.Info[k]);
     OrBit(kBitmap, k);
     SetCommDataBy5ToneCode(t.Info[k], kEncodeIds + kEntryBytes * k, 1);
     Mark(marks, kEncodeIds + kEntryBytes * k, kEntryBytes);
@@ -211,8 +230,8 @@ void SetCommDataBy5Tone() {
   try {
     auto copy = std::make_unique<Tone5Data>(Data.DataHead.Tone5SetData);
     Encode5Tone(*copy);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataBy5ToneError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataBy5ToneError", e);
   }
 }
 

@@ -58,13 +58,14 @@ void SetCommDataByEMG_Code32() {
     for (int i = 0; i < kKeys; ++i) {
       const EMG_Code32& key = Data.EMG_Code32s[static_cast<std::size_t>(i)];
       const uint32_t a = AesKeyAddr(i);
+      EncodePlace at("AES key", i + 1, key, "EMG_Key");
       img.u8(a + kIdOff, key.key_id);
       SetCommDataByHexStr(a + kKeyOff, ModShowFreFun::TrimNul(key.EMG_Key));
       img.u8(a + kCountOff, key.aes_key_num);
     }
     Mod_AutoTest::SetWriteBlocks(kAesKeyAddr, kAesAreaSize);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByEMG_CodeError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByEMG_CodeError", e);
   }
 }
 

@@ -58,10 +58,14 @@ void SetCommDataByAlarm() {
   try {
     ByteWriter& img = Image();
     alert_Information& al = Data.DataHead.AlertData;
+    EncodePlace at("Alarm settings", -1, al);
     ImageFields::Encode<alert_Information>(kAlarmFields, al);
     const Contact& c = al.AlarmContact;
+    at.SetField("AlarmContact.Call_Type");
     const uint8_t callType = ToByte(c.Call_Type);
+    at.SetField("AlarmContact.Code");
     const std::string digits = EightDigits(c.Code);
+    at.SetField("AlarmContact");
     img.u8(kCallTypeAddr, callType);
     ModShowFreFun::SetCommDataByStr(kNameAddr, Clean(c.Name), kNameWidth);
     ModShowFreFun::SetCommDataByStr(kCityAddr, Clean(c.City), kCityWidth);
@@ -70,8 +74,8 @@ void SetCommDataByAlarm() {
     const bool marks = PartMarks(kPartAlarm);
     Mark(marks, kAlarmAddr, 32);
     Mark(marks, kAlarmContactAddr, 48);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByAlarmError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByAlarmError", e);
   }
 }
 

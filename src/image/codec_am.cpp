@@ -37,11 +37,13 @@ void SetCommDataByAM() {
         OrBit(kAMScanBits, i, r.Scan > 0);
       }
       if (r.Valid <= 0) continue;
+      EncodePlace at("AM channel", i + 1, r, "RxFre");
       // Eight digits of 10 Hz: 0 .. 999.99999 MHz.
       if (!std::isfinite(r.RxFre) || r.RxFre < 0 || NumFmt::RoundHalfEven(r.RxFre * 100000.0) > 99999999)
         throw CodecError("AM frequency out of range");
       const uint32_t a = AMRecAddr(i);
       ModShowFreFun::SetBcdBytes(img.sub(a + kFreOff, 4), ModShowFreFun::AmFreToBcdStr(r.RxFre));
+      at.SetField("Name");
       ModShowFreFun::SetCommDataByStr(a + kNameOff, Clean(r.Name), kNameWidth);
       img.u8(a + kEndOff, 0);
       Mod_AutoTest::SetWriteBlocks(a, kRecSize);
@@ -49,8 +51,8 @@ void SetCommDataByAM() {
     Mod_AutoTest::SetWriteBlocks(kAMVfoAddr, 32);
     Mod_AutoTest::SetWriteBlocks(kAMUseBits, 32);
     Mod_AutoTest::SetWriteBlocks(kAMScanBits, 32);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByAMError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByAMError", e);
   }
 }
 

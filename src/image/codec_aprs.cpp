@@ -160,20 +160,28 @@ void SetCommDataByAprs() {
   Ctx ctx{opt, Data};
   APRS_Information& a = Data.AprsData;
   const Rows& t = Table();
+  EncodePlace at("APRS settings", -1, a);
 
   Encode(t.head, ctx);
+  at.SetField("FixPoinsion");
   if (FixPositionFree()) img.u8(kFixPosition, ToByte(a.FixPoinsion));
   else img.u8(kFixPosition, 1);
+  at.SetField(nullptr);
   Encode(t.position, ctx);
+  at.SetField("GateAdd");
   EncodePath(a);
+  at.SetField(nullptr);
   Encode(t.digital, ctx);
   Encode(t.ext1, ctx);
   int flags = 0;
   const auto f = ExtFlags(a);
   for (int k = 0; k < 8; ++k) flags += *f[k] << k;
+  at.SetField("AprsExtFlag1..8");
   img.u8(kExtFlags, ToByte(flags));
+  at.SetField(nullptr);
   Encode(t.ext2, ctx);
   Encode(t.list, ctx);
+  at.SetField("AprsTxText");
   WriteCharText(kAprsBeaconText, Clean(a.AprsTxText), 60, 61, 0x00);
 }
 

@@ -37,13 +37,14 @@ void SetCommDataByAutoRepFreqs() {
     ByteWriter& img = Image();
     for (int i = 0; i < kOffsets; ++i) {
       const double f = Data.AutoRepFreqs[static_cast<std::size_t>(i)];
+      EncodePlace at("Auto-repeater offset", i + 1, nullptr, nullptr, "AutoRepFreq");
       CheckRange(f);
       const double v = NumFmt::RoundHalfEven(f * kUnitsPerMHz);
       img.u32le(AutoRepAddr(i), static_cast<uint32_t>(v));
     }
     Mark(PartEnabled(Mod_AutoTest::ProductionAutoRepFlag), kAutoRepAddr, 4 * kOffsets);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByAutoRepFreqsError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByAutoRepFreqsError", e);
   }
 }
 

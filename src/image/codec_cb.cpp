@@ -90,12 +90,16 @@ void SetCommDataByCB() {
       img.u8(kCBNumbers + j, j);
       img.u8(kCBFlags + j, 0);
       const uint32_t e = CBAddress(j);
+      // The entry is named by its number and name (below); the place names the field.
+      EncodePlace at(nullptr, -1, nullptr, nullptr, "Num");
       const uint8_t num = ToByte(cb.Num);
+      at.SetField("CallID");
       CleanInPlace(cb.CallID);
       CheckCallId(cb);
       WriteDigits(e, Clean(cb.CallID), cb.Num);
       img.u8(e + 7, num);
       CleanInPlace(cb.CBName);
+      at.SetField("CBName");
       WriteText(e + 8, Clean(cb.CBName), 16);
       Mark(mark, e, kCBEntrySize);
     }
@@ -103,8 +107,8 @@ void SetCommDataByCB() {
     Mark(mark, kCBFlags, 128);
   } catch (const EncodeFailure& f) {
     FailEncode(f.what(), Entry(j));
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByCBError", Entry(j));
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByCBError", Entry(j) + ": " + RefusalLine(e));
   }
 }
 

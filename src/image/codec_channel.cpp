@@ -126,11 +126,20 @@ const auto kTail = std::to_array<BasicField<CH>>({
     Byte<&CH::R5ToneEot>(kChannelSecondPart + 1),
 });
 
+// "value V outside lo..hi" for a field outside its description's range.
+std::string OutsideText(const StoredForm::Field& f, const void* record) {
+  const Mod_FileVersionFun::ValueRange range = Mod_FileVersionFun::RangeOf(f);
+  int64_t v = 0;
+  for (uint32_t i = 0; i < f.count; ++i)
+    if (!range.Holds(v = Mod_FileVersionFun::StoredValue(f, record, i))) break;
+  return "value " + std::to_string(v) + " outside " + std::to_string(range.lo) + ".." + std::to_string(range.hi);
+}
+
 // A setting wider than its bits would spill into its neighbour's bits: every value is held
 // to its description's range first.
 void CheckRanges(const ChannelData& ch) {
   if (const StoredForm::Field* f = Mod_FileVersionFun::FirstOutsideRange(Mod_FileVersion::ChannelFields(), &ch))
-    throw OutsideRange(f->name);
+    throw OutsideRange(std::string(f->name) + ": " + OutsideText(*f, &ch));
 }
 
 // Progress lines of the communication log; nothing is built while logging is off.
@@ -161,15 +170,14 @@ void SetCommDataByChannel() {
       if (ch.Valid <= 0) continue;
       OrBit(kChannelBitmap, s, true);
       const uint32_t a = ChannelAddress(s + 1);
+      EncodePlace at("Channel", static_cast<long>(s + 1), ch);
       SetDataByChannel(ch, a);
       Mark(mark, a, kChannelEntrySize);
       Mark(mark, a + kChannelSecondPart, kChannelEntrySize);
       if (mark && !Mod_AutoTest::IsNormalUse) Mod_AutoTest::AddProductionChannel(ch, 0, -1);
     }
-  } catch (const OutsideRange& e) {
-    FailEncode("SetCommDataByChannelError", "Channel " + std::to_string(s + 1) + ": " + e.what());
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByChannelError", "Channel " + std::to_string(s + 1));
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByChannelError", e);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "image/codec_common.h"
 
 #include <cstdio>
+#include <exception>
 #include <limits>
 
 #include "platform/codepage.h"
@@ -14,6 +15,93 @@ void FailEncode(const std::string& text) {
 }
 
 void FailEncode(const std::string& text, const std::string& record) { FailEncode(text + "\r\n" + record); }
+
+void FailEncode(const std::string& text, const std::exception& e) { FailEncode(text, RefusalLine(e)); }
+
+namespace {
+
+thread_local EncodePlace* t_place = nullptr;
+// The field of the row that failed, until a place pins it.
+thread_local std::string t_rowField;
+// The place a refusal was thrown in ("<list> <number>: <field>"), until the trap takes it.
+thread_local bool t_pinned = false;
+thread_local std::string t_pinnedPlace;
+
+// The field of a stored description that holds the byte at `offset` of the record, with the
+// element of an array and the field of a nested record ("DigiAprsList[3].CallSign").
+std::string FieldAt(const StoredForm::Layout& layout, std::size_t offset) {
+  for (const StoredForm::Field& f : layout.fields) {
+    const std::size_t stride = f.stride ? f.stride : 1;
+    const std::size_t extent = static_cast<std::size_t>(f.count) * stride;
+    if (offset < f.offset || offset >= f.offset + extent) continue;
+    const std::size_t i = (offset - f.offset) / stride;
+    std::string name = f.name;
+    if (f.count > 1) name += "[" + std::to_string(i) + "]";
+    if (f.kind == StoredForm::Kind::Record && f.sub) {
+      const std::string inner = FieldAt(*f.sub, offset - f.offset - i * stride);
+      if (!inner.empty()) name += "." + inner;
+    }
+    return name;
+  }
+  return {};
+}
+
+}  // namespace
+
+EncodePlace::EncodePlace(const char* list, long number, const void* record, const StoredForm::Layout* layout,
+                         const char* field)
+    : outer_(t_place),
+      uncaught_(std::uncaught_exceptions()),
+      list_(list),
+      number_(number),
+      record_(record),
+      layout_(layout),
+      field_(field) {
+  // An encoder's outermost place starts afresh: nothing of an earlier refusal is left over.
+  if (!outer_) {
+    t_rowField.clear();
+    t_pinned = false;
+    t_pinnedPlace.clear();
+  }
+  t_place = this;
+}
+
+EncodePlace::~EncodePlace() {
+  if (std::uncaught_exceptions() > uncaught_ && !t_pinned) {
+    std::string where = list_ ? list_ : "";
+    if (number_ >= 0) where += " " + std::to_string(number_);
+    const std::string field = !t_rowField.empty() ? t_rowField : field_ ? std::string(field_) : std::string();
+    if (!field.empty()) where += (where.empty() ? "" : ": ") + field;
+    t_pinned = true;
+    t_pinnedPlace = where;
+  }
+  t_rowField.clear();
+  t_place = outer_;
+}
+
+void EncodePlace::RowFailed(const void* target) {
+  t_rowField.clear();
+  if (!target) return;
+  // The innermost place whose record holds the field (a settings block can store fields of
+  // more than one record).
+  const auto* at = static_cast<const uint8_t*>(target);
+  for (const EncodePlace* p = t_place; p; p = p->outer_) {
+    if (!p->record_ || !p->layout_) continue;
+    const auto* base = static_cast<const uint8_t*>(p->record_);
+    if (at < base || at >= base + p->layout_->recordSize) continue;
+    t_rowField = FieldAt(*p->layout_, static_cast<std::size_t>(at - base));
+    return;
+  }
+}
+
+std::string RefusalLine(const std::exception& e) {
+  std::string line = t_pinned ? t_pinnedPlace : std::string();
+  t_pinned = false;
+  t_pinnedPlace.clear();
+  const std::string reason = e.what();
+  if (reason.empty()) return line;
+  return line.empty() ? reason : line + ": " + reason;
+}
 
 void FailDecode(const std::string& text) {
   CommDecodeOK = 0;

@@ -15,6 +15,7 @@
 
 #include "image/comm.h"
 #include "model/conversions.h"
+#include "model/stored_form.h"
 #include "platform/fixed_text.h"
 
 namespace ModComm::Codec {
@@ -35,6 +36,44 @@ struct EncodeFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// ---- where an encoder is ---------------------------------------------------------------
+
+// A refusal names the list, the record and the field it happened in, on a line after the
+// encoder's own text, so that the person can find what to mend. An encoder opens a place for
+// each part it stores (a settings group, a list entry); a refusal thrown inside is pinned to
+// the innermost place open where it was thrown. The field is the one the place names, or else
+// the record field of the table row that failed, looked up in the record's stored description.
+class EncodePlace {
+ public:
+  EncodePlace(const char* list, long number = -1, const void* record = nullptr,
+              const StoredForm::Layout* layout = nullptr, const char* field = nullptr);
+  // A place over a record that has a stored description.
+  template <class R>
+  EncodePlace(const char* list, long number, const R& record, const char* field = nullptr)
+      : EncodePlace(list, number, &record, &StoredForm::LayoutOf<R>(), field) {}
+  ~EncodePlace();
+  EncodePlace(const EncodePlace&) = delete;
+  EncodePlace& operator=(const EncodePlace&) = delete;
+
+  // The table walk's report of a failed row: the record field it stores (nullptr: unknown).
+  static void RowFailed(const void* target);
+  // The field a refusal inside this place concerns, from here on (nullptr: none).
+  void SetField(const char* field) { field_ = field; }
+
+ private:
+  EncodePlace* outer_;
+  int uncaught_;
+  const char* list_;
+  long number_;
+  const void* record_;
+  const StoredForm::Layout* layout_;
+  const char* field_;
+};
+
+// The line that says where and why a refusal happened: "<list> <number>: <field>: <reason>"
+// (the parts known; the reason is the exception's text). Consumes the pinned place.
+std::string RefusalLine(const std::exception& e);
+
 // ---- traps and error texts -------------------------------------------------------------
 
 // The encoders' trap: CommEncodeOK false and the message box with the text.
@@ -42,6 +81,8 @@ void FailEncode(const std::string& text);
 // The same, naming the record that failed on a line after the text ("Channel 12"), so the
 // person can find it.
 void FailEncode(const std::string& text, const std::string& record);
+// The same with the line RefusalLine gives for the refusal caught.
+void FailEncode(const std::string& text, const std::exception& e);
 // The decoders' trap: CommDecodeOK false and the message box with the text.
 void FailDecode(const std::string& text);
 

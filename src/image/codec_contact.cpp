@@ -259,8 +259,8 @@ void KeepWritableTexts(Contact& c) {
 // ---- checks ----------------------------------------------------------------------------------
 
 void CheckListRecord(const Contact& c) {
-  if (c.Call_Type < 0 || c.Call_Type > 255) throw std::out_of_range("call type");
-  if (!CodeFits(c.Code)) throw std::out_of_range("contact ID");
+  if (c.Call_Type < 0 || c.Call_Type > 255) throw std::out_of_range("Call_Type: value the radio cannot hold");
+  if (!CodeFits(c.Code)) throw std::out_of_range("Code: value the radio cannot hold");
 }
 
 // The database records to write, built once: each record's texts are cleaned and converted
@@ -290,9 +290,14 @@ void PlanDatabase(std::size_t n, RxPlan& plan) {
   for (std::size_t i = 0; i < n; ++i) {
     const Contact& c = rx.Get(i);
     if (c.Valid < 1) break;
-    if (c.Call_Type < 0 || c.Call_Type > 255) throw std::out_of_range("call type");
-    if (c.MyFriend > 15) throw std::out_of_range("MyFriend");
-    if (!CodeFits(c.Code)) throw std::out_of_range("contact ID");
+    const char* bad = c.Call_Type < 0 || c.Call_Type > 255 ? "Call_Type"
+                      : c.MyFriend > 15                    ? "MyFriend"
+                      : !CodeFits(c.Code)                  ? "Code"
+                                                           : nullptr;
+    if (bad) {
+      EncodePlace at("Digital contact database entry", static_cast<long>(i + 1), c, bad);
+      throw std::out_of_range("value the radio cannot hold");
+    }
     const uint32_t size = BuildRxRecord(c, buf, cp);
     plan.bytes += size;
     ++plan.written;
@@ -537,8 +542,11 @@ void SetCommDataByContact() {
 
     // Everything is checked before anything is written.
     if (listSelected)
-      for (const Contact& c : Data.Contacts)
-        if (c.Valid > 0) CheckListRecord(c);
+      for (std::size_t i = 0; i < Data.Contacts.size(); ++i)
+        if (const Contact& c = Data.Contacts[i]; c.Valid > 0) {
+          EncodePlace at("Digital contact", static_cast<long>(i + 1), c);
+          CheckListRecord(c);
+        }
     RxPlan& plan = ReusedPlan();
     if (dbSelected) {
       PlanDatabase(static_cast<std::size_t>(ContactTotal - OrderCodeCount), plan);
@@ -551,8 +559,8 @@ void SetCommDataByContact() {
     if (dbSelected) EncodeDatabase(mark, plan);
   } catch (const CapacityFailure& f) {
     FailEncode(f.what());
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByContactError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByContactError", e);
   }
 }
 

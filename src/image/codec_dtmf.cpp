@@ -50,19 +50,33 @@ constexpr std::array<BasicField<DTMFData>, 5> kTailFields{{
 bool IsKeyDigit(int v) { return v >= 10 && v <= 15; }
 
 void EncodeDTMF(DTMFData& d) {
+  EncodePlace settings("DTMF settings", -1, d);
   ImageFields::Encode<DTMFData>(kHeadFields, d);
   PutByte(kGroupCode, IsKeyDigit(d.GroupCode) ? d.GroupCode : kDTMFGroupCodeNone);
 
   const std::u16string_view id = Clean(d.DTMFID);
+  settings.SetField("DTMFID");
   for (uint32_t p = 0; p < 3; ++p) PutByte(kDtmfId + p, p < id.size() ? DecDigit(id[p]) : 0);
+  settings.SetField(nullptr);
 
   ImageFields::Encode<DTMFData>(kTailFields, d);
 
-  SetCommDataByDTMFCode(kStart, d.DTMFEncStart);
-  SetCommDataByDTMFCode(kEnd, d.DTMFEncEnd);
-  SetCommDataByDTMFCode(kKill, d.DTMFKill);
-  SetCommDataByDTMFCode(kStun, d.DTMFStun);
-  for (uint32_t j = 0; j < d.DTMFEncInfo.size(); ++j) SetCommDataByDTMFCode(kEncInfo + kCodeBytes * j, d.DTMFEncInfo[j]);
+  const struct {
+    const char* name;
+    uint32_t addr;
+    DTMFCode& code;
+  } fixed[] = {{"DTMF start code", kStart, d.DTMFEncStart},
+               {"DTMF end code", kEnd, d.DTMFEncEnd},
+               {"DTMF kill code", kKill, d.DTMFKill},
+               {"DTMF stun code", kStun, d.DTMFStun}};
+  for (const auto& c : fixed) {
+    EncodePlace at(c.name, -1, c.code, "Code");
+    SetCommDataByDTMFCode(c.addr, c.code);
+  }
+  for (uint32_t j = 0; j < d.DTMFEncInfo.size(); ++j) {
+    EncodePlace at("DTMF code", static_cast<long>(j + 1), d.DTMFEncInfo[j], "Code");
+    SetCommDataByDTMFCode(kEncInfo + kCodeBytes * j, d.DTMFEncInfo[j]);
+  }
 
   const bool marks = PartMarks(kDtmfPart);
   Mark(marks, kSettings, kSettingsLen);
@@ -121,8 +135,8 @@ void SetCommDataByDTMF() {
   try {
     DTMFData copy = Data.DataHead.DTMFSetData;
     EncodeDTMF(copy);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByDTMFError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByDTMFError", e);
   }
 }
 

@@ -24,14 +24,15 @@ void SetCommDataByEMG_Code() {
     ByteWriter& img = Image();
     for (uint32_t i = 0; i < kCodes; ++i) {
       const EMG_Code& c = Data.EMG_Codes[i];
+      EncodePlace at("Encryption code", static_cast<long>(i + 1), c);
       img.u16be(EmgCodeNumberAddress(i), Low16(c.Code_N));
       img.u16be(EmgCodeValueAddress(i), Low16(c.Code_E));
     }
     const bool mark = PartMarks(kEmgCodePart);
     Mark(mark, kEmgCodeNumbers, 2 * kCodes);
     Mark(mark, kEmgCodeEntries, 40 * kCodes);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByEMG_CodeError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByEMG_CodeError", e);
   }
 }
 

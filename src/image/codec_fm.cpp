@@ -33,6 +33,7 @@ void SetCommDataByFM() {
         OrBit(kFMScanBits, i, r.Scan > 0);
       }
       if (r.Valid <= 0) continue;
+      EncodePlace at("FM channel", i + 1, r, "RxFre");
       // Six digits of 10 kHz: 0 .. 9999.99 MHz.
       if (!std::isfinite(r.RxFre) || r.RxFre < 0 || NumFmt::RoundHalfEven(r.RxFre * 100.0) > 999999)
         throw CodecError("FM frequency out of range");
@@ -42,8 +43,8 @@ void SetCommDataByFM() {
     }
     Mark(marks, kFMUseBits, 16);
     Mark(marks, kFMScanBits, 16);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByFMError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByFMError", e);
   }
 }
 

@@ -38,6 +38,7 @@ void SetCommDataByGCall() {
       GCall_List& g = Data.GCalls[static_cast<std::size_t>(i)];
       Mod_FileVesionDefault::CheckGCallMemberCount(g);
       if (g.Valid <= 0) continue;
+      EncodePlace at("Receive group list", i + 1, g, "G_Call");
       for (int k = 0; k < g.G_Count; ++k)
         if (g.G_Call[static_cast<std::size_t>(k)] >= kContactCount)
           throw CodecError("group list member is not a contact position");
@@ -47,13 +48,14 @@ void SetCommDataByGCall() {
         const uint32_t v = k < g.G_Count ? static_cast<uint32_t>(g.G_Call[static_cast<std::size_t>(k)]) : 0xFFFFFFFFu;
         img.u32le(MemberAddr(i, k), v);
       }
+      at.SetField("G_Name");
       ModShowFreFun::SetCommDataByStr(rec + kNameOff, Clean(g.G_Name), kNameWidth);
       img.u8(rec + kEndOff, 0);
       Mark(marks, rec, kWrittenSize);
     }
     Mark(marks, kGCallUseBits, 32);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByGCallError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByGCallError", e);
   }
 }
 

@@ -73,11 +73,13 @@ void SetCommDataByOneKey() {
     const DataHeadRecord& head = Data.DataHead;
     for (int i = 0; i < kQuickCalls; ++i) {
       const QiuckCall& q = head.QuickCallList[static_cast<std::size_t>(i)];
+      EncodePlace at("Quick call", i + 1, q, "Kind");
       PutByte(QuickCallAddr(i), q.Kind);
       img.u8(QuickCallAddr(i) + 1, ModPubFun::IndexToDataByte(q.Call_ID, kRefSize));
     }
     for (int j = 0; j < kStatus; ++j) {
       const StatusInformation& s = head.StatusInfoList[static_cast<std::size_t>(j)];
+      EncodePlace at("Status message", j + 1, s, "Content");
       OrBit(kStatusUseBits, j, s.Valid > 0);
       const std::u16string_view text = s.Valid > 0 ? Clean(s.Content) : std::u16string_view();
       ModShowFreFun::SetCommDataByStr(StatusTextAddr(j), text, kStatusWidth);
@@ -86,8 +88,11 @@ void SetCommDataByOneKey() {
     for (int k = 0; k < kKeys; ++k) {
       const OneKeys& key = head.OneKeyList[static_cast<std::size_t>(k)];
       const uint32_t a = OneKeyAddr(k);
+      EncodePlace at("One-touch key", k + 1, key, "Kind");
       PutByte(a + kKeyKind, key.Kind);
+      at.SetField("MenuType");
       PutByte(a + kKeyMenuType, key.MenuType);
+      at.SetField(nullptr);
       img.u8(a + kKeyCallAttr, ModPubFun::IndexToDataByte(key.CallAttr, kRefSize));
       img.u8(a + kKeyCallKind, ModPubFun::IndexToDataByte(key.CallKind, kRefSize));
       ModPubFun::SetCommDataByIndex32(a + kKeyCallList, key.CallList, kContactCount);
@@ -96,8 +101,8 @@ void SetCommDataByOneKey() {
     const bool marks = PartMarks(kPartOneKey);
     Mark(marks, kQuickCallAddr, kMarkedSize);
     Mark(marks, kStatusUseBits, 4);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByOneKeyError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByOneKeyError", e);
   }
 }
 

@@ -212,9 +212,20 @@ void SetCommDataByOption() {
     // live records.
     Option opt = Data.DataHead.OptionData;
     Ctx ctx{opt, Data};
-    ImageFields::Encode(OptionBlock(), ctx);
-    ImageFields::Encode(TalkAliasBlock(), ctx);
-    EncodeFixedTexts(opt, Data);
+    {
+      // The block stores fields of the extended settings as well.
+      EncodePlace extended("Optional settings", -1, Data.OptionalExData);
+      EncodePlace at("Optional settings", -1, opt);
+      ImageFields::Encode(OptionBlock(), ctx);
+    }
+    {
+      EncodePlace at("Talker alias", -1, Data.TalkAliasData);
+      ImageFields::Encode(TalkAliasBlock(), ctx);
+    }
+    {
+      EncodePlace at("Optional settings", -1, opt, "Start_Char");
+      EncodeFixedTexts(opt, Data);
+    }
     const bool mark = PartMarks(kOptionPart);
     Mark(mark, kOptionBlock, kOptionBlockMarked);
     Mark(mark, kStartChar, 48);
@@ -230,8 +241,8 @@ void SetCommDataByOption() {
     Mark(mark, kRoamChannelBitmap, 32);
     Mark(mark, kRoamZoneBitmap, 8);
     Mark(mark, kDigiAprsList, 256);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByOptionError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByOptionError", e);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "image/codec_person.h"
 
 #include <array>
+#include <string>
 
 #include "file/data_image.h"
 #include "image/codec_layout.h"
@@ -22,7 +23,9 @@ constexpr uint32_t kPersonSlots = kPersons;
 // file's (three bytes), which the editors keep to as well and a radio read is held to.
 int64_t GetCode(const P& p) {
   static const Mod_FileVersionFun::ValueRange range = Mod_FileVersionFun::RangeOf(Mod_FileVersion::PersonCodeField());
-  if (!range.Holds(p.Code)) throw OutsideRange("Code");
+  if (!range.Holds(p.Code))
+    throw OutsideRange("Code: value " + std::to_string(p.Code) + " outside " + std::to_string(range.lo) + ".." +
+                       std::to_string(range.hi));
   uint32_t v = static_cast<uint32_t>(p.Code);
   uint32_t bcd = 0;
   for (int k = 0; k < 8; ++k) {
@@ -59,6 +62,7 @@ void SetCommDataByPerson() {
       OrBit(kPersonBitmap, i, p.Valid > 0);
       if (p.Valid <= 0) continue;
       const uint32_t e = PersonAddress(i);
+      EncodePlace at("Radio ID", static_cast<long>(i + 1), p);
       ImageFields::Encode(kFields, p, e);
       CleanInPlace(p.Name);
       WriteText(e + 5, Clean(p.Name), 26);
@@ -66,10 +70,8 @@ void SetCommDataByPerson() {
       Mark(mark, e, kPersonEntrySize);
     }
     Mark(mark, kPersonBitmap, 32);
-  } catch (const OutsideRange& e) {
-    FailEncode("SetCommDataByPersonError", "Radio ID " + std::to_string(i + 1) + ": " + e.what());
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByPersonError", "Radio ID " + std::to_string(i + 1));
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByPersonError", e);
   }
 }
 

@@ -39,12 +39,17 @@ void SetCommDataByRoaming() {
   for (int n = 0; n < static_cast<int>(kWanderChannels); ++n) {
     const Wander_Channel& ch = Data.WanderCHs[n];
     if (ch.Valid <= 0) continue;
+    EncodePlace at("Roaming channel", n + 1, ch, "RX_Freq");
     OrBit(kRoamChannelBitmap, n);
     const uint32_t rec = kRoamChannels + kChannelRecord * n;
     WriteFreq(rec + kRxFreq, ch.RX_Freq);
+    at.SetField("TX_Freq");
     WriteFreq(rec + kTxFreq, ch.TX_Freq);
+    at.SetField("CC");
     img.u8(rec + kCC, ch.CC);
+    at.SetField("Slot");
     img.u8(rec + kSlot, ch.Slot);
+    at.SetField("WCName");
     ModShowFreFun::SetCommDataByStr(rec + kChName, Clean(ch.WCName), kNameWidth);
     img.u8(rec + kChEnd, 0x00);
     Mark(mark, rec, kChannelRecord);
@@ -54,11 +59,13 @@ void SetCommDataByRoaming() {
   for (int z = 0; z < static_cast<int>(kRomaZones); ++z) {
     const RomaZone& zone = Data.RomaZones[z];
     if (zone.Valid <= 0) continue;
+    EncodePlace at("Roaming zone", z + 1, zone, "RomaCH_Index");
     OrBit(kRoamZoneBitmap, z);
     const uint32_t rec = kRoamZones + kZoneRecord * z;
     for (int k = 0; k < kZoneMembers; ++k) {
       img.u8(rec + kMembers + k, k < zone.RomaCH_Count ? ToByte(zone.RomaCH_Index[k]) : 0xFF);
     }
+    at.SetField("Name");
     ModShowFreFun::SetCommDataByStr(rec + kZoneName, Clean(zone.Name), kNameWidth);
     img.u8(rec + kZoneEnd, 0x00);
     Mark(mark, rec, kZoneRecord);

@@ -60,6 +60,7 @@ void SetCommDataByScan() {
       const ScanList& s = Data.Scans[a];
       OrBit(kScanBitmap, a, s.Valid > 0);
       if (s.Valid <= 0) continue;
+      EncodePlace at("Scan list", static_cast<long>(a + 1), s);
       const uint32_t S = ScanListAddress(a);
       ImageFields::Encode(kFields, s, S);
       WriteText(S + 15, Clean(s.Name), 16);
@@ -68,7 +69,10 @@ void SetCommDataByScan() {
         uint32_t word = 0xFFFF;
         if (i < s.CH_Count) {
           const int16_t v = s.CH_Index[static_cast<std::size_t>(i)];
-          if (v < 0) throw CodecError("negative scan list member");
+          if (v < 0) {
+            at.SetField("CH_Index");
+            throw CodecError("negative scan list member");
+          }
           word = static_cast<uint32_t>(v);
         }
         img.u16le(S + kMembersOffset + 2 * static_cast<uint32_t>(i), word);
@@ -76,8 +80,8 @@ void SetCommDataByScan() {
       Mark(mark, S, kScanRecordSize);
     }
     Mark(mark, kScanBitmap, 32);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByScanError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByScanError", e);
   }
 }
 

@@ -65,8 +65,11 @@ void SetCommDataByPreSMS() {
         img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0xFF);
         continue;
       }
+      EncodePlace at("Message", b + 1, m, "Attr");
       const uint8_t attr = ToByte(m.Attr);
+      at.SetField("Code");
       const std::string code = EightDigits(m.Code);
+      at.SetField("Context");
       img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0x00);
       const uint32_t h = HeadAddr(b);
       img.fill(h, kHeadSize, 0);
@@ -82,8 +85,8 @@ void SetCommDataByPreSMS() {
     }
     Mark(marks, kPreSMSUseAddr, 128);
     Mark(marks, kPreSMSFirstAddr, 1);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByPreSMSError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByPreSMSError", e);
   }
 }
 

@@ -31,7 +31,9 @@ void SetCommDataByZone() {
       // A zone not in use gets the positions 0.
       int a = 0, b = 0;
       if (z.Valid > 0) {
+        EncodePlace at("Zone", static_cast<long>(i + 1), z, "CH_Count");
         if (z.CH_Count > kMemberCapacity) throw CodecError("zone has more members than it can hold");
+        at.SetField("ZoneName");
         CleanInPlace(z.ZoneName);
         WriteText(ZoneNameAddress(i), Clean(z.ZoneName), 16);
         img.u8(ZoneNameAddress(i) + 16, 0);
@@ -40,8 +42,10 @@ void SetCommDataByZone() {
           if (j < z.CH_Count) {
             const int16_t v = z.CH_Index[static_cast<std::size_t>(j)];
             // The range of a member's description, which the file shares.
-            if (!Mod_FileVersionFun::RangeOf(Mod_FileVersion::ZoneMemberField()).Holds(v))
+            if (!Mod_FileVersionFun::RangeOf(Mod_FileVersion::ZoneMemberField()).Holds(v)) {
+              at.SetField("CH_Index");
               throw CodecError("zone member out of range");
+            }
             word = static_cast<uint32_t>(v);
             if (v == z.CurWorkCH) a = j;
             if (v == z.CurWorkCH_Sub) b = j;
@@ -58,9 +62,9 @@ void SetCommDataByZone() {
     Mark(mark, kZoneHiddenBitmap, 32);
     Mark(mark, kZonePositionsA, 512);
     Mark(mark, kZonePositionsB, 512);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A half-encoded zone table must never be sent as a success.
-    FailEncode("SetCommDataByZoneError");
+    FailEncode("SetCommDataByZoneError", e);
   }
 }
 

@@ -37,13 +37,18 @@ void SetCommDataByZoneBars() {
     for (int i = 0; i < kFences; ++i) {
       const ZoneBarData& z = Data.ZoneBars[static_cast<std::size_t>(i)];
       const uint32_t a = ZoneBarAddr(i);
-      for (int f = 0; f < kByteFields; ++f) PutByte(a + static_cast<uint32_t>(f), FieldValue(z, f));
+      EncodePlace at("Zone fence", i + 1, z);
+      for (int f = 0; f < kByteFields; ++f) {
+        at.SetField(f == 0 ? "BarMode" : f == 1 ? "BarZone" : "BarPos");
+        PutByte(a + static_cast<uint32_t>(f), FieldValue(z, f));
+      }
+      at.SetField("BarDistance");
       if (z.BarDistance < 0) throw CodecError("zone fence distance out of range");
       img.u32le(a + kDistanceOff, static_cast<uint32_t>(z.BarDistance));
     }
     Mod_AutoTest::SetWriteBlocks(kZoneBarAddr, kZoneBarAreaSize);
-  } catch (const std::exception&) {
-    FailEncode("SetCommDataByZoneBarsError");
+  } catch (const std::exception& e) {
+    FailEncode("SetCommDataByZoneBarsError", e);
   }
 }
 

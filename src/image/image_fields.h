@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "image/codec_common.h"
@@ -97,6 +98,8 @@ struct BasicField {
   int64_t (*put)(const C&) = nullptr;
   void (*take)(C&, uint32_t) = nullptr;
   const char* log = nullptr;       // progress line of the communication log after the row is read
+  // The record member a put row stores, for naming it in a refusal; nullptr: not known.
+  const void* (*where)(const C&) = nullptr;
 };
 using Field = BasicField<Ctx>;
 
@@ -123,25 +126,29 @@ template <auto M>
 void Take(typename MemberOf<decltype(M)>::Record& r, uint32_t v) {
   r.*M = static_cast<typename MemberOf<decltype(M)>::Type>(v);
 }
+template <auto M>
+const void* Where(const typename MemberOf<decltype(M)>::Record& r) {
+  return &(r.*M);
+}
 
 // Rows of a list entry over a whole-number member, at an offset from the entry's first byte.
 template <auto M>
 using RowOf = BasicField<typename MemberOf<decltype(M)>::Record>;
 template <auto M>
 constexpr RowOf<M> Byte(uint32_t offset, const char* log = nullptr) {
-  return {offset, Form::Byte, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log};
+  return {offset, Form::Byte, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log, &Where<M>};
 }
 template <auto M>
 constexpr RowOf<M> Bits(uint32_t offset, uint8_t shift, uint8_t bits, const char* log = nullptr) {
-  return {offset, Form::Bits, shift, bits, 0, nullptr, {}, &Put<M>, &Take<M>, log};
+  return {offset, Form::Bits, shift, bits, 0, nullptr, {}, &Put<M>, &Take<M>, log, &Where<M>};
 }
 template <auto M>
 constexpr RowOf<M> Word(uint32_t offset, const char* log = nullptr) {
-  return {offset, Form::Word, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log};
+  return {offset, Form::Word, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log, &Where<M>};
 }
 template <auto M>
 constexpr RowOf<M> SmallByte(uint32_t offset, const char* log = nullptr) {
-  return {offset, Form::SmallByte, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log};
+  return {offset, Form::SmallByte, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log, &Where<M>};
 }
 // A row whose value passes through the codec's own conversion.
 template <class C>
@@ -165,16 +172,29 @@ inline uint32_t BitsOf(uint8_t stored, uint8_t shift, uint8_t bits) {
   return raw;
 }
 
-// Writes every row in order, each at `base` + its address; throws Codec::CodecError (or
-// ByteRangeError) at the first value that does not fit its form. Rows written before stay
-// in the image. The plain forms of list entries are written here directly: a full channel
-// list passes through this loop some hundred thousand times.
+// The record field a row stores, for naming it in a refusal (nullptr: not known).
 template <class C>
-void Encode(std::span<const BasicField<C>> rows, const C& ctx, uint32_t base = 0) {
-  ByteWriter& img = Image();
-  // The accessor hands out one pointer for both directions; encoding only reads through it.
-  C& rec = const_cast<C&>(ctx);
+const void* RowTarget(const BasicField<C>& f, C& rec) {
+  try {
+    if (f.get)
+      return std::visit(
+          [](auto t) -> const void* {
+            if constexpr (std::is_same_v<decltype(t), TextRef>) return t.p;
+            else return t;
+          },
+          f.get(rec, f.idx));
+    if (f.where) return f.where(rec);
+  } catch (...) {
+  }
+  return nullptr;
+}
+
+// The loop of Encode; `at` is the row being written when a row fails.
+template <class C>
+void EncodeRows(std::span<const BasicField<C>> rows, C& rec, uint32_t base, ByteWriter& img, std::size_t& at) {
+  const C& ctx = rec;
   for (std::size_t i = 0; i < rows.size();) {
+    at = i;
     const BasicField<C>& f = rows[i];
     const uint32_t addr = base + f.addr;
     if (f.form == Form::Bits) {
@@ -201,6 +221,24 @@ void Encode(std::span<const BasicField<C>> rows, const C& ctx, uint32_t base = 0
     }
   }
 }
+// Writes every row in order, each at `base` + its address; throws Codec::CodecError (or
+// ByteRangeError) at the first value that does not fit its form. Rows written before stay
+// in the image. The plain forms of list entries are written here directly: a full channel
+// list passes through this loop some hundred thousand times.
+template <class C>
+void Encode(std::span<const BasicField<C>> rows, const C& ctx, uint32_t base = 0) {
+  ByteWriter& img = Image();
+  // The accessor hands out one pointer for both directions; encoding only reads through it.
+  C& rec = const_cast<C&>(ctx);
+  std::size_t at = 0;
+  try {
+    EncodeRows(rows, rec, base, img, at);
+  } catch (...) {
+    EncodePlace::RowFailed(RowTarget(rows[at], rec));
+    throw;
+  }
+}
+
 // Reads every row in order into the record fields; with `log`, each row's progress line
 // follows it.
 template <class C>

@@ -114,6 +114,10 @@ void InitTone5Data() {
   t.Tone5InfoStart.Valid = 0;
   t.Tone5InfoEnd.Valid = 0;
   FreeTone5Codes(Data);
+  SetCustomTonesDefault(t);
+}
+
+void SetCustomTonesDefault(Tone5Data& t) {
   // Digits 0..F of the custom standard, in 0.1 Hz.
   static constexpr int16_t kCustom[16] = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
                                           20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};

@@ -18,6 +18,7 @@ struct OneKeys;
 struct Zone;
 struct GCall_List;
 struct Tone5Info;
+struct Tone5Data;
 struct tone2inf;
 struct StatusInformation;
 struct SMSData;
@@ -51,6 +52,8 @@ void InitEMGData();
 // ---- the default procedures that InitAllData runs --------------------------------------
 // Settings groups (only the fields the defaults name are set; see the .cpp).
 void InitTone5Data();
+// The custom 5-tone standard of a new codeplug (digits 0..F, in 0.1 Hz) into t.
+void SetCustomTonesDefault(Tone5Data& t);
 void InitDTMFData();
 void InitTone2Data();       // the 2-tone settings and encode entries, and the 16 decode entries
 void InitOptionData();

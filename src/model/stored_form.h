@@ -65,6 +65,7 @@ enum class Form : uint8_t { Native, U8, B, N, S2, D, T, F, I2 };
 // Marks of a field.
 enum : uint8_t {
   kSpare = 1,   // spare room of the record: kept, stored, never compared for unsaved changes
+  kClamp = 2,   // a value outside the field's range is brought to the nearer end of it, not reset
 };
 
 // The oldest data version: a field with this `since` is in every file.
@@ -88,7 +89,7 @@ struct Field {
   int32_t absent = 0;   // the value of a number field in a file older than `since`
   // The values the field may hold (D: in units of 10^-k), which the reader, the writer and
   // the editors share; hi < lo: whatever its stream form holds. A value outside is reset to
-  // `absent` when read and refused when written.
+  // `absent` (kClamp: brought to the nearer end of the range) when read and refused when written.
   int64_t lo = 0;
   int64_t hi = -1;
 };
@@ -119,6 +120,13 @@ inline Field Stream(Field f, FormSpec s, int since = kAlways, int32_t absent = 0
 inline Field Ranged(Field f, int64_t lo, int64_t hi) {
   f.lo = lo;
   f.hi = hi;
+  return f;
+}
+// A ranged field whose out-of-range values are brought into the range rather than reset: a
+// measure where the nearest value the radio holds serves better than none.
+inline Field Clamped(Field f, int64_t lo, int64_t hi) {
+  f = Ranged(f, lo, hi);
+  f.marks |= kClamp;
   return f;
 }
 inline Field Spare(Field f) {

@@ -15,6 +15,7 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "file/data_image.h"
+#include "image/codec_5tone.h"
 #include "image/codec_all.h"
 #include "image/codec_dtmf.h"
 #include "image/comm.h"
@@ -198,6 +199,39 @@ TEST_F(ContainerTest, RingSettingsKeepTheirLowestBitAfterAnOpen) {
   EXPECT_EQ(Data.DataHead.OptionData.MsgRing, 1);
   EXPECT_EQ(Data.DataHead.OptionData.CallRing, 0);
   EXPECT_FALSE(ModPreFile::IsDataChanged());
+}
+
+// No file of this program stores the custom 5-tone standard: after any open it is a new
+// codeplug's, whatever the file (an older layout keeps one) or the codeplug open before held,
+// so a save and reopen give the same codeplug and the radio takes it.
+TEST_F(ContainerTest, TheCustomFiveToneStandardIsANewCodeplugsAfterEveryOpen) {
+  const auto standard = Data.DataHead.Tone5SetData.CurTone5DefineTS;
+  Save("plain.rdt");
+  {
+    auto source = std::make_unique<CodeplugData>(Data);
+    source->DataHead.Tone5SetData.CurTone5DefineTS.fill(-5);
+    VersionFixture::WriteFile(Path("older.rdt"), VersionFixture::WriteOptimisedLayout(*source));
+  }
+  for (const char* file : {"plain.rdt", "older.rdt"}) {
+    SCOPED_TRACE(file);
+    ModPreFile::NewFileData();
+    Data.DataHead.Tone5SetData.CurTone5DefineTS.fill(12345);   // an edit of the codeplug open before
+    ui_.Clear();
+    ASSERT_NE(Open(Path(file), 1), 0) << ::testing::PrintToString(ui_.Texts());
+    EXPECT_TRUE(ui_.Texts().empty()) << ::testing::PrintToString(ui_.Texts());
+    EXPECT_EQ(Data.DataHead.Tone5SetData.CurTone5DefineTS, standard);
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+    ASSERT_TRUE(ModPreFile::SaveFileDataAs(Path("again.rdt")));
+    CodeplugSnapshot saved(Data);
+    ASSERT_NE(Open(Path("again.rdt"), 1), 0);
+    EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, saved.data()));
+    EXPECT_EQ(Data.DataHead.Tone5SetData.CurTone5DefineTS, standard);
+    ModComm::ClearCommData();
+    ModComm::ClearBlockMap();
+    ModComm::CommEncodeOK = -1;
+    ModComm::SetCommDataBy5Tone();
+    EXPECT_NE(ModComm::CommEncodeOK, 0) << ::testing::PrintToString(ui_.Texts());
+  }
 }
 
 TEST_F(ContainerTest, ReceiveGroupListsAreNormalisedBeforeTheSaveSoNoChangeRemains) {
@@ -543,6 +577,14 @@ TEST_F(ContainerTest, EveryKindOfValueOutsideItsRangeOpensSavesReopensAndEncodes
       {"an auto-repeater offset beyond the field", Form::OlderLayout,
        [](CodeplugData& d) { d.AutoRepFreqs[2] = 200.0; }, "Auto-repeater offset 3: AutoRepFreq",
        [] { return Data.AutoRepFreqs[2] == 0.0; }},
+      {"an APRS altitude beyond the radio's 16 bits", Form::Current,
+       [](CodeplugData& d) {
+         // A roaming zone before the altitude: the warning must still name the APRS settings.
+         d.RomaZones[0].Valid = 1;
+         SetText(d.RomaZones[0].Name, "Roam");
+         d.AprsData.Altitude = 70000;
+       },
+       "APRS settings: Altitude, set to 65535", [] { return Data.AprsData.Altitude == 65535; }},
       {"a database contact's ring of 19,201", Form::OlderLayout,
        [](CodeplugData& d) {
          Contact& c = d.RX_Contacts[0];

@@ -717,3 +717,145 @@ TEST_F(DataImageTest, OlderVersionsSetTheAprsFlagAside) {
     EXPECT_EQ(Data.AprsData.DigiAprsList[3].ID, 5) << v;
   }
 }
+
+// An altitude beyond the radio's 16 bits is brought down to the highest it holds, and the
+// warning names the APRS settings even after the roaming lists have named their entries.
+TEST_F(DataImageTest, AnAltitudeBeyondSixteenBitsIsClampedAndNamed) {
+  ModInitData::InitAllData();
+  FileData.RomaZones[0].Valid = 1;
+  SetText(FileData.RomaZones[0].Name, "Zone A");
+  FileData.WanderCHs[0].Valid = 1;
+  FileData.WanderCHs[0].RX_Freq = FileData.WanderCHs[0].TX_Freq = 145.5;
+  for (const int32_t altitude : {70000, -3}) {
+    FileData.AprsData.Altitude = altitude;
+    const std::vector<uint8_t> img = VersionFixture::WriteImage(FileData, 1050, false);
+    ClearCodeplugData(Data);
+    Mod_FileVersionFun::OutOfRange found;
+    ASSERT_NO_THROW(ReadImage(img, 1050, Data)) << altitude;
+    const int32_t expected = altitude < 0 ? 0 : 65535;
+    EXPECT_EQ(Data.AprsData.Altitude, expected) << altitude;
+    ASSERT_EQ(found.Count(), 1u) << altitude;
+    EXPECT_EQ(found.Described().front(), "APRS settings: Altitude, set to " + std::to_string(expected));
+    EXPECT_NE(found.Message().find("APRS settings: Altitude"), std::string::npos) << found.Message();
+    // The file image gets back what the file held, so the correction is an unsaved change.
+    found.RestoreReadValues();
+    EXPECT_EQ(Data.AprsData.Altitude, altitude);
+  }
+  // Within the range nothing is said.
+  FileData.AprsData.Altitude = 65535;
+  const std::vector<uint8_t> img = VersionFixture::WriteImage(FileData, 1050, false);
+  Mod_FileVersionFun::OutOfRange found;
+  ReadImage(img, 1050, Data);
+  EXPECT_EQ(found.Count(), 0u);
+  EXPECT_EQ(Data.AprsData.Altitude, 65535);
+}
+
+// What no file keeps of a set (the bodies of codes left empty) must not outlive an open: the set read equals the one read into a new codeplug, whatever the
+// set held before.
+TEST_F(DataImageTest, AnOpenCarriesNothingOverFromTheSetBefore) {
+  ModInitData::InitAllData();
+  // The file's codes that have no body.
+  FileData.DataHead.Tone5SetData.Tone5InfoStart.ToneCount = 0;
+  FileData.DataHead.Tone5SetData.Tone5InfoEnd.ToneCount = 0;
+  FileData.DataHead.DTMFSetData.DTMFKill.Length = 0;
+  FileData.DataHead.QuickCallList[3] = {0, 0};
+  const Bytes img = Image(FileData);
+  ClearCodeplugData(Data);
+  ModInitData::InitAllData();
+  ReadImage(img, 1050, Data);
+  const CodeplugSnapshot fresh(Data);
+  struct Case {
+    const char* name;
+    std::function<void(CodeplugData&)> leave;
+  } cases[] = {
+      {"5-tone start code without digits",
+       [](CodeplugData& d) {
+         Tone5Info& s = d.DataHead.Tone5SetData.Tone5InfoStart;
+         s.ToneCount = 0, s.ToneSet = 2, s.ToneLong = 90;
+         SetText(s.Tones, "12345");
+       }},
+      {"5-tone end code without digits",
+       [](CodeplugData& d) {
+         Tone5Info& s = d.DataHead.Tone5SetData.Tone5InfoEnd;
+         s.ToneCount = 0;
+         SetText(s.Tones, "ABC");
+       }},
+      {"DTMF kill code of length 0",
+       [](CodeplugData& d) {
+         d.DataHead.DTMFSetData.DTMFKill.Length = 0;
+         SetText(d.DataHead.DTMFSetData.DTMFKill.Code, "99");
+       }},
+      {"quick call of kind 0", [](CodeplugData& d) { d.DataHead.QuickCallList[3] = {0, 55}; }},
+  };
+  for (const Case& c : cases) {
+    Data = fresh.data();
+    c.leave(Data);
+    ReadImage(img, 1050, Data);
+    EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, fresh.data())) << c.name;
+    EXPECT_EQ(Data.DataHead.QuickCallList[3].Call_ID, 0) << c.name;
+    EXPECT_EQ(Data.DataHead.Tone5SetData.Tone5InfoStart.ToneSet, 0) << c.name;
+  }
+}
+
+// A receive group list without members and an auto-repeater offset below the smallest in use
+// are never saved: they read as what a reopen of the saved file gives.
+TEST_F(DataImageTest, WhatASaveDropsReadsAsTheReopenGivesIt) {
+  ModInitData::InitAllData();
+  FileData.GCalls[6].Valid = 1;
+  FileData.GCalls[6].G_Count = 0;
+  SetText(FileData.GCalls[6].G_Name, "Nobody");
+  FileData.GCalls[7].Valid = 1;
+  FileData.GCalls[7].G_Count = 1;
+  FileData.GCalls[7].G_Call.fill(-1);
+  FileData.GCalls[7].G_Call[0] = 3;
+  SetText(FileData.GCalls[7].G_Name, "One");
+  FileData.AutoRepFreqs[2] = 0.0005;
+  FileData.AutoRepFreqs[3] = 0.6;
+  const std::vector<uint8_t> img = VersionFixture::WriteImage(FileData, 1050, false);
+  ClearCodeplugData(Data);
+  ReadImage(img, 1050, Data);
+  EXPECT_EQ(Data.GCalls[6].Valid, 0);
+  EXPECT_TRUE(ModShowFreFun::RTrimNul(Data.GCalls[6].G_Name).empty());
+  EXPECT_EQ(Data.GCalls[6].ID, 7);
+  EXPECT_EQ(Data.GCalls[7].Valid, 1);
+  EXPECT_EQ(Data.GCalls[7].G_Call[0], 3);
+  EXPECT_EQ(Data.AutoRepFreqs[2], 0.0);
+  EXPECT_EQ(Data.AutoRepFreqs[3], 0.6);
+  // Saved and read again: the same set.
+  const Bytes saved = Image(Data);
+  ClearCodeplugData(FileData);
+  ReadImage(saved, 1050, FileData);
+  EXPECT_TRUE(ModPreFile::SameForChangeTest(FileData, Data));
+  EXPECT_EQ(Image(FileData), saved);
+}
+
+// The encoder sends as many decimal digits of the radio's own 5-tone ID as its length names:
+// an ID with fewer, or with other characters, is emptied on reading and said so, named in the
+// 5-tone settings.
+TEST_F(DataImageTest, AnOwnFiveToneIdTheRadioRefusesIsEmptiedOnReading) {
+  struct Case {
+    const char* id;
+    uint8_t length;
+    bool refused;
+  } cases[] = {{"12", 3, true}, {"1A3", 3, true}, {"123", 3, false}, {"1234567", 9, false}, {"", 0, false}};
+  ModInitData::InitAllData();
+  for (const Case& c : cases) {
+    Tone5Data& t = FileData.DataHead.Tone5SetData;
+    t.UncodeTones2.Set(std::string_view(c.id));
+    t.UncodeToneCount = c.length;
+    const std::vector<uint8_t> img = VersionFixture::WriteImage(FileData, 1050, false);
+    ClearCodeplugData(Data);
+    Mod_FileVersionFun::OutOfRange found;
+    ReadImage(img, 1050, Data);
+    const Tone5Data& read = Data.DataHead.Tone5SetData;
+    if (c.refused) {
+      EXPECT_EQ(read.UncodeToneCount, 0) << c.id;
+      EXPECT_TRUE(ModShowFreFun::RTrimNul(read.UncodeTones2).empty()) << c.id;
+      ASSERT_FALSE(found.Described().empty()) << c.id;
+      EXPECT_EQ(found.Described().front(), "5-tone settings: UncodeToneCount") << c.id;
+    } else {
+      EXPECT_EQ(found.Count(), 0u) << c.id;
+      EXPECT_EQ(read.UncodeToneCount, c.length) << c.id;
+    }
+  }
+}

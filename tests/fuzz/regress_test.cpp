@@ -16,6 +16,7 @@ int NumberTextFuzz(const uint8_t* data, std::size_t size);
 int RadioImageFuzz(const uint8_t* data, std::size_t size);
 int ListImportFuzz(const uint8_t* data, std::size_t size);
 int SiblingOpenFuzz(const uint8_t* data, std::size_t size);
+int DataImageFuzz(const uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -45,3 +46,4 @@ TEST(FuzzRegress, NumberText) { RunAll("number_text", NumberTextFuzz); }
 TEST(FuzzRegress, RadioImage) { RunAll("radio_image", RadioImageFuzz); }
 TEST(FuzzRegress, ListImport) { RunAll("list_import", ListImportFuzz); }
 TEST(FuzzRegress, SiblingOpen) { RunAll("sibling_open", SiblingOpenFuzz); }
+TEST(FuzzRegress, DataImage) { RunAll("data_image", DataImageFuzz); }

@@ -278,7 +278,7 @@ TEST(Tone2Codec, EncoderErrorsStopWithTheMessage) {
     const Tone2Data before = Live();
     ModComm::SetCommDataBy2Tone();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.what;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataBy2ToneError"}) << c.what;
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataBy2ToneError"}) << c.what;
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
     EXPECT_EQ(Live(), before) << c.what;
   }
@@ -301,7 +301,7 @@ TEST(Tone2Codec, DoubleByteNameFails) {
   Decodes()[3].ToneShow.Set(u"\u4E2D\u6587");
   ModComm::SetCommDataBy2Tone();
   EXPECT_EQ(ModComm::CommEncodeOK, 0);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataBy2ToneError"});
+  EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataBy2ToneError"});
   ModMain::SysLCID = "409";
 }
 

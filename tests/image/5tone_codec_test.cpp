@@ -400,7 +400,7 @@ TEST(Tone5Codec, EncoderErrorsStopWithTheMessage) {
     ModComm::SetCommDataBy5Tone();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.what;
     ASSERT_EQ(ui.messages.size(), 1u) << c.what;
-    EXPECT_EQ(ui.messages[0].text, "SetCommDataBy5ToneError");
+    EXPECT_EQ(FirstLines({ui.messages[0].text}), std::vector<std::string>{"SetCommDataBy5ToneError"});
     EXPECT_EQ(Live(), before) << c.what;
     // A refused count never spills into the neighbours of its entry.
     EXPECT_TRUE(AllZero(kEncodeIds + 10 * 32, 32)) << c.what;
@@ -417,7 +417,7 @@ TEST(Tone5Codec, DoubleByteNameFails) {
   Live().Info[9].ToneShow.Set(u"A\u4E2D");
   ModComm::SetCommDataBy5Tone();
   EXPECT_EQ(ModComm::CommEncodeOK, 0);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataBy5ToneError"});
+  EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataBy5ToneError"});
 
   Start();
   ModMain::SysLCID = "804";

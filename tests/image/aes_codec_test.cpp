@@ -151,7 +151,7 @@ TEST(AesKeyCodec, AKeyThatIsNotHexadecimalFailsTheEncoder) {
   SetKey(5, 1, "12G4", 4);
   ModComm::SetCommDataByEMG_Code32();
   EXPECT_EQ(ModComm::CommEncodeOK, 0);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByEMG_CodeError"});  // the basic code codec's text
+  EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByEMG_CodeError"});  // the basic code codec's text
   EXPECT_EQ(Hex(0x24C4000, 2), "01 12");
   EXPECT_TRUE(MarkedBlocks().empty());
 }

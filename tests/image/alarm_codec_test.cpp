@@ -148,7 +148,7 @@ TEST(AlarmCodec, ValuesThatDoNotFitFailTheEncoder) {
     fault(Alarm());
     ModComm::SetCommDataByAlarm();
     EXPECT_EQ(ModComm::CommEncodeOK, 0);
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByAlarmError"});
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByAlarmError"});
     EXPECT_TRUE(MarkedBlocks().empty());
   }
 }

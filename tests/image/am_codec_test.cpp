@@ -109,7 +109,7 @@ TEST(AMCodec, FrequenciesThatDoNotFitFailTheEncoder) {
     SetAM(100, 1, 0, fre, "VFO");
     ModComm::SetCommDataByAM();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << fre;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByAMError"});
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByAMError"});
   }
 }
 

@@ -379,7 +379,7 @@ TEST(AprsCodec, ValuesThatDoNotFitFailTheEncode) {
     c.set();
     Encode();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.name;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByOptionError"}) << c.name;
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByOptionError"}) << c.name;
     EXPECT_EQ(ModComm::Image().view().u8(0x1042080), 0) << c.name;  // roaming not reached
     EXPECT_FALSE(Marked(0x2501000)) << c.name;
   }

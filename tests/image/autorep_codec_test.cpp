@@ -87,7 +87,7 @@ TEST(AutoRepCodec, OffsetsThatDoNotFitFailTheEncoder) {
     Data.AutoRepFreqs[9] = f;
     ModComm::SetCommDataByAutoRepFreqs();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << f;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByAutoRepFreqsError"});
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByAutoRepFreqsError"});
     EXPECT_EQ(Hex(0x24C2000, 4), "A0 86 01 00");
     EXPECT_TRUE(MarkedBlocks().empty());
   }

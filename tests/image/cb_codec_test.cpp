@@ -115,7 +115,7 @@ TEST(AddressBookCodec, DigitCountBeyondAByteIsAnEncoderFailure) {
     Data.CBs[0] = Entry(u"12", num, u"X");
     ModComm::SetCommDataByCB();
     EXPECT_EQ(ModComm::CommEncodeOK, 0);
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByCBError\r\nAddress book entry 1: 12 X"});
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByCBError\r\nAddress book entry 1: 12 X: Num: value does not fit a byte"});
   }
 }
 

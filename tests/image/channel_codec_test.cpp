@@ -307,7 +307,10 @@ TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
     Data.CHs[2] = SampleChannel();
     ModComm::SetCommDataByChannel();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << k.what;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByChannelError\r\n" + std::string(k.record)}) << k.what;
+    // The channel and the field, then the value and the range it left.
+    ASSERT_EQ(ui.Texts().size(), 1u) << k.what;
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByChannelError"}) << k.what;
+    EXPECT_EQ(Place(ui.Texts()[0]).rfind(std::string(k.record) + ": value ", 0), 0u) << ui.Texts()[0];
     EXPECT_EQ(Bytes(0x800000, 64), kSampleEntry) << k.what;  // the slots before stay encoded
     EXPECT_EQ(At(0x24C1500) & 0x05, 0x01) << k.what;         // the slots after are not reached
     EXPECT_EQ(Bytes(ModComm::ChannelAddress(3), 64), std::vector<uint8_t>(64, 0)) << k.what;

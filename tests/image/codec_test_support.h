@@ -103,6 +103,25 @@ inline void NewCodeplug() {
   ResetImage();
 }
 
+// ---- refusals ------------------------------------------------------------------------
+
+// The first lines of encoder refusals (the encoders' own texts). Each refusal must say on a
+// second line where and why; one that does not fails the test.
+inline std::vector<std::string> FirstLines(const std::vector<std::string>& texts) {
+  std::vector<std::string> out;
+  for (const std::string& t : texts) {
+    const std::size_t end = t.find("\r\n");
+    if (end == std::string::npos || end + 2 >= t.size()) ADD_FAILURE() << "a refusal without its place: " << t;
+    out.push_back(t.substr(0, end));
+  }
+  return out;
+}
+// The second line of a refusal (empty when it has none).
+inline std::string Place(const std::string& text) {
+  const std::size_t end = text.find("\r\n");
+  return end == std::string::npos ? std::string() : text.substr(end + 2);
+}
+
 // ---- block marks ---------------------------------------------------------------------
 
 // Block numbers whose marker is set in the map (the block map or ProductionBlockFlags).

@@ -543,11 +543,13 @@ TEST_F(ContactCodec, UnstorableValuesFailBeforeAnythingIsWritten) {
     const char* what;
     bool database;
     void (*spoil)(Contact&);
+    const char* place;
   } cases[] = {
-      {"list call type 256", false, [](Contact& c) { c.Call_Type = 256; }},
-      {"list call type -1", false, [](Contact& c) { c.Call_Type = -1; }},
-      {"database MyFriend 16", true, [](Contact& c) { c.MyFriend = 16; }},
-      {"database call type 300", true, [](Contact& c) { c.Call_Type = 300; }},
+      {"list call type 256", false, [](Contact& c) { c.Call_Type = 256; }, "Digital contact 1: Call_Type: "},
+      {"list call type -1", false, [](Contact& c) { c.Call_Type = -1; }, "Digital contact 1: Call_Type: "},
+      {"database MyFriend 16", true, [](Contact& c) { c.MyFriend = 16; }, "Digital contact database entry 2: MyFriend: "},
+      {"database call type 300", true, [](Contact& c) { c.Call_Type = 300; },
+       "Digital contact database entry 2: Call_Type: "},
   };
   for (const Case& k : cases) {
     SetUp();
@@ -559,7 +561,9 @@ TEST_F(ContactCodec, UnstorableValuesFailBeforeAnythingIsWritten) {
     k.spoil(k.database ? Data.RX_Contacts[1] : Data.Contacts[0]);
     SetCommDataByContact();
     EXPECT_EQ(CommEncodeOK, 0) << k.what;
-    EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"SetCommDataByContactError"}) << k.what;
+    ASSERT_EQ(ui_.Texts().size(), 1u) << k.what;
+    EXPECT_EQ(list_codec_test::FirstLines(ui_.Texts()), std::vector<std::string>{"SetCommDataByContactError"}) << k.what;
+    EXPECT_EQ(list_codec_test::Place(ui_.Texts()[0]).rfind(k.place, 0), 0u) << ui_.Texts()[0];
     EXPECT_TRUE(MarkedBlocks().empty()) << k.what;
     EXPECT_TRUE(list_codec_test::AllZero(kContactSlotTable, 64)) << k.what;
     EXPECT_TRUE(list_codec_test::AllZero(kRxContactRecords, 64)) << k.what;

@@ -327,7 +327,7 @@ TEST(DTMFCodec, EncoderErrorsStopWithTheMessage) {
     ModComm::SetCommDataByDTMF();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.what;
     ASSERT_EQ(ui.messages.size(), 1u) << c.what;
-    EXPECT_EQ(ui.messages[0].text, "SetCommDataByDTMFError");
+    EXPECT_EQ(FirstLines({ui.messages[0].text}), std::vector<std::string>{"SetCommDataByDTMFError"});
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
     EXPECT_TRUE(MarkedBlocks().empty()) << c.what;  // it stopped before marking
     EXPECT_EQ(Data.DataHead.DTMFSetData, d) << c.what;

@@ -50,7 +50,7 @@ TEST(EmgCodeCodec, NegativeValuesStopTheEncoder) {
     Data.EMG_Codes[2] = {9, 9};
     ModComm::SetCommDataByEMG_Code();
     EXPECT_EQ(ModComm::CommEncodeOK, 0);
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByEMG_CodeError"});
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByEMG_CodeError"});
     EXPECT_EQ(At(0x24C1701), 7);
     EXPECT_EQ(At(0x24C1705), 0);
   }

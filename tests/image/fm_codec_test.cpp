@@ -132,7 +132,7 @@ TEST(FMCodec, FrequenciesThatDoNotFitFailTheEncoder) {
     SetFM(3, 1, 0, fre);
     ModComm::SetCommDataByFM();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << fre;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByFMError"});
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByFMError"});
     EXPECT_EQ(Hex(0x2480000, 3), "00 88 00");
   }
 }

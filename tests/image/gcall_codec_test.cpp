@@ -87,7 +87,7 @@ TEST(GCallCodec, AMemberOutsideTheContactListFailsTheEncoder) {
   SetList(2, 1, {3, 10000}, 2, "bad");
   EXPECT_NO_THROW(ModComm::SetCommDataByGCall());
   EXPECT_EQ(ModComm::CommEncodeOK, 0);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByGCallError"});
+  EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByGCallError"});
   EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
   EXPECT_EQ(Members(0, 2), "01 00 00 00 02 00 00 00");  // written before the failure
   EXPECT_EQ(Hex(ModComm::kGCallUseBits, 1), "01");

@@ -216,7 +216,7 @@ TEST(OneKeyCodec, ValuesThatDoNotFitFailTheEncoder) {
     fault();
     ModComm::SetCommDataByOneKey();
     EXPECT_EQ(ModComm::CommEncodeOK, 0);
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByOneKeyError"});
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByOneKeyError"});
     EXPECT_EQ(Hex(0x25C0000, 2), "03 04");
     EXPECT_TRUE(MarkedBlocks().empty());
   }

@@ -307,7 +307,7 @@ TEST(OptionCodec, TextsUseTheSystemCodePage) {
   Opt().Start_Char.Set(std::u16string_view(u"AB中"));
   RunEncode();
   EXPECT_EQ(ModComm::CommEncodeOK, 0);
-  EXPECT_EQ(ui.Texts().back(), "SetCommDataByOptionError");
+  EXPECT_EQ(FirstLines({ui.Texts().back()}), std::vector<std::string>{"SetCommDataByOptionError"});
 }
 
 // ---- decoding ----------------------------------------------------------------------------
@@ -722,7 +722,7 @@ TEST(OptionCodec, ValuesThatDoNotFitFailTheEncodeWhereTheyStand) {
     RunEncode();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.name;
     ASSERT_EQ(ui.Texts().size(), 1u) << c.name;
-    EXPECT_EQ(ui.Texts()[0], "SetCommDataByOptionError") << c.name;
+    EXPECT_EQ(FirstLines({ui.Texts()[0]}), std::vector<std::string>{"SetCommDataByOptionError"}) << c.name;
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
     const ByteView img = ModComm::Image().view();
     const bool aprsWritten = img.u8(0x250100D) == 1;  // FixPoinsion is forced to 1

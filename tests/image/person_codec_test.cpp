@@ -78,11 +78,11 @@ TEST(PersonCodec, ValuesThatDoNotFitStopTheEncoder) {
     const char* record;
   };
   const Case cases[] = {
-      {"CC above 255", Person(5, 256, u"X"), "Radio ID 2"},
-      {"negative CC", Person(5, -1, u"X"), "Radio ID 2"},
-      {"negative code", Person(-5, 1, u"X"), "Radio ID 2: Code"},
-      {"code of 25 bits", Person(16777216, 1, u"X"), "Radio ID 2: Code"},
-      {"code of nine digits", Person(123456789, 1, u"X"), "Radio ID 2: Code"},
+      {"CC above 255", Person(5, 256, u"X"), "Radio ID 2: CC: value does not fit a byte"},
+      {"negative CC", Person(5, -1, u"X"), "Radio ID 2: CC: value does not fit a byte"},
+      {"negative code", Person(-5, 1, u"X"), "Radio ID 2: Code: value -5 outside 0..16777215"},
+      {"code of 25 bits", Person(16777216, 1, u"X"), "Radio ID 2: Code: value 16777216 outside 0..16777215"},
+      {"code of nine digits", Person(123456789, 1, u"X"), "Radio ID 2: Code: value 123456789 outside 0..16777215"},
   };
   for (const Case& c : cases) {
     Reset();

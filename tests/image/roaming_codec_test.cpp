@@ -284,7 +284,7 @@ TEST(RoamingCodec, NegativeFrequencyOrMemberOutOfRangeFailsTheEncode) {
     c.set();
     Encode();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.name;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByOptionError"}) << c.name;
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByOptionError"}) << c.name;
     EXPECT_EQ((ModComm::Image().view().u8(kZoneBitmap) & 1) != 0, c.zoneBitSet) << c.name;
     // The bitmaps' marks come after the whole section.
     EXPECT_FALSE(Marked(kChannelBitmap)) << c.name;

@@ -134,7 +134,7 @@ TEST(ScanListCodec, NegativeMemberStopsTheEncoder) {
   Data.Scans[2] = MakeList({1}, u"C");
   ModComm::SetCommDataByScan();
   EXPECT_EQ(ModComm::CommEncodeOK, 0);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByScanError"});
+  EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByScanError"});
   EXPECT_EQ(At(0x1080000 + 15), 'A');
   EXPECT_EQ(At(ModComm::ScanListAddress(2) + 15), 0);
 }

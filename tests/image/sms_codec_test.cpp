@@ -268,7 +268,7 @@ TEST(PreSMSCodec, ValuesThatDoNotFitFailTheEncoder) {
     SetMessage(4, c.attr, c.code, "bad");
     ModComm::SetCommDataByPreSMS();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.attr << "/" << c.code;
-    ASSERT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByPreSMSError"});
+    ASSERT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByPreSMSError"});
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
     EXPECT_EQ(Hex(0x1640020, 4), "00 00 04 02");  // written before the failure: stays
   }

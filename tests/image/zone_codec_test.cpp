@@ -90,7 +90,7 @@ TEST(ZoneCodec, AnyFailureIsAnEncoderFailure) {
     Data.Zones[2] = MakeZone({5}, 5, 5, u"C");
     ModComm::SetCommDataByZone();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << k.what;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByZoneError"}) << k.what;
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByZoneError"}) << k.what;
     EXPECT_EQ(Word(0x1000000 + 1024), 0) << k.what;  // zone 2 not reached
   }
 }

@@ -91,7 +91,7 @@ TEST(ZoneBarCodec, ValuesThatDoNotFitFailTheEncoder) {
     Data.ZoneBars[4].BarDistance = c.distance;
     ModComm::SetCommDataByZoneBars();
     EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.part << "/" << c.value << "/" << c.distance;
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByZoneBarsError"});
+    EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByZoneBarsError"});
     EXPECT_EQ(Hex(0x2504000, 1), "09");
     EXPECT_TRUE(MarkedBlocks().empty());
   }

@@ -1,0 +1,146 @@
+// Every encoder's refusal keeps its own first line and says on a second one where and why:
+// the list, the record, the field where it is known, and the reason.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "codec_test_support.h"
+#include "image/codec_2tone.h"
+#include "image/codec_5tone.h"
+#include "image/codec_aes.h"
+#include "image/codec_alarm.h"
+#include "image/codec_am.h"
+#include "image/codec_autorep.h"
+#include "image/codec_cb.h"
+#include "image/codec_channel.h"
+#include "image/codec_contact.h"
+#include "image/codec_dtmf.h"
+#include "image/codec_emg_code.h"
+#include "image/codec_fm.h"
+#include "image/codec_gcall.h"
+#include "image/codec_onekey.h"
+#include "image/codec_option.h"
+#include "image/codec_person.h"
+#include "image/codec_scan.h"
+#include "image/codec_sms.h"
+#include "image/codec_zone.h"
+#include "image/codec_zonebar.h"
+#include "image/comm.h"
+#include "model/codeplug.h"
+#include "support/scripted_ui.h"
+
+using namespace codec_test;
+
+namespace {
+
+struct Refusal {
+  const char* name;
+  std::function<void()> spoil;   // on a new codeplug
+  void (*encode)();
+  std::string expected;          // the whole message
+};
+
+}  // namespace
+
+TEST(EncoderRefusals, NameTheListTheRecordTheFieldAndTheReason) {
+  const Refusal cases[] = {
+      {"APRS altitude beyond 16 bits", [] { Data.AprsData.Altitude = 70000; }, ModComm::SetCommDataByOption,
+       "SetCommDataByOptionError\r\nAPRS settings: Altitude: value does not fit 16 bits"},
+      {"optional setting beyond a byte", [] { Data.DataHead.OptionData.Beep = 300; }, ModComm::SetCommDataByOption,
+       "SetCommDataByOptionError\r\nOptional settings: Beep: value does not fit a byte"},
+      {"negative extended auto-repeater limit", [] { Data.OptionalExData.AutoRepFreq1 = -5; },
+       ModComm::SetCommDataByOption, "SetCommDataByOptionError\r\nOptional settings: AutoRepFreq1: "},
+      {"negative roaming frequency", [] {
+         Data.WanderCHs[2].Valid = 1;
+         Data.WanderCHs[2].RX_Freq = -1;
+       }, ModComm::SetCommDataByOption,
+       "SetCommDataByOptionError\r\nRoaming channel 3: RX_Freq: negative roaming frequency"},
+      {"negative custom 5-tone digit", [] { Data.DataHead.Tone5SetData.CurTone5DefineTS[5] = -1; },
+       ModComm::SetCommDataBy5Tone,
+       "SetCommDataBy5ToneError\r\n5-tone custom standard: CurTone5DefineTS: value does not fit 16 bits"},
+      {"5-tone settings beyond a byte", [] { Data.DataHead.Tone5SetData.Beep = 300; }, ModComm::SetCommDataBy5Tone,
+       "SetCommDataBy5ToneError\r\n5-tone settings: Beep: value does not fit a byte"},
+      {"DTMF kill code not hexadecimal", [] {
+         DTMFCode& k = Data.DataHead.DTMFSetData.DTMFKill;
+         k.Code.Set(std::u16string_view(u"12G"));
+         k.Length = 3;
+       }, ModComm::SetCommDataByDTMF, "SetCommDataByDTMFError\r\nDTMF kill code: Code: not a hexadecimal digit"},
+      {"2-tone decode tone below 0", [] {
+         Data.Tone2_Decodes[3].Valid = 1;
+         Data.Tone2_Decodes[3].FirstTone = -2;
+       }, ModComm::SetCommDataBy2Tone, "SetCommDataBy2ToneError\r\n2-tone decode code 4: tone outside 0..6553.5 Hz"},
+      {"channel setting beyond its bits", [] {
+         Data.CHs[1] = Data.CHs[0];
+         Data.CHs[1].Valid = 1;
+         Data.CHs[1].Type = 4;
+       }, ModComm::SetCommDataByChannel, "SetCommDataByChannelError\r\nChannel 2: Type: value 4 outside 0..3"},
+      {"negative radio ID", [] {
+         Data.Persons[2].Valid = 1;
+         Data.Persons[2].Code = -1;
+       }, ModComm::SetCommDataByPerson,
+       "SetCommDataByPersonError\r\nRadio ID 3: Code: value -1 outside 0..16777215"},
+      {"negative scan list member", [] {
+         ScanList& s = Data.Scans[1];
+         s.Valid = 1, s.CH_Count = 1, s.CH_Index[0] = -3;
+       }, ModComm::SetCommDataByScan, "SetCommDataByScanError\r\nScan list 2: CH_Index: negative scan list member"},
+      {"alarm setting beyond a byte", [] { Data.DataHead.AlertData.AnaKind = 300; }, ModComm::SetCommDataByAlarm,
+       "SetCommDataByAlarmError\r\nAlarm settings: AnaKind: value does not fit a byte"},
+      {"negative FM frequency", [] {
+         Data.FMs[4].Valid = 1;
+         Data.FMs[4].RxFre = -1;
+       }, ModComm::SetCommDataByFM, "SetCommDataByFMError\r\nFM channel 5: RxFre: FM frequency out of range"},
+      {"AM frequency beyond eight digits", [] {
+         Data.AMs[0].Valid = 1;
+         Data.AMs[0].RxFre = 1000.0;
+       }, ModComm::SetCommDataByAM, "SetCommDataByAMError\r\nAM channel 1: RxFre: AM frequency out of range"},
+      {"negative auto-repeater offset", [] { Data.AutoRepFreqs[9] = -1; }, ModComm::SetCommDataByAutoRepFreqs,
+       "SetCommDataByAutoRepFreqsError\r\nAuto-repeater offset 10: AutoRepFreq: auto-repeater offset out of range"},
+      {"negative encryption code", [] { Data.EMG_Codes[6].Code_E = -1; }, ModComm::SetCommDataByEMG_Code,
+       "SetCommDataByEMG_CodeError\r\nEncryption code 7: negative encryption code"},
+      {"message attribute beyond a byte", [] {
+         Data.PreSMSs[1].Valid = 1;
+         Data.PreSMSs[1].Attr = 300;
+       }, ModComm::SetCommDataByPreSMS, "SetCommDataByPreSMSError\r\nMessage 2: Attr: value does not fit a byte"},
+      {"negative zone fence distance", [] { Data.ZoneBars[3].BarDistance = -1; }, ModComm::SetCommDataByZoneBars,
+       "SetCommDataByZoneBarsError\r\nZone fence 4: BarDistance: zone fence distance out of range"},
+      {"one-touch key kind beyond a byte", [] { Data.DataHead.OneKeyList[5].Kind = 300; },
+       ModComm::SetCommDataByOneKey, "SetCommDataByOneKeyError\r\nOne-touch key 6: Kind: value does not fit a byte"},
+      {"address book digit count beyond a byte", [] {
+         CommunicationUnit& c = Data.CBs[0];
+         c.Valid = 1, c.Num = 256;
+         c.CallID.Set(std::u16string_view(u"12"));
+         c.CBName.Set(std::u16string_view(u"X"));
+       }, ModComm::SetCommDataByCB,
+       "SetCommDataByCBError\r\nAddress book entry 1: 12 X: Num: value does not fit a byte"},
+  };
+  NewCodeplug();
+  const CodeplugSnapshot clean(Data);
+  for (const Refusal& c : cases) {
+    clean.RestoreTo(Data);
+    ResetImage();
+    UI::ScriptedUI ui;
+    c.spoil();
+    c.encode();
+    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.name;
+    ASSERT_EQ(ui.Texts().size(), 1u) << c.name;
+    // A reason that depends on the stored form is checked up to the field.
+    const std::string shown = ui.Texts()[0];
+    if (c.expected.back() == ' ') EXPECT_EQ(shown.rfind(c.expected, 0), 0u) << c.name << ": " << shown;
+    else EXPECT_EQ(shown, c.expected) << c.name;
+  }
+}
+
+// Each refusal names its own place: nothing of an earlier refusal is carried over.
+TEST(EncoderRefusals, APlaceIsNotCarriedOverToTheNextRefusal) {
+  NewCodeplug();
+  UI::ScriptedUI ui;
+  Data.AprsData.Altitude = 70000;
+  ModComm::SetCommDataByOption();
+  NewCodeplug();
+  Data.DataHead.Tone5SetData.Beep = 300;
+  ModComm::SetCommDataBy5Tone();
+  ASSERT_EQ(ui.Texts().size(), 2u);
+  EXPECT_EQ(ui.Texts()[1], "SetCommDataBy5ToneError\r\n5-tone settings: Beep: value does not fit a byte");
+}
