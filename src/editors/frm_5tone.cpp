@@ -82,6 +82,11 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent) {
     const int header = grid_->fontMetrics().horizontalAdvance(Q(ed_.Grid[0][static_cast<std::size_t>(c)])) + 16;
     grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), header));
   }
+  // And the table wide enough for all of them, so the last one ("Display Name") is not cut
+  // where the window is narrow.
+  int columns = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+  for (int c : {0, 1, 2, 4, 5}) columns += grid_->columnWidth(c);
+  grid_->setMinimumWidth(std::max(grid_->minimumWidth(), columns));
   // As large as the content wants, within the screen; the frame scrolls in what remains.
   const QScreen* where = parent ? parent->screen() : screen();
   const QSize room = where ? where->availableGeometry().size() - QSize(40, 60) : sizeHint();

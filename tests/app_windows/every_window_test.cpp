@@ -309,7 +309,7 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
       if (!h->isVisible() || !table->model()) return;
       const QFontMetrics hf = h->fontMetrics();
       for (int k = 0; k < h->count(); ++k) {
-        if (h->isSectionHidden(k) || (h->stretchLastSection() && h->visualIndex(k) == h->count() - 1)) continue;
+        if (h->isSectionHidden(k)) continue;
         const QString title = table->model()->headerData(k, Qt::Horizontal).toString();
         if (!Known(title)) Fault(d, c->objectName() + " heads a column \"" + title + "\", which is not in the language file");
         if (h->sectionSize(k) < TextWidth(hf, title) + 6)
