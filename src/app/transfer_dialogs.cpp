@@ -349,10 +349,10 @@ void FrmPassWord::accept() {
 
 Frm_ShowLog::Frm_ShowLog(QWidget* parent) : QDialog(parent) {
   setObjectName("Frm_ShowLog");
-  setWindowTitle(QString::fromUtf8("log 记录"));
+  setWindowTitle(Lang::Text(99690));
   combo_ = new QComboBox(this);
   combo_->setObjectName("Combo1");
-  auto* label = new QLabel(QString::fromUtf8("每页1000条，页"), this);
+  auto* label = new QLabel(Lang::Text(99691), this);
   label->setObjectName("Label1");
   label->setBuddy(combo_);
   list_ = new QListWidget(this);

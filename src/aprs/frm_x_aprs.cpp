@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "aprs/core/aprs_info_file.h"
 #include "editors/editor_hooks.h"
@@ -141,7 +143,12 @@ void frm_x_aprs::initgrid() {
     QTableView* v = views_[static_cast<std::size_t>(g)];
     v->setUpdatesEnabled(false);
     models_[static_cast<std::size_t>(g)]->Reset();
-    for (int c = 0; c < grids_.Columns(g); ++c) v->setColumnWidth(c, Px(AprsGrids::Grids::ColumnWidth(g, c)));
+    // A column is at least as wide as its title in the language shown ("Geschwindigkeit").
+    const QFontMetrics fm = v->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < grids_.Columns(g); ++c) {
+      const QString title = v->model()->headerData(c, Qt::Horizontal).toString();
+      v->setColumnWidth(c, std::max(Px(AprsGrids::Grids::ColumnWidth(g, c)), fm.horizontalAdvance(title) + 16));
+    }
     v->setUpdatesEnabled(true);
   }
 }

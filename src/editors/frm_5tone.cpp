@@ -82,6 +82,11 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent) {
     const int header = grid_->fontMetrics().horizontalAdvance(Q(ed_.Grid[0][static_cast<std::size_t>(c)])) + 16;
     grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), header));
   }
+  // And the table wide enough for all of them, so the last one ("Display Name") is not cut
+  // where the window is narrow.
+  int columns = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+  for (int c : {0, 1, 2, 4, 5}) columns += grid_->columnWidth(c);
+  grid_->setMinimumWidth(std::max(grid_->minimumWidth(), columns));
   // As large as the content wants, within the screen; the frame scrolls in what remains.
   const QScreen* where = parent ? parent->screen() : screen();
   const QSize room = where ? where->availableGeometry().size() - QSize(40, 60) : sizeHint();
@@ -250,6 +255,8 @@ QWidget* Frm5Tone::BuildCodes() {
   f3->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (int i = 0; i < 2; ++i) {
     QComboBox* box = MakeCombo(QString("ComboBox7_%1").arg(i), i == 0 ? "Function Option" : "Decoding Response");
+    // Their entries are words ("Not used"), which six characters cut in most languages.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
       if (mirroring_) return;
       ed_.ComboBox7_Click(i, index);
@@ -379,7 +386,7 @@ void Frm5Tone::Build() {
   text1_ = new QPlainTextEdit;
   text1_->setObjectName("Text1");
   text1_->setReadOnly(true);
-  text1_->setFocusPolicy(Qt::ClickFocus);
+  text1_->setTabChangesFocus(true);  // reached by Tab to scroll the table by keys, left by Tab
   text1_->setFixedWidth(text1_->fontMetrics().horizontalAdvance("EURO SIGNAL 000000") + 30);
   g->addWidget(text1_, 0, 2, 2, 1);
   g->setRowStretch(1, 1);
@@ -405,7 +412,7 @@ void Frm5Tone::Build() {
     chain << text4_[static_cast<std::size_t>(i)] << list4_[static_cast<std::size_t>(i)] << list5_[static_cast<std::size_t>(i)]
           << command_[static_cast<std::size_t>(i + 2)];
   chain << list6_ << list7_[0] << list7_[1] << text5_ << text7_ << grid_ << text3_ << list2_ << list3_ << text6_
-        << command_[1] << ok_ << cancel_;
+        << command_[1] << text1_ << ok_ << cancel_;
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
 }
 

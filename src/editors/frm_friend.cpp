@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editors/editor_hooks.h"
 #include "editors/row_table_model.h"
@@ -85,7 +86,13 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setTabKeyNavigation(false);
-  view_->setMinimumWidth(420);
+  // Wide enough that each column, sharing the width alike, shows its whole title in the
+  // language shown.
+  int title = 0;
+  for (int c = 0; c < model_->columnCount(); ++c)
+    title = std::max(title, view_->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 16);
+  view_->setMinimumWidth(std::max(420, model_->columnCount() * title + 2 * view_->frameWidth()));
   auto* label1 = new QLabel(Q(core_.Label1));
   label1->setObjectName("Label1");
   label1->setBuddy(view_);

@@ -94,6 +94,9 @@ void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev) {
     for (const auto& s : view.items) items << QString::fromStdString(s);
     box->addItems(items);
     if (rev) *rev = view.itemsRev;
+    // A box sized to its entries keeps that width when its window's room is short (its
+    // content scrolls instead), so the chosen entry is never cut.
+    if (box->sizeAdjustPolicy() == QComboBox::AdjustToContents) box->setMinimumWidth(box->sizeHint().width());
   }
   box->setCurrentIndex(view.index);
   box->setEnabled(view.enabled);

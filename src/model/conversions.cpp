@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "model/lang.h"
 #include "model/model_identity.h"
@@ -98,8 +101,25 @@ void SetBcdClamped(std::span<uint8_t> dest, double units, int digits, const char
   SetBcdBytes(dest, NumFmt::Format(units, pattern));
 }
 
-void ShowRangeWarning() {
-  UI::MsgBox(ModFunLang::GetLangText(2001, "OTHER"), UI::Buttons::OK, UI::Icon::Warning);
+// The warning names the ranges that would have been accepted on its second line, so that
+// the user need not look up the radio's bands: "136 - 174 MHz, 400 - 480 MHz". Bands
+// without limits (absent, or transmit switched off) are left out.
+void ShowRangeWarning(std::span<const double> lows, std::span<const double> highs) {
+  std::vector<std::pair<double, double>> ranges;
+  for (std::size_t i = 0; i < lows.size() && i < highs.size(); ++i)
+    if (lows[i] != 0 || highs[i] != 0) ranges.emplace_back(lows[i], highs[i]);
+  std::sort(ranges.begin(), ranges.end());
+  ranges.erase(std::unique(ranges.begin(), ranges.end()), ranges.end());
+  std::string text = ModFunLang::GetLangText(2001, "OTHER");
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    text += i == 0 ? "\n" : ", ";
+    text += NumFmt::General(ranges[i].first) + " - " + NumFmt::General(ranges[i].second) + " MHz";
+  }
+  UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Warning);
+}
+
+void ShowRangeWarning(double low, double high) {
+  ShowRangeWarning(std::span<const double>(&low, 1), std::span<const double>(&high, 1));
 }
 
 }  // namespace
@@ -239,7 +259,7 @@ double CheckChFre(double fre, double old, int rxFlag) {
   const auto& high = rxFlag != 0 ? ModMain::RxFreHigh : ModMain::TxFreHigh;
   for (int b = 0; b < ModMain::BandCount; ++b)
     if (IsFreInRange(low[b], high[b], fre)) return RoundFre50Hz(fre);
-  ShowRangeWarning();
+  ShowRangeWarning(low, high);
   if (old != 0) return old;
   const double limits[6] = {low[0], high[0], low[1], high[1], low[2], high[2]};
   return GetNearestFre(limits, fre);
@@ -253,11 +273,11 @@ std::string CheckChFreText(std::string_view text, double old, int rxFlag) {
 
 double LimitFmFre(double fre) {
   if (fre < ModMain::FmFreLow) {
-    ShowRangeWarning();
+    ShowRangeWarning(ModMain::FmFreLow, ModMain::FmFreHigh);
     return ModMain::FmFreLow;
   }
   if (fre > ModMain::FmFreHigh) {
-    ShowRangeWarning();
+    ShowRangeWarning(ModMain::FmFreLow, ModMain::FmFreHigh);
     return ModMain::FmFreHigh;
   }
   return fre;
@@ -265,11 +285,11 @@ double LimitFmFre(double fre) {
 
 double LimitAmFre(double fre) {
   if (fre < ModMain::AmFreLow) {
-    ShowRangeWarning();
+    ShowRangeWarning(ModMain::AmFreLow, ModMain::AmFreHigh);
     return ModMain::AmFreLow;
   }
   if (fre > ModMain::AmFreHigh) {
-    ShowRangeWarning();
+    ShowRangeWarning(ModMain::AmFreLow, ModMain::AmFreHigh);
     return ModMain::AmFreHigh;
   }
   return fre;

@@ -1,26 +1,44 @@
 // Every window of the program, opened as a user opens it (every tree node, every menu entry,
 // every list's editor), in every language, on the screen this process was given (the ctest
 // entries run it on 800 x 600 and on 1920 x 1080): each window lies within the screen, shows
-// its OK/Cancel/Close buttons whole, reaches each of its shown tabs by Ctrl+Tab, shows only
-// texts of the language file, and has no access key twice; Escape closes it.
+// its OK/Cancel/Close buttons whole, shows every control and every caption whole (no text cut
+// by a control too narrow, no control cut by the window or covered by another), reaches each
+// of its shown tabs by Ctrl+Tab and each of its controls by Tab, shows only texts of the
+// language file, and has no access key twice; Escape closes it. The windows that a window's
+// own buttons open are opened and checked the same way.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -115,6 +133,8 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
   std::set<QString> texts_;
   std::string opener_;
   std::set<QString> opened_;
+  // The windows being inspected, outermost first, while a button of theirs opens another.
+  std::vector<QWidget*> handling_;
 
   void Fault(const QWidget* w, const QString& what) {
     faults_.push_back(opener_ + " / " + w->objectName().toStdString() + ": " + what.toStdString());
@@ -190,6 +210,140 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
     }
   }
 
+  // The part of a window that bounds a control: the content of the scroll area it lies in (its
+  // control is reached by scrolling), else the window itself.
+  static QWidget* Room(QWidget* c, QWidget* d) {
+    for (QWidget* p = c->parentWidget(); p && p != d; p = p->parentWidget()) {
+      QWidget* viewport = p->parentWidget();
+      auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+      if (area && area->widget() == p) return p;
+    }
+    return d;
+  }
+
+  // A part of a composite control (the edit of a combo or spin box, a tab bar's arrows, what a
+  // list, table or text box holds): judged with its owner.
+  static bool Inner(const QWidget* c, const QWidget* d) {
+    for (const QWidget* p = c->parentWidget(); p && p != d; p = p->parentWidget()) {
+      if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QTabBar*>(p))
+        return true;
+      if (qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const QScrollArea*>(p)) return true;
+    }
+    return false;
+  }
+
+  // The controls a person sees and uses, with the part of the window each lies in.
+  std::vector<std::pair<QWidget*, QWidget*>> Controls(QWidget* d) {
+    std::vector<std::pair<QWidget*, QWidget*>> out;
+    for (QWidget* c : d->findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(d) || c->window() != d || Inner(c, d)) continue;
+      if (auto* l = qobject_cast<QLabel*>(c); l && l->text().isEmpty() && l->pixmap().isNull()) continue;
+      if (qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+          qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QGroupBox*>(c) ||
+          qobject_cast<QSlider*>(c) || (qobject_cast<QAbstractScrollArea*>(c) && !qobject_cast<QScrollArea*>(c)))
+        out.emplace_back(c, Room(c, d));
+    }
+    return out;
+  }
+
+  static QRect In(const QWidget* c, const QWidget* room) { return QRect(c->mapTo(room, QPoint(0, 0)), c->size()); }
+
+  // The room a caption needs on one line: its widest line, without the access-key marks.
+  static int TextWidth(const QFontMetrics& fm, QString t) {
+    t.replace("&&", "\x01").remove('&').replace("\x01", "&");
+    int w = 0;
+    for (const QString& line : t.split('\n')) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+  }
+
+  // Every control lies whole within the part of the window that holds it and covers no other;
+  // every caption has the room it needs.
+  void CheckControls(QWidget* d) {
+    const auto controls = Controls(d);
+    for (const auto& [c, room] : controls) {
+      const QRect r = In(c, room);
+      QRect shown = r;
+      for (const QWidget* a = c->parentWidget(); a && a != room->parentWidget(); a = a->parentWidget())
+        shown &= In(a, room);
+      if (shown != r)
+        Fault(d, QString("%1 is cut: %2x%3 of its %4x%5 show")
+                     .arg(c->objectName()).arg(shown.width()).arg(shown.height()).arg(r.width()).arg(r.height()));
+      CheckCaption(d, c);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        QWidget* a = controls[i].first;
+        QWidget* b = controls[j].first;
+        if (controls[i].second != controls[j].second || a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+        if (In(a, controls[i].second).intersects(In(b, controls[j].second)))
+          Fault(d, QString("%1 and %2 overlap").arg(a->objectName(), b->objectName()));
+      }
+  }
+
+  void CheckCaption(QWidget* d, QWidget* c) {
+    const QFontMetrics fm = c->fontMetrics();
+    int need = 0;
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+      if (l->wordWrap() || l->text().contains('<') || !l->pixmap().isNull()) return;
+      text = l->text();
+      need = l->minimumSizeHint().width();
+    } else if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)) {
+      text = static_cast<QAbstractButton*>(c)->text();
+      need = c->sizeHint().width();
+    } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+      text = b->text();
+      if (text.isEmpty()) return;
+      need = TextWidth(fm, text) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4) + 6;
+    } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
+      text = g->title();
+      if (text.isEmpty()) return;
+      need = TextWidth(fm, text) + (g->isCheckable() ? 20 : 8);
+    } else if (auto* box = qobject_cast<QComboBox*>(c)) {
+      // The chosen entry shows whole in the closed box (the arrow takes about 20 pixels).
+      text = box->currentText();
+      if (text.isEmpty() || box->isEditable()) return;
+      need = TextWidth(fm, text) + 24;
+    } else if (auto* table = qobject_cast<QTableView*>(c)) {
+      QHeaderView* h = table->horizontalHeader();
+      if (!h->isVisible() || !table->model()) return;
+      const QFontMetrics hf = h->fontMetrics();
+      for (int k = 0; k < h->count(); ++k) {
+        if (h->isSectionHidden(k)) continue;
+        const QString title = table->model()->headerData(k, Qt::Horizontal).toString();
+        if (!Known(title)) Fault(d, c->objectName() + " heads a column \"" + title + "\", which is not in the language file");
+        if (h->sectionSize(k) < TextWidth(hf, title) + 6)
+          Fault(d, QString("%1: the column \"%2\" is %3 pixels wide and cuts its title").arg(c->objectName(), title).arg(h->sectionSize(k)));
+      }
+      return;
+    } else {
+      return;
+    }
+    if (c->width() < need)
+      Fault(d, QString("%1 cuts its text \"%2\": %3 pixels for %4").arg(c->objectName(), text).arg(c->width()).arg(need));
+  }
+
+  // Every control a person can change or press is reached by Tab.
+  void CheckTabOrder(QWidget* d) {
+    for (QWidget* c : d->findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(d) || !c->isEnabled() || c->window() != d || Inner(c, d)) continue;
+      const auto* g = qobject_cast<QGroupBox*>(c);
+      const bool input = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) ||
+                         qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QAbstractItemView*>(c) ||
+                         qobject_cast<QTextEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) || qobject_cast<QSlider*>(c) ||
+                         (g && g->isCheckable());
+      if (!input || (c->focusPolicy() & Qt::TabFocus)) continue;
+      // Of a set of radio buttons, Tab reaches the chosen one and the arrow keys the others.
+      if (auto* r = qobject_cast<QRadioButton*>(c); r && r->autoExclusive()) {
+        bool setReached = false;
+        for (QRadioButton* other : r->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+          setReached |= other->autoExclusive() && other->isVisibleTo(d) && other->isEnabled() && (other->focusPolicy() & Qt::TabFocus);
+        if (setReached) continue;
+      }
+      Fault(d, c->objectName() + " cannot be reached by Tab");
+    }
+  }
+
   void CheckTabs(QWidget* d) {
     for (QTabWidget* tabs : d->findChildren<QTabWidget*>()) {
       if (!tabs->isVisibleTo(d)) continue;
@@ -230,15 +384,36 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
   }
 
   void Inspect(QWidget* d) {
+    // As a person sees it: once the texts it set on showing have been laid out.
+    for (int pass = 0; pass < 3; ++pass) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QCoreApplication::processEvents();
+    }
     Shoot(d);
     opened_.insert(d->objectName());
     CheckGeometry(d);
+    CheckControls(d);
     CheckTexts(d);
     CheckAccessKeys(d);
+    CheckTabOrder(d);
     CheckTabs(d);
   }
 
-  // Runs `open`, inspects every window it brings up and closes each by Escape.
+  // The buttons of a window that open a window of their own.
+  static QStringList SubOpeners(const QString& window) {
+    static const std::map<QString, QStringList> openers = {
+        {"Frm5Tone", {"Command1"}},
+        {"FrmDTMF", {"CommandSpecial"}},
+        {"Frm_X_CH", {"Command_Contact"}},
+        {"Frm_OneKey", {"Command_Contact"}},
+        {"frmAbout", {"Command1"}},
+    };
+    const auto it = openers.find(window);
+    return it == openers.end() ? QStringList{} : it->second;
+  }
+
+  // Runs `open`, inspects every window it brings up (and those its buttons open) and closes
+  // each by Escape.
   void Open(const std::string& what, const std::function<void()>& open) {
     opener_ = what;
     std::set<QWidget*> done;
@@ -246,10 +421,19 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
     poll.setInterval(2);
     QObject::connect(&poll, &QTimer::timeout, [&] {
       QWidget* m = QApplication::activeModalWidget();
-      if (!m || !m->isVisible() || done.count(m)) return;
+      if (!m || !m->isVisible() || done.count(m) || std::count(handling_.begin(), handling_.end(), m)) return;
       done.insert(m);
       poll.stop();
       Inspect(m);
+      handling_.push_back(m);
+      for (const QString& name : SubOpeners(m->objectName())) {
+        auto* b = m->findChild<QAbstractButton*>(name);
+        if (!b || !b->isVisible() || !b->isEnabled()) continue;
+        const std::string outer = opener_;
+        Open(outer + " / " + name.toStdString(), [b] { b->click(); });
+        opener_ = outer;
+      }
+      handling_.pop_back();
       QWidget* to = QApplication::focusWidget() && QApplication::focusWidget()->window() == m ? QApplication::focusWidget() : m;
       QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
       QCoreApplication::sendEvent(to, &esc);
@@ -266,7 +450,7 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
     // Windows that stay beside the main window.
     for (QWidget* t : QApplication::topLevelWidgets()) {
       auto* dlg = qobject_cast<QDialog*>(t);
-      if (!dlg || !dlg->isVisible() || done.count(dlg)) continue;
+      if (!dlg || !dlg->isVisible() || done.count(dlg) || std::count(handling_.begin(), handling_.end(), dlg)) continue;
       Inspect(dlg);
       dlg->close();
     }
@@ -332,7 +516,8 @@ TEST_P(EveryWindow, FitsTheScreenAndSpeaksTheLanguage) {
     }
   }
   // Windows of every kind came up (so that the rules above were tried on them).
-  for (const char* name : {"Frm_Opt", "FrmDTMF", "Frm2Tone", "Frm5Tone"})
+  for (const char* name : {"Frm_Opt", "FrmDTMF", "Frm2Tone", "Frm5Tone", "FrmSpecial", "FrmDTMFSpecial",
+                           "Frm_ShowLog"})
     EXPECT_TRUE(opened_.count(name)) << name << " did not come up";
   for (const std::string& f : faults_) ADD_FAILURE() << f;
   // Every text the program asked for while all this happened is in this language's file when

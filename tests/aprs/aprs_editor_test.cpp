@@ -234,7 +234,7 @@ TEST_F(AprsEditorTest, LeaveRules) {
   ed.TextBox1[20].text = "0.6";
   ed.TextBox1_LostFocus(20);
   EXPECT_EQ(ed.TextBox1[20].text, "145.00000");
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"2001"});
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"2001\n136 - 174 MHz, 400 - 480 MHz"});
   ed.TextBox1[21].text = "146.5";
   ed.TextBox1_LostFocus(21);
   EXPECT_EQ(ed.LastTxFreq, 146.5);

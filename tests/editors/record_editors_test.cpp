@@ -366,13 +366,15 @@ TEST_F(BandEditorTest, FrequenciesAreFormattedAndHeldToTheBand) {
   const FreqCase cases[] = {{13, "98.3", "98.30", false},   {13, "120", "108.00", true},   {13, "80", "87.50", true},
                             {13, "1.2.3", "", false},      {9, "118.1", "118.10000", false}, {9, "100", "108.00000", true},
                             {9, "150", "145.00000", true}, {9, "108", "108.00000", false}};
+  // The warning names the range the box accepts on its second line.
   for (const FreqCase& c : cases) {
     ui.Clear();
     auto e = OpenEditor(c.kind, 5);
     e->EditText(0, c.typed);
     e->Text1_LostFocus(0);
     EXPECT_EQ(Box(*e, 0), c.shown) << c.typed;
-    EXPECT_EQ(ui.Texts(), c.warned ? std::vector<std::string>{"2001"} : std::vector<std::string>{}) << c.typed;
+    const std::string range = c.kind == 13 ? "2001\n87.5 - 108 MHz" : "2001\n108 - 145 MHz";
+    EXPECT_EQ(ui.Texts(), c.warned ? std::vector<std::string>{range} : std::vector<std::string>{}) << c.typed;
   }
 }
 

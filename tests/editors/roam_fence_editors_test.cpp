@@ -80,7 +80,8 @@ TEST_F(RoamChannelEditorTest, TheTransmitFrequencyIsHeldToTheTransmitLimits) {
   Fill(*e, "440", "465", "Mine");
   ui.Clear();
   ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"2001"});
+  // The warning names the narrower transmit range it holds to.
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"2001\n136 - 174 MHz, 400 - 450 MHz"});
   EXPECT_EQ(e->Text1[W::kTx].text, "431.00000");
   EXPECT_DOUBLE_EQ(Data.WanderCHs[3].TX_Freq, 431.0);
   EXPECT_DOUBLE_EQ(Data.WanderCHs[3].RX_Freq, 440.0);

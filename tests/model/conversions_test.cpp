@@ -360,7 +360,9 @@ class FrequencyRuleTest : public ::testing::Test {
   void ExpectWarnings(int count, const std::string& where) {
     ASSERT_EQ(static_cast<int>(ui_.messages.size()), count) << where;
     for (const auto& m : ui_.messages) {
-      EXPECT_EQ(m.text, warning_) << where;
+      // The warning's first line; the second names the accepted ranges (BandLine below).
+      EXPECT_EQ(m.text.substr(0, m.text.find('\n')), warning_) << where;
+      EXPECT_NE(m.text.find(" MHz"), std::string::npos) << where << ": " << m.text;
       EXPECT_EQ(m.buttons, UI::Buttons::OK) << where;
       EXPECT_EQ(m.icon, UI::Icon::Warning) << where;
     }
@@ -425,6 +427,38 @@ TEST_F(FrequencyRuleTest, CheckChFreUsesTheLimitsOfTheBandMode) {
   ASSERT_TRUE(ModMain::ParseBandString());
   EXPECT_EQ(NumFmt::Format(CheckChFre(222.0, 0, 1), "#0.00000"), "174.00000");
   ExpectWarnings(1, "after three bands");
+}
+
+// The warning's second line lists the ranges of the band mode in use, in ascending order,
+// leaving out a band that is absent or whose transmit is off.
+TEST_F(FrequencyRuleTest, TheWarningNamesTheRangesInUse) {
+  struct Case {
+    int mode;
+    const char* what;  // "rx", "tx", "fm", "am"
+    double fre;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0, "rx", 200, "136 - 174 MHz, 400 - 480 MHz"},
+      {0, "tx", 500, "136 - 174 MHz, 400 - 480 MHz"},
+      {3, "rx", 200, "136 - 174 MHz, 400 - 480 MHz"},
+      {3, "tx", 150, "144 - 146 MHz, 430 - 440 MHz"},
+      {14, "rx", 300, "136 - 174 MHz, 220 - 225 MHz, 400 - 520 MHz"},
+      {17, "tx", 435, "136 - 174 MHz"},  // receive-only UHF
+      {0, "fm", 120, "87.5 - 108 MHz"},
+      {0, "am", 150, "108 - 145 MHz"},
+  };
+  for (const Case& c : cases) {
+    ModMain::BandStr = Mod_Band::GetBandStr(c.mode);
+    ASSERT_TRUE(ModMain::ParseBandString()) << c.mode;
+    const std::string w = c.what;
+    if (w == "rx" || w == "tx") CheckChFre(c.fre, 0, w == "rx" ? 1 : 0);
+    else if (w == "fm") LimitFmFre(c.fre);
+    else LimitAmFre(c.fre);
+    ASSERT_EQ(ui_.messages.size(), 1u) << c.mode << " " << w;
+    EXPECT_EQ(ui_.messages[0].text, warning_ + "\n" + c.line) << c.mode << " " << w;
+    ui_.Clear();
+  }
 }
 
 TEST_F(FrequencyRuleTest, CheckChFreText) {
