@@ -36,10 +36,12 @@ struct AllocationError : std::bad_alloc {
   const char* what() const noexcept override;
 };
 
-// Zeroed storage for one chunk, or AllocationError. Chunks come from their own anonymous
-// mappings: their pages cost nothing until written and go back to the system at release.
-// whole: every page is about to be written (a copy, or a chunk of blanks), so all are taken
-// in one go instead of one page fault each.
+// Zeroed storage for one chunk, or AllocationError. Chunks released earlier are kept by the
+// process (up to about one full database) and handed out again cleared, since clearing a
+// held chunk costs far less than the page faults of a fresh one; only beyond that are chunks
+// new anonymous mappings, whose pages cost nothing until written, and only chunks released
+// beyond it go back to the system. whole: every page is about to be written (a copy, or a
+// chunk of blanks), so a new mapping takes all its pages in one go instead of one fault each.
 void* Allocate(std::size_t bytes, bool whole = false);
 void Release(void* p, std::size_t bytes) noexcept;
 
