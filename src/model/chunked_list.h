@@ -167,6 +167,16 @@ class ChunkedList {
       }
       return chunk_->rec[k];
     }
+    // Writes the whole entry at i: as At(i) = r, without first writing the entry's blank.
+    void Put(std::size_t i, const R& r) {
+      const std::size_t c = i / K, k = i % K;
+      if (c != cur_) Open(c);
+      if (fresh_ && k >= next_) {
+        if (k > next_) Blank::Fill(&chunk_->rec[next_], c * K + next_, k - next_, list_.kind_);
+        next_ = k + 1;
+      }
+      chunk_->rec[k] = r;
+    }
     // Writes the blanks left in the current chunk; the next At opens a chunk again.
     void Close() {
       if (fresh_ && next_ < Count(cur_)) Blank::Fill(&chunk_->rec[next_], cur_ * K + next_, Count(cur_) - next_, list_.kind_);
