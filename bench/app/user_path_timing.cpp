@@ -1,5 +1,7 @@
 // Times what a user does with a full-size codeplug (4002 channels, 10,000 contacts, 500,000
-// database contacts) through the real main window: File > Open, File > Save, Tools > Import
+// database contacts) through the real main window: the start of the program (with empty
+// settings, and with the full file as the last file, beside a bare Qt window of the same
+// shape, each in a process of its own from its start to its first painted window), File > Open, File > Save, Tools > Import
 // and Tools > Export of the database list, Program > Read and Program > Write against the
 // simulated radio. Each step runs from the click to the painted window; beside it the run
 // measures the same work without windows (the core) and the bare limit of the step (what no
@@ -12,8 +14,23 @@
 //   QT_QPA_PLATFORM=offscreen build/release/bench/hv_user_path_timing
 // (or under xvfb-run without QT_QPA_PLATFORM). HV_TIMING_RUNS sets the runs of each file and
 // list step (5, the median is printed); HV_TIMING_RADIO_RUNS those of the radio steps (1: a
-// full transfer over the pseudo-terminal takes minutes); HV_TIMING_RADIO=0 leaves them out.
+// full transfer over the pseudo-terminal takes minutes); HV_TIMING_RADIO=0 leaves them out,
+// HV_TIMING_START=0 the starts.
+// Each line ends with the process's peak resident size so far; the start lines give the
+// started process's own peak and its resident size once painted.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,7 +39,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -114,18 +133,178 @@ bool Shown(const UI::ScriptedUI& ui, const std::string& text) {
   return false;
 }
 
+long PeakMb() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024;
+}
+
 // One line of the table: the step through the windows, the core alone and the bare limit.
 void Report(const char* step, const std::vector<double>& window, const std::vector<double>& core,
             const std::vector<double>& limit, const char* limitText, bool ok) {
   const double w = Median(window), c = Median(core), l = Median(limit);
-  std::printf("%-44s %9.1f ms   core %9.1f ms   limit %8.1f ms (%s)   %.1fx the limit%s\n", step, w, c, l, limitText,
-              l > 0 ? w / l : 0.0, ok ? "" : "   FAILED");
+  std::printf("%-44s %9.1f ms   core %9.1f ms   limit %8.1f ms (%s)   %.1fx the limit   peak so far %ld MB%s\n", step,
+              w, c, l, limitText, l > 0 ? w / l : 0.0, PeakMb(), ok ? "" : "   FAILED");
   std::fflush(stdout);
+}
+
+// ---- The start, each in a process of its own --------------------------------------------
+
+// The started process: the program's own start (or, with "bare", a plain Qt main window of the
+// given size with the same parts: menus, a tool bar, a tree and a grid in a splitter over a
+// text panel), painted once; then "painted" on stdout, then its resident size and its peak
+// resident size in KB and the window's size.
+int StartChild(int argc, char** argv) {
+  const bool bare = std::strcmp(argv[2], "bare") == 0;
+  QApplication app(argc, argv);
+  std::unique_ptr<QMainWindow> w;
+  if (bare) {
+    w = std::make_unique<QMainWindow>();
+    for (const char* menu : {"File", "Edit", "Program", "Model", "Tools", "View", "Help"}) {
+      QMenu* m = w->menuBar()->addMenu(menu);
+      for (int i = 0; i < 8; ++i) m->addAction(QString("%1 %2").arg(menu).arg(i));
+    }
+    QToolBar* bar = w->addToolBar("bar");
+    for (int i = 0; i < 12; ++i) bar->addAction(QString::number(i));
+    auto* tree = new QTreeWidget;
+    for (int i = 0; i < 30; ++i) new QTreeWidgetItem(tree, QStringList(QString("node %1").arg(i)));
+    auto* stack = new QStackedWidget;
+    stack->addWidget(new QTableView);
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->addWidget(tree);
+    split->addWidget(stack);
+    auto* splitH = new QSplitter(Qt::Vertical);
+    splitH->addWidget(split);
+    splitH->addWidget(new QTextEdit);
+    w->setCentralWidget(splitH);
+    w->resize(std::atoi(argv[3]), std::atoi(argv[4]));
+  } else {
+    Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
+    w.reset(ModMain::Main());
+  }
+  w->show();
+  w->grab();
+  std::printf("painted\n");
+  std::fflush(stdout);
+  // The process's own figures (a count taken by the parent would include the memory the
+  // process held between its fork and its exec).
+  long resident = 0, peak = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+      std::sscanf(line, "VmRSS: %ld", &resident);
+      std::sscanf(line, "VmHWM: %ld", &peak);
+    }
+    std::fclose(f);
+  }
+  std::printf("%ld %ld %d %d\n", resident, peak, w->width(), w->height());
+  std::fflush(stdout);
+  return 0;
+}
+
+struct Start {
+  double ms = 0;          // from the fork to the first painted window
+  long peakKb = 0;        // the started process's peak resident size
+  long residentKb = 0;    // its resident size once painted
+  int width = 0, height = 0;
+  bool ok = false;
+};
+
+// Starts this program as a StartChild with the given arguments and settings folder.
+Start StartOnce(const std::vector<std::string>& args, const std::string& configDir) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "HV4100_CONFIG_DIR=", 18) != 0) env.emplace_back(*e);
+  env.push_back("HV4100_CONFIG_DIR=" + configDir);
+  std::vector<char*> argp, envp;
+  for (const std::string& a : args) argp.push_back(const_cast<char*>(a.c_str()));
+  argp.push_back(nullptr);
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string self(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+  if (n <= 0) return {};
+  self.resize(static_cast<std::size_t>(n));
+
+  Start s;
+  int fds[2];
+  if (::pipe(fds) != 0) return s;
+  const auto t = Clock::now();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    ::execve(self.c_str(), argp.data(), envp.data());
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  if (pid < 0) {
+    ::close(fds[0]);
+    return s;
+  }
+  FILE* out = ::fdopen(fds[0], "r");
+  char line[256] = {};
+  const bool painted = out && std::fgets(line, sizeof line, out) && std::strcmp(line, "painted\n") == 0;
+  s.ms = Ms(t);
+  bool sized = false;
+  if (painted && std::fgets(line, sizeof line, out))
+    sized = std::sscanf(line, "%ld %ld %d %d", &s.residentKb, &s.peakKb, &s.width, &s.height) == 4;
+  if (out) std::fclose(out);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  s.ok = painted && sized && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return s;
+}
+
+void ReportStart(const char* step, const std::vector<Start>& starts, double limit, const char* limitText) {
+  std::vector<double> ms;
+  long peak = 0, resident = 0;
+  bool ok = !starts.empty();
+  for (const Start& s : starts) {
+    ms.push_back(s.ms);
+    peak = std::max(peak, s.peakKb);
+    resident = std::max(resident, s.residentKb);
+    ok = ok && s.ok;
+  }
+  const double m = Median(ms);
+  std::printf("%-44s %9.1f ms   ", step, m);
+  if (limit > 0) std::printf("limit %8.1f ms (%s)   %.1fx the limit   ", limit, limitText, m / limit);
+  std::printf("peak %ld MB, resident when painted %ld MB%s\n", peak / 1024, resident / 1024, ok ? "" : "   FAILED");
+  std::fflush(stdout);
+}
+
+// The start with empty settings, the start with the full file as the last file, and the bare
+// window of the program's shape, alternating so that a load on the machine falls on all three.
+void TimeStarts(int runs, const TestSupport::ScratchDir& dir, const std::string& full, const char* self) {
+  const std::string empty = dir / "start-empty", last = dir / "start-last";
+  std::filesystem::create_directories(empty);
+  std::filesystem::create_directories(last + "/language");
+  {
+    std::string setup = "[language]\r\nLastFile=" + full + "\r\n";
+    std::string why;
+    if (!Paths::WriteFileAtomic(last + "/language/mysetup.ini", setup.data(), setup.size(), &why)) return;
+  }
+  const Start warm = StartOnce({self, "--start", "program"}, empty);   // the libraries read once
+  const std::string wd = std::to_string(warm.width), ht = std::to_string(warm.height);
+  std::vector<Start> bare, program, withFile;
+  for (int i = 0; i < runs; ++i) {
+    bare.push_back(StartOnce({self, "--start", "bare", wd, ht}, empty));
+    program.push_back(StartOnce({self, "--start", "program"}, empty));
+    withFile.push_back(StartOnce({self, "--start", "program"}, last));
+  }
+  std::vector<double> bareMs;
+  for (const Start& s : bare) bareMs.push_back(s.ms);
+  const double b = Median(bareMs);
+  ReportStart("bare Qt window, start to painted", bare, 0, "");
+  ReportStart("start, empty settings, to painted window", program, b, "the bare window");
+  ReportStart("start with the full file as last file", withFile, b, "the bare window");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--start") == 0) return StartChild(argc, argv);
   QApplication app(argc, argv);
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
   PumpingUI ui;
@@ -150,6 +329,8 @@ int main(int argc, char** argv) {
   if (!Paths::ReadFile(full, fileBytes)) return 1;
   std::printf("full codeplug: %zu bytes in the file; medians of %d runs (radio steps: %d)\n", fileBytes.size(), runs,
               radioRuns);
+
+  if (EnvInt("HV_TIMING_START", 1) != 0) TimeStarts(runs, dir, full, argv[0]);
 
   // ---- File > Open --------------------------------------------------------------------
   {

@@ -803,7 +803,7 @@ const ListSection<AMData, kAmSlots> kAmList{
 template <class List>
 struct PlainWriter {
   List& list;
-  auto& At(std::size_t i) { return list[i]; }
+  void Put(std::size_t i, const typename List::value_type& r) { list[i] = r; }
 };
 template <class List>
 auto InOrderWriter(List& list) {
@@ -832,7 +832,7 @@ void ReadPackedArea(StreamReader& r, int32_t len, List& list, const char* what) 
       if (p > end - 1) break;
       if (c.ID < 1 || static_cast<std::size_t>(c.ID) > Cap)
         throw ImageError(std::string(what) + ": contact ID " + std::to_string(c.ID) + " beyond the list");
-      out.At(static_cast<std::size_t>(c.ID - 1)) = c;
+      out.Put(static_cast<std::size_t>(c.ID - 1), c);
       if (Mod_Contact_Compression::ProgressItem) Mod_Contact_Compression::ProgressItem();
       if (p == end - 1) break;
     }

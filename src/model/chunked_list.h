@@ -36,10 +36,12 @@ struct AllocationError : std::bad_alloc {
   const char* what() const noexcept override;
 };
 
-// Zeroed storage for one chunk, or AllocationError. Chunks come from their own anonymous
-// mappings: their pages cost nothing until written and go back to the system at release.
-// whole: every page is about to be written (a copy, or a chunk of blanks), so all are taken
-// in one go instead of one page fault each.
+// Zeroed storage for one chunk, or AllocationError. Chunks released earlier are kept by the
+// process (up to about one full database) and handed out again cleared, since clearing a
+// held chunk costs far less than the page faults of a fresh one; only beyond that are chunks
+// new anonymous mappings, whose pages cost nothing until written, and only chunks released
+// beyond it go back to the system. whole: every page is about to be written (a copy, or a
+// chunk of blanks), so a new mapping takes all its pages in one go instead of one fault each.
 void* Allocate(std::size_t bytes, bool whole = false);
 void Release(void* p, std::size_t bytes) noexcept;
 
@@ -164,6 +166,16 @@ class ChunkedList {
         next_ = k + 1;
       }
       return chunk_->rec[k];
+    }
+    // Writes the whole entry at i: as At(i) = r, without first writing the entry's blank.
+    void Put(std::size_t i, const R& r) {
+      const std::size_t c = i / K, k = i % K;
+      if (c != cur_) Open(c);
+      if (fresh_ && k >= next_) {
+        if (k > next_) Blank::Fill(&chunk_->rec[next_], c * K + next_, k - next_, list_.kind_);
+        next_ = k + 1;
+      }
+      chunk_->rec[k] = r;
     }
     // Writes the blanks left in the current chunk; the next At opens a chunk again.
     void Close() {

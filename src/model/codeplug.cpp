@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,19 +17,42 @@
 
 namespace {
 
+// Sets are mapped in whole large pages (2 MiB): a set is some 20 MB that a new codeplug, an
+// open or a copy writes nearly all of, and taking it a small page at a time cost a page fault
+// per 4 KiB (some 10,000 per set, most of a start-up's time). Where the system gives no
+// large pages the mapping works in small ones as before.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+// The bytes of a set's own mapping.
+std::size_t MappedBytes() { return (sizeof(CodeplugData) + kLargePage - 1) / kLargePage * kLargePage; }
+
+// An anonymous mapping of MappedBytes() that starts on a large-page boundary, or nullptr.
+void* MapAligned(int prot) {
+  const std::size_t n = MappedBytes();
+  void* p = ::mmap(nullptr, n + kLargePage, prot, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  const auto at = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t start = (at + kLargePage - 1) & ~(kLargePage - 1);
+  if (start > at) ::munmap(p, start - at);
+  const std::uintptr_t end = at + n + kLargePage;
+  if (end > start + n) ::munmap(reinterpret_cast<void*>(start + n), end - (start + n));
+  return reinterpret_cast<void*>(start);
+}
+
 // Zeroed storage taken once, as an anonymous mapping: its pages read as zero and cost
-// nothing until first written, so start-up is cheap and the parts of the arrays that are
-// never used never take memory. (A mapping, not the malloc heap, also keeps leak checkers
-// from scanning megabytes that hold no pointers.) Every member of CodeplugData is either
-// trivially copyable or a chunked list whose all-zero state is the empty list, so the zeroed
-// block is the object.
+// nothing until first written, so the parts of the arrays that are never used never take
+// memory. (A mapping, not the malloc heap, also keeps leak checkers from scanning megabytes
+// that hold no pointers.) Every member of CodeplugData is either trivially copyable or a
+// chunked list whose all-zero state is the empty list, so the zeroed block is the object.
 CodeplugData* AllocateCodeplug() {
-  void* p = ::mmap(nullptr, sizeof(CodeplugData), PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (p == MAP_FAILED) {
+  void* p = MapAligned(PROT_READ | PROT_WRITE);
+  if (!p) {
     std::fputs("Not enough memory for the codeplug data\n", stderr);
     std::abort();
   }
+#ifdef MADV_HUGEPAGE
+  ::madvise(p, MappedBytes(), MADV_HUGEPAGE);   // a refusal leaves small pages
+#endif
   return static_cast<CodeplugData*>(p);
 }
 
@@ -170,7 +194,7 @@ class SparePool {
         return;
       }
     }
-    ::munmap(d, sizeof(CodeplugData));
+    ::munmap(d, MappedBytes());
   }
 
  private:
@@ -190,19 +214,14 @@ SparePool& Spares() {
 
 namespace {
 
-// The bytes of a set's own mapping.
-std::size_t MappedBytes() {
-  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  return (sizeof(CodeplugData) + page - 1) / page * page;
-}
-
 // Exchanges the pages of two sets that are whole mappings of their own (the live data, the
 // file image, a snapshot's set) by moving them in the page tables, so that the cost does not
 // grow with the set. False, with nothing changed, when the system refuses a move.
 bool SwapPages(CodeplugData* a, CodeplugData* b) {
   const std::size_t n = MappedBytes();
-  void* parking = ::mmap(nullptr, n, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (parking == MAP_FAILED) return false;
+  // Aligned as the sets are, so that their large pages move whole instead of being split.
+  void* parking = MapAligned(PROT_NONE);
+  if (!parking) return false;
   const auto move = [n](void* from, void* to) {
     return ::mremap(from, n, n, MREMAP_MAYMOVE | MREMAP_FIXED, to) != MAP_FAILED;
   };

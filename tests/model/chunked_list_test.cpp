@@ -82,31 +82,42 @@ TEST_F(ChunkedDatabase, InOrderWritesEqualOrdinaryWritesInAnyOrder) {
   RxContactList expected;
   expected.Reset(ContactBlank::kFree);
   for (std::size_t i : writes) expected.Mutable(i) = named(i);
-
-  RxContactList list;
-  list.Reset(ContactBlank::kFree);
-  list.Mutable(4099).Valid = 1;       // a chunk that holds storage already keeps its entries
   expected.Mutable(4099).Valid = 1;
-  {
-    RxContactList::InOrder out(list);
-    for (std::size_t i : writes) out.At(i) = named(i);
-  }
-  EXPECT_TRUE(list == expected);
-  EXPECT_TRUE(list.Get(1025) == FreeContactRecord(1025));
-  EXPECT_TRUE(list.Get(kRxContacts - 2) == FreeContactRecord(kRxContacts - 2));
 
-  // An error half way: the entries before it are written, every other entry is blank.
-  RxContactList broken;
-  broken.Reset(ContactBlank::kFree);
-  try {
-    RxContactList::InOrder out(broken);
-    out.At(10) = named(10);
-    throw std::runtime_error("stream ends");
-  } catch (const std::runtime_error&) {
+  // Both ways of writing: through the reference At gives, and by Put, which writes no blank
+  // under the entry.
+  for (const bool put : {false, true}) {
+    SCOPED_TRACE(put ? "Put" : "At");
+    auto write = [&](RxContactList::InOrder& out, std::size_t i) {
+      if (put) out.Put(i, named(i));
+      else out.At(i) = named(i);
+    };
+    RxContactList list;
+    list.Reset(ContactBlank::kFree);
+    list.Mutable(4099).Valid = 1;       // a chunk that holds storage already keeps its entries
+    {
+      RxContactList::InOrder out(list);
+      for (std::size_t i : writes) write(out, i);
+    }
+    EXPECT_TRUE(list == expected);
+    EXPECT_TRUE(list.Get(1025) == FreeContactRecord(1025));
+    EXPECT_TRUE(list.Get(4098) == FreeContactRecord(4098));
+    EXPECT_TRUE(list.Get(kRxContacts - 2) == FreeContactRecord(kRxContacts - 2));
+
+    // An error half way: the entries before it are written, every other entry is blank.
+    RxContactList broken;
+    broken.Reset(ContactBlank::kFree);
+    try {
+      RxContactList::InOrder out(broken);
+      write(out, 10);
+      throw std::runtime_error("stream ends");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(broken.Get(9) == FreeContactRecord(9));
+    EXPECT_TRUE(broken.Get(10) == named(10));
+    EXPECT_TRUE(broken.Get(11) == FreeContactRecord(11));
+    EXPECT_TRUE(broken.Get(1023) == FreeContactRecord(1023));
   }
-  EXPECT_TRUE(broken.Get(10) == named(10));
-  EXPECT_TRUE(broken.Get(11) == FreeContactRecord(11));
-  EXPECT_TRUE(broken.Get(1023) == FreeContactRecord(1023));
 }
 
 TEST_F(ChunkedDatabase, CopiesShareStorageUntilWrittenAndCompareByContent) {
