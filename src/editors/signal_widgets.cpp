@@ -57,6 +57,8 @@ class ContentScroll final : public QScrollArea {
 QBoxLayout* ScrolledBody(QBoxLayout* root) {
   auto* scroll = new ContentScroll;
   scroll->setObjectName("ScrollBody");
+  // No Tab stop of its own: it scrolls to whichever of its controls takes the focus.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto* body = new QWidget;
