@@ -57,6 +57,8 @@ class ContentScroll final : public QScrollArea {
 QBoxLayout* ScrolledBody(QBoxLayout* root) {
   auto* scroll = new ContentScroll;
   scroll->setObjectName("ScrollBody");
+  // No Tab stop of its own: it scrolls to whichever of its controls takes the focus.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   // Tab goes from control to control; the area itself is no stop (it scrolls to the focused
