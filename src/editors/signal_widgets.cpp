@@ -61,9 +61,6 @@ QBoxLayout* ScrolledBody(QBoxLayout* root) {
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  // Tab goes from control to control; the area itself is no stop (it scrolls to the focused
-  // control by itself).
-  scroll->setFocusPolicy(Qt::NoFocus);
   auto* body = new QWidget;
   body->setObjectName("ScrollBodyContent");
   auto* layout = new QVBoxLayout(body);
