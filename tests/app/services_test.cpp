@@ -452,6 +452,7 @@ TEST_F(WindowTest, FeatureSwitchDialogsKeepBytesTheyDoNotOwn) {
 }
 
 TEST_F(WindowTest, FailedFeatureSwitchWriteIsReportedAndOldFileStays) {
+  ASSERT_TRUE(ModMain::SaveSameName());   // the settings writes work before
   const std::string old(100, '\x02');
   folders_.WriteProgram("Init.EXT", old);
   // The per-user folder cannot be created: a file stands where it should be.
@@ -464,7 +465,10 @@ TEST_F(WindowTest, FailedFeatureSwitchWriteIsReportedAndOldFileStays) {
   dialog.accept();
   Paths::SetUserDir(folders_.User(""));
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_NE(ui_.messages[0].text.find(ModFunLang::GetLangText(99113, "OTHER")), std::string::npos);
+  // The settings writer's message, naming the file.
+  EXPECT_EQ(ui_.messages[0].text.rfind(ModFunLang::GetLangText(99850, "OTHER") + "\r\n" + blocked + "/Init.EXT\r\n", 0),
+            0u)
+      << ui_.messages[0].text;
   std::string now;
   ASSERT_TRUE(Paths::ReadFile(folders_.Program("Init.EXT"), now));
   EXPECT_EQ(now, old);
