@@ -710,7 +710,7 @@ void RefuseUnresolvedReferences() {
   using namespace Mod_ListPort;
   auto& d = ImportData();
   auto& refs = ImportRefsOf();
-  const auto clean = [](const std::string& s) { return ModShowFreFun::TrimNul(s); };
+  const auto clean = [](const std::string& s) { return ModShowFreFun::RTrimNul(s); };   // as the resolution cleans
   if (ImportAccepted[0] || ImportAccepted[14]) {
     const ContactsAfterTakeOver contacts;
     if (ImportAccepted[0]) {
