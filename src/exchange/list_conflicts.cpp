@@ -189,22 +189,7 @@ int16_t CheckFieldConflict(int listType, int32_t recordNumber, int16_t column, s
           Work.cc = *cc;
           return 0;
         }
-        case 19: {
-          Work.slot = text == "2" ? 1 : 0;
-          auto rx = NumFmt::ParseNumber(Work.chRx);
-          const std::string rxText = NumFmt::Format(rx ? *rx : 0.0, "#0.00000");
-          const std::u16string key = ChannelKey(Clean16(Work.chName), rxText, Work.chContact, Work.cc, Work.slot);
-          auto it = Channels.first.find(key);
-          if (it == Channels.first.end()) return 0;
-          int32_t found = -1;
-          if (ImportData().CHs[static_cast<std::size_t>(it->second)].Valid > 0 && ChannelKeyAt(it->second) == key) {
-            found = it->second;
-          } else {
-            for (int32_t i = 0; i < static_cast<int32_t>(kChannelSlots) && found < 0; ++i)
-              if (ImportData().CHs[static_cast<std::size_t>(i)].Valid > 0 && ChannelKeyAt(i) == key) found = i;
-          }
-          return found < 0 ? int16_t{0} : Report(2, listType, recordNumber, found, text);
-        }
+        case 19: Work.slot = text == "2" ? 1 : 0; return 0;
         default: return 0;
       }
     case 1:
@@ -235,6 +220,43 @@ int16_t CheckFieldConflict(int listType, int32_t recordNumber, int16_t column, s
       return 0;
     default: return 0;
   }
+}
+
+void BeginChannelLine(int32_t recordNumber) {
+  Work.chName.clear();
+  Work.chContact.clear();
+  Work.chRx.clear();
+  Work.cc = 0;
+  Work.slot = 0;
+  if (recordNumber < 1 || static_cast<std::size_t>(recordNumber) > kChannelSlots) return;
+  const ChannelData& c = ImportData().CHs[static_cast<std::size_t>(recordNumber - 1)];
+  Work.chRx = NumFmt::Format(c.RX_Fre, "#0.00000");
+  Work.cc = c.CC;
+  Work.slot = c.Slot;
+}
+
+int16_t CheckChannel(int32_t recordNumber, std::string_view slotText) {
+  const std::string text = ModShowFreFun::TrimNul(slotText);
+  if (ModMain::IsSameName <= 0) {
+    // The channel names stay unique, as the channel editor keeps them.
+    const std::u16string name = Clean16(Work.chName);
+    if (name.empty()) return 0;
+    const int32_t i = FindName(0, name);
+    return i < 0 ? int16_t{0} : Report(2, 0, recordNumber, i, text);
+  }
+  auto rx = NumFmt::ParseNumber(Work.chRx);
+  const std::string rxText = NumFmt::Format(rx ? *rx : 0.0, "#0.00000");
+  const std::u16string key = ChannelKey(Clean16(Work.chName), rxText, Work.chContact, Work.cc, Work.slot);
+  auto it = Channels.first.find(key);
+  if (it == Channels.first.end()) return 0;
+  int32_t found = -1;
+  if (ImportData().CHs[static_cast<std::size_t>(it->second)].Valid > 0 && ChannelKeyAt(it->second) == key) {
+    found = it->second;
+  } else {
+    for (int32_t i = 0; i < static_cast<int32_t>(kChannelSlots) && found < 0; ++i)
+      if (ImportData().CHs[static_cast<std::size_t>(i)].Valid > 0 && ChannelKeyAt(i) == key) found = i;
+  }
+  return found < 0 ? int16_t{0} : Report(2, 0, recordNumber, found, text);
 }
 
 int16_t CheckContactId(int32_t recordNumber, int callType, std::string_view text) {

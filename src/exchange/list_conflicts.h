@@ -23,6 +23,15 @@ extern int32_t ConflictCount;
 // or 2 the message line has been added. Throws Mod_ListPort::ImportFailure for a colour code
 // that is not a number or a radio ID beyond 32 bits.
 int16_t CheckFieldConflict(int listType, int32_t recordNumber, int16_t column, std::string_view text);
+// Starts a channel line of the record number: the channel work values become those of the
+// record as a line leaves it when the file has no column for them, so nothing of an earlier
+// line (or an earlier file) is compared.
+void BeginChannelLine(int32_t recordNumber);
+// The channel check of a line, after its fields were checked (whatever the order of its
+// columns): with duplicate channel names off, a name an earlier line used; with them on, a
+// channel identical to an earlier one (name, receive frequency, contact, colour code, slot).
+// 0 or 2, as CheckFieldConflict; the message quotes the slot text.
+int16_t CheckChannel(int32_t recordNumber, std::string_view slotText);
 // The contact check alone: the radio ID of the line (column 1, checked before) with this call
 // type; the message quotes the text.
 int16_t CheckContactId(int32_t recordNumber, int callType, std::string_view text);
@@ -41,7 +50,7 @@ std::string MakeUniqueName(int listType, std::string_view name, int16_t width, i
 // was reset.
 void NoteStored(int listType, int32_t index);
 void ForgetList(int listType);
-// Starts a run: the message list emptied (the channel and contact work values stay).
+// Starts a run: the message list emptied.
 void ClearMessages();
 
 }  // namespace Mod_List_Conflict

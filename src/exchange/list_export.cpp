@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "exchange/list_columns.h"
@@ -209,22 +210,49 @@ std::string GetEnumText(int listType, int column, int value, int second) {
   return std::string();
 }
 
-std::string BuildListFile(int listType, std::vector<TextLoss>* losses) {
+namespace {
+
+// Writes the file of a list type into `out`, handing it to `flush` whenever it holds more than
+// `chunk` bytes (and once at the end); false when a flush failed.
+template <class Flush>
+bool WriteListFile(int listType, std::vector<TextLoss>* losses, std::size_t chunk, std::string& out, Flush flush) {
   const ColumnSet* set = ListColumns::ColumnSetOf(listType);
-  if (!set) return std::string();
+  if (!set) return flush(out);
   Mod_Edit::TextBatch batch;
   const int cp = ModShowFreFun::SystemCodePage();
   const std::vector<const Column*> cols = WrittenColumns(*set);
   const int32_t limit = Mod_ListPort::ListRecordLimit(listType);
-  std::string out, line;
+  std::string line;
   AppendHeader(cols, line);
   Emit(out, line, cp);
+  // The text is sized once from the first record: growing tens of megabytes step by step
+  // would copy them again at every step.
+  bool sized = false;
   for (int32_t n = 1; n <= limit; ++n) {
     if (!set->written(n)) continue;
     line.clear();
     AppendRecord(*set, cols, n, line);
+    if (!sized) {
+      sized = true;
+      int64_t records = 0;
+      for (int32_t k = n; k <= limit; ++k) records += set->written(k) ? 1 : 0;
+      const std::size_t whole = out.size() + static_cast<std::size_t>(records) * (line.size() + line.size() / 4 + 8);
+      out.reserve(std::min(whole, chunk + 2 * line.size() + 64));
+    }
     if (!line.empty() && !Emit(out, line, cp) && losses) NoteLosses(listType, *set, cols, n, cp, *losses);
+    if (out.size() > chunk) {
+      if (!flush(out)) return false;
+      out.clear();
+    }
   }
+  return flush(out);
+}
+
+}  // namespace
+
+std::string BuildListFile(int listType, std::vector<TextLoss>* losses) {
+  std::string out;
+  WriteListFile(listType, losses, std::numeric_limits<std::size_t>::max() / 2, out, [](const std::string&) { return true; });
   return out;
 }
 
@@ -248,11 +276,16 @@ ExportResult ExportToFile(int listType, const std::string& path) {
     UI::MsgBox(msg, UI::Buttons::OK, UI::Icon::Critical);
     return {false, msg};
   }
+  // The file is written in pieces beside its target (the contact database's runs to tens of
+  // megabytes) and replaces it only once complete and, where texts were lost, agreed to.
   std::vector<TextLoss> losses;
-  const std::string bytes = BuildListFile(listType, &losses);
-  if (!ConfirmLosses(losses)) return {false, Mod_Edit::OtherText(99413)};
-  std::string error;
-  if (!Paths::WriteFileAtomic(path, bytes.data(), bytes.size(), &error)) {
+  std::string error, out;
+  Paths::AtomicFileWriter file(path);
+  const bool written = file.Open(error) && WriteListFile(listType, &losses, std::size_t{1} << 20, out, [&](const std::string& piece) {
+                         return file.Write(piece.data(), piece.size(), error);
+                       });
+  if (written && !ConfirmLosses(losses)) return {false, Mod_Edit::OtherText(99413)};
+  if (!written || !file.Commit(error)) {
     const std::string msg = TypeError(listType, path) + "\n" + path + ": " + error;
     UI::MsgBox(msg, UI::Buttons::OK, UI::Icon::Critical);
     return {false, msg};

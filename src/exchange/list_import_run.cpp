@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "exchange/list_conflicts.h"
 #include "exchange/list_files.h"
@@ -15,6 +17,7 @@
 #include "lists/list_checks.h"
 #include "lists/value_text.h"
 #include "model/conversions.h"
+#include "model/same_name.h"
 #include "platform/codepage.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"
@@ -25,6 +28,23 @@ namespace Mod_List {
 
 bool ImportDone = false;
 std::vector<FileOutcome> RunFileOutcomes;
+
+namespace {
+
+// Where the records of the lists whose references are checked before the take-over came
+// from: the file, the file line of each record and the file's column map, so that a refused
+// reference is named like any other refused value.
+struct RecordOrigins {
+  std::string path;
+  std::vector<int32_t> lines;     // record index -> file line (from 1), 0 not read
+  std::vector<int16_t> columns;   // field position -> list column, as the header gave it
+};
+std::array<RecordOrigins, 22> Origins;
+int32_t CurrentFileLine = 0;   // the file line being imported, 0 outside a CSV line
+
+bool KeepsOrigins(int listType) { return listType == 0 || listType == 14; }
+
+}  // namespace
 
 using Mod_list_LineStr::ContactStreamMode;
 using Mod_list_LineStr::ImportFieldCount;
@@ -185,9 +205,15 @@ int32_t MapColumn(int position) {
 }
 
 // A file has been read to its end, or failed; the working copy's name indexes follow the copy.
-void HeaderAccepted(int listType) {
+void HeaderAccepted(int listType, const std::string& path) {
   Mod_ListPort::ClearImportList(listType);
   Mod_List_Conflict::ForgetList(listType);
+  if (KeepsOrigins(listType)) {
+    RecordOrigins& o = Origins[static_cast<std::size_t>(listType)];
+    o.path = path;
+    o.lines.assign(static_cast<std::size_t>(std::max(Mod_ListPort::ListRecordLimit(listType), 0)), 0);
+    o.columns = ImportColumnMap;
+  }
 }
 
 struct FileState {
@@ -209,6 +235,11 @@ bool GoesOn(const FileState& f) {
 bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool& stop) {
   bool lastEnded = true;
   const std::vector<std::string_view> lines = SplitLines(text, &lastEnded);
+  // The bar counts the file's records, not the most its list can hold.
+  const auto records = [&](std::size_t header) {
+    const auto n = static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](std::string_view l) { return !l.empty(); }));
+    return static_cast<int32_t>(std::min<std::size_t>(n > header ? n - header : 1, static_cast<std::size_t>(std::max(f.limit, 1))));
+  };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (!GoesOn(f)) break;
@@ -240,21 +271,24 @@ bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool&
       if (!accepted) {   // an over-long line: the stream reader reads the file
         ImportAccepted[static_cast<std::size_t>(f.listType)] = true;
         f.headerAccepted = true;
-        HeaderAccepted(f.listType);
+        HeaderAccepted(f.listType, path);
         f.lineCounter = 1;
         return true;
       }
       f.headerAccepted = true;
-      HeaderAccepted(f.listType);
+      HeaderAccepted(f.listType, path);
+      Mod_Progress::SetPhaseItems(records(ContactStreamMode ? 0 : 1));
       if (ContactStreamMode) {   // seven fields, no title: the first line is record 1
         ContactStreamMode = false;
         f.lineCounter = 1;
+        CurrentFileLine = static_cast<int32_t>(i + 1);
         if (!ImportLine(f.listType, 1, line)) return false;
         Mod_Progress::Next_Show_Progress_Item();
       }
       ++f.lineCounter;
       continue;
     }
+    CurrentFileLine = static_cast<int32_t>(i + 1);
     try {
       if (!ImportLine(f.listType, f.lineCounter, line)) return false;
     } catch (const ImportFailure& e) {
@@ -312,7 +346,7 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
         return true;
       }
       f.headerAccepted = true;
-      HeaderAccepted(f.listType);
+      HeaderAccepted(f.listType, path);
       if (ContactStreamMode) return true;   // seven unknown titles: the stream reader
     } else {
       if (!ImportRecord(f.listType, f.lineCounter)) return false;
@@ -438,17 +472,24 @@ bool ImportRecord(int listType, int32_t lineCounter) {
     // A contact's radio ID and call type are checked together after the line's other fields,
     // whatever their order; a file without a call-type column gives the type a new record
     // has, so its duplicates are met like any other.
+    // A channel's name or identity is checked after the line's other fields too, so a file
+    // without a slot column (or with its columns in another order) is checked all the same.
     int callTypeAt = -1;
     if (listType == 5) {
       Mod_List_Conflict::CheckFieldConflict(5, record, 1, "");
       for (int p = 0; p < ImportFieldCount && callTypeAt < 0; ++p)
         if (MapColumn(p) == 8) callTypeAt = p;
+    } else if (listType == 0) {
+      Mod_List_Conflict::BeginChannelLine(record);
     }
-    const int checks = ImportFieldCount + (listType == 5 ? 1 : 0);
+    const int checks = ImportFieldCount + (listType == 5 || listType == 0 ? 1 : 0);
     for (int p = 0; p < checks; ++p) {
       if (p == callTypeAt) continue;
       int16_t kind = 0;
-      if (p == ImportFieldCount) {
+      if (p == ImportFieldCount && listType == 0) {
+        const int slotAt = PositionOf(19);
+        kind = Mod_List_Conflict::CheckChannel(record, slotAt >= 0 ? std::string_view(ImportFields[static_cast<std::size_t>(slotAt)]) : "");
+      } else if (p == ImportFieldCount) {
         kind = callTypeAt >= 0
                    ? Mod_List_Conflict::CheckFieldConflict(5, record, 8, ImportFields[static_cast<std::size_t>(callTypeAt)])
                    : Mod_List_Conflict::CheckContactId(record, FreeContactRecord(static_cast<std::size_t>(std::max(record - 1, 0))).Call_Type, "");
@@ -474,7 +515,12 @@ bool ImportRecord(int listType, int32_t lineCounter) {
         rename = UI::MsgBox(Mod_List_Conflict::GetConflictPrompt(3), UI::Buttons::YesNo, UI::Icon::Question) == UI::Answer::Yes;
         Mod_ListPort::ConflictRename = rename ? 1 : 2;
       }
-      if (!rename) continue;
+      if (!rename) {
+        // Kept, the name would be a second channel of that name, which the channels do not
+        // allow while duplicate names are off: the line is refused instead.
+        if (listType == 0 && ModMain::IsSameName <= 0) throw Refusal(1, Mod_Edit::OtherText(99421));
+        continue;
+      }
       int nameAt = p;
       if (listType == 0) {
         nameAt = -1;
@@ -506,6 +552,10 @@ bool ImportRecord(int listType, int32_t lineCounter) {
     throw;
   }
   if (listType != 15 && record >= 1) Mod_List_Conflict::NoteStored(listType, record - 1);
+  if (KeepsOrigins(listType)) {
+    std::vector<int32_t>& lines = Origins[static_cast<std::size_t>(listType)].lines;
+    if (record >= 1 && static_cast<std::size_t>(record) <= lines.size()) lines[static_cast<std::size_t>(record - 1)] = CurrentFileLine;
+  }
   return true;
 }
 
@@ -594,8 +644,113 @@ bool ImportFromFileList(const std::string& path) {
   return true;
 }
 
+namespace {
+
+std::u16string NameKey(std::string_view name) { return ModShowFreFun::RTrimNul(std::u16string_view(Utf::ToU16(name))); }
+template <std::size_t N>
+std::u16string NameKey(const FixedText<N>& f) { return std::u16string(ModShowFreFun::RTrimNulView(f.raw())); }
+
+// The names in use of a list as it will be after the take-over: the working copy when the
+// run takes that list over, the live list otherwise.
+template <class Array, class Field>
+std::unordered_set<std::u16string> NamesAfterTakeOver(int listType, const Array& copy, const Array& live, Field field) {
+  const Array& arr = ImportAccepted[static_cast<std::size_t>(listType)] ? copy : live;
+  std::unordered_set<std::u16string> names;
+  for (const auto& r : arr)
+    if (r.Valid > 0) names.insert(NameKey(r.*field));
+  return names;
+}
+
+// The contacts a reference can name after the take-over, by name.
+class ContactsAfterTakeOver {
+ public:
+  ContactsAfterTakeOver()
+      : list_(ImportAccepted[5] ? Mod_ListPort::ImportData().Contacts : Data.Contacts) {
+    for (std::size_t i = 0; i < list_.size(); ++i)
+      if (list_[i].Valid > 0) byName_[NameKey(list_[i].Name)].push_back(i);
+  }
+  // Whether a contact of the name exists (of the call type when >= 0, of the radio ID when
+  // duplicate names are allowed and the reference carries one), as the resolution finds it.
+  bool Has(std::string_view name, int16_t callType, int32_t id) const {
+    auto it = byName_.find(NameKey(name));
+    if (it == byName_.end()) return false;
+    const bool byId = ModMain::IsSameName > 0 && id > 0;
+    return std::any_of(it->second.begin(), it->second.end(), [&](std::size_t i) {
+      return (callType < 0 || list_[i].Call_Type == callType) && (!byId || list_[i].Code == id);
+    });
+  }
+
+ private:
+  const std::array<Contact, kContacts>& list_;
+  std::unordered_map<std::u16string, std::vector<std::size_t>> byName_;
+};
+
+// The reference of a record that names nothing: refuses the record's file with its place.
+void RefuseReference(int listType, int32_t index, int16_t column, int targetType, const std::string& name) {
+  using namespace Mod_ListPort;
+  RecordOrigins& o = Origins[static_cast<std::size_t>(listType)];
+  int32_t position = 0;
+  for (std::size_t p = 0; p < o.columns.size() && position == 0; ++p)
+    if (o.columns[p] == column) position = static_cast<int32_t>(p + 1);
+  const int32_t line = static_cast<std::size_t>(index) < o.lines.size() ? o.lines[static_cast<std::size_t>(index)] : 0;
+  RefuseLine(o.path, line, position,
+             Mod_Edit::OtherText(99420) + " (" + Mod_Edit::OtherText(ListCaptionText(targetType)) + "): \"" + name + "\"");
+  ImportAccepted[static_cast<std::size_t>(listType)] = false;
+  for (FileOutcome& f : RunFileOutcomes)
+    if (f.listType == listType && f.path == o.path) f.read = false;
+}
+
+bool IsNoneText(const std::string& name, int32_t noneText) { return name.empty() || name == Mod_Edit::OtherText(noneText); }
+
+// A line whose reference names no entry of the list it points into (as that list is after
+// the take-over) refuses its file: resolved, it would point silently to another entry (the
+// first contact, the first radio ID) or to none. An empty reference, or the text the export
+// writes for none, stays "none".
+void RefuseUnresolvedReferences() {
+  using namespace Mod_ListPort;
+  auto& d = ImportData();
+  auto& refs = ImportRefsOf();
+  const auto clean = [](const std::string& s) { return ModShowFreFun::RTrimNul(s); };   // as the resolution cleans
+  if (ImportAccepted[0] || ImportAccepted[14]) {
+    const ContactsAfterTakeOver contacts;
+    if (ImportAccepted[0]) {
+      const auto radioIds = NamesAfterTakeOver(1, d.Persons, Data.Persons, &SelfCodeData::Name);
+      const auto scans = NamesAfterTakeOver(3, d.Scans, Data.Scans, &ScanList::Name);
+      const auto groups = NamesAfterTakeOver(8, d.GCalls, Data.GCalls, &GCall_List::G_Name);
+      const auto roamZones = NamesAfterTakeOver(18, d.RomaZones, Data.RomaZones, &RomaZone::Name);
+      for (std::size_t i = 0; i < kChannelSlots && ImportAccepted[0]; ++i) {
+        if (d.CHs[i].Valid <= 0) continue;
+        const ChannelRefs& r = refs.CHs[i];
+        const auto at = static_cast<int32_t>(i);
+        const std::string contact = clean(r.ContactName), radioId = clean(r.RadioIdName), scan = clean(r.ScanListName),
+                          group = clean(r.GroupListName), roam = clean(r.RoamZoneName);
+        if (!contact.empty() && !contacts.Has(contact, r.ContactCallType, r.ContactId))
+          RefuseReference(0, at, 9, 5, contact);
+        else if (!radioId.empty() && !radioIds.count(NameKey(radioId)))
+          RefuseReference(0, at, 10, 1, radioId);
+        else if (!IsNoneText(scan, 20089) && !scans.count(NameKey(scan)))
+          RefuseReference(0, at, 20, 3, scan);
+        else if (!IsNoneText(group, 20089) && !groups.count(NameKey(group)))
+          RefuseReference(0, at, 21, 8, group);
+        else if (!IsNoneText(roam, 20050) && !roamZones.count(NameKey(roam)))
+          RefuseReference(0, at, 43, 18, roam);
+      }
+    }
+    for (std::size_t i = 0; i < 24 && ImportAccepted[14]; ++i) {
+      const OneKeys& k = d.OneKeys_[i];
+      const OneKeyRefs& r = refs.OneKeys_[i];
+      const std::string name = clean(r.CallName);
+      if (k.CallAttr == 2 && !IsNoneText(name, 30350) && !contacts.Has(name, r.CallType, r.CallId))
+        RefuseReference(14, static_cast<int32_t>(i), 4, 5, name);
+    }
+  }
+}
+
+}  // namespace
+
 void FinishImport() {
   using namespace Mod_ListPort;
+  RefuseUnresolvedReferences();
   if (std::none_of(ImportAccepted.begin(), ImportAccepted.end(), [](bool a) { return a; })) return;
   for (int t = 0; t < ListTypeCount; ++t)
     if (!ImportAccepted[static_cast<std::size_t>(t)]) FillLookupTexts(t);

@@ -116,6 +116,16 @@ void Next_Show_Progress_Index() {
   }
 }
 
+void SetPhaseItems(int32_t count) {
+  if (count <= 0 || !InDeclaredPhase()) return;
+  ProgressPhaseItems[ProgressPhase] = count;
+  if (ProgressItem >= count) {
+    Next_Show_Progress_Index();
+    return;
+  }
+  ProgressUpdate(1);
+}
+
 void EndShow_Progress() {
   if (!ProgressShown) return;
   ProgressShown = false;

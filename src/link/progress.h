@@ -60,6 +60,10 @@ void BeginShow_Progress(const std::string& caption);
 void Next_Show_Progress_Item();
 // The current phase is done.
 void Next_Show_Progress_Index();
+// The current phase turns out to hold `count` items (a file's records, once the file was read,
+// where the phase was declared with the most the list can hold): the lower bar then follows
+// the items actually done. A count of 0 or less, or no current phase, changes nothing.
+void SetPhaseItems(int32_t count);
 // Closes the window when it is shown.
 void EndShow_Progress();
 

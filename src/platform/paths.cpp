@@ -137,4 +137,57 @@ void SetUserDir(const std::string& dir) {
   g_userDir = dir.empty() ? dir : StripSlash(dir);
 }
 
+AtomicFileWriter::~AtomicFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool AtomicFileWriter::Open(std::string& error) {
+  const std::string dir = std::filesystem::path(target_).parent_path().string();
+  std::string name = Join(dir.empty() ? "." : dir, "." + std::filesystem::path(target_).filename().string() + ".XXXXXX");
+  fd_ = ::mkstemp(name.data());
+  if (fd_ < 0) {
+    error = std::string("create: ") + std::strerror(errno);
+    return false;
+  }
+  temp_ = name;
+  return true;
+}
+
+bool AtomicFileWriter::Write(const void* data, std::size_t size, std::string& error) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = fd_ < 0 ? -1 : ::write(fd_, p, size);
+    if (n < 0) {
+      if (fd_ >= 0 && errno == EINTR) continue;
+      error = std::string("write: ") + (fd_ < 0 ? "not open" : std::strerror(errno));
+      return false;
+    }
+    p += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool AtomicFileWriter::Commit(std::string& error) {
+  auto fail = [&](const char* what) {
+    error = std::string(what) + ": " + std::strerror(errno);
+    return false;
+  };
+  if (fd_ < 0) {
+    error = "write: not open";
+    return false;
+  }
+  if (::fsync(fd_) != 0) return fail("flush");
+  // Keep the permissions of the file being replaced, else the usual ones.
+  struct stat st {};
+  ::fchmod(fd_, ::stat(target_.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return fail("close");
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return fail("rename");
+  temp_.clear();
+  return true;
+}
+
 }  // namespace Paths

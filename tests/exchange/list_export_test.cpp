@@ -263,6 +263,10 @@ TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
   EXPECT_FALSE(Mod_ListExport::ExportToFile(4, path).ok);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{named});
   EXPECT_EQ(Read(path), "old");
+  // Nothing of the refused file is left beside it.
+  std::size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+  EXPECT_EQ(files, 1u);
   // The same for a set: asked once for all its files, nothing written on No.
   Frm_Export::BuildListFileNames();
   ui.Clear();
@@ -281,6 +285,16 @@ TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
   ui.Clear();
   ASSERT_TRUE(Mod_ListExport::ExportToFile(4, path).ok);
   EXPECT_TRUE(ui.Texts().empty());
+}
+
+// A file of several megabytes is written in pieces: the bytes are those of the whole file.
+TEST_F(ListExport, ALargeFileWrittenInPiecesHoldsTheWholeFile) {
+  for (std::size_t i = 0; i < 40000; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), 5, static_cast<uint32_t>(i));
+  const std::string path = dir.Write("db.CSV", "old");
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(15, path).ok);
+  const std::string whole = Mod_ListExport::BuildListFile(15);
+  ASSERT_GT(whole.size(), std::size_t{2} << 20);   // more than one piece
+  EXPECT_TRUE(Read(path) == whole);
 }
 
 TEST(ListExportFolder, GetPathFolderCutsAtTheLastSlash) {

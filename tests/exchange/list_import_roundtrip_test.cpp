@@ -126,8 +126,8 @@ TEST(ListRoundTripProperty, RandomFullListsOfEveryTypeReadBackTheSame) {
     Data.RX_Contacts.Reset(ContactBlank::kFree);
     for (std::size_t i = 0; i < 3000; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), seed, static_cast<uint32_t>(i));
     // The data as the editors keep them: names and radio IDs (per call type) once in the
-    // contact list, the DMR mode byte as the channel's flags show it, and the friend marks of
-    // the database as the contact list makes them.
+    // contact list, ring settings the list has texts for, the DMR mode byte as the channel's
+    // flags show it, and the friend marks of the database as the contact list makes them.
     std::set<std::pair<int32_t, int>> ids;
     std::set<std::u16string> names;
     for (std::size_t i = 0; i < Data.Contacts.size(); ++i) {
@@ -139,6 +139,7 @@ TEST(ListRoundTripProperty, RandomFullListsOfEveryTypeReadBackTheSame) {
       }
       if (!names.insert(std::u16string(ModShowFreFun::RTrimNulView(c.Name.raw()))).second)
         c.Name.Set(std::string_view("Contact " + std::to_string(i)));
+      c.Ring %= 3;   // the ring settings the list has texts for
     }
     auto toneKept = [](int16_t type, int16_t& ctcss, int16_t& dcs) {   // the code of the tone type only
       if (type != 1) ctcss = 0;
@@ -189,9 +190,23 @@ TEST(ListRoundTripProperty, RandomFullListsOfEveryTypeReadBackTheSame) {
       paths[static_cast<std::size_t>(type)] = path;
       EXPECT_TRUE(Mod_List::RunImport(paths).allTaken) << (ui.Texts().empty() ? "" : ui.Texts().front());
       EXPECT_EQ(FirstDifference(once, Mod_ListExport::BuildListFile(type)), "");
-      // Channels and contacts read back the same, but their import resolves the receive group
-      // lists' and the settings' references again and changes entries there: not shown yet.
-      if (type != 0 && type != 5) { EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, *before)); }
+      // The data read back are the data written. Channels and contacts are compared whole too;
+      // only what their import derives again is taken as the import left it: the working
+      // positions of the channels, the friend marks, and the references that other lists and
+      // the settings hold into them (resolved again by name, and the random group lists name
+      // contacts of every call type, which the group list editor would not take).
+      auto expected = std::make_unique<CodeplugData>(*before);
+      if (type == 0 || type == 5) {
+        expected->GCalls = Data.GCalls;
+        expected->DataHead = Data.DataHead;
+        for (std::size_t i = 0; i < kChannelSlots; ++i) {
+          expected->CHs[i].Call_ID_Index = Data.CHs[i].Call_ID_Index;
+          expected->CHs[i].GroupID_Index = Data.CHs[i].GroupID_Index;
+        }
+        for (std::size_t i = 0; i < kContacts; ++i) expected->Contacts[i].MyFriend = Data.Contacts[i].MyFriend;
+      }
+      EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, *expected));
+      if (type == 0) { EXPECT_EQ(Data.CHs[5].Call_ID, before->CHs[5].Call_ID); }
     }
   }
 }

@@ -11,9 +11,11 @@
 #include "exchange/list_conflicts.h"
 #include "file/change_test.h"
 #include "exchange/list_files.h"
+#include "link/progress.h"
 #include "list_import_fixture.h"
 #include "model/conversions.h"
 #include "model/prefile.h"
+#include "model/same_name.h"
 #include "support/lcid_guard.h"
 
 namespace {
@@ -473,6 +475,135 @@ TEST_F(ImportRun, RefusedFilesLeaveTheDataAndTheChangeStateAlone) {
       EXPECT_EQ(changed, changedBefore);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- references and names checked as the editors check them ---------------------------------
+
+const char* kChannelRefsHeader = "\"T20001\",\"T20010\",\"T20025\",\"T20025 T20521\",\"T20026\",\"T20036\",\"T20037\"\r\n";
+
+TEST_F(ImportRun, AReferenceToNoEntryRefusesItsFileWhereNoneStaysNone) {
+  struct Case {
+    const char* line;   // the second line of the channel file
+    int column;         // the field named as refused, 0: the file is taken
+    const char* name;   // the name quoted
+    int list;           // the list's caption text
+  } cases[] = {
+      {"\"N\",\"145.5\",\"Nobody\",\"\",\"Me\",\"Scan A\",\"Group A\"", 3, "Nobody", 29115},
+      {"\"N\",\"145.5\",\"TG9\",\"T20550\",\"Me\",\"\",\"\"", 3, "TG9", 29115},   // TG9 is a group call
+      {"\"N\",\"145.5\",\"Bob\",\"\",\"Someone\",\"\",\"\"", 5, "Someone", 29111},
+      {"\"N\",\"145.5\",\"Bob\",\"\",\"Me\",\"Scan Z\",\"\"", 6, "Scan Z", 29113},
+      {"\"N\",\"145.5\",\"Bob\",\"\",\"Me\",\"\",\"Group Z\"", 7, "Group Z", 29118},
+      // Empty references and the text written for none stay accepted.
+      {"\"N\",\"145.5\",\"\",\"\",\"\",\"\",\"\"", 0, "", 0},
+      {"\"N\",\"145.5\",\"TG9\",\"T20551\",\"Me\",\"T20089\",\"T20089\"", 0, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    FillConsistent(Data);
+    ModPreFile::GetCurAllData();
+    ui.Clear();
+    const std::string path = File("ch.CSV", std::string(kChannelRefsHeader) + "\"A\",\"145.5\",\"Bob\",\"\",\"Me\",\"\",\"\"\r\n" + c.line + "\r\n");
+    const auto r = RunFiles({{0, path}});
+    EXPECT_TRUE(r.completed);
+    if (c.column == 0) {
+      EXPECT_TRUE(r.allTaken) << ui.Texts().front();
+      EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "N");
+      continue;
+    }
+    EXPECT_FALSE(r.allTaken);
+    EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+    EXPECT_EQ(ui.Texts().front(), path + "\nT99401 3, T99402 " + std::to_string(c.column) + ": T99420 (T" +
+                                      std::to_string(c.list) + "): \"" + c.name + "\"\nT99400");
+    EXPECT_TRUE(Data == FileData);   // the live data as they were
+  }
+}
+
+TEST_F(ImportRun, AReferenceIsCheckedAgainstTheListAsTheRunLeavesIt) {
+  const std::string contacts = File("c.CSV", "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\r\n\"1\",\"77\",\"Carol\",\"Private Call\"\r\n");
+  const std::string channels = File("ch.CSV", std::string(kChannelRefsHeader) + "\"A\",\"145.5\",\"Carol\",\"\",\"\",\"\",\"\"\r\n");
+  // The contact the same run brings in is there to be named.
+  auto r = RunFiles({{0, channels}, {5, contacts}});
+  EXPECT_TRUE(r.allTaken) << ui.Texts().front();
+  EXPECT_EQ(Data.CHs[0].Call_ID, 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Contacts[0].Name), "Carol");
+  // A refused contact file leaves the old contacts: the channel file naming its contact goes too.
+  FillConsistent(Data);
+  ui.Clear();
+  const std::string badContacts = File("c2.CSV", "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\r\n\"1\",\"77\",\"Carol\",\"Private Call\"\r\n"
+                                                 "\"2\",\"77\",\"Dave\",\"Private Call\"\r\n");
+  r = RunFiles({{0, channels}, {5, badContacts}});
+  EXPECT_EQ(r.notImported, (std::vector<std::string>{channels, badContacts}));
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Alpha");
+  // A one-touch key that calls a contact nobody has.
+  FillConsistent(Data);
+  ui.Clear();
+  const std::string keys = File("k.CSV", "\"T30330\",\"T30333\",\"T30334\"\r\n\"1\",\"T30357\",\"Bob\"\r\n\"2\",\"T30357\",\"Zed\"\r\n");
+  const OneKeys before = Data.DataHead.OneKeyList[1];
+  r = RunFiles({{14, keys}});
+  EXPECT_EQ(r.notImported, std::vector<std::string>{keys});
+  EXPECT_EQ(ui.Texts().front(), keys + "\nT99401 3, T99402 3: T99420 (T29115): \"Zed\"\nT99400");
+  EXPECT_EQ(Data.DataHead.OneKeyList[1], before);
+}
+
+TEST_F(ImportRun, ADuplicateChannelNameIsRenamedOrRefusedWhileDuplicateNamesAreOff) {
+  // Same name, other frequency: not the same channel, but the name is taken.
+  const std::string text = "\"T20001\",\"T20010\"\r\n\"Dup\",\"145.5\"\r\n\"Dup\",\"438.5\"\r\n";
+  ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
+  auto r = RunFiles({{0, File("a.CSV", text)}});
+  EXPECT_TRUE(r.allTaken);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "Dup1");
+  // Kept as it is, the name would be a second "Dup": the file is refused.
+  FillConsistent(Data);
+  ui.Clear();
+  ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::OK, UI::Answer::No};
+  const std::string path = File("b.CSV", text);
+  r = RunFiles({{0, path}});
+  EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+  EXPECT_EQ(ui.Texts().at(2), path + "\nT99401 3, T99402 1: T99421\nT99400");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Alpha");
+  // With duplicate names on, both are taken as they are: they are different channels.
+  FillConsistent(Data);
+  ui.Clear();
+  ModMain::IsSameName = 1;
+  r = RunFiles({{0, File("c.CSV", text)}});
+  EXPECT_TRUE(r.allTaken);
+  EXPECT_FALSE(r.conflictsMet);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "Dup");
+}
+
+TEST_F(ImportRun, TwoLinesOfTheSameChannelAreFoundWithoutASlotColumn) {
+  // An earlier file's slot and colour code do not stand in for the columns this file lacks:
+  // with duplicate names on, two lines alike in every column they have are the same channel.
+  ModMain::IsSameName = 1;
+  RunFiles({{0, File("a.CSV", "\"T20001\",\"T20010\",\"T20034\",\"T20035\"\r\n\"X\",\"145.5\",\"7\",\"2\"\r\n")}});
+  ui.Clear();
+  ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
+  const auto r = RunFiles({{0, File("b.CSV", "\"T20010\",\"T20001\"\r\n\"145.5\",\"Y\"\r\n\"145.5\",\"Y\"\r\n")}});
+  EXPECT_TRUE(r.conflictsMet);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "Y1");
+}
+
+// The lower bar follows the records of the file, not the most its list could hold.
+TEST_F(ImportRun, TheProgressFollowsTheFileRecords) {
+  struct Recorder : Mod_Progress::ProgressView {
+    std::vector<int> items;
+    void Show(const std::string&) override {}
+    void SetBar(int bar, int value) override {
+      if (bar == 1) items.push_back(value);
+    }
+    void Close() override {}
+  } view;
+  Mod_Progress::ProgressView* old = Mod_Progress::InstallView(&view);
+  std::string text = "\"T20001\",\"T20010\"\r\n";
+  for (int i = 0; i < 10; ++i) text += "\"C" + std::to_string(i) + "\",\"145.5\"\r\n";
+  const auto r = RunFiles({{0, File("c.CSV", text)}});
+  Mod_Progress::InstallView(old);
+  EXPECT_TRUE(r.allTaken);
+  EXPECT_EQ(view.items, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
 }
 
 }  // namespace

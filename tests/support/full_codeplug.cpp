@@ -312,6 +312,9 @@ void FillFullContacts(CodeplugData& d, uint32_t seed) {
 
 void MakeFullCodeplug(CodeplugData& d, uint32_t seed) {
   if (ModMain::RxFreLow[0] == 0.0 && ModMain::RxFreHigh[0] == 0.0) ModMain::InitModelIdentity();
+  // A new codeplug keeps a few fields of the one before in entries not in use (5-tone display
+  // names): cleared first, the codeplug depends on the seed alone, not on what ran before.
+  ClearCodeplugData(Data);
   ModInitData::InitAllData();
   if (&d != &Data) d = Data;
   Rng r(uint64_t{seed} + 0xC0DEC0DEull);
