@@ -280,12 +280,12 @@ ExportResult ExportToFile(int listType, const std::string& path) {
   // megabytes) and replaces it only once complete and, where texts were lost, agreed to.
   std::vector<TextLoss> losses;
   std::string error, out;
-  Paths::AtomicFileWriter file(path);
-  const bool written = file.Open(error) && WriteListFile(listType, &losses, std::size_t{1} << 20, out, [&](const std::string& piece) {
-                         return file.Write(piece.data(), piece.size(), error);
+  Paths::SafeSave file;
+  const bool written = file.Begin(path, &error) && WriteListFile(listType, &losses, std::size_t{1} << 20, out, [&](const std::string& piece) {
+                         return file.Write(piece.data(), piece.size(), &error);
                        });
   if (written && !ConfirmLosses(losses)) return {false, Mod_Edit::OtherText(99413)};
-  if (!written || !file.Commit(error)) {
+  if (!written || !file.Commit(&error)) {
     const std::string msg = TypeError(listType, path) + "\n" + path + ": " + error;
     UI::MsgBox(msg, UI::Buttons::OK, UI::Icon::Critical);
     return {false, msg};

@@ -33,24 +33,6 @@ bool FileExists(const std::string& path);
 // as it was unless only the folder's flush failed) on any failure; error receives the step
 // and the system's reason.
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, std::string* error = nullptr);
-// The same for a file written in pieces (too large to be held whole first): the pieces go to
-// a temporary file in the target's folder, and Commit flushes it and renames it over the
-// target. A writer destroyed without a successful Commit removes its temporary file and
-// leaves the target as it was. Each step returns false with the system's reason in `error`.
-class AtomicFileWriter {
- public:
-  explicit AtomicFileWriter(std::string target) : target_(std::move(target)) {}
-  ~AtomicFileWriter();
-  AtomicFileWriter(const AtomicFileWriter&) = delete;
-  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
-  bool Open(std::string& error);
-  bool Write(const void* data, std::size_t size, std::string& error);
-  bool Commit(std::string& error);
-
- private:
-  std::string target_, temp_;
-  int fd_ = -1;
-};
 // Reads a whole file; false when it cannot be read.
 bool ReadFile(const std::string& path, std::string& out);
 

@@ -12,6 +12,7 @@
 #include "platform/locale.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"
+#include "platform/safe_save.h"
 #include "support/lcid_guard.h"
 #include "support/scripted_ui.h"
 
@@ -240,9 +241,6 @@ TEST(Paths, UserCopyWinsAndAtomicWriteKeepsOldFileOnFailure) {
   fs::remove_all(user);
 }
 
-// The program folder of an executable: beside it in the build tree, share/hv4100 of its prefix
-// when installed (also under a staging root such as a package build's), never a share folder
-// that lacks the language files.
 // A file written in pieces replaces its target only when committed; given up, it leaves the
 // target and the folder as they were.
 TEST(Paths, PiecesReplaceTheTargetOnlyOnCommit) {
@@ -253,20 +251,20 @@ TEST(Paths, PiecesReplaceTheTargetOnlyOnCommit) {
   auto count = [&] { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); };
   std::string err, got;
   {
-    Paths::AtomicFileWriter w(target);
-    ASSERT_TRUE(w.Open(err));
-    ASSERT_TRUE(w.Write("new ", 4, err));
+    Paths::SafeSave w;
+    ASSERT_TRUE(w.Begin(target, &err));
+    ASSERT_TRUE(w.Write("new ", 4, &err));
     EXPECT_EQ(count(), 2);
   }   // given up
   EXPECT_EQ(count(), 1);
   ASSERT_TRUE(Paths::ReadFile(target, got));
   EXPECT_EQ(got, "old");
   {
-    Paths::AtomicFileWriter w(target);
-    ASSERT_TRUE(w.Open(err));
-    ASSERT_TRUE(w.Write("new ", 4, err) && w.Write("file", 4, err));
-    ASSERT_TRUE(w.Commit(err)) << err;
-    EXPECT_FALSE(w.Write("x", 1, err));   // nothing after the commit
+    Paths::SafeSave w;
+    ASSERT_TRUE(w.Begin(target, &err));
+    ASSERT_TRUE(w.Write("new ", 4, &err) && w.Write("file", 4, &err));
+    ASSERT_TRUE(w.Commit(&err)) << err;
+    EXPECT_FALSE(w.Write("x", 1, &err));   // nothing after the commit
   }
   EXPECT_EQ(count(), 1);
   ASSERT_TRUE(Paths::ReadFile(target, got));
@@ -274,12 +272,15 @@ TEST(Paths, PiecesReplaceTheTargetOnlyOnCommit) {
   struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);   // the permissions of the file it replaced
-  Paths::AtomicFileWriter missing((folder / "no/such/f").string());
-  EXPECT_FALSE(missing.Open(err));
+  Paths::SafeSave missing;
+  EXPECT_FALSE(missing.Begin((folder / "no/such/f").string(), &err));
   EXPECT_NE(err.find("create"), std::string::npos);
   fs::remove_all(folder);
 }
 
+// The program folder of an executable: beside it in the build tree, share/hv4100 of its prefix
+// when installed (also under a staging root such as a package build's), never a share folder
+// that lacks the language files.
 TEST(Paths, ProgramFolderFoundInBuildTreeAndInstalledUnderAnyPrefix) {
   const std::string root = TempDir();
   const auto make = [&](const std::string& rel) { fs::create_directories(root + "/" + rel); };
