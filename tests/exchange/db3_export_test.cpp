@@ -446,7 +446,7 @@ TEST_F(Db3ExportTest, FailuresKeepTheOldFileAndSayWhere) {
     EXPECT_EQ(ui_.messages[0].text.rfind(Db3::kExportFailedText, 0), 0u) << ui_.messages[0].text;
     EXPECT_NE(ui_.messages[0].text.find(c.step), std::string::npos) << ui_.messages[0].text;
     // A file step names the file chosen, never the hidden one the copy is made in.
-    if (c.namesFile) EXPECT_NE(ui_.messages[0].text.find(path), std::string::npos) << ui_.messages[0].text;
+    if (c.namesFile) { EXPECT_NE(ui_.messages[0].text.find(path), std::string::npos) << ui_.messages[0].text; }
     EXPECT_EQ(ui_.messages[0].text.find(Paths::kSafeSaveMark), std::string::npos) << ui_.messages[0].text;
     EXPECT_EQ(ReadAll(path), "old content");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);

@@ -344,7 +344,7 @@ TEST_F(ContainerTest, DamagedFilesAreRefusedAndChangeNothing) {
       ASSERT_EQ(std::sscanf(shown.c_str() + second + 2, "at byte %zu of %zu%c", &at, &of, &tail), 2) << shown;
       EXPECT_EQ(of, c.imageSize);
       EXPECT_LE(at, of);
-      if (c.at) EXPECT_EQ(at, *c.at);
+      if (c.at) { EXPECT_EQ(at, *c.at); }
     });
   }
 }
