@@ -20,6 +20,12 @@ struct PerProcessConfig {
     // Through the environment, so that a test that puts its own folder back returns here.
     ::setenv("HV4100_CONFIG_DIR", dir.string().c_str(), 1);
     dir_ = dir;
+#ifdef HV_SOURCE_DIR
+    // The program's read-only folder from the tree, unless the run names one: a test entry
+    // can then pass its one other variable alone (a ctest environment of two variables is a
+    // list, which test discovery splits into separate properties).
+    ::setenv("HV4100_PROGRAM_DIR", HV_SOURCE_DIR "/resources", 0);
+#endif
   }
   ~PerProcessConfig() {
     std::error_code ec;

@@ -308,8 +308,13 @@ void Frm_Opt::FitToScreen() {
   }
   tabs_->setCurrentIndex(current);
   mirroring_ = false;
+  // The tab widget bounds its tab row's part in its size hint, so a row wider than the
+  // pages would end behind scroll arrows: the row's full width counts as well.
+  const QMargins m = frame23_->layout()->contentsMargins();
+  const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_);
+  want.setWidth(std::max(want.width(), tabs_->tabBar()->sizeHint().width() + m.left() + m.right() + frame + 4));
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  want += QSize(bar + 4, 4 + layout()->itemAt(1)->sizeHint().height());
+  want += QSize(bar + 4, 4 + std::max(0, layout()->spacing()) + layout()->itemAt(1)->sizeHint().height());
   QSize avail(1024, 768);
   if (QScreen* s = screen()) avail = s->availableGeometry().size();
   resize(std::min(want.width(), avail.width() - 8), std::min(want.height(), avail.height() - 40));

@@ -446,6 +446,8 @@ bool SameFields(const Layout& l, const void* a, const void* b) {
 bool SameFieldsArray(const Layout& l, const void* a, const void* b, std::size_t n) {
   if (l.runs.size() == 1 && l.runs[0].first == 0 && l.runs[0].second == l.recordSize)
     return std::memcmp(a, b, n * l.recordSize) == 0;
+  // Equal bytes are equal fields: one compare settles the usual case of arrays that agree.
+  if (std::memcmp(a, b, n * l.recordSize) == 0) return true;
   const auto* x = static_cast<const uint8_t*>(a);
   const auto* y = static_cast<const uint8_t*>(b);
   for (std::size_t i = 0; i < n; ++i)

@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -11,11 +10,11 @@ namespace Pages {
 
 namespace {
 
+// A range is zero when its first byte is and every byte equals the one before it: one call
+// of the library's vectorised compare instead of a loop of our own (which instrumented builds
+// slow down by a hook call per word).
 bool IsZero(const unsigned char* p, std::size_t n) {
-  const auto* w = reinterpret_cast<const uint64_t*>(p);
-  for (std::size_t i = 0; i < n / 8; ++i)
-    if (w[i] != 0) return false;
-  return true;
+  return n == 0 || (p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0);
 }
 
 }  // namespace

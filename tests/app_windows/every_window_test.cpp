@@ -347,6 +347,12 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
   void CheckTabs(QWidget* d) {
     for (QTabWidget* tabs : d->findChildren<QTabWidget*>()) {
       if (!tabs->isVisibleTo(d)) continue;
+      // A tab row behind scroll arrows is only right where the screen leaves no more width.
+      const int room = d->screen()->availableGeometry().width() - d->frameGeometry().width();
+      if (room > tabs->tabBar()->sizeHint().width() - tabs->tabBar()->width() &&
+          tabs->tabBar()->width() < tabs->tabBar()->sizeHint().width())
+        Fault(d, QString("the tab row is cut (%1 of %2 px) although the screen has room")
+                     .arg(tabs->tabBar()->width()).arg(tabs->tabBar()->sizeHint().width()));
       std::set<int> shown, reached;
       for (int i = 0; i < tabs->count(); ++i)
         if (tabs->isTabVisible(i) && tabs->isTabEnabled(i)) shown.insert(i);
