@@ -88,8 +88,11 @@ void EncodePlace::RowFailed(const void* target) {
   for (const EncodePlace* p = t_place; p; p = p->outer_) {
     if (!p->record_ || !p->layout_) continue;
     const auto* base = static_cast<const uint8_t*>(p->record_);
-    if (at < base || at >= base + p->layout_->recordSize) continue;
-    t_rowField = FieldAt(*p->layout_, static_cast<std::size_t>(at - base));
+    const std::size_t size = p->layout_->recordSize;
+    if (at < base || at >= base + size * p->count_) continue;
+    const auto offset = static_cast<std::size_t>(at - base);
+    t_rowField = FieldAt(*p->layout_, offset % size);
+    if (p->array_) t_rowField = std::string(p->array_) + "[" + std::to_string(offset / size) + "]." + t_rowField;
     return;
   }
 }

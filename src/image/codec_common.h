@@ -7,6 +7,7 @@
 // A codec throws CodecError for every value that cannot be stored and every stored value it
 // must refuse; its trap (a catch of std::exception, so that a ByteRangeError of the image
 // accessors is caught as well) calls FailEncode or FailDecode with the codec's own text.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -51,6 +52,13 @@ class EncodePlace {
   template <class R>
   EncodePlace(const char* list, long number, const R& record, const char* field = nullptr)
       : EncodePlace(list, number, &record, &StoredForm::LayoutOf<R>(), field) {}
+  // A place over an array of such records, named `array` ("ToneTip_S[2].Freq").
+  template <class R, std::size_t N>
+  EncodePlace(const char* list, long number, const std::array<R, N>& records, const char* array)
+      : EncodePlace(list, number, records.data(), &StoredForm::LayoutOf<R>()) {
+    count_ = N;
+    array_ = array;
+  }
   ~EncodePlace();
   EncodePlace(const EncodePlace&) = delete;
   EncodePlace& operator=(const EncodePlace&) = delete;
@@ -68,6 +76,8 @@ class EncodePlace {
   const void* record_;
   const StoredForm::Layout* layout_;
   const char* field_;
+  std::size_t count_ = 1;          // records from record_ on
+  const char* array_ = nullptr;    // the array's name when count_ counts its elements
 };
 
 // The line that says where and why a refusal happened: "<list> <number>: <field>: <reason>"

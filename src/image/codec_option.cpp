@@ -213,7 +213,12 @@ void SetCommDataByOption() {
     Option opt = Data.DataHead.OptionData;
     Ctx ctx{opt, Data};
     {
-      // The block stores fields of the extended settings as well.
+      // The block stores fields of the extended settings, the DTMF speed and the prompt
+      // tones as well.
+      EncodePlace dtmf("Optional settings", -1, Data.DataHead.DTMFSetData);
+      EncodePlace startTones("Optional settings", -1, Data.ToneTip_S, "ToneTip_S");
+      EncodePlace endTones("Optional settings", -1, Data.ToneTip_E, "ToneTip_E");
+      EncodePlace otherTones("Optional settings", -1, Data.ToneTip_O, "ToneTip_O");
       EncodePlace extended("Optional settings", -1, Data.OptionalExData);
       EncodePlace at("Optional settings", -1, opt);
       ImageFields::Encode(OptionBlock(), ctx);

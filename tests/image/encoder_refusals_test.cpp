@@ -50,6 +50,10 @@ TEST(EncoderRefusals, NameTheListTheRecordTheFieldAndTheReason) {
        "SetCommDataByOptionError\r\nAPRS settings: Altitude: value does not fit 16 bits"},
       {"optional setting beyond a byte", [] { Data.DataHead.OptionData.Beep = 300; }, ModComm::SetCommDataByOption,
        "SetCommDataByOptionError\r\nOptional settings: Beep: value does not fit a byte"},
+      {"DTMF speed beyond a byte", [] { Data.DataHead.DTMFSetData.DTMFSpeed = 300; }, ModComm::SetCommDataByOption,
+       "SetCommDataByOptionError\r\nOptional settings: DTMFSpeed: value does not fit a byte"},
+      {"prompt tone beyond 16 bits", [] { Data.ToneTip_E[3].Freq = 70000; }, ModComm::SetCommDataByOption,
+       "SetCommDataByOptionError\r\nOptional settings: ToneTip_E[3].Freq: "},
       {"negative extended auto-repeater limit", [] { Data.OptionalExData.AutoRepFreq1 = -5; },
        ModComm::SetCommDataByOption, "SetCommDataByOptionError\r\nOptional settings: AutoRepFreq1: "},
       {"negative roaming frequency", [] {
