@@ -533,6 +533,8 @@ void CheckOwnTone5Id(OutOfRange* found, Tone5Data& t) {
     }
 }
 
+}  // namespace
+
 // The parts of a set that no file keeps as the set has them: the empty codes' bodies.
 void SettleUnstored(CodeplugData& d) {
   DataHeadRecord& h = d.DataHead;
@@ -544,6 +546,8 @@ void SettleUnstored(CodeplugData& d) {
     ClearEmptyBody({kDtmfCodeLength, kDtmfCodeBody}, c);
   for (QiuckCall& q : h.QuickCallList) ClearEmptyBody({kQuickCallKind, kQuickCallBody}, &q);
 }
+
+namespace {
 
 // The database: every entry free, its storage given back.
 void ResetContacts(RxContactList& list) { list.Reset(ContactBlank::kFree); }

@@ -92,6 +92,11 @@ std::string NormaliseLiveData();
 // 0.000001 MHz as 0). Values outside their range are left as they are, for the open's check.
 void ApplyReaderDefaults(CodeplugData& d);
 
+// The part of that a converted set needs as well: the empty codes (5-tone start and end, the
+// DTMF codes, quick calls) lose their bodies, which no file stores, so what another codeplug
+// held there does not outlive the conversion and a save reopens to the same set.
+void SettleUnstored(CodeplugData& d);
+
 // Parses a whole image of the given data version (1000 .. 1050) into set d. Throws
 // ImageError or StreamError on anything the image cannot be (a read past its end, an index
 // or a count beyond its array, a packed text without its end, bytes left after the last

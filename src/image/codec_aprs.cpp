@@ -146,7 +146,8 @@ void DecodeHeadPath(APRS_Information& a) {
 }
 
 void DecodeTailPath(APRS_Information& a) {
-  std::u16string ext(Clean(a.PathExt));
+  // The 21st character as read, not trimmed: a space there is part of a path that goes on.
+  std::u16string ext = ReadCharText(kPathHead + kGateWidth, 1);
   ext += ReadCharText(kPathTail, 35);
   a.PathExt.Set(ext);
 }

@@ -129,6 +129,7 @@ bool Load_FileData(const std::string& path, const SiblingSteps& steps, std::stri
     steps.BuildTree();
     Mod_R620HB_Data_From_Standard::Data_From_Standard(StandardVocabulary::kTargetModel, staged->Set());
     if (band) staged->Set().DataHead.Band = *band;
+    Mod_FileVersion::SettleUnstored(staged->Set());
   } catch (const std::exception&) {
     Show99113();
     return false;

@@ -96,7 +96,8 @@ int FileOpenFuzz(const uint8_t* data, std::size_t size) {
   if (!lossy) {
     CodeplugSnapshot reopened(Data);
     ForgetLossy(reopened.data());
-    Check(ModPreFile::SameForChangeTest(reopened.data(), saved.data()), kName, "a saved file reopens to other data");
+    Check(ModPreFile::SameForChangeTest(reopened.data(), saved.data()), kName,
+          "a saved file reopens to other data: " + FuzzSupport::FirstDifference(saved.data(), reopened.data()));
   }
   // It encodes for the radio.
   ModComm::ClearCommData();

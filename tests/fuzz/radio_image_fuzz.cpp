@@ -10,7 +10,7 @@
 // was cleared, and reads back as in use at 0 MHz); an address book number shorter than its
 // digit count (an emptied one among them) reads back filled up with 0 digits; a zone's current
 // channel (either side) that is not among its members is stored as member position 0 and reads
-// back as the first member.
+// back as the first member; a zone not in use stores both as member position 0.
 // Not a loss but the rule of every write: its contact pre-pass closes the gaps of the contact
 // list, the database and the address book in the live data, moving records forward and their
 // references with them; the data are compared as they stand after that pre-pass, and the
@@ -44,7 +44,12 @@ void ForgetLossy(CodeplugData& d, bool fmVfoOff, bool amVfoOff) {
     c.CallID.Set(std::u16string_view(id));
   }
   for (Zone& z : d.Zones) {
-    if (z.Valid <= 0 || z.CH_Count <= 0) continue;
+    if (z.Valid <= 0 || z.CH_Count <= 0) {
+      // A zone not in use stores its current channels as member position 0.
+      const int16_t first = z.CH_Count > 0 && z.CH_Index[0] >= 0 && z.CH_Index[0] <= 3999 ? z.CH_Index[0] : 0;
+      z.CurWorkCH = z.CurWorkCH_Sub = first;
+      continue;
+    }
     const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(z.CH_Count), z.CH_Index.size());
     const std::span<const int16_t> members(z.CH_Index.data(), count);
     for (int16_t* current : {&z.CurWorkCH, &z.CurWorkCH_Sub})

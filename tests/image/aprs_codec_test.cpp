@@ -231,6 +231,8 @@ TEST(AprsCodec, PathIsSplitAcrossTheTwoImageAreas) {
       {u"WIDE1-1,WIDE2-1,WIDE3", bytes(u"WIDE1-1,WIDE2-1,WIDE3"), Repeat(0, 35)},
       {p30, bytes(p30.substr(0, 21)), Cat({bytes(p30.substr(21)), Repeat(0, 26)})},
       {p56, bytes(p56.substr(0, 21)), bytes(p56.substr(21))},
+      // A blank as the 21st character, with the path going on after it.
+      {u"WIDE1-1,WIDE2-1,ABCD XY", bytes(u"WIDE1-1,WIDE2-1,ABCD "), Cat({bytes(u"XY"), Repeat(0, 33)})},
   };
   for (const Case& c : cases) {
     Reset();

@@ -194,6 +194,18 @@ TEST_F(SiblingLoadTest, SuccessAdoptsTheFileRedrawsOnceAndOwnsIt) {
   EXPECT_EQ(Data.DataHead.Band, band);
 }
 
+// What the codeplug open before held in its empty codes does not outlive the conversion: no
+// file stores it, so a save and reopen would otherwise give another set.
+TEST_F(SiblingLoadTest, EmptyCodesKeepNothingOfTheCodeplugOpenBefore) {
+  Data.DataHead.QuickCallList[3] = {0, 0x2020};
+  Data.DataHead.DTMFSetData.DTMFKill.Length = 0;
+  Data.DataHead.DTMFSetData.DTMFKill.Code.Set(std::u16string_view(u"1234"));
+  const std::string path = File(Block({{1, Channel("One", 145.5)}}, 5));
+  ASSERT_TRUE(Load_FileData(path, Steps(false)));
+  EXPECT_EQ(Data.DataHead.QuickCallList[3].Call_ID, 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.DTMFSetData.DTMFKill.Code), "");
+}
+
 TEST_F(SiblingLoadTest, AReaderThatHandsOverTheBandHasItAdoptedWithTheData) {
   const std::string path = File(Block({{1, Channel("One", 145.5)}}, 5));
   ASSERT_TRUE(Load_FileData(path, Steps(true)));
