@@ -100,13 +100,15 @@ bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx
     const int v = DataVersionOf(FileData_Ver);
     if (v < 0) throw StreamError("data version without a number");
     stream(r, v, ctx);
-    if (!r.AtEnd()) why = std::to_string(r.Remaining()) + " bytes left after the last section";
+    if (!r.AtEnd())
+      throw StreamError(std::to_string(r.Remaining()) + (r.Remaining() == 1 ? " byte" : " bytes") +
+                        " left after the last section");
   } catch (const std::exception& e) {
     // Any refusal of the data (a read past the block, an index outside its list, a two-byte
-    // value with its top bit set, a count past its members) ends the parse the same way,
-    // saying what failed and at which byte of the block.
-    why = std::string(e.what()) + " (at byte " + std::to_string(r.Pos()) + " of " +
-          std::to_string(FileData_Buf.size()) + ")";
+    // value with its top bit set, a count past its members, bytes after the last section)
+    // ends the parse the same way: what failed, then where the reading stood, as the
+    // program's own data files say it.
+    why = std::string(e.what()) + "\r\nat byte " + std::to_string(r.Pos()) + " of " + std::to_string(r.Size());
   }
   FileData_Pos = static_cast<int32_t>(r.Pos());
   if (!why.empty()) UI::MsgBox("Get_FileData_Ver_Error\r\n" + why, UI::Buttons::OK);
