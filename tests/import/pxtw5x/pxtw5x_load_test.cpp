@@ -24,6 +24,7 @@
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "support/data_error.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
@@ -328,7 +329,7 @@ TEST_F(Pxtw5xOpenTest, AFailedParseOrARefusedConversionChangesNothing) {
   std::vector<uint8_t> longer = SiblingFixture::Pxtw5xBlock(WholeFile());
   longer.push_back(0);
   EXPECT_EQ(Open(File(longer, "V1274")), 0);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Get_FileData_Ver_Error"});
+  EXPECT_THAT(ui.Texts(), TestSupport::OnlyDataError());
   ExpectUnchanged(before, "longer block");
 
   // A value the converter refuses: a one-touch key's list beyond the 16-bit form it takes.
@@ -360,7 +361,7 @@ TEST_F(Pxtw5xOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen)
       ++opened;
     } else {
       ASSERT_EQ(shown.size(), 1u) << round;
-      EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << round << ": " << shown[0];
+      EXPECT_THAT(shown[0], ::testing::AnyOf(TestSupport::IsDataError(), text99113)) << round << ": " << shown[0];
       ExpectUnchanged(*before, "mutant " + std::to_string(round));
       ++failed;
     }
