@@ -3,7 +3,6 @@
 // as they were), and saves that fail without harming the file on disk.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +26,7 @@
 #include "model/model_identity.h"
 #include "model/prefile.h"
 #include "model/software_edition.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
@@ -334,17 +334,12 @@ TEST_F(ContainerTest, DamagedFilesAreRefusedAndChangeNothing) {
     WriteAll(Path("bad.rdt"), c.bytes);
     SCOPED_TRACE(c.name);
     ExpectRefusedWith(Path("bad.rdt"), [&](const std::string& shown) {
-      const std::string head = "Get_FileData_Ver_Error\r\n";
-      ASSERT_EQ(shown.rfind(head, 0), 0u) << shown;
-      const std::size_t second = shown.find("\r\n", head.size());
-      ASSERT_NE(second, std::string::npos) << shown;
-      EXPECT_NE(shown.substr(head.size(), second - head.size()).find(c.reason), std::string::npos) << shown;
-      std::size_t at = 0, of = 0;
-      char tail = 0;
-      ASSERT_EQ(std::sscanf(shown.c_str() + second + 2, "at byte %zu of %zu%c", &at, &of, &tail), 2) << shown;
-      EXPECT_EQ(of, c.imageSize);
-      EXPECT_LE(at, of);
-      if (c.at) { EXPECT_EQ(at, *c.at); }
+      const std::optional<TestSupport::DataErrorPlace> e = TestSupport::DataErrorWithPlace(shown);
+      ASSERT_TRUE(e) << shown;
+      EXPECT_NE(e->what.find(c.reason), std::string::npos) << shown;
+      EXPECT_EQ(e->of, c.imageSize);
+      EXPECT_LE(e->at, e->of);
+      if (c.at) { EXPECT_EQ(e->at, *c.at); }
     });
   }
 }

@@ -19,6 +19,7 @@
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
@@ -573,7 +574,11 @@ TEST_F(VersionFiles, RefusalsLeaveEverythingAsItWas) {
     EXPECT_TRUE(FileData == image0.data());
     const auto texts = ui_.Texts();
     ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
-    EXPECT_EQ(texts[0].substr(0, c.message.size()), c.message);
+    if (c.message == parseError) {
+      EXPECT_THAT(texts[0], TestSupport::IsDataError());
+    } else {
+      EXPECT_EQ(texts[0].substr(0, c.message.size()), c.message);
+    }
     EXPECT_EQ(ModMain::BandType, band);
     EXPECT_EQ(ModMain::CurModel, curModel);
   }

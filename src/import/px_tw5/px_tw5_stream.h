@@ -13,7 +13,8 @@ using Mod_FileVersionFun::StreamReader;
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown and the result is False.
+// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// (Sibling::RunFieldStream) and the result is False.
 bool Get_FileData_Ver();
 
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<SiblingContact> rx);

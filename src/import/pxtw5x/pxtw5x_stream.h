@@ -16,7 +16,8 @@ using Mod_FileVersionFun::StreamReader;
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown and the result is False.
+// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// (Sibling::RunFieldStream) and the result is False.
 bool Get_FileData_Ver();
 
 // The whole stream of data version v at the reader's cursor, into d and the database rx.

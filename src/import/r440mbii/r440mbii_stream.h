@@ -46,7 +46,8 @@ void ReadStream(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d,
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown and the result is False.
+// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// (Sibling::RunFieldStream) and the result is False.
 bool Get_FileData_Ver();
 
 // The sections this group has and the TW500 group lacks.

@@ -496,14 +496,18 @@ void Parse(StreamReader& r, int v) {
 }  // namespace
 
 bool ParseBlock(std::span<const uint8_t> block, int version) {
+  StreamReader r(block);
   try {
-    StreamReader r(block);
     Parse(r, version);
     if (!r.AtEnd())
-      throw ParseError(std::to_string(r.Remaining()) + " bytes left after the last section");
+      throw ParseError(std::to_string(r.Remaining()) + (r.Remaining() == 1 ? " byte" : " bytes") +
+                       " left after the last section");
     return true;
   } catch (const std::exception& e) {
-    UI::MsgBox(std::string("Get_FileData_Ver_Error\r\n") + e.what(), UI::Buttons::OK, UI::Icon::Critical);
+    // What failed, then where the reading stood.
+    UI::MsgBox(std::string("Get_FileData_Ver_Error\r\n") + e.what() + "\r\nat byte " + std::to_string(r.Pos()) +
+                   " of " + std::to_string(r.Size()),
+               UI::Buttons::OK, UI::Icon::Critical);
     return false;
   }
 }

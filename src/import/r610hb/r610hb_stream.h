@@ -10,7 +10,8 @@
 namespace Mod_R610HB_Load_File {
 
 // Parses Mod_FileVersion::FileData_Buf (the data version in FileData_Ver) into the R610HB
-// records. False, after the message "Get_FileData_Ver_Error", on any fault of the block: a
+// records. False, after the message "Get_FileData_Ver_Error" with what failed and where on the
+// lines after it (as RunFieldStream of the other groups says it), on any fault of the block: a
 // read past its end, a count or an index beyond its array, a member count beyond its list, an
 // Integer with its top bit set, a packed section beyond the block, a packed ID of 0 or beyond
 // its list, a friend index beyond the RX-contact list, or bytes left over at the end. The

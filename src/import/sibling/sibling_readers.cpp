@@ -95,20 +95,24 @@ bool RunFieldStream(void (*stream)(StreamReader& r, int v)) {
 bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx) {
   using namespace Mod_FileVersion;
   StreamReader r(FileData_Buf);
-  bool ok = false;
+  std::string why;
   try {
     const int v = DataVersionOf(FileData_Ver);
     if (v < 0) throw StreamError("data version without a number");
     stream(r, v, ctx);
-    ok = r.AtEnd();
-  } catch (const std::exception&) {
+    if (!r.AtEnd())
+      throw StreamError(std::to_string(r.Remaining()) + (r.Remaining() == 1 ? " byte" : " bytes") +
+                        " left after the last section");
+  } catch (const std::exception& e) {
     // Any refusal of the data (a read past the block, an index outside its list, a two-byte
-    // value with its top bit set, a count past its members) ends the parse the same way.
-    ok = false;
+    // value with its top bit set, a count past its members, bytes after the last section)
+    // ends the parse the same way: what failed, then where the reading stood, as the
+    // program's own data files say it.
+    why = std::string(e.what()) + "\r\nat byte " + std::to_string(r.Pos()) + " of " + std::to_string(r.Size());
   }
   FileData_Pos = static_cast<int32_t>(r.Pos());
-  if (!ok) UI::MsgBox("Get_FileData_Ver_Error", UI::Buttons::OK);
-  return ok;
+  if (!why.empty()) UI::MsgBox("Get_FileData_Ver_Error\r\n" + why, UI::Buttons::OK);
+  return why.empty();
 }
 
 bool WarnDatabaseCut(std::span<const SiblingContact> rx, std::size_t carried) {

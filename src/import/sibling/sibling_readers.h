@@ -119,7 +119,8 @@ void ReadFriendMarks(StreamReader& r, std::span<C> list);
 
 // Runs a group's field stream over Mod_FileVersion::FileData_Buf with the data version of
 // Mod_FileVersion::FileData_Ver: True when it read without error and ended exactly at the end
-// of the block. Otherwise "Get_FileData_Ver_Error" alone is shown and the result is False.
+// of the block. Otherwise "Get_FileData_Ver_Error" is shown, with what failed on the next line
+// and "at byte <position> of <block length>" on the line after, and the result is False.
 // FileData_Pos is left at the position reached.
 bool RunFieldStream(void (*stream)(StreamReader& r, int v));
 // The same for a stream that reads into records its caller names through ctx.

@@ -31,7 +31,8 @@ const Mod_R440MBII_Load_File::StreamVariant& TW500Stream();
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown and the result is False.
+// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// (Sibling::RunFieldStream) and the result is False.
 bool Get_FileData_Ver();
 
 }  // namespace Mod_TW500_Load_File

@@ -22,6 +22,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "support/scratch_dir.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
 #include "import/pxtw5x/sibling_open_support.h"
@@ -53,8 +54,6 @@ Parsed Parse(const Pxtw5xInput& in, std::size_t rx = 1000) {
   return ParseBlock(SiblingFixture::PxTw5Block(in), in.version, rx);
 }
 
-const std::vector<std::string> kFailed{"Get_FileData_Ver_Error"};
-
 TEST(PxTw5Stream, EveryVersionReadsItsBlockToTheEndAndNotAByteMoreOrLess) {
   for (int v = 1231; v <= 1243; ++v) {
     SCOPED_TRACE(v);
@@ -65,8 +64,8 @@ TEST(PxTw5Stream, EveryVersionReadsItsBlockToTheEndAndNotAByteMoreOrLess) {
     EXPECT_EQ(Mod_FileVersion::FileData_Pos, static_cast<int32_t>(block.size()));
     std::vector<uint8_t> longer = block;
     longer.push_back(0);
-    EXPECT_EQ(ParseBlock(longer, v).messages, kFailed);
-    EXPECT_EQ(ParseBlock(std::vector<uint8_t>(block.begin(), block.end() - 1), v).messages, kFailed);
+    EXPECT_THAT(ParseBlock(longer, v).messages, TestSupport::OnlyDataError());
+    EXPECT_THAT(ParseBlock(std::vector<uint8_t>(block.begin(), block.end() - 1), v).messages, TestSupport::OnlyDataError());
   }
   // The closing part of the newest version: 16 bytes of offsets, 6 settings, 33 of the block.
   const auto size = [](int v) { return SiblingFixture::PxTw5Block(Pxtw5xInput{.version = v}).size(); };
@@ -174,7 +173,7 @@ TEST(PxTw5Stream, RefusalsOfTheOldestLayout) {
   Pxtw5xInput dcs{.version = 1243};
   dcs.lists["AutoRepFreqs"].entries = {Entry{.index = 0, .fields = {{"EnDcsCode", int64_t{0x8000}}}}};
   cases.push_back({"auto-repeater DCS 0x8000", dcs});
-  for (const Case& c : cases) EXPECT_EQ(Parse(c.in, 160000).messages, kFailed) << c.what;
+  for (const Case& c : cases) EXPECT_THAT(Parse(c.in, 160000).messages, TestSupport::OnlyDataError()) << c.what;
   // The last slots themselves are taken.
   Pxtw5xInput last{.version = 1243};
   last.rxContacts.contacts = {{.code = 1, .id = 160000}};
@@ -184,7 +183,7 @@ TEST(PxTw5Stream, RefusalsOfTheOldestLayout) {
   // A block that carries a contact-form byte after the header falls out of step.
   std::vector<uint8_t> withFlag = SiblingFixture::PxTw5Block(Pxtw5xInput{.version = 1243});
   withFlag.insert(withFlag.begin() + 14, 1);
-  EXPECT_EQ(ParseBlock(withFlag, 1243).messages, kFailed);
+  EXPECT_THAT(ParseBlock(withFlag, 1243).messages, TestSupport::OnlyDataError());
 }
 
 TEST(PxTw5Stream, SeededMutantsGiveTrueOrTheMessage) {
@@ -302,7 +301,7 @@ TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {
   std::vector<uint8_t> longer = SiblingFixture::PxTw5Block(Named(Everything(1243)));
   longer.push_back(0);
   EXPECT_EQ(Open(longer, "V1243"), 0);
-  EXPECT_EQ(ui.Texts(), kFailed);
+  EXPECT_THAT(ui.Texts(), TestSupport::OnlyDataError());
   EXPECT_TRUE(Data == live.data());
   EXPECT_TRUE(ModPreFile::IsDataChanged());
   EXPECT_EQ(redraws, 0);

@@ -8,6 +8,7 @@
 #include "import/pxtw5x/pxtw5x_records.h"
 #include "import/pxtw5x/pxtw5x_stream.h"
 #include "platform/utf.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
 
@@ -46,7 +47,5 @@ std::string Clean(const FixedText<N>& t) {
   while (!s.empty() && s.back() == u' ') s.pop_back();
   return Utf::ToU8(s);
 }
-
-inline const std::vector<std::string> kFailed{"Get_FileData_Ver_Error"};
 
 }  // namespace Pxtw5xTest

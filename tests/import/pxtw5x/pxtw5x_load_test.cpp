@@ -24,6 +24,7 @@
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "support/data_error.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
@@ -328,7 +329,7 @@ TEST_F(Pxtw5xOpenTest, AFailedParseOrARefusedConversionChangesNothing) {
   std::vector<uint8_t> longer = SiblingFixture::Pxtw5xBlock(WholeFile());
   longer.push_back(0);
   EXPECT_EQ(Open(File(longer, "V1274")), 0);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Get_FileData_Ver_Error"});
+  EXPECT_THAT(ui.Texts(), TestSupport::OnlyDataError());
   ExpectUnchanged(before, "longer block");
 
   // A value the converter refuses: a one-touch key's list beyond the 16-bit form it takes.
@@ -338,6 +339,47 @@ TEST_F(Pxtw5xOpenTest, AFailedParseOrARefusedConversionChangesNothing) {
   EXPECT_EQ(Open(File(bad)), 0);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113});
   ExpectUnchanged(before, "conversion refused");
+}
+
+TEST_F(Pxtw5xOpenTest, ARefusedBlockSaysWhatFailedAndAtWhichByte) {
+  Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
+  const std::vector<uint8_t> good = SiblingFixture::Pxtw5xBlock(WholeFile());
+  std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+  std::vector<uint8_t> longer = good;
+  longer.insert(longer.end(), {0, 0});
+  Pxtw5xInput farChannel = WholeFile();
+  farChannel.lists["Channel"].entries.push_back(Entry{.index = 5000, .fields = {{"RX_Fre", 145.5}}});
+  Pxtw5xInput farContact = WholeFile();
+  farContact.rxContacts.contacts.push_back({.code = 99, .id = 1001, .name = "Far"});
+
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> block;
+    const char* reason;                 // the fault as the message names it
+    std::optional<std::size_t> at;      // where the reading stood, when known exactly
+  };
+  const Case cases[] = {
+      {"block cut short", cut, "read past the end", std::nullopt},
+      {"bytes after the last section", longer, "2 bytes left after the last section", good.size()},
+      {"channel number outside its list", SiblingFixture::Pxtw5xBlock(farChannel), "Channels: index 5000 outside the list",
+       std::nullopt},
+      {"contact number outside its list", SiblingFixture::Pxtw5xBlock(farContact),
+       "Digital contact database: contact number 1001 outside the list", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.Clear();
+    EXPECT_EQ(Open(File(c.block, "V1274")), 0);
+    const std::vector<std::string> texts = ui.Texts();
+    ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
+    const std::string& shown = texts[0];
+    const std::optional<TestSupport::DataErrorPlace> e = TestSupport::DataErrorWithPlace(shown);
+    ASSERT_TRUE(e) << shown;
+    EXPECT_THAT(e->what, ::testing::HasSubstr(c.reason));
+    EXPECT_EQ(e->of, c.block.size());
+    EXPECT_LE(e->at, e->of);
+    if (c.at) { EXPECT_EQ(e->at, *c.at); }
+  }
 }
 
 TEST_F(Pxtw5xOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen) {
@@ -360,7 +402,7 @@ TEST_F(Pxtw5xOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen)
       ++opened;
     } else {
       ASSERT_EQ(shown.size(), 1u) << round;
-      EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << round << ": " << shown[0];
+      EXPECT_THAT(shown[0], ::testing::AnyOf(TestSupport::IsDataError(), text99113)) << round << ": " << shown[0];
       ExpectUnchanged(*before, "mutant " + std::to_string(round));
       ++failed;
     }

@@ -12,6 +12,7 @@
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "support/data_error.h"
 #include "import/pxtw5x/pxtw5x_fixture.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST(Pxtw5xRobustness, SeededMutantsGiveTrueOrTheMessageAndTouchOnlyTheGroup) {
       } else {
         ++refused;
         ASSERT_FALSE(p.messages.empty());
-        EXPECT_EQ(p.messages.back(), "Get_FileData_Ver_Error");
+        EXPECT_THAT(p.messages.back(), TestSupport::IsDataError());
       }
     }
   }

@@ -38,12 +38,12 @@ TEST(Pxtw5xStream, EveryVersionReadsItsBlockToTheEndAndNotAByteMoreOrLess) {
     longer.push_back(0);
     const Parsed l = ParseBlock(longer, v);
     EXPECT_FALSE(l.ok);
-    EXPECT_EQ(l.messages, kFailed);
+    EXPECT_THAT(l.messages, TestSupport::OnlyDataError());
 
     std::vector<uint8_t> shorter(block.begin(), block.end() - 1);
     const Parsed s = ParseBlock(shorter, v);
     EXPECT_FALSE(s.ok);
-    EXPECT_EQ(s.messages, kFailed);
+    EXPECT_THAT(s.messages, TestSupport::OnlyDataError());
   }
 }
 
@@ -579,7 +579,7 @@ TEST(Pxtw5xStream, RefusalsEndTheParseWithItsOneMessage) {
     c.spoil(in);
     const Parsed p = Parse(in);
     EXPECT_FALSE(p.ok);
-    EXPECT_EQ(p.messages, kFailed);
+    EXPECT_THAT(p.messages, TestSupport::OnlyDataError());
   }
 }
 

@@ -16,6 +16,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "support/scratch_dir.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
 
@@ -83,7 +84,7 @@ inline void CheckMutantParse(bool ok, const std::vector<std::string>& messages, 
   } else {
     ++counts.refused;
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), "Get_FileData_Ver_Error");
+    EXPECT_THAT(messages.back(), TestSupport::IsDataError());
   }
 }
 
@@ -140,7 +141,7 @@ class OpenTest : public ::testing::Test {
         ++opened;
       } else {
         ASSERT_EQ(shown.size(), 1u) << round;
-        EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << shown[0];
+        EXPECT_THAT(shown[0], ::testing::AnyOf(TestSupport::IsDataError(), text99113)) << shown[0];
         EXPECT_TRUE(Data == live->data()) << round;
         EXPECT_TRUE(FileData == image->data()) << round;
         EXPECT_EQ(ModMain::BandType, band) << round;

@@ -15,6 +15,7 @@
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "support/data_error.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ void Mutants(std::initializer_list<int> versions, uint32_t seed) {
       } else {
         ++refused;
         ASSERT_FALSE(p.messages.empty());
-        EXPECT_EQ(p.messages.back(), "Get_FileData_Ver_Error");
+        EXPECT_THAT(p.messages.back(), TestSupport::IsDataError());
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/r620hbii/r620hbii_stream.h"
 #include "platform/utf.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
 
@@ -70,7 +71,5 @@ std::string Clean(const FixedText<N>& t) {
   while (!s.empty() && s.back() == u' ') s.pop_back();
   return Utf::ToU8(s);
 }
-
-inline const std::vector<std::string> kFailed{"Get_FileData_Ver_Error"};
 
 }  // namespace FourthGroupTest

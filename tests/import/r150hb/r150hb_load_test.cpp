@@ -22,6 +22,7 @@
 #include "model/current_file.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "support/data_error.h"
 #include "support/sibling_fixture.h"
 
 namespace {
@@ -267,7 +268,7 @@ TEST_F(FourthGroupOpenTest, TheBandCodeIsTakenOnlyAsABandModeAndOnlyWithTheData)
     std::vector<uint8_t> longer = g->block(in);
     longer.push_back(0);
     EXPECT_EQ(Open(longer, "V1280"), 0);
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Get_FileData_Ver_Error"});
+    EXPECT_THAT(ui.Texts(), TestSupport::OnlyDataError());
     ui.Clear();
     Pxtw5xInput refused = in;
     refused.lists["OneKey.OneKeys"].entries = {Entry{.index = 0, .fields = {{"CallList", int64_t{40000}}}}};

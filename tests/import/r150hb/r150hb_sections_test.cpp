@@ -480,7 +480,7 @@ void Refusals() {
     c.spoil(in);
     const Parsed p = Parse<G>(in);
     EXPECT_FALSE(p.ok);
-    EXPECT_EQ(p.messages, kFailed);
+    EXPECT_THAT(p.messages, TestSupport::OnlyDataError());
   }
 
   // A rich block cut anywhere, the closing tables included: every cut is refused.
@@ -499,7 +499,7 @@ void Refusals() {
       SCOPED_TRACE(n);
       const Parsed p = ParseBlock<G>(std::vector<uint8_t>(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n)), 1297, 10);
       EXPECT_FALSE(p.ok);
-      EXPECT_EQ(p.messages, kFailed);
+      EXPECT_THAT(p.messages, TestSupport::OnlyDataError());
     }
   }
 

@@ -33,12 +33,12 @@ void EveryVersionEndsExactly() {
     longer.push_back(0);
     const Parsed l = ParseBlock<G>(longer, v);
     EXPECT_FALSE(l.ok);
-    EXPECT_EQ(l.messages, kFailed);
+    EXPECT_THAT(l.messages, TestSupport::OnlyDataError());
 
     std::vector<uint8_t> shorter(block.begin(), block.end() - 1);
     const Parsed s = ParseBlock<G>(shorter, v);
     EXPECT_FALSE(s.ok);
-    EXPECT_EQ(s.messages, kFailed);
+    EXPECT_THAT(s.messages, TestSupport::OnlyDataError());
   }
 }
 

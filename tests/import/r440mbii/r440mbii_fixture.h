@@ -10,6 +10,7 @@
 #include "import/r440mbii/r440mbii_stream.h"
 #include "import/tw500/tw500_stream.h"
 #include "model/conversions.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
 
@@ -61,7 +62,5 @@ inline std::vector<int> Versions(bool tw500) {
     if (n != 1007) v.push_back(n);
   return v;
 }
-
-inline const std::vector<std::string> kFailed{"Get_FileData_Ver_Error"};
 
 }  // namespace R440mbiiTest

@@ -27,6 +27,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "support/scratch_dir.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
 
@@ -390,7 +391,7 @@ TEST_F(R440mbiiOpenTest, FailuresWithEditsPendingChangeNothing) {
     std::vector<uint8_t> longer = SiblingFixture::R440mbiiBlock(WholeFile(tw));
     longer.push_back(0);
     EXPECT_EQ(Open(File(longer, SiblingFixture::Tag(WholeFile(tw).version))), 0);
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Get_FileData_Ver_Error"});
+    EXPECT_THAT(ui.Texts(), TestSupport::OnlyDataError());
     ExpectUnchanged(before, "stream error");
 
     // A record the tree cannot carry (no file gets one past the parser: put there after it).
@@ -454,7 +455,7 @@ TEST_F(R440mbiiOpenTest, MutatedFilesOpenOrFailWithOneMessage) {
         ++opened;
       } else {
         ASSERT_EQ(shown.size(), 1u) << round;
-        EXPECT_TRUE(shown[0] == "Get_FileData_Ver_Error" || shown[0] == text99113) << round << ": " << shown[0];
+        EXPECT_THAT(shown[0], ::testing::AnyOf(TestSupport::IsDataError(), text99113)) << round << ": " << shown[0];
         ++failed;
       }
     }

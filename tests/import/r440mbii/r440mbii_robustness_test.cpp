@@ -15,6 +15,7 @@
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "support/data_error.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(R440mbiiRobustness, SeededMutantsGiveTrueOrTheMessageAndTouchOnlyTheGroup) 
       } else {
         ++refused;
         ASSERT_FALSE(p.messages.empty());
-        EXPECT_EQ(p.messages.back(), "Get_FileData_Ver_Error");
+        EXPECT_THAT(p.messages.back(), TestSupport::IsDataError());
       }
     }
   }

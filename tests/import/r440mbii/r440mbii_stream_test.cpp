@@ -34,12 +34,12 @@ TEST(R440mbiiStream, EveryVersionReadsItsEmptyBlockToTheEndAndNotAByteMoreOrLess
       longer.push_back(0);
       const Parsed l = ParseBlock(longer, v, tw);
       EXPECT_FALSE(l.ok);
-      EXPECT_EQ(l.messages, kFailed);
+      EXPECT_THAT(l.messages, TestSupport::OnlyDataError());
 
       const std::vector<uint8_t> shorter(block.begin(), block.end() - 1);
       const Parsed s = ParseBlock(shorter, v, tw);
       EXPECT_FALSE(s.ok);
-      EXPECT_EQ(s.messages, kFailed);
+      EXPECT_THAT(s.messages, TestSupport::OnlyDataError());
     }
 }
 
@@ -691,7 +691,7 @@ TEST(R440mbiiStream, RefusalsEndTheParseWithItsOneMessage) {
     c.spoil(in);
     const Parsed p = Parse(in);
     EXPECT_FALSE(p.ok);
-    EXPECT_EQ(p.messages, kFailed);
+    EXPECT_THAT(p.messages, TestSupport::OnlyDataError());
   }
   // The TW500's own bound of the database is its array's (300,000 in a load): a contact one
   // past it and a friend one past it fail the same way.
@@ -701,7 +701,7 @@ TEST(R440mbiiStream, RefusalsEndTheParseWithItsOneMessage) {
     spoil(in);
     const Parsed p = Parse(in, 500);
     EXPECT_FALSE(p.ok);
-    EXPECT_EQ(p.messages, kFailed);
+    EXPECT_THAT(p.messages, TestSupport::OnlyDataError());
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/conversions.h"
 #include "model/model_identity.h"
 #include "support/r610hb_fixture.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 
 namespace {
@@ -333,7 +335,10 @@ TEST_F(R610HBStreamTest, DamagedBlocksAreRefusedWithTheParsersMessage) {
     ui.Clear();
     EXPECT_FALSE(ParseBlock(d.block(), 1244));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text.rfind("Get_FileData_Ver_Error", 0), 0u);
+    EXPECT_THAT(ui.messages[0].text, TestSupport::IsDataError());
+    const std::optional<TestSupport::DataErrorPlace> e = TestSupport::DataErrorWithPlace(ui.messages[0].text);
+    ASSERT_TRUE(e) << ui.messages[0].text;
+    EXPECT_LE(e->at, e->of);
   }
 }
 

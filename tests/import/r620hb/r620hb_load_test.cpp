@@ -21,6 +21,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "support/scratch_dir.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
 #include "import/pxtw5x/sibling_open_support.h"
@@ -101,7 +102,7 @@ TEST_F(R620hbOpenTest, TheFilesBandModeComesWithItsDataOnly) {
   Pxtw5xInput refused = in;
   refused.lists["OneKey.OneKeys"].entries = {Entry{.index = 0, .fields = {{"CallList", int64_t{40000}}}}};
   EXPECT_EQ(Open(refused), 0);
-  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Get_FileData_Ver_Error", text99113}));
+  EXPECT_THAT(ui.Texts(), ::testing::ElementsAre(TestSupport::IsDataError(), text99113));
   EXPECT_EQ(ModMain::BandType, 2);
   EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(2));
   EXPECT_EQ(Data.DataHead.Band, 2);

@@ -10,6 +10,7 @@
 #include "file/data_image.h"
 #include "import/r620hb/r620hb_records.h"
 #include "import/r620hb/r620hb_stream.h"
+#include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
 #include "import/pxtw5x/sibling_open_support.h"
@@ -41,8 +42,6 @@ Parsed ParseBlock(const std::vector<uint8_t>& block, int version) {
 
 Parsed Parse(const Pxtw5xInput& in) { return ParseBlock(SiblingFixture::R620hbBlock(in), in.version); }
 
-const std::vector<std::string> kFailed{"Get_FileData_Ver_Error"};
-
 TEST(R620hbStream, EveryVersionReadsItsBlockToTheEndAndNotAByteMoreOrLess) {
   for (int v = 1231; v <= 1295; ++v) {
     SCOPED_TRACE(v);
@@ -52,9 +51,9 @@ TEST(R620hbStream, EveryVersionReadsItsBlockToTheEndAndNotAByteMoreOrLess) {
     EXPECT_TRUE(p.messages.empty());
     std::vector<uint8_t> longer = block;
     longer.push_back(0);
-    EXPECT_EQ(ParseBlock(longer, v).messages, kFailed);
+    EXPECT_THAT(ParseBlock(longer, v).messages, TestSupport::OnlyDataError());
     const std::vector<uint8_t> shorter(block.begin(), block.end() - 1);
-    EXPECT_EQ(ParseBlock(shorter, v).messages, kFailed);
+    EXPECT_THAT(ParseBlock(shorter, v).messages, TestSupport::OnlyDataError());
   }
 }
 
