@@ -97,9 +97,13 @@ class OpenRollback {
   bool kept_ = false;
 };
 
-// The image is done with; its storage is kept for the next open or save, which would
-// otherwise take (and fault in) some 25 MB of fresh pages each time.
-void ReleaseBuffer() { FileData_Buf.clear(); }
+// The image is done with. Its storage goes back to the allocator, which hands the same pages
+// to the next open or save: kept here instead, the next open faulted some 20 MB in again
+// (measured at 500,000 database contacts, BM_ScalingOpen).
+void ReleaseBuffer() {
+  FileData_Buf.clear();
+  FileData_Buf.shrink_to_fit();
+}
 
 }  // namespace
 

@@ -1270,9 +1270,7 @@ bool Set_FileData_Ver(std::string* error, std::vector<std::string>* warnings, Co
   FileData_Ver = kCurrentDataVersionTag;
   PackedContactsFlag = EditionPackedContactsFlag();
   try {
-    // The image is built in the storage of the last one (opened or saved): a full image is
-    // some 25 MB, and fresh pages for it cost more than building it.
-    StreamWriter w(std::move(FileData_Buf));
+    StreamWriter w(1 << 20);
     WriteImage(w, source, PackedContactsFlag, warnings);
     FileData_Buf = w.Take();
     FileData_Pos = static_cast<int32_t>(FileData_Buf.size());

@@ -199,14 +199,6 @@ Contact StreamReader::File_Get_Contact(std::size_t& p) const {
 
 StreamWriter::StreamWriter(std::size_t reserve, int codePage) : cp_(codePage) { Reserve(reserve); }
 
-StreamWriter::StreamWriter(std::vector<uint8_t>&& storage, std::size_t reserve, int codePage)
-    : buf_(std::move(storage)), cp_(codePage) {
-  // Every byte before the cursor is written by the writer itself, so what the storage held is
-  // never seen; only the room it has beyond its size is cleared once here.
-  buf_.resize(std::min(buf_.capacity(), kMaxSize));
-  Reserve(reserve);
-}
-
 int StreamWriter::CodePage() const { return cp_ == kSystemCodePage ? Locale::SystemCodePage() : cp_; }
 
 void StreamWriter::Reserve(std::size_t n) {

@@ -126,10 +126,6 @@ class StreamWriter {
   static constexpr std::size_t kMaxSize = 0x7FFFFFFF;
 
   explicit StreamWriter(std::size_t reserve = 1 << 20, int codePage = kSystemCodePage);
-  // Writes into the storage of an earlier buffer (its bytes are overwritten, never read), so
-  // that building an image again takes no fresh pages and copies nothing while it grows.
-  explicit StreamWriter(std::vector<uint8_t>&& storage, std::size_t reserve = 1 << 20,
-                        int codePage = kSystemCodePage);
 
   // Bytes written so far (the cursor).
   std::size_t Pos() const { return pos_; }
