@@ -186,6 +186,11 @@ int StartChild(int argc, char** argv) {
   w->grab();
   std::printf("painted\n");
   std::fflush(stdout);
+  // The last file follows the first paint: the time until its data are painted too.
+  while (!bare && ModMain::LastFilePending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  w->grab();
+  std::printf("loaded\n");
+  std::fflush(stdout);
   // The process's own figures (a count taken by the parent would include the memory the
   // process held between its fork and its exec).
   long resident = 0, peak = 0;
@@ -204,6 +209,7 @@ int StartChild(int argc, char** argv) {
 
 struct Start {
   double ms = 0;          // from the fork to the first painted window
+  double loadedMs = 0;    // from the fork to the window painted with the last file's data
   long peakKb = 0;        // the started process's peak resident size
   long residentKb = 0;    // its resident size once painted
   int width = 0, height = 0;
@@ -247,8 +253,10 @@ Start StartOnce(const std::vector<std::string>& args, const std::string& configD
   char line[256] = {};
   const bool painted = out && std::fgets(line, sizeof line, out) && std::strcmp(line, "painted\n") == 0;
   s.ms = Ms(t);
+  const bool loaded = painted && std::fgets(line, sizeof line, out) && std::strcmp(line, "loaded\n") == 0;
+  s.loadedMs = Ms(t);
   bool sized = false;
-  if (painted && std::fgets(line, sizeof line, out))
+  if (loaded && std::fgets(line, sizeof line, out))
     sized = std::sscanf(line, "%ld %ld %d %d", &s.residentKb, &s.peakKb, &s.width, &s.height) == 4;
   if (out) std::fclose(out);
   int status = 0;
@@ -257,12 +265,13 @@ Start StartOnce(const std::vector<std::string>& args, const std::string& configD
   return s;
 }
 
-void ReportStart(const char* step, const std::vector<Start>& starts, double limit, const char* limitText) {
+void ReportStart(const char* step, const std::vector<Start>& starts, double limit, const char* limitText,
+                 bool loaded = false) {
   std::vector<double> ms;
   long peak = 0, resident = 0;
   bool ok = !starts.empty();
   for (const Start& s : starts) {
-    ms.push_back(s.ms);
+    ms.push_back(loaded ? s.loadedMs : s.ms);
     peak = std::max(peak, s.peakKb);
     resident = std::max(resident, s.residentKb);
     ok = ok && s.ok;
@@ -270,7 +279,7 @@ void ReportStart(const char* step, const std::vector<Start>& starts, double limi
   const double m = Median(ms);
   std::printf("%-44s %9.1f ms   ", step, m);
   if (limit > 0) std::printf("limit %8.1f ms (%s)   %.1fx the limit   ", limit, limitText, m / limit);
-  std::printf("peak %ld MB, resident when painted %ld MB%s\n", peak / 1024, resident / 1024, ok ? "" : "   FAILED");
+  std::printf("peak %ld MB, resident when done %ld MB%s\n", peak / 1024, resident / 1024, ok ? "" : "   FAILED");
   std::fflush(stdout);
 }
 
@@ -299,6 +308,7 @@ void TimeStarts(int runs, const TestSupport::ScratchDir& dir, const std::string&
   ReportStart("bare Qt window, start to painted", bare, 0, "");
   ReportStart("start, empty settings, to painted window", program, b, "the bare window");
   ReportStart("start with the full file as last file", withFile, b, "the bare window");
+  ReportStart("  ... to the file's data painted", withFile, b, "the bare window", true);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 #include "app/editor_commands.h"
 #include "app/forms.h"
@@ -105,7 +110,7 @@ bool WriteMenuSwitches() {
   return SettingsWrites::WriteFile(Paths::ForWrite("Setting.ini"), bytes);
 }
 
-void StartUpData() {
+void StartUpData(bool openLastFile) {
   ModTestData::ReadSoftwareEdition();
   ModTestData::ReadTestModeFlag();
   Mod_AutoTest::InitFactoryExportFlags();
@@ -124,23 +129,70 @@ void StartUpData() {
   SiblingImport::InstallAllReaders();
   ModInitData::InitAllData();
   ModInitData::InitEMGData();
-  if (!LastFileName.empty()) {
-    if (Paths::FileExists(LastFileName)) {
-      const std::string saved = ModPreFile::CurFileName;
-      ModPreFile::CurFileName = LastFileName;
-      if (!Mod_FileVersion::OpenDataFile(1)) ModPreFile::CurFileName = saved;
-    } else {
-      UI::MsgBox(ModFunLang::GetLangText(99140, "OTHER") + "\n" + LastFileName, UI::Buttons::OK, UI::Icon::Warning);
-    }
-  }
+  if (openLastFile) OpenLastFile();
   ReadMenuSwitches();
 }
 
-frmMain* Main() {
-  static QtUi::QtUserInterface ui;
-  UI::Install(&ui);
-  QtUi::InstallQtTranslation(QLocale::system());
-  StartUpData();
+bool OpenLastFile() {
+  if (LastFileName.empty()) return false;
+  if (!Paths::FileExists(LastFileName)) {
+    UI::MsgBox(ModFunLang::GetLangText(99140, "OTHER") + "\n" + LastFileName, UI::Buttons::OK, UI::Icon::Warning);
+    return false;
+  }
+  const std::string saved = ModPreFile::CurFileName;
+  ModPreFile::CurFileName = LastFileName;
+  if (Mod_FileVersion::OpenDataFile(1)) return true;
+  ModPreFile::CurFileName = saved;
+  return false;
+}
+
+namespace {
+
+bool lastFilePending = false;
+
+// Runs a step once the main window (or any of its parts) has been painted for the first time:
+// queued behind that paint, so the painted window reaches the screen first. A window that is
+// never painted (started minimised, say) gets the step after a short while all the same.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget* window, std::function<void()> step) : QObject(window), window_(window), step_(std::move(step)) {
+    qApp->installEventFilter(this);
+    QTimer::singleShot(kUnpaintedMs, this, [this] { Run(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType() && !queued_) {
+      auto* w = static_cast<QWidget*>(o);
+      if (w == window_ || window_->isAncestorOf(w)) {
+        queued_ = true;
+        QTimer::singleShot(0, this, [this] { Run(); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kUnpaintedMs = 1000;
+  void Run() {
+    if (done_) return;
+    done_ = true;
+    qApp->removeEventFilter(this);
+    step_();
+    deleteLater();
+  }
+  QWidget* window_;
+  std::function<void()> step_;
+  bool queued_ = false;
+  bool done_ = false;
+};
+
+}  // namespace
+
+bool LastFilePending() { return lastFilePending; }
+
+frmMain* ShowMainWindow() {
+  StartUpData(false);
   auto* w = new frmMain;
   EditorCommands::Register(*w);
   RadioCommands::Register(*w);
@@ -150,7 +202,24 @@ frmMain* Main() {
   // The keyboard belongs to the program from the start, also on a desktop without a window
   // manager to hand it over (a virtual X server): the menus' keys reach it at once.
   w->activateWindow();
+  lastFilePending = !LastFileName.empty();
+  if (lastFilePending) {
+    new AfterFirstPaint(w, [w] {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      const bool opened = OpenLastFile();
+      QApplication::restoreOverrideCursor();
+      if (opened) w->ShowListByData();
+      lastFilePending = false;
+    });
+  }
   return w;
+}
+
+frmMain* Main() {
+  static QtUi::QtUserInterface ui;
+  UI::Install(&ui);
+  QtUi::InstallQtTranslation(QLocale::system());
+  return ShowMainWindow();
 }
 
 }  // namespace ModMain

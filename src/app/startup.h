@@ -36,12 +36,22 @@ void ReadMenuSwitches();
 bool WriteMenuSwitches();
 
 // Everything before the main window: the settings above, the port record, a new codeplug,
-// then the last file when it is named. A missing last file is reported once, a damaged one
-// by the open routine; either way the new codeplug stays.
-void StartUpData();
+// then (unless openLastFile is false) the last file when it is named, as OpenLastFile.
+void StartUpData(bool openLastFile = true);
 
-// StartUpData, then the main window is created and shown. The window is returned (owned by
-// the caller).
+// Opens the last file when it is named. A missing last file is reported once, a damaged one
+// by the open routine; either way the new codeplug stays. True when the file was opened.
+bool OpenLastFile();
+
+// The start-up data without the last file, then the main window is created and shown; the
+// last file is opened once the window has been painted (in the event loop, under the busy
+// cursor), so the person sees the program at once whatever the file's size. The window is
+// returned (owned by the caller). The user interface must be installed before.
+frmMain* ShowMainWindow();
+// True from ShowMainWindow until its last file has been opened (or found missing).
+bool LastFilePending();
+
+// Installs the Qt user interface, then ShowMainWindow.
 frmMain* Main();
 
 }  // namespace ModMain

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "model/storable_text.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
+#include "platform/safe_save.h"
 #include "platform/ui.h"
 
 namespace Mod_FileVersion {
@@ -63,32 +65,41 @@ void SettleAfterOpen() {
 // data, which stamps the live header). Unless the open is kept, both go back as they were,
 // so a failed open leaves the live data, the file image and therefore the unsaved-change test
 // exactly as before it.
+//
+// liveServes: the reader writes nothing of the live data but its header. Then, when the live
+// data hold what the file image holds (no unsaved change, as at start-up and after a save),
+// they are what the file image goes back to, and no copy of the image (some 20 MB, at
+// start-up all fresh pages) is made.
 class OpenRollback {
  public:
-  OpenRollback()
-      : fileImage_(FileData),
-        model_(Data.DataHead.Model),
-        version_(Data.DataHead.Version),
-        band_(Data.DataHead.Band) {}
+  explicit OpenRollback(bool liveServes = false)
+      : model_(Data.DataHead.Model), version_(Data.DataHead.Version), band_(Data.DataHead.Band) {
+    if (!liveServes || !(Data == FileData)) fileImage_.emplace(FileData);
+  }
   OpenRollback(const OpenRollback&) = delete;
   OpenRollback& operator=(const OpenRollback&) = delete;
   ~OpenRollback() {
     if (kept_) return;
-    PutBack(fileImage_, FileData);
     Data.DataHead.Model = model_;
     Data.DataHead.Version = version_;
     Data.DataHead.Band = band_;
+    if (fileImage_) PutBack(*fileImage_, FileData);
+    else FileData = Data;
   }
   void Keep() { kept_ = true; }
 
  private:
-  CodeplugSnapshot fileImage_;   // shares the database chunks, copied only as they are written
+  // Shares the database chunks, copied only as they are written; none when the live data serve.
+  std::optional<CodeplugSnapshot> fileImage_;
   decltype(DataHeadRecord::Model) model_;
   decltype(DataHeadRecord::Version) version_;
   decltype(DataHeadRecord::Band) band_;
   bool kept_ = false;
 };
 
+// The image is done with. Its storage goes back to the allocator, which hands the same pages
+// to the next open or save: kept here instead, the next open faulted some 20 MB in again
+// (measured at 500,000 database contacts, BM_ScalingOpen).
 void ReleaseBuffer() {
   FileData_Buf.clear();
   FileData_Buf.shrink_to_fit();
@@ -205,7 +216,7 @@ bool Load_FileData(const std::string& path, bool silent) {
     return false;
   }
 
-  OpenRollback rollback;
+  OpenRollback rollback(true);   // the image is parsed into the file image alone
   // Values outside their range are set to their defaults in the live data, once, and said so;
   // the file image keeps what the file held, so the corrections count as unsaved changes.
   Mod_FileVersionFun::OutOfRange outOfRange;
@@ -298,8 +309,14 @@ bool WriteContainer(const std::string& path, std::string& why) {
     why = "no data version";
     return false;
   }
-  const std::string bytes = ContainerBytes(FileData_Ver, FileData_Buf);
-  return Paths::WriteFileAtomic(path, bytes.data(), bytes.size(), &why);
+  // Written in its pieces straight from the image (the same bytes as ContainerBytes), so
+  // that no second copy of some 25 MB is made for the write.
+  uint8_t length[4];
+  ByteWriter(length, sizeof length).u32le(0, static_cast<uint32_t>(FileData_Buf.size()));
+  Paths::SafeSave save;
+  return save.Begin(path, &why) && save.Write(FileData_Ver.data(), kTagBytes, &why) &&
+         save.Write(length, sizeof length, &why) && save.Write(FileData_Buf.data(), FileData_Buf.size(), &why) &&
+         save.Write(FileData_Ver.data(), kTagBytes, &why) && save.Commit(&why);
 }
 
 // What follows every successful save.

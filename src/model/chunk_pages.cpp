@@ -46,7 +46,9 @@ FreeChunks& Free() {
 
 void* MapPages(std::size_t bytes, bool whole) {
   if (void* p = Free().Take(bytes)) {
-    std::memset(p, 0, bytes);
+    // A chunk that is about to be written whole (a copy, blanks, a decoder's records) is
+    // handed out as it is: clearing it first would write every byte twice.
+    if (!whole) std::memset(p, 0, bytes);
     return p;
   }
   void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,

@@ -36,12 +36,13 @@ struct AllocationError : std::bad_alloc {
   const char* what() const noexcept override;
 };
 
-// Zeroed storage for one chunk, or AllocationError. Chunks released earlier are kept by the
-// process (up to about one full database) and handed out again cleared, since clearing a
-// held chunk costs far less than the page faults of a fresh one; only beyond that are chunks
-// new anonymous mappings, whose pages cost nothing until written, and only chunks released
-// beyond it go back to the system. whole: every page is about to be written (a copy, or a
-// chunk of blanks), so a new mapping takes all its pages in one go instead of one fault each.
+// Storage for one chunk, or AllocationError. Chunks released earlier are kept by the process
+// (up to about one full database) and handed out again, since reusing a held chunk costs far
+// less than the page faults of a fresh one; only beyond that are chunks new anonymous
+// mappings, whose pages cost nothing until written, and only chunks released beyond it go
+// back to the system. whole: every byte is about to be written (a copy, a chunk of blanks, a
+// decoder's records), so a kept chunk is handed out as it is and a new mapping takes all its
+// pages in one go instead of one fault each; otherwise the storage is zeroed.
 void* Allocate(std::size_t bytes, bool whole = false);
 void Release(void* p, std::size_t bytes) noexcept;
 
@@ -339,7 +340,8 @@ class ChunkedList {
     return r;
   }
 
-  // Storage for chunk c, which has none, with its records not yet written (zero bytes).
+  // Storage for chunk c, which has none, with its records not yet written (whatever bytes
+  // the storage holds: the InOrder writer writes every record of it).
   Chunk* Fresh(std::size_t c) {
     Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk), true));
     new (&q->refs) std::atomic<int32_t>(1);

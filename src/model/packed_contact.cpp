@@ -96,14 +96,33 @@ std::size_t PackRecord(uint8_t* out, const Contact& c, unsigned& changed) {
   };
   changed = 0;
   for (int k = 0; k < 6; ++k) {
-    const std::u16string_view s = ModShowFreFun::RTrimNulView(TextOf(c, k));
+    // The cleaned text (RTrimNulView) in the same pass that packs it: up to the first zero
+    // character, or without its trailing blanks when there is none. Blanks are held back
+    // until a character follows them or the zero shows that they belong to the text.
+    const std::u16string_view s = TextOf(c, k);
+    std::size_t blanks = 0;
+    bool ended = false;
     for (std::size_t i = 0; i < s.size();) {
+      const char16_t ch = s[i];
+      if (ch == 0) {
+        ended = true;
+        break;
+      }
+      if (ch == u' ') {
+        ++blanks;
+        ++i;
+        continue;
+      }
+      for (; blanks > 0; --blanks) put(uint8_t{' '});
       const std::size_t at = i;
       const uint8_t code = SevenBit(s, i);
       // Only a "?" that was not one is a change: a rare branch, off the ASCII path's work.
       if (code == 63 && s[at] != u'?') changed |= 1u << k;
       put(code);
     }
+    // Blanks just before a zero character are part of the text; at the field's end they are not.
+    if (ended)
+      for (; blanks > 0; --blanks) put(uint8_t{' '});
     put(0);
   }
   if (bits > 0) *w++ = static_cast<uint8_t>(acc);
@@ -116,6 +135,15 @@ class BitReader {
   BitReader(const uint8_t* data, std::size_t size, std::size_t pos, int bit)
       : d_(data), size_(size), pos_(pos), bit_(bit) {}
   uint8_t Next() {
+    // Away from the end, the seven bits are cut from eight bytes read at once (the same bits
+    // as the byte-wise path below, which also stops at the end of the buffer).
+    if (pos_ < size_ && size_ - pos_ >= 8) {
+      const auto code = static_cast<uint8_t>((ByteOrder::LoadLE64(d_ + pos_) >> bit_) & 0x7F);
+      const int next = bit_ + 7;
+      pos_ += static_cast<std::size_t>(next >> 3);
+      bit_ = next & 7;
+      return code;
+    }
     if (pos_ >= size_) throw ByteRangeError("text without its end character");
     uint32_t code;
     if (bit_ <= 1) {

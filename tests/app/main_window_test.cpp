@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -316,6 +317,66 @@ TEST_F(MainWindowTest, LastFileOpensAndAMissingOneIsReportedOnce) {
     EXPECT_EQ(ModPreFile::CurFileName, "new.rdt");
     EXPECT_EQ(ui_.messages.size(), 1u);
   }
+}
+
+// Records, for the first paint of the main window or any of its parts, which file the data
+// then belonged to.
+class FirstPaintWatch : public QObject {
+ public:
+  FirstPaintWatch() { qApp->installEventFilter(this); }
+  ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
+  bool painted = false;
+  std::string fileAtFirstPaint;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (!painted && e->type() == QEvent::Paint && o->isWidgetType() &&
+        dynamic_cast<frmMain*>(static_cast<QWidget*>(o)->window())) {
+      painted = true;
+      fileAtFirstPaint = ModPreFile::CurFileName;
+    }
+    return false;
+  }
+};
+
+TEST_F(MainWindowTest, TheProgramsWindowIsPaintedBeforeItsLastFileOpens) {
+  ModInitData::InitAllData();
+  TestSupport::SetText(Data.CHs[0].Name, "From file");
+  const std::string path = folders_.scratch() / "last.rdt";
+  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
+  Ini::WriteString("language", "LastFile", path, Mod_basComm::MySetupWritePath());
+  ModInitData::InitAllData();
+  ModPreFile::CurFileName = "new.rdt";
+  ui_.Clear();
+
+  FirstPaintWatch watch;
+  std::unique_ptr<frmMain> w(ModMain::ShowMainWindow());
+  // Shown with a new codeplug; the file follows in the event loop.
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(ModMain::LastFilePending());
+  EXPECT_EQ(ModPreFile::CurFileName, "new.rdt");
+  EXPECT_NE(Cell(*w, 0, 1, 8), "From file");
+
+  ASSERT_TRUE(QTest::qWaitFor([] { return !ModMain::LastFilePending(); }, 20000));
+  EXPECT_TRUE(watch.painted);
+  EXPECT_EQ(watch.fileAtFirstPaint, "new.rdt");
+  EXPECT_EQ(ModPreFile::CurFileName, path);
+  EXPECT_EQ(Cell(*w, 0, 1, 8), "From file");
+  EXPECT_TRUE(w->windowTitle().contains(QString::fromStdString(path)));
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);   // the busy cursor is gone again
+
+  // A last file that is gone is named once, after the window is up; the new codeplug stays.
+  w.reset();
+  std::filesystem::remove(path);
+  ui_.Clear();
+  w.reset(ModMain::ShowMainWindow());
+  EXPECT_TRUE(ui_.messages.empty());
+  ASSERT_TRUE(QTest::qWaitFor([] { return !ModMain::LastFilePending(); }, 20000));
+  EXPECT_EQ(ModPreFile::CurFileName, "new.rdt");
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_NE(ui_.messages[0].text.find(path), std::string::npos);
 }
 
 TEST_F(MainWindowTest, CloseAsksOnlyWithChangesAndStaysOpenWhenTheSaveFails) {
