@@ -523,10 +523,13 @@ bool ImportRecord(int listType, int32_t lineCounter) {
         Mod_ListPort::ConflictRename = rename ? 1 : 2;
       }
       if (!rename) {
-        // Kept, the name would be a second channel of that name, which the channels do not
-        // allow while duplicate names are off: the line is refused instead.
-        if (listType == 0 && ModMain::IsSameName <= 0) throw Refusal(1, Mod_Edit::OtherText(99421));
-        continue;
+        // Kept, the name would be a second entry of that name, which the list's editor refuses
+        // (channels: while duplicate names are off): the line is refused instead, so that no
+        // list is taken with a duplicate that references would find in place of the other.
+        // A channel identical to an earlier one while duplicate names are on is kept as it is.
+        if (listType == 0 && ModMain::IsSameName > 0) continue;
+        if (listType == 0) throw Refusal(1, Mod_Edit::OtherText(99421));
+        throw Refusal(static_cast<int16_t>(MapColumn(p)), Mod_Edit::OtherText(99720));
       }
       int nameAt = p;
       if (listType == 0) {

@@ -240,14 +240,77 @@ TEST_F(ImportRun, NameConflictYesYesRenames) {
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0], "T99008\r\nT99010");
-  EXPECT_EQ(texts[1], "T99008\r\nT99009");
+  EXPECT_EQ(texts[1], "T99008\r\nT99721");
   EXPECT_EQ(texts[3], "T99011");
 }
 
-TEST_F(ImportRun, NameConflictYesNoKeeps) {
-  ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::No};
-  EXPECT_TRUE(RunFiles({{2, File("z.CSV", kZonesTwice)}}).completed);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[6].ZoneName), "North");
+// Kept as it is, the name would be a second zone of that name, which the zone editor refuses.
+TEST_F(ImportRun, NameConflictYesNoRefusesTheFile) {
+  ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::OK, UI::Answer::No};
+  const std::string path = File("z.CSV", kZonesTwice);
+  const auto r = RunFiles({{2, path}});
+  EXPECT_TRUE(r.completed);
+  EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+  EXPECT_EQ(ui.Texts().at(2), path + "\nT99401 3, T99402 2: T99720\nT99400");
+  EXPECT_EQ(Data.Zones[6].Valid, 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), "Zone A");
+}
+
+// Every list whose editor keeps its names unique: a second entry of a name is renamed on
+// "rename", and refuses its file on "keep", whatever the list.
+TEST_F(ImportRun, ADuplicateNameIsRenamedOrRefusedInEveryListOfUniqueNames) {
+  struct Case {
+    int type;
+    std::string text;
+    int column;   // the field of the name
+  } cases[] = {
+      {1, "\"T10100\",\"T10101\",\"T10103\"\n\"1\",\"11\",\"Dup\"\n\"2\",\"12\",\"Dup\"\n", 3},
+      {2, "\"T10200\",\"T20211\",\"T20202\"\n\"1\",\"Dup\",\"Alpha\"\n\"2\",\"Dup\",\"Alpha\"\n", 2},
+      {3, "\"T10300\",\"T20301\",\"T20303\"\n\"1\",\"Dup\",\"Alpha\"\n\"2\",\"Dup\",\"Alpha\"\n", 2},
+      {5, "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\n\"1\",\"11\",\"Dup\",\"T20550\"\n\"2\",\"12\",\"Dup\",\"T20550\"\n", 3},
+      {8, "\"T11500\",\"T11501\",\"T11503\"\n\"1\",\"Dup\",\"TG9\"\n\"2\",\"Dup\",\"TG9\"\n", 2},
+      {17, "\"T11900\",\"T11901\",\"T11902\",\"T11905\"\n\"1\",\"438.1\",\"430.1\",\"Dup\"\n\"2\",\"145\",\"145\",\"Dup\"\n", 4},
+      {18, "\"T10600\",\"T10601\",\"T10602\"\n\"1\",\"Dup\",\"Roam1\"\n\"2\",\"Dup\",\"Roam2\"\n", 2},
+  };
+  auto secondName = [](int type) -> std::string {
+    switch (type) {
+      case 1: return ModShowFreFun::RTrimNul(Data.Persons[1].Name);
+      case 2: return ModShowFreFun::RTrimNul(Data.Zones[1].ZoneName);
+      case 3: return ModShowFreFun::RTrimNul(Data.Scans[1].Name);
+      case 5: return ModShowFreFun::RTrimNul(Data.Contacts[1].Name);
+      case 8: return ModShowFreFun::RTrimNul(Data.GCalls[1].G_Name);
+      case 17: return ModShowFreFun::RTrimNul(Data.WanderCHs[1].WCName);
+      default: return ModShowFreFun::RTrimNul(Data.RomaZones[1].Name);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    FillConsistent(Data);
+    ui.Clear();
+    ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
+    auto r = RunFiles({{c.type, File("a.CSV", c.text)}});
+    EXPECT_TRUE(r.allTaken) << ui.Texts().front();
+    EXPECT_EQ(secondName(c.type), "Dup1");
+    ASSERT_EQ(Mod_List_Conflict::ConflictCount, 1);
+    // Kept: refused, the live list as it was.
+    FillConsistent(Data);
+    ModPreFile::GetCurAllData();
+    ui.Clear();
+    ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::OK, UI::Answer::No};
+    const std::string path = File("b.CSV", c.text);
+    r = RunFiles({{c.type, path}});
+    EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+    EXPECT_EQ(ui.Texts().at(2), path + "\nT99401 3, T99402 " + std::to_string(c.column) + ": T99720\nT99400");
+    EXPECT_TRUE(Data == FileData);
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+  }
+  // With duplicate names on, contacts may share a name: no question.
+  FillConsistent(Data);
+  ui.Clear();
+  ModMain::IsSameName = 1;
+  EXPECT_TRUE(RunFiles({{5, File("c.CSV", cases[3].text)}}).allTaken);
+  EXPECT_EQ(secondName(5), "Dup");
+  EXPECT_EQ(Mod_List_Conflict::ConflictCount, 0);
 }
 
 TEST_F(ImportRun, ConflictAnsweredNoStopsTheRunWithNoLiveListChanged) {
