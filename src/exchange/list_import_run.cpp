@@ -329,6 +329,13 @@ std::vector<std::string> CutAtBreaks(const std::string& item) {
   }
 }
 
+// The records of a download: each ends with a "<br/>", the header's first.
+int32_t CgiRecords(std::string_view text, int32_t limit) {
+  std::size_t breaks = 0;
+  for (std::size_t at = text.find("<br/>"); at != std::string_view::npos; at = text.find("<br/>", at + 5)) ++breaks;
+  return static_cast<int32_t>(std::clamp<std::size_t>(breaks > 1 ? breaks - 1 : 1, 1, static_cast<std::size_t>(std::max(limit, 1))));
+}
+
 bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool& stop) {
   ItemReader items(text);
   std::string item;
@@ -355,6 +362,8 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
       f.headerAccepted = true;
       HeaderAccepted(f.listType, path);
       if (ContactStreamMode) return true;   // seven unknown titles: the stream reader
+      // The bar counts the file's records, not the most its list can hold.
+      Mod_Progress::SetPhaseItems(CgiRecords(text, f.limit));
     } else {
       if (!ImportRecord(f.listType, f.lineCounter)) return false;
       Mod_Progress::Next_Show_Progress_Item();

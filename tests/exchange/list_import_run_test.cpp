@@ -787,12 +787,21 @@ TEST_F(ImportRun, TheProgressFollowsTheFileRecords) {
     void Close() override {}
   } view;
   Mod_Progress::ProgressView* old = Mod_Progress::InstallView(&view);
-  std::string text = "\"T20001\",\"T20010\"\r\n";
-  for (int i = 0; i < 10; ++i) text += "\"C" + std::to_string(i) + "\",\"145.5\"\r\n";
-  const auto r = RunFiles({{0, File("c.CSV", text)}});
+  std::string csv = "\"T20001\",\"T20010\"\r\n", cgi = "Radio ID,Name<br/>";
+  for (int i = 0; i < 10; ++i) {
+    csv += "\"C" + std::to_string(i) + "\",\"145.5\"\r\n";
+    cgi += std::to_string(3100 + i) + ",D" + std::to_string(i) + "<br/>";
+  }
+  // A CSV file, and a contact download whose records end with line breaks of their own.
+  for (const auto& [type, path] : {std::pair{0, File("c.CSV", csv)}, std::pair{15, File("d.cgi", cgi)}}) {
+    SCOPED_TRACE(path);
+    view.items.clear();
+    const auto r = RunFiles({{type, path}});
+    EXPECT_TRUE(r.allTaken);
+    EXPECT_EQ(view.items, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
+  }
+  EXPECT_EQ(Data.RX_Contacts[9].Code, 3109);
   Mod_Progress::InstallView(old);
-  EXPECT_TRUE(r.allTaken);
-  EXPECT_EQ(view.items, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
 }
 
 }  // namespace
