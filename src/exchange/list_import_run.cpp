@@ -777,9 +777,9 @@ bool RefuseUnresolvedOnce() {
       if (d.GCalls[i].Valid <= 0) continue;
       const GroupRefs& r = refs.GCalls[i];
       for (std::size_t k = 0; k < r.MemberNames.size(); ++k) {
-        const std::string name = clean(r.MemberNames[k]);
+        const std::string_view name = ModShowFreFun::RTrimNulView(r.MemberNames[k]);
         if (name.empty() || contacts.HasGroupMember(name, r.MemberIds[k])) continue;
-        RefuseReference(8, static_cast<int32_t>(i), static_cast<int16_t>(numbered ? k + 2 : 2), 5, name);
+        RefuseReference(8, static_cast<int32_t>(i), static_cast<int16_t>(numbered ? k + 2 : 2), 5, std::string(name));
         break;
       }
     }
@@ -792,9 +792,9 @@ bool RefuseUnresolvedOnce() {
         if (lists[i].Valid <= 0) continue;
         const auto& r = listRefs[i];
         for (std::size_t k = 0; k < r.MemberNames.size(); ++k) {
-          const std::string name = clean(r.MemberNames[k]);
+          const std::string_view name = ModShowFreFun::RTrimNulView(r.MemberNames[k]);   // the finder cleans it too
           if (name.empty() || MemberChannel(channels, name, r.MemberRx[k], r.MemberTx[k]) >= 0) continue;
-          RefuseReference(listType, static_cast<int32_t>(i), 2, 0, name);
+          RefuseReference(listType, static_cast<int32_t>(i), 2, 0, std::string(name));
           break;
         }
       }
@@ -808,9 +808,9 @@ bool RefuseUnresolvedOnce() {
     for (std::size_t i = 0; i < kRomaZones && ImportAccepted[18]; ++i) {
       if (d.RomaZones[i].Valid <= 0) continue;
       for (const std::string& stored : refs.RomaZones[i].MemberNames) {
-        const std::string name = clean(stored);
+        const std::string_view name = ModShowFreFun::RTrimNulView(stored);
         if (name.empty() || roamChannels.count(NameKey(name))) continue;
-        RefuseReference(18, static_cast<int32_t>(i), 2, 17, name);
+        RefuseReference(18, static_cast<int32_t>(i), 2, 17, std::string(name));
         break;
       }
     }

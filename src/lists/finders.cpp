@@ -9,7 +9,9 @@ namespace Mod_Show_CBL {
 namespace {
 
 std::u16string CleanedU16(std::string_view name) {
-  return std::u16string(ModShowFreFun::RTrimNulView(std::u16string_view(Utf::ToU16(name))));
+  std::u16string s = Utf::ToU16(name);
+  s.resize(ModShowFreFun::RTrimNulView(std::u16string_view(s)).size());
+  return s;
 }
 
 std::u16string_view ChannelName(const ChannelData& ch) { return ModShowFreFun::RTrimNulView(ch.Name.raw()); }
