@@ -4,12 +4,15 @@
 
 #include <array>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "exchange/list_export.h"
 #include "exchange/list_files.h"
 #include "exchange/list_import.h"
 #include "exchange/list_import_run.h"
 #include "model/codeplug.h"
+#include "model/conversions.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "support/full_codeplug.h"
@@ -36,6 +39,22 @@ struct Setup {
     // each its own.
     for (std::size_t i = 0; i < kContacts; ++i)
       if (Data.Contacts[i].Call_Type != 0) Data.Contacts[i].Code = static_cast<int32_t>(90000000 + i);
+    // The data as the editors keep them, so that every file of the set is taken: contact names
+    // once in the list (a renamed duplicate would leave a channel naming a contact of another
+    // call type), and receive groups of group-call contacts only.
+    std::unordered_set<std::u16string> names;
+    std::vector<int32_t> groupCalls;
+    for (std::size_t i = 0; i < kContacts; ++i) {
+      Contact& c = Data.Contacts[i];
+      if (c.Valid <= 0) continue;
+      if (!names.insert(std::u16string(ModShowFreFun::RTrimNulView(c.Name.raw()))).second)
+        c.Name.Set(std::string_view("Contact " + std::to_string(i)));
+      if (c.Call_Type == 1) groupCalls.push_back(static_cast<int32_t>(i));
+    }
+    for (std::size_t i = 0; i < kGroupLists; ++i) {
+      GCall_List& g = Data.GCalls[i];
+      for (std::size_t j = 0; j < g.G_Call.size(); ++j) g.G_Call[j] = groupCalls[(i * 40 + j) % groupCalls.size()];
+    }
     Frm_Export::BuildListFileNames();
     Mod_ListExport::ExportToFileList(dir / "set.LST");
     for (const auto& e : Mod_ListPort::ListFileEntries) paths[static_cast<std::size_t>(e.ListType)] = dir / e.FileName;
@@ -69,7 +88,7 @@ void BM_ListImportFullSet(benchmark::State& state) {
   paths[15].clear();   // measured on its own above
   for (auto _ : state) {
     auto r = Mod_List::RunImport(paths);
-    if (!r.completed) state.SkipWithError("stopped");
+    if (!r.allTaken) state.SkipWithError((r.completed ? "refused: " + r.notImported.front() : std::string("stopped")).c_str());
   }
   UI::Install(nullptr);
 }
@@ -80,7 +99,7 @@ void BM_ListImportFullSetWithDatabase(benchmark::State& state) {
   UI::Install(&ui);
   for (auto _ : state) {
     auto r = Mod_List::RunImport(Files().paths);
-    if (!r.completed) state.SkipWithError("stopped");
+    if (!r.allTaken) state.SkipWithError((r.completed ? "refused: " + r.notImported.front() : std::string("stopped")).c_str());
   }
   UI::Install(nullptr);
 }

@@ -48,6 +48,9 @@ std::optional<std::u16string_view> NameAt(int listType, int32_t i) {
     case 2: return get(d.Zones, &Zone::ZoneName);
     case 3: return get(d.Scans, &ScanList::Name);
     case 5: return get(d.Contacts, &Contact::Name);
+    case 8: return get(d.GCalls, &GCall_List::G_Name);
+    case 17: return get(d.WanderCHs, &Wander_Channel::WCName);
+    case 18: return get(d.RomaZones, &RomaZone::Name);
     case 15: {
       if (i < 0 || static_cast<std::size_t>(i) >= kRxContacts) return std::nullopt;
       const Contact* c = Mod_ListPort::ImportData_RX_Contacts().Find(static_cast<std::size_t>(i));
@@ -64,6 +67,9 @@ int32_t ListSize(int listType) {
     case 2: return static_cast<int32_t>(kZones);
     case 3: return static_cast<int32_t>(kScanLists);
     case 5: return static_cast<int32_t>(kContacts);
+    case 8: return static_cast<int32_t>(kGroupLists);
+    case 17: return static_cast<int32_t>(kWanderChannels);
+    case 18: return static_cast<int32_t>(kRomaZones);
     case 15: return static_cast<int32_t>(kRxContacts);
     default: return 0;
   }
@@ -169,7 +175,7 @@ std::string GetConflictPrompt(int16_t kind) {
   switch (kind) {
     case 1: return Mod_Edit::OtherText(99007);
     case 2: return Mod_Edit::OtherText(99008) + "\r\n" + Mod_Edit::OtherText(99010);
-    case 3: return Mod_Edit::OtherText(99008) + "\r\n" + Mod_Edit::OtherText(99009);
+    case 3: return Mod_Edit::OtherText(99008) + "\r\n" + Mod_Edit::OtherText(99721);
     default: return Mod_Edit::OtherText(99006 + kind);
   }
 }
@@ -194,7 +200,12 @@ int16_t CheckFieldConflict(int listType, int32_t recordNumber, int16_t column, s
       }
     case 1:
     case 2:
-      if ((listType == 1 && column == 2) || (listType == 2 && column == 1)) {
+    case 3:
+    case 8:
+    case 17:
+    case 18:
+      // The names that the other lists refer to, each unique as its editor keeps it.
+      if (column == NameColumn(listType)) {
         const int32_t i = FindName(listType, Clean16(text));
         return i < 0 ? int16_t{0} : Report(2, listType, recordNumber, i, text);
       }
@@ -274,9 +285,19 @@ int16_t CheckContactId(int32_t recordNumber, int callType, std::string_view text
   return found < 0 ? int16_t{0} : Report(1, 5, recordNumber, found, text);
 }
 
+int16_t NameColumn(int listType) {
+  switch (listType) {
+    case 0: case 2: case 3: case 8: case 18: return 1;
+    case 1: return 2;
+    case 5: case 15: return 3;
+    case 17: return 5;
+    default: return -1;
+  }
+}
+
 bool IsNameFree(int listType, std::string_view name) {
   switch (listType) {
-    case 0: case 1: case 2: case 3: case 5: return FindName(listType, Clean16(name)) < 0;
+    case 0: case 1: case 2: case 3: case 5: case 8: case 17: case 18: return FindName(listType, Clean16(name)) < 0;
     case 15: {
       const std::u16string n = Clean16(name);
       for (int32_t i = 0; i < static_cast<int32_t>(kRxContacts); ++i) {
@@ -291,7 +312,7 @@ bool IsNameFree(int listType, std::string_view name) {
 
 int16_t NameMaxBytes(int listType) {
   switch (listType) {
-    case 0: case 1: case 2: case 3: case 5: case 15: return 16;
+    case 0: case 1: case 2: case 3: case 5: case 8: case 15: case 17: case 18: return 16;
     default: return 0;
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Conflicts met while a list file is imported: a line whose name the file already used in
-// its list, a channel line identical to an earlier one, a contact line whose radio ID and
-// call type an earlier line already used. Only the file's own earlier lines count (the
+// its list (of the lists whose names are unique: channels while duplicate names are off,
+// radio IDs, zones, scan lists, contacts, receive group lists, roaming channels and zones),
+// a channel line identical to an earlier one, a contact line whose radio ID and call type an
+// earlier line already used. Only the file's own earlier lines count (the
 // working copy of the list type). Each conflict adds a line to the message list that the
 // conflict viewer shows after the run; the import asks the user how to go on.
 //
@@ -39,6 +41,8 @@ void AddConflictMessage(const std::string& text);
 std::string FormatConflictMessage(int16_t kind, int listType, int32_t recordNumber, int32_t existingIndex,
                                   std::string_view text);
 std::string GetConflictPrompt(int16_t kind);
+// The list column of the name of a list type whose names are kept unique; -1 none.
+int16_t NameColumn(int listType);
 // No used record of the list type's working copy bears the (cleaned) name.
 bool IsNameFree(int listType, std::string_view name);
 int16_t NameMaxBytes(int listType);

@@ -135,15 +135,22 @@ void ResetChannels() {
   auto& r = ImportRefsOf();
   // The template's name is made free among the live channels other than the slot itself.
   // For a slot whose live channel is not in use, or whose name no candidate can equal,
-  // leaving it out changes nothing: that name is made once.
-  int32_t freeSlot = -1;
-  for (std::size_t i = 0; i < kChannelSlots && freeSlot < 0; ++i)
-    if (Data.CHs[i].Valid <= 0) freeSlot = static_cast<int32_t>(i);
-  const ChannelData shared = Mod_Default::CopyDefaultChannel(freeSlot < 0 ? 1 : freeSlot + 1);
+  // leaving it out changes nothing: that name is made once, for such a slot (with every slot
+  // in use, as in a full codeplug, one whose name cannot be a candidate), and not once per
+  // slot with a walk of all channels each.
   const std::u16string templ(ModShowFreFun::RTrimNulView(Mod_Default::DefaultCHData.Name.raw()));
+  const auto sameForAll = [&](const ChannelData& live) {
+    return live.Valid <= 0 || !MayBeCandidate(ModShowFreFun::RTrimNulView(live.Name.raw()), templ);
+  };
+  int32_t refSlot = -1;
+  for (std::size_t i = 0; i < kChannelSlots && refSlot < 0; ++i)
+    if (Data.CHs[i].Valid <= 0) refSlot = static_cast<int32_t>(i);
+  for (std::size_t i = 0; i < kChannelSlots && refSlot < 0; ++i)
+    if (sameForAll(Data.CHs[i])) refSlot = static_cast<int32_t>(i);
+  const ChannelData shared = Mod_Default::CopyDefaultChannel(refSlot < 0 ? 1 : refSlot + 1);
   for (std::size_t i = 0; i < kChannelSlots; ++i) {
     const ChannelData& live = Data.CHs[i];
-    if (freeSlot < 0 || (live.Valid > 0 && MayBeCandidate(ModShowFreFun::RTrimNulView(live.Name.raw()), templ))) {
+    if (refSlot < 0 || !sameForAll(live)) {
       d.CHs[i] = Mod_Default::CopyDefaultChannel(static_cast<int32_t>(i + 1));
     } else {
       d.CHs[i] = shared;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/finders.h"
 #include "model/codeplug.h"
 
 namespace Mod_ListPort {
@@ -179,6 +180,12 @@ void TakeOverImportList(int listType);
 void FillLookupTexts(int listType);
 void ResolveMembers(int listType);
 void ResolveReferences(int listType);
+// The rules by which a member name finds its entry, for the resolution and for the check
+// before the take-over alike: a zone or scan list member is the first channel of the name
+// (with duplicate names allowed: of the name and both frequencies, none without them); a
+// receive group member is a group-call contact (with duplicate names allowed: of the radio ID).
+int16_t MemberChannel(const Mod_Show_CBL::ChannelFinder& finder, std::string_view name, double rx, double tx);
+bool IsGroupMember(const Contact& c, int32_t id);
 // The 1-based number of the first live offset > 0 equal to the value, as text; "0" none.
 std::string FindAutoRepFreq(double value);
 

@@ -72,13 +72,12 @@ class ContactIndex {
       }
     return useFirst && first_ >= 0 ? first_ : def;
   }
-  // Group-call contacts (call type 1), by name and, when withId, by Code too.
-  int32_t FindGroup(std::string_view name, bool withId, int32_t id) const {
+  // A group member of the name (IsGroupMember).
+  int32_t FindGroup(std::string_view name, int32_t id) const {
     auto it = byName_.find(Key(name));
     if (it == byName_.end()) return -1;
     for (int32_t i : it->second) {
-      const Contact& c = Data.Contacts[static_cast<std::size_t>(i)];
-      if (c.Call_Type == 1 && (!withId || c.Code == id)) return i;
+      if (IsGroupMember(Data.Contacts[static_cast<std::size_t>(i)], id)) return i;
     }
     return -1;
   }
@@ -98,7 +97,7 @@ int16_t ResolveGroup(const ContactIndex& contacts, const GroupRefs& refs, GCall_
   for (std::size_t k = 0; k < refs.MemberNames.size(); ++k) {
     const std::string name = ModShowFreFun::RTrimNul(refs.MemberNames[k]);
     if (name.empty()) continue;
-    const int32_t c = contacts.FindGroup(name, SameName(), refs.MemberIds[k]);
+    const int32_t c = contacts.FindGroup(name, refs.MemberIds[k]);
     if (c < 0) continue;
     if (std::find(g.G_Call.begin(), g.G_Call.begin() + count, c) != g.G_Call.begin() + count) continue;
     g.G_Call[static_cast<std::size_t>(count++)] = c;
@@ -116,18 +115,20 @@ int16_t ResolveChannels(const Mod_Show_CBL::ChannelFinder& finder, const std::ar
   for (std::size_t k = 0; k < N; ++k) {
     const std::string name = ModShowFreFun::RTrimNul(names[k]);
     if (name.empty()) continue;
-    int16_t ch = -1;
-    if (SameName()) {
-      if (rx[k] > 0 && tx[k] > 0) ch = finder.FindByNameFreq(name, rx[k], tx[k]);
-    } else {
-      ch = finder.FindByName(name);
-    }
+    const int16_t ch = MemberChannel(finder, name, rx[k], tx[k]);
     if (ch >= 0) out[static_cast<std::size_t>(count++)] = ch;
   }
   return count;
 }
 
 }  // namespace
+
+int16_t MemberChannel(const Mod_Show_CBL::ChannelFinder& finder, std::string_view name, double rx, double tx) {
+  if (!SameName()) return finder.FindByName(name);
+  return rx > 0 && tx > 0 ? finder.FindByNameFreq(name, rx, tx) : int16_t{-1};
+}
+
+bool IsGroupMember(const Contact& c, int32_t id) { return c.Call_Type == 1 && (!SameName() || c.Code == id); }
 
 std::string FindAutoRepFreq(double value) {
   for (std::size_t i = 0; i < kAutoRepFreqs; ++i)

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "exchange/list_conflicts.h"
+#include "exchange/list_dialogs.h"
 #include "exchange/list_files.h"
 #include "exchange/list_import.h"
 #include "exchange/list_lookups.h"
@@ -38,11 +39,16 @@ struct RecordOrigins {
   std::string path;
   std::vector<int32_t> lines;     // record index -> file line (from 1), 0 not read
   std::vector<int16_t> columns;   // field position -> list column, as the header gave it
+  bool numbered = false;          // a receive group list file of one column per member
 };
 std::array<RecordOrigins, 22> Origins;
 int32_t CurrentFileLine = 0;   // the file line being imported, 0 outside a CSV line
 
-bool KeepsOrigins(int listType) { return listType == 0 || listType == 14; }
+// Channels and one-touch keys refer to entries of other lists; zones, scan lists, receive
+// group lists and roaming zones hold members of other lists.
+bool KeepsOrigins(int listType) {
+  return listType == 0 || listType == 14 || listType == 2 || listType == 3 || listType == 8 || listType == 18;
+}
 
 }  // namespace
 
@@ -213,6 +219,7 @@ void HeaderAccepted(int listType, const std::string& path) {
     o.path = path;
     o.lines.assign(static_cast<std::size_t>(std::max(Mod_ListPort::ListRecordLimit(listType), 0)), 0);
     o.columns = ImportColumnMap;
+    o.numbered = listType == 8 && Mod_ListPort::GCallNumberedHeader;
   }
 }
 
@@ -322,6 +329,13 @@ std::vector<std::string> CutAtBreaks(const std::string& item) {
   }
 }
 
+// The records of a download: each ends with a "<br/>", the header's first.
+int32_t CgiRecords(std::string_view text, int32_t limit) {
+  std::size_t breaks = 0;
+  for (std::size_t at = text.find("<br/>"); at != std::string_view::npos; at = text.find("<br/>", at + 5)) ++breaks;
+  return static_cast<int32_t>(std::clamp<std::size_t>(breaks > 1 ? breaks - 1 : 1, 1, static_cast<std::size_t>(std::max(limit, 1))));
+}
+
 bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool& stop) {
   ItemReader items(text);
   std::string item;
@@ -348,6 +362,8 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
       f.headerAccepted = true;
       HeaderAccepted(f.listType, path);
       if (ContactStreamMode) return true;   // seven unknown titles: the stream reader
+      // The bar counts the file's records, not the most its list can hold.
+      Mod_Progress::SetPhaseItems(CgiRecords(text, f.limit));
     } else {
       if (!ImportRecord(f.listType, f.lineCounter)) return false;
       Mod_Progress::Next_Show_Progress_Item();
@@ -516,10 +532,13 @@ bool ImportRecord(int listType, int32_t lineCounter) {
         Mod_ListPort::ConflictRename = rename ? 1 : 2;
       }
       if (!rename) {
-        // Kept, the name would be a second channel of that name, which the channels do not
-        // allow while duplicate names are off: the line is refused instead.
-        if (listType == 0 && ModMain::IsSameName <= 0) throw Refusal(1, Mod_Edit::OtherText(99421));
-        continue;
+        // Kept, the name would be a second entry of that name, which the list's editor refuses
+        // (channels: while duplicate names are off): the line is refused instead, so that no
+        // list is taken with a duplicate that references would find in place of the other.
+        // A channel identical to an earlier one while duplicate names are on is kept as it is.
+        if (listType == 0 && ModMain::IsSameName > 0) continue;
+        if (listType == 0) throw Refusal(1, Mod_Edit::OtherText(99421));
+        throw Refusal(static_cast<int16_t>(MapColumn(p)), Mod_Edit::OtherText(99720));
       }
       int nameAt = p;
       if (listType == 0) {
@@ -669,6 +688,14 @@ class ContactsAfterTakeOver {
     for (std::size_t i = 0; i < list_.size(); ++i)
       if (list_[i].Valid > 0) byName_[NameKey(list_[i].Name)].push_back(i);
   }
+  // Whether a receive group list can hold the contact of the name as a member (of the radio ID
+  // when duplicate names are allowed), as the resolution finds it.
+  bool HasGroupMember(std::string_view name, int32_t id) const {
+    auto it = byName_.find(NameKey(name));
+    return it != byName_.end() && std::any_of(it->second.begin(), it->second.end(), [&](std::size_t i) {
+             return Mod_ListPort::IsGroupMember(list_[i], id);
+           });
+  }
   // Whether a contact of the name exists (of the call type when >= 0, of the radio ID when
   // duplicate names are allowed and the reference carries one), as the resolution finds it.
   bool Has(std::string_view name, int16_t callType, int32_t id) const {
@@ -694,7 +721,7 @@ void RefuseReference(int listType, int32_t index, int16_t column, int targetType
     if (o.columns[p] == column) position = static_cast<int32_t>(p + 1);
   const int32_t line = static_cast<std::size_t>(index) < o.lines.size() ? o.lines[static_cast<std::size_t>(index)] : 0;
   RefuseLine(o.path, line, position,
-             Mod_Edit::OtherText(99420) + " (" + Mod_Edit::OtherText(ListCaptionText(targetType)) + "): \"" + name + "\"");
+             Mod_Edit::OtherText(99420) + " (" + ListDialogs::PlainCaption(targetType) + "): \"" + name + "\"");
   ImportAccepted[static_cast<std::size_t>(listType)] = false;
   for (FileOutcome& f : RunFileOutcomes)
     if (f.listType == listType && f.path == o.path) f.read = false;
@@ -702,16 +729,16 @@ void RefuseReference(int listType, int32_t index, int16_t column, int targetType
 
 bool IsNoneText(const std::string& name, int32_t noneText) { return name.empty() || name == Mod_Edit::OtherText(noneText); }
 
-// A line whose reference names no entry of the list it points into (as that list is after
-// the take-over) refuses its file: resolved, it would point silently to another entry (the
-// first contact, the first radio ID) or to none. An empty reference, or the text the export
-// writes for none, stays "none".
-void RefuseUnresolvedReferences() {
+// The references of one pass, each checked against its target list as the run leaves it.
+// Returns whether a file was refused (a list whose file is refused keeps its live entries,
+// which may lack names that another file of the run refers to).
+bool RefuseUnresolvedOnce() {
   using namespace Mod_ListPort;
+  const auto before = ImportAccepted;
   auto& d = ImportData();
   auto& refs = ImportRefsOf();
   const auto clean = [](const std::string& s) { return ModShowFreFun::RTrimNul(s); };   // as the resolution cleans
-  if (ImportAccepted[0] || ImportAccepted[14]) {
+  if (ImportAccepted[0] || ImportAccepted[14] || ImportAccepted[8]) {
     const ContactsAfterTakeOver contacts;
     if (ImportAccepted[0]) {
       const auto radioIds = NamesAfterTakeOver(1, d.Persons, Data.Persons, &SelfCodeData::Name);
@@ -743,6 +770,62 @@ void RefuseUnresolvedReferences() {
       if (k.CallAttr == 2 && !IsNoneText(name, 30350) && !contacts.Has(name, r.CallType, r.CallId))
         RefuseReference(14, static_cast<int32_t>(i), 4, 5, name);
     }
+    // Receive group members: group-call contacts. A file of one column per member names the
+    // member's own column.
+    const bool numbered = Origins[8].numbered;
+    for (std::size_t i = 0; i < kGroupLists && ImportAccepted[8]; ++i) {
+      if (d.GCalls[i].Valid <= 0) continue;
+      const GroupRefs& r = refs.GCalls[i];
+      for (std::size_t k = 0; k < r.MemberNames.size(); ++k) {
+        const std::string_view name = ModShowFreFun::RTrimNulView(r.MemberNames[k]);
+        if (name.empty() || contacts.HasGroupMember(name, r.MemberIds[k])) continue;
+        RefuseReference(8, static_cast<int32_t>(i), static_cast<int16_t>(numbered ? k + 2 : 2), 5, std::string(name));
+        break;
+      }
+    }
+  }
+  // Zone and scan list members: channels.
+  if (ImportAccepted[2] || ImportAccepted[3]) {
+    const Mod_Show_CBL::ChannelFinder channels(ImportAccepted[0] ? d.CHs : Data.CHs);
+    auto check = [&](int listType, const auto& lists, const auto& listRefs) {
+      for (std::size_t i = 0; i < lists.size() && ImportAccepted[static_cast<std::size_t>(listType)]; ++i) {
+        if (lists[i].Valid <= 0) continue;
+        const auto& r = listRefs[i];
+        for (std::size_t k = 0; k < r.MemberNames.size(); ++k) {
+          const std::string_view name = ModShowFreFun::RTrimNulView(r.MemberNames[k]);   // the finder cleans it too
+          if (name.empty() || MemberChannel(channels, name, r.MemberRx[k], r.MemberTx[k]) >= 0) continue;
+          RefuseReference(listType, static_cast<int32_t>(i), 2, 0, std::string(name));
+          break;
+        }
+      }
+    };
+    check(2, d.Zones, refs.Zones);
+    check(3, d.Scans, refs.Scans);
+  }
+  // Roaming zone members: roaming channels.
+  if (ImportAccepted[18]) {
+    const auto roamChannels = NamesAfterTakeOver(17, d.WanderCHs, Data.WanderCHs, &Wander_Channel::WCName);
+    for (std::size_t i = 0; i < kRomaZones && ImportAccepted[18]; ++i) {
+      if (d.RomaZones[i].Valid <= 0) continue;
+      for (const std::string& stored : refs.RomaZones[i].MemberNames) {
+        const std::string_view name = ModShowFreFun::RTrimNulView(stored);
+        if (name.empty() || roamChannels.count(NameKey(name))) continue;
+        RefuseReference(18, static_cast<int32_t>(i), 2, 17, std::string(name));
+        break;
+      }
+    }
+  }
+  return ImportAccepted != before;
+}
+
+// A line whose reference or member names no entry of the list it points into (as that list is
+// after the take-over) refuses its file: resolved, it would point silently to another entry (the
+// first contact, the first radio ID), to none, or lose the member. An empty reference or member,
+// or the text the export writes for none, stays "none". A refused file keeps its list as it was,
+// so the check is repeated until no file is refused: a channel file that names a scan list only
+// a refused scan list file brings is refused too.
+void RefuseUnresolvedReferences() {
+  while (RefuseUnresolvedOnce()) {
   }
 }
 

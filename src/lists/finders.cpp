@@ -9,7 +9,9 @@ namespace Mod_Show_CBL {
 namespace {
 
 std::u16string CleanedU16(std::string_view name) {
-  return std::u16string(ModShowFreFun::RTrimNulView(std::u16string_view(Utf::ToU16(name))));
+  std::u16string s = Utf::ToU16(name);
+  s.resize(ModShowFreFun::RTrimNulView(std::u16string_view(s)).size());
+  return s;
 }
 
 std::u16string_view ChannelName(const ChannelData& ch) { return ModShowFreFun::RTrimNulView(ch.Name.raw()); }
@@ -46,7 +48,7 @@ int16_t FindChannelByNameFreq(std::string_view name, double rx, double tx) {
 void ChannelFinder::Rebuild() {
   byName_.clear();
   for (std::size_t i = 0; i < kChannelSlots; ++i) {
-    const ChannelData& ch = Data.CHs[i];
+    const ChannelData& ch = (*channels_)[i];
     if (ch.Valid > 0) byName_[std::u16string(ChannelName(ch))].push_back(static_cast<int16_t>(i));
   }
 }
@@ -62,7 +64,7 @@ int16_t ChannelFinder::FindByNameFreq(std::string_view name, double rx, double t
   const std::string rxText = Mod_Edit::FormatFre(rx);
   const std::string txText = Mod_Edit::FormatFre(tx);
   for (int16_t i : it->second)
-    if (FreqsMatch(Data.CHs[static_cast<std::size_t>(i)], rxText, txText)) return i;
+    if (FreqsMatch((*channels_)[static_cast<std::size_t>(i)], rxText, txText)) return i;
   return -1;
 }
 

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/codeplug.h"
+
 namespace Mod_Show_CBL {
 
 // The index (0..4001) of the first channel in use whose cleaned name equals the cleaned
@@ -20,17 +22,20 @@ int16_t FindChannelByNameFreq(std::string_view name, double rx, double tx);
 
 // The same two lookups over an index of the channel names, for callers that look up many
 // names at once (a list import of hundreds of members would otherwise walk the 4002
-// channels once per member). The index is a snapshot of the live channels taken when it is
-// built: rebuild it after channels change.
+// channels once per member). The index is a snapshot of the channels taken when it is
+// built (the live ones, or another array of channel slots such as an import's working
+// copy, which must outlive the finder): rebuild it after channels change.
 class ChannelFinder {
  public:
-  ChannelFinder() { Rebuild(); }
+  ChannelFinder() : ChannelFinder(Data.CHs) {}
+  explicit ChannelFinder(const std::array<ChannelData, kChannelSlots>& channels) : channels_(&channels) { Rebuild(); }
   void Rebuild();
   int16_t FindByName(std::string_view name) const;
   int16_t FindByNameFreq(std::string_view name, double rx, double tx) const;
 
  private:
   // Cleaned name -> indices of the channels in use with that name, ascending.
+  const std::array<ChannelData, kChannelSlots>* channels_;
   std::unordered_map<std::u16string, std::vector<int16_t>> byName_;
 };
 

@@ -9,6 +9,9 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -27,6 +30,8 @@
 #include "model/conversions.h"
 #include "lists/value_text.h"
 #include "model/init_data.h"
+#include "file/change_test.h"
+#include "model/prefile.h"
 #include "platform/paths.h"
 
 namespace {
@@ -70,10 +75,10 @@ class ListExchangeWindows : public AppTest::WindowTest {
       EXPECT_NE(form->findChild<QPushButton*>(n), nullptr) << n;
   }
   // Whether the second row of a grid shows the text in one of its cells.
-  static bool GridShows(frmMain& w, int kind, const QString& text) {
+  static bool GridShows(frmMain& w, int kind, const QString& text, int row = 1) {
     GridModel* m = w.Model(kind);
     for (int c = 0; c < m->columnCount(); ++c)
-      if (m->data(m->index(1, c), Qt::DisplayRole).toString() == text) return true;
+      if (m->data(m->index(row, c), Qt::DisplayRole).toString() == text) return true;
     return false;
   }
   TestSupport::ScratchDir dir;
@@ -166,6 +171,72 @@ TEST_F(ListExchangeWindows, ImportDialogStaysOpenWhenAFileIsNotImported) {
   d->findChild<QPushButton*>("Command_Close")->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(d.isNull() || !d->isVisible());
+}
+
+// A zone file whose member names no channel, and one whose duplicate name the user keeps at the
+// question: each is refused at its line, the dialog stays open and the zones stay as they were.
+TEST_F(ListExchangeWindows, ImportDialogRefusesAnUnknownMemberAndAKeptDuplicateName) {
+  auto w = Start();
+  ChannelData& ch = Data.CHs[0];
+  ch.Valid = 1;
+  ch.Name.Set("Alpha");
+  ch.RX_Fre = 145.5;
+  Zone& z = Data.Zones[0];
+  z.Valid = 1;
+  z.ZoneName.Set("North");
+  z.CH_Count = 1;
+  z.CH_Index[0] = 0;
+  const std::string exported = dir / "zones.CSV";
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(2, exported).ok);
+  std::string text;
+  ASSERT_TRUE(Paths::ReadFile(exported, text));
+  const std::size_t lineEnd = text.find("\r\n") + 2;
+  const std::string header = text.substr(0, lineEnd), line = text.substr(lineEnd);
+  ASSERT_EQ(line.rfind("\"1\",\"North\",\"Alpha\"", 0), 0u) << line;
+  std::string unknown = header + line;
+  unknown.replace(unknown.find("\"Alpha\""), 7, "\"Nowhere\"");
+  const std::string twice = header + line + "\"2\"" + line.substr(3);
+  z.ZoneName.Set("Before");
+  w->ShowListByData();
+  ModPreFile::GetCurAllData();
+
+  struct Case {
+    const char* what;
+    std::string text;
+    std::deque<UI::Answer> answers;
+    std::string reason;
+    int line, column;
+  } cases[] = {
+      {"unknown member", unknown, {}, Mod_Edit::OtherText(99420) + " (" + ListDialogs::PlainCaption(0) + "): \"Nowhere\"", 2, 3},
+      // The lists replaced, go on at the duplicate, do not rename, the refusal, the incomplete
+      // run, and no conflict list.
+      {"kept duplicate", twice,
+       {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::OK, UI::Answer::No},
+       Mod_Edit::OtherText(99720), 3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir / (std::string(c.what) + ".CSV");
+    { std::ofstream(path, std::ios::binary) << c.text; }
+    ui_.Clear();
+    w->Action("MnuToolIn")->trigger();
+    QPointer<QWidget> d = OpenImport();
+    ASSERT_NE(d, nullptr);
+    d->findChild<QLineEdit*>("TextBox1_2")->setText(QString::fromStdString(path));
+    ui_.answers = c.answers;
+    d->findChild<QPushButton*>("Command_Import")->click();
+    ASSERT_FALSE(d.isNull());
+    EXPECT_TRUE(d->isVisible());
+    const auto texts = ui_.Texts();
+    const std::string refusal = path + "\n" + Mod_List::LinePlace(c.line, c.column) + ": " + c.reason + "\n" + Mod_Edit::OtherText(99400);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), refusal), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), Mod_List::NotImportedMessage({path})), 1);
+    EXPECT_TRUE(Data == FileData);
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+    EXPECT_TRUE(GridShows(*w, 2, "Before", 0));
+    d->findChild<QPushButton*>("Command_Close")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(ListExchangeWindows, ConflictViewerShowsEveryMessageUnderItsHeader) {

@@ -266,11 +266,10 @@ TEST_F(ListDialogHandlers, ConflictListIsOfferedOnlyAfterARunThatMetOne) {
     bool offered, show, unload;
   } cases[] = {
       {kZones, {}, false, false, true},
-      // Yes to go on, No to renaming, OK to the completion, then Yes/No to the offer.
-      // Yes to the lists replaced, Yes to go on, No to renaming, OK to the completion, then
+      // Yes to the lists replaced, Yes to go on, Yes to renaming, OK to the completion, then
       // Yes/No to the offer.
-      {kZonesTwice, {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::Yes}, true, true, true},
-      {kZonesTwice, {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::No}, true, false, true},
+      {kZonesTwice, {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::Yes}, true, true, true},
+      {kZonesTwice, {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No}, true, false, true},
       // No stops the run: the offer comes all the same, the dialog stays.
       {kZonesTwice, {UI::Answer::Yes, UI::Answer::No, UI::Answer::Yes}, true, true, false},
   };

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "list_import_fixture.h"
+#include "lists/default_channel_copy.h"
+#include "model/conversions.h"
 #include "model/default_channel.h"
 
 namespace {
@@ -259,6 +261,40 @@ TEST_F(ImportFields, SignallingOneTouchAndAprsColumns) {
     EXPECT_EQ(shown.size(), c.fails ? 1u : 0u);
     EXPECT_TRUE(c.holds());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every channel slot in use: the working copy's blank channels carry the names the template
+// would get slot by slot (the template's name made free among the other channels), whether
+// a slot's own name is a candidate of that rule or not.
+TEST(ImportChannelReset, EverySlotInUseGivesEachSlotTheTemplateNameOfItsOwnRule) {
+  CsvFixture::Scope scope;
+  const ChannelData templateBefore = Mod_Default::DefaultCHData;
+  ClearCodeplugData(Data);
+  Mod_Default::DefaultCHData.Name.Set(std::string_view("CH"));
+  for (std::size_t i = 0; i < kChannelSlots; ++i) {
+    Data.CHs[i].Valid = 1;
+    Data.CHs[i].Name.Set(std::string_view("Other " + std::to_string(i)));
+  }
+  // The template's name and the first candidates of its running number are taken.
+  Data.CHs[10].Name.Set(std::string_view("CH"));
+  Data.CHs[11].Name.Set(std::string_view("CH1"));
+  Data.CHs[4001].Name.Set(std::string_view("CH2"));
+  Mod_ListPort::ClearImportList(0);
+  for (const std::size_t i : {std::size_t{0}, std::size_t{9}, std::size_t{10}, std::size_t{11}, std::size_t{12},
+                              std::size_t{4000}, std::size_t{4001}}) {
+    SCOPED_TRACE(i);
+    const ChannelData expected = Mod_Default::CopyDefaultChannel(static_cast<int32_t>(i + 1));
+    EXPECT_EQ(ModShowFreFun::RTrimNul(ImportData().CHs[i].Name), ModShowFreFun::RTrimNul(expected.Name));
+    EXPECT_EQ(ImportData().CHs[i].ID, expected.ID);
+  }
+  // The slot whose own name is the template's may keep it; every other slot needs a free name.
+  EXPECT_EQ(ModShowFreFun::RTrimNul(ImportData().CHs[10].Name), "CH");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(ImportData().CHs[0].Name), "CH3");
+  Mod_Default::DefaultCHData = templateBefore;
 }
 
 }  // namespace

@@ -207,12 +207,12 @@ TEST_F(ImportRun, ZonesAloneKeepTheWorkZonesByName) {
   Data.Zones[1] = Data.Zones[0];
   TestSupport::SetText(Data.Zones[1].ZoneName, "Zone B");
   Data.DataHead.OptionData.Work_Zone1 = 1;
-  EXPECT_TRUE(RunFiles({{2, File("z.CSV", "\"T10200\",\"T20211\",\"T20202\",\"T20221\"\r\n\"1\",\"Zone B\",\"Alpha|Nope\",\"Nope\"\r\n"
-                                           "\"2\",\"Empty\",\"Nope\",\"\"\r\n")}})
-                  .completed);
+  EXPECT_TRUE(RunFiles({{2, File("z.CSV", "\"T10200\",\"T20211\",\"T20202\",\"T20221\"\r\n\"1\",\"Zone B\",\"Alpha|\",\"Nope\"\r\n"
+                                           "\"2\",\"Empty\",\"\",\"\"\r\n")}})
+                  .allTaken);
   EXPECT_EQ(Data.DataHead.OptionData.Work_Zone1, 0);
   EXPECT_EQ(Data.Zones[0].CH_Count, 1);
-  EXPECT_EQ(Data.Zones[1].Valid, 0);   // every member gone: dropped
+  EXPECT_EQ(Data.Zones[1].Valid, 0);   // no member: dropped
 }
 
 TEST_F(ImportRun, OffsetsAloneMapTheSettingsOnlyInThatRun) {
@@ -240,14 +240,77 @@ TEST_F(ImportRun, NameConflictYesYesRenames) {
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0], "T99008\r\nT99010");
-  EXPECT_EQ(texts[1], "T99008\r\nT99009");
+  EXPECT_EQ(texts[1], "T99008\r\nT99721");
   EXPECT_EQ(texts[3], "T99011");
 }
 
-TEST_F(ImportRun, NameConflictYesNoKeeps) {
-  ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::No};
-  EXPECT_TRUE(RunFiles({{2, File("z.CSV", kZonesTwice)}}).completed);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[6].ZoneName), "North");
+// Kept as it is, the name would be a second zone of that name, which the zone editor refuses.
+TEST_F(ImportRun, NameConflictYesNoRefusesTheFile) {
+  ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::OK, UI::Answer::No};
+  const std::string path = File("z.CSV", kZonesTwice);
+  const auto r = RunFiles({{2, path}});
+  EXPECT_TRUE(r.completed);
+  EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+  EXPECT_EQ(ui.Texts().at(2), path + "\nT99401 3, T99402 2: T99720\nT99400");
+  EXPECT_EQ(Data.Zones[6].Valid, 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), "Zone A");
+}
+
+// Every list whose editor keeps its names unique: a second entry of a name is renamed on
+// "rename", and refuses its file on "keep", whatever the list.
+TEST_F(ImportRun, ADuplicateNameIsRenamedOrRefusedInEveryListOfUniqueNames) {
+  struct Case {
+    int type;
+    std::string text;
+    int column;   // the field of the name
+  } cases[] = {
+      {1, "\"T10100\",\"T10101\",\"T10103\"\n\"1\",\"11\",\"Dup\"\n\"2\",\"12\",\"Dup\"\n", 3},
+      {2, "\"T10200\",\"T20211\",\"T20202\"\n\"1\",\"Dup\",\"Alpha\"\n\"2\",\"Dup\",\"Alpha\"\n", 2},
+      {3, "\"T10300\",\"T20301\",\"T20303\"\n\"1\",\"Dup\",\"Alpha\"\n\"2\",\"Dup\",\"Alpha\"\n", 2},
+      {5, "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\n\"1\",\"11\",\"Dup\",\"T20550\"\n\"2\",\"12\",\"Dup\",\"T20550\"\n", 3},
+      {8, "\"T11500\",\"T11501\",\"T11503\"\n\"1\",\"Dup\",\"TG9\"\n\"2\",\"Dup\",\"TG9\"\n", 2},
+      {17, "\"T11900\",\"T11901\",\"T11902\",\"T11905\"\n\"1\",\"438.1\",\"430.1\",\"Dup\"\n\"2\",\"145\",\"145\",\"Dup\"\n", 4},
+      {18, "\"T10600\",\"T10601\",\"T10602\"\n\"1\",\"Dup\",\"Roam1\"\n\"2\",\"Dup\",\"Roam2\"\n", 2},
+  };
+  auto secondName = [](int type) -> std::string {
+    switch (type) {
+      case 1: return ModShowFreFun::RTrimNul(Data.Persons[1].Name);
+      case 2: return ModShowFreFun::RTrimNul(Data.Zones[1].ZoneName);
+      case 3: return ModShowFreFun::RTrimNul(Data.Scans[1].Name);
+      case 5: return ModShowFreFun::RTrimNul(Data.Contacts[1].Name);
+      case 8: return ModShowFreFun::RTrimNul(Data.GCalls[1].G_Name);
+      case 17: return ModShowFreFun::RTrimNul(Data.WanderCHs[1].WCName);
+      default: return ModShowFreFun::RTrimNul(Data.RomaZones[1].Name);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    FillConsistent(Data);
+    ui.Clear();
+    ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
+    auto r = RunFiles({{c.type, File("a.CSV", c.text)}});
+    EXPECT_TRUE(r.allTaken) << ui.Texts().front();
+    EXPECT_EQ(secondName(c.type), "Dup1");
+    ASSERT_EQ(Mod_List_Conflict::ConflictCount, 1);
+    // Kept: refused, the live list as it was.
+    FillConsistent(Data);
+    ModPreFile::GetCurAllData();
+    ui.Clear();
+    ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::OK, UI::Answer::No};
+    const std::string path = File("b.CSV", c.text);
+    r = RunFiles({{c.type, path}});
+    EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+    EXPECT_EQ(ui.Texts().at(2), path + "\nT99401 3, T99402 " + std::to_string(c.column) + ": T99720\nT99400");
+    EXPECT_TRUE(Data == FileData);
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+  }
+  // With duplicate names on, contacts may share a name: no question.
+  FillConsistent(Data);
+  ui.Clear();
+  ModMain::IsSameName = 1;
+  EXPECT_TRUE(RunFiles({{5, File("c.CSV", cases[3].text)}}).allTaken);
+  EXPECT_EQ(secondName(5), "Dup");
+  EXPECT_EQ(Mod_List_Conflict::ConflictCount, 0);
 }
 
 TEST_F(ImportRun, ConflictAnsweredNoStopsTheRunWithNoLiveListChanged) {
@@ -517,7 +580,7 @@ TEST_F(ImportRun, AReferenceToNoEntryRefusesItsFileWhereNoneStaysNone) {
     EXPECT_FALSE(r.allTaken);
     EXPECT_EQ(r.notImported, std::vector<std::string>{path});
     EXPECT_EQ(ui.Texts().front(), path + "\nT99401 3, T99402 " + std::to_string(c.column) + ": T99420 (T" +
-                                      std::to_string(c.list) + "): \"" + c.name + "\"\nT99400");
+                                      std::to_string(c.list) + (c.list == 29110 ? "(C)" : "") + "): \"" + c.name + "\"\nT99400");
     EXPECT_TRUE(Data == FileData);   // the live data as they were
   }
 }
@@ -587,6 +650,132 @@ TEST_F(ImportRun, TwoLinesOfTheSameChannelAreFoundWithoutASlotColumn) {
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "Y1");
 }
 
+// ---- members ---------------------------------------------------------------------------------
+
+TEST_F(ImportRun, AMemberOfNoEntryRefusesItsFileWhereEmptyMembersStayNone) {
+  struct Case {
+    const char* what;
+    int type;
+    std::string text;
+    int column;         // the field named as refused, 0: the file is taken
+    const char* name;   // the name quoted
+    int list;           // the caption text of the list the member belongs to
+  } cases[] = {
+      {"zone", 2, "\"T10200\",\"T20211\",\"T20202\"\r\n\"1\",\"Z\",\"Alpha\"\r\n\"2\",\"Y\",\"Alpha|Nope\"\r\n", 3, "Nope", 29110},
+      {"scan list", 3, "\"T10300\",\"T20301\",\"T20303\"\r\n\"1\",\"S\",\"Alpha\"\r\n\"2\",\"T\",\"Gone|Alpha\"\r\n", 3, "Gone", 29110},
+      // Bob is a private call: no member of a receive group.
+      {"group list", 8, "\"T11500\",\"T11501\",\"T11503\"\r\n\"1\",\"G\",\"TG9\"\r\n\"2\",\"H\",\"TG9|Bob\"\r\n", 3, "Bob", 29115},
+      {"group list of one column per member", 8,
+       "\"T11500\",\"T11501\",\"T115161\",\"T11516 2\",\"T115163\",\"T11515\"\r\n\"1\",\"G\",\"TG9\"\r\n\"2\",\"H\",\"TG9\",\"\",\"Nobody\"\r\n",
+       5, "Nobody", 29115},
+      {"roaming zone", 18, "\"T10600\",\"T10601\",\"T10602\"\r\n\"1\",\"R\",\"Roam1\"\r\n\"2\",\"Q\",\"Roam1|Roam9\"\r\n", 3, "Roam9", 29127},
+      // Empty member cells are no member.
+      {"zone with empty members", 2, "\"T10200\",\"T20211\",\"T20202\"\r\n\"1\",\"Z\",\"|Alpha||Say \"\"hi\"\", ok|\"\r\n", 0, "", 0},
+      {"group list with empty members", 8,
+       "\"T11500\",\"T11501\",\"T115161\",\"T11516 2\",\"T11515\"\r\n\"1\",\"G\",\"\",\"TG9\"\r\n", 0, "", 0},
+      {"roaming zone with empty members", 18, "\"T10600\",\"T10601\",\"T10602\"\r\n\"1\",\"R\",\"Roam2||Roam1\"\r\n", 0, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillConsistent(Data);
+    ModPreFile::GetCurAllData();
+    ui.Clear();
+    const std::string path = File("m.CSV", c.text);
+    const auto r = RunFiles({{c.type, path}});
+    EXPECT_TRUE(r.completed);
+    if (c.column == 0) {
+      EXPECT_TRUE(r.allTaken) << ui.Texts().front();
+      continue;
+    }
+    EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+    EXPECT_EQ(ui.Texts().front(), path + "\nT99401 3, T99402 " + std::to_string(c.column) + ": T99420 (T" +
+                                      std::to_string(c.list) + (c.list == 29110 ? "(C)" : "") + "): \"" + c.name + "\"\nT99400");
+    EXPECT_TRUE(Data == FileData);   // the live data as they were
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+  }
+  // The members that are taken resolve in their order, the empty cells left out.
+  FillConsistent(Data);
+  ui.Clear();
+  ASSERT_TRUE(RunFiles({{2, File("z.CSV", cases[5].text)}}).allTaken);
+  EXPECT_EQ(Data.Zones[0].CH_Count, 2);
+  EXPECT_EQ(Data.Zones[0].CH_Index[0], 0);
+  EXPECT_EQ(Data.Zones[0].CH_Index[1], 1);
+  ASSERT_TRUE(RunFiles({{18, File("r.CSV", cases[7].text)}}).allTaken);
+  EXPECT_EQ(Data.RomaZones[0].RomaCH_Count, 2);
+  EXPECT_EQ(Data.RomaZones[0].RomaCH_Index[0], 1);
+}
+
+TEST_F(ImportRun, MembersAreCheckedAgainstTheListsAsTheRunLeavesThem) {
+  const std::string zones = File("z.CSV", "\"T10200\",\"T20211\",\"T20202\"\r\n\"1\",\"Z\",\"Alpha|Fresh\"\r\n");
+  // The channel the same run brings in is there to be a member.
+  auto r = RunFiles({{0, File("ch.CSV", "\"T20001\",\"T20010\"\r\n\"Alpha\",\"145.5\"\r\n\"Fresh\",\"438.5\"\r\n")}, {2, zones}});
+  EXPECT_TRUE(r.allTaken) << ui.Texts().front();
+  EXPECT_EQ(Data.Zones[0].CH_Count, 2);
+  EXPECT_EQ(Data.Zones[0].CH_Index[1], 1);
+  // A refused channel file keeps the old channels: the zone file naming its channel goes too.
+  FillConsistent(Data);
+  ModPreFile::GetCurAllData();
+  ui.Clear();
+  const std::string far = File("far.CSV", "\"T20001\",\"T20010\"\r\n\"Fresh\",\"438.5\"\r\n\"Far\",\"300\"\r\n");
+  r = RunFiles({{0, far}, {2, zones}});
+  EXPECT_EQ(r.notImported, (std::vector<std::string>{far, zones}));
+  EXPECT_TRUE(Data == FileData);
+  // The other way round: a scan list file refused for its member takes with it the channel
+  // file that names a scan list only that file brings.
+  FillConsistent(Data);
+  ModPreFile::GetCurAllData();
+  ui.Clear();
+  const std::string channels = File("c2.CSV", std::string(kChannelRefsHeader) + "\"Alpha\",\"145.5\",\"\",\"\",\"\",\"Scan New\",\"\"\r\n");
+  const std::string scans = File("s.CSV", "\"T10300\",\"T20301\",\"T20303\"\r\n\"1\",\"Scan New\",\"Alpha|Nope\"\r\n");
+  r = RunFiles({{0, channels}, {3, scans}});
+  EXPECT_EQ(r.notImported, (std::vector<std::string>{channels, scans}));
+  const auto texts = ui.Texts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], scans + "\nT99401 2, T99402 3: T99420 (T29110(C)): \"Nope\"\nT99400");
+  EXPECT_EQ(texts[1], channels + "\nT99401 2, T99402 6: T99420 (T29113): \"Scan New\"\nT99400");
+  EXPECT_TRUE(Data == FileData);
+  // A receive group list names the group-call contacts of the contact file of its run.
+  FillConsistent(Data);
+  ui.Clear();
+  r = RunFiles({{5, File("c.CSV", "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\r\n\"1\",\"77\",\"TG77\",\"T20551\"\r\n")},
+                {8, File("g.CSV", "\"T11500\",\"T11501\",\"T11503\"\r\n\"1\",\"G\",\"TG77\"\r\n")}});
+  EXPECT_TRUE(r.allTaken) << ui.Texts().front();
+  EXPECT_EQ(Data.GCalls[0].G_Count, 1);
+  EXPECT_EQ(Data.GCalls[0].G_Call[0], 0);
+}
+
+TEST_F(ImportRun, WithDuplicateNamesOnAMemberIsFoundByItsFrequenciesOrRadioId) {
+  ModMain::IsSameName = 1;
+  const char* zoneHeader = "\"T10200\",\"T20211\",\"T20202\",\"T20202 T99014\",\"T20202 T99015\"\r\n";
+  struct Case {
+    const char* what;
+    int type;
+    std::string text;
+    int column;   // the field named as refused, 0: taken
+    const char* name;
+  } cases[] = {
+      {"zone member of its frequencies", 2, std::string(zoneHeader) + "\"1\",\"Z\",\"Alpha\",\"145.5\",\"144.9\"\r\n", 0, ""},
+      {"zone member of other frequencies", 2, std::string(zoneHeader) + "\"1\",\"Z\",\"Alpha\",\"145.5\",\"145.5\"\r\n", 3, "Alpha"},
+      {"zone member without frequencies", 2, "\"T10200\",\"T20211\",\"T20202\"\r\n\"1\",\"Z\",\"Alpha\"\r\n", 3, "Alpha"},
+      {"group member of its radio ID", 8, "\"T11500\",\"T11501\",\"T11503\",\"T11503 T20510\"\r\n\"1\",\"G\",\"TG9\",\"9\"\r\n", 0, ""},
+      {"group member of another radio ID", 8, "\"T11500\",\"T11501\",\"T11503\",\"T11503 T20510\"\r\n\"1\",\"G\",\"TG9\",\"8\"\r\n", 3, "TG9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillConsistent(Data);
+    ui.Clear();
+    const std::string path = File("m.CSV", c.text);
+    const auto r = RunFiles({{c.type, path}});
+    if (c.column == 0) {
+      EXPECT_TRUE(r.allTaken) << ui.Texts().front();
+      continue;
+    }
+    EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+    EXPECT_EQ(ui.Texts().front(), path + "\nT99401 2, T99402 3: T99420 (T" + (c.type == 8 ? "29115" : "29110(C)") +
+                                      "): \"" + c.name + "\"\nT99400");
+  }
+}
+
 // The lower bar follows the records of the file, not the most its list could hold.
 TEST_F(ImportRun, TheProgressFollowsTheFileRecords) {
   struct Recorder : Mod_Progress::ProgressView {
@@ -598,12 +787,21 @@ TEST_F(ImportRun, TheProgressFollowsTheFileRecords) {
     void Close() override {}
   } view;
   Mod_Progress::ProgressView* old = Mod_Progress::InstallView(&view);
-  std::string text = "\"T20001\",\"T20010\"\r\n";
-  for (int i = 0; i < 10; ++i) text += "\"C" + std::to_string(i) + "\",\"145.5\"\r\n";
-  const auto r = RunFiles({{0, File("c.CSV", text)}});
+  std::string csv = "\"T20001\",\"T20010\"\r\n", cgi = "Radio ID,Name<br/>";
+  for (int i = 0; i < 10; ++i) {
+    csv += "\"C" + std::to_string(i) + "\",\"145.5\"\r\n";
+    cgi += std::to_string(3100 + i) + ",D" + std::to_string(i) + "<br/>";
+  }
+  // A CSV file, and a contact download whose records end with line breaks of their own.
+  for (const auto& [type, path] : {std::pair{0, File("c.CSV", csv)}, std::pair{15, File("d.cgi", cgi)}}) {
+    SCOPED_TRACE(path);
+    view.items.clear();
+    const auto r = RunFiles({{type, path}});
+    EXPECT_TRUE(r.allTaken);
+    EXPECT_EQ(view.items, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
+  }
+  EXPECT_EQ(Data.RX_Contacts[9].Code, 3109);
   Mod_Progress::InstallView(old);
-  EXPECT_TRUE(r.allTaken);
-  EXPECT_EQ(view.items, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
 }
 
 }  // namespace
