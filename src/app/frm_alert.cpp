@@ -15,6 +15,7 @@
 #include "app/combo_helpers.h"
 #include "app/forms.h"
 #include "app/quick_help.h"
+#include "editors/dialog_lifetime.h"
 #include "editors/signal_widgets.h"
 
 namespace {
@@ -33,6 +34,8 @@ FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent) {
   Mirror();
   combo1_[0]->setFocus();
 }
+
+FrmAlert::~FrmAlert() { DialogLifetime::WidgetsFirst(this); }
 
 void FrmAlert::ShowModal(QWidget* parent) {
   FrmAlert dlg(parent);

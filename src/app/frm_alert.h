@@ -18,6 +18,7 @@ class QPushButton;
 class FrmAlert final : public QDialog {
  public:
   explicit FrmAlert(QWidget* parent = nullptr);
+  ~FrmAlert() override;
 
   // Creates the dialog afresh on the live data and runs it modally.
   static void ShowModal(QWidget* parent);

@@ -23,6 +23,7 @@
 #include "app/forms.h"
 #include "app/quick_help.h"
 #include "editors/cell_editor.h"
+#include "editors/dialog_lifetime.h"
 #include "editors/frm_contact_sel.h"
 #include "editors/signal_widgets.h"
 
@@ -108,6 +109,8 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent) {
   resize(std::min(std::max(width + 40, sizeHint().width()), avail.width() - 8),
          std::min(height, avail.height() - 40));
 }
+
+Frm_OneKey::~Frm_OneKey() { DialogLifetime::WidgetsFirst(this); }
 
 void Frm_OneKey::ShowModal(QWidget* parent) {
   Frm_OneKey dlg(parent);

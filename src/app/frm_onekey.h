@@ -22,6 +22,7 @@ class OneKeyGridModel;
 class Frm_OneKey final : public QDialog {
  public:
   explicit Frm_OneKey(QWidget* parent = nullptr);
+  ~Frm_OneKey() override;
 
   // Creates the dialog afresh on the live data and runs it modally.
   static void ShowModal(QWidget* parent);

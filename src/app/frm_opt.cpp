@@ -25,6 +25,7 @@
 #include "app/forms.h"
 #include "app/frm_main.h"
 #include "app/quick_help.h"
+#include "editors/dialog_lifetime.h"
 #include "editors/signal_widgets.h"
 #include "settings/opt_table.h"
 #include "settings/sound_out.h"
@@ -84,6 +85,7 @@ Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
 Frm_Opt::~Frm_Opt() {
   preview_.stop();
   core_.StopPreview();
+  DialogLifetime::WidgetsFirst(this);
 }
 
 void Frm_Opt::ShowModal(QWidget* parent) {

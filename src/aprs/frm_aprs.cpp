@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "model/conversions.h"
@@ -213,6 +214,8 @@ Frm_APRS::Frm_APRS(QWidget* parent) : QDialog(parent) {
   }
   lists_[5]->setFocus();
 }
+
+Frm_APRS::~Frm_APRS() { DialogLifetime::WidgetsFirst(this); }
 
 QComboBox* Frm_APRS::MakeList(int i) {
   auto* box = new QComboBox;

@@ -21,6 +21,7 @@ class QTableView;
 class Frm_APRS final : public QDialog {
  public:
   explicit Frm_APRS(QWidget* parent = nullptr);
+  ~Frm_APRS() override;
 
   Frm_APRS_Core& Rules() { return ed_; }
   // Copies the editor's state into the widgets.

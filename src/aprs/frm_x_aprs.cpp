@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "aprs/core/aprs_info_file.h"
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "link/serial_port.h"
 #include "link/transfer.h"
@@ -121,6 +122,7 @@ frm_x_aprs::frm_x_aprs(QWidget* parent) : QDialog(parent) {
 }
 
 frm_x_aprs::~frm_x_aprs() {
+  DialogLifetime::WidgetsFirst(this);
   ModCommFun::SetAprsGridHook(nullptr);
   Mod_basComm::CloseComm();
 }

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 
@@ -70,6 +71,8 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   const int room = where ? where->availableGeometry().height() - 40 : wanted;
   resize(std::max(sizeHint().width(), 560), std::max(sizeHint().height(), std::min(wanted, room)));
 }
+
+Frm2Tone::~Frm2Tone() { DialogLifetime::WidgetsFirst(this); }
 
 QLineEdit* Frm2Tone::MakeLine(const char* name, int maxLength) {
   auto* e = new QLineEdit;

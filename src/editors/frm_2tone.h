@@ -22,6 +22,7 @@ class ToneGridModel;
 class Frm2Tone final : public QDialog {
  public:
   explicit Frm2Tone(QWidget* parent = nullptr);
+  ~Frm2Tone() override;
 
   Frm2Tone_Core& Rules() { return ed_; }
   // Copies the editor's state into the widgets and gives the focus where the editor asks.

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_special.h"
 #include "editors/signal_widgets.h"
@@ -95,6 +96,8 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent) {
   resize(std::min(want.width(), room.width()), std::min(want.height(), room.height()));
   list1_[4]->setFocus();
 }
+
+Frm5Tone::~Frm5Tone() { DialogLifetime::WidgetsFirst(this); }
 
 QComboBox* Frm5Tone::MakeCombo(const QString& name, const char* tag) {
   auto* box = new QComboBox;

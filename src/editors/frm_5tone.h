@@ -26,6 +26,7 @@ class FiveToneGridModel;
 class Frm5Tone final : public QDialog {
  public:
   explicit Frm5Tone(QWidget* parent = nullptr);
+  ~Frm5Tone() override;
 
   Frm5Tone_Core& Rules() { return ed_; }
   // Copies the editor's state into the widgets (only the grid rows that changed are drawn).

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "lists/value_text.h"
 
@@ -64,7 +65,7 @@ Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent) {
   resize(size);
 }
 
-Frm_Contact_Sel::~Frm_Contact_Sel() = default;
+Frm_Contact_Sel::~Frm_Contact_Sel() { DialogLifetime::WidgetsFirst(this); }
 
 void Frm_Contact_Sel::ChooseCurrent() {
   if (picker_.Choose()) accept();

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_dtmf_special.h"
 #include "editors/signal_widgets.h"
@@ -31,6 +32,8 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
   Mirror();
   lists_[2]->setFocus();
 }
+
+FrmDTMF::~FrmDTMF() { DialogLifetime::WidgetsFirst(this); }
 
 void FrmDTMF::Build() {
   auto* root = new QVBoxLayout(this);

@@ -16,6 +16,7 @@ class QPushButton;
 class FrmDTMF final : public QDialog {
  public:
   explicit FrmDTMF(QWidget* parent = nullptr);
+  ~FrmDTMF() override;
 
   FrmDTMF_Core& Rules() { return ed_; }
   // Copies the editor's state into the widgets.

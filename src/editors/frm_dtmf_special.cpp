@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 
@@ -65,6 +66,8 @@ FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : QDialog(parent) {
   setTabOrder(ok_, cancel_);
   text1_->setFocus();
 }
+
+FrmDTMFSpecial::~FrmDTMFSpecial() { DialogLifetime::WidgetsFirst(this); }
 
 void FrmDTMFSpecial::Mirror() {
   mirroring_ = true;

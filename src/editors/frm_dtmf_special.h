@@ -17,6 +17,7 @@ class QPushButton;
 class FrmDTMFSpecial final : public QDialog {
  public:
   explicit FrmDTMFSpecial(QWidget* parent = nullptr);
+  ~FrmDTMFSpecial() override;
   FrmDTMFSpecial_Core& Rules() { return ed_; }
   void Mirror();
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/row_table_model.h"
 #include "lists/value_text.h"
@@ -146,6 +147,8 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   Mirror();
   filters_[0]->setFocus();
 }
+
+Frm_Friend::~Frm_Friend() { DialogLifetime::WidgetsFirst(this); }
 
 void Frm_Friend::TakeSelection() {
   const QModelIndexList rows = view_->selectionModel()->selectedRows();

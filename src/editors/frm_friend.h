@@ -16,6 +16,7 @@ class RowTableModel;
 class Frm_Friend final : public QDialog {
  public:
   explicit Frm_Friend(QWidget* parent = nullptr);
+  ~Frm_Friend() override;
   Frm_Friend_Core& Rules() { return core_; }
   void Mirror();
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "lists/grid_labels.h"
 
@@ -32,6 +33,8 @@ Frm_ListEditor::Frm_ListEditor(std::unique_ptr<ListEditorFrame> editor, QWidget*
   ed_->Form_Load();
   Mirror();
 }
+
+Frm_ListEditor::~Frm_ListEditor() { DialogLifetime::WidgetsFirst(this); }
 
 void Frm_ListEditor::Build() {
   auto* root = new QVBoxLayout(this);

@@ -21,6 +21,7 @@ class QWidget;
 class Frm_ListEditor : public QDialog {
  public:
   Frm_ListEditor(std::unique_ptr<ListEditorFrame> editor, QWidget* parent = nullptr);
+  ~Frm_ListEditor() override;
 
   ListEditorFrame& Editor() { return *ed_; }
   // Copies every control state of the editor into the widgets.

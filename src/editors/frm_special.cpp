@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "signalling/five_tone_editor.h"
@@ -121,6 +122,8 @@ FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : QDialog(parent)
   (combo1_[0]->isVisibleTo(this) ? combo1_[0] : combo1_[1])->setFocus();
 }
 
+FrmSpecial::~FrmSpecial() { DialogLifetime::WidgetsFirst(this); }
+
 void FrmSpecial::Mirror() {
   mirroring_ = true;
   setWindowTitle(Q(ed_.Caption));
@@ -220,6 +223,8 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent) {
   setTabOrder(text1_[15], ok_);
   setTabOrder(ok_, cancel_);
 }
+
+Frm5ToneDefTS::~Frm5ToneDefTS() { DialogLifetime::WidgetsFirst(this); }
 
 void Frm5ToneDefTS::Mirror() {
   setWindowTitle(Q(ed_.Caption));

@@ -18,6 +18,7 @@ class QPushButton;
 class FrmSpecial final : public QDialog {
  public:
   FrmSpecial(Frm5Tone_Core& editor, QWidget* parent = nullptr);
+  ~FrmSpecial() override;
   FrmSpecial_Core& Rules() { return ed_; }
   void Mirror();
 
@@ -45,6 +46,7 @@ class FrmSpecial final : public QDialog {
 class Frm5ToneDefTS final : public QDialog {
  public:
   explicit Frm5ToneDefTS(QWidget* parent = nullptr);
+  ~Frm5ToneDefTS() override;
   Frm5ToneDefTS_Core& Rules() { return ed_; }
   void Mirror();
 

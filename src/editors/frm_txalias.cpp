@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 
 namespace {
@@ -87,6 +88,8 @@ Frm_TxAlias::Frm_TxAlias(QWidget* parent) : QDialog(parent) {
   EditorHooks::Prepare(this, "FRMTalkAlias");
   if (first) first->setFocus();
 }
+
+Frm_TxAlias::~Frm_TxAlias() { DialogLifetime::WidgetsFirst(this); }
 
 bool Frm_TxAlias::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {

@@ -9,6 +9,7 @@
 class Frm_TxAlias final : public QDialog {
  public:
   explicit Frm_TxAlias(QWidget* parent = nullptr);
+  ~Frm_TxAlias() override;
   Frm_TxAlias_Core& Rules() { return core_; }
 
  protected:

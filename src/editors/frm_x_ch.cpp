@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_channel_tools.h"
 #include "editors/frm_contact_sel.h"
@@ -61,6 +62,8 @@ Frm_X_CH::Frm_X_CH(QWidget* parent) : QDialog(parent) {
   ed_.Form_Load();
   Mirror();
 }
+
+Frm_X_CH::~Frm_X_CH() { DialogLifetime::WidgetsFirst(this); }
 
 void Frm_X_CH::Build() {
   auto* root = new QVBoxLayout(this);

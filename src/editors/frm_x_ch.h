@@ -19,6 +19,7 @@ class QWidget;
 class Frm_X_CH final : public QDialog {
  public:
   explicit Frm_X_CH(QWidget* parent = nullptr);
+  ~Frm_X_CH() override;
 
   ChannelEditor& Editor() { return ed_; }
   // Copies every control state of the editor into the widgets.

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/row_table_model.h"
 #include "lists/grid_labels.h"
@@ -144,6 +145,8 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : QDialog(parent) {
   Loaded();
   text1_->setFocus();
 }
+
+Frm_X_GCall::~Frm_X_GCall() { DialogLifetime::WidgetsFirst(this); }
 
 bool Frm_X_GCall::eventFilter(QObject* watched, QEvent* event) {
   // Entering the name box selects its whole text.

@@ -16,6 +16,7 @@ class RowTableModel;
 class Frm_X_GCall final : public QDialog {
  public:
   explicit Frm_X_GCall(QWidget* parent = nullptr);
+  ~Frm_X_GCall() override;
   Frm_X_GCall_Core& Rules() { return core_; }
   // Copies the core's state into the widgets.
   void Mirror();

@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "../app/app_fixture.h"
+#include "dialog_factories.h"
 #include "app/radio_commands.h"
 #include "app/tool_commands.h"
 #include "lists/grid.h"
@@ -525,6 +526,11 @@ TEST_P(EveryWindow, FitsTheScreenAndSpeaksTheLanguage) {
   for (const char* name : {"Frm_Opt", "FrmDTMF", "Frm2Tone", "Frm5Tone", "FrmSpecial", "FrmDTMFSpecial",
                            "Frm_ShowLog"})
     EXPECT_TRUE(opened_.count(name)) << name << " did not come up";
+  // Every window that came up is among those the lifetime test destroys while shown.
+  std::set<QString> made;
+  for (const DialogFactories::Entry& e : DialogFactories::Every()) made.insert(e.name);
+  for (const QString& name : opened_)
+    EXPECT_TRUE(made.count(name)) << name.toStdString() << " is missing from the dialog factories";
   for (const std::string& f : faults_) ADD_FAILURE() << f;
   // Every text the program asked for while all this happened is in this language's file when
   // English has it (numbers that no file has belong to controls the program keeps hidden; the
