@@ -226,6 +226,8 @@ bool Load_FileData(const std::string& path, bool silent) {
   rollback.Keep();
   ModPreFile::SetCurAllData();
   outOfRange.RestoreReadValues();
+  // A code the corrections emptied keeps no body either, as a reopen of the saved file reads it.
+  SettleUnstored(Data);
   Mod_Check_List::RemoveDuplicateMembers();
   if (Hooks.ShowListByData) Hooks.ShowListByData();
   ModPreFile::IsNewFile = 0;

@@ -1053,6 +1053,8 @@ void NormaliseValues(CodeplugData& d, OutOfRange& found) {
 std::string NormaliseLiveData() {
   OutOfRange found(true);
   NormaliseValues(Data, found);
+  // A code the corrections emptied keeps no body either, as a reopen of the saved file reads it.
+  SettleUnstored(Data);
   return found.Message();
 }
 

@@ -16,7 +16,8 @@
 // conflict only with the file's own earlier lines: an entry the file did not give (a VFO row
 // kept from before) can leave a duplicate in the data that the import of their export meets
 // as a conflict and renames; when that import met conflicts, the property starts from its
-// export instead.
+// export instead. An export whose code-page bytes happen to form well-formed UTF-8 reads back
+// as UTF-8 (the import's rule for files without a byte-order mark) and is not compared.
 // CI mutations: 60 (about 20 s on one core; scripts/fuzz.sh ci)
 #include <array>
 #include <cstdint>
@@ -29,6 +30,8 @@
 #include "exchange/list_import_run.h"
 #include "file/change_test.h"
 #include "fuzz_support.h"
+#include "model/conversions.h"
+#include "platform/codepage.h"
 #include "support/scripted_ui.h"
 
 namespace {
@@ -89,6 +92,10 @@ int ListImportFuzz(const uint8_t* data, std::size_t size) {
     return 0;
   }
   std::string once = Mod_ListExport::BuildListFile(type);
+  // An export in a code page whose bytes also form well-formed UTF-8 reads back as UTF-8:
+  // the import's rule for a file without a byte-order mark, and a loss of the format.
+  const int cp = ModShowFreFun::SystemCodePage();
+  if (Mod_List::FileTextToUtf8(once, cp) != CodePage::ToUtf8(once, cp)) return 0;
   ImportText(type, path, once, ui);
   std::string twice = Mod_ListExport::BuildListFile(type);
   if (Mod_List_Conflict::ConflictCount > 0) {
