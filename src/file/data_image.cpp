@@ -544,6 +544,8 @@ void SettleUnstored(CodeplugData& d) {
   DTMFData& dt = h.DTMFSetData;
   for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
     ClearEmptyBody({kDtmfCodeLength, kDtmfCodeBody}, c);
+  // A DTMF list entry of no digits is not in use, and no file stores it.
+  for (DTMFCode& c : dt.DTMFEncInfo) ClearEmptyBody({kDtmfCodeLength, kDtmfCodeBody}, &c);
   for (QiuckCall& q : h.QuickCallList) ClearEmptyBody({kQuickCallKind, kQuickCallBody}, &q);
 }
 
