@@ -253,8 +253,10 @@ int16_t OpenDataFile(int16_t silent) {
         rollback.Keep();
         // The older layouts are read record by record; their values are checked in the live
         // data afterwards (the file image keeps them, so a correction is an unsaved change).
-        if (const std::string reset = NormaliseLiveData(); !reset.empty())
-          UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
+        const std::string reset = NormaliseLiveData();
+        // A code the corrections emptied keeps no body, as a reopen of the saved file reads it.
+        SettleUnstored(Data);
+        if (!reset.empty()) UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
       }
       break;
     }

@@ -547,6 +547,9 @@ void SettleUnstored(CodeplugData& d) {
   // A DTMF list entry of no digits is not in use, and no file stores it.
   for (DTMFCode& c : dt.DTMFEncInfo) ClearEmptyBody({kDtmfCodeLength, kDtmfCodeBody}, &c);
   for (QiuckCall& q : h.QuickCallList) ClearEmptyBody({kQuickCallKind, kQuickCallBody}, &q);
+  // An address book number of no digits stores no number either.
+  for (CommunicationUnit& c : d.CBs)
+    if (c.Num == 0 && !ModShowFreFun::RTrimNulView(c.CallID.raw()).empty()) c.CallID.ClearNul();
 }
 
 namespace {
@@ -1055,8 +1058,6 @@ void NormaliseValues(CodeplugData& d, OutOfRange& found) {
 std::string NormaliseLiveData() {
   OutOfRange found(true);
   NormaliseValues(Data, found);
-  // A code the corrections emptied keeps no body either, as a reopen of the saved file reads it.
-  SettleUnstored(Data);
   return found.Message();
 }
 

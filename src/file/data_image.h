@@ -93,7 +93,7 @@ std::string NormaliseLiveData();
 void ApplyReaderDefaults(CodeplugData& d);
 
 // The part of that a converted set needs as well: the empty codes (5-tone start and end, the
-// DTMF codes and list entries, quick calls) lose their bodies, which no file stores, so what another codeplug
+// DTMF codes and list entries, quick calls, address book numbers) lose their bodies, which no file stores, so what another codeplug
 // held there does not outlive the conversion and a save reopens to the same set.
 void SettleUnstored(CodeplugData& d);
 

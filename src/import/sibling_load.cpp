@@ -142,6 +142,8 @@ bool Load_FileData(const std::string& path, const SiblingSteps& steps, std::stri
   // The converted set is checked as an older layout is: a value this program's file or the
   // radio cannot hold is reset in the live data (the file image keeps it: an unsaved change).
   const std::string message = Mod_FileVersion::NormaliseLiveData();
+  // A code the corrections emptied keeps no body, as a reopen of the saved file reads it.
+  Mod_FileVersion::SettleUnstored(Data);
   if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
   ModPreFile::IsNewFile = 0;
   if (reset) *reset = message;
