@@ -444,7 +444,9 @@ const Column k2Tone[] = {
 
 const Column kDtmf[] = {
     C(0, T(20030), Number),
-    C(1, T(1602), HV_VAL(DTMFCode, o.Str(Mod_Show_CBL::TrimToLen(r.Code, r.Length)))),
+    // Cleaned as a name is: a line break the code holds is written as a blank, which the
+    // import would drop at the start of the code.
+    C(1, T(1602), HV_VAL(DTMFCode, o.Cleaned(Utf::ToU16(Mod_Show_CBL::TrimToLen(r.Code, r.Length))))),
 };
 
 constexpr EnumPair kQuickKindP[] = {{1, T(30351)}, {2, T(30352)}, {3, T(30353)}};

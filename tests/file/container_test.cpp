@@ -580,6 +580,9 @@ TEST_F(ContainerTest, EveryKindOfValueOutsideItsRangeOpensSavesReopensAndEncodes
          d.AprsData.Altitude = 70000;
        },
        "APRS settings: Altitude, set to 65535", [] { return Data.AprsData.Altitude == 65535; }},
+      {"an APRS switch beyond the one bit the radio keeps", Form::Current,
+       [](CodeplugData& d) { d.AprsData.AprsExtFlag8 = 2; }, "APRS settings: AprsExtFlag8",
+       [] { return Data.AprsData.AprsExtFlag8 == 0; }},
       {"a database contact's ring of 19,201", Form::OlderLayout,
        [](CodeplugData& d) {
          Contact& c = d.RX_Contacts[0];

@@ -245,6 +245,9 @@ class VersionFiles : public ::testing::Test {
     // The ring settings keep their lowest bit after an open.
     s.DataHead.OptionData.MsgRing = 3;
     s.DataHead.OptionData.CallRing = 2;
+    // The APRS switches are one bit each in the radio: an open resets any other value.
+    s.AprsData.AprsExtFlag1 = 1;
+    s.AprsData.AprsExtFlag9 = 1;
   }
 
   // Every version-dependent field of the file image set to a value no file holds, so that a
