@@ -801,6 +801,39 @@ bool RefuseUnresolvedOnce() {
     };
     check(2, d.Zones, refs.Zones);
     check(3, d.Scans, refs.Scans);
+    // A zone's current channels name two of its own members; resolved, a name that does not
+    // would silently become the first channel of all.
+    for (std::size_t i = 0; i < kZones && ImportAccepted[2]; ++i) {
+      if (d.Zones[i].Valid <= 0) continue;
+      const ZoneRefs& r = refs.Zones[i];
+      auto isMember = [&](const std::string& cur, double rx, double tx) {
+        const int16_t ch = MemberChannel(channels, cur, rx, tx);
+        if (ch < 0) return false;
+        for (std::size_t k = 0; k < r.MemberNames.size(); ++k) {
+          const std::string_view name = ModShowFreFun::RTrimNulView(r.MemberNames[k]);
+          if (!name.empty() && MemberChannel(channels, name, r.MemberRx[k], r.MemberTx[k]) == ch) return true;
+        }
+        return false;
+      };
+      const std::string cur = clean(r.CurCHName), sub = clean(r.SubCHName);
+      if (!cur.empty() && !isMember(cur, r.CurCHRx, r.CurCHTx)) RefuseReference(2, static_cast<int32_t>(i), 3, 0, cur);
+      else if (!sub.empty() && !isMember(sub, r.SubCHRx, r.SubCHTx))
+        RefuseReference(2, static_cast<int32_t>(i), 4, 0, sub);
+    }
+    // A scan list's priority channels: none, the selected channel or a channel; resolved, a
+    // name of no channel would silently become the selected channel.
+    const std::string none = clean(Mod_Show_CBL::GetChannelSelName(0, "")),
+                      selected = clean(Mod_Show_CBL::GetChannelSelName(1, ""));
+    for (std::size_t i = 0; i < kScanLists && ImportAccepted[3]; ++i) {
+      if (d.Scans[i].Valid <= 0) continue;
+      const ScanRefs& r = refs.Scans[i];
+      auto names = [&](const std::string& p, double rx, double tx) {
+        return p.empty() || p == none || p == selected || MemberChannel(channels, p, rx, tx) >= 0;
+      };
+      const std::string p1 = clean(r.Pri1Name), p2 = clean(r.Pri2Name);
+      if (!names(p1, r.Pri1Rx, r.Pri1Tx)) RefuseReference(3, static_cast<int32_t>(i), 5, 0, p1);
+      else if (!names(p2, r.Pri2Rx, r.Pri2Tx)) RefuseReference(3, static_cast<int32_t>(i), 6, 0, p2);
+    }
   }
   // Roaming zone members: roaming channels.
   if (ImportAccepted[18]) {

@@ -12,6 +12,7 @@
 #include "file/change_test.h"
 #include "exchange/list_files.h"
 #include "link/progress.h"
+#include "lists/value_text.h"
 #include "list_import_fixture.h"
 #include "model/conversions.h"
 #include "model/prefile.h"
@@ -207,7 +208,7 @@ TEST_F(ImportRun, ZonesAloneKeepTheWorkZonesByName) {
   Data.Zones[1] = Data.Zones[0];
   TestSupport::SetText(Data.Zones[1].ZoneName, "Zone B");
   Data.DataHead.OptionData.Work_Zone1 = 1;
-  EXPECT_TRUE(RunFiles({{2, File("z.CSV", "\"T10200\",\"T20211\",\"T20202\",\"T20221\"\r\n\"1\",\"Zone B\",\"Alpha|\",\"Nope\"\r\n"
+  EXPECT_TRUE(RunFiles({{2, File("z.CSV", "\"T10200\",\"T20211\",\"T20202\",\"T20221\"\r\n\"1\",\"Zone B\",\"Alpha|\",\"Alpha\"\r\n"
                                            "\"2\",\"Empty\",\"\",\"\"\r\n")}})
                   .allTaken);
   EXPECT_EQ(Data.DataHead.OptionData.Work_Zone1, 0);
@@ -703,6 +704,55 @@ TEST_F(ImportRun, AMemberOfNoEntryRefusesItsFileWhereEmptyMembersStayNone) {
   ASSERT_TRUE(RunFiles({{18, File("r.CSV", cases[7].text)}}).allTaken);
   EXPECT_EQ(Data.RomaZones[0].RomaCH_Count, 2);
   EXPECT_EQ(Data.RomaZones[0].RomaCH_Index[0], 1);
+}
+
+TEST_F(ImportRun, ACurrentOrPriorityChannelOfNoChannelRefusesItsFile) {
+  const std::string zoneHeader = "\"T10200\",\"T20211\",\"T20202\",\"T20221\",\"T20222\"\r\n";
+  const std::string scanHeader = "\"T10300\",\"T20301\",\"T20303\",\"T2404\",\"T2405\"\r\n";
+  const std::string none = Mod_Show_CBL::GetChannelSelName(0, "");
+  struct Case {
+    const char* what;
+    int type;
+    std::string line;   // the data line after the header
+    int column;         // the file's column named as refused, 0: the file is taken
+    const char* name;
+  } cases[] = {
+      {"zone current channel of no channel", 2, "\"1\",\"Z\",\"Alpha\",\"Nope\",\"Alpha\"", 4, "Nope"},
+      {"zone current channel that is no member", 2, "\"1\",\"Z\",\"Alpha\",\"Say \"\"hi\"\", ok\",\"Alpha\"", 4,
+       "Say \"hi\", ok"},
+      {"zone sub channel of no channel", 2, "\"1\",\"Z\",\"Alpha\",\"Alpha\",\"Gone\"", 5, "Gone"},
+      {"zone current channels of members", 2, "\"1\",\"Z\",\"Alpha|Say \"\"hi\"\", ok\",\"Say \"\"hi\"\", ok\",\"Alpha\"", 0, ""},
+      {"zone current channels left empty", 2, "\"1\",\"Z\",\"Alpha\",\"\",\"\"", 0, ""},
+      {"scan priority of no channel", 3, "\"1\",\"S\",\"Alpha\",\"Nope\",\"" + none + "\"", 4, "Nope"},
+      {"scan second priority of no channel", 3, "\"1\",\"S\",\"Alpha\",\"" + none + "\",\"Gone\"", 5, "Gone"},
+      {"scan priorities of a channel, none and the selected one", 3,
+       "\"1\",\"S\",\"Alpha\",\"Say \"\"hi\"\", ok\",\"" + Mod_Show_CBL::GetChannelSelName(1, "") + "\"", 0, ""},
+      {"scan priorities of none", 3,
+       "\"1\",\"S\",\"Alpha\",\"" + none + "\",\"\"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillConsistent(Data);
+    ModPreFile::GetCurAllData();
+    ui.Clear();
+    const std::string path = File("p.CSV", (c.type == 2 ? zoneHeader : scanHeader) + c.line + "\r\n");
+    const auto r = RunFiles({{c.type, path}});
+    EXPECT_TRUE(r.completed);
+    if (c.column == 0) {
+      EXPECT_TRUE(r.allTaken) << ui.Texts().front();
+      continue;
+    }
+    EXPECT_EQ(r.notImported, std::vector<std::string>{path});
+    EXPECT_EQ(ui.Texts().front(), path + "\nT99401 2, T99402 " + std::to_string(c.column) + ": T99420 (T29110(C)): \"" +
+                                      c.name + "\"\nT99400");
+    EXPECT_TRUE(Data == FileData);
+  }
+  // The zone's current channels resolve to the members named.
+  FillConsistent(Data);
+  ui.Clear();
+  ASSERT_TRUE(RunFiles({{2, File("z.CSV", zoneHeader + cases[3].line + "\r\n")}}).allTaken);
+  EXPECT_EQ(Data.Zones[0].CurWorkCH, 1);
+  EXPECT_EQ(Data.Zones[0].CurWorkCH_Sub, 0);
 }
 
 TEST_F(ImportRun, MembersAreCheckedAgainstTheListsAsTheRunLeavesThem) {
