@@ -492,6 +492,7 @@ const Field kGCallMember[] = {FLD(GCall_List, G_Call, N(2))};
 const Field kRomaZoneHead[] = {FLD(RomaZone, Name, T(16))};
 const Field kRomaZoneMember[] = {FLD(RomaZone, RomaCH_Index, kU8)};
 const Field kCBName[] = {FLD(CommunicationUnit, CBName, T(15))};
+const Field kCBNum[] = {Ranged(FLD(CommunicationUnit, Num, N(2)), 0, 255)};
 
 const Field kAutoRepFreq[] = {Stream(Describe<double>::Make("AutoRepFreq", 0), D(3, 5))};
 
@@ -702,11 +703,14 @@ const ListSection<CommunicationUnit, kAddressBook> kCBList{
     1, 1, 0, InUse<CommunicationUnit>, [](CodeplugData& d) { ModInitData::InitCBs(d); },
     MarkValid<CommunicationUnit>, {}, nullptr, kCBName,
     [](StreamWriter& w, const CommunicationUnit& c) {
+      // The count is one byte in the file and the radio; an older layout stores two.
+      if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && (c.Num < 0 || c.Num > 255))
+        fix->Note(kCBNum[0], const_cast<CommunicationUnit*>(&c), 0);
       if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(c.CallID.raw(), c.Num)) {
         auto& id = const_cast<FixedText<14>&>(c.CallID);
         fix->NoteText("CallID", &id[0], id.size());
       }
-      if (c.Num > 255) throw StreamError("number of digits beyond 255");
+      if (c.Num < 0 || c.Num > 255) throw StreamError("number of digits outside 0 to 255");
       w.File_Set_Byte(ToFileByte(c.Num));
       if (c.Num > 0) w.File_Set_Byte_Data_Str(c.CallID, c.Num, 0);
       else w.File_Set_Byte(0);

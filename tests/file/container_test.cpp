@@ -569,6 +569,15 @@ TEST_F(ContainerTest, EveryKindOfValueOutsideItsRangeOpensSavesReopensAndEncodes
          SetText(c.CBName, "Base");
        },
        "Address book entry 1: CallID", [] { return ModShowFreFun::RTrimNul(Data.CBs[0].CallID).empty(); }},
+      {"an address book digit count below zero, which an older layout can store", Form::OlderLayout,
+       [](CodeplugData& d) {
+         CommunicationUnit& c = d.CBs[0];
+         c.Valid = 1, c.Num = -1;
+         SetText(c.CallID, "1");
+         SetText(c.CBName, "Base");
+       },
+       "Address book entry 1: Num",
+       [] { return Data.CBs[0].Num == 0 && ModShowFreFun::RTrimNul(Data.CBs[0].CallID).empty(); }},
       {"an auto-repeater offset beyond the field", Form::OlderLayout,
        [](CodeplugData& d) { d.AutoRepFreqs[2] = 200.0; }, "Auto-repeater offset 3: AutoRepFreq",
        [] { return Data.AutoRepFreqs[2] == 0.0; }},

@@ -48,8 +48,10 @@ std::string Bytes(const char* name, const std::array<T, N>& a, const std::array<
 
 std::string FirstDifference(const CodeplugData& from, const CodeplugData& to) {
   std::string d;
+  // The first differing byte of each member, so that a difference of padding beside the one
+  // that matters does not hide it.
 #define HV_DIFF(m) \
-  if (d.empty()) d = Bytes(#m, from.m, to.m, 0);
+  if (std::string x = Bytes(#m, from.m, to.m, 0); !x.empty()) d += (d.empty() ? "" : "; ") + x;
   HV_DIFF(DataHead) HV_DIFF(CHs) HV_DIFF(Persons) HV_DIFF(Zones) HV_DIFF(Scans) HV_DIFF(CBs) HV_DIFF(Contacts)
   HV_DIFF(PreSMSs) HV_DIFF(FMs) HV_DIFF(AMs) HV_DIFF(GCalls) HV_DIFF(EMG_Codes) HV_DIFF(AutoRepFreqs)
   HV_DIFF(Tone2_Decodes) HV_DIFF(ToneTip_S) HV_DIFF(ToneTip_E) HV_DIFF(ToneTip_O) HV_DIFF(GpsExampleText)
@@ -57,8 +59,12 @@ std::string FirstDifference(const CodeplugData& from, const CodeplugData& to) {
   HV_DIFF(EMG_Code32s) HV_DIFF(ZoneBars)
 #undef HV_DIFF
   const std::size_t end = std::max(from.RX_Contacts.StoredEnd(), to.RX_Contacts.StoredEnd());
-  for (std::size_t i = 0; d.empty() && i < end; ++i)
-    d = Bytes("RX_Contacts", std::as_const(from.RX_Contacts)[i], std::as_const(to.RX_Contacts)[i], i);
+  for (std::size_t i = 0; i < end; ++i)
+    if (std::string x = Bytes("RX_Contacts", std::as_const(from.RX_Contacts)[i], std::as_const(to.RX_Contacts)[i], i);
+        !x.empty()) {
+      d += (d.empty() ? "" : "; ") + x;
+      break;
+    }
   return d;
 }
 
