@@ -9,10 +9,10 @@
 #include "lists/redraw.h"
 #include "model/codeplug.h"
 #include "model/init_data.h"
-#include "signalling/dtmf_editor.h"
-#include "signalling/five_tone_editor.h"
-#include "signalling/five_tone_special.h"
-#include "signalling/two_tone_editor.h"
+#include "editors/core/dtmf_editor.h"
+#include "editors/core/five_tone_editor.h"
+#include "editors/core/five_tone_special.h"
+#include "editors/core/two_tone_editor.h"
 
 namespace {
 

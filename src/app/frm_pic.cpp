@@ -13,6 +13,7 @@
 #include "app/forms.h"
 #include "app/quick_help.h"
 #include "link/picture.h"
+#include "picture_files/picture_files.h"
 #include "link/transfer.h"
 #include "model/lang.h"
 #include "platform/ui.h"

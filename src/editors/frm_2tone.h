@@ -1,13 +1,13 @@
 #pragma once
 // The 2-tone editor Frm2Tone: a modal dialog that mirrors Frm2Tone_Core
-// (signalling/two_tone_editor.h). The tab strip "SSTab1" holds the encode settings with the
+// (editors/core/two_tone_editor.h). The tab strip "SSTab1" holds the encode settings with the
 // encode table "MSHFlexGrid1", the hidden decode settings and the decode table "MSHFlexGrid2".
 // The in-cell editors ("Text1", "Text3", "Text2_2", "Text2_3", "ComboBox2_1", "Text4") each sit
 // in a frame of their own ("Frame_Text1", ...) that lies over the cell being edited.
 #include <QDialog>
 #include <array>
 
-#include "signalling/two_tone_editor.h"
+#include "editors/core/two_tone_editor.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,6 +1,6 @@
 #pragma once
 // The 5-tone editor Frm5Tone: a modal dialog that mirrors Frm5Tone_Core
-// (signalling/five_tone_editor.h). Its content lies in the scrolled frame "Frame23", whose
+// (editors/core/five_tone_editor.h). Its content lies in the scrolled frame "Frame23", whose
 // scroll bars appear when the screen is too small. Controls keep the form's names as
 // objectName: "ComboBox1_1" .. "ComboBox1_12", "Text2", "CheckBox1_0" .. "CheckBox1_6",
 // "Check1", "Check2", "Text4_0", "Text4_1", "ComboBox4_0", "ComboBox5_0", ..., "ComboBox6",
@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <array>
 
-#include "signalling/five_tone_editor.h"
+#include "editors/core/five_tone_editor.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,11 +1,11 @@
 #pragma once
-// The DTMF editor FrmDTMF: a modal dialog that mirrors FrmDTMF_Core (signalling/dtmf_editor.h).
+// The DTMF editor FrmDTMF: a modal dialog that mirrors FrmDTMF_Core (editors/core/dtmf_editor.h).
 // Controls keep the form's names as objectName: "ComboBox1_2", "Text3", "TextBox1_0" ..
 // "TextBox1_19", "CheckBox1_0", "CheckBox1_1", "CommandSpecial", "CommandOK", "CommandCANCEL".
 #include <QDialog>
 #include <array>
 
-#include "signalling/dtmf_editor.h"
+#include "editors/core/dtmf_editor.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,12 +1,12 @@
 #pragma once
 // The DTMF editor's ANI composer FrmDTMFSpecial, thin over FrmDTMFSpecial_Core
-// (signalling/dtmf_special.h): "Combo1_0" (kind), "Frame1" with "Text1" (called ID),
+// (editors/core/dtmf_special.h): "Combo1_0" (kind), "Frame1" with "Text1" (called ID),
 // "CommandOK", "CommandCancel".
 #include <QDialog>
 #include <optional>
 #include <string>
 
-#include "signalling/dtmf_special.h"
+#include "editors/core/dtmf_special.h"
 
 class QComboBox;
 class QGroupBox;

@@ -15,7 +15,7 @@
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
-#include "signalling/five_tone_editor.h"
+#include "editors/core/five_tone_editor.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

@@ -1,13 +1,13 @@
 #pragma once
 // The 5-tone editor's companion dialogs, thin over FrmSpecial_Core and Frm5ToneDefTS_Core
-// (signalling/five_tone_special.h).
+// (editors/core/five_tone_special.h).
 // FrmSpecial: "Combo1_0" (encode ID), "Combo1_1" (kind), "Frame2" with "Text1_0" and "Text2",
 // "Frame4" with "Text1_1" and "Combo3" (separator), "CommandOK", "CommandCANCEL".
 // Frm5ToneDefTS: "Text1_0" .. "Text1_15", "CommandOK", "CommandCancel".
 #include <QDialog>
 #include <array>
 
-#include "signalling/five_tone_special.h"
+#include "editors/core/five_tone_special.h"
 
 class QComboBox;
 class QGroupBox;

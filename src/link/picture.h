@@ -93,12 +93,7 @@ uint16_t Rgb565(uint8_t blue, uint8_t green, uint8_t red);
 uint16_t PixelValue(std::span<const uint8_t> pic, int x, int y);
 inline std::size_t PixelByteOffset(int x, int y) { return (static_cast<std::size_t>(x) * kPicHeight + y) * 2; }
 
-// Loads a .bmp or .jpg (any format the image library reads) into a 32-bit BGRA bitmap.
-// False when the file cannot be read as a picture.
-bool LoadPictureFile(const std::string& path, PicBitmap& out);
-// Loads a picture file and converts it for the dialog. False when the file is not a picture
-// or the picture is refused (the refusal is told to the user).
-bool OpenPicFile(const std::string& path, int dialogFlag);
+// Picture files of the common formats are read by picture_files/picture_files.h.
 
 // The .bin file: exactly the 40,960 bytes of PicData.
 // Reads the first 40,960 bytes of the file into PicData and expands them into the dialog's

@@ -19,6 +19,7 @@
 
 #include "fuzz_support.h"
 #include "link/picture.h"
+#include "picture_files/picture_files.h"
 #include "support/scripted_ui.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "link/picture.h"
+#include "picture_files/picture_files.h"
 #include "model/lang.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"

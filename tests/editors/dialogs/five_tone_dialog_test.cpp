@@ -21,7 +21,7 @@
 #include "editors/frm_dtmf_special.h"
 #include "editors/frm_special.h"
 #include "model/init_data.h"
-#include "signalling/five_tone_fixture.h"
+#include "editors/five_tone_fixture.h"
 
 namespace signalling_test {
 namespace {

@@ -16,7 +16,7 @@
 #include "support/grid_mouse.h"
 #include "editors/frm_2tone.h"
 #include "editors/frm_dtmf.h"
-#include "signalling/signalling_fixture.h"
+#include "editors/signalling_fixture.h"
 
 namespace signalling_test {
 namespace {

@@ -1,7 +1,7 @@
 // The 2-tone editor without a window: the settings with the hidden tab, the working copies,
 // the tone limits of the boxes and cells, the Enter walk through the encode table, the decode
 // table's editors, and what OK and Cancel leave in the live data.
-#include "signalling/two_tone_editor.h"
+#include "editors/core/two_tone_editor.h"
 
 #include <cstring>
 #include <functional>

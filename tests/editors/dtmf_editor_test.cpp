@@ -2,7 +2,7 @@
 // back, the repairs of the load, the codes in display and stored form, the key filters, the
 // ANI codes that follow the interval character and the own ID, the pause list bound to the
 // reset time, the refusal of equal kill and stun codes and the reference check after OK.
-#include "signalling/dtmf_editor.h"
+#include "editors/core/dtmf_editor.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "signalling/dtmf_special.h"
+#include "editors/core/dtmf_special.h"
 
 #include "model/lang.h"
-#include "signalling/signal_texts.h"
+#include "editors/core/signal_texts.h"
 
 void FrmDTMFSpecial_Core::Form_Load() {
   Unloaded = false;

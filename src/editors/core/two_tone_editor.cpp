@@ -1,4 +1,4 @@
-#include "signalling/two_tone_editor.h"
+#include "editors/core/two_tone_editor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "model/conversions.h"
 #include "model/lang.h"
 #include "platform/numfmt.h"
-#include "signalling/signal_texts.h"
+#include "editors/core/signal_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "signalling/five_tone_editor.h"
+#include "editors/core/five_tone_editor.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,8 +12,8 @@
 #include "platform/numfmt.h"
 #include "platform/ui.h"
 #include "platform/utf.h"
-#include "signalling/five_tone_standards.h"
-#include "signalling/signal_texts.h"
+#include "editors/core/five_tone_standards.h"
+#include "editors/core/signal_texts.h"
 
 namespace Mod5Tone {
 Tone5Data Edit5ToneData{};

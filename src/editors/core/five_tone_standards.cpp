@@ -1,4 +1,4 @@
-#include "signalling/five_tone_standards.h"
+#include "editors/core/five_tone_standards.h"
 
 #include <cstdio>
 #include <cstdlib>

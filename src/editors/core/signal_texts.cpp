@@ -1,4 +1,4 @@
-#include "signalling/signal_texts.h"
+#include "editors/core/signal_texts.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "five_tone_fixture.h"
 #include "model/init_data.h"
 #include "model/prefile.h"
-#include "signalling/five_tone_standards.h"
+#include "editors/core/five_tone_standards.h"
 
 namespace signalling_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "signalling/dtmf_editor.h"
+#include "editors/core/dtmf_editor.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "model/lang.h"
 #include "platform/ui.h"
 #include "platform/utf.h"
-#include "signalling/signal_texts.h"
+#include "editors/core/signal_texts.h"
 
 namespace {
 

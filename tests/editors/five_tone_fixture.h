@@ -4,7 +4,7 @@
 // keys of section OPTION, and a few helpers over the working copy.
 #include <fstream>
 
-#include "signalling/five_tone_editor.h"
+#include "editors/core/five_tone_editor.h"
 #include "signalling_fixture.h"
 
 namespace signalling_test {

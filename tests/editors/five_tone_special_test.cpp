@@ -3,8 +3,8 @@
 // the DTMF ANI composer's padding and composition.
 #include "five_tone_fixture.h"
 #include "model/init_data.h"
-#include "signalling/dtmf_special.h"
-#include "signalling/five_tone_special.h"
+#include "editors/core/dtmf_special.h"
+#include "editors/core/five_tone_special.h"
 
 namespace signalling_test {
 namespace {

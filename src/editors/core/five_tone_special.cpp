@@ -1,4 +1,4 @@
-#include "signalling/five_tone_special.h"
+#include "editors/core/five_tone_special.h"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@
 #include "platform/numfmt.h"
 #include "platform/ui.h"
 #include "platform/utf.h"
-#include "signalling/five_tone_editor.h"
-#include "signalling/five_tone_standards.h"
-#include "signalling/signal_texts.h"
+#include "editors/core/five_tone_editor.h"
+#include "editors/core/five_tone_standards.h"
+#include "editors/core/signal_texts.h"
 
 using Mod5Tone::Edit5ToneData;
 
