@@ -162,16 +162,22 @@ bool IsValidUtf8(std::string_view s) {
 
 }  // namespace
 
-std::string FileTextToUtf8(std::string bytes, int cp) {
+std::string_view FileTextView(std::string_view bytes, int cp, std::string& converted) {
   static constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (bytes.size() >= kBom.size() && std::string_view(bytes).substr(0, kBom.size()) == kBom) {
-    bytes.erase(0, kBom.size());
-    return bytes;
-  }
+  if (bytes.substr(0, kBom.size()) == kBom) return bytes.substr(kBom.size());
   // Plain ASCII (the usual list file) and valid UTF-8 are taken as they are: no second copy
   // of a large file. A code-page text with letters beyond ASCII is practically never valid UTF-8.
-  if (CodePage::IsAscii(std::string_view(bytes)) || IsValidUtf8(bytes)) return bytes;
-  return CodePage::ToUtf8(bytes, cp);
+  if (CodePage::IsAscii(bytes) || IsValidUtf8(bytes)) return bytes;
+  converted = CodePage::ToUtf8(bytes, cp);
+  return converted;
+}
+
+std::string FileTextToUtf8(std::string bytes, int cp) {
+  std::string converted;
+  const std::string_view text = FileTextView(bytes, cp, converted);
+  if (text.data() == converted.data()) return converted;
+  if (text.size() != bytes.size()) bytes.erase(0, bytes.size() - text.size());
+  return bytes;
 }
 
 std::string LinePlace(int32_t line, int32_t column) {
@@ -181,11 +187,19 @@ std::string LinePlace(int32_t line, int32_t column) {
 
 namespace {
 
-// The whole file in UTF-8; nullopt when it cannot be read.
-std::optional<std::string> ReadText(const std::string& path) {
-  std::string bytes;
+// The whole file in UTF-8, a view of `bytes` (where the file is read) or of `converted`;
+// nullopt when it cannot be read.
+std::optional<std::string_view> ReadText(const std::string& path, std::string& bytes, std::string& converted) {
   if (!Paths::ReadFile(path, bytes)) return std::nullopt;
-  return FileTextToUtf8(std::move(bytes), ModShowFreFun::SystemCodePage());
+  return FileTextView(bytes, ModShowFreFun::SystemCodePage(), converted);
+}
+
+// The storage a list file is read into, kept from one file to the next: a full database file
+// is some 70 MB, which taken fresh for every import costs a page fault per 4 KB, several times
+// the reading itself.
+std::string& KeptFileBytes() {
+  static std::string bytes;
+  return bytes;
 }
 
 void FileMessage(const char* head, int listType, const std::string& path) {
@@ -594,7 +608,8 @@ bool ImportFromFile(int listType, const std::string& path) {
   bool result = true;
   bool stop = false;
   try {
-    const std::optional<std::string> text = ReadText(path);
+    std::string converted;
+    const std::optional<std::string_view> text = ReadText(path, KeptFileBytes(), converted);
     if (!text) throw ImportFailure("cannot read " + path);
     if (EndsWith(path, ".cgi")) result = ReadCgi(f, *text, path, stop);
     else result = ReadCsv(f, *text, path, stop);
@@ -625,7 +640,8 @@ bool ImportFromFileList(const std::string& path) {
     UI::MsgBox("ImportFromFileListError");
     return false;
   };
-  const std::optional<std::string> text = ReadText(path);
+  std::string bytes, converted;   // the set's own text stays while its files are read
+  const std::optional<std::string_view> text = ReadText(path, bytes, converted);
   if (!text) return fail();
   ItemReader items(*text);
   std::string item;

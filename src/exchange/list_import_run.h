@@ -52,6 +52,9 @@ std::vector<std::string_view> SplitLines(std::string_view text, bool* lastLineEn
 // The text of a list file's bytes in UTF-8: a UTF-8 byte-order mark skipped; UTF-8 kept when
 // it had the mark or its non-ASCII bytes are valid UTF-8; otherwise read in code page cp.
 std::string FileTextToUtf8(std::string bytes, int cp);
+// The same as a view: of `bytes` itself where they are UTF-8 already (after the mark), else
+// of `converted`, which then holds them read in code page cp.
+std::string_view FileTextView(std::string_view bytes, int cp, std::string& converted);
 // "Line <line>, column <column>" (both from 1): where a refused value stands in its file.
 std::string LinePlace(int32_t line, int32_t column);
 // The items of a file's text: separated by commas and line ends; a quoted item is taken
