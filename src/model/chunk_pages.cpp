@@ -1,5 +1,6 @@
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -42,6 +43,56 @@ FreeChunks& Free() {
   return *free;
 }
 
+// Fresh chunks are cut from one area reserved at the first need and backed by large pages
+// where the system gives them: a first write there brings 2 MB at once, where small pages cost
+// a fault each 4 KB (several microseconds on a virtual machine), so a database decoded for
+// the first time in a process takes dozens of faults instead of tens of thousands. The area
+// is only reserved: what is never cut from it takes no memory.
+class Area {
+ public:
+  void* Cut(std::size_t bytes) {
+    const std::lock_guard<std::mutex> lock(m_);
+    if (!tried_) Reserve();
+    const std::size_t rounded = (bytes + kSmallPage - 1) & ~(kSmallPage - 1);
+    if (!base_ || rounded > kBytes - used_) return nullptr;
+    void* p = base_ + used_;
+    used_ += rounded;
+    return p;
+  }
+
+ private:
+  static constexpr std::size_t kSmallPage = 4096;
+  static constexpr std::size_t kLargePage = std::size_t{2} << 20;
+  static constexpr std::size_t kBytes = std::size_t{256} << 20;   // two full databases and more
+
+  void Reserve() {
+    tried_ = true;
+    void* p = ::mmap(nullptr, kBytes + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                     -1, 0);
+    if (p == MAP_FAILED) return;
+    // Aligned to a large page, the rest given back.
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t start = (at + kLargePage - 1) & ~(kLargePage - 1);
+    if (start > at) ::munmap(p, start - at);
+    const std::uintptr_t end = at + kBytes + kLargePage;
+    if (end > start + kBytes) ::munmap(reinterpret_cast<void*>(start + kBytes), end - (start + kBytes));
+    base_ = reinterpret_cast<unsigned char*>(start);
+#ifdef MADV_HUGEPAGE
+    ::madvise(base_, kBytes, MADV_HUGEPAGE);   // a refusal leaves small pages
+#endif
+  }
+
+  std::mutex m_;
+  bool tried_ = false;
+  unsigned char* base_ = nullptr;
+  std::size_t used_ = 0;
+};
+
+Area& Fresh() {
+  static Area* area = new Area;
+  return *area;
+}
+
 }  // namespace
 
 void* MapPages(std::size_t bytes, bool whole) {
@@ -51,6 +102,8 @@ void* MapPages(std::size_t bytes, bool whole) {
     if (!whole) std::memset(p, 0, bytes);
     return p;
   }
+  // Never written before: zero already, whoever writes it.
+  if (void* p = Fresh().Cut(bytes)) return p;
   void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | (whole ? MAP_POPULATE : 0), -1, 0);
   return p == MAP_FAILED ? nullptr : p;
