@@ -24,6 +24,7 @@
 #include "model/set_storage.h"
 #include "model/storable_text.h"
 #include "platform/bytes.h"
+#include "platform/pages.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"
 #include "platform/ui.h"
@@ -205,6 +206,8 @@ bool Load_FileData(const std::string& path, bool silent) {
     FileData_Ver.assign(reinterpret_cast<const char*>(head), kTagBytes);
     const int32_t n = ByteView(head, kHeadBytes).i32le(kTagBytes);
     if (n < 0 || static_cast<std::streamoff>(kHeadBytes) + n > size) throw std::runtime_error("length beyond the file");
+    FileData_Buf.reserve(static_cast<std::size_t>(n));
+    Pages::PreferLarge(FileData_Buf.data(), FileData_Buf.capacity());
     FileData_Buf.resize(static_cast<std::size_t>(n));
     if (n > 0) in.read(reinterpret_cast<char*>(FileData_Buf.data()), n);
     if (!in) throw std::runtime_error("short file");

@@ -11,6 +11,7 @@
 #include "platform/bytes.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
+#include "platform/pages.h"
 #include "platform/ui.h"
 
 namespace Mod_FileVersionFun {
@@ -203,7 +204,15 @@ int StreamWriter::CodePage() const { return cp_ == kSystemCodePage ? Locale::Sys
 
 void StreamWriter::Reserve(std::size_t n) {
   if (n > kMaxSize) n = kMaxSize;
-  if (buf_.size() < n) buf_.resize(n);
+  if (buf_.size() >= n) return;
+  if (buf_.capacity() < n) {
+    std::vector<uint8_t> larger;
+    larger.reserve(n);
+    Pages::PreferLarge(larger.data(), larger.capacity());
+    larger.assign(buf_.begin(), buf_.end());
+    buf_.swap(larger);
+  }
+  buf_.resize(n);
 }
 
 uint8_t* StreamWriter::Grow(std::size_t n) {
@@ -211,7 +220,7 @@ uint8_t* StreamWriter::Grow(std::size_t n) {
   if (pos_ + n > buf_.size()) {
     std::size_t cap = buf_.size() < 4096 ? 4096 : buf_.size();
     while (cap < pos_ + n) cap = cap > kMaxSize / 2 ? kMaxSize : cap * 2;
-    buf_.resize(cap);
+    Reserve(cap);
   }
   uint8_t* p = buf_.data() + pos_;
   pos_ += n;

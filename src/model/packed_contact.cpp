@@ -9,6 +9,7 @@
 #include "model/conversions.h"
 #include "model/storable_text.h"
 #include "platform/bytes.h"
+#include "platform/pages.h"
 #include "platform/ui.h"
 
 namespace Mod_Contact_Compression {
@@ -28,6 +29,7 @@ uint8_t* Buffer() {
   static uint8_t* p = [] {
     void* m = std::calloc(kContactCompressSize, 1);
     if (!m) throw std::bad_alloc();
+    Pages::PreferLarge(m, kContactCompressSize);   // its first fill: a fault each 2 MB
     return static_cast<uint8_t*>(m);
   }();
   return p;

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -34,6 +35,19 @@ void ZeroInPlace(void* start, std::size_t bytes) {
     const std::size_t n = i + 1 < pages ? page : bytes - i * page;
     if (!IsZero(q, n)) std::memset(q, 0, n);
   }
+}
+
+void PreferLarge(void* start, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+  const auto at = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t first = (at + kLarge - 1) & ~(kLarge - 1);
+  const std::uintptr_t end = (at + bytes) & ~(kLarge - 1);
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);   // a refusal: small pages
+#else
+  (void)start;
+  (void)bytes;
+#endif
 }
 
 }  // namespace Pages

@@ -11,4 +11,9 @@ namespace Pages {
 // only read; the others are cleared in place and stay with the process.
 void ZeroInPlace(void* start, std::size_t bytes);
 
+// Asks for large pages for the whole large pages inside a buffer not yet written (a file's
+// bytes about to be read in): its first writes then take a fault each 2 MB instead of each
+// 4 KB. Does nothing where the system has none or the buffer is small.
+void PreferLarge(void* start, std::size_t bytes);
+
 }  // namespace Pages

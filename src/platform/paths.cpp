@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include "platform/pages.h"
 #include "platform/safe_save.h"
 
 #include <fcntl.h>
@@ -113,6 +114,11 @@ bool ReadFile(const std::string& path, std::string& out) {
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return false;
+  }
+  if (out.capacity() < static_cast<std::size_t>(st.st_size)) {
+    out.clear();
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    Pages::PreferLarge(out.data(), out.capacity());
   }
   out.resize(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;
