@@ -72,6 +72,7 @@ Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
   timerNext_.setInterval(20);
   connect(&timerNext_, &QTimer::timeout, this, [this] { NextCharBox(); });
   preview_.setObjectName("Timer_Preview");
+  preview_.setParent(this);
   preview_.setSingleShot(true);
   preview_.setTimerType(Qt::PreciseTimer);
   connect(&preview_, &QTimer::timeout, this, [this] { PreviewStep(); });

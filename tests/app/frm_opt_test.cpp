@@ -362,11 +362,11 @@ TEST_F(FrmOptTest, PlayPreviewsAGroupAndEveryWayOfClosingStopsIt) {
       Type("700");
       d->findChild<QPushButton*>("Command_Play_1")->click();
       auto* preview = d->findChild<QTimer*>("Timer_Preview");
-      ASSERT_NE(preview, nullptr);
-      EXPECT_TRUE(preview->isActive()) << "the group is still playing";
+      EXPECT_NE(preview, nullptr);
+      EXPECT_TRUE(preview && preview->isActive()) << "the group is still playing";
       if (std::string(how) == "close") d->close();
       else d->findChild<QPushButton*>(how)->click();
-      EXPECT_FALSE(preview->isActive()) << "nothing plays on after the dialog";
+      EXPECT_TRUE(preview && !preview->isActive()) << "nothing plays on after the dialog";
     });
     ASSERT_GE(log_->calls.size(), 3u);
     EXPECT_EQ(log_->calls[0], "open");
