@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
-#include "editors/core/view_state.h"
 
 namespace ModPubFun {
 namespace {
@@ -31,21 +30,6 @@ QTreeWidgetItem* CloneItem(const QTreeWidgetItem* from) {
 }
 
 }  // namespace
-
-void MirrorCombo(QComboBox* list, const EditView::Combo& state, uint32_t& shownRev) {
-  if (!list) return;
-  const QSignalBlocker block(list);
-  if (shownRev != state.itemsRev || list->count() != static_cast<int>(state.items.size())) {
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(state.items.size()));
-    for (const auto& t : state.items) items << QString::fromStdString(t);
-    list->clear();
-    list->addItems(items);
-    shownRev = state.itemsRev;
-  }
-  if (list->currentIndex() != state.index) list->setCurrentIndex(state.index);
-  list->setEnabled(state.enabled);
-}
 
 void SetComboRows(QComboBox* list, const ChoiceLists::List& rows) {
   const QSignalBlocker block(list);

@@ -11,9 +11,6 @@
 #include "lists/choice_lists.h"
 
 class QComboBox;
-namespace EditView {
-struct Combo;
-}
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -24,11 +21,6 @@ struct ComboSelection {
   int32_t Value = -1;
   bool operator==(const ComboSelection&) const = default;
 };
-
-// Copies the state of a headless option list into a choice list: the items (in one batch, and
-// only when they changed since `shownRev`), the choice and the enabled state, all without
-// change signals.
-void MirrorCombo(QComboBox* list, const EditView::Combo& state, uint32_t& shownRev);
 
 // Fills a choice list from a headless list (cleared first; no current row afterwards when
 // empty, else row 0 unless keepNone).

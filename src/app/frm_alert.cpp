@@ -154,15 +154,15 @@ void FrmAlert::Mirror() {
   setWindowTitle(Q(core_.Caption));
   for (int f = 0; f < 3; ++f) frames_[static_cast<std::size_t>(f)]->setTitle(Q(core_.Frame1[static_cast<std::size_t>(f)]));
   for (std::size_t i = 0; i < 9; ++i) {
-    ModPubFun::MirrorCombo(combo1_[i], core_.ComboBox1[i], rev1_[i]);
+    SignalWidgets::MirrorCombo(combo1_[i], core_.ComboBox1[i], &rev1_[i]);
     label6_[i]->setText(Q(core_.Label6[i]));
     if (combo2_[i]) {
-      ModPubFun::MirrorCombo(combo2_[i], core_.ComboBox2[i], rev2_[i]);
+      SignalWidgets::MirrorCombo(combo2_[i], core_.ComboBox2[i], &rev2_[i]);
       label1_[i]->setText(Q(core_.Label1[i]));
     }
   }
   for (std::size_t i = 0; i < 3; ++i) {
-    ModPubFun::MirrorCombo(combo3_[i], core_.ComboBox3[i], rev3_[i]);
+    SignalWidgets::MirrorCombo(combo3_[i], core_.ComboBox3[i], &rev3_[i]);
     label4_[i]->setText(Q(core_.Label4[i]));
   }
   label3_->setText(Q(core_.Label3_0));

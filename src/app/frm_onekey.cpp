@@ -284,8 +284,8 @@ void Frm_OneKey::Mirror() {
   ok_->setText(Q(core_.CommandOK));
   cancel_->setText(Q(core_.CommandCancel));
   for (OneKeyGridModel* m : models_) m->Refresh();
-  for (std::size_t k = 0; k < combo1_.size(); ++k) ModPubFun::MirrorCombo(combo1_[k], core_.ComboBox1[k], rev1_[k]);
-  ModPubFun::MirrorCombo(combo2_, core_.ComboBox2, rev2_);
+  for (std::size_t k = 0; k < combo1_.size(); ++k) SignalWidgets::MirrorCombo(combo1_[k], core_.ComboBox1[k], &rev1_[k]);
+  SignalWidgets::MirrorCombo(combo2_, core_.ComboBox2, &rev2_);
   if (text1_->text() != Q(core_.TextBox1)) text1_->setText(Q(core_.TextBox1));
   contact_->setText(Q(core_.Command_Contact.caption));
   contact_->setToolTip(Q(core_.Command_Contact.toolTip));

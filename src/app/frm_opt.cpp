@@ -71,6 +71,8 @@ Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
   timerNext_.setSingleShot(true);
   timerNext_.setInterval(20);
   connect(&timerNext_, &QTimer::timeout, this, [this] { NextCharBox(); });
+  preview_.setObjectName("Timer_Preview");
+  preview_.setParent(this);
   preview_.setSingleShot(true);
   preview_.setTimerType(Qt::PreciseTimer);
   connect(&preview_, &QTimer::timeout, this, [this] { PreviewStep(); });
@@ -277,17 +279,7 @@ void Frm_Opt::Mirror() {
     const auto i = static_cast<std::size_t>(r.index);
     QComboBox* c = combos_[i];
     const EditView::Combo& s = core_.ComboBox1[i];
-    if (shownRev_[i] != s.itemsRev || c->count() != static_cast<int>(s.items.size())) {
-      c->clear();
-      QStringList items;
-      items.reserve(static_cast<int>(s.items.size()));
-      for (const auto& t : s.items) items << Q(t);
-      c->addItems(items);
-      c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
-      shownRev_[i] = s.itemsRev;
-    }
-    if (c->currentIndex() != s.index) c->setCurrentIndex(s.index);
-    c->setEnabled(s.enabled);
+    SignalWidgets::MirrorCombo(c, s, &shownRev_[i], {.popupFitsItems = true});
     labels_[i]->setText(Q(core_.Label8[i].text));
     if (forms_[i]) forms_[i]->setRowVisible(c, s.visible);
   }

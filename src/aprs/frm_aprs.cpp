@@ -511,16 +511,8 @@ void Frm_APRS::Mirror() {
   frame3_->setTitle(Q(ed_.Frame3));
   frame4_->setTitle(Q(ed_.Frame4));
   for (int i = 0; i < Frm_APRS_Core::kLists; ++i) {
-    QComboBox* box = lists_[static_cast<std::size_t>(i)];
-    if (!box) continue;
-    const auto& view = ed_.ComboBox1[static_cast<std::size_t>(i)];
-    if (listRevs_[static_cast<std::size_t>(i)] != view.itemsRev) {
-      box->clear();
-      for (const auto& s : view.items) box->addItem(Q(s));
-      listRevs_[static_cast<std::size_t>(i)] = view.itemsRev;
-    }
-    box->setCurrentIndex(view.index);
-    box->setEnabled(view.enabled);
+    SignalWidgets::MirrorCombo(lists_[static_cast<std::size_t>(i)], ed_.ComboBox1[static_cast<std::size_t>(i)],
+                               &listRevs_[static_cast<std::size_t>(i)]);
   }
   for (std::size_t i = 0; i < label3_.size(); ++i)
     if (label3_[i]) label3_[i]->setText(Q(ed_.Label3[i]));
@@ -540,14 +532,8 @@ void Frm_APRS::Mirror() {
   }
   for (int k = 0; k < Frm_APRS_Core::kReports; ++k) {
     channels_[static_cast<std::size_t>(k)]->setCurrentIndex(ed_.ComboBox2[static_cast<std::size_t>(k)]);
-    const auto& view = ed_.ComboBox3[static_cast<std::size_t>(k)];
-    QComboBox* slot = slots_[static_cast<std::size_t>(k)];
-    if (slotRevs_[static_cast<std::size_t>(k)] != view.itemsRev) {
-      slot->clear();
-      for (const auto& s : view.items) slot->addItem(Q(s));
-      slotRevs_[static_cast<std::size_t>(k)] = view.itemsRev;
-    }
-    slot->setCurrentIndex(view.index);
+    SignalWidgets::MirrorCombo(slots_[static_cast<std::size_t>(k)], ed_.ComboBox3[static_cast<std::size_t>(k)],
+                               &slotRevs_[static_cast<std::size_t>(k)], {.followEnabled = false});
     findChild<QLabel*>(QString("Label4_%1").arg(k))->setText(Q(ed_.Label4[static_cast<std::size_t>(k)]));
   }
   for (int i = 0; i < Frm_APRS_Core::kTypes; ++i) {

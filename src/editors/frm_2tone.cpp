@@ -283,24 +283,13 @@ void Frm2Tone::Mirror() {
   tabs_->setTabText(2, Q(ed_.TabCaption[2]));
   tabs_->setTabVisible(1, ed_.Tab1Visible);
   for (std::size_t i = 0; i < lists_.size(); ++i) {
-    const auto& view = ed_.ComboBox1[i];
-    if (lists_[i]->count() != static_cast<int>(view.items.size())) {
-      lists_[i]->clear();
-      for (const auto& s : view.items) lists_[i]->addItem(Q(s));
-    }
-    lists_[i]->setCurrentIndex(view.index);
+    SignalWidgets::MirrorCombo(lists_[i], ed_.ComboBox1[i], nullptr, {.followEnabled = false});
     listLabels_[i]->setText(Q(ed_.Label1[i]));
   }
   check1_->setText(Q(ed_.Check1.caption));
   check1_->setChecked(ed_.Check1.ticked);
-  for (auto [box, k] : {std::pair{response_, 0}, std::pair{combo2_1_, 1}}) {
-    const auto& view = ed_.ComboBox2[static_cast<std::size_t>(k)];
-    if (box->count() != static_cast<int>(view.items.size())) {
-      box->clear();
-      for (const auto& s : view.items) box->addItem(Q(s));
-    }
-    box->setCurrentIndex(view.index);
-  }
+  SignalWidgets::MirrorCombo(response_, ed_.ComboBox2[0], nullptr, {.followEnabled = false});
+  SignalWidgets::MirrorCombo(combo2_1_, ed_.ComboBox2[1], nullptr, {.followEnabled = false});
   responseLabel_->setText(Q(ed_.Label2_0));
   toneLabels_[0]->setText(Q(ed_.Label3[0]));
   toneLabels_[1]->setText(Q(ed_.Label3[1]));

@@ -156,13 +156,8 @@ void FrmDTMF::Mirror() {
   findChild<QLabel*>("Label2")->setText(Q(ed_.Label2));
   for (int i : FrmDTMF_Core::kLists) {
     const auto& view = ed_.ComboBox1[static_cast<std::size_t>(i)];
-    QComboBox* box = lists_[static_cast<std::size_t>(i)];
-    if (listRevs_[static_cast<std::size_t>(i)] != view.itemsRev || box->count() != static_cast<int>(view.items.size())) {
-      box->clear();
-      for (const auto& s : view.items) box->addItem(Q(s));
-      listRevs_[static_cast<std::size_t>(i)] = view.itemsRev;
-    }
-    box->setCurrentIndex(view.index);
+    SignalWidgets::MirrorCombo(lists_[static_cast<std::size_t>(i)], view, &listRevs_[static_cast<std::size_t>(i)],
+                               {.followEnabled = false});
     listLabels_[static_cast<std::size_t>(i)]->setText(Q(ed_.Label4[static_cast<std::size_t>(i)]));
   }
   listLabels_[4]->setText(Q(ed_.Label4[4]));

@@ -16,6 +16,7 @@
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/row_table_model.h"
+#include "editors/signal_widgets.h"
 #include "lists/value_text.h"
 
 namespace {
@@ -30,12 +31,7 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   EditorHooks::Prepare(this, "FrmFriendsList");
   core_.Form_Load();
 
-  auto button = [](const char* name) {
-    auto* b = new QPushButton;
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-  };
+  using SignalWidgets::Button;
   auto* frame = new QGroupBox(Q(core_.Frame1));
   frame->setObjectName("Frame1");
   auto* form = new QFormLayout;
@@ -54,13 +50,13 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
     // Enter in a filter searches.
     connect(filters_[i], &QLineEdit::returnPressed, this, [this] { search_->click(); });
   }
-  search_ = button("Command_Search");
+  search_ = Button("Command_Search");
   result_ = new QPlainTextEdit;
   result_->setObjectName("TextBox2");
   result_->setReadOnly(true);
   result_->setTabChangesFocus(true);
   result_->setFixedHeight(result_->fontMetrics().lineSpacing() * 4 + 12);
-  in_ = button("CommandIn");
+  in_ = Button("CommandIn");
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->addLayout(form);
   auto* searchRow = new QHBoxLayout;
@@ -97,7 +93,7 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   auto* label1 = new QLabel(Q(core_.Label1));
   label1->setObjectName("Label1");
   label1->setBuddy(view_);
-  out_ = button("CommandOut");
+  out_ = Button("CommandOut");
   auto* right = new QVBoxLayout;
   right->addWidget(label1);
   right->addWidget(view_, 1);
@@ -109,8 +105,8 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   auto* top = new QHBoxLayout;
   top->addWidget(frame);
   top->addLayout(right, 1);
-  ok_ = button("CommandOK");
-  cancel_ = button("CommandCANCEL");
+  ok_ = Button("CommandOK");
+  cancel_ = Button("CommandCANCEL");
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
   bottom->addWidget(ok_);

@@ -15,6 +15,7 @@
 
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
 #include "lists/grid_labels.h"
 
 namespace {
@@ -96,23 +97,7 @@ void Frm_ListEditor::Build() {
   root->addLayout(form);
   root->addStretch(1);
 
-  auto* buttons = new QHBoxLayout;
-  auto makeButton = [this](const char* name) {
-    auto* b = new QPushButton;
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-  };
-  prev_ = makeButton("Command_Prev");
-  next_ = makeButton("Command_Next");
-  ok_ = makeButton("CommandOK");
-  cancel_ = makeButton("CommandCANCEL");
-  buttons->addWidget(prev_);
-  buttons->addWidget(next_);
-  buttons->addStretch(1);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  root->addLayout(buttons);
+  SignalWidgets::AddRecordButtons(root, prev_, next_, ok_, cancel_);
   connect(prev_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::Command_Prev_Click); });
   connect(next_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::Command_Next_Click); });
   connect(ok_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::CommandOK_Click); });
@@ -168,15 +153,7 @@ void Frm_ListEditor::Mirror() {
     const auto& view = ed_->Combo1[i];
     QComboBox* box = lists_[i];
     listLabels_[i]->setText(Q(view.label.text));
-    if (listRevs_[i] != view.itemsRev) {
-      box->clear();
-      QStringList items;
-      for (const std::string& s : view.items) items << Q(s);
-      box->addItems(items);
-      listRevs_[i] = view.itemsRev;
-    }
-    box->setCurrentIndex(view.index);
-    box->setEnabled(view.enabled);
+    SignalWidgets::MirrorCombo(box, view, &listRevs_[i]);
     box->setVisible(view.visible);
     listLabels_[i]->setVisible(view.visible && view.label.visible);
   }

@@ -19,6 +19,7 @@
 
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
 #include "editors/frm_channel_tools.h"
 #include "editors/frm_contact_sel.h"
 #include "lists/grid_labels.h"
@@ -243,25 +244,9 @@ void Frm_X_CH::Build() {
   root->addWidget(frame23_, 1);
 
   // Buttons.
-  auto* buttons = new QHBoxLayout;
-  auto makeButton = [this](const char* name) {
-    auto* b = new QPushButton;
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-  };
-  prev_ = makeButton("Command_Prev");
+  SignalWidgets::AddRecordButtons(root, prev_, next_, ok_, cancel_, "CommandCancel");
   prev_->setText(QString::fromStdString(ModFunLang::GetLangText(99657, "OTHER")));
-  next_ = makeButton("Command_Next");
   next_->setText(QString::fromStdString(ModFunLang::GetLangText(99658, "OTHER")));
-  ok_ = makeButton("CommandOK");
-  cancel_ = makeButton("CommandCancel");
-  buttons->addWidget(prev_);
-  buttons->addWidget(next_);
-  buttons->addStretch(1);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  root->addLayout(buttons);
   connect(prev_, &QPushButton::clicked, this, [this] { Press(ChannelEditor::Previous); });
   connect(next_, &QPushButton::clicked, this, [this] { Press(ChannelEditor::Next); });
   connect(ok_, &QPushButton::clicked, this, [this] { Press(ChannelEditor::Close); });
@@ -286,32 +271,18 @@ void Frm_X_CH::Build() {
   }
 }
 
-void Frm_X_CH::MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t& rev) {
-  const QSignalBlocker block(box);
-  if (rev != view.itemsRev || box->count() != static_cast<int>(view.items.size())) {
-    box->clear();
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(view.items.size()));
-    for (const std::string& s : view.items) items << Q(s);
-    box->addItems(items);
-    rev = view.itemsRev;
-  }
-  box->setCurrentIndex(view.index);
-  box->setEnabled(view.enabled);
-}
-
 void Frm_X_CH::Mirror() {
   setWindowTitle(Q(ed_.Caption));
   for (int i = 0; i < ChannelEditor::kCombo1Count; ++i) {
     const auto& v = ed_.ComboBox1[static_cast<std::size_t>(i)];
-    MirrorCombo(combo1_[i], v, combo1Rev_[i]);
+    SignalWidgets::MirrorCombo(combo1_[i], v, &combo1Rev_[i]);
     combo1_[i]->setVisible(v.visible);
     label5_[i]->setText(Q(ed_.Label5[static_cast<std::size_t>(i)].text));
     label5_[i]->setVisible(ed_.Label5[static_cast<std::size_t>(i)].visible && (v.visible || i == 5));
   }
   for (int i = 0; i < ChannelEditor::kCombo3Count; ++i) {
     const auto& v = ed_.ComboBox3[static_cast<std::size_t>(i)];
-    MirrorCombo(combo3_[i], v, combo3Rev_[i]);
+    SignalWidgets::MirrorCombo(combo3_[i], v, &combo3Rev_[i]);
     combo3_[i]->setVisible(v.visible);
   }
   for (int i = 0; i < ChannelEditor::kCheck1Count; ++i) {

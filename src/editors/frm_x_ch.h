@@ -33,7 +33,6 @@ class Frm_X_CH final : public QDialog {
   void Press(ChannelEditor::Pending action);
   void Timer_OK_Timer();
   void ShowHelpFor(QWidget* control);
-  static void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t& rev);
 
   ChannelEditor ed_;
   bool savePending_ = false;

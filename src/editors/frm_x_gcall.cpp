@@ -15,6 +15,7 @@
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/row_table_model.h"
+#include "editors/signal_widgets.h"
 #include "lists/grid_labels.h"
 #include "lists/value_text.h"
 
@@ -68,18 +69,13 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : QDialog(parent) {
     label3_[k]->setObjectName(QString("Label3_%1").arg(k));
     label3_[k]->setBuddy(views_[k]);
   }
-  auto button = [this](const char* name, const QString& caption = {}) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-  };
-  in_ = button("CommandIn", ">>");
-  out_ = button("CommandOut", "<<");
-  ok_ = button("CommandOK");
-  cancel_ = button("CommandCANCEL");
-  prev_ = button("Command_Prev");
-  next_ = button("Command_Next");
+  using SignalWidgets::Button;
+  in_ = Button("CommandIn", ">>");
+  out_ = Button("CommandOut", "<<");
+  ok_ = Button("CommandOK");
+  cancel_ = Button("CommandCANCEL");
+  prev_ = Button("Command_Prev");
+  next_ = Button("Command_Next");
 
   auto* root = new QVBoxLayout(this);
   auto* nameRow = new QHBoxLayout;

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
 #include "lists/grid_labels.h"
 #include "model/lang.h"
 
@@ -127,12 +128,7 @@ MemberPanelWidget::MemberPanelWidget(MemberEditor& editor, QWidget* parent) : QW
   setObjectName("MemberPanel");
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
-  auto button = [this](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-  };
+  using SignalWidgets::Button;
   const MemberPanel::List* lists[2] = {&ed_.Panel.Available, &ed_.Panel.Members};
   for (int i : {0, 1}) {
     headings_[i] = new QLabel;
@@ -153,13 +149,13 @@ MemberPanelWidget::MemberPanelWidget(MemberEditor& editor, QWidget* parent) : QW
     headings_[i]->setBuddy(view);
     views_[i] = view;
   }
-  auto* in = button("CommandIn", ">>");
-  auto* out = button("CommandOut", "<<");
+  auto* in = Button("CommandIn", ">>");
+  auto* out = Button("CommandOut", "<<");
   QPushButton* order[6];
   // Each button its own access key: the two lists' sort buttons differ in theirs.
   const int captions[6] = {99660, 99661, 99662, 99663, 99664, 99665};
   for (int i = 0; i < 6; ++i)
-    order[i] = button(QString("Command_Order_%1").arg(i).toUtf8().constData(),
+    order[i] = Button(QString("Command_Order_%1").arg(i).toUtf8().constData(),
                       QString::fromStdString(ModFunLang::GetLangText(captions[i], "OTHER")));
   const QString orderBy = QString::fromStdString(ModFunLang::GetLangText(99659, "OTHER"));
   auto* label4 = new QLabel(orderBy);

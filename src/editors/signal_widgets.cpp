@@ -1,5 +1,6 @@
 #include "editors/signal_widgets.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -70,21 +71,41 @@ QBoxLayout* ScrolledBody(QBoxLayout* root) {
   return layout;
 }
 
+QPushButton* Button(const char* name, const QString& caption) {
+  auto* b = new QPushButton(caption);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
 void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel) {
   auto* buttons = new QHBoxLayout;
-  ok = new QPushButton;
-  ok->setObjectName("CommandOK");
-  ok->setAutoDefault(false);
-  cancel = new QPushButton;
-  cancel->setObjectName("CommandCANCEL");
-  cancel->setAutoDefault(false);
+  ok = Button("CommandOK");
+  cancel = Button("CommandCANCEL");
   buttons->addStretch(1);
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   root->addLayout(buttons);
 }
 
-void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev) {
+void AddRecordButtons(QBoxLayout* root, QPushButton*& prev, QPushButton*& next, QPushButton*& ok,
+                      QPushButton*& cancel, const char* cancelName) {
+  auto* buttons = new QHBoxLayout;
+  prev = Button("Command_Prev");
+  next = Button("Command_Next");
+  ok = Button("CommandOK");
+  cancel = Button(cancelName);
+  buttons->addWidget(prev);
+  buttons->addWidget(next);
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  root->addLayout(buttons);
+}
+
+void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev, ComboStyle style) {
+  if (!box) return;
+  const QSignalBlocker block(box);
   const bool stale = rev ? *rev != view.itemsRev : false;
   if (stale || box->count() != static_cast<int>(view.items.size())) {
     box->clear();
@@ -96,9 +117,10 @@ void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev) {
     // A box sized to its entries keeps that width when its window's room is short (its
     // content scrolls instead), so the chosen entry is never cut.
     if (box->sizeAdjustPolicy() == QComboBox::AdjustToContents) box->setMinimumWidth(box->sizeHint().width());
+    if (style.popupFitsItems) box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
   }
-  box->setCurrentIndex(view.index);
-  box->setEnabled(view.enabled);
+  if (box->currentIndex() != view.index) box->setCurrentIndex(view.index);
+  if (style.followEnabled) box->setEnabled(view.enabled);
 }
 
 bool IsLeaving(const QFocusEvent* e) {

@@ -36,12 +36,31 @@ void PutBack(QLineEdit* box, const QString& kept);
 // scrolls while what `root` holds after it (OK and Cancel) stays in sight.
 QBoxLayout* ScrolledBody(QBoxLayout* root);
 
+// A push button named `name` that Enter in another control does not press.
+QPushButton* Button(const char* name, const QString& caption = {});
+
 // The row of the dialog's CommandOK and CommandCANCEL buttons at the right, added to `root`.
 void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel);
 
-// Fills a list from the editor's items when they changed (`rev` remembers the items' revision;
-// nullptr: compare the counts only), then chooses the editor's item and its enabled state.
-void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev = nullptr);
+// The row of a record editor: Command_Prev and Command_Next at the left, OK and the cancel
+// button (named `cancelName`) at the right, added to `root`.
+void AddRecordButtons(QBoxLayout* root, QPushButton*& prev, QPushButton*& next, QPushButton*& ok,
+                      QPushButton*& cancel, const char* cancelName = "CommandCANCEL");
+
+// How a window shows an editor's list beyond its items and choice.
+struct ComboStyle {
+  // The list takes the editor's enabled state; off, the window leaves it as it is.
+  bool followEnabled = true;
+  // The drop-down is widened to its longest item whenever the items are refilled.
+  bool popupFitsItems = false;
+};
+
+// The one way every window copies an editor's list into a QComboBox, without change signals:
+// the items in one batch when they changed (`rev` remembers the items' revision; nullptr:
+// compare the counts only), the editor's choice when it differs from the shown one (an
+// editable list keeps what is typed in it), and the enabled state as `style` says. A box that
+// sizes itself to its entries keeps that width as its minimum. A null box is skipped.
+void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev = nullptr, ComboStyle style = {});
 
 // Whether a focus-out is the person leaving the box (not a message box or another window
 // taking the focus for a moment).

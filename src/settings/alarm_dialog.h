@@ -72,7 +72,7 @@ class FrmAlert_Core {
   void LoadCaptions();
   void FillLists();
   void ShowValues();
-  // Step 6: the code list from the DTMF or 5-tone table by the signalling type chosen.
+  // The code list, from the DTMF or the 5-tone table as the chosen signalling type says.
   void FillCodeList();
   void AnalogKindRule();
   int32_t ChosenChannel(const EditView::Combo& c, const std::vector<int32_t>& numbers) const;

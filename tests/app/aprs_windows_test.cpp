@@ -275,6 +275,11 @@ class AprsViewerWindowTest : public AprsWindowsTest {
   bool WaitForMessage() {
     return QTest::qWaitFor([this] { return !ui_.messages.empty(); }, 10000);
   }
+  // A download has ended once its message is shown and the window has unlocked its buttons.
+  bool WaitForDownloadEnd(QWidget* d) {
+    return QTest::qWaitFor(
+        [this, d] { return !ui_.messages.empty() && Find<QPushButton>(d, "cmdCommand1")->isEnabled(); }, 10000);
+  }
   SimRadio sim_;
   SimAprs aprs_{sim_};
 };
@@ -296,8 +301,7 @@ TEST_F(AprsViewerWindowTest, DownloadFillsTheGridsAndAFailureKeepsThem) {
   OpenViewer([this](QWidget* d) {
     EXPECT_EQ(Rows(d, 0), 1);
     Find<QPushButton>(d, "cmdCommand1")->click();
-    ASSERT_TRUE(WaitForMessage());
-    QTest::qWait(20);
+    ASSERT_TRUE(WaitForDownloadEnd(d));
     EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Read Aprs Information Success!"});
     EXPECT_TRUE(Find<QPushButton>(d, "cmdSave")->isEnabled());
     // CommType stays 1, yet no transfer counts as running.
@@ -319,8 +323,7 @@ TEST_F(AprsViewerWindowTest, DownloadFillsTheGridsAndAFailureKeepsThem) {
     ui_.Clear();
     sim_.Inject(SimRadio::Fault::Silence, SimRadio::AnyFrame(), -1);
     Find<QPushButton>(d, "cmdCommand1")->click();
-    ASSERT_TRUE(WaitForMessage());
-    QTest::qWait(20);
+    ASSERT_TRUE(WaitForDownloadEnd(d));
     EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Read Failed."});
     EXPECT_EQ(Rows(d, 1), 2);
     EXPECT_EQ(ModAprs::AprsPacketCount, 3);
@@ -403,7 +406,8 @@ TEST_F(AprsViewerWindowTest, MissingPortChangesNothing) {
   Mod_basComm::CommPortNo = "/dev/hv4100-no-such-port";
   OpenViewer([this](QWidget* d) {
     Find<QPushButton>(d, "cmdCommand1")->click();
-    QTest::qWait(150);
+    ASSERT_TRUE(WaitForMessage());
+    QCoreApplication::processEvents();  // whatever the click left queued runs before the checks
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.Texts()[0].rfind("Cannot Open Communication Port.", 0), 0u);
     EXPECT_EQ(ModFun_Pro::CommType, 0);

@@ -12,7 +12,7 @@
 #include <set>
 
 #include <QClipboard>
-#include <QElapsedTimer>
+#include <QTest>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMimeData>
@@ -42,27 +42,18 @@ class FrmOptTest : public AppTest::EditorWindowTest {
     QCoreApplication::processEvents();
   }
   static QLineEdit* Box(QWidget* d, const QString& name) { return d->findChild<QLineEdit*>(name); }
-  // Lets the timers of the dialog run for a while (the focus step after a character).
-  static void Wait(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  // Types the characters into whatever has the focus, one key at a time, as a person does,
-  // with a pause after each (the power-on boxes move on after 20 ms).
-  static void Type(const QString& text, int pause = 40) {
+  // Types the characters into whatever has the focus, one key at a time, as a person does:
+  // each key waits until the step it started (the power-on boxes move on after 20 ms) has run.
+  static void Type(const QString& text) {
     for (QChar c : text) {
       QWidget* f = QApplication::focusWidget();
       ASSERT_NE(f, nullptr);
       const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
       QApplication::sendEvent(f, &press);
-      Wait(pause);
-      // A loaded machine can hold the 20 ms step back: wait until the focus has moved on.
-      QElapsedTimer t;
-      t.start();
-      for (auto* next = f->window()->findChild<QTimer*>("Timer_Next"); next && next->isActive() && t.elapsed() < 5000;)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QCoreApplication::processEvents();
+      auto* next = f->window()->findChild<QTimer*>("Timer_Next");
+      ASSERT_TRUE(QTest::qWaitFor([next] { return !next || !next->isActive(); }, 10000));
     }
   }
   static void Tab(QWidget* d, int t) {
@@ -347,7 +338,7 @@ TEST_F(FrmOptTest, RangeFieldsCorrectWhatIsTypedWhenLeft) {
     start->setFocus();
     QCoreApplication::processEvents();
     start->selectAll();
-    Type("5x00", 1);
+    Type("5x00");
     EXPECT_EQ(start->text(), "500");
     Key(start, Qt::Key_Tab);
     EXPECT_EQ(start->text(), "480.00000");
@@ -368,17 +359,19 @@ TEST_F(FrmOptTest, PlayPreviewsAGroupAndEveryWayOfClosingStopsIt) {
       freq->setFocus();
       QCoreApplication::processEvents();
       freq->selectAll();
-      Type("700", 1);
+      Type("700");
       d->findChild<QPushButton*>("Command_Play_1")->click();
+      auto* preview = d->findChild<QTimer*>("Timer_Preview");
+      EXPECT_NE(preview, nullptr);
+      EXPECT_TRUE(preview && preview->isActive()) << "the group is still playing";
       if (std::string(how) == "close") d->close();
       else d->findChild<QPushButton*>(how)->click();
+      EXPECT_TRUE(preview && !preview->isActive()) << "nothing plays on after the dialog";
     });
     ASSERT_GE(log_->calls.size(), 3u);
     EXPECT_EQ(log_->calls[0], "open");
     EXPECT_EQ(log_->calls[1], "tone 700 100");
     EXPECT_EQ(log_->calls.back(), "stop");
-    Wait(120);
-    EXPECT_EQ(log_->calls.back(), "stop") << "nothing plays on after the dialog";
   }
   EXPECT_EQ(Data.ToneTip_E[0], (ToneTip{700, 100})) << "OK kept the corrected step; Cancel and close did not change it";
 }

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 #include <cerrno>
@@ -61,15 +62,10 @@ class ToolWindowsTest : public AppTest::RadioWindowsTest {
     const auto& p = Mod_Pic::PictureOf(flag);
     return {p.begin(), p.end()};
   }
-  // Waits until the dialog's transfer has ended.
+  // Waits until the transfer the dialog has just started has ended; false when none started.
   static bool WaitForTransfer(PicDialog* d) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 60000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      if (!d->Busy() && ModFun_Pro::CommType == 0 && t.elapsed() > 150) return true;
-    }
-    return false;
+    if (!d->Busy()) return false;
+    return QTest::qWaitFor([d] { return !d->Busy() && ModFun_Pro::CommType == 0; }, 60000);
   }
 };
 

@@ -1,5 +1,7 @@
 // The channel editor's availability rules and the rules that a change of a list or check box
 // runs.
+#include <functional>
+
 #include "editor_fixture.h"
 
 namespace editors_test {
@@ -260,6 +262,53 @@ TEST_F(ChannelEditorRules, ListChoicesStoreTheirValues) {
     EXPECT_EQ(ed.EditCHData.simplex, m.simplex) << m.position;
     EXPECT_EQ(ed.EditCHData.TDMA, m.tdma) << m.position;
     EXPECT_EQ(ed.EditCHData.set_tdma_item_en, m.position);
+  }
+}
+
+// What a control is set to is stored and shown again when the channel is opened anew: a
+// control read from one field and written to another would come back changed.
+TEST_F(ChannelEditorRules, EveryListAndBoxComesBackAsSaved) {
+  Mod_Extended::ExtendedFlags.fill(1);
+  for (auto& t : Data.DataHead.Tone5SetData.Info) t.Valid = 1;
+  struct Case {
+    const char* what;
+    int count;
+    std::function<EditView::Combo&(int)> list;
+    std::function<void(int, int)> choose;
+  };
+  const Case lists[] = {
+      {"ComboBox1", ChannelEditor::kCombo1Count, [this](int i) -> EditView::Combo& { return ed.ComboBox1[i]; },
+       [this](int i, int p) { ed.ChooseCombo1(i, p); }},
+      {"ComboBox3", ChannelEditor::kCombo3Count, [this](int i) -> EditView::Combo& { return ed.ComboBox3[i]; },
+       [this](int i, int p) { ed.ChooseCombo3(i, p); }},
+  };
+  for (int type : {0, 1, 2}) {
+    for (const Case& c : lists) {
+      for (int i = 0; i < c.count; ++i) {
+        SCOPED_TRACE(std::string(c.what) + "(" + std::to_string(i) + ") on type " + std::to_string(type));
+        UseChannel(1, "One", type);
+        Open(1);
+        const EditView::Combo& shown = c.list(i);
+        if (shown.items.size() < 2 || !shown.enabled || !shown.visible) continue;
+        const int chosen = shown.index == 1 ? 0 : 1;
+        c.choose(i, chosen);
+        ASSERT_EQ(ed.Timer_OK_Timer(), ChannelEditor::SaveResult::Closed);
+        Open(1);
+        EXPECT_EQ(c.list(i).index, chosen);
+      }
+    }
+    for (int i = 0; i < ChannelEditor::kCheck1Count; ++i) {
+      SCOPED_TRACE("CheckBox1(" + std::to_string(i) + ") on type " + std::to_string(type));
+      UseChannel(1, "One", type);
+      Open(1);
+      const EditView::Check& box = ed.CheckBox1[static_cast<std::size_t>(i)];
+      if (!box.enabled || !box.visible) continue;
+      const bool ticked = !box.ticked;
+      ed.TickCheck1(i, ticked);
+      ASSERT_EQ(ed.Timer_OK_Timer(), ChannelEditor::SaveResult::Closed);
+      Open(1);
+      EXPECT_EQ(ed.CheckBox1[static_cast<std::size_t>(i)].ticked, ticked);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -36,6 +37,19 @@ class Pty {
   int master = -1;
   std::string path;
 };
+
+// Waits until the port holds at least `count` bytes for reading; false when they have not
+// arrived within a generous deadline.
+bool WaitForBytes(int fd, int count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    int waiting = 0;
+    if (::ioctl(fd, FIONREAD, &waiting) == 0 && waiting >= count) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    pollfd p{fd, POLLIN, 0};
+    ::poll(&p, 1, 10);
+  }
+}
 
 class SerialPortTest : public ::testing::Test {
  protected:
@@ -105,7 +119,7 @@ TEST_F(SerialPortTest, ReadWaitsForTheExpectedBytesOrTimesOut) {
 
   // Purging drops what has not been read.
   ASSERT_EQ(::write(pty.master, reply, 3), 3);
-  ::usleep(20000);
+  ASSERT_TRUE(WaitForBytes(fd, 3));
   PurgeCommBuffers(fd, true, true);
   EXPECT_EQ(ReadComm(fd, 3, got), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "editors/core/contact_picker.h"
 #include "lists/choice_lists.h"
@@ -53,6 +54,75 @@ int16_t NumberOf(const std::string& text) {
 }
 
 uint8_t Flag(bool ticked) { return ModPubFun::CheckToData(ticked ? 1 : 0); }
+
+// The controls that stand for one field of the channel as it is stored: a list by the position
+// of its item, a box by its tick. Showing a channel reads the field through its control's
+// entry, and the control's click rule writes the person's change back through the same entry,
+// so the two directions cannot name different fields. An empty entry is a control that goes
+// through a lookup list or a name, or writes nothing; its rules are code of their own.
+enum class Control { Combo1, Combo3, Check1 };
+
+class Field {
+ public:
+  constexpr Field() = default;
+  constexpr Field(int16_t ChannelData::*f, bool shownOnly = false) : wide_(f), shownOnly_(shownOnly) {}
+  constexpr Field(uint8_t ChannelData::*f, bool shownOnly = false) : narrow_(f), shownOnly_(shownOnly) {}
+
+  bool Empty() const { return !wide_ && !narrow_; }
+  // Shown from the field, but written by another control's rule.
+  bool ShownOnly() const { return shownOnly_; }
+  int Get(const ChannelData& d) const { return wide_ ? d.*wide_ : narrow_ ? d.*narrow_ : 0; }
+  void Set(ChannelData& d, int value) const {
+    if (wide_) d.*wide_ = static_cast<int16_t>(value);
+    else if (narrow_) d.*narrow_ = static_cast<uint8_t>(value);
+  }
+
+ private:
+  int16_t ChannelData::*wide_ = nullptr;
+  uint8_t ChannelData::*narrow_ = nullptr;
+  bool shownOnly_ = false;
+};
+
+using CD = ChannelData;
+
+// ComboBox1(i), by i.
+constexpr Field kCombo1Fields[ChannelEditor::kCombo1Count] = {
+    &CD::Type, &CD::Power, &CD::WN, &CD::Dec_Type, &CD::Enc_Type,                       // 0-4
+    {}, {}, &CD::RepLock, {}, &CD::RPGA,                                                // 5-9
+    {}, {}, {}, &CD::Ptt_ID, &CD::CC,                                                   // 10-14
+    &CD::Slot, {}, {}, &CD::NormalEmgCode, {},                                          // 15-19
+    {}, &CD::AprsUpDate, &CD::DigiAprsUpDate, &CD::AprsUpKind, &CD::DigiAprsUpNum,      // 20-24
+    {}, &CD::DisturFreq, &CD::DisturE, &CD::tx_int, &CD::roam_forbid,                   // 25-29
+    {}, &CD::EMG_Kind, &CD::mul_emg, &CD::random_emg, &CD::msg_rec,                     // 30-34
+    {}, {}, &CD::AprsReportFreq};                                                       // 35-37
+// ComboBox3(i): the decode and encode tones.
+constexpr Field kCombo3Fields[ChannelEditor::kCombo3Count] = {&CD::Dec_CTCSS, &CD::Enc_CTCSS, &CD::Dec_DCS,
+                                                               &CD::Enc_DCS, {}};
+// CheckBox1(i); the DMR mode list writes the TDMA and simplex marks.
+constexpr Field kCheck1Fields[ChannelEditor::kCheck1Count] = {
+    &CD::OVIE, &CD::Invert, {&CD::TDMA, true}, &CD::TRUNK, &CD::BS_Mode, {}, &CD::OacsuSet,   // 0-6
+    &CD::TalkAround, &CD::Alone, &CD::link_measure, {&CD::simplex, true}, &CD::Response,     // 7-11
+    &CD::closure, &CD::dup_call, &CD::DataAckDisable, &CD::AutoScan, &CD::TxTalkAliasEn,     // 12-16
+    &CD::ExtFlag2};                                                                           // 17
+
+const Field* FieldOf(Control c, int index) {
+  auto at = [index](std::span<const Field> fields) -> const Field* {
+    if (index < 0 || index >= static_cast<int>(fields.size()) || fields[static_cast<std::size_t>(index)].Empty())
+      return nullptr;
+    return &fields[static_cast<std::size_t>(index)];
+  };
+  switch (c) {
+    case Control::Combo1: return at(kCombo1Fields);
+    case Control::Combo3: return at(kCombo3Fields);
+    case Control::Check1: return at(kCheck1Fields);
+  }
+  return nullptr;
+}
+
+// Writes a control's new state into its field, unless another rule owns that field.
+void WriteField(Control c, int index, ChannelData& d, int value) {
+  if (const Field* f = FieldOf(c, index); f && !f->ShownOnly()) f->Set(d, value);
+}
 
 }  // namespace
 
@@ -258,7 +328,7 @@ void ChannelEditor::ShowChannel() {
   // the record is shown must not depend on the record shown before.
   for (auto& b : CheckBox1) b.ticked = false;
 
-  // 1-2. The record; one not in use starts from the template.
+  // The record; one not in use starts from the template.
   EditCHData = DefaultChannelMode ? Mod_Default::DefaultCHData : Data.CHs[static_cast<std::size_t>(n - 1)];
   if (EditCHData.Valid > 0 || DefaultChannelMode) {
     Frame1Enabled = true;
@@ -267,7 +337,8 @@ void ChannelEditor::ShowChannel() {
     Frame1Enabled = false;
   }
 
-  // 3. Name.
+  // The name: a VFO without one shows its label, any channel still without one its default
+  // name; only memory channels and the template take a typed name.
   const std::string name = ModShowFreFun::RTrimNul(EditCHData.Name);
   EditCHData.Name.Set(name);
   SetText3(name);
@@ -284,113 +355,85 @@ void ChannelEditor::ShowChannel() {
   }
   Text3_Change();
 
-  // 4. Frequencies.
+  // Receive and transmit frequencies and the frequency correction.
   Text1[0].text = Mod_Edit::FormatFre(EditCHData.RX_Fre);
   Text1[1].text = Mod_Edit::FormatTxFreq(EditCHData.RX_Fre, EditCHData.Dup, EditCHData.Offset_Fre);
   Text1[2].text = Mod_Edit::CorrValueToText(EditCHData.Offset_Fre_Ex);
 
-  // 5. Channel type and what it decides.
-  ShowByPosition(List::C1, 0, EditCHData.Type);
+  // The channel type first: it decides which of the following controls are available.
+  ShowField(List::C1, 0);
   ApplyChannelType(ComboBox1[0].index);
 
-  // 6. Transmit permit, power, bandwidth and tones.
-  ShowByPosition(List::C1, 7, EditCHData.RepLock);
-  ShowByPosition(List::C1, 1, EditCHData.Power);
-  ShowByPosition(List::C1, 2, EditCHData.WN);
-  ShowByPosition(List::C1, 3, EditCHData.Dec_Type);
-  ShowByPosition(List::C3, 0, EditCHData.Dec_CTCSS);
-  ShowByPosition(List::C3, 2, EditCHData.Dec_DCS);
-  ShowByPosition(List::C1, 4, EditCHData.Enc_Type);
-  ShowByPosition(List::C3, 1, EditCHData.Enc_CTCSS);
-  ShowByPosition(List::C3, 3, EditCHData.Enc_DCS);
+  // Transmit permit, power, bandwidth and tones.
+  for (int i : {7, 1, 2, 3}) ShowField(List::C1, i);
+  for (int i : {0, 2}) ShowField(List::C3, i);
+  ShowField(List::C1, 4);
+  for (int i : {1, 3}) ShowField(List::C3, i);
   ShowToneLists();
 
-  // 7. Contact: the button keeps it in its caption and tool tip.
+  // Contact: the button keeps it in its caption and tool tip.
   Command_Contact.caption = Mod_Show_CBL::GetContactName(EditCHData.Call_ID);
   Command_Contact.toolTip = std::to_string(Mod_Show_CBL::GetContactId(EditCHData.Call_ID)) + " " +
                             Mod_Show_CBL::GetContactCallTypeText(EditCHData.Call_ID);
 
-  // 8-12.
+  // Radio ID, squelch mode, optional signalling and its DTMF, 2-tone and 5-tone codes; the
+  // signalling's own rules run once its codes are shown.
   ChooseText(List::C1, 6, Mod_Show_CBL::GetRadioIdName(EditCHData.Own_ID));
   ShowByPosition(List::C4, 0, EditCHData.SQLCON);
-  ShowByPosition(List::C1, 9, EditCHData.RPGA);
+  ShowField(List::C1, 9);
   ChooseText(List::C1, 10, std::to_string(EditCHData.DTMFCode + 1));
   ChooseText(List::C1, 11, std::to_string(EditCHData.RPGRCODE_2T + 1));
   ChooseText(List::C1, 12, std::to_string(EditCHData.RPGRCODE_5T + 1));
   if (ComboBox1[9].enabled) ApplyOptionalSignal(ComboBox1[9].index);
 
-  // 13-15.
-  ShowByPosition(List::C1, 13, EditCHData.Ptt_ID);
-  ShowByPosition(List::C1, 14, EditCHData.CC);
-  ShowByPosition(List::C1, 15, EditCHData.Slot);
+  // PTT ID, colour code and slot, scan list, receive group list and analog emergency code.
+  for (int i : {13, 14, 15}) ShowField(List::C1, i);
   ChooseText(List::C1, 16, Mod_Show_CBL::GetScanListName(EditCHData.ScanList));
   ChooseText(List::C1, 17, Mod_Show_CBL::GetRxGroupListName(EditCHData.GroupID));
-  ShowByPosition(List::C1, 18, EditCHData.NormalEmgCode);
+  ShowField(List::C1, 18);
 
-  // 16. AES key through its lookup list.
+  // AES key through its lookup list.
   ShowByPosition(List::C2, 0, EditCHData.EMG_Key);
   ChooseText(List::C1, 19, ComboBox2.Text());
 
-  // 17-18.
-  ShowByPosition(List::C1, 21, EditCHData.AprsUpDate);
-  ShowByPosition(List::C1, 22, EditCHData.DigiAprsUpDate);
-  ShowByPosition(List::C1, 23, EditCHData.AprsUpKind);
-  ShowByPosition(List::C1, 24, EditCHData.DigiAprsUpNum);
+  // APRS reporting, roaming zone, interference and transmit-interrupt settings, roaming ban,
+  // emergency kind and options, message receipt.
+  for (int i : {21, 22, 23, 24}) ShowField(List::C1, i);
   ChooseText(List::C1, 25, Mod_Show_CBL::GetRoamZoneName(EditCHData.CurRoamZone, T(20050)));
-  ShowByPosition(List::C1, 26, EditCHData.DisturFreq);
-  ShowByPosition(List::C1, 27, EditCHData.DisturE);
-  ShowByPosition(List::C1, 28, EditCHData.tx_int);
-  ShowByPosition(List::C1, 29, EditCHData.roam_forbid);
-  ShowByPosition(List::C1, 31, EditCHData.EMG_Kind);
-  ShowByPosition(List::C1, 32, EditCHData.mul_emg);
-  ShowByPosition(List::C1, 33, EditCHData.random_emg);
-  ShowByPosition(List::C1, 34, EditCHData.msg_rec);
+  for (int i : {26, 27, 28, 29, 31, 32, 33, 34}) ShowField(List::C1, i);
 
-  // 19. 5-tone start and end codes through their lookup list.
+  // 5-tone start and end codes through their lookup list.
   ShowByPosition(List::C5, 0, EditCHData.R5ToneBot);
   ChooseText(List::C1, 35, ComboBox5.Text());
   ShowByPosition(List::C5, 0, EditCHData.R5ToneEot);
   ChooseText(List::C1, 36, ComboBox5.Text());
 
-  // 20-23.
-  ShowByPosition(List::C1, 37, EditCHData.AprsReportFreq);
+  // APRS report frequency and what the report type allows, 2-tone decode group, custom tone.
+  ShowField(List::C1, 37);
   ApplyAprsReportType();
   ChooseText(List::C1, 20, std::to_string(EditCHData.R2ToneDecGroup));
   Text2.text = NumFmt::Format(EditCHData.Define_CTCSS / 10.0, "#0.0");
 
-  // 24. Flags, in this order (their rules run as they are ticked).
+  // The check boxes, in this order (their rules run as they are ticked).
   static constexpr int kFlagOrder[] = {0, 1, 2, 3, 4, 6, 16, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17};
   // Each field is read when its box is shown: an earlier box's rule may have cleared it.
   for (int box : kFlagOrder) SetCheck(box, ModPubFun::DataToCheck(FlagField(box)));
 
-  // 25-27.
+  // What follows from the shown fields: the DMR mode list, the squelch modes and whether
+  // digital APRS receive is offered.
   ShowDmrMode();
   RefreshSquelch();
   ApplyDigiAprsRx();
 }
 
 int ChannelEditor::FlagField(int box) const {
-  const ChannelData& d = EditCHData;
-  switch (box) {
-    case 0: return d.OVIE;
-    case 1: return d.Invert;
-    case 2: return d.TDMA;
-    case 3: return d.TRUNK;
-    case 4: return d.BS_Mode;
-    case 6: return d.OacsuSet;
-    case 7: return d.TalkAround;
-    case 8: return d.Alone;
-    case 9: return d.link_measure;
-    case 10: return d.simplex;
-    case 11: return d.Response;
-    case 12: return d.closure;
-    case 13: return d.dup_call;
-    case 14: return d.DataAckDisable;
-    case 15: return d.AutoScan;
-    case 16: return d.TxTalkAliasEn;
-    case 17: return d.ExtFlag2;
-    default: return 0;
-  }
+  const Field* f = FieldOf(Control::Check1, box);
+  return f ? f->Get(EditCHData) : 0;
+}
+
+void ChannelEditor::ShowField(List l, int index) {
+  const Field* f = FieldOf(l == List::C1 ? Control::Combo1 : Control::Combo3, index);
+  ShowByPosition(l, index, f ? f->Get(EditCHData) : 0);
 }
 
 void ChannelEditor::ShowDmrMode() {
@@ -471,9 +514,9 @@ void ChannelEditor::ApplyChannelType(int type) {
   auto chk = [this](std::initializer_list<int> list, bool on) {
     for (int i : list) CheckBox1[static_cast<std::size_t>(i)].enabled = on;
   };
-  // 1.
+  // The box of the second extended flag exists only where the edition has that feature.
   if (!ExtFlag(12)) CheckBox1[17].visible = false;
-  // 2. Common part.
+  // Everything the types share is offered first; each type then takes away what it lacks.
   en({3}, true);
   en({37}, EditCHData.AprsUpKind == 1);
   en({35, 36}, ComboBox1[9].index == 3);
@@ -492,7 +535,8 @@ void ChannelEditor::ApplyChannelType(int type) {
   chk({1, 2, 3, 4, 5, 6, 7, 9, 12, 13, 16}, true);
   en({26}, ComboBox1[27].Text() == T(29979));
   en({27}, true);
-  // 3. By type.
+  // Analog (0) has no contact, radio ID or digital settings; digital (1) no tones, bandwidth
+  // or analog signalling; the mixed types (2, 3) no analog signalling.
   switch (type) {
     case 0:
       Command_Contact.enabled = false;
@@ -538,7 +582,7 @@ void ChannelEditor::ApplyChannelType(int type) {
     default:
       break;
   }
-  // 4-5.
+  // Digital APRS receive and the transmit permits follow the type.
   ApplyDigiAprsRx();
   FillTxPermitList(type);
 }
@@ -607,60 +651,43 @@ void ChannelEditor::ComboBox1_Click(int index) {
   const int pos = ComboBox1[static_cast<std::size_t>(index)].index;
   const std::string text = ComboBox1[static_cast<std::size_t>(index)].Text();
   ChannelData& d = EditCHData;
-  const auto p16 = static_cast<int16_t>(pos);
-  const auto p8 = static_cast<uint8_t>(pos);
+  WriteField(Control::Combo1, index, d, pos);
   switch (index) {
-    case 0: d.Type = p16; ApplyChannelType(d.Type); break;
-    case 1: d.Power = p16; break;
-    case 2: d.WN = p16; break;
-    case 3: d.Dec_Type = p16; ShowToneLists(); break;
-    case 4: d.Enc_Type = p16; ShowToneLists(); break;
+    case 0: ApplyChannelType(d.Type); break;
+    case 3:
+    case 4: ShowToneLists(); break;
     case 6: d.Own_ID = Mod_Show_CBL::FindRadioIdByName(text, 0); break;
-    case 7: d.RepLock = p16; break;
     case 8:
       ChooseText(List::C4, 0, text);
       d.SQLCON = static_cast<int16_t>(ComboBox4.index);
       break;
     case 9:
-      d.RPGA = p16;
       if (ComboBox1[9].enabled) ApplyOptionalSignal(pos);
       ApplyChannelType(ComboBox1[0].index);
       break;
     case 10: d.DTMFCode = NumFmt::ParseNumber(text) ? static_cast<int16_t>(NumberOf(text) - 1) : 0; break;
     case 11: d.RPGRCODE_2T = NumFmt::ParseNumber(text) ? static_cast<int16_t>(NumberOf(text) - 1) : 0; break;
     case 12: d.RPGRCODE_5T = NumFmt::ParseNumber(text) ? static_cast<int16_t>(NumberOf(text) - 1) : 0; break;
-    case 13: d.Ptt_ID = p16; break;
-    case 14: d.CC = p16; break;
-    case 15: d.Slot = p16; break;
     case 16: d.ScanList = Mod_Show_CBL::FindScanListByName(text, 255); break;
     case 17: d.GroupID = Mod_Show_CBL::FindRxGroupListByName(text, 0); break;
-    case 18: d.NormalEmgCode = p8; break;
     case 19:
       ChooseText(List::C2, 0, text);
       d.EMG_Key = static_cast<int16_t>(ComboBox2.index);
       ComboBox1[32].enabled = ComboBox1[33].enabled = DigiEmgKind() == 1 && d.EMG_Key > 0;
       break;
     case 20: d.R2ToneDecGroup = NumberOf(text); break;
-    case 21: d.AprsUpDate = p8; break;
-    case 22: d.DigiAprsUpDate = p8; break;
     case 23:
-      d.AprsUpKind = p8;
       ApplyAprsReportType();
       ComboBox1[37].enabled = d.AprsUpKind == 1;
       break;
-    case 24: d.DigiAprsUpNum = p8; break;
-    case 26: d.DisturFreq = p8; break;
     case 27:
-      d.DisturE = p8;
       ComboBox1[26].enabled = ComboBox1[27].Text() == T(29979);
       break;
     case 28:
-      d.tx_int = p8;
       if (pos != 0) SetCheck(13, false);
       break;
-    case 29: d.roam_forbid = p8; break;
     case 30: {
-      d.set_tdma_item_en = p8;
+      d.set_tdma_item_en = static_cast<uint8_t>(pos);
       static constexpr uint8_t kSimplex[] = {1, 0, 1, 1};
       static constexpr int16_t kTdma[] = {0, 0, 1, 2};
       if (pos >= 0 && pos <= 3) {
@@ -669,10 +696,6 @@ void ChannelEditor::ComboBox1_Click(int index) {
       }
       break;
     }
-    case 31: d.EMG_Kind = p16; break;
-    case 32: d.mul_emg = p8; break;
-    case 33: d.random_emg = p8; break;
-    case 34: d.msg_rec = p8; break;
     case 35:
       ChooseText(List::C5, 0, text);
       d.R5ToneBot = static_cast<uint8_t>(ComboBox5.index);
@@ -681,62 +704,38 @@ void ChannelEditor::ComboBox1_Click(int index) {
       ChooseText(List::C5, 0, text);
       d.R5ToneEot = static_cast<uint8_t>(ComboBox5.index);
       break;
-    case 37: d.AprsReportFreq = p8; break;
-    default: break;  // 5 and 25 write nothing
+    default: break;  // the lists of one field only, and 5 and 25, which write nothing
   }
   if (index == 3 || index == 4 || index == 9) RefreshSquelch();
 }
 
 void ChannelEditor::CheckBox1_Click(int index) {
   ChannelData& d = EditCHData;
-  const uint8_t f = Flag(CheckBox1[static_cast<std::size_t>(index)].ticked);
+  WriteField(Control::Check1, index, d, Flag(CheckBox1[static_cast<std::size_t>(index)].ticked));
   switch (index) {
-    case 0: d.OVIE = f; break;
     case 1:
-      d.Invert = f;
       if (d.Invert == 1) {
         d.TalkAround = 0;
         SetCheck(7, false);
       }
       RefreshSquelch();
       break;
-    case 3: d.TRUNK = f; break;
-    case 4: d.BS_Mode = f; break;
-    case 6: d.OacsuSet = f; break;
     case 7:
-      d.TalkAround = f;
       if (d.TalkAround == 1) {
         d.Invert = 0;
         SetCheck(1, false);
       }
       break;
-    case 8: d.Alone = f; break;
-    case 9: d.link_measure = f; break;
-    case 11: d.Response = f; break;
-    case 12: d.closure = f; break;
     case 13:
-      d.dup_call = f;
       if (d.dup_call != 0) Choose(List::C1, 28, 0);
       break;
-    case 14: d.DataAckDisable = f; break;
-    case 15: d.AutoScan = f; break;
-    case 16: d.TxTalkAliasEn = f; break;
-    case 17: d.ExtFlag2 = f; break;
     default: break;  // 2, 5 and 10 write nothing
   }
 }
 
 void ChannelEditor::ComboBox3_Click(int index) {
-  const auto pos = static_cast<int16_t>(ComboBox3[static_cast<std::size_t>(index)].index);
-  switch (index) {
-    case 0: EditCHData.Dec_CTCSS = pos; break;
-    case 1: EditCHData.Enc_CTCSS = pos; break;
-    case 2: EditCHData.Dec_DCS = pos; break;
-    case 3: EditCHData.Enc_DCS = pos; break;
-    default: break;
-  }
+  WriteField(Control::Combo3, index, EditCHData, ComboBox3[static_cast<std::size_t>(index)].index);
 }
-
 // ---- the person's actions ------------------------------------------------------------------
 
 void ChannelEditor::ChooseCombo1(int index, int position) {

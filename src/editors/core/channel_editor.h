@@ -130,6 +130,8 @@ class ChannelEditor {
   void Choose(List l, int index, int position);
   void ChooseText(List l, int index, const std::string& text);
   void ShowByPosition(List l, int index, int value);
+  // Shows the field a list stands for (see the table of field controls).
+  void ShowField(List l, int index);
   void SetCheck(int index, bool ticked);
   void SetText3(const std::string& text);
   void ApplyDigiAprsRx();
