@@ -7,6 +7,7 @@
 #include "import/r150hb/r150hb_records.h"
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/record_nodes.h"
+#include "import/sibling/sibling_sections.h"
 #include "import/sibling/sibling_tree.h"
 #include "import/standard_tree.h"
 #include "model/conversions.h"
@@ -249,17 +250,7 @@ const Field kRomaHead[] = {N(R, ID), N(R, Valid), N(R, Name)};
 template <class R>
 const Field kRomaMember = N(R, RomaCH_Index);
 
-// APRS: up to "AprsPrewave" in every layout, then the digital part.
-template <class R>
-const Field kAprs[] = {
-    N(R, AprsUpDate),   N(R, AprsTxFreq),    N(R, AprsTxDelay),  N(R, AprsTxCdt),
-    N(R, AprsCtc),      N(R, AprsDcs),       N(R, AprsTxSpace),  N(R, AprsFixTime),
-    N(R, AprsBeep),     N(R, FixPoinsion),   N(R, LatiDegree),   N(R, LatiMinInt),
-    N(R, LatiMinMark),  N(R, LatiKind),      N(R, LongtiDegree), N(R, LongtiMinInt),
-    N(R, LongtiMinMark), N(R, LongtiKind),   N(R, DestAdd),      N(R, DestId),
-    N(R, SourceAdd),    N(R, SourceId),      N(R, GateAdd),      N(R, GpsTable),
-    N(R, GpsIcon),      N(R, AprsTxText),    N(R, AprsTxPower),  N(R, AprsPrewave),
-};
+// APRS: up to "AprsPrewave" in every layout (Sibling::Shared::AprsNodes), then the digital part.
 template <class R>
 const Field kAprsDigital[] = {
     N(R, AprsUpKind), N(R, DigiAprsUpDate), N(R, DigiUpNum),    N(R, DigiUpChan),   N(R, DigiUpId),
@@ -452,7 +443,7 @@ void BuildAll(const D& d, std::span<const SiblingContact> rx, const TreeChanges&
     Sibling::MemberList(Top("RomaZones"), "RomaZone", All(d.RomaZones), kRomaHead<RomaR>, "RomaCH_Count",
                         &RomaR::RomaCH_Count, kRomaMember<RomaR>, "RomaCH_Index");
   const int32_t aprs = Top("APRS");
-  Fields(aprs, AprsOf(d), kAprs<AprsR>);
+  Fields(aprs, AprsOf(d), Sibling::Shared::AprsNodes<AprsR>());
   if (!c.oldestLayout) Fields(aprs, AprsOf(d), kAprsDigital<AprsR>);
 }
 

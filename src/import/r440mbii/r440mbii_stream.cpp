@@ -110,16 +110,6 @@ const Field kGpsExampleText[] = {FLD(R440MBIIData, GpsExampleText, T(32))};
 
 // ---- APRS, roaming and the later settings ----------------------------------------------------
 
-const Field kAprsFirst[] = {
-    B(Aprs, AprsUpDate),        FLD(Aprs, AprsTxFreq, D(4, 5)), B(Aprs, AprsTxDelay),      B(Aprs, AprsTxCdt),
-    B(Aprs, AprsCtc),           FLD(Aprs, AprsDcs, kI2),        B(Aprs, AprsTxSpace),      B(Aprs, AprsFixTime),
-    B(Aprs, AprsBeep),          B(Aprs, FixPoinsion),           B(Aprs, LatiDegree),       B(Aprs, LatiMinInt),
-    B(Aprs, LatiMinMark),       B(Aprs, LatiKind),              B(Aprs, LongtiDegree),     B(Aprs, LongtiMinInt),
-    B(Aprs, LongtiMinMark),     B(Aprs, LongtiKind),            FLD(Aprs, DestAdd, T(6)),  B(Aprs, DestId),
-    FLD(Aprs, SourceAdd, T(6)), B(Aprs, SourceId),              FLD(Aprs, GateAdd, T(20)), FLD(Aprs, GpsTable, F(1)),
-    FLD(Aprs, GpsIcon, F(1)),   FLD(Aprs, AprsTxText, T(60)),   B(Aprs, AprsTxPower),      B(Aprs, AprsPrewave),
-};
-
 const Field kWander[] = {FLD(Wander_CH, RX_Freq, D(4, 5)), FLD(Wander_CH, TX_Freq, D(4, 5)), B(Wander_CH, CC),
                          B(Wander_CH, Slot), FLD(Wander_CH, WCName, T(16))};
 
@@ -187,10 +177,6 @@ void ResetChannel(CH& c, std::size_t slot) {
   c.Call_ID_Index = -1;
   c.GroupID_Index = -1;
 }
-void ClampAprsUpdate(CH& c) {
-  if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
-}
-
 const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPerson};
 
 const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0},
@@ -226,7 +212,7 @@ void Read5Tone(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d) 
 
 void ReadChannels(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d) {
   const ListSpec<CH> spec{{"Channels", 2, true, 0, 0}, ResetChannel, true, kChannel, nullptr, nullptr,
-                          s.channelTail, ClampAprsUpdate};
+                          s.channelTail, Sibling::Shared::ClampDigiAprsUpdate<CH>};
   ReadList(r, All(d.Channel), spec, v);
 }
 
@@ -321,7 +307,7 @@ void ReadStream(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d,
   Sibling::ReadTone2Decodes(r, v, d.Tone2_Decodes);
   Sibling::ReadToneTips(r, v, d.Opt_ToneTip);
   ReadFields(r, kGpsExampleText, &d, v);
-  ReadFields(r, kAprsFirst, &d.APRS, v);
+  ReadFields(r, Sibling::Shared::AprsNodes<Aprs>(), &d.APRS, v);
   ReadList(r, All(d.Wander_CHs), kWanderList, v);
   Sibling::ReadRomaZones(r, v, d.RomaZones);   // the names stay as they are
   ReadFields(r, kAprsAdditions, &d.APRS, v);

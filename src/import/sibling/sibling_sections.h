@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "file/data_stream.h"
 #include "file/stream_sections.h"
@@ -303,8 +304,53 @@ std::span<const Field> Tone2DecodeRows() {
   return f;
 }
 
+// APRS: the settings every layout stores first, from AprsUpDate to the beacon text.
+template <class A>
+std::span<const Field> AprsRows() {
+  using StoredForm::D;
+  using StoredForm::F;
+  using StoredForm::T;
+  static const Field f[] = {
+      HV_SIB_B(A, AprsUpDate),    HV_SIB_FLD(A, AprsTxFreq, D(4, 5)), HV_SIB_B(A, AprsTxDelay),
+      HV_SIB_B(A, AprsTxCdt),     HV_SIB_B(A, AprsCtc),               HV_SIB_FLD(A, AprsDcs, StoredForm::kI2),
+      HV_SIB_B(A, AprsTxSpace),   HV_SIB_B(A, AprsFixTime),           HV_SIB_B(A, AprsBeep),
+      HV_SIB_B(A, FixPoinsion),   HV_SIB_B(A, LatiDegree),            HV_SIB_B(A, LatiMinInt),
+      HV_SIB_B(A, LatiMinMark),   HV_SIB_B(A, LatiKind),              HV_SIB_B(A, LongtiDegree),
+      HV_SIB_B(A, LongtiMinInt),  HV_SIB_B(A, LongtiMinMark),         HV_SIB_B(A, LongtiKind),
+      HV_SIB_FLD(A, DestAdd, T(6)), HV_SIB_B(A, DestId),              HV_SIB_FLD(A, SourceAdd, T(6)),
+      HV_SIB_B(A, SourceId),      HV_SIB_FLD(A, GateAdd, T(20)),      HV_SIB_FLD(A, GpsTable, F(1)),
+      HV_SIB_FLD(A, GpsIcon, F(1)), HV_SIB_FLD(A, AprsTxText, T(60)),
+  };
+  return f;
+}
+// The beacon's power and preamble, which some layouts store right after and others only from
+// data version `since` on.
+template <class A, int since = StoredForm::kAlways>
+std::span<const Field> AprsRadioRows() {
+  static const Field f[] = {HV_STREAM(A, AprsTxPower, StoredForm::kB, since),
+                            HV_STREAM(A, AprsPrewave, StoredForm::kB, since)};
+  return f;
+}
+
 #undef HV_SIB_B
 #undef HV_SIB_FLD
+
+// The first APRS nodes of every sibling tree: the stored rows, then power and preamble.
+template <class A>
+std::span<const Field> AprsNodes() {
+  static const std::vector<Field> f = [] {
+    std::vector<Field> all(AprsRows<A>().begin(), AprsRows<A>().end());
+    for (const Field& r : AprsRadioRows<A>()) all.push_back(r);
+    return all;
+  }();
+  return f;
+}
+
+// A channel's digital APRS update is on or off; a file's larger value means on.
+template <class C>
+void ClampDigiAprsUpdate(C& c) {
+  if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
+}
 
 // ---- the resets before a list's entries ---------------------------------------------------
 
