@@ -173,11 +173,7 @@ const Field kZoneBar[] = {B(ZoneBar, Mode), B(ZoneBar, TargetZone), B(ZoneBar, P
 
 // ---- the list sections -----------------------------------------------------------------------
 
-template <class R>
-void Number(R& e, std::size_t slot) {
-  e.ID = static_cast<int16_t>(slot + 1);
-  e.Valid = 0;
-}
+using Sibling::Shared::Number;
 
 }  // namespace
 

@@ -225,11 +225,7 @@ std::array<Field, N> From(const Field (&t)[N], const std::array<int, N>& since) 
 
 // ---- the list sections -----------------------------------------------------------------------
 
-template <class R>
-void Number(R& e, std::size_t slot) {
-  e.ID = static_cast<int16_t>(slot + 1);
-  e.Valid = 0;
-}
+using Sibling::Shared::Number;
 
 const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPersonCode,
                                [](StreamReader& r, PC& e, int v) {

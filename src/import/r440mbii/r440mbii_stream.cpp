@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "import/sibling/sibling_sections.h"
 #include "model/stored_form.h"
 
 namespace Mod_R440MBII_Load_File {
@@ -166,25 +167,13 @@ const Field kAmName[] = {FLD(AMData, Name, F(16))};
 
 // ---- the list sections -----------------------------------------------------------------------
 
-template <class R>
-void Number(R& e, std::size_t slot) {
-  e.ID = static_cast<int16_t>(slot + 1);
-  e.Valid = 0;
-}
+using Sibling::Shared::Number;
 
-void ResetChannel(CH& c, std::size_t slot) {
-  Number(c, slot);
-  c.Call_ID_Index = -1;
-  c.GroupID_Index = -1;
-}
+void ResetChannel(CH& c, std::size_t slot) { Sibling::Shared::ResetChannel(c, slot); }
 const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPerson};
 
-const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0},
-                                   [](PreSMS& e, std::size_t slot) {
-                                     Number(e, slot);
-                                     e.NoteAdd = static_cast<int16_t>(slot);
-                                   },
-                                   true, kPreSms};
+const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0}, Sibling::Shared::ResetMessage<PreSMS>, true,
+                                   kPreSms};
 
 const ListSpec<Wander_CH> kWanderList{{"Roaming channels", 2, true, 0, 0},
                                       [](Wander_CH& e, std::size_t) { e.Valid = 0; }, true, kWander};

@@ -69,6 +69,7 @@ constexpr StoredForm::FormSpec kL2 = kS2;
 constexpr int Above(int n) { return n + 1; }
 
 #define FLD HV_STREAM
+#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
 
 using Head = R610HB_DataHead;
 using T5 = R610HB_Tone5Data;
@@ -76,66 +77,66 @@ using Opt = R610HB_Option;
 using Al = R610HB_alert_Information;
 
 const Field kHeader[] = {FLD(Head, Model, F(8)), FLD(Head, Band, kI2), FLD(Head, Version, F(4))};
-const Field kTone5Lead[] = {FLD(T5, UncodeAck, kB), FLD(T5, UncodeToneSet, kB), FLD(T5, UncodeToneCount, kB),
-                            FLD(T5, UncodeToneLong, kB)};
-const Field kTone5Times[] = {FLD(T5, EncodeDelay, kB),     FLD(T5, EndTM, kB),        FLD(T5, LockOutTM, kB),
-                             FLD(T5, UncodeResetTime, kB), FLD(T5, FirstDelay, kB),   FLD(T5, Beep, kB),
-                             FLD(T5, ANI_InterChar, kB),   FLD(T5, StopTimeCode, kB), FLD(T5, StopTime, kB),
-                             FLD(T5, DecodeTime, kB),      FLD(T5, FirstDelayAfterStop, kB)};
+const Field kTone5Lead[] = {B(T5, UncodeAck), B(T5, UncodeToneSet), B(T5, UncodeToneCount),
+                            B(T5, UncodeToneLong)};
+const Field kTone5Times[] = {B(T5, EncodeDelay),     B(T5, EndTM),        B(T5, LockOutTM),
+                             B(T5, UncodeResetTime), B(T5, FirstDelay),   B(T5, Beep),
+                             B(T5, ANI_InterChar),   B(T5, StopTimeCode), B(T5, StopTime),
+                             B(T5, DecodeTime),      B(T5, FirstDelayAfterStop)};
 
 const Field kOption[] = {
-    FLD(Opt, Beep, kB),       FLD(Opt, DSP, kB),      FLD(Opt, KeyLock, kB),     FLD(Opt, AutoPowerOff, kB),
-    FLD(Opt, TOT, kB),        FLD(Opt, Language, kB), FLD(Opt, StartDspSet, kB), FLD(Opt, Password, kB),
-    FLD(Opt, Step, kB),       FLD(Opt, SQL1, kB),     FLD(Opt, SQL2, kB),        FLD(Opt, PowerSave, kB),
-    FLD(Opt, VOX, kB),        FLD(Opt, VOX_Delay, kB), FLD(Opt, ScanType, kB),   FLD(Opt, MicLevel, kB),
-    FLD(Opt, pf, kB),         FLD(Opt, RMV1, kB),     FLD(Opt, RMV2, kB),        FLD(Opt, STE_Type, kB),
-    FLD(Opt, STE_Freq, kB),   FLD(Opt, GroupTalkHold, kB), FLD(Opt, PersonTalkHold, kB),
-    FLD(Opt, PreWave, kB),    FLD(Opt, Preamble, kB), FLD(Opt, Work_FMCH, kB),   FLD(Opt, FM_VFO, kB),
-    FLD(Opt, Work_Zone1, kB), FLD(Opt, Work_Zone2, kB), FLD(Opt, FM_En, kB),     FLD(Opt, Record_En, kB),
-    FLD(Opt, FailAlarm, kB),  FLD(Opt, MonType, kB),  FLD(Opt, Lightness, kB),   FLD(Opt, AutoBKLightTime, kB),
-    FLD(Opt, Gps, kB),        FLD(Opt, MsgRing, kB),  FLD(Opt, FreqDis, kB),     FLD(Opt, FmMon, kB),
-    FLD(Opt, MainState, kB),  FLD(Opt, SubMode, kB),  FLD(Opt, TBST, kB),        FLD(Opt, CallRing, kB),
-    FLD(Opt, TmZone, kB),     FLD(Opt, TalkTips, kB), FLD(Opt, OverVoice, kB),   FLD(Opt, VoxHeadset, kB),
-    FLD(Opt, Start_Char, T(14)), FLD(Opt, Password_Char, T(8)), FLD(Opt, Voice_Note, kB),
-    FLD(Opt, SqOnVoice, kB),  FLD(Opt, IdleWait, kB), FLD(Opt, MissCallFilter, kB), FLD(Opt, Boot_Sound, kB),
-    FLD(Opt, TalkOverPoint, kB), FLD(Opt, MaxVol, kB), FLD(Opt, DigiStunKillEn, kB),
-    FLD(Opt, RemoteMoniEn, kB), FLD(Opt, GpsReplyEn, kB), FLD(Opt, ContactOutSetEn, kB),
-    FLD(Opt, Start_Char2, T(14)), FLD(Opt, PfLongTime, kB), FLD(Opt, VolNoteEn, kB),
-    FLD(Opt, AutoRepeater, kB), FLD(Opt, AutoRepeaterB, kB, Above(1238), 0), FLD(Opt, DigiMoni, kB),
-    FLD(Opt, ManDownWait, kB), FLD(Opt, AnaHoldTime, kB), FLD(Opt, DateDisKind, kB),
-    FLD(Opt, VfoScanFreq, D(4, 5)), FLD(Opt, UhfAutoRep, kB), FLD(Opt, VhfAutoRep, kB),
-    FLD(Opt, CurTalkPathHold, kB), FLD(Opt, PriZoneA, kB), FLD(Opt, PriZoneB, kB),
-    FLD(Opt, EnSoundEffect, kB), FLD(Opt, MsgOacsuSet, kB), FLD(Opt, DigiMoniCc, kB),
-    FLD(Opt, DigiMoniId, kB), FLD(Opt, DigiMoniSlot, kB), FLD(Opt, LastCallDis, kB),
-    FLD(Opt, EarMaxVol, kB), FLD(Opt, GpsTextUsed, kB), FLD(Opt, RecordDelay, kB),
-    FLD(Opt, CallModeDisKind, kB), FLD(Opt, BookOwnId, kB, Above(1239), 0)};
+    B(Opt, Beep),       B(Opt, DSP),      B(Opt, KeyLock),     B(Opt, AutoPowerOff),
+    B(Opt, TOT),        B(Opt, Language), B(Opt, StartDspSet), B(Opt, Password),
+    B(Opt, Step),       B(Opt, SQL1),     B(Opt, SQL2),        B(Opt, PowerSave),
+    B(Opt, VOX),        B(Opt, VOX_Delay), B(Opt, ScanType),   B(Opt, MicLevel),
+    B(Opt, pf),         B(Opt, RMV1),     B(Opt, RMV2),        B(Opt, STE_Type),
+    B(Opt, STE_Freq),   B(Opt, GroupTalkHold), B(Opt, PersonTalkHold),
+    B(Opt, PreWave),    B(Opt, Preamble), B(Opt, Work_FMCH),   B(Opt, FM_VFO),
+    B(Opt, Work_Zone1), B(Opt, Work_Zone2), B(Opt, FM_En),     B(Opt, Record_En),
+    B(Opt, FailAlarm),  B(Opt, MonType),  B(Opt, Lightness),   B(Opt, AutoBKLightTime),
+    B(Opt, Gps),        B(Opt, MsgRing),  B(Opt, FreqDis),     B(Opt, FmMon),
+    B(Opt, MainState),  B(Opt, SubMode),  B(Opt, TBST),        B(Opt, CallRing),
+    B(Opt, TmZone),     B(Opt, TalkTips), B(Opt, OverVoice),   B(Opt, VoxHeadset),
+    FLD(Opt, Start_Char, T(14)), FLD(Opt, Password_Char, T(8)), B(Opt, Voice_Note),
+    B(Opt, SqOnVoice),  B(Opt, IdleWait), B(Opt, MissCallFilter), B(Opt, Boot_Sound),
+    B(Opt, TalkOverPoint), B(Opt, MaxVol), B(Opt, DigiStunKillEn),
+    B(Opt, RemoteMoniEn), B(Opt, GpsReplyEn), B(Opt, ContactOutSetEn),
+    FLD(Opt, Start_Char2, T(14)), B(Opt, PfLongTime), B(Opt, VolNoteEn),
+    B(Opt, AutoRepeater), B(Opt, AutoRepeaterB, Above(1238), 0), B(Opt, DigiMoni),
+    B(Opt, ManDownWait), B(Opt, AnaHoldTime), B(Opt, DateDisKind),
+    FLD(Opt, VfoScanFreq, D(4, 5)), B(Opt, UhfAutoRep), B(Opt, VhfAutoRep),
+    B(Opt, CurTalkPathHold), B(Opt, PriZoneA), B(Opt, PriZoneB),
+    B(Opt, EnSoundEffect), B(Opt, MsgOacsuSet), B(Opt, DigiMoniCc),
+    B(Opt, DigiMoniId), B(Opt, DigiMoniSlot), B(Opt, LastCallDis),
+    B(Opt, EarMaxVol), B(Opt, GpsTextUsed), B(Opt, RecordDelay),
+    B(Opt, CallModeDisKind), B(Opt, BookOwnId, Above(1239), 0)};
 
 const Field kAlert[] = {
-    FLD(Al, AnaKind, kB), FLD(Al, ToneType, kB), FLD(Al, Tone_ID, kB), FLD(Al, Time, kB),
-    FLD(Al, Tx_Time, kB), FLD(Al, Rx_Time, kB), FLD(Al, AnaChan, kI2), FLD(Al, Set, kB),
-    FLD(Al, Cycle, kB),   FLD(Al, DigiKind, kB), FLD(Al, DigiChan, kI2), FLD(Al, Digi_Time, kB),
-    FLD(Al, Digi_Tx_Time, kB), FLD(Al, Digi_Rx_Time, kB), FLD(Al, Digi_Set, kB),
-    FLD(Al, Digi_Cycle, kB), FLD(Al, AloneTime, kB), FLD(Al, AloneProTime, kB), FLD(Al, AloneAck, kB),
-    FLD(Al, DigiAlarmRevEn, kB), FLD(Al, AlarmContact.Call_Type, kB), FLD(Al, AlarmContact.Code, N(4))};
+    B(Al, AnaKind), B(Al, ToneType), B(Al, Tone_ID), B(Al, Time),
+    B(Al, Tx_Time), B(Al, Rx_Time), FLD(Al, AnaChan, kI2), B(Al, Set),
+    B(Al, Cycle),   B(Al, DigiKind), FLD(Al, DigiChan, kI2), B(Al, Digi_Time),
+    B(Al, Digi_Tx_Time), B(Al, Digi_Rx_Time), B(Al, Digi_Set),
+    B(Al, Digi_Cycle), B(Al, AloneTime), B(Al, AloneProTime), B(Al, AloneAck),
+    B(Al, DigiAlarmRevEn), B(Al, AlarmContact.Call_Type), FLD(Al, AlarmContact.Code, N(4))};
 
 using OK = R610HB_OneKeys;
-const Field kOneKey[] = {FLD(OK, Kind, kB), FLD(OK, MenuType, kB), FLD(OK, CallAttr, kB), FLD(OK, CallList, kL2),
-                         FLD(OK, CallKind, kB), FLD(OK, Content_ID, kB)};
+const Field kOneKey[] = {B(OK, Kind), B(OK, MenuType), B(OK, CallAttr), FLD(OK, CallList, kL2),
+                         B(OK, CallKind), B(OK, Content_ID)};
 
 using CH = R610HB_ChannelData;
 const Field kChannel[] = {
-    FLD(CH, RX_Fre, D(4, 5)), FLD(CH, Dup, kB), FLD(CH, Offset_Fre, D(4, 5)), FLD(CH, Type, kB),
-    FLD(CH, Power, kB), FLD(CH, WN, kB), FLD(CH, Invert, kB), FLD(CH, OVIE, kB),
-    FLD(CH, OacsuSet, kB), FLD(CH, TalkAround, kB), FLD(CH, Dec_Type, kB), FLD(CH, Dec_CTCSS, kB),
-    FLD(CH, Dec_DCS, kI2), FLD(CH, Enc_Type, kB), FLD(CH, Enc_CTCSS, kB), FLD(CH, Enc_DCS, kI2),
-    FLD(CH, Define_CTCSS, kI2), FLD(CH, Call_ID, kL2), FLD(CH, Own_ID, kB), FLD(CH, Ptt_ID, kB),
-    FLD(CH, RepLock, kB), FLD(CH, SQLCON, kB), FLD(CH, ScanList, kB), FLD(CH, GroupID, kB),
-    FLD(CH, RPGA, kB), FLD(CH, RPGRCODE_2T, kB), FLD(CH, RPGRCODE_5T, kB), FLD(CH, DTMFCode, kB),
-    FLD(CH, CC, kB), FLD(CH, Slot, kB), FLD(CH, TDMA, kB), FLD(CH, TRUNK, kB), FLD(CH, BS_Mode, kB),
-    FLD(CH, EMG_Key, kB), FLD(CH, Alone, kB), FLD(CH, EMG_Kind, kB), FLD(CH, Name, T(16)),
-    FLD(CH, R2ToneDecGroup, kB), FLD(CH, link_measure, kB, Above(1234), 0),
-    FLD(CH, simplex, kB, Above(1236), 0), FLD(CH, DigiAprsUpDate, kB, Above(1240), 0),
-    FLD(CH, DigiAprsUpNum, kB, Above(1240), 0), FLD(CH, rec_only, kB, Above(1243), 0)};
+    FLD(CH, RX_Fre, D(4, 5)), B(CH, Dup), FLD(CH, Offset_Fre, D(4, 5)), B(CH, Type),
+    B(CH, Power), B(CH, WN), B(CH, Invert), B(CH, OVIE),
+    B(CH, OacsuSet), B(CH, TalkAround), B(CH, Dec_Type), B(CH, Dec_CTCSS),
+    FLD(CH, Dec_DCS, kI2), B(CH, Enc_Type), B(CH, Enc_CTCSS), FLD(CH, Enc_DCS, kI2),
+    FLD(CH, Define_CTCSS, kI2), FLD(CH, Call_ID, kL2), B(CH, Own_ID), B(CH, Ptt_ID),
+    B(CH, RepLock), B(CH, SQLCON), B(CH, ScanList), B(CH, GroupID),
+    B(CH, RPGA), B(CH, RPGRCODE_2T), B(CH, RPGRCODE_5T), B(CH, DTMFCode),
+    B(CH, CC), B(CH, Slot), B(CH, TDMA), B(CH, TRUNK), B(CH, BS_Mode),
+    B(CH, EMG_Key), B(CH, Alone), B(CH, EMG_Kind), FLD(CH, Name, T(16)),
+    B(CH, R2ToneDecGroup), B(CH, link_measure, Above(1234), 0),
+    B(CH, simplex, Above(1236), 0), B(CH, DigiAprsUpDate, Above(1240), 0),
+    B(CH, DigiAprsUpNum, Above(1240), 0), B(CH, rec_only, Above(1243), 0)};
 
 using PC = R610HB_SelfCodeData;
 const Field kPerson[] = {FLD(PC, Code, N(3)), FLD(PC, Name, T(16))};
@@ -152,54 +153,38 @@ using TT = R610HB_ToneTip;
 const Field kToneTip[] = {FLD(TT, Freq, kL2), FLD(TT, Time, kL2)};
 
 const Field kOptionLate[] = {
-    FLD(Opt, CallSignRedDis, kB, Above(1231), 0), FLD(Opt, MeasurePeriod, kB, Above(1232), 5),
-    FLD(Opt, MenuDisWorkContact, kB, Above(1233), 0), FLD(Opt, KeyVoiceSet, kB, Above(1234), 0),
-    FLD(Opt, DisUnitSet, kB, Above(1234), 0), FLD(Opt, Knob_Lock, kB, Above(1234), 0),
-    FLD(Opt, Keyboard_Lock, kB, Above(1234), 0), FLD(Opt, SideKey_Lock, kB, Above(1234), 0),
-    FLD(Opt, TxLastCallDis, kB, Above(1234), 0), FLD(Opt, ForcedLock, kB, Above(1235), 0),
-    FLD(Opt, SmsFormat, kB, Above(1235), 0)};
+    B(Opt, CallSignRedDis, Above(1231), 0), B(Opt, MeasurePeriod, Above(1232), 5),
+    B(Opt, MenuDisWorkContact, Above(1233), 0), B(Opt, KeyVoiceSet, Above(1234), 0),
+    B(Opt, DisUnitSet, Above(1234), 0), B(Opt, Knob_Lock, Above(1234), 0),
+    B(Opt, Keyboard_Lock, Above(1234), 0), B(Opt, SideKey_Lock, Above(1234), 0),
+    B(Opt, TxLastCallDis, Above(1234), 0), B(Opt, ForcedLock, Above(1235), 0),
+    B(Opt, SmsFormat, Above(1235), 0)};
 using AP = R610HB_APRS_Information;
 constexpr int kAprsSince = Above(1240);
-const Field kAprs[] = {FLD(AP, AprsTxSpace, kB, kAprsSince, 0),  FLD(AP, AprsFixTime, kB, kAprsSince, 0),
-                       FLD(AP, AprsTxPower, kB, kAprsSince, 0),  FLD(AP, FixPoinsion, kB, kAprsSince, 0),
-                       FLD(AP, LatiDegree, kB, kAprsSince, 23),  FLD(AP, LatiMinInt, kB, kAprsSince, 0),
-                       FLD(AP, LatiMinMark, kB, kAprsSince, 0),  FLD(AP, LatiKind, kB, kAprsSince, 0),
-                       FLD(AP, LongtiDegree, kB, kAprsSince, 113), FLD(AP, LongtiMinInt, kB, kAprsSince, 0),
-                       FLD(AP, LongtiMinMark, kB, kAprsSince, 0), FLD(AP, LongtiKind, kB, kAprsSince, 0),
-                       FLD(AP, DigiUpAttr, kB, kAprsSince, 0),   FLD(AP, DigiAprsSlot, kB, kAprsSince, 0),
+const Field kAprs[] = {B(AP, AprsTxSpace, kAprsSince, 0),  B(AP, AprsFixTime, kAprsSince, 0),
+                       B(AP, AprsTxPower, kAprsSince, 0),  B(AP, FixPoinsion, kAprsSince, 0),
+                       B(AP, LatiDegree, kAprsSince, 23),  B(AP, LatiMinInt, kAprsSince, 0),
+                       B(AP, LatiMinMark, kAprsSince, 0),  B(AP, LatiKind, kAprsSince, 0),
+                       B(AP, LongtiDegree, kAprsSince, 113), B(AP, LongtiMinInt, kAprsSince, 0),
+                       B(AP, LongtiMinMark, kAprsSince, 0), B(AP, LongtiKind, kAprsSince, 0),
+                       B(AP, DigiUpAttr, kAprsSince, 0),   B(AP, DigiAprsSlot, kAprsSince, 0),
                        FLD(AP, DigiUpId, N(3), kAprsSince, 1),   FLD(AP, DigiUpChan, kI2, kAprsSince, 4002)};
 using OX = R610HB_Optional_Ex;
-const Field kOptionEx[] = {FLD(OX, StartChUse, kB, kAprsSince, 0),    FLD(OX, StartZone1, kB, kAprsSince, 0),
-                           FLD(OX, StartZone2, kB, kAprsSince, 0),    FLD(OX, StartCurChan1, kB, kAprsSince, 0),
-                           FLD(OX, StartCurChan2, kB, kAprsSince, 0), FLD(OX, LastHeardChanSet, kB, Above(1242), 0)};
+const Field kOptionEx[] = {B(OX, StartChUse, kAprsSince, 0),    B(OX, StartZone1, kAprsSince, 0),
+                           B(OX, StartZone2, kAprsSince, 0),    B(OX, StartCurChan1, kAprsSince, 0),
+                           B(OX, StartCurChan2, kAprsSince, 0), B(OX, LastHeardChanSet, Above(1242), 0)};
 
+#undef B
 #undef FLD
 
 // ---- the list sections of this model --------------------------------------------------------
 
 const ListSpec<OK> kOneKeyList{{"OneKeys", 1, false, 0, 0}, nullptr, false, kOneKey};
-const ListSpec<CH> kChannelList{{"Channel", 2, true, 0, 0},
-                                [](CH& c, std::size_t slot) {
-                                  Number(c, slot);
-                                  c.Call_ID_Index = -1;
-                                  c.GroupID_Index = -1;
-                                },
-                                true, kChannel};
+const ListSpec<CH> kChannelList{{"Channel", 2, true, 0, 0}, Sibling::Shared::ResetChannel<CH>, true, kChannel};
 const ListSpec<PC> kPersonList{{"Person", 1, false, 0, 0}, Number<PC>, true, kPerson};
-const ListSpec<SM> kPreSmsList{{"PreSMSs", 1, false, 0, 0},
-                               [](SM& e, std::size_t slot) {
-                                 Number(e, slot);
-                                 e.NoteAdd = static_cast<int16_t>(slot);
-                               },
-                               true, kPreSms};
-const ListSpec<GC> kGCallList{{"GCall_List", 1, false, 0, 0},
-                              [](GC& g, std::size_t slot) {
-                                Number(g, slot);
-                                g.G_Name.ClearNul();
-                                g.G_Count = 0;
-                                g.G_Call.fill(-1);
-                              },
-                              true, kGCallHead, nullptr, &kGCallMembers};
+const ListSpec<SM> kPreSmsList{{"PreSMSs", 1, false, 0, 0}, Sibling::Shared::ResetMessage<SM>, true, kPreSms};
+const ListSpec<GC> kGCallList{{"GCall_List", 1, false, 0, 0}, Sibling::Shared::ResetGroupList<GC, &GC::G_Call>, true,
+                              kGCallHead, nullptr, &kGCallMembers};
 const ListSpec<EM> kEmgList{{"EMG_Codes", 1, false, 0, 0}, nullptr, false, kEmgCode};
 
 template <class R, std::size_t N>

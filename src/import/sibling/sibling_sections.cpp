@@ -65,13 +65,8 @@ const Field kAesKeyTail[] = {B(SiblingAesKey, key_id), B(SiblingAesKey, aes_key_
 const ListSpec<SiblingOneKey> kOneKeyList{{"One-touch keys", 1, false, 0, 0}, nullptr, false, kOneKeys};
 
 const ListSpec<SiblingGCall> kGCallList{{"Receive group lists", 1, false, 0, 0},
-                                        [](SiblingGCall& e, std::size_t slot) {
-                                          Number(e, slot);
-                                          e.G_Name.ClearNul();
-                                          e.G_Count = 0;
-                                          e.ContactID.fill(-1);
-                                        },
-                                        true, kGCallHead, nullptr, &kGCallMembers};
+                                        Shared::ResetGroupList<SiblingGCall, &SiblingGCall::ContactID>, true,
+                                        kGCallHead, nullptr, &kGCallMembers};
 
 const ListSpec<SiblingEmgCode> kEmgList{{"Encryption codes", 1, false, 0, 0}, nullptr, false, kEmgCode};
 const ListSpec<double> kAutoRepList{{"Auto-repeater offsets", 1, false, 0, 0}, nullptr, false, kAutoRepFreq};

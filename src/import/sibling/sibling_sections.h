@@ -410,6 +410,28 @@ void ReadAddressNumber(StreamReader& r, B& e, int) {
   e.Num = r.File_Get_Byte();
   r.File_Get_Byte_Data_Str(e.CallID, e.Num, 0);
 }
+// A channel: free, its contact and group list not yet looked up.
+template <class C>
+void ResetChannel(C& c, std::size_t slot) {
+  Number(c, slot);
+  c.Call_ID_Index = -1;
+  c.GroupID_Index = -1;
+}
+// A prepared message: free, noted at its own slot.
+template <class S>
+void ResetMessage(S& e, std::size_t slot) {
+  Number(e, slot);
+  e.NoteAdd = static_cast<int16_t>(slot);
+}
+// A receive group list: free, no name, no members (the member array, which the layouts name
+// their own ways, all -1).
+template <class G, auto kMembers>
+void ResetGroupList(G& g, std::size_t slot) {
+  Number(g, slot);
+  g.G_Name.ClearNul();
+  g.G_Count = 0;
+  (g.*kMembers).fill(-1);
+}
 template <class T>
 void ResetTone2Decode(T& e, std::size_t slot) {
   e.ID = static_cast<int16_t>(slot);   // not slot + 1
