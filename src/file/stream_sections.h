@@ -4,7 +4,8 @@
 // member lists inside an entry, codes whose body follows only when their lead byte is not 0,
 // and companion passes over the entries in use. The fields themselves are sequential
 // descriptions (model/stored_form.h) walked by file/data_stream.h. The codeplug data image
-// and the sibling models' files describe their sections with these.
+// uses them both ways; the sibling models' files, which the program only reads, use the same
+// pieces in their read-only mode (ReadOnlyList below).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -120,6 +121,49 @@ inline std::size_t ReadIndex(StreamReader& r, int bytes, long low, long high, co
   return static_cast<std::size_t>(v - low);
 }
 
+// ---- the read-only mode of the sibling models' files ---------------------------------------
+
+// A list of a file the program only reads: a count, then that many entries, each introduced
+// by its slot index in the list's own numbering. The count is not held to the slots (an index
+// that comes twice overwrites); every index is, a two-byte index holding 0..32,767 only.
+struct ReadOnlyFraming {
+  const char* list;        // names the list in a refusal
+  int countBytes;          // 1 (a byte) or 2 (two bytes unsigned)
+  bool wideIndex;          // the index is two bytes (0..32,767) instead of one
+  int32_t first;           // the index of slot 0
+  std::size_t slots;
+};
+
+[[noreturn]] inline void FailOutside(const char* list, long index) {
+  throw StreamError(std::string(list) + ": index " + std::to_string(index) + " outside the list");
+}
+
+// Reads the count and the indices, calling entry(slot) (0-based) for each entry to read the
+// rest of it. Throws for an index outside the slots.
+template <class Fn>
+void ReadEntries(StreamReader& r, const ReadOnlyFraming& f, Fn&& entry) {
+  const int32_t n = f.countBytes == 1 ? r.File_Get_Byte() : r.File_Get_Long(f.countBytes);
+  for (int32_t k = 0; k < n; ++k) {
+    const long ix = f.wideIndex ? static_cast<long>(r.File_Get_StrictInt()) : static_cast<long>(r.File_Get_Byte());
+    if (ix < f.first || ix - f.first >= static_cast<long>(f.slots)) FailOutside(f.list, ix);
+    entry(static_cast<std::size_t>(ix - f.first));
+  }
+}
+
+// A read-only list section: the framing (its slots are those of the list read), the reset of
+// every slot before the entries, and how an entry follows its index, as in ListSection.
+template <class R>
+struct ReadOnlyList {
+  ReadOnlyFraming frame;
+  void (*reset)(R& e, std::size_t slot) = nullptr;
+  bool markValid = true;   // reading an entry sets Valid := 1
+  std::span<const Field> head = {};
+  void (*readBody)(StreamReader& r, R& e, int v) = nullptr;
+  const Members* members = nullptr;
+  std::span<const Field> tail = {};
+  void (*after)(R& e) = nullptr;
+};
+
 inline int16_t& CountOf(const Members& m, void* record) {
   return *reinterpret_cast<int16_t*>(static_cast<uint8_t*>(record) + m.countOffset);
 }
@@ -148,6 +192,32 @@ inline void ReadMembers(StreamReader& r, const Members& m, void* record, int v) 
       one.count = 1;
       ReadFields(r, std::span<const Field>(&one, 1), record, v);
     }
+}
+
+// The fields of one entry after its index, in the order both kinds of list section describe:
+// head, body, members, tail, then the rule applied to the entry read.
+template <class R, class S>
+void ReadEntry(StreamReader& r, R& e, const S& s, int v) {
+  ReadFields(r, s.head, &e, v);
+  if (s.readBody) s.readBody(r, e, v);
+  if (s.members) ReadMembers(r, *s.members, &e, v);
+  ReadFields(r, s.tail, &e, v);
+  if (s.after) s.after(e);
+}
+
+template <class R>
+void ReadList(StreamReader& r, std::span<R> slots, const ReadOnlyList<R>& s, int v) {
+  if (s.reset)
+    for (std::size_t i = 0; i < slots.size(); ++i) s.reset(slots[i], i);
+  ReadOnlyFraming frame = s.frame;
+  frame.slots = slots.size();
+  ReadEntries(r, frame, [&](std::size_t slot) {
+    R& e = slots[slot];
+    if constexpr (requires { e.Valid; }) {
+      if (s.markValid) e.Valid = 1;
+    }
+    ReadEntry(r, e, s, v);
+  });
 }
 
 // Entries past the list's stored end are free and never stored, so the walks stop there (for
@@ -200,11 +270,7 @@ void ReadList(StreamReader& r, CodeplugData& d, const ListSection<R, Cap, L>& s,
     Mod_FileVersionFun::OutOfRange::Label(s.entry ? s.entry : s.list, static_cast<long>(at) + 1);
     R& e = list[at];
     if (s.mark) s.mark(e);
-    ReadFields(r, s.head, &e, v);
-    if (s.readBody) s.readBody(r, e, v);
-    if (s.members) ReadMembers(r, *s.members, &e, v);
-    ReadFields(r, s.tail, &e, v);
-    if (s.after) s.after(e);
+    ReadEntry(r, e, s, v);
   }
 }
 

@@ -2,15 +2,15 @@
 
 #include "import/px_tw5/px_tw5_records.h"
 #include "import/px_tw5/px_tw5_stream.h"
-#include "import/pxtw5x/pxtw5x_tree.h"
+#include "import/sibling/sibling_builder.h"
 
 namespace Mod_PX_TW5_Data_TO_Standard {
 
 void Data_TO_Standard() {
-  using Mod_PXTW5X_Data_TO_Standard::AddWholeNode;
+  using Sibling::AddWholeNode;
   using Mod_PX_TW5_Load_File::AutoRepEntry;
   using Mod_PX_TW5_Load_File::Extra;
-  Mod_PXTW5X_Data_TO_Standard::TreeChanges c;
+  Sibling::TreeChanges c;
   c.band = Sibling::BandTable::Older;
   c.oldestLayout = true;
   c.optionTail = [](int32_t option) {
@@ -27,7 +27,7 @@ void Data_TO_Standard() {
     AddWholeNode(section, "EnCtcSet", e.EnCtcSet);
     AddWholeNode(section, "EnDcsCode", e.EnDcsCode);
   };
-  Mod_PXTW5X_Data_TO_Standard::BuildTree(Mod_PX_TW5_Load_File::Data(), Mod_PX_TW5_Load_File::RX_Contacts(), c);
+  Sibling::BuildTree(Mod_PX_TW5_Load_File::Data(), Mod_PX_TW5_Load_File::RX_Contacts(), c);
 }
 
 }  // namespace Mod_PX_TW5_Data_TO_Standard

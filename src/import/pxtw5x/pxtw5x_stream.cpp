@@ -4,6 +4,7 @@
 
 #include "file/stream_sections.h"
 #include "import/sibling/sibling_readers.h"
+#include "import/sibling/sibling_sections.h"
 #include "model/conversions.h"
 #include "model/model_identity.h"
 #include "model/stored_form.h"
@@ -119,17 +120,6 @@ const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
 
 const Field kGpsExampleText[] = {FLD(PXTW5XData, GpsExampleText, T(32))};
 
-const Field kAprsFirst[] = {
-    B(Aprs, AprsUpDate),    FLD(Aprs, AprsTxFreq, D(4, 5)), B(Aprs, AprsTxDelay),   B(Aprs, AprsTxCdt),
-    B(Aprs, AprsCtc),       FLD(Aprs, AprsDcs, kI2),        B(Aprs, AprsTxSpace),   B(Aprs, AprsFixTime),
-    B(Aprs, AprsBeep),      B(Aprs, FixPoinsion),           B(Aprs, LatiDegree),    B(Aprs, LatiMinInt),
-    B(Aprs, LatiMinMark),   B(Aprs, LatiKind),              B(Aprs, LongtiDegree),  B(Aprs, LongtiMinInt),
-    B(Aprs, LongtiMinMark), B(Aprs, LongtiKind),            FLD(Aprs, DestAdd, T(6)), B(Aprs, DestId),
-    FLD(Aprs, SourceAdd, T(6)), B(Aprs, SourceId),          FLD(Aprs, GateAdd, T(20)), FLD(Aprs, GpsTable, F(1)),
-    FLD(Aprs, GpsIcon, F(1)), FLD(Aprs, AprsTxText, T(60)),
-};
-
-const Field kAprsRadio[] = {B(Aprs, AprsTxPower, After(1232)), B(Aprs, AprsPrewave, After(1232))};
 const Field kWander[] = {
     FLD(WanderCh, RX_Freq, D(4, 5)), FLD(WanderCh, TX_Freq, D(4, 5)),
     B(WanderCh, CC, After(1233), 16), B(WanderCh, Slot, After(1233), 2),
@@ -183,19 +173,13 @@ const Field kZoneBar[] = {B(ZoneBar, Mode), B(ZoneBar, TargetZone), B(ZoneBar, P
 
 // ---- the list sections -----------------------------------------------------------------------
 
-template <class R>
-void Number(R& e, std::size_t slot) {
-  e.ID = static_cast<int16_t>(slot + 1);
-  e.Valid = 0;
-}
+using Sibling::Shared::Number;
 
 }  // namespace
 
 void ResetChannelSlot(Channel& e, std::size_t slot) { Number(e, slot); }
 
-void AfterChannelEntry(Channel& c) {
-  if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
-}
+void AfterChannelEntry(Channel& c) { Sibling::Shared::ClampDigiAprsUpdate(c); }
 
 void SetOlderAutoRepFreqs(Option& o) {
   // Files before the offsets were stored take this program's receive limits: VHF, then UHF.
@@ -320,11 +304,11 @@ void ReadToneTips(StreamReader& r, int v, PXTW5XData& d) {
   ReadGpsExampleText(r, v, d);
 }
 
-void ReadAprsFirst(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kAprsFirst, &d.APRS, v); }
+void ReadAprsFirst(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, Sibling::Shared::AprsRows<Aprs>(), &d.APRS, v); }
 
 void ReadWanderChannels(StreamReader& r, int v, PXTW5XData& d) {
   for (WanderCh& w : d.Wander_CHs) w.Valid = 0;
-  ReadFields(r, kAprsRadio, &d.APRS, v);
+  ReadFields(r, Sibling::Shared::AprsRadioRows<Aprs, After(1232)>(), &d.APRS, v);
   if (v > 1232) ReadList(r, All(d.Wander_CHs), kWanderList, v);
 }
 

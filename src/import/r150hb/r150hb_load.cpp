@@ -1,6 +1,6 @@
 #include "import/r150hb/r150hb_load.h"
 
-#include "import/pxtw5x/pxtw5x_tree.h"
+#include "import/sibling/sibling_builder.h"
 #include "import/r150hb/r150hb_records.h"
 #include "import/r150hb/r150hb_stream.h"
 #include "import/sibling/sibling_names.h"
@@ -8,7 +8,7 @@
 namespace Mod_R150HB_Data_TO_Standard {
 
 void Data_TO_Standard() {
-  Mod_PXTW5X_Data_TO_Standard::BuildTree(Mod_R150HB_Data_File::Data(), Mod_R150HB_Data_File::RX_Contacts());
+  Sibling::BuildTree(Mod_R150HB_Data_File::Data(), Mod_R150HB_Data_File::RX_Contacts());
 }
 
 std::string Get_PF_Name(int32_t i) { return std::string(Sibling::Get_PF_Name(i)); }

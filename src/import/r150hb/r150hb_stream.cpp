@@ -135,19 +135,7 @@ const Field kZoneExt[] = {B(Zone, ZoneExt1291, 1291)};
 const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
 const Field kGpsExampleText[] = {Stream(Describe<FixedText<32>>::Make("GpsExampleText", 0), T(32))};
 
-const Field kAprsFirst[] = {
-    B(APRSCommon, AprsUpDate),    FLD(APRSCommon, AprsTxFreq, D(4, 5)), B(APRSCommon, AprsTxDelay),
-    B(APRSCommon, AprsTxCdt),     B(APRSCommon, AprsCtc),               FLD(APRSCommon, AprsDcs, kI2),
-    B(APRSCommon, AprsTxSpace),   B(APRSCommon, AprsFixTime),           B(APRSCommon, AprsBeep),
-    B(APRSCommon, FixPoinsion),   B(APRSCommon, LatiDegree),            B(APRSCommon, LatiMinInt),
-    B(APRSCommon, LatiMinMark),   B(APRSCommon, LatiKind),              B(APRSCommon, LongtiDegree),
-    B(APRSCommon, LongtiMinInt),  B(APRSCommon, LongtiMinMark),         B(APRSCommon, LongtiKind),
-    FLD(APRSCommon, DestAdd, T(6)), B(APRSCommon, DestId),              FLD(APRSCommon, SourceAdd, T(6)),
-    B(APRSCommon, SourceId),      FLD(APRSCommon, GateAdd, T(20)),      FLD(APRSCommon, GpsTable, F(1)),
-    FLD(APRSCommon, GpsIcon, F(1)), FLD(APRSCommon, AprsTxText, T(60)),
-};
 
-const Field kAprsRadio[] = {B(APRSCommon, AprsTxPower, 1233), B(APRSCommon, AprsPrewave, 1233)};
 const Field kWander[] = {
     FLD(Wander_CH, RX_Freq, D(4, 5)), FLD(Wander_CH, TX_Freq, D(4, 5)),
     B(Wander_CH, CC, 1234, 16),       B(Wander_CH, Slot, 1234, 2),
@@ -237,11 +225,7 @@ std::array<Field, N> From(const Field (&t)[N], const std::array<int, N>& since) 
 
 // ---- the list sections -----------------------------------------------------------------------
 
-template <class R>
-void Number(R& e, std::size_t slot) {
-  e.ID = static_cast<int16_t>(slot + 1);
-  e.Valid = 0;
-}
+using Sibling::Shared::Number;
 
 const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPersonCode,
                                [](StreamReader& r, PC& e, int v) {
@@ -310,9 +294,7 @@ void ResetChannel(CHCommon& c, std::size_t slot) {
   c.SpareInt = -1;
 }
 
-void ChannelRead(CHCommon& c) {
-  if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
-}
+void ChannelRead(CHCommon& c) { Sibling::Shared::ClampDigiAprsUpdate(c); }
 
 void ReadPersons(StreamReader& r, int v, std::span<PC> list) { ReadList(r, list, kPersonList, v); }
 
@@ -343,11 +325,11 @@ void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx, const 
 void ReadPreSMSs(StreamReader& r, int v, std::span<PreSMS> list) { ReadList(r, list, kPreSmsList, v); }
 void ReadGpsExampleText(StreamReader& r, int v, FixedText<32>& text) { ReadFields(r, kGpsExampleText, &text, v); }
 
-void ReadAprsFirst(StreamReader& r, int v, APRSCommon& a) { ReadFields(r, kAprsFirst, &a, v); }
+void ReadAprsFirst(StreamReader& r, int v, APRSCommon& a) { ReadFields(r, Sibling::Shared::AprsRows<APRSCommon>(), &a, v); }
 
 void ReadWanderChannels(StreamReader& r, int v, APRSCommon& a, std::span<Wander_CH> list) {
   for (Wander_CH& w : list) w.Valid = 0;
-  ReadFields(r, kAprsRadio, &a, v);
+  ReadFields(r, Sibling::Shared::AprsRadioRows<APRSCommon, 1233>(), &a, v);
   if (v >= 1233) ReadList(r, list, kWanderList, v);
 }
 

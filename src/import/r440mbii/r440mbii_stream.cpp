@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "import/sibling/sibling_sections.h"
 #include "model/stored_form.h"
 
 namespace Mod_R440MBII_Load_File {
@@ -110,16 +111,6 @@ const Field kGpsExampleText[] = {FLD(R440MBIIData, GpsExampleText, T(32))};
 
 // ---- APRS, roaming and the later settings ----------------------------------------------------
 
-const Field kAprsFirst[] = {
-    B(Aprs, AprsUpDate),        FLD(Aprs, AprsTxFreq, D(4, 5)), B(Aprs, AprsTxDelay),      B(Aprs, AprsTxCdt),
-    B(Aprs, AprsCtc),           FLD(Aprs, AprsDcs, kI2),        B(Aprs, AprsTxSpace),      B(Aprs, AprsFixTime),
-    B(Aprs, AprsBeep),          B(Aprs, FixPoinsion),           B(Aprs, LatiDegree),       B(Aprs, LatiMinInt),
-    B(Aprs, LatiMinMark),       B(Aprs, LatiKind),              B(Aprs, LongtiDegree),     B(Aprs, LongtiMinInt),
-    B(Aprs, LongtiMinMark),     B(Aprs, LongtiKind),            FLD(Aprs, DestAdd, T(6)),  B(Aprs, DestId),
-    FLD(Aprs, SourceAdd, T(6)), B(Aprs, SourceId),              FLD(Aprs, GateAdd, T(20)), FLD(Aprs, GpsTable, F(1)),
-    FLD(Aprs, GpsIcon, F(1)),   FLD(Aprs, AprsTxText, T(60)),   B(Aprs, AprsTxPower),      B(Aprs, AprsPrewave),
-};
-
 const Field kWander[] = {FLD(Wander_CH, RX_Freq, D(4, 5)), FLD(Wander_CH, TX_Freq, D(4, 5)), B(Wander_CH, CC),
                          B(Wander_CH, Slot), FLD(Wander_CH, WCName, T(16))};
 
@@ -176,29 +167,13 @@ const Field kAmName[] = {FLD(AMData, Name, F(16))};
 
 // ---- the list sections -----------------------------------------------------------------------
 
-template <class R>
-void Number(R& e, std::size_t slot) {
-  e.ID = static_cast<int16_t>(slot + 1);
-  e.Valid = 0;
-}
+using Sibling::Shared::Number;
 
-void ResetChannel(CH& c, std::size_t slot) {
-  Number(c, slot);
-  c.Call_ID_Index = -1;
-  c.GroupID_Index = -1;
-}
-void ClampAprsUpdate(CH& c) {
-  if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
-}
-
+void ResetChannel(CH& c, std::size_t slot) { Sibling::Shared::ResetChannel(c, slot); }
 const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPerson};
 
-const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0},
-                                   [](PreSMS& e, std::size_t slot) {
-                                     Number(e, slot);
-                                     e.NoteAdd = static_cast<int16_t>(slot);
-                                   },
-                                   true, kPreSms};
+const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0}, Sibling::Shared::ResetMessage<PreSMS>, true,
+                                   kPreSms};
 
 const ListSpec<Wander_CH> kWanderList{{"Roaming channels", 2, true, 0, 0},
                                       [](Wander_CH& e, std::size_t) { e.Valid = 0; }, true, kWander};
@@ -226,7 +201,7 @@ void Read5Tone(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d) 
 
 void ReadChannels(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d) {
   const ListSpec<CH> spec{{"Channels", 2, true, 0, 0}, ResetChannel, true, kChannel, nullptr, nullptr,
-                          s.channelTail, ClampAprsUpdate};
+                          s.channelTail, Sibling::Shared::ClampDigiAprsUpdate<CH>};
   ReadList(r, All(d.Channel), spec, v);
 }
 
@@ -321,7 +296,7 @@ void ReadStream(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d,
   Sibling::ReadTone2Decodes(r, v, d.Tone2_Decodes);
   Sibling::ReadToneTips(r, v, d.Opt_ToneTip);
   ReadFields(r, kGpsExampleText, &d, v);
-  ReadFields(r, kAprsFirst, &d.APRS, v);
+  ReadFields(r, Sibling::Shared::AprsNodes<Aprs>(), &d.APRS, v);
   ReadList(r, All(d.Wander_CHs), kWanderList, v);
   Sibling::ReadRomaZones(r, v, d.RomaZones);   // the names stay as they are
   ReadFields(r, kAprsAdditions, &d.APRS, v);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "import/sibling/sibling_sections.h"
 #include "import/sibling/sibling_tree.h"
 #include "import/standard_tree.h"
 #include "model/conversions.h"
@@ -174,17 +175,10 @@ const Field kWander[] = {N(Wander_CH, Valid), N(Wander_CH, RX_Freq), N(Wander_CH
 const Field kRomaHead[] = {N(RomaZone, ID), N(RomaZone, Valid), N(RomaZone, Name)};
 const Field kRomaMember = N(RomaZone, RomaCH_Index);
 
-const Field kAprs[] = {
-    N(Aprs, AprsUpDate),    N(Aprs, AprsTxFreq),   N(Aprs, AprsTxDelay),  N(Aprs, AprsTxCdt),
-    N(Aprs, AprsCtc),       N(Aprs, AprsDcs),      N(Aprs, AprsTxSpace),  N(Aprs, AprsFixTime),
-    N(Aprs, AprsBeep),      N(Aprs, FixPoinsion),  N(Aprs, LatiDegree),   N(Aprs, LatiMinInt),
-    N(Aprs, LatiMinMark),   N(Aprs, LatiKind),     N(Aprs, LongtiDegree), N(Aprs, LongtiMinInt),
-    N(Aprs, LongtiMinMark), N(Aprs, LongtiKind),   N(Aprs, DestAdd),      N(Aprs, DestId),
-    N(Aprs, SourceAdd),     N(Aprs, SourceId),     N(Aprs, GateAdd),      N(Aprs, GpsTable),
-    N(Aprs, GpsIcon),       N(Aprs, AprsTxText),   N(Aprs, AprsTxPower),  N(Aprs, AprsPrewave),
-    N(Aprs, AprsUpKind),    N(Aprs, DigiAprsUpDate), N(Aprs, DigiUpNum),  N(Aprs, DigiUpChan),
-    N(Aprs, DigiUpId),      N(Aprs, DigiUpAttr),   N(Aprs, AprsRoamSet),  N(Aprs, AprsBsEnWait),
-    N(Aprs, DigiAprsSlot),
+// APRS after its first part (Sibling::Shared::AprsNodes).
+const Field kAprsDigital[] = {
+    N(Aprs, AprsUpKind), N(Aprs, DigiAprsUpDate), N(Aprs, DigiUpNum),   N(Aprs, DigiUpChan),   N(Aprs, DigiUpId),
+    N(Aprs, DigiUpAttr), N(Aprs, AprsRoamSet),    N(Aprs, AprsBsEnWait), N(Aprs, DigiAprsSlot),
 };
 
 #undef N
@@ -264,7 +258,9 @@ void BuildTree(const R440MBIIData& d, std::span<const SiblingContact> rx) {
   Used(Top("Wander_CHs"), "Wander_CH", All(d.Wander_CHs), kWander);
   MemberList(Top("RomaZones"), "RomaZone", All(d.RomaZones), kRomaHead, "RomaCH_Count", &RomaZone::RomaCH_Count,
              kRomaMember, "RomaCH_Index");
-  Fields(Top("APRS"), d.APRS, kAprs);
+  const int32_t aprs = Top("APRS");
+  Fields(aprs, d.APRS, Sibling::Shared::AprsNodes<Aprs>());
+  Fields(aprs, d.APRS, kAprsDigital);
 }
 
 void Data_TO_Standard() {

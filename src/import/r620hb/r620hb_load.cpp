@@ -1,16 +1,16 @@
 #include "import/r620hb/r620hb_load.h"
 
-#include "import/pxtw5x/pxtw5x_tree.h"
+#include "import/sibling/sibling_builder.h"
 #include "import/r620hb/r620hb_records.h"
 #include "import/r620hb/r620hb_stream.h"
 
 namespace Mod_R620HB_Data_TO_Standard {
 
 void Data_TO_Standard() {
-  using Mod_PXTW5X_Data_TO_Standard::AddWholeNode;
+  using Sibling::AddWholeNode;
   using Mod_R620HB_Load_File::ChannelTail;
   using Mod_R620HB_Load_File::Extra;
-  Mod_PXTW5X_Data_TO_Standard::TreeChanges c;
+  Sibling::TreeChanges c;
   c.band = Sibling::BandTable::R620HB;
   c.optionTail = [](int32_t option) { AddWholeNode(option, "bkpic", Extra().Opt.bkpic); };
   c.channelTail = [](int32_t ch, std::size_t slot) {
@@ -18,7 +18,7 @@ void Data_TO_Standard() {
     AddWholeNode(ch, "mul_emg", t.mul_emg);
     AddWholeNode(ch, "random_emg", t.random_emg);
   };
-  Mod_PXTW5X_Data_TO_Standard::BuildTree(Mod_R620HB_Load_File::Data(), Mod_R620HB_Load_File::RX_Contacts(), c);
+  Sibling::BuildTree(Mod_R620HB_Load_File::Data(), Mod_R620HB_Load_File::RX_Contacts(), c);
 }
 
 }  // namespace Mod_R620HB_Data_TO_Standard

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "import/pxtw5x/pxtw5x_tree.h"
+#include "import/sibling/sibling_builder.h"
 #include "import/r150hb/r150hb_load.h"
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/r620hbii/r620hbii_stream.h"
@@ -15,7 +15,7 @@ bool DatabaseCut(std::span<const Sibling::SiblingContact> rx) { return Sibling::
 
 void Data_TO_Standard() {
   const std::span<const Mod_R620HBII_Data_File::SiblingContact> rx(Mod_R620HBII_Data_File::RX_Contacts());
-  Mod_PXTW5X_Data_TO_Standard::BuildTree(Mod_R620HBII_Data_File::Data(), rx.first(std::min(rx.size(), kRxCarried)));
+  Sibling::BuildTree(Mod_R620HBII_Data_File::Data(), rx.first(std::min(rx.size(), kRxCarried)));
 }
 
 std::string Get_PF_Name(int32_t i) { return Mod_R150HB_Data_TO_Standard::Get_PF_Name(i); }

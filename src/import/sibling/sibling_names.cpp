@@ -40,12 +40,14 @@ constexpr std::array<std::string_view, 16> kNewer = {
 
 constexpr std::string_view kPxtw5xBand10 =
     "UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}";
+constexpr std::string_view kR440Band15 = "UHF{430 - 440 MHz} MHF{222 - 225 MHz} VHF{144 - 148 MHz}";
 
 }  // namespace
 
 std::string_view Get_Band_Text(BandTable table, int16_t band) {
   if (table == BandTable::Older) return band >= 1 && band <= 8 ? kOlder[static_cast<std::size_t>(band)] : kOlder[0];
-  if (band == 10 && table == BandTable::PXTW5X) return kPxtw5xBand10;
+  if (band == 10 && (table == BandTable::PXTW5X || table == BandTable::R440MB2)) return kPxtw5xBand10;
+  if (band == 15 && table == BandTable::R440MB2) return kR440Band15;
   return band >= 0 && band < static_cast<int16_t>(kNewer.size()) ? kNewer[static_cast<std::size_t>(band)]
                                                                   : std::string_view();
 }

@@ -34,10 +34,6 @@ void SetAutoRepFreqDefault(std::span<double, kAutoRepFreqs> freqs) {
   for (double& f : freqs) f = 0.0;
 }
 
-void FailIndex(const char* list, long index) {
-  throw StreamError(std::string(list) + ": index " + std::to_string(index) + " outside the list");
-}
-
 SiblingContact ToSiblingContact(const Contact& c) {
   SiblingContact out{};
   out.ID = c.ID;

@@ -49,39 +49,13 @@ void SetAutoRepFreqDefault(std::span<E, kAutoRepFreqs> entries, double E::*freq)
 
 // ---- sparse lists --------------------------------------------------------------------------
 
-// A count, then that many entries, each introduced by its slot index in the list's own
-// numbering. The count is not held to the slots (an index that comes twice overwrites); every
-// index is.
-struct ListRule {
-  const char* name;        // names the list in a refusal
-  int countBytes;          // 1 (a byte) or 2 (two bytes unsigned)
-  bool wideIndex;          // the index is two bytes (0..32,767) instead of one
-  int32_t first;           // the index of slot 0
-  std::size_t slots;
-};
-
-// Reads the count and the indices, calling entry(slot) (0-based) for each entry to read the
-// rest of it. Throws for an index outside the slots.
-template <class Fn>
-void ReadEntries(StreamReader& r, const ListRule& rule, Fn&& entry);
-
-// A list section: the rule, the reset of every slot before the entries, and how an entry
-// follows its index (head fields, a body of plain code, members, tail fields, a rule applied
-// to the entry read).
+// The lists of the sibling streams are framed in the read-only mode of the one framing
+// (file/stream_sections.h): a count, then each entry introduced by its slot index.
+using ListRule = Mod_FileVersion::Sections::ReadOnlyFraming;
 template <class R>
-struct ListSpec {
-  ListRule rule;
-  void (*reset)(R& e, std::size_t slot) = nullptr;
-  bool markValid = true;   // reading an entry sets Valid := 1
-  std::span<const Field> head = {};
-  void (*body)(StreamReader& r, R& e, int v) = nullptr;
-  const Mod_FileVersion::Sections::Members* members = nullptr;
-  std::span<const Field> tail = {};
-  void (*after)(R& e) = nullptr;
-};
-
-template <class R>
-void ReadList(StreamReader& r, std::span<R> slots, const ListSpec<R>& spec, int v);
+using ListSpec = Mod_FileVersion::Sections::ReadOnlyList<R>;
+using Mod_FileVersion::Sections::ReadEntries;
+using Mod_FileVersion::Sections::ReadList;
 
 // ---- packed contacts -----------------------------------------------------------------------
 
@@ -128,7 +102,6 @@ bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx
 
 // ---- templates -----------------------------------------------------------------------------
 
-[[noreturn]] void FailIndex(const char* list, long index);
 [[noreturn]] void FailContactNumber(const char* what, long id);
 // Reads a packed block's size; start is the block's first byte. Throws when it runs past.
 std::size_t PackedRoom(StreamReader& r, const char* what, std::size_t& start, int sizeBytes = 3);
@@ -178,38 +151,9 @@ void ReadFriendMarks(StreamReader& r, std::span<C> list) {
   const int32_t n = r.File_Get_Long(2);
   for (int32_t k = 0; k < n; ++k) {
     const int32_t slot = r.File_Get_Long(3);
-    if (slot < 0 || static_cast<std::size_t>(slot) >= list.size()) FailIndex("Friend marks", slot);
+    if (slot < 0 || static_cast<std::size_t>(slot) >= list.size()) Mod_FileVersion::Sections::FailOutside("Friend marks", slot);
     list[static_cast<std::size_t>(slot)].MyFriend = 1;
   }
-}
-
-template <class Fn>
-void ReadEntries(StreamReader& r, const ListRule& rule, Fn&& entry) {
-  const int32_t n = rule.countBytes == 1 ? r.File_Get_Byte() : r.File_Get_Long(rule.countBytes);
-  for (int32_t k = 0; k < n; ++k) {
-    const long ix = rule.wideIndex ? static_cast<long>(r.File_Get_StrictInt()) : static_cast<long>(r.File_Get_Byte());
-    if (ix < rule.first || ix - rule.first >= static_cast<long>(rule.slots)) FailIndex(rule.name, ix);
-    entry(static_cast<std::size_t>(ix - rule.first));
-  }
-}
-
-template <class R>
-void ReadList(StreamReader& r, std::span<R> slots, const ListSpec<R>& spec, int v) {
-  if (spec.reset)
-    for (std::size_t i = 0; i < slots.size(); ++i) spec.reset(slots[i], i);
-  ListRule rule = spec.rule;
-  rule.slots = slots.size();
-  ReadEntries(r, rule, [&](std::size_t slot) {
-    R& e = slots[slot];
-    if constexpr (requires { e.Valid; }) {
-      if (spec.markValid) e.Valid = 1;
-    }
-    Mod_FileVersionFun::ReadFields(r, spec.head, &e, v);
-    if (spec.body) spec.body(r, e, v);
-    if (spec.members) Mod_FileVersion::Sections::ReadMembers(r, *spec.members, &e, v);
-    Mod_FileVersionFun::ReadFields(r, spec.tail, &e, v);
-    if (spec.after) spec.after(e);
-  });
 }
 
 // A database the standard tree carries only in part: true when an entry in use lies beyond the

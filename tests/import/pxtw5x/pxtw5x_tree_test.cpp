@@ -535,7 +535,7 @@ TEST(Pxtw5xTree, NegativeAndWideValuesAndCountsBeyondTheirMembers) {
   Mod_PXTW5X_Load_File::ResetData();
 }
 
-TEST(SiblingNames, BandTextsOfTheThreeTablesAndKeyNames) {
+TEST(SiblingNames, BandTextsOfTheTablesAndKeyNames) {
   using Sibling::BandTable;
   using Sibling::Get_Band_Text;
   const std::string older0 = "UHF{400 - 480 MHz} VHF{136 - 174 MHz}";
@@ -561,6 +561,13 @@ TEST(SiblingNames, BandTextsOfTheThreeTablesAndKeyNames) {
       {BandTable::PXTW5X, 16, ""},
       {BandTable::R620HB, 16, ""},
       {BandTable::R620HB, -1, ""},
+      // R440MB2: the newer table with the PXTW5X text of code 10 and a band of its own at 15.
+      {BandTable::R440MB2, 9, "UHF{430 - 432 MHz} VHF{144 - 146 MHz}"},
+      {BandTable::R440MB2, 10, "UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}"},
+      {BandTable::R440MB2, 14, "UHF{400 - 520 MHz} MHF{220 - 225 MHz} VHF{136 - 174 MHz}"},
+      {BandTable::R440MB2, 15, "UHF{430 - 440 MHz} MHF{222 - 225 MHz} VHF{144 - 148 MHz}"},
+      {BandTable::R440MB2, 16, ""},
+      {BandTable::R440MB2, -1, ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Get_Band_Text(c.table, c.code), c.text) << static_cast<int>(c.table) << " " << c.code;
