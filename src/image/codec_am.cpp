@@ -1,12 +1,10 @@
 #include "image/codec_am.h"
 
 #include <array>
-#include <cmath>
 
 #include "image/image_fields.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
-#include "platform/numfmt.h"
 
 namespace ModComm {
 
@@ -24,19 +22,10 @@ constexpr uint32_t kAMScanBits = MemoryMap::kAmScanBits.address;
 uint32_t AMRecAddr(int i) { return i >= kChannels ? kAMVfoAddr : MemoryMap::kAmChannels.Entry(static_cast<uint32_t>(i)); }
 
 // Eight digits of 10 Hz: 0 .. 999.99999 MHz.
-int64_t PutFreq(const AMData& r) {
-  if (!std::isfinite(r.RxFre) || r.RxFre < 0 || NumFmt::RoundHalfEven(r.RxFre * 100000.0) > 99999999)
-    throw CodecError("AM frequency out of range");
-  return FreqWord(r.RxFre);
-}
-// A frequency that is not decimal takes the record out of use and keeps the field.
-void TakeFreq(AMData& r, uint32_t stored) {
-  if (auto f = FreqOfWord(stored)) r.RxFre = *f;
-  else r.Valid = 0;
-}
+constexpr Band kAirBand{100000.0, 99999999, &FreqWord, &FreqOfWord, "AM frequency out of range"};
 
 const auto kFields = std::to_array<BasicField<AMData>>({
-    CodedAt<&AMData::RxFre>(0, Form::Le32, &PutFreq, &TakeFreq),
+    CodedAt<&AMData::RxFre>(0, Form::Le32, &PutBandFreq<AMData, kAirBand>, &TakeBandFreq<AMData, kAirBand>),
     At<&AMData::Name>(4, Form::ImageText, 16),
     Filler<AMData>(20, 1),
 });

@@ -1,12 +1,10 @@
 #include "image/codec_fm.h"
 
 #include <array>
-#include <cmath>
 
 #include "image/image_fields.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
-#include "platform/numfmt.h"
 
 namespace ModComm {
 
@@ -24,19 +22,10 @@ constexpr uint32_t kFMScanBits = MemoryMap::kFmScanBits.address;
 uint32_t FMFreAddr(int i) { return i >= kChannels ? kFMVfoAddr : MemoryMap::kFmChannels.Entry(static_cast<uint32_t>(i)); }
 
 // Six digits of 10 kHz: 0 .. 9999.99 MHz.
-int64_t PutFreq(const Fmdata& r) {
-  if (!std::isfinite(r.RxFre) || r.RxFre < 0 || NumFmt::RoundHalfEven(r.RxFre * 100.0) > 999999)
-    throw CodecError("FM frequency out of range");
-  return FmFreqWord(r.RxFre);
-}
-// A frequency that is not decimal takes the record out of use and keeps the field.
-void TakeFreq(Fmdata& r, uint32_t stored) {
-  if (auto f = FmFreqOfWord(stored)) r.RxFre = *f;
-  else r.Valid = 0;
-}
+constexpr Band kBroadcast{100.0, 999999, &FmFreqWord, &FmFreqOfWord, "FM frequency out of range"};
 
 const auto kFields = std::to_array<BasicField<Fmdata>>({
-    CodedAt<&Fmdata::RxFre>(0, Form::Le24, &PutFreq, &TakeFreq),
+    CodedAt<&Fmdata::RxFre>(0, Form::Le24, &PutBandFreq<Fmdata, kBroadcast>, &TakeBandFreq<Fmdata, kBroadcast>),
 });
 
 }  // namespace

@@ -6,6 +6,7 @@
 // that owns them. The pieces every codec shares come from codec_common.h and are visible
 // through this namespace as well.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include "image/codec_common.h"
 #include "model/codeplug.h"
+#include "platform/numfmt.h"
 
 namespace ModComm::ImageFields {
 
@@ -376,6 +378,28 @@ uint32_t FreqWord(double mhz);
 std::optional<double> FreqOfWord(uint32_t stored);
 uint32_t FmFreqWord(double mhz);
 std::optional<double> FmFreqOfWord(uint32_t stored);
+
+// The receive frequency of an FM broadcast or air-band channel (RxFre, Valid) in the digits
+// of its band: refused beyond them with the band's text; a read that finds a digit that is
+// not decimal takes the channel out of use and keeps the field.
+struct Band {
+  double unitsPerMHz;
+  int64_t highest;   // all nines
+  uint32_t (*word)(double);
+  std::optional<double> (*of)(uint32_t);
+  const char* refusal;
+};
+template <class R, const Band& B>
+int64_t PutBandFreq(const R& r) {
+  if (!std::isfinite(r.RxFre) || r.RxFre < 0 || NumFmt::RoundHalfEven(r.RxFre * B.unitsPerMHz) > B.highest)
+    throw CodecError(B.refusal);
+  return B.word(r.RxFre);
+}
+template <class R, const Band& B>
+void TakeBandFreq(R& r, uint32_t stored) {
+  if (auto f = B.of(stored)) r.RxFre = *f;
+  else r.Valid = 0;
+}
 
 // A code as its eight decimal digits in four BCD bytes, most significant first, taken as
 // one little-endian value (CodecError outside 0..99999999); back, CodecError for a digit
