@@ -34,23 +34,33 @@ constexpr std::array<BasicField<Tone2Data>, 7> kSettingsFields{{
     {kSettingsBlock + 0xF, Form::Byte, 0, 0, 0, Member<&Tone2Data::DecodeType>},
 }};
 
-// Entry offsets.
-constexpr uint32_t kFirstTone = 0, kSecondTone = 2;
-constexpr uint32_t kEncodeName = 8, kEncodeNameBytes = 8;
-constexpr uint32_t kDecodeAck = 4, kDecodeName = 5, kDecodeNameBytes = 17;
-
-// The name's ANSI codes, cleaned, then zero bytes up to `width`.
-template <std::size_t N>
-void PutName(uint32_t address, const FixedText<N>& field, uint32_t width) {
-  const std::u16string_view name = Clean(field);
-  for (uint32_t p = 0; p < width; ++p) PutByte(address + p, p < name.size() ? AnsiByte(name[p]) : 0);
+// A tone in 0.1 Hz, 16-bit little-endian.
+template <class R, double R::*M>
+int64_t PutTone(const R& r) {
+  return Tone2ToStored(r.*M);
+}
+template <class R, double R::*M>
+void TakeTone(R& r, uint32_t stored) {
+  r.*M = Tone2FromStored(static_cast<uint16_t>(stored));
+}
+// A refusal names the code, not which of its tones.
+template <class R, double R::*M>
+constexpr BasicField<R> Tone(uint32_t offset) {
+  return Coded<R>(offset, Form::Le16, &PutTone<R, M>, &TakeTone<R, M>);
 }
 
-// The characters up to the first 0x00 or 0xFF, with a zero character when one ended them.
-template <std::size_t N>
-void GetName(uint32_t address, FixedText<N>& field, uint32_t width) {
-  field.Set(AnsiCharsWithEnd(Image().view().sub(address, width)));
-}
+const auto kEncodeFields = std::to_array<BasicField<tone2inf>>({
+    Tone<tone2inf, &tone2inf::FirstTone>(0),
+    Tone<tone2inf, &tone2inf::SecondTone>(2),
+    At<&tone2inf::ToneShow>(8, Form::AnsiText, 8),
+});
+// The name's 17th character is cut.
+const auto kDecodeFields = std::to_array<BasicField<Tone2_Decode>>({
+    Tone<Tone2_Decode, &Tone2_Decode::FirstTone>(0),
+    Tone<Tone2_Decode, &Tone2_Decode::SecondTone>(2),
+    Byte<&Tone2_Decode::Decode_ACK>(4),
+    At<&Tone2_Decode::ToneShow>(5, Form::AnsiText, 17),
+});
 
 void Encode2Tone(Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& decodes) {
   const bool marks = PartMarks(k2TonePart);
@@ -65,9 +75,7 @@ void Encode2Tone(Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& de
     EncodePlace at("2-tone code", static_cast<long>(e + 1), inf);
     OrBit(kEncodeBitmap, e);
     const uint32_t a = kEncodeEntries + kEncodeBytes * e;
-    Image().u16le(a + kFirstTone, Tone2ToStored(inf.FirstTone));
-    Image().u16le(a + kSecondTone, Tone2ToStored(inf.SecondTone));
-    PutName(a + kEncodeName, inf.ToneShow, kEncodeNameBytes);
+    ImageFields::Encode(kEncodeFields, inf, a);
     Mark(marks, a, kEncodeBytes);
   }
   Mark(marks, kEncodeBitmap, 16);
@@ -79,10 +87,7 @@ void Encode2Tone(Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& de
     EncodePlace at("2-tone decode code", static_cast<long>(j + 1), dec);
     OrBit(kDecodeBitmap, j);
     const uint32_t a = kDecodeEntries + kDecodeBytes * j;
-    Image().u16le(a + kFirstTone, Tone2ToStored(dec.FirstTone));
-    Image().u16le(a + kSecondTone, Tone2ToStored(dec.SecondTone));
-    PutByte(a + kDecodeAck, dec.Decode_ACK);
-    PutName(a + kDecodeName, dec.ToneShow, kDecodeNameBytes);
+    ImageFields::Encode(kDecodeFields, dec, a);
     Mark(marks, a, kDecodeBytes);
   }
   Mark(marks, kDecodeBitmap, 16);
@@ -96,10 +101,7 @@ void DecodeSettings(Tone2Data& t, int& index) {
     inf.ID = static_cast<int16_t>(e + 1);
     inf.Valid = BitOf(kEncodeBitmap, e) ? 1 : 0;
     if (!inf.Valid) continue;
-    const uint32_t a = kEncodeEntries + kEncodeBytes * e;
-    inf.FirstTone = Tone2FromStored(Image().view().u16le(a + kFirstTone));
-    inf.SecondTone = Tone2FromStored(Image().view().u16le(a + kSecondTone));
-    GetName(a + kEncodeName, inf.ToneShow, kEncodeNameBytes);
+    ImageFields::Decode(kEncodeFields, inf, kEncodeEntries + kEncodeBytes * e);
   }
 }
 
@@ -110,11 +112,7 @@ void DecodeDecodeEntries(std::array<Tone2_Decode, kTone2Decodes>& decodes, int& 
     dec.Valid = BitOf(kDecodeBitmap, j) ? 1 : 0;
     dec.ID = static_cast<int16_t>(j);
     if (!dec.Valid) continue;
-    const uint32_t a = kDecodeEntries + kDecodeBytes * j;
-    dec.FirstTone = Tone2FromStored(Image().view().u16le(a + kFirstTone));
-    dec.SecondTone = Tone2FromStored(Image().view().u16le(a + kSecondTone));
-    dec.Decode_ACK = GetByte(a + kDecodeAck);
-    GetName(a + kDecodeName, dec.ToneShow, kDecodeNameBytes);  // the 17th character is cut
+    ImageFields::Decode(kDecodeFields, dec, kDecodeEntries + kDecodeBytes * j);
   }
 }
 

@@ -2,13 +2,9 @@
 
 #include <array>
 
-#include "image/codec_common.h"
 #include "image/image_fields.h"
-#include "image/comm.h"
-#include "image/comm_text.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
-#include "model/conversions.h"
 
 namespace ModComm {
 
@@ -43,34 +39,26 @@ constexpr std::array<BasicField<alert_Information>, 20> kAlarmFields{{
     {kAlarmAddr + 0x15, Form::Byte, 0, 0, 0, Member<&alert_Information::DigiAlarmRevEn>},
 }};
 
-// The alarm contact.
-constexpr uint32_t kCallTypeAddr = MemoryMap::kAlarmContact.address;
-constexpr uint32_t kNameAddr = MemoryMap::kAlarmContact.address + 0x01;
-constexpr int kNameWidth = 18;
-constexpr uint32_t kCityAddr = MemoryMap::kAlarmContact.address + 0x13;
-constexpr int kCityWidth = 16;
-constexpr uint32_t kCodeAddr = MemoryMap::kAlarmContact.address + 0x23;   // eight BCD digits
-constexpr uint32_t kRingAddr = MemoryMap::kAlarmContact.address + 0x27;   // low four bits
+// The alarm contact, from MemoryMap::kAlarmContact. The values that can be refused come
+// first, so that nothing of the contact is written when one is.
+int64_t PutCode(const Contact& c) { return DigitsWord(c.Code); }
+void TakeCode(Contact& c, uint32_t stored) { c.Code = DigitsOfWord(stored); }
+const auto kContactFields = std::to_array<BasicField<Contact>>({
+    Byte<&Contact::Call_Type>(0),
+    CodedAt<&Contact::Code>(0x23, Form::Le32, &PutCode, &TakeCode),
+    At<&Contact::Name>(0x01, Form::ImageText, 18),
+    At<&Contact::City>(0x13, Form::ImageText, 16),
+    At<&Contact::Ring>(0x27, Form::Mask, 15),
+});
 
 }  // namespace
 
 void SetCommDataByAlarm() {
   try {
-    ByteWriter& img = Image();
     alert_Information& al = Data.DataHead.AlertData;
     EncodePlace at("Alarm settings", -1, al);
     ImageFields::Encode<alert_Information>(kAlarmFields, al);
-    const Contact& c = al.AlarmContact;
-    at.SetField("AlarmContact.Call_Type");
-    const uint8_t callType = ToByte(c.Call_Type);
-    at.SetField("AlarmContact.Code");
-    const std::string digits = EightDigits(c.Code);
-    at.SetField("AlarmContact");
-    img.u8(kCallTypeAddr, callType);
-    ModShowFreFun::SetCommDataByStr(kNameAddr, Clean(c.Name), kNameWidth);
-    ModShowFreFun::SetCommDataByStr(kCityAddr, Clean(c.City), kCityWidth);
-    ModShowFreFun::SetBcdBytes(img.sub(kCodeAddr, 4), digits);
-    img.u8(kRingAddr, static_cast<uint32_t>(c.Ring & 15));
+    ImageFields::Encode(kContactFields, al.AlarmContact, MemoryMap::kAlarmContact.address);
     const bool marks = PartMarks(kPartAlarm);
     Mark(marks, kAlarmAddr, 32);
     Mark(marks, kAlarmContactAddr, 48);
@@ -86,15 +74,9 @@ std::string GetAlarmFromCommDataErrorText() {
 void GetAlarmFromCommData() {
   if (CommDecodeOK == 0) return;
   try {
-    const ByteView img = Image().view();
     alert_Information al{};   // nothing is taken over from the live record
     ImageFields::Decode<alert_Information>(kAlarmFields, al);
-    Contact& c = al.AlarmContact;
-    c.Call_Type = img.u8(kCallTypeAddr);
-    c.Name.Set(ModShowFreFun::GetStrFromCommData(kNameAddr, kNameWidth));
-    c.City.Set(ModShowFreFun::GetStrFromCommData(kCityAddr, kCityWidth));
-    c.Code = DecimalValue(ModShowFreFun::GetBcdText(img.sub(kCodeAddr, 4)));
-    c.Ring = img.u8(kRingAddr) & 15;
+    ImageFields::Decode(kContactFields, al.AlarmContact, MemoryMap::kAlarmContact.address);
     Data.DataHead.AlertData = al;
   } catch (const std::exception&) {
     FailDecode(GetAlarmFromCommDataErrorText());

@@ -1,35 +1,39 @@
 #include "image/codec_am.h"
 
-#include <cmath>
+#include <array>
 
-#include "image/codec_common.h"
-#include "image/comm.h"
-#include "image/comm_text.h"
+#include "image/image_fields.h"
+#include "image/memory_map.h"
 #include "model/codeplug.h"
-#include "model/conversions.h"
-#include "platform/numfmt.h"
 
 namespace ModComm {
 
 namespace {
 
-using namespace Codec;
+using namespace ImageFields;
 
 constexpr int kChannels = 100;
 constexpr uint32_t kRecSize = 32;
-// Record layout, offsets from its address.
-constexpr uint32_t kFreOff = 0;    // eight BCD digits of 10 Hz
-constexpr uint32_t kNameOff = 4;   // image text
-constexpr int kNameWidth = 16;
-constexpr uint32_t kEndOff = 20;   // 0x00
+constexpr uint32_t kAMVfoAddr = MemoryMap::kAmVfo.address;
+constexpr uint32_t kAMUseBits = MemoryMap::kAmInUseBits.address;
+constexpr uint32_t kAMScanBits = MemoryMap::kAmScanBits.address;
+
+// Record address of AM record i (0..99 channels, 100 the VFO).
+uint32_t AMRecAddr(int i) { return i >= kChannels ? kAMVfoAddr : MemoryMap::kAmChannels.Entry(static_cast<uint32_t>(i)); }
+
+// Eight digits of 10 Hz: 0 .. 999.99999 MHz.
+constexpr Band kAirBand{100000.0, 99999999, &FreqWord, &FreqOfWord, "AM frequency out of range"};
+
+const auto kFields = std::to_array<BasicField<AMData>>({
+    CodedAt<&AMData::RxFre>(0, Form::Le32, &PutBandFreq<AMData, kAirBand>, &TakeBandFreq<AMData, kAirBand>),
+    At<&AMData::Name>(4, Form::ImageText, 16),
+    Filler<AMData>(20, 1),
+});
 
 }  // namespace
 
-uint32_t AMRecAddr(int i) { return i >= kChannels ? kAMVfoAddr : MemoryMap::kAmChannels.Entry(static_cast<uint32_t>(i)); }
-
 void SetCommDataByAM() {
   try {
-    ByteWriter& img = Image();
     for (int i = 0; i <= kChannels; ++i) {
       const AMData& r = Data.AMs[static_cast<std::size_t>(i)];
       if (i < kChannels && r.Valid > 0) {
@@ -37,16 +41,9 @@ void SetCommDataByAM() {
         OrBit(kAMScanBits, i, r.Scan > 0);
       }
       if (r.Valid <= 0) continue;
-      EncodePlace at("AM channel", i + 1, r, "RxFre");
-      // Eight digits of 10 Hz: 0 .. 999.99999 MHz.
-      if (!std::isfinite(r.RxFre) || r.RxFre < 0 || NumFmt::RoundHalfEven(r.RxFre * 100000.0) > 99999999)
-        throw CodecError("AM frequency out of range");
-      const uint32_t a = AMRecAddr(i);
-      ModShowFreFun::SetBcdBytes(img.sub(a + kFreOff, 4), ModShowFreFun::AmFreToBcdStr(r.RxFre));
-      at.SetField("Name");
-      ModShowFreFun::SetCommDataByStr(a + kNameOff, Clean(r.Name), kNameWidth);
-      img.u8(a + kEndOff, 0);
-      Mod_AutoTest::SetWriteBlocks(a, kRecSize);
+      EncodePlace at("AM channel", i + 1, r);
+      ImageFields::Encode(kFields, r, AMRecAddr(i));
+      Mod_AutoTest::SetWriteBlocks(AMRecAddr(i), kRecSize);
     }
     Mod_AutoTest::SetWriteBlocks(kAMVfoAddr, 32);
     Mod_AutoTest::SetWriteBlocks(kAMUseBits, 32);
@@ -63,11 +60,9 @@ std::string GetAMFromCommDataErrorText(int i, uint32_t address) {
 void GetAMFromCommData() {
   if (CommDecodeOK == 0) return;
   int i = 0;
-  uint32_t at = AMRecAddr(0);
   try {
     for (i = 0; i <= kChannels; ++i) {
       AMData r = Data.AMs[static_cast<std::size_t>(i)];
-      const uint32_t a = AMRecAddr(i);
       if (i < kChannels) {
         r.Valid = BitOf(kAMUseBits, i) ? 1 : 0;
         if (r.Valid == 1) r.Scan = BitOf(kAMScanBits, i) ? 1 : 0;
@@ -75,17 +70,11 @@ void GetAMFromCommData() {
         r.Valid = 1;
         r.Scan = 0;
       }
-      if (r.Valid == 1) {
-        at = a + kFreOff;
-        if (auto f = ModShowFreFun::GetFreFromCommData(at)) r.RxFre = *f;
-        else r.Valid = 0;
-        at = a + kNameOff;
-        r.Name.Set(ModShowFreFun::GetStrFromCommData(at, kNameWidth));
-      }
+      if (r.Valid == 1) ImageFields::Decode(kFields, r, AMRecAddr(i));
       Data.AMs[static_cast<std::size_t>(i)] = r;
     }
   } catch (const std::exception&) {
-    FailDecode(GetAMFromCommDataErrorText(i, at));
+    FailDecode(GetAMFromCommDataErrorText(i, AMRecAddr(i)));
   }
 }
 

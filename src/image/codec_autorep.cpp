@@ -1,10 +1,10 @@
 #include "image/codec_autorep.h"
 
+#include <array>
 #include <cmath>
 
 #include "file/data_image.h"
-#include "image/codec_common.h"
-#include "image/comm.h"
+#include "image/image_fields.h"
 #include "model/codeplug.h"
 #include "platform/numfmt.h"
 
@@ -15,7 +15,7 @@ int16_t ProductionAutoRepFlag = 0;
 namespace ModComm {
 
 namespace {
-using namespace Codec;
+using namespace ImageFields;
 
 constexpr int kOffsets = 250;
 constexpr double kUnitsPerMHz = 100000.0;   // 10 Hz units
@@ -24,23 +24,28 @@ constexpr double kLowest = 0.001;
 
 // An offset is written within the range of its description, which the file shares: the radio
 // keeps more (the decoder takes up to 260 MHz), but a value no file can hold is never sent.
-void CheckRange(const double& f) {
+int64_t PutOffset(const double& f) {
   if (Mod_FileVersionFun::FirstOutsideRange(Mod_FileVersion::AutoRepFreqFields(), &f))
     throw CodecError("auto-repeater offset out of range");
+  return static_cast<int64_t>(NumFmt::RoundHalfEven(f * kUnitsPerMHz));
 }
+// Bit 31 is not part of the count; a count outside the radio's range reads as no offset.
+void TakeOffset(double& f, uint32_t stored) {
+  // The division gives the double nearest to the stored count of 10 Hz.
+  const double v = static_cast<double>(stored & 0x7FFFFFFFu) / kUnitsPerMHz;
+  f = (v > kHighest || v < kLowest) ? 0.0 : v;
+}
+
+const auto kFields = std::to_array<BasicField<double>>({Coded<double>(0, Form::Le32, &PutOffset, &TakeOffset)});
 }  // namespace
 
 uint32_t AutoRepAddr(int i) { return kAutoRepAddr + 4 * static_cast<uint32_t>(i); }
 
 void SetCommDataByAutoRepFreqs() {
   try {
-    ByteWriter& img = Image();
     for (int i = 0; i < kOffsets; ++i) {
-      const double f = Data.AutoRepFreqs[static_cast<std::size_t>(i)];
       EncodePlace at("Auto-repeater offset", i + 1, nullptr, nullptr, "AutoRepFreq");
-      CheckRange(f);
-      const double v = NumFmt::RoundHalfEven(f * kUnitsPerMHz);
-      img.u32le(AutoRepAddr(i), static_cast<uint32_t>(v));
+      ImageFields::Encode(kFields, Data.AutoRepFreqs[static_cast<std::size_t>(i)], AutoRepAddr(i));
     }
     Mark(PartEnabled(Mod_AutoTest::ProductionAutoRepFlag), kAutoRepAddr, 4 * kOffsets);
   } catch (const std::exception& e) {
@@ -56,13 +61,7 @@ void GetAutoRepFreqsFromCommData() {
   if (CommDecodeOK == 0) return;
   int i = 0;
   try {
-    const ByteView img = Image().view();
-    for (i = 0; i < kOffsets; ++i) {
-      const uint32_t v = img.u32le(AutoRepAddr(i)) & 0x7FFFFFFFu;
-      // The division gives the double nearest to the stored count of 10 Hz.
-      const double f = static_cast<double>(v) / kUnitsPerMHz;
-      Data.AutoRepFreqs[static_cast<std::size_t>(i)] = (f > kHighest || f < kLowest) ? 0.0 : f;
-    }
+    for (i = 0; i < kOffsets; ++i) ImageFields::Decode(kFields, Data.AutoRepFreqs[static_cast<std::size_t>(i)], AutoRepAddr(i));
   } catch (const std::exception&) {
     FailDecode(GetAutoRepFreqsFromCommDataErrorText(i));
   }

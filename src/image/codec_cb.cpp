@@ -1,10 +1,12 @@
 #include "image/codec_cb.h"
 
-#include <utility>
+#include <array>
 #include <string>
+#include <utility>
 
 #include "file/data_image.h"
 #include "image/codec_layout.h"
+#include "image/image_fields.h"
 #include "model/codeplug.h"
 #include "platform/utf.h"
 
@@ -13,11 +15,21 @@ namespace ModComm {
 namespace {
 
 using namespace RecordCodec;
+using namespace ImageFields;
+using U = CommunicationUnit;
 
 constexpr int kCBPart = 10;
 constexpr uint32_t kCBSlots = kAddressBook;
-constexpr int kDigitBytes = 7;
+constexpr uint8_t kDigitBytes = 7;
 constexpr int kMaxDigits = 2 * kDigitBytes;
+
+// The call ID as packed digits, its digit count and the name. The count comes first: a
+// count that does not fit is refused before anything of the entry is written.
+const auto kFields = std::to_array<BasicField<U>>({
+    Byte<&U::Num>(7),
+    At<&U::CallID>(0, Form::DigitText, kDigitBytes),
+    Text<&U::CBName>(8, 16, 16),
+});
 
 // Used entries move up over the gaps, keeping their order (record IDs stay as they are).
 void Compact() {
@@ -42,28 +54,16 @@ std::string Entry(uint32_t j) {
   return text;
 }
 
-int DigitValue(char16_t c) {
-  if (!IsDecDigit(c)) throw EncodeFailure("SetCommDataByCBError_CallID");
-  return DecDigit(c);
-}
-
-// Writes the first `num` characters of the number as packed digits at e, two per byte, the
-// earlier in the high nibble, a 0 digit after an odd count.
-void WriteDigits(uint32_t e, std::u16string_view number, int num) {
-  const std::size_t count = std::min<std::size_t>(number.size(), static_cast<std::size_t>(num));
-  if (count == 0) return;  // no digits: nothing to write
-  const std::u16string_view digits = number.substr(0, count);
-  for (char16_t c : digits) DigitValue(c);  // the whole number is checked before any byte
-  const bool padded = num % 2 == 1;  // the 0 digit after an odd digit count
-  const std::size_t length = count + (padded ? 1 : 0);
-  ByteWriter& img = Image();
-  for (std::size_t k = 0; k < static_cast<std::size_t>(kDigitBytes) && 2 * k < length; ++k) {
-    const int high = 2 * k < count ? DigitValue(digits[2 * k]) : 0;
-    const bool hasLow = 2 * k + 1 < length;
-    const int low = 2 * k + 1 < count ? DigitValue(digits[2 * k + 1]) : 0;
-    // A lone last digit (the pair cut by the end of the text) is stored as its own value.
-    img.u8(e + static_cast<uint32_t>(k), static_cast<uint32_t>(hasLow ? high * 16 + low : high));
-  }
+// The call ID as it is stored: its first Num characters, and a 0 digit after them when Num
+// is odd.
+U Stored(const U& cb) {
+  U out = cb;
+  const std::u16string_view id = Clean(cb.CallID);
+  const std::size_t count = std::min<std::size_t>(id.size(), static_cast<std::size_t>(std::max<int>(cb.Num, 0)));
+  std::u16string digits(id.substr(0, count));
+  if (count > 0 && cb.Num % 2 == 1) digits += u'0';
+  out.CallID.Set(std::u16string_view(digits));
+  return out;
 }
 
 // The rule the file's description keeps for a call ID (its first Num characters decimal), asked
@@ -92,15 +92,13 @@ void SetCommDataByCB() {
       const uint32_t e = CBAddress(j);
       // The entry is named by its number and name (below); the place names the field.
       EncodePlace at(nullptr, -1, nullptr, nullptr, "Num");
-      const uint8_t num = ToByte(cb.Num);
-      at.SetField("CallID");
+      ToByte(cb.Num);
       CleanInPlace(cb.CallID);
       CheckCallId(cb);
-      WriteDigits(e, Clean(cb.CallID), cb.Num);
-      img.u8(e + 7, num);
       CleanInPlace(cb.CBName);
-      at.SetField("CBName");
-      WriteText(e + 8, Clean(cb.CBName), 16);
+      const U stored = Stored(cb);
+      EncodePlace rows(nullptr, -1, stored);
+      ImageFields::Encode(kFields, stored, e);
       Mark(mark, e, kCBEntrySize);
     }
     Mark(mark, kCBNumbers, 128);
@@ -133,16 +131,11 @@ void GetCBFromCommData() {
       cb.Valid = 1;
       // Any entry number selects one of 256 entries, all inside the image.
       e = CBAddress(v.u8(kCBNumbers + j));
-      char16_t digits[kMaxDigits];
-      for (int k = 0; k < kDigitBytes; ++k) {
-        const uint8_t b = v.u8(e + static_cast<uint32_t>(k));
-        digits[2 * k] = HexChar(b >> 4);
-        digits[2 * k + 1] = HexChar(b);
-      }
-      cb.Num = v.u8(e + 7);
+      ImageFields::Decode(kFields, cb, e);
+      // The digits the count names.
       const std::size_t keep = std::min<std::size_t>(static_cast<std::size_t>(cb.Num), kMaxDigits);
-      cb.CallID.Set(std::u16string_view(digits, keep));
-      ReadText(cb.CBName, e + 8, 16, TextForm::WithEnd);
+      const std::u16string digits(cb.CallID.raw());
+      cb.CallID.Set(std::u16string_view(digits).substr(0, keep));
       live = cb;
     }
   } catch (const std::exception&) {

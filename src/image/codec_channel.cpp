@@ -26,8 +26,20 @@ using CH = ChannelData;
 
 constexpr int kChannelPart = 0;
 constexpr int kFirstVfoSlot = 4000;
-constexpr uint32_t kNameOffset = 35;
-constexpr int kNameWidth = 16;
+
+// A frequency that is not decimal: the slot is passed over on reading.
+struct NotDecimal {};
+
+template <double CH::*M>
+int64_t PutFreq(const CH& c) {
+  return FreqWord(c.*M);
+}
+template <double CH::*M>
+void TakeFreq(CH& c, uint32_t stored) {
+  const auto f = FreqOfWord(stored);
+  if (!f) throw NotDecimal{};
+  c.*M = *f;
+}
 
 // R2ToneDecGroup: 1..16 select the decode entries 0..15; "none" is stored like entry 0.
 int64_t GetR2Tone(const CH& c) { return c.R2ToneDecGroup < 1 ? 0 : c.R2ToneDecGroup - 1; }
@@ -57,8 +69,11 @@ int64_t GetDigiUpNum(const CH& c) { return c.DigiAprsUpNum & 7; }
 int64_t GetOffsetEx(const CH& c) { return ModPubFun::GetLowByte(c.Offset_Fre_Ex); }
 void SetOffsetEx(CH& c, uint32_t v) { c.Offset_Fre_Ex = static_cast<int16_t>(ModPubFun::ByteToSigned(static_cast<uint8_t>(v))); }
 
-// Bytes 8 to 34 of the entry (before the name), in stored order.
-const auto kHead = std::to_array<BasicField<CH>>({
+// The entry in stored order, its two bytes of the second part last.
+const auto kEntry = std::to_array<BasicField<CH>>({
+    CodedAt<&CH::RX_Fre>(0, Form::Le32, &PutFreq<&CH::RX_Fre>, &TakeFreq<&CH::RX_Fre>, "tempCHData.RX_Fre OK"),
+    CodedAt<&CH::Offset_Fre>(4, Form::Le32, &PutFreq<&CH::Offset_Fre>, &TakeFreq<&CH::Offset_Fre>,
+                             "tempCHData.Offset_Fre OK"),
     Bits<&CH::Type>(8, 0, 2),
     Bits<&CH::Power>(8, 2, 2),
     Bits<&CH::WN>(8, 4, 2),
@@ -95,10 +110,8 @@ const auto kHead = std::to_array<BasicField<CH>>({
     Bits<&CH::EMG_Kind>(33, 6, 1),
     Bits<&CH::Alone>(33, 7, 1, "tempCHData Byte33 OK"),
     Byte<&CH::EMG_Key>(34, "tempCHData.EMG_Key OK"),
-});
-
-// Bytes 52 to 62 of the entry and the two bytes of the second part.
-const auto kTail = std::to_array<BasicField<CH>>({
+    Text<&CH::Name>(35, 16, 16, "tempCHData.Name OK"),
+    Filler<CH>(51, 1),
     Bits<&CH::link_measure>(52, 0, 1),
     Bits<&CH::simplex>(52, 1, 1),
     Bits<&CH::dup_call>(52, 2, 1),
@@ -151,12 +164,7 @@ void Log(bool on, const char* text) {
 
 void SetDataByChannel(const ChannelData& ch, uint32_t address) {
   CheckRanges(ch);
-  ModShowFreFun::SetCommDataByFre(address + 0, ch.RX_Fre);
-  ModShowFreFun::SetCommDataByFre(address + 4, ch.Offset_Fre);
-  ImageFields::Encode(kHead, ch, address);
-  WriteText(address + kNameOffset, Clean(ch.Name), kNameWidth);
-  Image().u8(address + 51, 0);
-  ImageFields::Encode(kTail, ch, address);
+  ImageFields::Encode(kEntry, ch, address);
 }
 
 void SetCommDataByChannel() {
@@ -185,18 +193,11 @@ bool GetChannelFromData(ChannelData& channel, uint32_t address) {
   const bool log = Mod_Log::CommLogOn != 0;
   Log(log, "Init tempCHData");
   ChannelData c = channel;
-  const auto rx = ModShowFreFun::GetFreFromCommData(address + 0);
-  if (!rx) return false;
-  c.RX_Fre = *rx;
-  Log(log, "tempCHData.RX_Fre OK");
-  const auto offset = ModShowFreFun::GetFreFromCommData(address + 4);
-  if (!offset) return false;
-  c.Offset_Fre = *offset;
-  Log(log, "tempCHData.Offset_Fre OK");
-  ImageFields::Decode(kHead, c, address, log);
-  ReadText(c.Name, address + kNameOffset, kNameWidth, TextForm::WithEnd);
-  Log(log, "tempCHData.Name OK");
-  ImageFields::Decode(kTail, c, address);
+  try {
+    ImageFields::Decode(kEntry, c, address, log);
+  } catch (const NotDecimal&) {
+    return false;
+  }
   switch (c.TDMA) {
     case 0: c.set_tdma_item_en = c.simplex == 1 ? 0 : 1; break;
     case 1: c.set_tdma_item_en = 2; break;

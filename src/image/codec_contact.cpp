@@ -12,6 +12,7 @@
 
 #include "image/codec_layout.h"
 #include "image/contact_prepass.h"
+#include "image/image_fields.h"
 #include "lists/list_update.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -375,6 +376,51 @@ uint32_t GetLinear(uint64_t linear, uint8_t* out, uint32_t n) {
   return got;
 }
 
+// A value read from the image that ends the decode.
+struct BadListId : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Eight BCD digits as a number; false when a nibble is above 9.
+bool BcdToCode(const uint8_t* b, int32_t& code) {
+  int32_t v = 0;
+  for (int k = 0; k < 4; ++k) {
+    const int hi = b[k] >> 4, lo = b[k] & 15;
+    if (hi > 9 || lo > 9) return false;
+    v = v * 100 + hi * 10 + lo;
+  }
+  code = v;
+  return true;
+}
+
+// The ID as eight BCD digits, most significant first.
+int64_t PutListCode(const Contact& c) { return __builtin_bswap32(CodeToBcd(static_cast<uint32_t>(c.Code))); }
+void TakeListCode(Contact& c, uint32_t stored) {
+  const uint8_t b[4] = {static_cast<uint8_t>(stored), static_cast<uint8_t>(stored >> 8),
+                        static_cast<uint8_t>(stored >> 16), static_cast<uint8_t>(stored >> 24)};
+  if (!BcdToCode(b, c.Code)) throw BadListId("contact ID is not a decimal number");
+}
+
+// A contact of the list: 100 bytes, each text followed by its end byte.
+using C = Contact;
+const auto kListFields = std::to_array<ImageFields::BasicField<C>>({
+    ImageFields::At<&C::Call_Type>(0, ImageFields::Form::Mask, 0xFF),
+    ImageFields::Text<&C::Name>(1, 16, 18),
+    ImageFields::Filler<C>(17, 2),
+    ImageFields::Text<&C::City>(19, 15, 16),
+    ImageFields::Filler<C>(34, 1),
+    ImageFields::CodedAt<&C::Code>(35, ImageFields::Form::Le32, &PutListCode, &TakeListCode),
+    ImageFields::At<&C::Ring>(39, ImageFields::Form::Mask, 15),
+    ImageFields::Text<&C::CallSign>(40, 8, 9),
+    ImageFields::Filler<C>(48, 1),
+    ImageFields::Text<&C::Prov>(49, 16, 17),
+    ImageFields::Filler<C>(65, 1),
+    ImageFields::Text<&C::Country>(66, 16, 17),
+    ImageFields::Filler<C>(82, 1),
+    ImageFields::Text<&C::Remarks>(83, 16, 17),
+    ImageFields::Filler<C>(99, 1),
+});
+
 void WriteKey(uint32_t address, double key, uint32_t second) {
   ByteWriter& img = Image();
   img.u32le(address, static_cast<uint32_t>(static_cast<int64_t>(key)));
@@ -400,23 +446,7 @@ void EncodeList(bool mark) {
     img.u32le(entry, n);
     img.u8(bitmapByte, img.view().u8(bitmapByte) & ~(1u << (n % 8)));
     const uint32_t a = ContactRecordAddress(n);
-    img.u8(a, static_cast<uint32_t>(c.Call_Type));
-    WriteText(a + 1, Clean(c.Name), 16);
-    img.u8(a + 17, 0);
-    img.u8(a + 18, 0);
-    WriteText(a + 19, Clean(c.City), 15);
-    img.u8(a + 34, 0);
-    const uint32_t bcd = CodeToBcd(static_cast<uint32_t>(c.Code));
-    for (uint32_t k = 0; k < 4; ++k) img.u8(a + 35 + k, (bcd >> (8 * (3 - k))) & 0xFF);
-    img.u8(a + 39, static_cast<uint32_t>(c.Ring & 15));
-    WriteText(a + 40, Clean(c.CallSign), 8);
-    img.u8(a + 48, 0);
-    WriteText(a + 49, Clean(c.Prov), 16);
-    img.u8(a + 65, 0);
-    WriteText(a + 66, Clean(c.Country), 16);
-    img.u8(a + 82, 0);
-    WriteText(a + 83, Clean(c.Remarks), 16);
-    img.u8(a + 99, 0);
+    ImageFields::Encode(kListFields, c, a);
     Mark(mark, a, kContactRecordSize);
   }
 
@@ -576,37 +606,8 @@ std::string ContactDecodeErrorText(int32_t record, bool list, uint32_t listAddre
 
 namespace {
 
-// A value read from the image that ends the decode.
-struct BadListId : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// Eight BCD digits as a number; false when a nibble is above 9.
-bool BcdToCode(const uint8_t* b, int32_t& code) {
-  int32_t v = 0;
-  for (int k = 0; k < 4; ++k) {
-    const int hi = b[k] >> 4, lo = b[k] & 15;
-    if (hi > 9 || lo > 9) return false;
-    v = v * 100 + hi * 10 + lo;
-  }
-  code = v;
-  return true;
-}
-
 void DecodeListRecord(Contact& c, uint32_t a) {
-  const ByteView v = Image().view();
-  c.Call_Type = static_cast<int16_t>(v.u8(a));
-  ReadText(c.Name, a + 1, 18, TextForm::WithEnd);
-  ReadText(c.City, a + 19, 16, TextForm::WithEnd);
-  const std::span<const uint8_t> id = v.sub(a + 35, 4);
-  int32_t code = 0;
-  if (!BcdToCode(id.data(), code)) throw BadListId("contact ID is not a decimal number");
-  c.Code = code;
-  c.Ring = static_cast<int16_t>(v.u8(a + 39) & 15);
-  ReadText(c.CallSign, a + 40, 9, TextForm::WithEnd);
-  ReadText(c.Prov, a + 49, 17, TextForm::WithEnd);
-  ReadText(c.Country, a + 66, 17, TextForm::WithEnd);
-  ReadText(c.Remarks, a + 83, 17, TextForm::WithEnd);
+  ImageFields::Decode(kListFields, c, a);
   KeepWritableTexts(c);
 }
 

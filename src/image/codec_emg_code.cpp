@@ -1,6 +1,9 @@
 #include "image/codec_emg_code.h"
 
+#include <array>
+
 #include "image/codec_layout.h"
+#include "image/image_fields.h"
 #include "model/codeplug.h"
 
 namespace ModComm {
@@ -8,25 +11,33 @@ namespace ModComm {
 namespace {
 
 using namespace RecordCodec;
+using namespace ImageFields;
+using E = EMG_Code;
 
 constexpr int kEmgCodePart = 17;
 constexpr uint32_t kCodes = kEmgCodes;
 
-uint32_t Low16(int32_t v) {
-  if (v < 0) throw CodecError("negative encryption code");
-  return static_cast<uint32_t>(v) & 0xFFFF;
+// The low 16 bits of a code, big-endian.
+template <int32_t E::*M>
+int64_t Low16(const E& c) {
+  if (c.*M < 0) throw CodecError("negative encryption code");
+  return c.*M & 0xFFFF;
 }
+
+// The number and the value of a code lie in two areas of their own. A refusal names the
+// code, not which of its halves.
+const auto kNumber = std::to_array<BasicField<E>>({Coded<E>(0, Form::Be16, &Low16<&E::Code_N>, &Take<&E::Code_N>)});
+const auto kValue = std::to_array<BasicField<E>>({Coded<E>(0, Form::Be16, &Low16<&E::Code_E>, &Take<&E::Code_E>)});
 
 }  // namespace
 
 void SetCommDataByEMG_Code() {
   try {
-    ByteWriter& img = Image();
     for (uint32_t i = 0; i < kCodes; ++i) {
       const EMG_Code& c = Data.EMG_Codes[i];
       EncodePlace at("Encryption code", static_cast<long>(i + 1), c);
-      img.u16be(EmgCodeNumberAddress(i), Low16(c.Code_N));
-      img.u16be(EmgCodeValueAddress(i), Low16(c.Code_E));
+      ImageFields::Encode(kNumber, c, EmgCodeNumberAddress(i));
+      ImageFields::Encode(kValue, c, EmgCodeValueAddress(i));
     }
     const bool mark = PartMarks(kEmgCodePart);
     Mark(mark, kEmgCodeNumbers, 2 * kCodes);
@@ -46,12 +57,11 @@ void GetEMG_CodeFromCommData() {
   if (!CommDecodeOK) return;
   int index = 0;
   try {
-    const ByteView v = Image().view();
     for (; index < static_cast<int>(kCodes); ++index) {
       const uint32_t i = static_cast<uint32_t>(index);
       EMG_Code& c = Data.EMG_Codes[i];
-      c.Code_N = v.u16be(EmgCodeNumberAddress(i));
-      c.Code_E = v.u16be(EmgCodeValueAddress(i));
+      ImageFields::Decode(kNumber, c, EmgCodeNumberAddress(i));
+      ImageFields::Decode(kValue, c, EmgCodeValueAddress(i));
     }
   } catch (const std::exception&) {
     FailDecode(EmgCodeDecodeErrorText(index));

@@ -1,30 +1,37 @@
 #include "image/codec_fm.h"
 
-#include <cmath>
+#include <array>
 
-#include "image/codec_common.h"
-#include "image/comm.h"
-#include "image/comm_text.h"
+#include "image/image_fields.h"
+#include "image/memory_map.h"
 #include "model/codeplug.h"
-#include "model/conversions.h"
-#include "platform/numfmt.h"
 
 namespace ModComm {
 
 namespace {
 
-using namespace Codec;
+using namespace ImageFields;
 
 constexpr int kPartFM = 13;
 constexpr int kChannels = 100;
+constexpr uint32_t kFMVfoAddr = MemoryMap::kFmVfo.address;
+constexpr uint32_t kFMUseBits = MemoryMap::kFmInUseBits.address;
+constexpr uint32_t kFMScanBits = MemoryMap::kFmScanBits.address;
+
+// Frequency address of FM record i (0..99 channels, 100 the VFO).
+uint32_t FMFreAddr(int i) { return i >= kChannels ? kFMVfoAddr : MemoryMap::kFmChannels.Entry(static_cast<uint32_t>(i)); }
+
+// Six digits of 10 kHz: 0 .. 9999.99 MHz.
+constexpr Band kBroadcast{100.0, 999999, &FmFreqWord, &FmFreqOfWord, "FM frequency out of range"};
+
+const auto kFields = std::to_array<BasicField<Fmdata>>({
+    CodedAt<&Fmdata::RxFre>(0, Form::Le24, &PutBandFreq<Fmdata, kBroadcast>, &TakeBandFreq<Fmdata, kBroadcast>),
+});
 
 }  // namespace
 
-uint32_t FMFreAddr(int i) { return i >= kChannels ? kFMVfoAddr : MemoryMap::kFmChannels.Entry(static_cast<uint32_t>(i)); }
-
 void SetCommDataByFM() {
   try {
-    ByteWriter& img = Image();
     const bool marks = PartMarks(kPartFM);
     for (int i = 0; i <= kChannels; ++i) {
       const Fmdata& r = Data.FMs[static_cast<std::size_t>(i)];
@@ -33,13 +40,9 @@ void SetCommDataByFM() {
         OrBit(kFMScanBits, i, r.Scan > 0);
       }
       if (r.Valid <= 0) continue;
-      EncodePlace at("FM channel", i + 1, r, "RxFre");
-      // Six digits of 10 kHz: 0 .. 9999.99 MHz.
-      if (!std::isfinite(r.RxFre) || r.RxFre < 0 || NumFmt::RoundHalfEven(r.RxFre * 100.0) > 999999)
-        throw CodecError("FM frequency out of range");
-      const uint32_t a = FMFreAddr(i);
-      ModShowFreFun::SetBcdBytes(img.sub(a, 3), ModShowFreFun::FmFreToBcdStr(r.RxFre));
-      Mark(marks, a, 4);
+      EncodePlace at("FM channel", i + 1, r);
+      ImageFields::Encode(kFields, r, FMFreAddr(i));
+      Mark(marks, FMFreAddr(i), 4);
     }
     Mark(marks, kFMUseBits, 16);
     Mark(marks, kFMScanBits, 16);
@@ -65,10 +68,7 @@ void GetFMFromCommData() {
         r.Valid = 1;
         r.Scan = 0;
       }
-      if (r.Valid == 1) {
-        if (auto f = ModShowFreFun::GetFmFreFromCommData(FMFreAddr(i))) r.RxFre = *f;
-        else r.Valid = 0;
-      }
+      if (r.Valid == 1) ImageFields::Decode(kFields, r, FMFreAddr(i));
       Data.FMs[static_cast<std::size_t>(i)] = r;
     }
   } catch (const std::exception&) {

@@ -5,17 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "image/memory_map.h"
-
 namespace ModComm {
-
-inline constexpr uint32_t kFMFreAddr = MemoryMap::kFmChannels.address;
-inline constexpr uint32_t kFMVfoAddr = MemoryMap::kFmVfo.address;
-inline constexpr uint32_t kFMUseBits = MemoryMap::kFmInUseBits.address;
-inline constexpr uint32_t kFMScanBits = MemoryMap::kFmScanBits.address;
-
-// Frequency address of FM record i (0..99 channels, 100 the VFO).
-uint32_t FMFreAddr(int i);
 
 // A channel is in use in the radio when its Valid is above 0 and scanned when, besides,
 // its Scan is above 0.

@@ -1,30 +1,33 @@
 #include "image/codec_gcall.h"
 
-#include "image/codec_common.h"
-#include "image/comm.h"
-#include "image/comm_text.h"
+#include <array>
+
+#include "image/image_fields.h"
 #include "model/codeplug.h"
-#include "model/conversions.h"
 #include "model/file_version_default.h"
 
 namespace ModComm {
 
 namespace {
 
-using namespace Codec;
+using namespace ImageFields;
+using G = GCall_List;
 
 constexpr int kPartGCall = 16;
 constexpr int kLists = 250;
-constexpr int kMembers = 64;
 constexpr int32_t kContactCount = 10000;
-// Record layout, offsets from its address.
-constexpr uint32_t kMemberSize = 4;   // member k at 4k, FF FF FF FF for none
-constexpr uint32_t kNameOff = 256;
-constexpr int kNameWidth = 16;
-constexpr uint32_t kEndOff = 272;     // 0x00
 constexpr uint32_t kWrittenSize = 273;
 
-uint32_t MemberAddr(int i, int k) { return GCallRecAddr(i) + kMemberSize * static_cast<uint32_t>(k); }
+constexpr uint32_t kNameOff = 256;
+
+// Members are 0-based contact-list positions, FF FF FF FF for none.
+const auto kFields = std::to_array<BasicField<G>>({
+    List<&G::G_Count, &G::G_Call>(0, 4, 64, kContactCount - 1),
+    At<&G::G_Name>(kNameOff, Form::ImageText, 16),
+    Filler<G>(kNameOff + 16, 1),
+});
+
+uint32_t MemberAddr(int i, int k) { return GCallRecAddr(i) + 4 * static_cast<uint32_t>(k); }
 
 }  // namespace
 
@@ -32,7 +35,6 @@ uint32_t GCallRecAddr(int i) { return MemoryMap::kGroupLists.Entry(static_cast<u
 
 void SetCommDataByGCall() {
   try {
-    ByteWriter& img = Image();
     const bool marks = PartMarks(kPartGCall);
     for (int i = 0; i < kLists; ++i) {
       GCall_List& g = Data.GCalls[static_cast<std::size_t>(i)];
@@ -43,15 +45,8 @@ void SetCommDataByGCall() {
         if (g.G_Call[static_cast<std::size_t>(k)] >= kContactCount)
           throw CodecError("group list member is not a contact position");
       OrBit(kGCallUseBits, i);
-      const uint32_t rec = GCallRecAddr(i);
-      for (int k = 0; k < kMembers; ++k) {
-        const uint32_t v = k < g.G_Count ? static_cast<uint32_t>(g.G_Call[static_cast<std::size_t>(k)]) : 0xFFFFFFFFu;
-        img.u32le(MemberAddr(i, k), v);
-      }
-      at.SetField("G_Name");
-      ModShowFreFun::SetCommDataByStr(rec + kNameOff, Clean(g.G_Name), kNameWidth);
-      img.u8(rec + kEndOff, 0);
-      Mark(marks, rec, kWrittenSize);
+      ImageFields::Encode(kFields, g, GCallRecAddr(i));
+      Mark(marks, GCallRecAddr(i), kWrittenSize);
     }
     Mark(marks, kGCallUseBits, 32);
   } catch (const std::exception& e) {
@@ -66,29 +61,16 @@ std::string GetGCallFromCommDataErrorText(int i, int k) {
 
 void GetGCallFromCommData() {
   if (CommDecodeOK == 0) return;
-  int i = 0, k = 0;
+  int i = 0;
   try {
-    const ByteView img = Image().view();
     for (i = 0; i < kLists; ++i) {
-      k = 0;
       GCall_List g = Data.GCalls[static_cast<std::size_t>(i)];
       g.Valid = BitOf(kGCallUseBits, i) ? 1 : 0;
-      if (g.Valid == 1) {
-        g.G_Count = 0;
-        for (k = 0; k < kMembers; ++k) {
-          const uint32_t m = MemberAddr(i, k);
-          if (img.u8(m + 3) & 0x80) break;
-          const uint32_t v = img.u32le(m);
-          if (v >= static_cast<uint32_t>(kContactCount)) break;
-          g.G_Call[static_cast<std::size_t>(g.G_Count)] = static_cast<int32_t>(v);
-          ++g.G_Count;
-        }
-        g.G_Name.Set(ModShowFreFun::GetStrFromCommData(GCallRecAddr(i) + kNameOff, kNameWidth));
-      }
+      if (g.Valid == 1) ImageFields::Decode(kFields, g, GCallRecAddr(i));
       Data.GCalls[static_cast<std::size_t>(i)] = g;
     }
   } catch (const std::exception&) {
-    FailDecode(GetGCallFromCommDataErrorText(i, k));
+    FailDecode(GetGCallFromCommDataErrorText(i, 0));
   }
 }
 

@@ -10,7 +10,6 @@
 namespace ModComm {
 
 inline constexpr uint32_t kGCallUseBits = MemoryMap::kGroupListInUseBits.address;
-inline constexpr uint32_t kGCallRecAddr = MemoryMap::kGroupLists.address;
 
 uint32_t GCallRecAddr(int i);
 

@@ -1,16 +1,19 @@
 #include "image/codec_onekey.h"
 
-#include "image/codec_common.h"
-#include "image/comm.h"
-#include "image/comm_text.h"
+#include <array>
+
+#include "image/image_fields.h"
+#include "image/memory_map.h"
 #include "model/codeplug.h"
-#include "model/conversions.h"
 
 namespace ModComm {
 
 namespace {
 
-using namespace Codec;
+using namespace ImageFields;
+using Q = QiuckCall;
+using S = StatusInformation;
+using K = OneKeys;
 
 constexpr int kPartOneKey = 15;
 constexpr int kQuickCalls = 4;
@@ -18,21 +21,11 @@ constexpr int kStatus = 32;
 constexpr int kKeys = 24;
 constexpr int kRefSize = 255;        // byte references: 1..255 stored as 0..254
 constexpr int32_t kContactCount = 10000;
-constexpr int kStatusWidth = 31;     // written text; +31 is always 0
-constexpr int kStatusReadWidth = 32;
+constexpr uint32_t kQuickCallAddr = MemoryMap::kQuickCalls.address;
+constexpr uint32_t kStatusUseBits = MemoryMap::kStatusInUseBits.address;
 constexpr uint32_t kMarkedSize = MemoryMap::kOneKeys.End() - MemoryMap::kQuickCalls.address;   // quick calls .. last key
 
-// One-touch key, offsets from its address.
-constexpr uint32_t kKeyKind = 0;
-constexpr uint32_t kKeyMenuType = 1;
-constexpr uint32_t kKeyCallAttr = 2;
-constexpr uint32_t kKeyCallKind = 3;
-constexpr uint32_t kKeyCallList = 4;    // 4 bytes
-constexpr uint32_t kKeyContent = 8;
-
 // Highest stored (0-based) values that the decoder accepts.
-constexpr int kHighestCallAttr = 1;
-constexpr int kHighestCallKind = 5;
 constexpr int32_t kHighestContact = 9999;
 constexpr int kHighestPreSMS = 99;
 constexpr int kHighestStatus = 31;
@@ -61,42 +54,82 @@ int CheckedContentId(const OneKeys& key, const DataHeadRecord& head) {
   return c + 1;
 }
 
-}  // namespace
+int64_t PutCallId(const Q& q) { return ModPubFun::IndexToDataByte(q.Call_ID, kRefSize); }
+// The code numbers of the quick call's signalling kind (read before it).
+void TakeCallId(Q& q, uint32_t stored) {
+  const int highest = QuickCallHighest(q.Kind);
+  q.Call_ID = static_cast<int16_t>(highest < 0 ? 0 : ModPubFun::DataByteToIndex(static_cast<uint8_t>(stored), highest));
+}
+
+// A contact reference, 0-based with bit 31 clear, FF FF FF FF for none.
+int64_t PutCallList(const K& k) {
+  return k.CallList <= 0 || k.CallList > kContactCount ? int64_t{0xFFFFFFFF} : (k.CallList - 1) & 0x7FFFFFFF;
+}
+void TakeCallList(K& k, uint32_t stored) {
+  const int32_t list = (stored & 0x80000000u) ? -1 : static_cast<int32_t>(stored);
+  k.CallList = ModPubFun::DataLongToIndex(list, kHighestContact);
+}
+
+int64_t PutContent(const K& k) { return ModPubFun::IndexToDataByte(CheckedContentId(k, Data.DataHead), kRefSize); }
+// A message or status reference, by the key's call kind (read before it); the other kinds
+// leave the field as it was.
+void TakeContent(K& k, uint32_t stored) {
+  const auto b = static_cast<uint8_t>(stored);
+  if (k.CallKind == kCallKindPreSMS) k.Content_ID = static_cast<int16_t>(ModPubFun::DataByteToIndex(b, kHighestPreSMS));
+  else if (k.CallKind == kCallKindStatus) k.Content_ID = static_cast<int16_t>(ModPubFun::DataByteToIndex(b, kHighestStatus));
+}
+
+const auto kQuickCallFields = std::to_array<BasicField<Q>>({
+    Byte<&Q::Kind>(0),
+    CodedAt<&Q::Call_ID>(1, Form::Byte, &PutCallId, &TakeCallId),
+});
+
+// The text is written in 31 bytes and a 0x00, and read from all 32.
+const auto kStatusFields = std::to_array<BasicField<S>>({
+    At<&S::Content>(0, Form::ImageText, 31, 32),
+    Filler<S>(31, 1),
+});
+
+const auto kKeyFields = std::to_array<BasicField<K>>({
+    Byte<&K::Kind>(0),
+    Byte<&K::MenuType>(1),
+    At<&K::CallAttr>(2, Form::Ref, kRefSize, 1),
+    At<&K::CallKind>(3, Form::Ref, kRefSize, 5),
+    CodedAt<&K::CallList>(4, Form::Le32, &PutCallList, &TakeCallList),
+    CodedAt<&K::Content_ID>(8, Form::Byte, &PutContent, &TakeContent),
+});
 
 uint32_t QuickCallAddr(int i) { return MemoryMap::kQuickCalls.Entry(static_cast<uint32_t>(i)); }
 uint32_t StatusTextAddr(int j) { return MemoryMap::kStatusTexts.Entry(static_cast<uint32_t>(j)); }
 uint32_t OneKeyAddr(int k) { return MemoryMap::kOneKeys.Entry(static_cast<uint32_t>(k)); }
 
+// What a status message not in use stores: no text.
+const S kNoStatus = [] {
+  S s{};
+  s.Content.Set(std::u16string_view());
+  return s;
+}();
+
+}  // namespace
+
 void SetCommDataByOneKey() {
   try {
-    ByteWriter& img = Image();
     const DataHeadRecord& head = Data.DataHead;
     for (int i = 0; i < kQuickCalls; ++i) {
       const QiuckCall& q = head.QuickCallList[static_cast<std::size_t>(i)];
-      EncodePlace at("Quick call", i + 1, q, "Kind");
-      PutByte(QuickCallAddr(i), q.Kind);
-      img.u8(QuickCallAddr(i) + 1, ModPubFun::IndexToDataByte(q.Call_ID, kRefSize));
+      EncodePlace at("Quick call", i + 1, q);
+      ImageFields::Encode(kQuickCallFields, q, QuickCallAddr(i));
     }
     for (int j = 0; j < kStatus; ++j) {
       const StatusInformation& s = head.StatusInfoList[static_cast<std::size_t>(j)];
       EncodePlace at("Status message", j + 1, s, "Content");
       OrBit(kStatusUseBits, j, s.Valid > 0);
-      const std::u16string_view text = s.Valid > 0 ? Clean(s.Content) : std::u16string_view();
-      ModShowFreFun::SetCommDataByStr(StatusTextAddr(j), text, kStatusWidth);
-      img.u8(StatusTextAddr(j) + kStatusWidth, 0);
+      ImageFields::Encode(kStatusFields, s.Valid > 0 ? s : kNoStatus, StatusTextAddr(j));
     }
     for (int k = 0; k < kKeys; ++k) {
       const OneKeys& key = head.OneKeyList[static_cast<std::size_t>(k)];
-      const uint32_t a = OneKeyAddr(k);
-      EncodePlace at("One-touch key", k + 1, key, "Kind");
-      PutByte(a + kKeyKind, key.Kind);
-      at.SetField("MenuType");
-      PutByte(a + kKeyMenuType, key.MenuType);
-      at.SetField(nullptr);
-      img.u8(a + kKeyCallAttr, ModPubFun::IndexToDataByte(key.CallAttr, kRefSize));
-      img.u8(a + kKeyCallKind, ModPubFun::IndexToDataByte(key.CallKind, kRefSize));
-      ModPubFun::SetCommDataByIndex32(a + kKeyCallList, key.CallList, kContactCount);
-      img.u8(a + kKeyContent, ModPubFun::IndexToDataByte(CheckedContentId(key, head), kRefSize));
+      EncodePlace at("One-touch key", k + 1, key);
+      ImageFields::Encode(kKeyFields, key, OneKeyAddr(k));
     }
     const bool marks = PartMarks(kPartOneKey);
     Mark(marks, kQuickCallAddr, kMarkedSize);
@@ -115,17 +148,11 @@ void GetOneKeyFromCommData() {
   if (CommDecodeOK == 0) return;
   int n = 0;
   try {
-    const ByteView img = Image().view();
     DataHeadRecord& live = Data.DataHead;
     auto quick = live.QuickCallList;
     auto status = live.StatusInfoList;
     auto keys = live.OneKeyList;
-    for (n = 0; n < kQuickCalls; ++n) {
-      QiuckCall& q = quick[static_cast<std::size_t>(n)];
-      q.Kind = img.u8(QuickCallAddr(n));
-      const int highest = QuickCallHighest(q.Kind);
-      q.Call_ID = static_cast<int16_t>(highest < 0 ? 0 : ModPubFun::DataByteToIndex(img.u8(QuickCallAddr(n) + 1), highest));
-    }
+    for (n = 0; n < kQuickCalls; ++n) ImageFields::Decode(kQuickCallFields, quick[static_cast<std::size_t>(n)], QuickCallAddr(n));
     for (n = 0; n < kStatus; ++n) {
       StatusInformation& s = status[static_cast<std::size_t>(n)];
       s.Valid = BitOf(kStatusUseBits, n) ? 1 : 0;
@@ -133,24 +160,13 @@ void GetOneKeyFromCommData() {
         s.Content.Set(std::u16string_view());
         continue;
       }
-      const std::string text = ModShowFreFun::GetStrFromCommData(StatusTextAddr(n), kStatusReadWidth);
-      if (!ModShowFreFun::RTrimNulView(std::string_view(text)).empty()) s.Content.Set(std::string_view(text));
+      // One in use with an empty text reads as not in use and keeps its text.
+      StatusInformation read = s;
+      ImageFields::Decode(kStatusFields, read, StatusTextAddr(n));
+      if (!Clean(read.Content).empty()) s = read;
       else s.Valid = 0;
     }
-    for (n = 0; n < kKeys; ++n) {
-      OneKeys& key = keys[static_cast<std::size_t>(n)];
-      const uint32_t a = OneKeyAddr(n);
-      key.Kind = img.u8(a + kKeyKind);
-      key.MenuType = img.u8(a + kKeyMenuType);
-      key.CallAttr = static_cast<int16_t>(ModPubFun::DataByteToIndex(img.u8(a + kKeyCallAttr), kHighestCallAttr));
-      key.CallKind = static_cast<int16_t>(ModPubFun::DataByteToIndex(img.u8(a + kKeyCallKind), kHighestCallKind));
-      const int32_t list = (img.u8(a + kKeyCallList + 3) & 0x80) ? -1 : static_cast<int32_t>(img.u32le(a + kKeyCallList));
-      key.CallList = ModPubFun::DataLongToIndex(list, kHighestContact);
-      if (key.CallKind == kCallKindPreSMS)
-        key.Content_ID = static_cast<int16_t>(ModPubFun::DataByteToIndex(img.u8(a + kKeyContent), kHighestPreSMS));
-      else if (key.CallKind == kCallKindStatus)
-        key.Content_ID = static_cast<int16_t>(ModPubFun::DataByteToIndex(img.u8(a + kKeyContent), kHighestStatus));
-    }
+    for (n = 0; n < kKeys; ++n) ImageFields::Decode(kKeyFields, keys[static_cast<std::size_t>(n)], OneKeyAddr(n));
     live.QuickCallList = quick;
     live.StatusInfoList = status;
     live.OneKeyList = keys;

@@ -5,18 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "image/memory_map.h"
-
 namespace ModComm {
-
-inline constexpr uint32_t kQuickCallAddr = MemoryMap::kQuickCalls.address;
-inline constexpr uint32_t kStatusTextAddr = MemoryMap::kStatusTexts.address;
-inline constexpr uint32_t kOneKeyAddr = MemoryMap::kOneKeys.address;
-inline constexpr uint32_t kStatusUseBits = MemoryMap::kStatusInUseBits.address;
-
-uint32_t QuickCallAddr(int i);
-uint32_t StatusTextAddr(int j);
-uint32_t OneKeyAddr(int k);
 
 // A key's message or status reference is written only when it names a message or status
 // message in use (0xFF otherwise); the live group is not changed.

@@ -26,29 +26,15 @@ int64_t GetCode(const P& p) {
   if (!range.Holds(p.Code))
     throw OutsideRange("Code: value " + std::to_string(p.Code) + " outside " + std::to_string(range.lo) + ".." +
                        std::to_string(range.hi));
-  uint32_t v = static_cast<uint32_t>(p.Code);
-  uint32_t bcd = 0;
-  for (int k = 0; k < 8; ++k) {
-    bcd |= (v % 10) << (4 * k);
-    v /= 10;
-  }
-  // Most significant digits in the lowest address: the bytes in reverse order.
-  return static_cast<int64_t>(__builtin_bswap32(bcd));
+  return DigitsWord(p.Code);
 }
-void SetCode(P& p, uint32_t stored) {
-  const uint32_t bcd = __builtin_bswap32(stored);
-  int32_t v = 0;
-  for (int k = 7; k >= 0; --k) {
-    const uint32_t digit = (bcd >> (4 * k)) & 0xF;
-    if (digit > 9) throw CodecError("radio ID digit is not decimal");
-    v = v * 10 + static_cast<int32_t>(digit);
-  }
-  p.Code = v;
-}
+void SetCode(P& p, uint32_t stored) { p.Code = DigitsOfWord(stored); }
 
 const auto kFields = std::to_array<BasicField<P>>({
     Coded<P>(0, Form::Le32, &GetCode, &SetCode),
     Byte<&P::CC>(4),
+    Text<&P::Name>(5, 26, 27),
+    Filler<P>(31, 1),
 });
 
 }  // namespace
@@ -63,10 +49,8 @@ void SetCommDataByPerson() {
       if (p.Valid <= 0) continue;
       const uint32_t e = PersonAddress(i);
       EncodePlace at("Radio ID", static_cast<long>(i + 1), p);
-      ImageFields::Encode(kFields, p, e);
       CleanInPlace(p.Name);
-      WriteText(e + 5, Clean(p.Name), 26);
-      Image().u8(e + 31, 0);
+      ImageFields::Encode(kFields, p, e);
       Mark(mark, e, kPersonEntrySize);
     }
     Mark(mark, kPersonBitmap, 32);
@@ -91,7 +75,6 @@ void GetPersonFromCommData() {
       if (p.Valid) {
         const uint32_t e = PersonAddress(i);
         ImageFields::Decode(kFields, p, e);
-        ReadText(p.Name, e + 5, 27, TextForm::WithEnd);
       }
       Data.Persons[i] = p;
     }

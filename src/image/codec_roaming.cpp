@@ -1,33 +1,49 @@
 #include "image/codec_roaming.h"
 
-#include "image/codec_common.h"
+#include <array>
+
 #include "image/codec_option.h"
-#include "image/comm.h"
-#include "image/comm_text.h"
+#include "image/image_fields.h"
 #include "model/codeplug.h"
-#include "model/conversions.h"
 
 namespace ModComm {
 
 namespace {
 
-using namespace Codec;
+using namespace ImageFields;
+using W = Wander_Channel;
+using R = RomaZone;
 
 constexpr uint32_t kChannelRecord = 32;
 constexpr uint32_t kZoneRecord = 128;
-constexpr int kZoneMembers = 64;
-constexpr uint8_t kLastMemberByte = 249;   // a member byte above it ends the list
 
-// Roaming channel record.
-constexpr uint32_t kRxFreq = 0, kTxFreq = 4, kCC = 8, kSlot = 9, kChName = 10, kChEnd = 26;
-// Roaming zone record.
-constexpr uint32_t kMembers = 0, kZoneName = 64, kZoneEnd = 80;
-constexpr int kNameWidth = 16;
-
-void WriteFreq(uint32_t addr, double mhz) {
-  if (!(mhz >= 0)) throw CodecError("negative roaming frequency");
-  ModShowFreFun::SetCommDataByFre(addr, mhz);
+template <double W::*M>
+int64_t PutFreq(const W& ch) {
+  if (!(ch.*M >= 0)) throw CodecError("negative roaming frequency");
+  return FreqWord(ch.*M);
 }
+// A frequency that is not decimal leaves the field as it was.
+template <double W::*M>
+void TakeFreq(W& ch, uint32_t stored) {
+  if (auto f = FreqOfWord(stored)) ch.*M = *f;
+}
+
+const auto kChannelFields = std::to_array<BasicField<W>>({
+    CodedAt<&W::RX_Freq>(0, Form::Le32, &PutFreq<&W::RX_Freq>, &TakeFreq<&W::RX_Freq>),
+    CodedAt<&W::TX_Freq>(4, Form::Le32, &PutFreq<&W::TX_Freq>, &TakeFreq<&W::TX_Freq>),
+    Byte<&W::CC>(8),
+    Byte<&W::Slot>(9),
+    At<&W::WCName>(10, Form::ImageText, 16),
+    Filler<W>(26, 1),
+});
+
+// Members are 0-based positions of the roaming channels, 0xFF for none; a member byte
+// above 249 ends the list.
+const auto kZoneFields = std::to_array<BasicField<R>>({
+    List<&R::RomaCH_Count, &R::RomaCH_Index>(0, 1, 64, 249),
+    At<&R::Name>(64, Form::ImageText, 16),
+    Filler<R>(80, 1),
+});
 
 }  // namespace
 
@@ -37,79 +53,48 @@ void SetCommDataByRoaming() {
 
   img.fill(kRoamChannelBitmap, 32, 0x00);
   for (int n = 0; n < static_cast<int>(kWanderChannels); ++n) {
-    const Wander_Channel& ch = Data.WanderCHs[n];
+    const W& ch = Data.WanderCHs[n];
     if (ch.Valid <= 0) continue;
-    EncodePlace at("Roaming channel", n + 1, ch, "RX_Freq");
+    EncodePlace at("Roaming channel", n + 1, ch);
     OrBit(kRoamChannelBitmap, n);
     const uint32_t rec = kRoamChannels + kChannelRecord * n;
-    WriteFreq(rec + kRxFreq, ch.RX_Freq);
-    at.SetField("TX_Freq");
-    WriteFreq(rec + kTxFreq, ch.TX_Freq);
-    at.SetField("CC");
-    img.u8(rec + kCC, ch.CC);
-    at.SetField("Slot");
-    img.u8(rec + kSlot, ch.Slot);
-    at.SetField("WCName");
-    ModShowFreFun::SetCommDataByStr(rec + kChName, Clean(ch.WCName), kNameWidth);
-    img.u8(rec + kChEnd, 0x00);
+    ImageFields::Encode(kChannelFields, ch, rec);
     Mark(mark, rec, kChannelRecord);
   }
 
   img.fill(kRoamZoneBitmap, 8, 0x00);
   for (int z = 0; z < static_cast<int>(kRomaZones); ++z) {
-    const RomaZone& zone = Data.RomaZones[z];
+    const R& zone = Data.RomaZones[z];
     if (zone.Valid <= 0) continue;
     EncodePlace at("Roaming zone", z + 1, zone, "RomaCH_Index");
     OrBit(kRoamZoneBitmap, z);
     const uint32_t rec = kRoamZones + kZoneRecord * z;
-    for (int k = 0; k < kZoneMembers; ++k) {
-      img.u8(rec + kMembers + k, k < zone.RomaCH_Count ? ToByte(zone.RomaCH_Index[k]) : 0xFF);
-    }
-    at.SetField("Name");
-    ModShowFreFun::SetCommDataByStr(rec + kZoneName, Clean(zone.Name), kNameWidth);
-    img.u8(rec + kZoneEnd, 0x00);
+    ImageFields::Encode(kZoneFields, zone, rec);
     Mark(mark, rec, kZoneRecord);
   }
 }
 
 void GetRoamingFromCommData() {
-  const ByteView img = Image().view();
-
   for (int n = 0; n < static_cast<int>(kWanderChannels); ++n) {
-    Wander_Channel& ch = Data.WanderCHs[n];
+    W& ch = Data.WanderCHs[n];
     if (!BitOf(kRoamChannelBitmap, n)) {
       ch.Valid = 0;
       continue;
     }
     ch.Valid = 1;
-    const uint32_t rec = kRoamChannels + kChannelRecord * n;
-    // A frequency that is not decimal leaves the field as it was.
-    if (auto f = ModShowFreFun::GetFreFromCommData(rec + kRxFreq)) ch.RX_Freq = *f;
-    if (auto f = ModShowFreFun::GetFreFromCommData(rec + kTxFreq)) ch.TX_Freq = *f;
-    ch.CC = img.u8(rec + kCC);
-    ch.Slot = img.u8(rec + kSlot);
-    ch.WCName.Set(ModShowFreFun::GetStrFromCommData(rec + kChName, kNameWidth));
+    ImageFields::Decode(kChannelFields, ch, kRoamChannels + kChannelRecord * n);
   }
 
   for (int z = 0; z < static_cast<int>(kRomaZones); ++z) {
-    RomaZone& zone = Data.RomaZones[z];
+    R& zone = Data.RomaZones[z];
     zone.ID = static_cast<int16_t>(z + 1);
     if (!BitOf(kRoamZoneBitmap, z)) {
       zone.Valid = 0;
       continue;
     }
     zone.Valid = 1;
-    const uint32_t rec = kRoamZones + kZoneRecord * z;
-    int count = 0;
-    for (int k = 0; k < kZoneMembers; ++k) {
-      const uint8_t b = img.u8(rec + kMembers + k);
-      if (b > kLastMemberByte) break;
-      zone.RomaCH_Index[k] = b;
-      ++count;
-    }
     // Member slots from the count on keep their previous values.
-    zone.RomaCH_Count = static_cast<int16_t>(count);
-    zone.Name.Set(ModShowFreFun::GetStrFromCommData(rec + kZoneName, kNameWidth));
+    ImageFields::Decode(kZoneFields, zone, kRoamZones + kZoneRecord * z);
   }
 }
 

@@ -17,9 +17,7 @@ using SL = ScanList;
 
 constexpr int kScanPart = 3;
 constexpr uint32_t kScanSlots = kScanLists;
-constexpr int kMemberSlots = 50;
-constexpr uint32_t kMembersOffset = 32;
-constexpr uint32_t kLastChannelPosition = 3999;
+constexpr int16_t kLastChannelPosition = 3999;
 
 // Priority channels: 0 none, 1 a choice that names no channel, n >= 2 the channel at
 // position n - 2. Stored as value - 1, 0xFFFF for none; every stored value up to 4000 (the
@@ -45,6 +43,10 @@ const auto kFields = std::to_array<BasicField<SL>>({
     Byte<&SL::Scn_DropoutDelay>(10),
     Byte<&SL::Scn_DwellTime>(12),
     Byte<&SL::Scn_RevertCh>(14),
+    Text<&SL::Name>(15, 16, 17),
+    Filler<SL>(31, 1),
+    // Members are channel positions, 0xFFFF for none.
+    List<&SL::CH_Count, &SL::CH_Index>(32, 2, 50, kLastChannelPosition),
     Byte<&SL::Scn_Ext1>(132),
     Byte<&SL::Scn_Ext2>(133),
     Byte<&SL::Scn_Ext3>(134),
@@ -54,29 +56,16 @@ const auto kFields = std::to_array<BasicField<SL>>({
 
 void SetCommDataByScan() {
   try {
-    ByteWriter& img = Image();
     const bool mark = PartMarks(kScanPart);
     for (uint32_t a = 0; a < kScanSlots; ++a) {
       const ScanList& s = Data.Scans[a];
       OrBit(kScanBitmap, a, s.Valid > 0);
       if (s.Valid <= 0) continue;
-      EncodePlace at("Scan list", static_cast<long>(a + 1), s);
+      EncodePlace at("Scan list", static_cast<long>(a + 1), s, "CH_Index");
+      for (int i = 0; i < s.CH_Count && i < static_cast<int>(s.CH_Index.size()); ++i)
+        if (s.CH_Index[static_cast<std::size_t>(i)] < 0) throw CodecError("negative scan list member");
       const uint32_t S = ScanListAddress(a);
       ImageFields::Encode(kFields, s, S);
-      WriteText(S + 15, Clean(s.Name), 16);
-      img.u8(S + 31, 0);
-      for (int i = 0; i < kMemberSlots; ++i) {
-        uint32_t word = 0xFFFF;
-        if (i < s.CH_Count) {
-          const int16_t v = s.CH_Index[static_cast<std::size_t>(i)];
-          if (v < 0) {
-            at.SetField("CH_Index");
-            throw CodecError("negative scan list member");
-          }
-          word = static_cast<uint32_t>(v);
-        }
-        img.u16le(S + kMembersOffset + 2 * static_cast<uint32_t>(i), word);
-      }
       Mark(mark, S, kScanRecordSize);
     }
     Mark(mark, kScanBitmap, 32);
@@ -94,7 +83,6 @@ void GetScanFromCommData() {
   int position = 0;
   uint32_t lastSlot = 0;
   try {
-    const ByteView v = Image().view();
     for (; position < static_cast<int>(kScanSlots); ++position) {
       const uint32_t a = static_cast<uint32_t>(position);
       ScanList s = Data.Scans[a];
@@ -103,14 +91,7 @@ void GetScanFromCommData() {
         const uint32_t S = ScanListAddress(a);
         lastSlot = S;
         ImageFields::Decode(kFields, s, S);
-        ReadText(s.Name, S + 15, 17, TextForm::WithEnd);
         if (Clean(s.Name).empty()) s.Name.Set(Mod_Batch::DefaultScanListName(position));
-        s.CH_Count = 0;
-        for (int i = 0; i < kMemberSlots; ++i) {
-          const uint32_t word = v.u16le(S + kMembersOffset + 2 * static_cast<uint32_t>(i));
-          if (word > kLastChannelPosition) break;
-          s.CH_Index[static_cast<std::size_t>(s.CH_Count++)] = static_cast<int16_t>(word);
-        }
         if (s.CH_Count == 0) s.Valid = 0;
       }
       Data.Scans[a] = s;

@@ -1,12 +1,10 @@
 #include "image/codec_sms.h"
 
+#include <array>
 #include <bitset>
 
-#include "image/codec_common.h"
-#include "image/comm.h"
-#include "image/comm_text.h"
+#include "image/image_fields.h"
 #include "model/codeplug.h"
-#include "model/conversions.h"
 
 namespace ModComm {
 
@@ -14,19 +12,38 @@ std::array<SMSData, kPreSMSCount> TempPreSMSs{};
 
 namespace {
 
-using namespace Codec;
+using namespace ImageFields;
+using M = SMSData;
 
 constexpr int kPartPreSMS = 12;
 constexpr uint32_t kHeadSize = 16;
-constexpr int kTextWidth = 200;
-
-// Message header, offsets from its address.
-constexpr uint32_t kHeadNext = 2;   // next message in use, 0xFF none
-constexpr uint32_t kHeadSelf = 3;   // own index = text slot
-constexpr uint32_t kHeadAttr = 7;
-constexpr uint32_t kHeadCode = 12;  // eight BCD digits
+constexpr uint8_t kTextWidth = 200;
 
 uint32_t HeadAddr(int b) { return kPreSMSHeadAddr + kHeadSize * static_cast<uint32_t>(b); }
+
+// The position of a message of PreSMSs: its header chains it by position.
+int Position(const M& m) { return static_cast<int>(&m - Data.PreSMSs.data()); }
+int64_t PutNext(const M& m) { return NextUsedPreSMS(Position(m)); }
+int64_t PutSelf(const M& m) { return Position(m); }
+int64_t PutCode(const M& m) { return DigitsWord(m.Code); }
+void TakeCode(M& m, uint32_t stored) { m.Code = DigitsOfWord(stored); }
+
+// The header: the next message in use (0xFF none), its own position (= its text slot), the
+// attribute and the code's eight BCD digits. The values that can be refused come first, so
+// that nothing of a refused message is written.
+const auto kHeadFields = std::to_array<BasicField<M>>({
+    Byte<&M::Attr>(7),
+    CodedAt<&M::Code>(12, Form::Le32, &PutCode, &TakeCode),
+    Filler<M>(0, 2),
+    Coded<M>(2, Form::Byte, &PutNext, &Take<&M::NextIndex>),
+    Coded<M>(3, Form::Byte, &PutSelf, &Take<&M::NoteAdd>),
+    Filler<M>(4, 3),
+    Filler<M>(8, 4),
+});
+const auto kTextFields = std::to_array<BasicField<M>>({
+    At<&M::Context>(0, Form::ImageText, kTextWidth),
+    Filler<M>(kTextWidth, 1),
+});
 
 }  // namespace
 
@@ -65,21 +82,12 @@ void SetCommDataByPreSMS() {
         img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0xFF);
         continue;
       }
-      EncodePlace at("Message", b + 1, m, "Attr");
-      const uint8_t attr = ToByte(m.Attr);
-      at.SetField("Code");
-      const std::string code = EightDigits(m.Code);
-      at.SetField("Context");
-      img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0x00);
+      EncodePlace at("Message", b + 1, m);
       const uint32_t h = HeadAddr(b);
-      img.fill(h, kHeadSize, 0);
-      img.u8(h + kHeadNext, NextUsedPreSMS(b));
-      img.u8(h + kHeadSelf, static_cast<uint32_t>(b));
-      img.u8(h + kHeadAttr, attr);
-      ModShowFreFun::SetBcdBytes(img.sub(h + kHeadCode, 4), code);
+      ImageFields::Encode(kHeadFields, m, h);
       const uint32_t t = PreSMSTextSlotAddr(b);
-      ModShowFreFun::SetCommDataByStr(t, Clean(m.Context), kTextWidth);
-      img.u8(t + kTextWidth, 0);
+      ImageFields::Encode(kTextFields, m, t);
+      img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0x00);
       Mark(marks, h, kHeadSize);
       Mark(marks, t, kTextWidth + 1);
     }
@@ -104,12 +112,8 @@ void GetPreSMSFromCommData() {
       SMSData& t = TempPreSMSs[static_cast<std::size_t>(i)];
       t.Valid = img.u8(kPreSMSUseAddr + static_cast<uint32_t>(i)) == 0x00 ? 1 : 0;
       if (t.Valid != 1) continue;
-      const uint32_t h = HeadAddr(i);
-      t.NextIndex = img.u8(h + kHeadNext);
-      t.NoteAdd = img.u8(h + kHeadSelf);
-      t.Attr = img.u8(h + kHeadAttr);
-      t.Code = DecimalValue(ModShowFreFun::GetBcdText(img.sub(h + kHeadCode, 4)));
-      t.Context.Set(ModShowFreFun::GetStrFromCommData(PreSMSTextSlotAddr(t.NoteAdd), kTextWidth));
+      ImageFields::Decode(kHeadFields, t, HeadAddr(i));
+      ImageFields::Decode(kTextFields, t, PreSMSTextSlotAddr(t.NoteAdd));
     }
     for (SMSData& m : Data.PreSMSs) m.Valid = 0;
     // Follow the chain; each message is taken once, so a chain that loops ends where it

@@ -1,50 +1,54 @@
 #include "image/codec_zonebar.h"
 
-#include "image/codec_common.h"
-#include "image/comm.h"
+#include <array>
+
+#include "image/image_fields.h"
+#include "image/memory_map.h"
 #include "model/codeplug.h"
 
 namespace ModComm {
 
 namespace {
 
-using namespace Codec;
+using namespace ImageFields;
+using Z = ZoneBarData;
 
 constexpr int kFences = 32;
 constexpr uint32_t kRecSize = 32;
-constexpr uint32_t kDistanceOff = 12;   // 32-bit little-endian, metres
-
-// The fence's byte fields in record order: offset 0 BarMode, 1 BarZone, 2 + k BarPos(k).
-constexpr int kByteFields = 10;
-int FieldValue(const ZoneBarData& z, int f) {
-  if (f == 0) return z.BarMode;
-  if (f == 1) return z.BarZone;
-  return z.BarPos[static_cast<std::size_t>(f - 2)];
-}
-void SetFieldValue(ZoneBarData& z, int f, uint8_t v) {
-  if (f == 0) z.BarMode = v;
-  else if (f == 1) z.BarZone = v;
-  else z.BarPos[static_cast<std::size_t>(f - 2)] = v;
-}
-
-}  // namespace
+constexpr uint32_t kZoneBarAddr = MemoryMap::kZoneFences.address;
+constexpr uint32_t kZoneBarAreaSize = MemoryMap::kZoneFences.size;
 
 uint32_t ZoneBarAddr(int i) { return kZoneBarAddr + kRecSize * static_cast<uint32_t>(i); }
 
+int64_t PutDistance(const Z& z) {
+  if (z.BarDistance < 0) throw CodecError("zone fence distance out of range");
+  return z.BarDistance;
+}
+// A stored distance with bit 7 of its top byte set does not fit the field.
+void TakeDistance(Z& z, uint32_t stored) {
+  if (stored > 0x7FFFFFFFu) throw CodecError("zone fence distance does not fit");
+  z.BarDistance = static_cast<int32_t>(stored);
+}
+
+template <std::size_t... K>
+constexpr auto Fields(std::index_sequence<K...>) {
+  return std::to_array<BasicField<Z>>({
+      Byte<&Z::BarMode>(0),
+      Byte<&Z::BarZone>(1),
+      Element<&Z::BarPos>(2 + K, Form::Byte, K)...,
+      CodedAt<&Z::BarDistance>(12, Form::Le32, &PutDistance, &TakeDistance),
+  });
+}
+const auto kFields = Fields(std::make_index_sequence<8>());
+
+}  // namespace
+
 void SetCommDataByZoneBars() {
   try {
-    ByteWriter& img = Image();
     for (int i = 0; i < kFences; ++i) {
-      const ZoneBarData& z = Data.ZoneBars[static_cast<std::size_t>(i)];
-      const uint32_t a = ZoneBarAddr(i);
+      const Z& z = Data.ZoneBars[static_cast<std::size_t>(i)];
       EncodePlace at("Zone fence", i + 1, z);
-      for (int f = 0; f < kByteFields; ++f) {
-        at.SetField(f == 0 ? "BarMode" : f == 1 ? "BarZone" : "BarPos");
-        PutByte(a + static_cast<uint32_t>(f), FieldValue(z, f));
-      }
-      at.SetField("BarDistance");
-      if (z.BarDistance < 0) throw CodecError("zone fence distance out of range");
-      img.u32le(a + kDistanceOff, static_cast<uint32_t>(z.BarDistance));
+      ImageFields::Encode(kFields, z, ZoneBarAddr(i));
     }
     Mod_AutoTest::SetWriteBlocks(kZoneBarAddr, kZoneBarAreaSize);
   } catch (const std::exception& e) {
@@ -60,14 +64,9 @@ void GetZoneBarsFromCommData() {
   if (CommDecodeOK == 0) return;
   int i = 0;
   try {
-    const ByteView img = Image().view();
     for (i = 0; i < kFences; ++i) {
-      ZoneBarData z = Data.ZoneBars[static_cast<std::size_t>(i)];
-      const uint32_t a = ZoneBarAddr(i);
-      for (int f = 0; f < kByteFields; ++f) SetFieldValue(z, f, img.u8(a + static_cast<uint32_t>(f)));
-      const uint32_t d = img.u32le(a + kDistanceOff);
-      if (d > 0x7FFFFFFFu) throw CodecError("zone fence distance does not fit");
-      z.BarDistance = static_cast<int32_t>(d);
+      Z z = Data.ZoneBars[static_cast<std::size_t>(i)];
+      ImageFields::Decode(kFields, z, ZoneBarAddr(i));
       Data.ZoneBars[static_cast<std::size_t>(i)] = z;
     }
   } catch (const std::exception&) {

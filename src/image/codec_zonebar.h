@@ -4,14 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "image/memory_map.h"
-
 namespace ModComm {
-
-inline constexpr uint32_t kZoneBarAddr = MemoryMap::kZoneFences.address;
-inline constexpr uint32_t kZoneBarAreaSize = MemoryMap::kZoneFences.size;
-
-uint32_t ZoneBarAddr(int i);
 
 // Every fence is written. A BarPos part outside 0..255 or a negative BarDistance makes the
 // encoding fail ("SetCommDataByZoneBarsError").

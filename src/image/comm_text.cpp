@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "image/codec_common.h"
 #include "image/comm.h"
 #include "model/conversions.h"
 
@@ -50,3 +51,35 @@ void SetCommDataByIndex32(uint32_t address, int32_t index, int32_t count) {
   SetBytesByIndex32(ModComm::Image().sub(address, 4), index, count);
 }
 }  // namespace ModPubFun
+
+namespace ModComm {
+
+void SetCommDataByHexStr(uint32_t address, std::string_view text) {
+  // The text is UTF-8: a byte of a multi-byte character is no digit either.
+  const auto value = [](char c) { return Codec::HexDigit(static_cast<unsigned char>(c)); };
+  ByteWriter& img = Image();
+  const std::size_t len = text.size();
+  uint32_t p = 0;
+  for (std::size_t k = 1; k <= 32; ++k) {
+    if (len < 2 * k) break;
+    img.u8(address + p, static_cast<uint32_t>(value(text[2 * k - 2]) * 16 + value(text[2 * k - 1])));
+    ++p;
+  }
+  if (len % 2 == 1) img.u8(address + p, static_cast<uint32_t>(value(text[len - 1])));
+}
+
+std::string GetHexStrFromCommData(uint32_t address, int16_t n) {
+  std::string s;
+  if (n <= 0) return s;
+  const ByteView img = Image().view();
+  const uint32_t pairs = static_cast<uint32_t>(n) / 2;
+  s.reserve(static_cast<std::size_t>(n) + 1);
+  for (uint32_t k = 0; k < pairs; ++k) s += ModPubFun::ByteHex2(img.u8(address + k));
+  if (n % 2 == 1) {
+    const uint8_t b = img.u8(address + pairs);
+    s += b < 16 ? ModPubFun::ByteHex2(b).substr(1) : ModPubFun::ByteHex2(b);
+  }
+  return s;
+}
+
+}  // namespace ModComm

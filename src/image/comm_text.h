@@ -28,3 +28,13 @@ namespace ModPubFun {
 // A 1-based reference as 32-bit little-endian (0-based, none as FF FF FF FF).
 void SetCommDataByIndex32(uint32_t address, int32_t index, int32_t count);
 }  // namespace ModPubFun
+
+namespace ModComm {
+// Writes the text's hexadecimal digits from the address up: each pair as one byte, first
+// pair first (at most 32 pairs); an odd last digit as one more byte holding its value.
+// A character that is not a hexadecimal digit throws Codec::CodecError (codec_common.h).
+void SetCommDataByHexStr(uint32_t address, std::string_view text);
+// n digits back: n div 2 bytes as two uppercase digits each, then, for an odd n, the next
+// byte in hexadecimal without a leading zero. The empty text for n of 0 or less.
+std::string GetHexStrFromCommData(uint32_t address, int16_t n);
+}  // namespace ModComm

@@ -4,6 +4,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "image/codec_layout.h"
 #include "image/comm.h"
 #include "image/comm_log.h"
 #include "image/comm_text.h"
@@ -22,6 +23,8 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
+}  // namespace
+
 void SetNumber(const Target& t, long long v) {
   std::visit(Overloaded{[v](int16_t* p) { *p = static_cast<int16_t>(v); },
                         [v](uint8_t* p) { *p = static_cast<uint8_t>(v); },
@@ -31,6 +34,8 @@ void SetNumber(const Target& t, long long v) {
                         [](TextRef) { throw CodecError("not an integer field"); }},
              t);
 }
+
+namespace {
 
 double RealOf(const Target& t) {
   if (auto p = std::get_if<float*>(&t)) return static_cast<double>(**p);
@@ -87,6 +92,18 @@ long long NumberOf(const Target& t) {
 
 void LogLine(const char* text) { Mod_Log::Log_AddText(text); }
 
+void PutSlot(uint32_t addr, uint8_t width, std::optional<int64_t> v) {
+  ByteWriter& img = Image();
+  switch (width) {
+    case 1: img.u8(addr, v ? ToByte(*v) : 0xFF); break;
+    case 2: img.u16le(addr, v ? ToWord(*v) : 0xFFFF); break;
+    default:
+      if (v && (*v < 0 || *v > int64_t{0xFFFFFFFF})) throw CodecError("value does not fit 32 bits");
+      img.u32le(addr, v ? static_cast<uint32_t>(*v) : 0xFFFFFFFFu);
+      break;
+  }
+}
+
 void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t v) {
   ByteWriter& img = Image();
   switch (form) {
@@ -116,6 +133,15 @@ void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t
       if (v < 0 || v > int64_t{0xFFFFFFFF}) throw CodecError("value does not fit 32 bits");
       img.u32le(addr, static_cast<uint32_t>(v));
       break;
+    case Form::Le24:
+      if (v < 0 || v > int64_t{0xFFFFFF}) throw CodecError("value does not fit 24 bits");
+      img.u16le(addr, static_cast<uint32_t>(v & 0xFFFF));
+      img.u8(addr + 2, static_cast<uint32_t>(v >> 16));
+      break;
+    case Form::Be16:
+      img.u16be(addr, ToWord(v));
+      break;
+
     case Form::ExtBits: {
       uint8_t b = 0;
       if (v & 0x08) b |= 0x01;
@@ -145,6 +171,12 @@ void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t
     case Form::SpaceText:
     case Form::CharText:
     case Form::OneChar:
+    case Form::Fill:
+    case Form::EndText:
+    case Form::HexText:
+    case Form::DigitText:
+    case Form::AnsiText:
+    case Form::List:
       throw CodecError("not a whole-number form");
   }
 }
@@ -172,6 +204,12 @@ std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t
       return img.u16le(addr);
     case Form::Le32:
       return img.u32le(addr);
+    case Form::Le24:
+      return img.u16le(addr) | (static_cast<uint32_t>(img.u8(addr + 2)) << 16);
+    case Form::Be16:
+      return img.u16be(addr);
+    case Form::Fill:
+      return std::nullopt;
     case Form::Le16Div10:
       return static_cast<int64_t>(img.u16le(addr)) * 10;
     case Form::ExtBits: {
@@ -205,6 +243,11 @@ std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t
     case Form::SpaceText:
     case Form::CharText:
     case Form::OneChar:
+    case Form::EndText:
+    case Form::HexText:
+    case Form::DigitText:
+    case Form::AnsiText:
+    case Form::List:
       break;
   }
   throw CodecError("not a whole-number form");
@@ -215,6 +258,37 @@ void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
     case Form::Zero:
       EncodeNumber(addr, form, a, rule, 0);
       break;
+    case Form::Fill:
+      Image().fill(addr, b, a);
+      break;
+    case Form::EndText:
+      RecordCodec::WriteText(addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), a);
+      break;
+    case Form::AnsiText: {
+      const std::u16string_view text = ModShowFreFun::RTrimNulView(Raw(TextOf(t)));
+      ByteWriter& img = Image();
+      for (uint32_t p = 0; p < a; ++p) img.u8(addr + p, p < text.size() ? AnsiByte(text[p]) : 0);
+      break;
+    }
+    case Form::DigitText: {
+      const std::u16string_view digits = Raw(TextOf(t));
+      std::size_t n = digits.size();
+      while (n > 0 && digits[n - 1] == u' ') --n;
+      // The whole text is checked before any byte is written.
+      for (std::size_t k = 0; k < n; ++k) DecDigit(digits[k]);
+      ByteWriter& img = Image();
+      for (std::size_t k = 0; k < a && 2 * k < n; ++k) {
+        const int high = DecDigit(digits[2 * k]);
+        img.u8(addr + static_cast<uint32_t>(k),
+               static_cast<uint32_t>(2 * k + 1 < n ? high * 16 + DecDigit(digits[2 * k + 1]) : high));
+      }
+      break;
+    }
+    case Form::HexText: {
+      const std::string digits = Utf::ToU8(ModShowFreFun::TrimNulView(Raw(TextOf(t))));
+      SetCommDataByHexStr(addr, digits);
+      break;
+    }
     case Form::Scaled32:
       Image().u32le(addr, ScaledFreq(RealOf(t)));
       break;
@@ -252,7 +326,7 @@ void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
       SetReal(t, ScaledFreqValue(Image().view().u32le(addr)));
       break;
     case Form::ImageText:
-      Assign(TextOf(t), Utf::ToU16(ModShowFreFun::GetStrFromCommData(addr, a)));
+      Assign(TextOf(t), Utf::ToU16(ModShowFreFun::GetStrFromCommData(addr, b ? b : a)));
       break;
     case Form::BcdFreq:
       SetReal(t, ModShowFreFun::GetFreFromCommData(addr).value_or(0.0));
@@ -261,6 +335,26 @@ void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
     case Form::CharText:
       Assign(TextOf(t), ReadCharText(addr, a));
       break;
+    case Form::HexText:
+      Assign(TextOf(t), Utf::ToU16(GetHexStrFromCommData(addr, a)));
+      break;
+    case Form::AnsiText:
+      Assign(TextOf(t), AnsiCharsWithEnd(Image().view().sub(addr, a)));
+      break;
+    case Form::DigitText: {
+      std::u16string digits;
+      for (uint8_t byte : Image().view().sub(addr, a)) {
+        digits += HexChar(byte >> 4);
+        digits += HexChar(byte);
+      }
+      Assign(TextOf(t), digits);
+      break;
+    }
+    case Form::EndText: {
+      TextRef txt = TextOf(t);
+      RecordCodec::ReadText(txt.p, txt.n, addr, b, RecordCodec::TextForm::WithEnd);
+      break;
+    }
     case Form::OneChar: {
       TextRef txt = TextOf(t);
       const char16_t c = AnsiChar(Image().view().u8(addr));
@@ -271,6 +365,51 @@ void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
       if (auto v = DecodeNumber(addr, form, a, b, rule)) SetNumber(t, *v);
       break;
   }
+}
+
+namespace {
+std::array<uint8_t, 4> BytesOf(uint32_t v) {
+  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+          static_cast<uint8_t>(v >> 24)};
+}
+uint32_t WordOf(const std::array<uint8_t, 4>& b) {
+  return b[0] | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+         (static_cast<uint32_t>(b[3]) << 24);
+}
+}  // namespace
+
+uint32_t FreqWord(double mhz) {
+  std::array<uint8_t, 4> b{};
+  ModShowFreFun::SetBcdByFre(b, mhz);
+  return WordOf(b);
+}
+std::optional<double> FreqOfWord(uint32_t stored) { return ModShowFreFun::BcdBytesToFre(BytesOf(stored)); }
+uint32_t FmFreqWord(double mhz) {
+  std::array<uint8_t, 4> b{};
+  ModShowFreFun::SetBcdByFmFre(std::span<uint8_t>(b).first(3), mhz);
+  return WordOf(b);
+}
+std::optional<double> FmFreqOfWord(uint32_t stored) {
+  const std::array<uint8_t, 4> b = BytesOf(stored);
+  return ModShowFreFun::FmBcdBytesToFre(std::span<const uint8_t>(b).first(3));
+}
+
+uint32_t DigitsWord(long long code) {
+  if (code < 0 || code > 99999999) throw CodecError("code does not fit eight digits");
+  uint32_t bcd = 0;
+  for (int k = 0; k < 8; ++k, code /= 10) bcd |= static_cast<uint32_t>(code % 10) << (4 * k);
+  // Most significant digits in the lowest address: the bytes in reverse order.
+  return __builtin_bswap32(bcd);
+}
+int32_t DigitsOfWord(uint32_t stored) {
+  const uint32_t bcd = __builtin_bswap32(stored);
+  int32_t v = 0;
+  for (int k = 7; k >= 0; --k) {
+    const uint32_t digit = (bcd >> (4 * k)) & 0xF;
+    if (digit > 9) throw CodecError("code is not decimal");
+    v = v * 10 + static_cast<int32_t>(digit);
+  }
+  return v;
 }
 
 uint32_t ScaledFreq(double mhz) {

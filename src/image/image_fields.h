@@ -6,6 +6,7 @@
 // that owns them. The pieces every codec shares come from codec_common.h and are visible
 // through this namespace as well.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include "image/codec_common.h"
 #include "model/codeplug.h"
+#include "platform/numfmt.h"
 
 namespace ModComm::ImageFields {
 
@@ -55,7 +57,8 @@ enum class Form : uint8_t {
   Le16,       // unsigned 16-bit little-endian (0..65535, else the encode fails)
   Le16Div10,  // a time in ms stored in 10 ms units as Le16 (rounded toward zero)
   ExtBits,    // the four carried bits of Ext_Opt1
-  ImageText,  // fixed-width image text of a bytes (image code page)
+  ImageText,  // fixed-width image text of a bytes (image code page), read from b bytes when b
+              // is set
   BcdFreq,    // 4 BCD bytes in 10 Hz; a non-decimal field reads 0
   BcdId,      // 8 BCD digits; a non-decimal field reads 0
   WordRef,    // channel reference as IndexToDataWord(v, 4002) little-endian; read DataWordToIndex(v, 4001)
@@ -72,6 +75,24 @@ enum class Form : uint8_t {
               // row its own bits
   SmallByte,  // one byte; a stored value from 0x80 on is refused on reading
   Le32,       // unsigned 32-bit little-endian (0..2^32-1, else the encode fails)
+  Le24,       // unsigned 24-bit little-endian (0..2^24-1, else the encode fails); the byte after
+              // it stays as it is
+  Be16,       // unsigned 16-bit big-endian (0..65535, else the encode fails)
+  Fill,       // b bytes of the value a, written; never read
+  EndText,    // image text of a bytes (0x00 after the text); read from b bytes as the text,
+              // one zero character and blanks
+  HexText,    // the hexadecimal digits of a text (blanks around it trimmed), two to a byte (at
+              // most 32 pairs), an odd last digit as a byte of its own; read as a digits
+  DigitText,  // the decimal digits of a text, two to a byte (the earlier in the high nibble),
+              // a lone last digit as a byte of its own value, in at most a bytes (nothing for
+              // an empty text); read as the 2a hexadecimal digits of the a bytes
+  AnsiText,   // the characters of a text one byte each in the system's ANSI code page, then
+              // 0x00 up to a bytes (a character that takes two bytes fails the encode); read
+              // up to the first 0x00 or 0xFF, with a zero character when such a byte ended it
+  List,       // b slots of a bytes each (1, 2 or 4), little-endian: a record array whose count
+              // the row's put and take carry and whose element k its get gives. The slots
+              // after the count are written all ones; a read takes slots up to the first
+              // value above rule.hi and leaves the elements after them as they were
 };
 
 // The range of a Ruled field.
@@ -111,9 +132,17 @@ struct MemberOf<T R::*> {
   using Record = R;
   using Type = T;
 };
+template <class T>
+Target TargetOf(T& field) {
+  return &field;
+}
+template <std::size_t N>
+Target TargetOf(FixedText<N>& field) {
+  return Text(field);
+}
 template <auto M>
 Target Member(typename MemberOf<decltype(M)>::Record& r, int) {
-  return &(r.*M);
+  return TargetOf(r.*M);
 }
 
 // The value and the setter of a plain whole-number member, for rows that pass the value
@@ -150,11 +179,54 @@ template <auto M>
 constexpr RowOf<M> SmallByte(uint32_t offset, const char* log = nullptr) {
   return {offset, Form::SmallByte, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log, &Where<M>};
 }
+// A row over any member of a record (texts and reals too) in a form that takes a and b.
+template <auto M>
+constexpr RowOf<M> At(uint32_t offset, Form form, uint8_t a = 0, uint8_t b = 0) {
+  return {offset, form, a, b, 0, &Member<M>};
+}
+// A text field written in `width` bytes with 0x00 after the text (the written width ends
+// before the record's end byte) and read from `readWidth` bytes.
+template <auto M>
+constexpr RowOf<M> Text(uint32_t offset, uint8_t width, uint8_t readWidth, const char* log = nullptr) {
+  RowOf<M> row = At<M>(offset, Form::EndText, width, readWidth);
+  row.log = log;
+  return row;
+}
+// Bytes of a constant value that a record stores but nobody reads (end bytes, reserved
+// space).
+template <class C>
+constexpr BasicField<C> Filler(uint32_t offset, uint8_t count, uint8_t value = 0x00) {
+  return {offset, Form::Fill, value, count};
+}
+
+// The element k of a record array, and the array's count, for a List row.
+template <auto A>
+Target ElementOf(typename MemberOf<decltype(A)>::Record& r, int k) {
+  return TargetOf((r.*A)[static_cast<std::size_t>(k)]);
+}
+// A list of `slots` slots of `width` bytes over the array A with the count N; a read stops
+// at the first stored value above `highest`. A refusal names the field the encoder's place
+// names (the array as a whole).
+template <auto N, auto A>
+constexpr RowOf<N> List(uint32_t offset, uint8_t width, uint8_t slots, int16_t highest) {
+  return {offset, Form::List, width, slots, 0, &ElementOf<A>, Rule{0, highest, 0, false}, &Put<N>, &Take<N>};
+}
+// Element k of the array A in a form that takes a.
+template <auto A>
+constexpr RowOf<A> Element(uint32_t offset, Form form, int k, uint8_t a = 0) {
+  return {offset, form, a, 0, k, &ElementOf<A>};
+}
 // A row whose value passes through the codec's own conversion.
 template <class C>
 constexpr BasicField<C> Coded(uint32_t offset, Form form, int64_t (*put)(const C&), void (*take)(C&, uint32_t),
                               const char* log = nullptr, uint8_t a = 0, uint8_t b = 0) {
   return {offset, form, a, b, 0, nullptr, {}, put, take, log};
+}
+// The same naming the member M the conversion stores, for a refusal.
+template <auto M>
+constexpr RowOf<M> CodedAt(uint32_t offset, Form form, int64_t (*put)(const typename MemberOf<decltype(M)>::Record&),
+                           void (*take)(typename MemberOf<decltype(M)>::Record&, uint32_t), const char* log = nullptr) {
+  return {offset, form, 0, 0, 0, nullptr, {}, put, take, log, &Where<M>};
 }
 
 // One row's value into the image, and out of it. The number forms also come apart from the
@@ -164,6 +236,15 @@ void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
 void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t);
 void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t v);
 std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule);
+
+// One slot of a List row: `width` bytes little-endian, all ones for no value; a value
+// outside the slot fails the encode.
+void PutSlot(uint32_t addr, uint8_t width, std::optional<int64_t> v);
+inline uint32_t SlotOf(const ByteView& img, uint32_t addr, uint8_t width) {
+  return width == 1 ? img.u8(addr) : width == 2 ? img.u16le(addr) : img.u32le(addr);
+}
+// Stores a whole number into the record field.
+void SetNumber(const Target& t, long long v);
 
 // The bits of a Bits row in its stored byte.
 inline uint32_t BitsOf(uint8_t stored, uint8_t shift, uint8_t bits) {
@@ -207,6 +288,13 @@ void EncodeRows(std::span<const BasicField<C>> rows, C& rec, uint32_t base, Byte
       continue;
     }
     ++i;
+    if (f.form == Form::List) {
+      const int64_t n = f.put(ctx);
+      for (int k = 0; k < f.b; ++k)
+        PutSlot(addr + f.a * static_cast<uint32_t>(k), f.a,
+                k < n ? std::optional<int64_t>(NumberOf(f.get(rec, k))) : std::nullopt);
+      continue;
+    }
     if (!f.put) {
       EncodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(rec, f.idx) : Target{});
       continue;
@@ -246,7 +334,15 @@ void Decode(std::span<const BasicField<C>> rows, C& ctx, uint32_t base = 0, bool
   const ByteView img = Image().view();
   for (const auto& f : rows) {
     const uint32_t addr = base + f.addr;
-    if (!f.take) {
+    if (f.form == Form::List) {
+      int n = 0;
+      for (; n < f.b; ++n) {
+        const uint32_t v = SlotOf(img, addr + f.a * static_cast<uint32_t>(n), f.a);
+        if (v > static_cast<uint32_t>(f.rule.hi)) break;
+        SetNumber(f.get(ctx, n), v);
+      }
+      f.take(ctx, static_cast<uint32_t>(n));
+    } else if (!f.take) {
       DecodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(ctx, f.idx) : Target{});
     } else {
       switch (f.form) {
@@ -273,6 +369,43 @@ void Decode(const std::array<BasicField<C>, K>& rows, C& ctx, uint32_t base = 0,
 }
 inline void Encode(std::span<const Field> rows, Ctx& ctx) { Encode<Ctx>(rows, ctx); }
 inline void Decode(std::span<const Field> rows, Ctx& ctx) { Decode<Ctx>(rows, ctx); }
+
+// A frequency as its four BCD bytes of 10 Hz (three of 10 kHz for an FM broadcast
+// frequency) taken as one little-endian value, for a Le32 (Le24) row of the codec's own
+// conversion; a value beyond the digits is clamped. Back: nothing when a digit is not
+// decimal.
+uint32_t FreqWord(double mhz);
+std::optional<double> FreqOfWord(uint32_t stored);
+uint32_t FmFreqWord(double mhz);
+std::optional<double> FmFreqOfWord(uint32_t stored);
+
+// The receive frequency of an FM broadcast or air-band channel (RxFre, Valid) in the digits
+// of its band: refused beyond them with the band's text; a read that finds a digit that is
+// not decimal takes the channel out of use and keeps the field.
+struct Band {
+  double unitsPerMHz;
+  int64_t highest;   // all nines
+  uint32_t (*word)(double);
+  std::optional<double> (*of)(uint32_t);
+  const char* refusal;
+};
+template <class R, const Band& B>
+int64_t PutBandFreq(const R& r) {
+  if (!std::isfinite(r.RxFre) || r.RxFre < 0 || NumFmt::RoundHalfEven(r.RxFre * B.unitsPerMHz) > B.highest)
+    throw CodecError(B.refusal);
+  return B.word(r.RxFre);
+}
+template <class R, const Band& B>
+void TakeBandFreq(R& r, uint32_t stored) {
+  if (auto f = B.of(stored)) r.RxFre = *f;
+  else r.Valid = 0;
+}
+
+// A code as its eight decimal digits in four BCD bytes, most significant first, taken as
+// one little-endian value (CodecError outside 0..99999999); back, CodecError for a digit
+// that is not decimal.
+uint32_t DigitsWord(long long code);
+int32_t DigitsOfWord(uint32_t stored);
 
 // Scaled frequency of the option block (also used directly by tests of the rule).
 uint32_t ScaledFreq(double mhz);
