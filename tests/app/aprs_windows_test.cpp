@@ -60,7 +60,7 @@ class AprsWindowsTest : public EditorWindowTest {
     w_ = Start();
     ModMain::HighUnit = 0;
     ModAprs::ClearAprsLists();
-    ModFun_Pro::CommType = 0;
+    ModFun_Pro::CommType = ModFun_Pro::kNoTransfer;
   }
   void TearDown() override {
     w_.reset();
