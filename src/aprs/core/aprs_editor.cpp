@@ -16,6 +16,7 @@
 #include "platform/ini.h"
 #include "platform/numfmt.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace {
 
@@ -428,7 +429,9 @@ void Frm_APRS_Core::TextBox1_LostFocus(int i) {
     if (!Numeric(t)) t = "144.64";
     // A frequency that rounds to 0 stands for none.
     if (NumFmt::RoundHalfEven(Value(t)) == 0) return;
-    t = ModShowFreFun::CheckChFreText(t, LastTxFreq, 1);
+    Notices notes;
+    t = ModShowFreFun::CheckChFreText(t, LastTxFreq, 1, notes);
+    UI::Show(notes);
     LastTxFreq = Value(t);
     return;
   }
