@@ -9,6 +9,7 @@
 #include "image/codec_person.h"
 #include "link_fixture.h"
 #include "model/current_file.h"
+#include "model/my_setup.h"
 #include "platform/codepage.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -565,7 +566,7 @@ TEST_F(LinkTest, DeviceThatVanishesMidTransferFailsCleanly) {
   EXPECT_TRUE(Data == before->data());
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
   EXPECT_EQ(ModFun_Pro::CommType, 0);
-  EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", Mod_basComm::MySetupReadPath()), "0");
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", MySetup::ReadPath()), "0");
 
   // The cable plugged in again (a new device): the next read works and brings the data.
   SimRadio again;
@@ -683,7 +684,7 @@ TEST_F(LinkTest, PortThatDoesNotExistIsNamedAndNothingChanges) {
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
   EXPECT_EQ(ModComm::CommData()[0x100], 0x5A) << "the image was not cleared";
   EXPECT_TRUE(Data == before->data());
-  EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", Mod_basComm::MySetupReadPath()), "0");
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", MySetup::ReadPath()), "0");
 }
 
 TEST_F(LinkTest, PortWithoutPermissionNamesTheOwningGroup) {

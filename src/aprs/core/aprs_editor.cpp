@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "link/serial_port.h"
 #include "lists/list_kinds.h"
 #include "lists/value_text.h"
 #include "model/codeplug.h"
@@ -11,9 +10,8 @@
 #include "model/ctcss.h"
 #include "model/extended_flags.h"
 #include "model/lang.h"
+#include "model/my_setup.h"
 #include "model/prefile.h"
-#include "model/settings_writes.h"
-#include "platform/ini.h"
 #include "platform/numfmt.h"
 #include "platform/ui.h"
 #include "platform/ui_show.h"
@@ -652,7 +650,7 @@ bool Frm_APRS_Core::CommandOK_Click() {
 
   const int unit = IndexOf(ComboBox1[37]);
   // A file that cannot be written is reported; the record keeps the unit anyway.
-  SettingsWrites::WriteKey("language", "highunit", std::to_string(unit), Mod_basComm::MySetupWritePath());
+  MySetup::Set("highunit", std::to_string(unit));
   a.Altitude = AltitudeStored(WholeNumber(Text1.text), unit);
   ModMain::HighUnit = static_cast<int16_t>(unit);
   a.AltitudeUnit = static_cast<uint8_t>(unit);
