@@ -56,7 +56,7 @@ void BM_ReadBlockRequests(benchmark::State& state) {
   for (auto _ : state) {
     ui.Clear();
     const std::size_t before = sim.Answered();
-    if (!ModFun_Pro::RunTransfer(ModCommSpeed::kKindRead)) {
+    if (!ModFun_Pro::RunTransfer(ModFun_Pro::kReadCodeplug)) {
       state.SkipWithError("the read failed");
       break;
     }
@@ -132,11 +132,11 @@ void BM_ClearImageAndPlan(benchmark::State& state) {
   ModComm::CommObjSel[1] = 1;
   for (auto _ : state) {
     ModComm::ClearCommData();
-    ModCommSpeed::InitBlockMap(static_cast<int>(state.range(0)));
+    ModCommSpeed::InitBlockMap(static_cast<ModFun_Pro::Transfer>(state.range(0)));
     benchmark::DoNotOptimize(ModComm::CommBlockMap().data());
   }
 }
-BENCHMARK(BM_ClearImageAndPlan)->Arg(ModCommSpeed::kKindRead)->Arg(ModCommSpeed::kKindWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearImageAndPlan)->Arg(ModFun_Pro::kReadCodeplug)->Arg(ModFun_Pro::kWriteCodeplug)->Unit(benchmark::kMillisecond);
 
 // A full codeplug encoded into the image, as a radio holding it would have given it.
 void LoadFullImage() {
@@ -159,9 +159,9 @@ void BM_PlanReadPassesFullCodeplug(benchmark::State& state) {
   ModComm::CommObjSel[1] = 1;
   int32_t blocks = 0;
   for (auto _ : state) {
-    ModCommSpeed::InitBlockMap(ModCommSpeed::kKindRead);
-    ModCommSpeed::NextPass(ModCommSpeed::kKindRead);
-    ModCommSpeed::NextPass(ModCommSpeed::kKindRead);
+    ModCommSpeed::InitBlockMap(ModFun_Pro::kReadCodeplug);
+    ModCommSpeed::NextPass(ModFun_Pro::kReadCodeplug);
+    ModCommSpeed::NextPass(ModFun_Pro::kReadCodeplug);
     blocks = ModCommSpeed::ProgressTotal;
   }
   state.counters["pass1_blocks"] = blocks;
@@ -173,9 +173,9 @@ void BM_WalkPassFullCodeplug(benchmark::State& state) {
   LoadFullImage();
   ModComm::CommObjSel[0] = 1;
   ModComm::CommObjSel[1] = 1;
-  ModCommSpeed::InitBlockMap(ModCommSpeed::kKindRead);
-  ModCommSpeed::NextPass(ModCommSpeed::kKindRead);
-  ModCommSpeed::NextPass(ModCommSpeed::kKindRead);
+  ModCommSpeed::InitBlockMap(ModFun_Pro::kReadCodeplug);
+  ModCommSpeed::NextPass(ModFun_Pro::kReadCodeplug);
+  ModCommSpeed::NextPass(ModFun_Pro::kReadCodeplug);
   int64_t steps = 0;
   for (auto _ : state) {
     for (int32_t a = ModCommSpeed::NextBlock(0); a >= 0; a = ModCommSpeed::NextBlock(a + 16)) ++steps;

@@ -45,7 +45,8 @@ void BM_FactoryExportFullCodeplug(benchmark::State& state) {
     }
     rssBefore = MaxRssKb();
     state.ResumeTiming();
-    if (!Mod_AutoTest::ExportProductionData(path)) {
+    Notices notes;
+    if (!Mod_AutoTest::ExportProductionData(path, notes)) {
       state.SkipWithError("the export failed");
       return;
     }

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   aprs.SetLists(analog, digital);
   Mod_basComm::CommPortNo = sim.Path();
   const auto t0 = std::chrono::steady_clock::now();
-  ModFun_Pro::CommType = 1;
+  ModFun_Pro::CommType = ModFun_Pro::kReadCodeplug;
   if (ModCommFun::OpenAprsCommPort()) {
     ModCommFun::ResetAprsDownload();
     ModCommFun::AprsMode = true;

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     NewCodeplug();
     Mod_basComm::CommPortNo = path;
     ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-    ok = !path.empty() && ModFun_Pro::RunTransfer(1);
+    ok = !path.empty() && ModFun_Pro::RunTransfer(ModFun_Pro::kReadCodeplug);
     ::kill(radio, SIGTERM);
     ::waitpid(radio, nullptr, 0);
   } else {

@@ -14,10 +14,8 @@
 #include <QWidget>
 
 #include "app/quick_help.h"
-#include "link/serial_port.h"
 #include "model/lang.h"
-#include "model/settings_writes.h"
-#include "platform/ini.h"
+#include "model/my_setup.h"
 
 namespace Tags {
 
@@ -49,11 +47,11 @@ std::string FontName;
 bool FontChanged = false;
 
 void ReadFontSetting() {
-  FontName = Ini::GetString("language", "Soft_Font", "", Mod_basComm::MySetupReadPath(), 512);
+  FontName = MySetup::Get("Soft_Font", "", 512);
 }
 
 bool SaveFontSetting() {
-  return SettingsWrites::WriteKey("language", "Soft_Font", FontName, Mod_basComm::MySetupWritePath());
+  return MySetup::Set("Soft_Font", FontName);
 }
 
 void SetFormFont(QWidget* form) {

@@ -12,6 +12,7 @@
 #include "app/forms.h"
 #include "image/production.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace {
 
@@ -89,13 +90,15 @@ void Frm_AutoTest::Command1_Click() {
     if (w != bar_) w->setEnabled(false);
   bar_->setValue(0);
   int shown = 0;
-  const bool ok = Mod_AutoTest::RunFactoryExport(*path, parts, [this, &shown](double share) {
+  Notices notes;
+  const bool ok = Mod_AutoTest::RunFactoryExport(*path, parts, notes, [this, &shown](double share) {
     const int percent = static_cast<int>(std::lround(share * 100.0));
     if (percent == shown) return;
     shown = percent;
     bar_->setValue(percent);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   });
+  UI::Show(notes);
   // The export ran in factory mode and left it; the window is still open.
   Mod_AutoTest::IsAutoTestOpen = -1;
   Mod_AutoTest::IsNormalUse = 0;

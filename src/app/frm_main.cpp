@@ -47,6 +47,7 @@
 #include "model/extended_flags.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/my_setup.h"
 #include "model/settings_writes.h"
 #include "model/software_edition.h"
 #include "platform/ini.h"
@@ -86,7 +87,7 @@ std::string CodeplugFilter() { return ModFunLang::GetLangText(99116, "OTHER") + 
 
 // The last file, read at the next start.
 void RememberLastFile() {
-  SettingsWrites::WriteKey("language", "LastFile", ModPreFile::CurFileName, Mod_basComm::MySetupWritePath());
+  MySetup::Set("LastFile", ModPreFile::CurFileName);
 }
 
 }  // namespace

@@ -18,10 +18,9 @@
 #include "app/transfer_dialogs.h"
 #include "file/container.h"
 #include "image/comm_log.h"
-#include "link/serial_port.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
-#include "platform/ini.h"
+#include "model/my_setup.h"
 #include "platform/ui.h"
 
 namespace {
@@ -267,7 +266,7 @@ void frmAbout::accept() {
 }
 
 void frmAbout::StartSysInfo() {
-  const std::string command = Ini::GetString("language", "SysInfo", "", Mod_basComm::MySetupReadPath(), 1024);
+  const std::string command = MySetup::Get("SysInfo", "", 1024);
   QStringList parts = QProcess::splitCommand(QString::fromStdString(command));
   if (parts.isEmpty() || !QProcess::startDetached(parts.takeFirst(), parts)) UI::MsgBox("此时系统信息不可用");
 }

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kReadPic = 7, kWritePic = 8;
 // A file that is no picture the image readers know.
 constexpr int kTextNotAPicture = 99331;
 
@@ -154,17 +153,17 @@ void PicDialog::Command_SaveBin_Click() {
   if (Mod_Pic::SavePicBin(*path)) UI::MsgBox("Save Bin OK");
 }
 
-bool PicDialog::StartTransfer(int32_t kind, int question) {
-  if (busy_ || ModFun_Pro::CommType != 0) return false;
+bool PicDialog::StartTransfer(ModFun_Pro::Transfer kind, int question) {
+  if (busy_ || ModFun_Pro::CommType != ModFun_Pro::kNoTransfer) return false;
   bar_->setVisible(true);
   bar_->setValue(0);
   ModFun_Pro::CommType = kind;
   if (UI::MsgBox(Text(question), UI::Buttons::OKCancel, UI::Icon::Question) != UI::Answer::OK) {
-    ModFun_Pro::CommType = 0;
+    ModFun_Pro::CommType = ModFun_Pro::kNoTransfer;
     return false;
   }
   if (!ModFun_Pro::OpenCommPort()) {
-    ModFun_Pro::CommType = 0;
+    ModFun_Pro::CommType = ModFun_Pro::kNoTransfer;
     return false;
   }
   Mod_Pic_Comm::PicCommReset();
@@ -174,7 +173,7 @@ bool PicDialog::StartTransfer(int32_t kind, int question) {
   return true;
 }
 
-void PicDialog::Command_Read_Click() { StartTransfer(kReadPic, SlotText(30513, 30523)); }
+void PicDialog::Command_Read_Click() { StartTransfer(ModFun_Pro::kReadPicture, SlotText(30513, 30523)); }
 
 void PicDialog::Command_Write_Click() {
   if (!Mod_Pic::ReadyOf(flag_)) {
@@ -183,24 +182,24 @@ void PicDialog::Command_Write_Click() {
   }
   // What travels is the picture this dialog shows.
   Mod_Pic::UseDialogPicture(flag_);
-  StartTransfer(kWritePic, SlotText(30514, 30524));
+  StartTransfer(ModFun_Pro::kWritePicture, SlotText(30514, 30524));
 }
 
 void PicDialog::Timer_Comm_Timer() {
   timer_->stop();
-  const int32_t kind = ModFun_Pro::CommType;
-  if (kind == kReadPic || kind == kWritePic) ModCommFun::SendOnlineCommand();
+  const ModFun_Pro::Transfer kind = ModFun_Pro::CommType;
+  if (kind == ModFun_Pro::kReadPicture || kind == ModFun_Pro::kWritePicture) ModCommFun::SendOnlineCommand();
   // The conversation runs inside the call; should it still be under way, wait for its end.
   auto* wait = new QTimer(this);
   wait->setInterval(20);
   connect(wait, &QTimer::timeout, this, [this, wait] {
-    if (ModFun_Pro::CommType != 0) return;
+    if (ModFun_Pro::CommType != ModFun_Pro::kNoTransfer) return;
     wait->deleteLater();
     SetBusy(false);
     // The boot picture's bar goes away after a transfer until the dialog opens again.
     if (flag_ == 0) bar_->setVisible(false);
   });
-  if (ModFun_Pro::CommType == 0) {
+  if (ModFun_Pro::CommType == ModFun_Pro::kNoTransfer) {
     wait->deleteLater();
     SetBusy(false);
     if (flag_ == 0) bar_->setVisible(false);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "link/picture_transfer.h"
+#include "link/transfer_kind.h"
 
 class QLabel;
 class QProgressBar;
@@ -42,7 +43,7 @@ class PicDialog : public QDialog, public Mod_Pic_Comm::PicDialogView {
  private:
   int Slot() const;
   int SlotText(int slot0Text, int slot12Text) const;
-  bool StartTransfer(int32_t kind, int question);
+  bool StartTransfer(ModFun_Pro::Transfer kind, int question);
   void SetBusy(bool busy);
 
   int flag_;

@@ -16,7 +16,6 @@ namespace RadioCommands {
 
 namespace {
 
-constexpr int32_t kRead = 1, kWrite = 2, kInfo = 3;
 
 std::string Text(int n) { return ModFunLang::GetLangText(n, "OTHER"); }
 
@@ -27,10 +26,10 @@ bool Refused() {
 }
 
 // The confirmation of a read or write; anything but OK ends the command.
-bool Confirmed(int32_t kind, int text) {
+bool Confirmed(ModFun_Pro::Transfer kind, int text) {
   ModFun_Pro::CommType = kind;
   if (UI::MsgBox(Text(text), UI::Buttons::OKCancel, UI::Icon::Question) == UI::Answer::OK) return true;
-  ModFun_Pro::CommType = 0;
+  ModFun_Pro::CommType = ModFun_Pro::kNoTransfer;
   return false;
 }
 
@@ -45,7 +44,7 @@ void ChooseObjects(QWidget* parent) {
 
 // Opens the port, prepares the image and the plan, and runs the conversation inside the
 // modal progress window, which the end of the transfer closes.
-bool Run(QWidget* parent, int32_t kind) {
+bool Run(QWidget* parent, ModFun_Pro::Transfer kind) {
   if (!ModFun_Pro::PrepareTransfer(kind)) return false;
   FrmProgress progress(parent);
   progress.exec();
@@ -54,31 +53,32 @@ bool Run(QWidget* parent, int32_t kind) {
 
 }  // namespace
 
-// The APRS information download leaves CommType at 1 when it succeeds: a transfer runs only
+// The APRS information download leaves CommType at kReadCodeplug when it succeeds: a transfer runs only
 // while its port is open or its progress window shows.
 bool TransferActive() {
-  return (ModFun_Pro::CommType != 0 && Mod_basComm::CommPortHandle != 0) || FrmProgress::Current() != nullptr;
+  return (ModFun_Pro::CommType != ModFun_Pro::kNoTransfer && Mod_basComm::CommPortHandle != 0) ||
+         FrmProgress::Current() != nullptr;
 }
 
 bool mnuProRead_Click(QWidget* parent) {
   if (Refused()) return false;
   frmMain* w = frmMain::Instance();
   if (w && !w->AskToSave(ModFunLang::GetLangText(99654, "OTHER"))) return false;
-  if (!Confirmed(kRead, 99105)) return false;
+  if (!Confirmed(ModFun_Pro::kReadCodeplug, 99105)) return false;
   ChooseObjects(parent);
-  return Run(parent, kRead);
+  return Run(parent, ModFun_Pro::kReadCodeplug);
 }
 
 bool MnuProWrite_Click(QWidget* parent) {
   if (Refused()) return false;
-  if (!Confirmed(kWrite, 99106)) return false;
+  if (!Confirmed(ModFun_Pro::kWriteCodeplug, 99106)) return false;
   ChooseObjects(parent);
-  return Run(parent, kWrite);
+  return Run(parent, ModFun_Pro::kWriteCodeplug);
 }
 
 bool ReadRMGDataFromRadio(QWidget* parent) {
   if (Refused()) return false;
-  return Run(parent, kInfo);
+  return Run(parent, ModFun_Pro::kReadRadioInfo);
 }
 
 void Register(frmMain& w) {

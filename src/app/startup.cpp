@@ -27,11 +27,11 @@
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/my_setup.h"
 #include "model/prefile.h"
 #include "model/settings_writes.h"
 #include "model/same_name.h"
 #include "model/software_edition.h"
-#include "platform/ini.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -44,7 +44,7 @@ std::array<int16_t, 4> MenuSwitches{};
 namespace {
 
 int16_t ReadNumber(const std::string& key) {
-  const std::string v = Ini::GetString("language", key, "", Mod_basComm::MySetupReadPath(), 512);
+  const std::string v = MySetup::Get(key, "", 512);
   if (v.empty()) return 0;
   std::size_t i = (v[0] == '-' || v[0] == '+') ? 1 : 0;
   if (i >= v.size()) return 0;
@@ -78,13 +78,13 @@ void ChooseLanguage() {
 
 void ReadMySetup() {
   LoadSameName();
-  LastFileName = Ini::GetString("language", "LastFile", "", Mod_basComm::MySetupReadPath(), 512);
+  LastFileName = MySetup::Get("LastFile", "", 512);
   Mod_Font::ReadFontSetting();
   HighUnit = ReadNumber("highunit");
 }
 
 bool SaveSameName() {
-  return SettingsWrites::WriteKey("language", "SameName", IsSameName > 0 ? "1" : "0", Mod_basComm::MySetupWritePath());
+  return MySetup::Set("SameName", IsSameName > 0 ? "1" : "0");
 }
 
 void ReadMenuSwitches() {

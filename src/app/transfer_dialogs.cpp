@@ -236,8 +236,8 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
 
   AppForms::PrepareDialog(this, "FrmShowProgress");
   Log("加载进度条");
-  if (ModFun_Pro::CommType == 1) setWindowTitle(Lang::Text(99100));
-  else if (ModFun_Pro::CommType == 2) setWindowTitle(Lang::Text(99101));
+  if (ModFun_Pro::CommType == ModFun_Pro::kReadCodeplug) setWindowTitle(Lang::Text(99100));
+  else if (ModFun_Pro::CommType == ModFun_Pro::kWriteCodeplug) setWindowTitle(Lang::Text(99101));
   label1_->setText(Lang::Text(99104));
   bar_->setValue(0);
   label2_->setText("0%");
@@ -262,7 +262,7 @@ void FrmProgress::showEvent(QShowEvent* e) {
 
 void FrmProgress::ShowWaiting() {
   QString text;
-  if (ModFun_Pro::CommType != 0) {
+  if (ModFun_Pro::CommType != ModFun_Pro::kNoTransfer) {
     if (Mod_basComm::TransferCancelled) {
       text = Lang::Text(99652);
     } else if (ModCommFun::CommWaiting && ModCommFun::CommResendCount > 0) {
@@ -298,14 +298,14 @@ void FrmProgress::OrderDataToWrite(bool done) { StepText(done ? 99104 : 99021); 
 void FrmProgress::Timer_Comm_Timer() {
   Log("准备联机");
   timer_->stop();
-  const int32_t kind = ModFun_Pro::CommType;
-  if (kind >= 1 && kind <= 3) ModCommFun::SendOnlineCommand();
+  const ModFun_Pro::Transfer kind = ModFun_Pro::CommType;
+  if (kind >= ModFun_Pro::kReadCodeplug && kind <= ModFun_Pro::kReadRadioInfo) ModCommFun::SendOnlineCommand();
   // Whatever happened, the window does not outlive the transfer it was shown for.
-  if (isVisible() && ModFun_Pro::CommType == 0) done(QDialog::Accepted);
+  if (isVisible() && ModFun_Pro::CommType == ModFun_Pro::kNoTransfer) done(QDialog::Accepted);
 }
 
 void FrmProgress::reject() {
-  if (ModFun_Pro::CommType == 0) {
+  if (ModFun_Pro::CommType == ModFun_Pro::kNoTransfer) {
     QDialog::reject();
     return;
   }

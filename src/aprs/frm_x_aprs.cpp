@@ -161,9 +161,9 @@ void frm_x_aprs::SetBusy(bool busy) {
 }
 
 void frm_x_aprs::cmdCommand1_Click() {
-  ModFun_Pro::CommType = 1;
+  ModFun_Pro::CommType = ModFun_Pro::kReadCodeplug;
   if (!ModCommFun::OpenAprsCommPort()) {
-    ModFun_Pro::CommType = 0;
+    ModFun_Pro::CommType = ModFun_Pro::kNoTransfer;
     return;
   }
   SetBusy(true);
@@ -175,7 +175,7 @@ void frm_x_aprs::Timer_Comm_Timer() {
   // The working state starts afresh; the lists on screen stay until the download has all of
   // its data, which replaces them whole.
   ModCommFun::ResetAprsDownload();
-  if (ModFun_Pro::CommType == 1 && !closing_) {
+  if (ModFun_Pro::CommType == ModFun_Pro::kReadCodeplug && !closing_) {
     ModCommFun::AprsMode = true;
     ModCommFun::SendAprsOnlineCommand();
   } else {

@@ -23,6 +23,7 @@
 #include "model/prefile.h"
 #include "platform/bytes.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace ModPreFile {
 
@@ -108,6 +109,7 @@ void ReadPackedContacts(Cursor& in, bool rx, int32_t count, CodeplugData& d) {
                     : Mod_Contact_Compression::GetContactsFromCompression(count, d);
   if (r.status == Mod_Contact_Compression::UnpackStatus::BadFile)
     throw OldLayoutError("packed contacts: " + r.message);
+  UI::Show(r.notes);
 }
 
 // A text of the stored form that this program keeps with one zero character after it.

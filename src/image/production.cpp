@@ -18,7 +18,6 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"
-#include "platform/ui.h"
 #include "platform/utf.h"
 
 namespace ModTestData {
@@ -198,9 +197,15 @@ bool WriteProductionData(const EpmSink& sink, const EpmProgress& progress) {
   return out.Flush();
 }
 
-bool ExportProductionData(const std::string& path, const EpmProgress& progress) {
-  auto fail = [] {
-    UI::MsgBox(kExportFailText, UI::Buttons::OK, UI::Icon::Critical);
+namespace {
+
+Notice ExportFailed() { return {.detail = kExportFailText, .icon = UI::Icon::Critical}; }
+
+}  // namespace
+
+bool ExportProductionData(const std::string& path, Notices& notes, const EpmProgress& progress) {
+  auto fail = [&notes] {
+    notes.push_back(ExportFailed());
     return false;
   };
   if (path.empty()) return fail();
@@ -231,13 +236,14 @@ bool PrepareFactoryImage(const int16_t (&parts)[kPartCount]) {
   return ModComm::CommEncodeOK != 0;
 }
 
-bool RunFactoryExport(const std::string& path, const int16_t (&parts)[kPartCount], const EpmProgress& progress) {
+bool RunFactoryExport(const std::string& path, const int16_t (&parts)[kPartCount], Notices& notes,
+                      const EpmProgress& progress) {
   if (!PrepareFactoryImage(parts)) {
     // The encoder has told what failed; no file is written from a half-encoded image.
-    UI::MsgBox(kExportFailText, UI::Buttons::OK, UI::Icon::Critical);
+    notes.push_back(ExportFailed());
     return false;
   }
-  return ExportProductionData(path, progress);
+  return ExportProductionData(path, notes, progress);
 }
 
 }  // namespace Mod_AutoTest

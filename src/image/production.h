@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "image/comm.h"
+#include "model/notice.h"
 #include "model/records.h"
 
 namespace ModTestData {
@@ -58,9 +59,9 @@ bool WriteProductionData(const EpmSink& sink, const EpmProgress& progress = {});
 // The number of lines the export writes for the current list.
 uint64_t ProductionLineCount();
 
-// Writes the file; on failure the message "错误！文件无法操作！" and no file under the target
-// name (an existing file stays as it was). True when the file is complete.
-bool ExportProductionData(const std::string& path, const EpmProgress& progress = {});
+// Writes the file; on failure the message "错误！文件无法操作！" in `notes` and no file under
+// the target name (an existing file stays as it was). True when the file is complete.
+bool ExportProductionData(const std::string& path, Notices& notes, const EpmProgress& progress = {});
 // The failure text of the export.
 inline constexpr const char* kExportFailText = "错误！文件无法操作！";
 
@@ -70,7 +71,9 @@ inline constexpr const char* kExportFailText = "错误！文件无法操作！";
 bool PrepareFactoryImage(const int16_t (&parts)[kPartCount]);
 // The whole export with the parts as ticked: the image is cleared and filled by every
 // encoder in factory mode (the digital contact database stays out), then written. The
-// normal mode is restored afterwards whatever happens. True when the file is complete.
-bool RunFactoryExport(const std::string& path, const int16_t (&parts)[kPartCount], const EpmProgress& progress = {});
+// normal mode is restored afterwards whatever happens. True when the file is complete; a
+// failure leaves the export's failure text in `notes`.
+bool RunFactoryExport(const std::string& path, const int16_t (&parts)[kPartCount], Notices& notes,
+                      const EpmProgress& progress = {});
 
 }  // namespace Mod_AutoTest

@@ -472,7 +472,7 @@ void LinkLost(const std::array<std::string, 3>& table) {
   const std::string reason = Mod_basComm::LastError();
   StopDownload();
   CommStep = 0;
-  CommType = 0;
+  CommType = ModFun_Pro::kNoTransfer;
   Show(table, PortDetail(reason));
 }
 
@@ -539,7 +539,7 @@ void RetryOrFail() {
     ResendAprsFrame();
     return;
   }
-  if (CommType != 1) {
+  if (CommType != ModFun_Pro::kReadCodeplug) {
     StopDownload();
     CommStep = 0;
     return;
@@ -550,7 +550,7 @@ void RetryOrFail() {
   }
   StopDownload();
   CommStep = 0;
-  CommType = 0;
+  CommType = ModFun_Pro::kNoTransfer;
   Show(ModAprs::AprsMsgCommFailed);
 }
 
@@ -610,7 +610,7 @@ void SetAprsGridHook(AprsGridHook hook) { g_gridHook = std::move(hook); }
 
 bool OpenAprsCommPort() {
   using namespace Mod_basComm;
-  if (CommType != 1 && CommType != 2) return false;
+  if (CommType != ModFun_Pro::kReadCodeplug && CommType != ModFun_Pro::kWriteCodeplug) return false;
   CommStep = 0;
   CommPortHandle = OpenComm(CommPortNo);
   std::string reason = LastError();
@@ -618,7 +618,7 @@ bool OpenAprsCommPort() {
   if (CommPortHandle != 0) {
     if (SetCommState(CommPortHandle, 921600, 8, 0, 0, 26)) {
       ok = true;
-      if (Mod_Log::CommLogOn && CommType == 1) Mod_Log::Log_Clear();
+      if (Mod_Log::CommLogOn && CommType == ModFun_Pro::kReadCodeplug) Mod_Log::Log_Clear();
     } else {
       reason = LastError();
       CloseComm();
@@ -646,9 +646,9 @@ void ResendAprsFrame() {
 
 void AprsEndRead(bool successful) {
   StopDownload();
-  if (!successful && CommType == 1) Show(ModAprs::AprsMsgReadFailed);
+  if (!successful && CommType == ModFun_Pro::kReadCodeplug) Show(ModAprs::AprsMsgReadFailed);
   CommStep = 0;
-  CommType = 0;
+  CommType = ModFun_Pro::kNoTransfer;
 }
 
 void PlayReceiveLoop() {
@@ -694,7 +694,7 @@ void CommReceivePlay() {
 }
 
 void AprsStepNext() {
-  if (CommType != 1) return;
+  if (CommType != ModFun_Pro::kReadCodeplug) return;
   for (;;) {
     switch (CommStep) {
       case 1:

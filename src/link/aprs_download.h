@@ -186,9 +186,9 @@ void DecodeAprsPackets();
 //
 // Steps (ModFun_Pro::CommStep): 1 "kaprs" sent, 2 list-1 count asked, 4 list-1 records,
 // 6 list-2 count asked, 8 list-2 records, 11 list-1 chunks, 13 list-2 chunks, 68 done (3, 5,
-// 7, 9, 10, 12 and 14 are passed through at once). It runs only with CommType 1.
+// 7, 9, 10, 12 and 14 are passed through at once). It runs only with CommType kReadCodeplug.
 
-// Opens the configured port for the download (CommType 1 or 2 only). False, after the
+// Opens the configured port for the download (CommType kReadCodeplug or kWriteCodeplug only). False, after the
 // port-error message (naming the port and the reason), when it cannot be opened.
 bool OpenAprsCommPort();
 // AprsMode on, CommStep := 1, sends "kaprs"; returns when the whole download has ended
@@ -196,7 +196,7 @@ bool OpenAprsCommPort();
 void SendAprsOnlineCommand();
 // The state machine: one step per good reply.
 void AprsStepNext();
-// Ends the download: port closed, mode off; a failure with CommType 1 shows "Read Failed.";
+// Ends the download: port closed, mode off; a failure with CommType kReadCodeplug shows "Read Failed.";
 // CommStep and CommType back to 0.
 void AprsEndRead(bool successful);
 // The pending frame again (counts toward the limit of two resends).

@@ -89,7 +89,7 @@ int32_t CountMarked(uint8_t pass) {
   return static_cast<int32_t>(count);
 }
 
-void InitBlockMap(int kind) {
+void InitBlockMap(ModFun_Pro::Transfer kind) {
   ModComm::ClearBlockMap();
   MarkPass3Blocks(kind);
   CommPass = 3;
@@ -106,34 +106,34 @@ int32_t NextBlock(int32_t address) {
   return static_cast<int32_t>((static_cast<const uint8_t*>(hit) - map.data()) * 16);
 }
 
-bool NextPass(int kind) {
+bool NextPass(ModFun_Pro::Transfer kind) {
   const int16_t old = CommPass;
   CommPass = static_cast<int16_t>(old - 1);
   if (old <= 1) return false;
-  if (kind == kKindWrite && old == 2) {
+  if (kind == ModFun_Pro::kWriteCodeplug && old == 2) {
     ModComm::SetCommDataByAll();
   } else if (old == 3) {
     MarkPass2Blocks(kind);
-  } else if (kind == kKindRead && old == 2) {
+  } else if (kind == ModFun_Pro::kReadCodeplug && old == 2) {
     MarkUsedRecordBlocks();
   }
   if (IsProgressPass(kind)) ResetProgress();
   return true;
 }
 
-void MarkPass3Blocks(int kind) {
+void MarkPass3Blocks(ModFun_Pro::Transfer kind) {
   MarkArea(M::kRadioPassword, 3);
-  if (kind != kKindRead) return;
+  if (kind != ModFun_Pro::kReadCodeplug) return;
   if (OtherData()) MarkArea(M::kContactInUseBits, 3);
   if (Database()) MarkArea(M::kDatabaseHeader, 3);
 }
 
-void MarkPass2Blocks(int kind) {
-  if (kind == kKindRadioInfo) {
+void MarkPass2Blocks(ModFun_Pro::Transfer kind) {
+  if (kind == ModFun_Pro::kReadRadioInfo) {
     MarkArea(M::kRadioInfo, 1);
     return;
   }
-  if (kind != kKindRead || !OtherData()) return;
+  if (kind != ModFun_Pro::kReadCodeplug || !OtherData()) return;
   for (uint32_t v = M::kFirstVfoEntry; v < M::kChannels.count; ++v) {
     MarkEntry(M::kChannels, v, 2);
     MarkEntry(M::kChannelTails, v, 2);
@@ -198,8 +198,9 @@ void MarkUsedRecordBlocks() {
   MarkBitmapRecords(M::kRoamZoneBits, M::kRoamZones);
 }
 
-bool IsProgressPass(int kind) {
-  return (CommPass == 1 && (kind == kKindRead || kind == kKindWrite)) || (CommPass == 2 && kind == kKindRead);
+bool IsProgressPass(ModFun_Pro::Transfer kind) {
+  const bool codeplug = kind == ModFun_Pro::kReadCodeplug || kind == ModFun_Pro::kWriteCodeplug;
+  return (CommPass == 1 && codeplug) || (CommPass == 2 && kind == ModFun_Pro::kReadCodeplug);
 }
 
 void ResetProgress() {

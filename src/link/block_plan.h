@@ -11,13 +11,9 @@
 #include <cstdint>
 
 #include "image/memory_map.h"
+#include "link/transfer_kind.h"
 
 namespace ModCommSpeed {
-
-// Transfer kinds the plan knows (the values of ModFun_Pro::CommType).
-inline constexpr int kKindRead = 1;
-inline constexpr int kKindWrite = 2;
-inline constexpr int kKindRadioInfo = 3;
 
 // The radio information block that carries the programming password.
 inline constexpr uint32_t kPasswordBlock = MemoryMap::kRadioPassword.address;
@@ -35,27 +31,27 @@ extern int16_t ProgressLastPercent;
 
 // Clears every marker, marks the pass-3 blocks of the kind, CommPass := 3,
 // CommBlockAddr := -16.
-void InitBlockMap(int kind);
+void InitBlockMap(ModFun_Pro::Transfer kind);
 // The address of the first block at or after `address` (rounded down to its block) whose
 // marker is the current pass; -16 when there is none. The scan starts where it is told, so
 // walking a pass with NextBlock(CommBlockAddr + 16) crosses the map once.
 int32_t NextBlock(int32_t address);
 // Ends the current pass and marks the next one (a write's pass 1 by encoding the live data,
 // a read's pass 2 and 1 from what has been read). False when no pass is left.
-bool NextPass(int kind);
+bool NextPass(ModFun_Pro::Transfer kind);
 // Sets the markers of every block that [address, address + length) touches to `pass`;
 // blocks beyond the image are left alone.
 void MarkBlocks(uint32_t address, uint32_t length, uint8_t pass);
 
-void MarkPass3Blocks(int kind);
-void MarkPass2Blocks(int kind);
+void MarkPass3Blocks(ModFun_Pro::Transfer kind);
+void MarkPass2Blocks(ModFun_Pro::Transfer kind);
 // A read entering pass 1: the records in use, found through the bitmaps, flag bytes and
 // index tables read in passes 3 and 2. Every address, index and count taken from the radio
 // is checked before it marks anything.
 void MarkUsedRecordBlocks();
 
 // The progress bar follows pass 1 of reads and writes and pass 2 of reads.
-bool IsProgressPass(int kind);
+bool IsProgressPass(ModFun_Pro::Transfer kind);
 // Counts the blocks of the current pass, done := 0, bar := 0.
 void ResetProgress();
 // One block done; the bar moves when the whole percentage (halves to even, at most 100)

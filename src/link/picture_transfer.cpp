@@ -39,7 +39,7 @@ void EndPicRead() {
 
 void EndPicWrite() { UI::MsgBox(Text(2005)); }
 
-// Kinds 7 and 8 are in the table as soon as this part of the program is linked in.
+// The picture kinds are in the table as soon as this part of the program is linked in.
 [[maybe_unused]] const bool g_registered = [] {
   RegisterPictureTransfer();
   return true;
@@ -153,7 +153,7 @@ void RegisterPictureTransfer() {
   read.isReply = IsPicReply;
   read.restart = PicCommReset;
   read.succeeded = EndPicRead;
-  ModFun_Pro::SetTransferKind(7, read);
+  ModFun_Pro::SetTransferKind(ModFun_Pro::kReadPicture, read);
 
   ModFun_Pro::TransferKind write;
   write.failText = 2007;
@@ -161,7 +161,7 @@ void RegisterPictureTransfer() {
   write.isReply = IsPicReply;
   write.restart = PicCommReset;
   write.succeeded = EndPicWrite;
-  ModFun_Pro::SetTransferKind(8, write);
+  ModFun_Pro::SetTransferKind(ModFun_Pro::kWritePicture, write);
 }
 
 }  // namespace Mod_Pic_Comm

@@ -20,9 +20,7 @@
 #include <tuple>
 
 #include "model/lang.h"
-#include "model/settings_writes.h"
-#include "platform/ini.h"
-#include "platform/paths.h"
+#include "model/my_setup.h"
 
 namespace Mod_basComm {
 
@@ -38,9 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 Timeouts g_timeouts;
 std::string g_lastError;
-
-constexpr const char* kSection = "language";
-constexpr const char* kMySetup = "language/mysetup.ini";
 
 std::string SystemReason(int err) { return std::strerror(err); }
 
@@ -70,11 +65,9 @@ int MsLeft(Clock::time_point deadline) {
 const std::string& LastError() { return g_lastError; }
 
 void RecordCommHandle(int handle) {
-  SettingsWrites::WriteKey(kSection, "CommHandle", std::to_string(handle), MySetupWritePath());
+  MySetup::Set("CommHandle", std::to_string(handle));
 }
 
-std::string MySetupReadPath() { return Paths::ForRead(kMySetup); }
-std::string MySetupWritePath() { return Paths::ForWrite(kMySetup); }
 
 std::string OpenFailureReason(const std::string& path, int err) {
   std::string reason = SystemReason(err);
@@ -299,15 +292,15 @@ void CloseComm() {
 
 void ForgetRecordedHandle() {
   CommPortHandle = 0;
-  if (Ini::GetString(kSection, "CommHandle", "0", MySetupReadPath()) != "0") RecordCommHandle(0);
+  if (MySetup::Get("CommHandle", "0") != "0") RecordCommHandle(0);
 }
 
 void ReadPortSetting() {
-  std::string v = Ini::GetString(kSection, "comPort", "", MySetupReadPath());
+  std::string v = MySetup::Get("comPort");
   CommPortNo = (!v.empty() && v.find('/') != std::string::npos) ? v : std::string();
 }
 
-bool SavePortSetting() { return SettingsWrites::WriteKey(kSection, "comPort", CommPortNo, MySetupWritePath()); }
+bool SavePortSetting() { return MySetup::Set("comPort", CommPortNo); }
 
 }  // namespace Mod_basComm
 

@@ -92,9 +92,6 @@ void ForgetRecordedHandle();
 // CommPortNo empty.
 void ReadPortSetting();
 bool SavePortSetting();
-// Where mysetup.ini is read and written.
-std::string MySetupReadPath();
-std::string MySetupWritePath();
 
 
 }  // namespace Mod_basComm

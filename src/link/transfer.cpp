@@ -23,7 +23,7 @@
 
 namespace ModFun_Pro {
 
-int32_t CommType = 0;
+Transfer CommType = kNoTransfer;
 int16_t CommStep = 0;
 bool LastTransferOK = false;
 
@@ -78,15 +78,18 @@ void EndWrite() {
 }
 
 // The one table of transfer kinds.
-std::map<int32_t, TransferKind>& Kinds() {
-  static std::map<int32_t, TransferKind> kinds = [] {
-    std::map<int32_t, TransferKind> k;
-    k[1] = TransferKind{2006, true, true, nullptr, nullptr, nullptr, EndRead, nullptr};
-    k[2] = TransferKind{2007, true, true, nullptr, nullptr, nullptr, EndWrite, nullptr};
-    k[3] = TransferKind{2008, true, false, nullptr, nullptr, nullptr, ModEMG::ShowRadioInformation, nullptr};
+std::map<Transfer, TransferKind>& Kinds() {
+  static std::map<Transfer, TransferKind> kinds = [] {
+    std::map<Transfer, TransferKind> k;
+    k[kReadCodeplug] = TransferKind{2006, true, true, nullptr, nullptr, nullptr, EndRead, nullptr};
+    k[kWriteCodeplug] = TransferKind{2007, true, true, nullptr, nullptr, nullptr, EndWrite, nullptr};
+    k[kReadRadioInfo] =
+        TransferKind{2008, true, false, nullptr, nullptr, nullptr, ModEMG::ShowRadioInformation, nullptr};
     // The picture transfer fills in its frames and its end.
-    k[7] = TransferKind{2006, false, false, nullptr, nullptr, nullptr, [] { UI::MsgBox(Text(2004)); }, nullptr};
-    k[8] = TransferKind{2007, false, false, nullptr, nullptr, nullptr, [] { UI::MsgBox(Text(2005)); }, nullptr};
+    k[kReadPicture] =
+        TransferKind{2006, false, false, nullptr, nullptr, nullptr, [] { UI::MsgBox(Text(2004)); }, nullptr};
+    k[kWritePicture] =
+        TransferKind{2007, false, false, nullptr, nullptr, nullptr, [] { UI::MsgBox(Text(2005)); }, nullptr};
     return k;
   }();
   return kinds;
@@ -101,17 +104,17 @@ void NextFrame() {
 
 }  // namespace
 
-const TransferKind& TransferKindOf(int32_t commType) {
+const TransferKind& TransferKindOf(Transfer commType) {
   static const TransferKind none;
   auto& kinds = Kinds();
   auto it = kinds.find(commType);
   return it == kinds.end() ? none : it->second;
 }
 
-void SetTransferKind(int32_t commType, TransferKind kind) { Kinds()[commType] = std::move(kind); }
+void SetTransferKind(Transfer commType, TransferKind kind) { Kinds()[commType] = std::move(kind); }
 
 bool OpenCommPort() {
-  if (CommType < 1 || CommType > 8) return false;
+  if (CommType < kReadCodeplug || CommType > kWritePicture) return false;
   CommStep = 0;
   g_modelBefore = ModMain::CurModel;
   g_versionBefore = ModMain::CurModelVer;
@@ -154,10 +157,10 @@ bool CheckRadioModel() {
     ok = false;
   }
   const int16_t band = ModComm::RadioBandCode;
-  if (CommType == ModCommSpeed::kKindWrite && band != ModMain::BandType) {
+  if (CommType == ModFun_Pro::kWriteCodeplug && band != ModMain::BandType) {
     UI::MsgBox(Text(99111));
     ok = false;
-  } else if (CommType == ModCommSpeed::kKindRead && (band < 0 || band >= 19)) {
+  } else if (CommType == ModFun_Pro::kReadCodeplug && (band < 0 || band >= 19)) {
     // A band the program does not know would be adopted with the data: refused like a
     // radio of another band.
     UI::MsgBox(Text(99111));
@@ -167,7 +170,7 @@ bool CheckRadioModel() {
 }
 
 void CommEnd(bool successful) {
-  const int32_t type = CommType;
+  const Transfer type = CommType;
   try {
     View().CloseTransferDialogs();
     Mod_basComm::CloseComm();
@@ -188,35 +191,35 @@ void CommEnd(bool successful) {
   }
   g_identitySaved = false;
   Mod_basComm::TransferCancelled = false;
-  CommType = 0;
+  CommType = kNoTransfer;
   CommStep = 0;
 }
 
-bool PrepareTransfer(int32_t commType) {
+bool PrepareTransfer(Transfer commType) {
   LastTransferOK = false;
   Mod_basComm::TransferCancelled = false;
   CommType = commType;
-  const bool codeplug = commType == ModCommSpeed::kKindRead || commType == ModCommSpeed::kKindWrite;
+  const bool codeplug = commType == ModFun_Pro::kReadCodeplug || commType == ModFun_Pro::kWriteCodeplug;
   if (codeplug && ModComm::CommObjSel[0] <= 0 && ModComm::CommObjSel[1] <= 0) {
     UI::MsgBox(Text(99022));
-    CommType = 0;
+    CommType = kNoTransfer;
     return false;
   }
-  if (commType == ModCommSpeed::kKindWrite && ModComm::CommObjSel[1] >= 1) {
+  if (commType == ModFun_Pro::kWriteCodeplug && ModComm::CommObjSel[1] >= 1) {
     // The radio cannot work without a radio ID, a contact, a zone and a roaming zone.
     const std::string empty = Mod_Check_List::EmptyRequiredListMessage();
     if (!empty.empty()) {
       UI::MsgBox(empty);
-      CommType = 0;
+      CommType = kNoTransfer;
       return false;
     }
   }
   if (!OpenCommPort()) {
-    CommType = 0;
+    CommType = kNoTransfer;
     return false;
   }
   const TransferKind& kind = TransferKindOf(commType);
-  const bool read = commType == ModCommSpeed::kKindRead;
+  const bool read = commType == ModFun_Pro::kReadCodeplug;
   if (kind.clearImage) {
     if (read) Log("初始化读取数据");
     ModComm::ClearCommData();
@@ -231,7 +234,7 @@ bool PrepareTransfer(int32_t commType) {
   return true;
 }
 
-bool RunTransfer(int32_t commType) {
+bool RunTransfer(Transfer commType) {
   if (!PrepareTransfer(commType)) return false;
   ModCommFun::SendOnlineCommand();
   return LastTransferOK;
@@ -248,7 +251,7 @@ void CommStepNext() {
   switch (CommStep) {
     case ModFun_Pro::kStepOnline:
       CommStep = ModFun_Pro::kStepIdentity;
-      if (CommType == ModCommSpeed::kKindRead || CommType == ModCommSpeed::kKindWrite)
+      if (CommType == ModFun_Pro::kReadCodeplug || CommType == ModFun_Pro::kWriteCodeplug)
         ModFun_Pro::View().SetProgressValue(0);
       SendModelQuery();
       break;
@@ -260,7 +263,7 @@ void CommStepNext() {
       ModFun_Pro::NextFrame();
       break;
     case ModFun_Pro::kStepWrite:
-      if (CommType == ModCommSpeed::kKindWrite) WriteNextBlock();
+      if (CommType == ModFun_Pro::kWriteCodeplug) WriteNextBlock();
       break;
     case ModFun_Pro::kStepEndFailed:
       ModFun_Pro::CommEnd(false);
@@ -299,7 +302,7 @@ void ReadNextBlock() {
     FinishSession(true);
     return;
   }
-  if (CommType == kKindWrite && CommPass == 1) {
+  if (CommType == ModFun_Pro::kWriteCodeplug && CommPass == 1) {
     // The live data have just been encoded into the image: write them, or give up when
     // they could not be encoded.
     if (ModComm::CommEncodeOK) {

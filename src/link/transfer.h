@@ -4,8 +4,8 @@
 // frame; and the end handler ModFun_Pro::CommEnd, which closes the port and finishes each
 // kind of transfer.
 //
-// Transfer kinds (CommType): 1 read the codeplug, 2 write it, 3 read the radio information,
-// 7 read a picture, 8 write a picture. What is particular to a kind (whether the block plan
+// Transfer kinds (CommType, link/transfer_kind.h): read the codeplug, write it, read the radio
+// information, read a picture, write a picture. What is particular to a kind (whether the block plan
 // drives it, its own frames, its end) is one entry of the table that TransferKindOf returns;
 // the picture transfer and the radio information fill their entries with SetTransferKind.
 //
@@ -17,9 +17,11 @@
 #include <span>
 #include <string>
 
+#include "link/transfer_kind.h"
+
 namespace ModFun_Pro {
 
-extern int32_t CommType;
+extern Transfer CommType;
 extern int16_t CommStep;
 
 inline constexpr int16_t kStepOnline = 1;
@@ -58,9 +60,9 @@ struct TransferKind {
 };
 
 // The entry of a kind (kinds without an entry get an empty one).
-const TransferKind& TransferKindOf(int32_t commType);
+const TransferKind& TransferKindOf(Transfer commType);
 // Replaces the entry of a kind.
-void SetTransferKind(int32_t commType, TransferKind kind);
+void SetTransferKind(Transfer commType, TransferKind kind);
 
 // Opens and configures CommPortNo for a transfer of kinds 1 to 8 (921600 8N1, time-outs);
 // on failure shows text 2002 with the path and the system's reason and returns false, the
@@ -82,9 +84,9 @@ void CommEnd(bool successful);
 // ID, contact, zone and roaming zone lists are not empty (list title and text 99125); opens
 // the port; clears the image and plans the blocks as the kind asks. False (CommType 0) when
 // the transfer cannot start.
-bool PrepareTransfer(int32_t commType);
+bool PrepareTransfer(Transfer commType);
 // PrepareTransfer, then the whole conversation. Returns whether it succeeded.
-bool RunTransfer(int32_t commType);
+bool RunTransfer(Transfer commType);
 
 }  // namespace ModFun_Pro
 

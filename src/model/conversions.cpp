@@ -13,7 +13,6 @@
 #include "platform/codepage.h"
 #include "platform/locale.h"
 #include "platform/numfmt.h"
-#include "platform/ui.h"
 #include "platform/utf.h"
 
 namespace ModShowFreFun {
@@ -104,22 +103,22 @@ void SetBcdClamped(std::span<uint8_t> dest, double units, int digits, const char
 // The warning names the ranges that would have been accepted on its second line, so that
 // the user need not look up the radio's bands: "136 - 174 MHz, 400 - 480 MHz". Bands
 // without limits (absent, or transmit switched off) are left out.
-void ShowRangeWarning(std::span<const double> lows, std::span<const double> highs) {
+Notice RangeWarning(std::span<const double> lows, std::span<const double> highs) {
   std::vector<std::pair<double, double>> ranges;
   for (std::size_t i = 0; i < lows.size() && i < highs.size(); ++i)
     if (lows[i] != 0 || highs[i] != 0) ranges.emplace_back(lows[i], highs[i]);
   std::sort(ranges.begin(), ranges.end());
   ranges.erase(std::unique(ranges.begin(), ranges.end()), ranges.end());
-  std::string text = ModFunLang::GetLangText(2001, "OTHER");
+  std::string accepted;
   for (std::size_t i = 0; i < ranges.size(); ++i) {
-    text += i == 0 ? "\n" : ", ";
-    text += NumFmt::General(ranges[i].first) + " - " + NumFmt::General(ranges[i].second) + " MHz";
+    if (i > 0) accepted += ", ";
+    accepted += NumFmt::General(ranges[i].first) + " - " + NumFmt::General(ranges[i].second) + " MHz";
   }
-  UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Warning);
+  return Notice{.text = 2001, .detail = accepted, .icon = UI::Icon::Warning, .lineBreak = "\n"};
 }
 
-void ShowRangeWarning(double low, double high) {
-  ShowRangeWarning(std::span<const double>(&low, 1), std::span<const double>(&high, 1));
+Notice RangeWarning(double low, double high) {
+  return RangeWarning(std::span<const double>(&low, 1), std::span<const double>(&high, 1));
 }
 
 }  // namespace
@@ -254,54 +253,54 @@ double RoundFre50Hz(double fre) {
   return r == 0 ? n / 100000.0 : fre;
 }
 
-double CheckChFre(double fre, double old, int rxFlag) {
+double CheckChFre(double fre, double old, int rxFlag, Notices& notes) {
   const auto& low = rxFlag != 0 ? ModMain::RxFreLow : ModMain::TxFreLow;
   const auto& high = rxFlag != 0 ? ModMain::RxFreHigh : ModMain::TxFreHigh;
   for (int b = 0; b < ModMain::BandCount; ++b)
     if (IsFreInRange(low[b], high[b], fre)) return RoundFre50Hz(fre);
-  ShowRangeWarning(low, high);
+  notes.push_back(RangeWarning(low, high));
   if (old != 0) return old;
   const double limits[6] = {low[0], high[0], low[1], high[1], low[2], high[2]};
   return GetNearestFre(limits, fre);
 }
 
-std::string CheckChFreText(std::string_view text, double old, int rxFlag) {
-  if (auto v = NumFmt::ParseNumber(text)) return NumFmt::Format(CheckChFre(*v, old, rxFlag), "#0.00000");
+std::string CheckChFreText(std::string_view text, double old, int rxFlag, Notices& notes) {
+  if (auto v = NumFmt::ParseNumber(text)) return NumFmt::Format(CheckChFre(*v, old, rxFlag, notes), "#0.00000");
   if (rxFlag != 0) return NumFmt::Format(old, "#0.00000");
   return NumFmt::Format(ModMain::TxFreLow[0], "#0.00000");
 }
 
-double LimitFmFre(double fre) {
+double LimitFmFre(double fre, Notices& notes) {
   if (fre < ModMain::FmFreLow) {
-    ShowRangeWarning(ModMain::FmFreLow, ModMain::FmFreHigh);
+    notes.push_back(RangeWarning(ModMain::FmFreLow, ModMain::FmFreHigh));
     return ModMain::FmFreLow;
   }
   if (fre > ModMain::FmFreHigh) {
-    ShowRangeWarning(ModMain::FmFreLow, ModMain::FmFreHigh);
+    notes.push_back(RangeWarning(ModMain::FmFreLow, ModMain::FmFreHigh));
     return ModMain::FmFreHigh;
   }
   return fre;
 }
 
-double LimitAmFre(double fre) {
+double LimitAmFre(double fre, Notices& notes) {
   if (fre < ModMain::AmFreLow) {
-    ShowRangeWarning(ModMain::AmFreLow, ModMain::AmFreHigh);
+    notes.push_back(RangeWarning(ModMain::AmFreLow, ModMain::AmFreHigh));
     return ModMain::AmFreLow;
   }
   if (fre > ModMain::AmFreHigh) {
-    ShowRangeWarning(ModMain::AmFreLow, ModMain::AmFreHigh);
+    notes.push_back(RangeWarning(ModMain::AmFreLow, ModMain::AmFreHigh));
     return ModMain::AmFreHigh;
   }
   return fre;
 }
 
-std::string GetFmFreText(std::string_view text) {
-  if (auto v = NumFmt::ParseNumber(text)) return NumFmt::Format(LimitFmFre(*v), "#0.00");
+std::string GetFmFreText(std::string_view text, Notices& notes) {
+  if (auto v = NumFmt::ParseNumber(text)) return NumFmt::Format(LimitFmFre(*v, notes), "#0.00");
   return {};
 }
 
-std::string GetAmFreText(std::string_view text) {
-  if (auto v = NumFmt::ParseNumber(text)) return NumFmt::Format(LimitAmFre(*v), "#0.00000");
+std::string GetAmFreText(std::string_view text, Notices& notes) {
+  if (auto v = NumFmt::ParseNumber(text)) return NumFmt::Format(LimitAmFre(*v, notes), "#0.00000");
   return {};
 }
 

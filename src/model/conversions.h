@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/notice.h"
 #include "platform/fixed_text.h"
 #include "platform/utf.h"
 
@@ -103,13 +104,16 @@ double GetNearestFre(std::span<const double> values, double fre);
 // Snaps to the 50 Hz grid (moves by at most 20 Hz).
 double RoundFre50Hz(double fre);
 // Checks a channel frequency against the receive (rxFlag != 0) or transmit limits; see .cpp.
-double CheckChFre(double fre, double old, int rxFlag);
-std::string CheckChFreText(std::string_view text, double old, int rxFlag);
-// FM and AM air-band ranges; a value outside shows the warning and gives the nearer limit.
-double LimitFmFre(double fre);
-double LimitAmFre(double fre);
-std::string GetFmFreText(std::string_view text);
-std::string GetAmFreText(std::string_view text);
+// A frequency outside them adds the range warning (text 2001, the accepted ranges on its
+// second line) to `notes`, for the editor to show.
+double CheckChFre(double fre, double old, int rxFlag, Notices& notes);
+std::string CheckChFreText(std::string_view text, double old, int rxFlag, Notices& notes);
+// FM and AM air-band ranges; a value outside adds the warning to `notes` and gives the nearer
+// limit.
+double LimitFmFre(double fre, Notices& notes);
+double LimitAmFre(double fre, Notices& notes);
+std::string GetFmFreText(std::string_view text, Notices& notes);
+std::string GetAmFreText(std::string_view text, Notices& notes);
 // n made a multiple of 10 toward zero.
 int Floor10(int n);
 // The text of the frequency-correction box: -1270..1270 in steps of 10.

@@ -8,7 +8,6 @@
 #include "model/model_identity.h"
 #include "model/stored_form.h"
 #include "platform/paths.h"
-#include "platform/ui.h"
 
 namespace Mod_Default {
 
@@ -149,7 +148,7 @@ bool LoadDefaultChannel() {
   return true;
 }
 
-bool SaveDefaultChannel() {
+bool SaveDefaultChannel(Notices& notes) {
   const std::string path = Paths::ForWrite(DefaultFileName);
   const auto record = ToStoredBytes(DefaultCHData);
   std::string content(reinterpret_cast<const char*>(record.data()), record.size());
@@ -159,11 +158,13 @@ bool SaveDefaultChannel() {
     content.append(previous, StoredChannelSize, std::string::npos);
   std::string error;
   if (Paths::WriteFileAtomic(path, content.data(), content.size(), &error)) return true;
-  std::string text = ModFunLang::GetLangText(kSaveFailedText, "OTHER");
-  if (text.empty()) text = "The default channel could not be saved.";
-  text += "\r\n" + path;
-  if (!error.empty()) text += "\r\n" + error;
-  UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Warning);
+  std::string detail = path;
+  if (!error.empty()) detail += "\r\n" + error;
+  // A language file without the text still says what failed.
+  if (ModFunLang::GetLangText(kSaveFailedText, "OTHER").empty())
+    notes.push_back({.detail = "The default channel could not be saved.\r\n" + detail, .icon = UI::Icon::Warning});
+  else
+    notes.push_back({.text = kSaveFailedText, .detail = detail, .icon = UI::Icon::Warning});
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "model/notice.h"
 #include "model/records.h"
 
 namespace Mod_Default {
@@ -29,9 +30,9 @@ bool LoadDefaultChannel();
 
 // Writes the template in its stored form as the first 221 bytes of the per-user Default.ini,
 // keeping any bytes a longer file held beyond them. The file is replaced safely (a failed
-// save leaves the previous file whole). A failure is reported with a message that names the
-// file and the reason, and gives false; the template in memory keeps its contents either way.
-bool SaveDefaultChannel();
+// save leaves the previous file whole). A failure gives false and adds a warning that names
+// the file and the reason to `notes`; the template in memory keeps its contents either way.
+bool SaveDefaultChannel(Notices& notes);
 
 // The built-in template on top of the current one: receive frequency the middle of band 0,
 // simplex, no offset, name "Channel 1", the channel defaults, in use. ID and the fields that

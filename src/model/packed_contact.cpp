@@ -10,7 +10,6 @@
 #include "model/storable_text.h"
 #include "platform/bytes.h"
 #include "platform/pages.h"
-#include "platform/ui.h"
 
 namespace Mod_Contact_Compression {
 
@@ -255,7 +254,7 @@ UnpackResult UnpackList(List& list, int32_t count) {
     if (ProgressItem) ProgressItem();
     if (pos >= ContactCompressLen) {
       for (int32_t j = i; j < count; ++j) list[static_cast<std::size_t>(j)].Valid = 0;
-      UI::MsgBox("Open file RX_Contact Error!", UI::Buttons::OK);
+      r.notes.push_back({.detail = "Open file RX_Contact Error!"});
       r.status = UnpackStatus::ShortStream;
       return r;
     }
@@ -268,9 +267,9 @@ UnpackResult UnpackList(List& list, int32_t count) {
 
 std::span<uint8_t> ContactCompressData() { return {Buffer(), kContactCompressSize}; }
 
-int32_t Get_2Deep(int n) {
+int32_t Get_2Deep(int n, Notices& notes) {
   if (n < 0 || n > 7) {
-    UI::MsgBox("Get_2Deep Error", UI::Buttons::OK);
+    notes.push_back({.detail = "Get_2Deep Error"});
     return 1;
   }
   return int32_t{1} << n;
@@ -289,10 +288,10 @@ bool CanPack(const Contact& c, std::string* why) {
   return reason == nullptr;
 }
 
-bool SetContacts_Compression(int32_t& position, const Contact& c) {
+bool SetContacts_Compression(int32_t& position, const Contact& c, Notices& notes) {
   if (!CanPack(c) || position < 0 ||
       static_cast<std::size_t>(position) + kHeader + kRecordRoom > kContactCompressSize) {
-    UI::MsgBox("SetContacts_Compression_Error", UI::Buttons::OK);
+    notes.push_back({.detail = "SetContacts_Compression_Error"});
     return false;
   }
   uint8_t* buf = Buffer();
@@ -320,13 +319,15 @@ void SetStr_Compression(int32_t& position, int& bit, std::u16string_view text) {
   const std::u16string_view s = ModShowFreFun::RTrimNulView(text);
   ByteWriter w(ContactCompressData());
   const ByteView v = w.view();
+  // The bit offset runs 7, 6, ... 0 and over again: every power asked for is one of 0..7.
+  const auto pow2 = [](int n) { return int32_t{1} << n; };
   const auto place = [&](uint8_t code) {
     const std::size_t p = static_cast<std::size_t>(position);
     if (bit <= 1) {
-      w.u8(p, v.u8(p) + code * Get_2Deep(bit));
+      w.u8(p, v.u8(p) + code * pow2(bit));
     } else {
-      w.u8(p, v.u8(p) + (code % Get_2Deep(8 - bit)) * Get_2Deep(bit));
-      w.u8(p + 1, code / Get_2Deep(8 - bit));
+      w.u8(p, v.u8(p) + (code % pow2(8 - bit)) * pow2(bit));
+      w.u8(p + 1, code / pow2(8 - bit));
     }
     position += (bit + 7) / 8;
     bit = (bit + 7) % 8;

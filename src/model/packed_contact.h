@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "model/codeplug.h"
+#include "model/notice.h"
 #include "model/records.h"
 
 namespace Mod_Contact_Compression {
@@ -33,17 +34,17 @@ std::span<uint8_t> ContactCompressData();
 // The stream's length: the position after the last record plus one (1 for no record).
 extern int32_t ContactCompressLen;
 
-// 2 to the power n for n = 0..7; any other n shows "Get_2Deep Error" and gives 1.
-int32_t Get_2Deep(int n);
+// 2 to the power n for n = 0..7; any other n gives 1 and adds "Get_2Deep Error" to `notes`.
+int32_t Get_2Deep(int n, Notices& notes);
 
 // Whether a record can be packed: Code and ID not negative, and Call_Type * 16 + (ID / 65,536)
 // mod 16 + Ring * 64 from 0 to 255. Fills `why` when it cannot.
 bool CanPack(const Contact& c, std::string* why = nullptr);
 
 // Packs one record at the position and advances the position past it. A record that cannot
-// be packed, or that would run past the buffer, shows "SetContacts_Compression_Error", is
-// left out (the position stays) and gives false.
-bool SetContacts_Compression(int32_t& position, const Contact& c);
+// be packed, or that would run past the buffer, is left out (the position stays), gives false
+// and adds "SetContacts_Compression_Error" to `notes`.
+bool SetContacts_Compression(int32_t& position, const Contact& c, Notices& notes);
 // Appends one text and its end character at (position, bit offset) and advances both. The
 // bytes the text reaches must be 0 beforehand (the record packer clears them).
 void SetStr_Compression(int32_t& position, int& bit, std::u16string_view text);
@@ -82,7 +83,8 @@ PackResult SetCompressionByRxContacts200K(const CodeplugData& d = FileData);
 enum class UnpackStatus {
   Ok,
   // The stream ended before `count` records: the entries from the first missing one to
-  // count - 1 were set free and "Open file RX_Contact Error!" was shown once.
+  // count - 1 were set free, and the result's notes hold "Open file RX_Contact Error!" for
+  // the file layer to show.
   ShortStream,
   // An error of the file (a count beyond the list, a length beyond the buffer, a text without
   // its end character before the end of the buffer): unpacking stopped; the file layer's
@@ -93,6 +95,7 @@ struct UnpackResult {
   UnpackStatus status = UnpackStatus::Ok;
   int32_t unpacked = 0;     // records unpacked in use
   std::string message;      // for BadFile
+  Notices notes;            // for ShortStream
 };
 
 // Unpacks `count` records from the start of the buffer into entries 0 .. count - 1 of the

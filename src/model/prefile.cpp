@@ -1,12 +1,10 @@
 #include "model/prefile.h"
 
-#include <exception>
 #include <string_view>
 
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/model_identity.h"
-#include "platform/ui.h"
 
 namespace ModMain {
 int16_t HighUnit = 0;
@@ -14,15 +12,12 @@ int16_t HighUnit = 0;
 
 namespace ModPreFile {
 
+// Nothing here can fail short of running out of memory, which no message mends.
 void GetCurAllData() {
-  try {
-    Data.DataHead.Model.Set(std::string_view("R440MB"));
-    Data.DataHead.Version.Set(std::string_view("V110"));
-    Data.DataHead.Band = ModMain::BandType;
-    FileData = Data;
-  } catch (const std::exception&) {
-    UI::MsgBox("GetCurAllData_Error", UI::Buttons::OK);
-  }
+  Data.DataHead.Model.Set(std::string_view("R440MB"));
+  Data.DataHead.Version.Set(std::string_view("V110"));
+  Data.DataHead.Band = ModMain::BandType;
+  FileData = Data;
 }
 
 void SetCurAllData() {

@@ -26,6 +26,7 @@
 #include "model/conversions.h"
 #include "model/default_channel.h"
 #include "model/current_file.h"
+#include "model/my_setup.h"
 #include "model/prefile.h"
 #include "platform/paths.h"
 #include "support/sim_aprs.h"
@@ -60,7 +61,7 @@ class AprsWindowsTest : public EditorWindowTest {
     w_ = Start();
     ModMain::HighUnit = 0;
     ModAprs::ClearAprsLists();
-    ModFun_Pro::CommType = 0;
+    ModFun_Pro::CommType = ModFun_Pro::kNoTransfer;
   }
   void TearDown() override {
     w_.reset();
@@ -115,7 +116,7 @@ class AprsWindowsTest : public EditorWindowTest {
   }
   static std::string HighUnitKey() {
     Ini::ClearCache();
-    return Ini::GetString("language", "highunit", "", Mod_basComm::MySetupWritePath(), 16);
+    return Ini::GetString("language", "highunit", "", MySetup::WritePath(), 16);
   }
   void OpenEditor(const std::function<void(QWidget*)>& drive) {
     WithModal([this] { w_->NodeClick("N29"); }, drive);

@@ -17,6 +17,7 @@
 #include "link/serial_port.h"
 #include "model/codeplug.h"
 #include "model/current_file.h"
+#include "model/my_setup.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
 
@@ -54,7 +55,7 @@ class FileCommandsTest : public AppTest::WindowTest {
     return w_->Model(kind)->data(w_->Model(kind)->index(row - 1, col - 1), Qt::DisplayRole).toString();
   }
   std::string LastFile() const {
-    return Ini::GetString("language", "LastFile", "", Mod_basComm::MySetupReadPath(), 512);
+    return Ini::GetString("language", "LastFile", "", MySetup::ReadPath(), 512);
   }
   static std::string Bytes(const std::string& path) {
     std::string b;

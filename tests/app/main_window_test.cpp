@@ -31,6 +31,7 @@
 #include "lists/grid_rows.h"
 #include "model/codeplug.h"
 #include "model/current_file.h"
+#include "model/my_setup.h"
 #include "model/prefile.h"
 #include "platform/paths.h"
 #include "platform/ini.h"
@@ -270,7 +271,7 @@ TEST_F(MainWindowTest, DamagedSettingsFilesStillStartWithDefaultsAndStayUntouche
   EXPECT_EQ(Mod_Extended::ExtendedFlags[0], 1);
   EXPECT_EQ(Mod_Extended::ExtendedFlags[3], 0);
   // The descriptor an earlier run recorded is forgotten, never closed.
-  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", Mod_basComm::MySetupReadPath()), "0");
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetup::ReadPath()), "0");
   std::string now;
   ASSERT_TRUE(Paths::ReadFile(folders_.User("Init.EXT"), now));
   EXPECT_EQ(now, ext);
@@ -291,7 +292,7 @@ TEST_F(MainWindowTest, LastFileOpensAndAMissingOneIsReportedOnce) {
   TestSupport::SetText(Data.CHs[0].Name, "From file");
   const std::string path = folders_.scratch() / "last.rdt";
   ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
-  Ini::WriteString("language", "LastFile", path, Mod_basComm::MySetupWritePath());
+  Ini::WriteString("language", "LastFile", path, MySetup::WritePath());
   ui_.Clear();
   {
     auto w = Start();
@@ -344,7 +345,7 @@ TEST_F(MainWindowTest, TheProgramsWindowIsPaintedBeforeItsLastFileOpens) {
   TestSupport::SetText(Data.CHs[0].Name, "From file");
   const std::string path = folders_.scratch() / "last.rdt";
   ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
-  Ini::WriteString("language", "LastFile", path, Mod_basComm::MySetupWritePath());
+  Ini::WriteString("language", "LastFile", path, MySetup::WritePath());
   ModInitData::InitAllData();
   ModPreFile::CurFileName = "new.rdt";
   ui_.Clear();
@@ -423,7 +424,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyWithChangesAndStaysOpenWhenTheSaveFails) {
 // message says so, naming the file; a write that works again ends the run, so the next
 // failure is reported.
 TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreReportedOnceNamingTheFile) {
-  const std::string mysetup = Mod_basComm::MySetupWritePath();
+  const std::string mysetup = MySetup::WritePath();
   const std::string switches = folders_.User("Setting.ini");
   const std::string placement = folders_.User("placement.ini");
   const std::string aside = folders_.scratch() / "mysetup.aside";

@@ -34,7 +34,7 @@ class RadioWindowsTest : public AppTest::WindowTest {
     Mod_basComm::CommPortOpen = false;
     Mod_Log::CommLogOn = 0;
     Mod_Log::Log_Clear();
-    ModFun_Pro::CommType = 0;
+    ModFun_Pro::CommType = ModFun_Pro::kNoTransfer;
     ModPassWord::TypedPassword.clear();
     ModComm::CommObjSel[0] = 0;
     ModComm::CommObjSel[1] = 1;

@@ -34,6 +34,7 @@
 #include "file/container.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
+#include "model/my_setup.h"
 #include "model/prefile.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -71,7 +72,7 @@ std::string Differences(const CodeplugData& a, const CodeplugData& b) {
 TEST_F(RadioWindowsTest, ReadSaveOpenEditAndWriteBackThroughTheWindows) {
   ChoosePort(sim_.Path());
   EXPECT_EQ(Mod_basComm::CommPortNo, sim_.Path());
-  EXPECT_EQ(Ini::GetString("language", "comPort", "", Mod_basComm::MySetupReadPath()), sim_.Path());
+  EXPECT_EQ(Ini::GetString("language", "comPort", "", MySetup::ReadPath()), sim_.Path());
 
   // Read: the objects as last chosen, the progress window, the window alive meanwhile, and
   // every radio command refused while the transfer runs.
@@ -351,12 +352,12 @@ TEST_F(RadioWindowsTest, PortListFollowsTheMachineAndKeepsTheChoice) {
   // With no port at all, OK clears the choice and writes nothing.
   machine.clear();
   Mod_basComm::CommPortNo.clear();
-  Ini::WriteString("language", "comPort", "/dev/keep", Mod_basComm::MySetupWritePath());
+  Ini::WriteString("language", "comPort", "/dev/keep", MySetup::WritePath());
   FrmComSet empty;
   EXPECT_EQ(Find<QComboBox>(&empty, "ComboBox1")->currentIndex(), -1);
   empty.accept();
   EXPECT_TRUE(Mod_basComm::CommPortNo.empty());
-  EXPECT_EQ(Ini::GetString("language", "comPort", "", Mod_basComm::MySetupReadPath()), "/dev/keep");
+  EXPECT_EQ(Ini::GetString("language", "comPort", "", MySetup::ReadPath()), "/dev/keep");
 }
 
 // ---- model and band mode ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "aprs/core/aprs_editor.h"
 #include "aprs_fixture.h"
 #include "link/serial_port.h"
+#include "model/my_setup.h"
 
 namespace aprs_test {
 namespace {
@@ -82,7 +83,7 @@ class AprsEditorTest : public AprsTest {
   }
   static std::string HighUnitKey() {
     Ini::ClearCache();
-    return Ini::GetString("language", "highunit", "", Mod_basComm::MySetupWritePath(), 16);
+    return Ini::GetString("language", "highunit", "", MySetup::WritePath(), 16);
   }
 };
 
@@ -114,7 +115,7 @@ TEST_F(AprsEditorTest, OkGivesBackTheRecordAndWritesTheUnit) {
 // reported once, naming the file, however often OK is pressed.
 TEST_F(AprsEditorTest, AUnitThatCannotBeRememberedIsReportedOnceAndStillTaken) {
   namespace fs = std::filesystem;
-  const std::string mysetup = Mod_basComm::MySetupWritePath();
+  const std::string mysetup = MySetup::WritePath();
   const fs::path folder = fs::path(mysetup).parent_path();
   const std::string aside = mysetup + ".aside";
   const struct {
@@ -449,7 +450,7 @@ TEST_F(AprsEditorTest, SwitchesDecideWhatIsShown) {
 TEST_F(AprsEditorTest, UnwritableSetupFileIsReportedAndTheUnitStillTaken) {
   ASSERT_TRUE(Open().CommandOK_Click());   // the settings writes work before
   ui.Clear();
-  const std::string path = Mod_basComm::MySetupWritePath();
+  const std::string path = MySetup::WritePath();
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);  // a folder where the file should be
   Ed ed = Open();

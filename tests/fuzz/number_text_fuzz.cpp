@@ -82,14 +82,17 @@ void NumberText(std::string_view text) {
 
 // The text a box shows after a correction is one it keeps when confirmed again.
 void FrequencyText(std::string_view text) {
+  Notices warnings;  // the range warnings an editor would show
   for (int rx : {0, 1}) {
-    const std::string once = ModShowFreFun::CheckChFreText(text, 0, rx);
-    Check(ModShowFreFun::CheckChFreText(once, 0, rx) == once, kName, "a corrected channel frequency corrects again: " + once);
+    const std::string once = ModShowFreFun::CheckChFreText(text, 0, rx, warnings);
+    Check(ModShowFreFun::CheckChFreText(once, 0, rx, warnings) == once, kName,
+          "a corrected channel frequency corrects again: " + once);
   }
-  if (const std::string fm = ModShowFreFun::GetFmFreText(text); !fm.empty())
-    Check(ModShowFreFun::GetFmFreText(fm) == fm, kName, "a corrected FM frequency corrects again: " + fm);
-  if (const std::string am = ModShowFreFun::GetAmFreText(text); !am.empty())
-    Check(ModShowFreFun::GetAmFreText(am) == am, kName, "a corrected air-band frequency corrects again: " + am);
+  if (const std::string fm = ModShowFreFun::GetFmFreText(text, warnings); !fm.empty())
+    Check(ModShowFreFun::GetFmFreText(fm, warnings) == fm, kName, "a corrected FM frequency corrects again: " + fm);
+  if (const std::string am = ModShowFreFun::GetAmFreText(text, warnings); !am.empty())
+    Check(ModShowFreFun::GetAmFreText(am, warnings) == am, kName,
+          "a corrected air-band frequency corrects again: " + am);
   const std::string correct = ModShowFreFun::GetCorrectFreText(text, 0);
   Check(ModShowFreFun::GetCorrectFreText(correct, 0) == correct, kName, "a frequency correction corrects again: " + correct);
 }

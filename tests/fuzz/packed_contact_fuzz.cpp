@@ -91,7 +91,8 @@ int PackedContactFuzz(const uint8_t* data, std::size_t size) {
     std::string why;
     Check(PC::CanPack(c, &why), kName, "a decoded record cannot be packed: " + why);
     int32_t end = 0;
-    Check(PC::SetContacts_Compression(end, c), kName, "a decoded record does not pack");
+    Notices refused;
+    Check(PC::SetContacts_Compression(end, c, refused), kName, "a decoded record does not pack");
     const std::vector<uint8_t> packed(PC::ContactCompressData().begin(), PC::ContactCompressData().begin() + end);
     std::size_t p = 0;
     Contact again;

@@ -23,6 +23,7 @@
 #include "platform/paths.h"
 #include "support/lcid_guard.h"
 #include "support/scratch_dir.h"
+#include "platform/ui_show.h"
 #include "support/scripted_ui.h"
 
 namespace {
@@ -283,8 +284,12 @@ TEST_F(ProductionTest, AFailedWriteLeavesNoFileAndKeepsTheOldOne) {
   TestSupport::ScratchDir dir;
   ASSERT_TRUE(Mod_AutoTest::PrepareFactoryImage(parts_));
   // A folder that does not exist: the failure text, nothing written.
-  EXPECT_FALSE(Mod_AutoTest::ExportProductionData(dir / "missing/out.EPM"));
+  Notices notes;
+  EXPECT_FALSE(Mod_AutoTest::ExportProductionData(dir / "missing/out.EPM", notes));
+  EXPECT_TRUE(ui_.messages.empty());   // handed back for the window to show
+  UI::Show(notes);
   EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{Mod_AutoTest::kExportFailText}));
+  EXPECT_EQ(ui_.messages[0].icon, UI::Icon::Critical);
 
   // The disk fills after a megabyte: the old file stays, no temporary file is left behind.
   const std::string target = dir / "out.EPM";
@@ -295,7 +300,7 @@ TEST_F(ProductionTest, AFailedWriteLeavesNoFileAndKeepsTheOldOne) {
   struct rlimit small = old;
   small.rlim_cur = 1 << 20;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool ok = Mod_AutoTest::ExportProductionData(target);
+  const bool ok = Mod_AutoTest::ExportProductionData(target, notes);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previous);
   EXPECT_FALSE(ok);

@@ -48,9 +48,9 @@ class AprsDownloadTest : public LinkTest {
 
   // The viewer's download button and timer.
   bool Download() {
-    ModFun_Pro::CommType = 1;
+    ModFun_Pro::CommType = ModFun_Pro::kReadCodeplug;
     if (!ModCommFun::OpenAprsCommPort()) {
-      ModFun_Pro::CommType = 0;
+      ModFun_Pro::CommType = ModFun_Pro::kNoTransfer;
       return false;
     }
     ModCommFun::ResetAprsDownload();
@@ -315,12 +315,12 @@ TEST_F(AprsDownloadTest, VanishingDeviceEndsTheDownload) {
 }
 
 TEST_F(AprsDownloadTest, PortThatCannotBeOpened) {
-  ModFun_Pro::CommType = 0;
+  ModFun_Pro::CommType = ModFun_Pro::kNoTransfer;
   EXPECT_FALSE(ModCommFun::OpenAprsCommPort());  // only for reads and writes
   EXPECT_TRUE(ui.messages.empty());
 
   Mod_basComm::CommPortNo = folders.User("no-such-tty");
-  ModFun_Pro::CommType = 1;
+  ModFun_Pro::CommType = ModFun_Pro::kReadCodeplug;
   EXPECT_FALSE(ModCommFun::OpenAprsCommPort());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("Cannot Open Communication Port.\n" + Mod_basComm::CommPortNo, 0), 0u);

@@ -6,6 +6,10 @@ namespace link_test {
 namespace {
 
 using namespace ModCommSpeed;
+using ModFun_Pro::kReadCodeplug;
+using ModFun_Pro::kReadPicture;
+using ModFun_Pro::kReadRadioInfo;
+using ModFun_Pro::kWriteCodeplug;
 
 class BlockPlanTest : public ::testing::Test {
  protected:
@@ -84,7 +88,7 @@ TEST_F(BlockPlanTest, NextBlockWalksOnePassInAscendingOrder) {
 
 struct Pass3Case {
   const char* name;
-  int kind;
+  ModFun_Pro::Transfer kind;
   int16_t database, other;
   bool bitmap, header;
 };
@@ -110,33 +114,33 @@ TEST_P(Pass3Test, FirstPassReadsThePasswordBlockAndWhatTheSelectionNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockPlan, Pass3Test,
-                         ::testing::Values(Pass3Case{"ReadOther", 1, 0, 1, true, false},
-                                           Pass3Case{"ReadDatabase", 1, 1, 0, false, true},
-                                           Pass3Case{"ReadBoth", 1, 1, 1, true, true},
-                                           Pass3Case{"ReadNothing", 1, 0, 0, false, false},
-                                           Pass3Case{"Write", 2, 1, 1, false, false},
-                                           Pass3Case{"RadioInformation", 3, 1, 1, false, false}),
+                         ::testing::Values(Pass3Case{"ReadOther", kReadCodeplug, 0, 1, true, false},
+                                           Pass3Case{"ReadDatabase", kReadCodeplug, 1, 0, false, true},
+                                           Pass3Case{"ReadBoth", kReadCodeplug, 1, 1, true, true},
+                                           Pass3Case{"ReadNothing", kReadCodeplug, 0, 0, false, false},
+                                           Pass3Case{"Write", kWriteCodeplug, 1, 1, false, false},
+                                           Pass3Case{"RadioInformation", kReadRadioInfo, 1, 1, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlockPlanTest, RadioInformationReadsTheWholeAreaInPassOne) {
-  InitBlockMap(kKindRadioInfo);
-  EXPECT_TRUE(NextPass(kKindRadioInfo));
+  InitBlockMap(kReadRadioInfo);
+  EXPECT_TRUE(NextPass(kReadRadioInfo));
   EXPECT_EQ(CommPass, 2);
   EXPECT_TRUE(Marked(2).empty());
   std::set<uint32_t> area;
   Add(area, 0x2FA0000, 256);
   EXPECT_EQ(Marked(1), area);
-  EXPECT_TRUE(NextPass(kKindRadioInfo));
+  EXPECT_TRUE(NextPass(kReadRadioInfo));
   EXPECT_EQ(CommPass, 1);
-  EXPECT_FALSE(NextPass(kKindRadioInfo));
+  EXPECT_FALSE(NextPass(kReadRadioInfo));
   EXPECT_EQ(CommPass, 0);
 }
 
 TEST_F(BlockPlanTest, ReadWithNothingSelectedReadsOnlyThePasswordBlock) {
   ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 0;
-  InitBlockMap(kKindRead);
-  ASSERT_TRUE(NextPass(kKindRead));
-  ASSERT_TRUE(NextPass(kKindRead));
+  InitBlockMap(kReadCodeplug);
+  ASSERT_TRUE(NextPass(kReadCodeplug));
+  ASSERT_TRUE(NextPass(kReadCodeplug));
   EXPECT_EQ(Marked(3), (std::set<uint32_t>{0x2FA0020}));
   EXPECT_TRUE(Marked(2).empty());
   EXPECT_TRUE(Marked(1).empty());
@@ -146,8 +150,8 @@ TEST_F(BlockPlanTest, SecondPassOfAReadTakesFixedAreasAndTheIndexEntriesOfContac
   Fill(0x2640000, 1250, 0xFF);
   Put(0x2640000, {0b11100000});  // contacts 0..4 in use, 5 not
   Put(0x2640000 + 1249, {0x7F}); // and contact 9,999
-  InitBlockMap(kKindRead);
-  ASSERT_TRUE(NextPass(kKindRead));
+  InitBlockMap(kReadCodeplug);
+  ASSERT_TRUE(NextPass(kReadCodeplug));
   const std::set<uint32_t> pass2 = Marked(2);
   std::set<uint32_t> entries;
   Add(entries, 0x2600000, 20);
@@ -238,12 +242,13 @@ TEST_F(BlockPlanTest, DatabaseEndAddressFromTheRadioIsCheckedBeforeMarking) {
 
 TEST_F(BlockPlanTest, ProgressCountsTheCountedPassesOnly) {
   struct Case {
-    int kind;
+    ModFun_Pro::Transfer kind;
     int16_t pass;
     bool counted;
   };
-  for (const Case& c : {Case{1, 3, false}, Case{1, 2, true}, Case{1, 1, true}, Case{2, 3, false}, Case{2, 2, false},
-                        Case{2, 1, true}, Case{3, 2, false}, Case{3, 1, false}, Case{7, 1, false}}) {
+  for (const Case& c : {Case{kReadCodeplug, 3, false}, Case{kReadCodeplug, 2, true}, Case{kReadCodeplug, 1, true},
+                        Case{kWriteCodeplug, 3, false}, Case{kWriteCodeplug, 2, false}, Case{kWriteCodeplug, 1, true},
+                        Case{kReadRadioInfo, 2, false}, Case{kReadRadioInfo, 1, false}, Case{kReadPicture, 1, false}}) {
     CommPass = c.pass;
     EXPECT_EQ(IsProgressPass(c.kind), c.counted) << c.kind << " " << c.pass;
   }

@@ -200,7 +200,7 @@ class LinkTest : public ::testing::Test {
     Mod_basComm::CommPortOpen = false;
     Mod_Log::CommLogOn = 0;
     Mod_Log::Log_Clear();
-    ModFun_Pro::CommType = 0;
+    ModFun_Pro::CommType = ModFun_Pro::kNoTransfer;
     ModFun_Pro::CommStep = 0;
     ModCommFun::AprsMode = false;
     ModPassWord::TypedPassword.clear();

@@ -140,7 +140,7 @@ TEST_P(PictureSlotTest, ReadTheSlot) {
   sim.Poke(base + kPicBytes, std::vector<uint8_t>(16, 0xEE));
   Mod_Pic_Comm::PicIndex = static_cast<int16_t>(slot);
 
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(7));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadPicture));
 
   EXPECT_EQ(PicBytes(), pattern);
   const auto frames = sim.Frames();
@@ -169,7 +169,7 @@ TEST_P(PictureSlotTest, WriteTheSlot) {
   Mod_Pic_Comm::PicIndex = static_cast<int16_t>(slot);
   ModMain::BandType = 0;  // the radio reports band 5: pictures are not band-checked
 
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(8));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kWritePicture));
 
   EXPECT_EQ(sim.Peek(base, kPicBytes), pattern);
   const auto written = sim.WrittenBlocks();
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, PictureSlotTest, ::testing::Values(0, 1, 2));
 TEST_F(PictureTransferTest, WriteOfSlotTwoStartsWithItsFirstBlock) {
   for (std::size_t i = 0; i < kPicBytes; ++i) Mod_Pic::PicData[i] = static_cast<uint8_t>(i);
   Mod_Pic_Comm::PicIndex = 2;
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(8));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kWritePicture));
   const auto frames = sim.Frames();
   Frame want{0x57, 0x02, 0xB8, 0x00, 0x00, 0x10};
   unsigned sum = 0x02 + 0xB8 + 0x10;
@@ -213,7 +213,7 @@ TEST_F(PictureTransferTest, ReadWithDialogsShowsProgressAndThePicture) {
   const auto pattern = Pattern(3);
   sim.Poke(Mod_Pic_Comm::kSlotBase1, pattern);
 
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(7));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadPicture));
 
   EXPECT_EQ(pic1.redrawn, 1);
   EXPECT_EQ(pic.redrawn, 0);
@@ -235,7 +235,7 @@ TEST_F(PictureTransferTest, BadRepliesAreResentAndSplitRepliesAssembled) {
   sim.Inject(SimRadio::Fault::BadChecksum, SimRadio::ReadOf(Mod_Pic_Comm::kSlotBase0 + 0x100));
   sim.Inject(SimRadio::Fault::WrongAddress, SimRadio::ReadOf(Mod_Pic_Comm::kSlotBase0 + 0x200));
   sim.Inject(SimRadio::Fault::Split, SimRadio::ReadOf(Mod_Pic_Comm::kSlotBase0 + 0x300));
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(7));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadPicture));
   EXPECT_EQ(PicBytes(), pattern);
   EXPECT_EQ(Addresses(sim.Frames(), IsRead).size(), 2562u);
 }
@@ -245,7 +245,7 @@ TEST_F(PictureTransferTest, RetryStartsThePictureAgain) {
   sim.Poke(Mod_Pic_Comm::kSlotBase0, pattern);
   sim.Inject(SimRadio::Fault::Silence, SimRadio::ReadOf(Mod_Pic_Comm::kSlotBase0 + 0x5000), 3);
   ui.answers.push_back(UI::Answer::Retry);
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(7));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadPicture));
   EXPECT_EQ(PicBytes(), pattern);
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 2u);
@@ -270,7 +270,7 @@ TEST_F(PictureTransferTest, CancelledReadLeavesTheBuffer) {
   Mod_Pic_Comm::PicIndex = 2;
   sim.Inject(SimRadio::Fault::Silence, SimRadio::ReadOf(Mod_Pic_Comm::kSlotBase2 + 0x9FF0), 3);
   ui.answers.push_back(UI::Answer::Cancel);
-  EXPECT_FALSE(ModFun_Pro::RunTransfer(7));
+  EXPECT_FALSE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadPicture));
   for (uint8_t b : Mod_Pic::PicData) ASSERT_EQ(b, 0x3C);
   EXPECT_FALSE(Mod_Pic::Pic1Ready);
   EXPECT_EQ(ui.Texts().back(), Text(2006));
@@ -281,7 +281,7 @@ TEST_F(PictureTransferTest, CancelledReadLeavesTheBuffer) {
 TEST_F(PictureTransferTest, WrongRadioIsRefused) {
   sim.SetIdentity("R440MB", 0, "V100");
   Mod_Pic::PicData.fill(0x77);
-  EXPECT_FALSE(ModFun_Pro::RunTransfer(8));
+  EXPECT_FALSE(ModFun_Pro::RunTransfer(ModFun_Pro::kWritePicture));
   EXPECT_TRUE(sim.WrittenBlocks().empty());
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 2u);

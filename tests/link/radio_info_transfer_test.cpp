@@ -55,7 +55,7 @@ class RadioInfoTransferTest : public LinkTest {
 
 TEST_F(RadioInfoTransferTest, SeventeenBlockReadsThenTheViewer) {
   LoadInformation();
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(3));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadRadioInfo));
 
   const auto frames = sim.Frames();
   ASSERT_GE(frames.size(), 2u);
@@ -81,7 +81,7 @@ TEST_F(RadioInfoTransferTest, SeventeenBlockReadsThenTheViewer) {
 
 TEST_F(RadioInfoTransferTest, BadDigitInTheNumberStillShowsEverything) {
   LoadInformation(0xAB, 0x1C);
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(3));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadRadioInfo));
   EXPECT_EQ(viewerShown, 1);
   EXPECT_EQ(serialSeen, "SN0000000000042");
   EXPECT_EQ(ModEMG::EMGData.RadioInfoValue, 1000);  // "1C" "AB": the letters read as 0
@@ -94,7 +94,7 @@ TEST_F(RadioInfoTransferTest, FailedReadShowsTextAndKeepsTheRecord) {
   LoadInformation();
   sim.SetIdentity("R999XX", 0, "V110");
   const RadioInformation before = ModEMG::EMGData;
-  EXPECT_FALSE(ModFun_Pro::RunTransfer(3));
+  EXPECT_FALSE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadRadioInfo));
   EXPECT_EQ(viewerShown, 0);
   EXPECT_EQ(ModEMG::EMGData, before);
   const auto texts = ui.Texts();
@@ -108,7 +108,7 @@ TEST_F(RadioInfoTransferTest, PasswordIsAskedBeforeTheInformation) {
   LoadInformation();
   sim.SetPassword("7788");
   ui.passwords.push_back(std::string("7788"));
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(3));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadRadioInfo));
   EXPECT_EQ(viewerShown, 1);
   EXPECT_EQ(ui.prompts.size(), 1u);
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "link_fixture.h"
+#include "model/my_setup.h"
 #include "platform/ini.h"
 
 namespace link_test {
@@ -145,17 +146,17 @@ TEST_F(SerialPortTest, CloseRecordsNoHandleAndCloseWithoutPortStillDoes) {
   CommPortHandle = OpenComm(pty.path);
   ASSERT_GT(CommPortHandle, 0);
   RecordCommHandle(CommPortHandle);
-  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetupReadPath()), std::to_string(CommPortHandle));
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetup::ReadPath()), std::to_string(CommPortHandle));
   const int fd = CommPortHandle;
   CommPortOpen = true;
   CloseComm();
   EXPECT_EQ(CommPortHandle, 0);
   EXPECT_FALSE(CommPortOpen);
   EXPECT_EQ(::fcntl(fd, F_GETFD), -1) << "the port's descriptor is closed";
-  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetupReadPath()), "0");
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetup::ReadPath()), "0");
   RecordCommHandle(9);
   CloseComm();
-  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetupReadPath()), "0");
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetup::ReadPath()), "0");
   // The port can be opened again after a close (no exclusive mark left behind).
   const int again = OpenComm(pty.path);
   EXPECT_GT(again, 0) << LastError();
@@ -175,11 +176,11 @@ TEST_F(SerialPortTest, PortHeldByThisProgramCannotBeOpenedTwice) {
 TEST_F(SerialPortTest, DescriptorRecordedByAnEarlierRunIsNeverClosed) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
-  ASSERT_TRUE(Ini::WriteString("language", "CommHandle", std::to_string(fds[0]), MySetupWritePath()));
+  ASSERT_TRUE(Ini::WriteString("language", "CommHandle", std::to_string(fds[0]), MySetup::WritePath()));
   ForgetRecordedHandle();
   EXPECT_EQ(CommPortHandle, 0);
   EXPECT_NE(::fcntl(fds[0], F_GETFD), -1) << "a descriptor of this process was closed";
-  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetupReadPath()), "0");
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetup::ReadPath()), "0");
   ::close(fds[0]);
   ::close(fds[1]);
 }
@@ -262,7 +263,7 @@ TEST_F(SerialPortTest, PortSettingIsADevicePath) {
   ReadPortSetting();
   EXPECT_EQ(CommPortNo, "/dev/ttyUSB1");
   // The old program's port number names no device here.
-  ASSERT_TRUE(Ini::WriteString("language", "comPort", "3", MySetupWritePath()));
+  ASSERT_TRUE(Ini::WriteString("language", "comPort", "3", MySetup::WritePath()));
   ReadPortSetting();
   EXPECT_EQ(CommPortNo, "");
 }

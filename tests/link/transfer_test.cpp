@@ -9,6 +9,7 @@
 #include "image/codec_person.h"
 #include "link_fixture.h"
 #include "model/current_file.h"
+#include "model/my_setup.h"
 #include "platform/codepage.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -18,6 +19,10 @@
 namespace link_test {
 namespace {
 
+using ModFun_Pro::kReadCodeplug;
+using ModFun_Pro::kReadPicture;
+using ModFun_Pro::kReadRadioInfo;
+using ModFun_Pro::kWriteCodeplug;
 using ModFun_Pro::RunTransfer;
 
 // The reads of a conversation cut into runs of ascending addresses (one run per pass).
@@ -72,7 +77,7 @@ TEST_F(LinkTest, ReadTakesThreePassesAndTheLiveDataBecomeTheRadios) {
   ModFun_Pro::InstallTransferView(&view);
   sim.ClearFrames();
 
-  ASSERT_TRUE(RunTransfer(1));
+  ASSERT_TRUE(RunTransfer(kReadCodeplug));
 
   const auto frames = sim.Frames();
   ExpectConversation(frames, IsRead);
@@ -129,7 +134,7 @@ TEST_F(LinkTest, ReadResetsWhatTheFileCannotHoldAndSaysSo) {
   sim.Poke(ModComm::PersonAddress(0), eightNines);
   ResetLiveData();
   ResetImage();
-  ASSERT_TRUE(RunTransfer(1)) << ::testing::PrintToString(ui.Texts());
+  ASSERT_TRUE(RunTransfer(kReadCodeplug)) << ::testing::PrintToString(ui.Texts());
 
   ASSERT_EQ(ui.messages.size(), 2u) << ::testing::PrintToString(ui.Texts());
   EXPECT_EQ(ui.messages[0].text, Text(2004));
@@ -165,7 +170,7 @@ TEST_F(LinkTest, ReadOfTheContactDatabaseAloneReadsItsHeaderThenItsPages) {
   ModComm::CommObjSel[1] = 0;
   sim.ClearFrames();
 
-  ASSERT_TRUE(RunTransfer(1));
+  ASSERT_TRUE(RunTransfer(kReadCodeplug));
 
   const auto frames = sim.Frames();
   ExpectConversation(frames, IsRead);
@@ -192,7 +197,7 @@ TEST_F(LinkTest, ReadOfBothTakesTheDatabaseAndTheOtherData) {
   ModComm::CommObjSel[1] = 1;
   sim.ClearFrames();
 
-  ASSERT_TRUE(RunTransfer(1));
+  ASSERT_TRUE(RunTransfer(kReadCodeplug));
 
   const auto frames = sim.Frames();
   ExpectConversation(frames, IsRead);
@@ -215,7 +220,7 @@ TEST_F(LinkTest, ReadFromARadioOfAnotherBandAdoptsItsBand) {
   ResetLiveData();
   ResetImage();
 
-  ASSERT_TRUE(RunTransfer(1));
+  ASSERT_TRUE(RunTransfer(kReadCodeplug));
 
   EXPECT_EQ(ModMain::BandType, otherBand);
   EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(otherBand));
@@ -244,7 +249,7 @@ TEST_F(LinkTest, WriteReadsThePasswordBlockThenSendsExactlyTheEncodedBlocksAscen
   ModFun_Pro::InstallTransferView(&view);
   sim.ClearFrames();
 
-  ASSERT_TRUE(RunTransfer(2));
+  ASSERT_TRUE(RunTransfer(kWriteCodeplug));
 
   const auto frames = sim.Frames();
   ExpectConversation(frames, IsReadOrWrite);
@@ -278,7 +283,7 @@ TEST_F(LinkTest, WriteOfDataThatCannotBeEncodedEndsWithoutWritingAnything) {
   ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
   sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
 
-  EXPECT_FALSE(RunTransfer(2));
+  EXPECT_FALSE(RunTransfer(kWriteCodeplug));
 
   const auto frames = sim.Frames();
   ASSERT_EQ(frames.size(), 4u);
@@ -302,7 +307,7 @@ TEST_F(LinkTest, FailedWriteWhoseEndGoesUnansweredIsStillClosed) {
   RecordingView view;
   ModFun_Pro::InstallTransferView(&view);
 
-  EXPECT_FALSE(RunTransfer(2));
+  EXPECT_FALSE(RunTransfer(kWriteCodeplug));
 
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 3u);
@@ -318,7 +323,7 @@ TEST_F(LinkTest, FailedWriteWhoseEndGoesUnansweredIsStillClosed) {
 
 struct IdentityCase {
   const char* name;
-  int kind;
+  ModFun_Pro::Transfer kind;
   const char* model;
   const char* version;
   int bandOffset;  // added to the data's band mode
@@ -331,7 +336,7 @@ class IdentityTest : public LinkTest, public ::testing::WithParamInterface<Ident
 
 TEST_P(IdentityTest, RadioIsAcceptedOrRefused) {
   const IdentityCase& c = GetParam();
-  if (c.kind == 2) MakeFixtureCodeplug();  // data a write accepts
+  if (c.kind == kWriteCodeplug) MakeFixtureCodeplug();  // data a write accepts
   sim.SetIdentity(c.model, static_cast<uint8_t>(ModMain::BandType + c.bandOffset), c.version);
   const std::string modelBefore = ModMain::CurModel;
   const std::string versionBefore = ModMain::CurModelVer;
@@ -359,14 +364,15 @@ TEST_P(IdentityTest, RadioIsAcceptedOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Link, IdentityTest,
-    ::testing::Values(IdentityCase{"FirstVariant", 3, "R440MB", "V110", 0, {}},
-                      IdentityCase{"SecondVariant", 3, "R440MB2", "V100", 0, {}},
-                      IdentityCase{"OtherModel", 1, "R440MB2", "V110", 0, {99107, 2006}},
-                      IdentityCase{"ForeignModel", 3, "R620HB", "V110", 0, {99107, 2008}},
-                      IdentityCase{"OtherVersion", 1, "R440MB", "V100", 0, {99110, 2006}},
-                      IdentityCase{"WriteToOtherBand", 2, "R440MB", "V110", 1, {99111, 2007}},
-                      IdentityCase{"WriteToOtherModelAndBand", 2, "R440MB2", "V110", 1, {99107, 99111, 2007}},
-                      IdentityCase{"ReadOfUnknownBand", 1, "R440MB", "V110", 40, {99111, 2006}}),
+    ::testing::Values(IdentityCase{"FirstVariant", kReadRadioInfo, "R440MB", "V110", 0, {}},
+                      IdentityCase{"SecondVariant", kReadRadioInfo, "R440MB2", "V100", 0, {}},
+                      IdentityCase{"OtherModel", kReadCodeplug, "R440MB2", "V110", 0, {99107, 2006}},
+                      IdentityCase{"ForeignModel", kReadRadioInfo, "R620HB", "V110", 0, {99107, 2008}},
+                      IdentityCase{"OtherVersion", kReadCodeplug, "R440MB", "V100", 0, {99110, 2006}},
+                      IdentityCase{"WriteToOtherBand", kWriteCodeplug, "R440MB", "V110", 1, {99111, 2007}},
+                      IdentityCase{"WriteToOtherModelAndBand", kWriteCodeplug, "R440MB2", "V110", 1,
+                                   {99107, 99111, 2007}},
+                      IdentityCase{"ReadOfUnknownBand", kReadCodeplug, "R440MB", "V110", 40, {99111, 2006}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkTest, IdentityBytesAreReadAsTheRadioPadsThem) {
@@ -374,13 +380,13 @@ TEST_F(LinkTest, IdentityBytesAreReadAsTheRadioPadsThem) {
   std::array<uint8_t, 16> id{'I', 'R', '4', '4', '0', 'M', 'B', 0xFF, 0, 'V', '1', '1', '0', 0xFF, 0xFF, 0x06};
   id[8] = static_cast<uint8_t>(ModMain::BandType);
   sim.SetIdentityBytes(id);
-  EXPECT_TRUE(RunTransfer(3));
+  EXPECT_TRUE(RunTransfer(kReadRadioInfo));
   EXPECT_TRUE(ui.messages.empty());
   // A 0xFF among the version bytes is skipped: "V1" 0xFF "1" is "V11", another version.
   id[11] = 0xFF;
   id[12] = '1';
   sim.SetIdentityBytes(id);
-  EXPECT_FALSE(RunTransfer(3));
+  EXPECT_FALSE(RunTransfer(kReadRadioInfo));
   EXPECT_EQ(ui.Texts(), (std::vector<std::string>{Text(99110), Text(2008)}));
 }
 
@@ -416,7 +422,7 @@ TEST_F(LinkTest, BadChecksumIsResentTwiceThenRetryStartsOverAndSucceeds) {
   sim.ClearFrames();
   ui.answers.push_back(UI::Answer::Retry);
 
-  ASSERT_TRUE(RunTransfer(1));
+  ASSERT_TRUE(RunTransfer(kReadCodeplug));
 
   const auto frames = sim.Frames();
   std::size_t victimReads = 0, online = 0;
@@ -440,7 +446,7 @@ TEST_F(LinkTest, TwoBadRepliesAreRecoveredWithoutAsking) {
   std::fill_n(info.begin() + 0x28, 4, 0xFF);  // no password
   sim.Poke(0x2FA0000, info);
 
-  ASSERT_TRUE(RunTransfer(3)) << ::testing::PrintToString(ui.Texts());
+  ASSERT_TRUE(RunTransfer(kReadRadioInfo)) << ::testing::PrintToString(ui.Texts());
 
   EXPECT_TRUE(ui.messages.empty());
   const auto reads = Addresses(sim.Frames(), IsRead);
@@ -458,7 +464,7 @@ TEST_F(LinkTest, WrongAddressThreeTimesThenCancelFailsTheReadAndKeepsTheData) {
   sim.Inject(SimRadio::Fault::WrongAddress, SimRadio::ReadOf(0x2640000), 3);
   ui.answers.push_back(UI::Answer::Cancel);
 
-  EXPECT_FALSE(RunTransfer(1));
+  EXPECT_FALSE(RunTransfer(kReadCodeplug));
 
   EXPECT_EQ(ui.Texts(), (std::vector<std::string>{Text(2003), Text(2006)}));
   EXPECT_TRUE(Data == before->data());
@@ -484,7 +490,7 @@ TEST_P(SplitReplyTest, ReplyInPiecesIsAssembled) {
   sim.SetSplit(GetParam().pieces, GetParam().pauseMs);
   sim.Inject(SimRadio::Fault::Split, SimRadio::AnyFrame(), -1);
 
-  ASSERT_TRUE(RunTransfer(3));
+  ASSERT_TRUE(RunTransfer(kReadRadioInfo));
 
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Addresses(sim.Frames(), IsRead).size(), 17u) << "no frame was sent again";
@@ -504,7 +510,7 @@ TEST_F(LinkTest, EndUnansweredAfterACompleteReadCountsAsSuccess) {
   ResetImage();
   sim.Inject(SimRadio::Fault::Silence, SimRadio::EndCommand(), -1);
 
-  ASSERT_TRUE(RunTransfer(1));
+  ASSERT_TRUE(RunTransfer(kReadCodeplug));
 
   const auto frames = sim.Frames();
   EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [](const Frame& f) { return IsText(f, "END"); }), 3);
@@ -521,7 +527,7 @@ TEST_F(LinkTest, LineCutInTheMiddleAsksThenCancelLeavesTheLiveData) {
   sim.Inject(SimRadio::Fault::CutLine, SimRadio::FrameNumber(150), 1);
   ui.answers = {UI::Answer::Retry, UI::Answer::Cancel};
 
-  EXPECT_FALSE(RunTransfer(1));
+  EXPECT_FALSE(RunTransfer(kReadCodeplug));
 
   const auto frames = sim.Frames();
   ASSERT_GE(frames.size(), 154u);
@@ -546,7 +552,7 @@ TEST_F(LinkTest, DeviceThatVanishesMidTransferFailsCleanly) {
   RecordingView view;
   ModFun_Pro::InstallTransferView(&view);
 
-  EXPECT_FALSE(RunTransfer(1));
+  EXPECT_FALSE(RunTransfer(kReadCodeplug));
 
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 2u);
@@ -560,7 +566,7 @@ TEST_F(LinkTest, DeviceThatVanishesMidTransferFailsCleanly) {
   EXPECT_TRUE(Data == before->data());
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
   EXPECT_EQ(ModFun_Pro::CommType, 0);
-  EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", Mod_basComm::MySetupReadPath()), "0");
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", MySetup::ReadPath()), "0");
 
   // The cable plugged in again (a new device): the next read works and brings the data.
   SimRadio again;
@@ -570,7 +576,7 @@ TEST_F(LinkTest, DeviceThatVanishesMidTransferFailsCleanly) {
   Mod_basComm::CommPortNo = again.Path();
   ui.Clear();
   ResetImage();
-  EXPECT_TRUE(RunTransfer(1));
+  EXPECT_TRUE(RunTransfer(kReadCodeplug));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
   EXPECT_EQ(Data.Persons[0].Code, 2620123);
 }
@@ -585,7 +591,7 @@ TEST_F(LinkTest, WrongPasswordEndsTheReadAtThePasswordBlock) {
   const auto before = std::make_unique<CodeplugSnapshot>(Data);
   ui.passwords.push_back(std::string("9999"));
 
-  EXPECT_FALSE(RunTransfer(1));
+  EXPECT_FALSE(RunTransfer(kReadCodeplug));
 
   EXPECT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2006)});
@@ -604,7 +610,7 @@ TEST_F(LinkTest, CancelledPasswordEndsTheWriteBeforeAnythingIsWritten) {
   sim.SetPassword("Ab1");
   ModPassWord::TypedPassword = "AB1";  // letters compare with case
 
-  EXPECT_FALSE(RunTransfer(2));
+  EXPECT_FALSE(RunTransfer(kWriteCodeplug));
 
   EXPECT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2007)});
@@ -616,10 +622,10 @@ TEST_F(LinkTest, RightPasswordIsAskedOnceAndKeptForTheNextTransfer) {
   sim.SetPassword("pw");
   ui.passwords.push_back(std::string("pw  "));  // trailing blanks are cleaned off
 
-  ASSERT_TRUE(RunTransfer(3));
+  ASSERT_TRUE(RunTransfer(kReadRadioInfo));
   EXPECT_EQ(ui.prompts.size(), 1u);
   EXPECT_EQ(ModPassWord::TypedPassword, "pw");
-  ASSERT_TRUE(RunTransfer(3));
+  ASSERT_TRUE(RunTransfer(kReadRadioInfo));
   EXPECT_EQ(ui.prompts.size(), 1u) << "the password typed before is tried first";
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -640,7 +646,7 @@ TEST_F(LinkTest, DataThatCannotBeDecodedLeaveTheLiveDataModelAndBand) {
   const std::string model = ModMain::CurModel, version = ModMain::CurModelVer;
   ModPreFile::CurFileName = "/tmp/mine.rdt";
 
-  EXPECT_FALSE(RunTransfer(1));
+  EXPECT_FALSE(RunTransfer(kReadCodeplug));
 
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 2u);
@@ -657,7 +663,7 @@ TEST_F(LinkTest, DataThatCannotBeDecodedLeaveTheLiveDataModelAndBand) {
   const uint8_t goodId[4] = {0x00, 0x00, 0x10, 0x00};
   sim.Poke(0x2680000 + 35, goodId);
   ui.Clear();
-  EXPECT_TRUE(RunTransfer(1));
+  EXPECT_TRUE(RunTransfer(kReadCodeplug));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
   EXPECT_EQ(ModMain::BandType, otherBand);
 }
@@ -669,7 +675,7 @@ TEST_F(LinkTest, PortThatDoesNotExistIsNamedAndNothingChanges) {
   ModComm::CommData()[0x100] = 0x5A;
   const auto before = std::make_unique<CodeplugSnapshot>(Data);
 
-  EXPECT_FALSE(RunTransfer(1));
+  EXPECT_FALSE(RunTransfer(kReadCodeplug));
 
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 1u);
@@ -678,14 +684,14 @@ TEST_F(LinkTest, PortThatDoesNotExistIsNamedAndNothingChanges) {
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
   EXPECT_EQ(ModComm::CommData()[0x100], 0x5A) << "the image was not cleared";
   EXPECT_TRUE(Data == before->data());
-  EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", Mod_basComm::MySetupReadPath()), "0");
+  EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", MySetup::ReadPath()), "0");
 }
 
 TEST_F(LinkTest, PortWithoutPermissionNamesTheOwningGroup) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold back the superuser";
   ASSERT_EQ(::chmod(sim.Path().c_str(), 0), 0);
 
-  EXPECT_FALSE(RunTransfer(3));
+  EXPECT_FALSE(RunTransfer(kReadRadioInfo));
 
   ::chmod(sim.Path().c_str(), 0620);
   const auto texts = ui.Texts();
@@ -698,7 +704,7 @@ TEST_F(LinkTest, PortWithoutPermissionNamesTheOwningGroup) {
 TEST_F(LinkTest, FileThatIsNoSerialPortIsRefused) {
   Mod_basComm::CommPortNo = folders.scratch().Write("notaport", "x");
 
-  EXPECT_FALSE(RunTransfer(3));
+  EXPECT_FALSE(RunTransfer(kReadRadioInfo));
 
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 1u);
@@ -708,7 +714,7 @@ TEST_F(LinkTest, FileThatIsNoSerialPortIsRefused) {
 
 TEST_F(LinkTest, NothingSelectedStartsNoTransfer) {
   ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 0;
-  EXPECT_FALSE(RunTransfer(1));
+  EXPECT_FALSE(RunTransfer(kReadCodeplug));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(99022)});
   EXPECT_EQ(ModFun_Pro::CommType, 0);
   EXPECT_TRUE(sim.Frames().empty());
@@ -719,7 +725,7 @@ TEST_F(LinkTest, WriteWithAnEmptyEssentialListOpensNoPort) {
   for (auto& z : Data.Zones) z.Valid = 0;
   ModComm::CommData()[0x100] = 0x5A;
 
-  EXPECT_FALSE(RunTransfer(2));
+  EXPECT_FALSE(RunTransfer(kWriteCodeplug));
 
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(12001) + " " + Text(99125)}) << "only the first empty list";
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
@@ -731,14 +737,14 @@ TEST_F(LinkTest, WriteWithAnEmptyEssentialListOpensNoPort) {
   ModComm::CommObjSel[0] = 1;
   ModComm::CommObjSel[1] = 0;
   sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
-  EXPECT_TRUE(RunTransfer(2));
+  EXPECT_TRUE(RunTransfer(kWriteCodeplug));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2005)});
 }
 
 TEST_F(LinkTest, RadioInformationReadsThePasswordBlockThenTheWholeArea) {
   ModComm::CommData()[0x100] = 0x5A;
 
-  ASSERT_TRUE(RunTransfer(3));
+  ASSERT_TRUE(RunTransfer(kReadRadioInfo));
 
   const auto frames = sim.Frames();
   ExpectConversation(frames, IsRead);
@@ -757,8 +763,8 @@ TEST_F(LinkTest, LogHoldsOneTransferAndIsSavedInItsLineForms) {
   ResetLiveData();
   ResetImage();
   Mod_Log::CommLogOn = -1;
-  ASSERT_TRUE(RunTransfer(3));  // a logged transfer before: its lines must not stay
-  ASSERT_TRUE(RunTransfer(1));
+  ASSERT_TRUE(RunTransfer(kReadRadioInfo));  // a logged transfer before: its lines must not stay
+  ASSERT_TRUE(RunTransfer(kReadCodeplug));
 
   std::string file;
   ASSERT_TRUE(Paths::ReadFile(Mod_Log::LogFilePath(), file));
@@ -800,7 +806,7 @@ TEST_F(LinkTest, LogHoldsOneTransferAndIsSavedInItsLineForms) {
 TEST_F(LinkTest, FailedTransferSavesNoLog) {
   Mod_Log::CommLogOn = -1;
   sim.SetIdentity("R440MB2", 0, "V110");
-  EXPECT_FALSE(RunTransfer(1));
+  EXPECT_FALSE(RunTransfer(kReadCodeplug));
   EXPECT_FALSE(Paths::FileExists(Mod_Log::LogFilePath()));
   EXPECT_GT(Mod_Log::LogCount(), 0);
 }
@@ -809,16 +815,16 @@ TEST_F(LinkTest, FailedTransferSavesNoLog) {
 
 class KindGuard {
  public:
-  explicit KindGuard(int kind) : kind_(kind), saved_(ModFun_Pro::TransferKindOf(kind)) {}
+  explicit KindGuard(ModFun_Pro::Transfer kind) : kind_(kind), saved_(ModFun_Pro::TransferKindOf(kind)) {}
   ~KindGuard() { ModFun_Pro::SetTransferKind(kind_, saved_); }
 
  private:
-  int kind_;
+  ModFun_Pro::Transfer kind_;
   ModFun_Pro::TransferKind saved_;
 };
 
 TEST_F(LinkTest, KindOfItsOwnPlugsItsFramesIntoTheConversation) {
-  KindGuard guard(7);
+  KindGuard guard(kReadPicture);
   const std::vector<uint32_t> blocks = {0x02AC0000, 0x02AC0010, 0x02AC0020};
   std::size_t next = 0;
   int restarts = 0, ends = 0;
@@ -842,14 +848,14 @@ TEST_F(LinkTest, KindOfItsOwnPlugsItsFramesIntoTheConversation) {
     return mine;
   };
   kind.succeeded = [&] { ++ends; };
-  ModFun_Pro::SetTransferKind(7, kind);
+  ModFun_Pro::SetTransferKind(kReadPicture, kind);
   std::vector<uint8_t> pic(48);
   for (std::size_t i = 0; i < pic.size(); ++i) pic[i] = static_cast<uint8_t>(200 - i);
   sim.Poke(0x02AC0000, pic);
   sim.Inject(SimRadio::Fault::Silence, SimRadio::ReadOf(0x02AC0010), 3);
   ui.answers.push_back(UI::Answer::Retry);
 
-  ASSERT_TRUE(RunTransfer(7));
+  ASSERT_TRUE(RunTransfer(kReadPicture));
 
   EXPECT_EQ(restarts, 2) << "once at the start, once for Retry";
   EXPECT_EQ(ends, 1);
@@ -860,12 +866,12 @@ TEST_F(LinkTest, KindOfItsOwnPlugsItsFramesIntoTheConversation) {
 }
 
 TEST_F(LinkTest, StepThatSendsNothingEndsTheTransferInsteadOfHanging) {
-  KindGuard guard(7);
+  KindGuard guard(kReadPicture);
   ModFun_Pro::TransferKind kind;
   kind.failText = 2006;  // no frames of its own
-  ModFun_Pro::SetTransferKind(7, kind);
+  ModFun_Pro::SetTransferKind(kReadPicture, kind);
 
-  EXPECT_FALSE(RunTransfer(7));
+  EXPECT_FALSE(RunTransfer(kReadPicture));
 
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2006)});
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);

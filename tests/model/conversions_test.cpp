@@ -12,6 +12,7 @@
 #include "platform/fixed_text.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"
+#include "platform/ui_show.h"
 #include "support/scripted_ui.h"
 
 namespace {
@@ -19,6 +20,31 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using namespace ModShowFreFun;
 using namespace ModPubFun;
+
+// The frequency rules as an editor uses them: the rule, then what it handed back shown.
+double CheckChFre(double fre, double old, int rx) {
+  Notices notes;
+  const double v = ModShowFreFun::CheckChFre(fre, old, rx, notes);
+  UI::Show(notes);
+  return v;
+}
+std::string CheckChFreText(std::string_view text, double old, int rx) {
+  Notices notes;
+  std::string v = ModShowFreFun::CheckChFreText(text, old, rx, notes);
+  UI::Show(notes);
+  return v;
+}
+template <class Rule, class Arg>
+auto Shown(Rule rule, Arg arg) {
+  Notices notes;
+  auto v = rule(arg, notes);
+  UI::Show(notes);
+  return v;
+}
+double LimitFmFre(double fre) { return Shown(ModShowFreFun::LimitFmFre, fre); }
+double LimitAmFre(double fre) { return Shown(ModShowFreFun::LimitAmFre, fre); }
+std::string GetFmFreText(std::string_view text) { return Shown(ModShowFreFun::GetFmFreText, text); }
+std::string GetAmFreText(std::string_view text) { return Shown(ModShowFreFun::GetAmFreText, text); }
 
 // Radio texts in code page 936, the rule of an ordinary newer system.
 class ImageTextTest : public ::testing::Test {
@@ -373,6 +399,33 @@ class FrequencyRuleTest : public ::testing::Test {
 };
 
 TEST_F(FrequencyRuleTest, TheWarningHasAText) { EXPECT_FALSE(warning_.empty()); }
+
+// The rules never open a box themselves: the warning comes back to the caller, once per value
+// outside the limits, and nothing is handed back for a value inside them.
+TEST_F(FrequencyRuleTest, RulesHandTheWarningBackInsteadOfShowingIt) {
+  struct Case {
+    const char* rule;
+    double fre;
+    bool warns;
+  };
+  for (const Case& c : {Case{"rx", 200.0, true}, Case{"rx", 145.0, false}, Case{"tx", 300.0, true},
+                        Case{"fm", 87.4, true}, Case{"fm", 100.0, false}, Case{"am", 150.0, true},
+                        Case{"am", 120.0, false}}) {
+    Notices notes;
+    const std::string rule = c.rule;
+    if (rule == "rx" || rule == "tx") ModShowFreFun::CheckChFre(c.fre, 0, rule == "rx" ? 1 : 0, notes);
+    else if (rule == "fm") ModShowFreFun::LimitFmFre(c.fre, notes);
+    else ModShowFreFun::LimitAmFre(c.fre, notes);
+    EXPECT_TRUE(ui_.messages.empty()) << c.rule << " " << c.fre;
+    ASSERT_EQ(notes.size(), c.warns ? 1u : 0u) << c.rule << " " << c.fre;
+    if (!c.warns) continue;
+    EXPECT_EQ(notes[0].text, 2001);
+    EXPECT_EQ(notes[0].icon, UI::Icon::Warning);
+    const std::string message = notes[0].Message();
+    EXPECT_EQ(message.substr(0, message.find('\n')), warning_) << message;
+    EXPECT_NE(message.find(" MHz"), std::string::npos) << message;
+  }
+}
 
 TEST_F(FrequencyRuleTest, CheckChFre) {
   struct Case {

@@ -16,6 +16,7 @@
 #include "model/model_identity.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
+#include "platform/ui_show.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 #include "support/lcid_guard.h"
@@ -116,6 +117,7 @@ class DefaultChannel : public ::testing::Test {
     DefaultCHData = ChannelData{};
   }
   TestSupport::IsolatedFolders folders_;
+  Notices notes_;  // what a save hands back to the editor
 };
 
 // ---- the stored form ------------------------------------------------------------------
@@ -189,7 +191,8 @@ TEST_F(DefaultChannel, FromStoredBytesRefusesShortInput) {
 
 TEST_F(DefaultChannel, SavedTemplateLoadsBackByteExact) {
   DefaultCHData = SampleChannel();
-  ASSERT_TRUE(Mod_Default::SaveDefaultChannel());
+  ASSERT_TRUE(Mod_Default::SaveDefaultChannel(notes_));
+  EXPECT_TRUE(notes_.empty());
   const std::string file = ReadAll(folders_.User("Default.ini"));
   EXPECT_EQ(file, AsString(Mod_Default::ToStoredBytes(SampleChannel())));
   DefaultCHData = ChannelData{};
@@ -305,7 +308,8 @@ TEST_F(DefaultChannel, LongerFileIsReadFromItsStartAndKeepsItsTail) {
   EXPECT_TRUE(DefaultCHData == SampleChannel());
 
   DefaultCHData.Power = 0;
-  ASSERT_TRUE(Mod_Default::SaveDefaultChannel());
+  ASSERT_TRUE(Mod_Default::SaveDefaultChannel(notes_));
+  EXPECT_TRUE(notes_.empty());
   const std::string file = ReadAll(folders_.User("Default.ini"));
   ASSERT_EQ(file.size(), 300u);
   EXPECT_EQ(file.substr(0, 221), AsString(Mod_Default::ToStoredBytes(DefaultCHData)));
@@ -314,7 +318,8 @@ TEST_F(DefaultChannel, LongerFileIsReadFromItsStartAndKeepsItsTail) {
 
 TEST_F(DefaultChannel, SaveGoesToThePerUserFolderOnly) {
   DefaultCHData = SampleChannel();
-  ASSERT_TRUE(Mod_Default::SaveDefaultChannel());
+  ASSERT_TRUE(Mod_Default::SaveDefaultChannel(notes_));
+  EXPECT_TRUE(notes_.empty());
   EXPECT_TRUE(Paths::FileExists(folders_.User("Default.ini")));
   EXPECT_FALSE(Paths::FileExists(folders_.Program("Default.ini")));
 }
@@ -326,7 +331,9 @@ TEST_F(DefaultChannel, FailedSaveIsReported) {
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
   UI::ScriptedUI ui;
   DefaultCHData = SampleChannel();
-  EXPECT_FALSE(Mod_Default::SaveDefaultChannel());
+  EXPECT_FALSE(Mod_Default::SaveDefaultChannel(notes_));
+  EXPECT_TRUE(ui.messages.empty());   // handed back for the editor to show
+  UI::Show(notes_);
   ASSERT_EQ(ui.messages.size(), 1u);
   const std::string& text = ui.messages[0].text;
   const std::string wording = ModFunLang::GetLangText(99310, "OTHER");

@@ -13,6 +13,7 @@
 #include "model/packed_contact.h"
 #include "model/storable_text.h"
 #include "platform/bytes.h"
+#include "platform/ui_show.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 
@@ -78,12 +79,15 @@ class PackedContacts : public ::testing::Test {
     std::memset(ContactCompressData().data(), 0xEE, 4096);   // stale bytes of an earlier stream
     ContactCompressLen = 0;
   }
+  // A record that packs hands nothing back.
+  void TearDown() override { EXPECT_TRUE(notes_.empty()); }
   UI::ScriptedUI ui_;
+  Notices notes_;
 };
 
 TEST_F(PackedContacts, OneRecordGoldenBytes) {
   int32_t pos = 0;
-  ASSERT_TRUE(SetContacts_Compression(pos, Make(1, 1234567, 0, 0, "AB")));
+  ASSERT_TRUE(SetContacts_Compression(pos, Make(1, 1234567, 0, 0, "AB"), notes_));
   EXPECT_EQ(pos, 13);
   EXPECT_EQ(BufHex(0, 13), "87 D6 12 01 00 00 41 21 00 00 00 00 00");
 
@@ -98,12 +102,12 @@ TEST_F(PackedContacts, OneRecordGoldenBytes) {
 
 TEST_F(PackedContacts, HeaderOfLargeValues) {
   int32_t pos = 0;
-  ASSERT_TRUE(SetContacts_Compression(pos, Make(700000, 16777215, 1, 2, "")));
+  ASSERT_TRUE(SetContacts_Compression(pos, Make(700000, 16777215, 1, 2, ""), notes_));
   EXPECT_EQ(BufHex(0, 6), "FF FF FF 60 AE 9A");
   EXPECT_EQ(pos, 12);
   // A Code above 24 bits keeps its low 24 bits, an ID above 20 bits its low 20.
   pos = 0;
-  ASSERT_TRUE(SetContacts_Compression(pos, Make(0x1ABCDE, 0x12345678, 0, 0, "")));
+  ASSERT_TRUE(SetContacts_Compression(pos, Make(0x1ABCDE, 0x12345678, 0, 0, ""), notes_));
   EXPECT_EQ(BufHex(0, 6), "78 56 34 DE BC 0A");
 }
 
@@ -120,10 +124,10 @@ TEST_F(PackedContacts, EmptyListAndRecordSizes) {
   full.Country.Set(std::string_view("OOOOOOOOOOOOOOOO"));
   full.Remarks.Set(std::string_view("RRRRRRRRRRRRRRRR"));
   int32_t pos = 0;
-  ASSERT_TRUE(SetContacts_Compression(pos, full));
+  ASSERT_TRUE(SetContacts_Compression(pos, full, notes_));
   EXPECT_EQ(pos, 88);
   pos = 0;
-  ASSERT_TRUE(SetContacts_Compression(pos, Make(1, 5, 0, 0, "")));
+  ASSERT_TRUE(SetContacts_Compression(pos, Make(1, 5, 0, 0, ""), notes_));
   EXPECT_EQ(pos, 12);
 }
 
@@ -211,7 +215,7 @@ TEST_F(PackedContacts, ListPackingEqualsRecordByRecordPacking) {
   int32_t pos = 0;
   for (std::size_t i = 0; i < 2000; ++i) {
     if (FileData.Contacts[i].Valid > 0) {
-      ASSERT_TRUE(SetContacts_Compression(pos, FileData.Contacts[i]));
+      ASSERT_TRUE(SetContacts_Compression(pos, FileData.Contacts[i], notes_));
     }
   }
   ASSERT_EQ(pos + 1, len);
@@ -226,6 +230,8 @@ TEST_F(PackedContacts, ShortStreamFreesTheMissingEntriesAndWarnsOnce) {
     ASSERT_TRUE(SetCompressionByContacts().ok);
     for (int i = 0; i < 6; ++i) FileData.Contacts[i] = Make(50 + i, 99, 1, 1, "old");
     const UnpackResult r = GetContactsFromCompression(count);
+    EXPECT_TRUE(ui_.messages.empty());   // handed back for the file layer to show
+    UI::Show(r.notes);
     EXPECT_EQ(r.status, UnpackStatus::ShortStream);
     EXPECT_EQ(r.unpacked, 2);
     EXPECT_EQ(FileData.Contacts[0].Code, 10);
@@ -277,8 +283,11 @@ TEST_F(PackedContacts, ContactThatCannotBePackedFailsTheWholeSave) {
     EXPECT_TRUE(ui_.messages.empty()) << k.what;   // the file layer shows it
     // The single-record packer reports and leaves the record out.
     int32_t pos = 7;
-    EXPECT_FALSE(SetContacts_Compression(pos, FileData.RX_Contacts[3]));
+    Notices notes;
+    EXPECT_FALSE(SetContacts_Compression(pos, FileData.RX_Contacts[3], notes));
     EXPECT_EQ(pos, 7);
+    EXPECT_TRUE(ui_.messages.empty()) << k.what;   // handed back, not shown
+    UI::Show(notes);
     EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"SetContacts_Compression_Error"});
     ui_.Clear();
   }
@@ -314,10 +323,13 @@ TEST_F(PackedContacts, BadFilesStopUnpacking) {
 
 TEST(PackedContactBits, Get2Deep) {
   UI::ScriptedUI ui;
-  for (int n = 0; n <= 7; ++n) EXPECT_EQ(Get_2Deep(n), 1 << n);
-  EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(Get_2Deep(8), 1);
-  EXPECT_EQ(Get_2Deep(-1), 1);
+  Notices notes;
+  for (int n = 0; n <= 7; ++n) EXPECT_EQ(Get_2Deep(n, notes), 1 << n);
+  EXPECT_TRUE(notes.empty());
+  EXPECT_EQ(Get_2Deep(8, notes), 1);
+  EXPECT_EQ(Get_2Deep(-1, notes), 1);
+  EXPECT_TRUE(ui.messages.empty());   // handed back, not shown
+  UI::Show(notes);
   EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Get_2Deep Error", "Get_2Deep Error"}));
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "link/serial_port.h"
 #include "lists/list_kinds.h"
 #include "lists/value_text.h"
 #include "model/codeplug.h"
@@ -11,11 +10,11 @@
 #include "model/ctcss.h"
 #include "model/extended_flags.h"
 #include "model/lang.h"
+#include "model/my_setup.h"
 #include "model/prefile.h"
-#include "model/settings_writes.h"
-#include "platform/ini.h"
 #include "platform/numfmt.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace {
 
@@ -428,7 +427,9 @@ void Frm_APRS_Core::TextBox1_LostFocus(int i) {
     if (!Numeric(t)) t = "144.64";
     // A frequency that rounds to 0 stands for none.
     if (NumFmt::RoundHalfEven(Value(t)) == 0) return;
-    t = ModShowFreFun::CheckChFreText(t, LastTxFreq, 1);
+    Notices notes;
+    t = ModShowFreFun::CheckChFreText(t, LastTxFreq, 1, notes);
+    UI::Show(notes);
     LastTxFreq = Value(t);
     return;
   }
@@ -649,7 +650,7 @@ bool Frm_APRS_Core::CommandOK_Click() {
 
   const int unit = IndexOf(ComboBox1[37]);
   // A file that cannot be written is reported; the record keeps the unit anyway.
-  SettingsWrites::WriteKey("language", "highunit", std::to_string(unit), Mod_basComm::MySetupWritePath());
+  MySetup::Set("highunit", std::to_string(unit));
   a.Altitude = AltitudeStored(WholeNumber(Text1.text), unit);
   ModMain::HighUnit = static_cast<int16_t>(unit);
   a.AltitudeUnit = static_cast<uint8_t>(unit);

@@ -21,6 +21,7 @@
 #include "model/software_edition.h"
 #include "platform/numfmt.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 #include "platform/utf.h"
 
 namespace Frm_X_CH_Mode {
@@ -800,9 +801,11 @@ void ChannelEditor::Text1_LostFocus(int) { SetTxFrequency(); }
 
 void ChannelEditor::SetTxFrequency() {
   ChannelData& d = EditCHData;
-  Text1[0].text = ModShowFreFun::CheckChFreText(Text1[0].text, d.RX_Fre, 1);
+  Notices notes;
+  Text1[0].text = ModShowFreFun::CheckChFreText(Text1[0].text, d.RX_Fre, 1, notes);
   d.RX_Fre = NumFmt::ParseNumber(Text1[0].text).value_or(d.RX_Fre);
-  Text1[1].text = ModShowFreFun::CheckChFreText(Text1[1].text, 0, 0);
+  Text1[1].text = ModShowFreFun::CheckChFreText(Text1[1].text, 0, 0, notes);
+  UI::Show(notes);
   const double t = NumFmt::ParseNumber(Text1[1].text).value_or(d.RX_Fre);
   const double r = d.RX_Fre;
   if (t > r) {
@@ -878,7 +881,9 @@ ChannelEditor::SaveResult ChannelEditor::Timer_OK_Timer() {
   if (DefaultChannelMode) {
     StoreNameAndContact(name);
     Mod_Default::DefaultCHData = EditCHData;
-    Mod_Default::SaveDefaultChannel();  // reports its own failure
+    Notices notes;
+    Mod_Default::SaveDefaultChannel(notes);
+    UI::Show(notes);
     Closed = true;
     return SaveResult::Closed;
   }

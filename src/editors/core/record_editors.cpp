@@ -10,6 +10,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "platform/numfmt.h"
+#include "platform/ui_show.h"
 #include "platform/utf.h"
 
 namespace {
@@ -345,7 +346,10 @@ void Frm_X_Band_Core::InitCombos() {
 
 void Frm_X_Band_Core::LostFocusRule(int i) {
   if (i != 0) return;
-  Text1[0].text = Kind == 13 ? ModShowFreFun::GetFmFreText(Text1[0].text) : ModShowFreFun::GetAmFreText(Text1[0].text);
+  Notices notes;
+  Text1[0].text = Kind == 13 ? ModShowFreFun::GetFmFreText(Text1[0].text, notes)
+                             : ModShowFreFun::GetAmFreText(Text1[0].text, notes);
+  UI::Show(notes);
 }
 
 Frm_X_FM_Core::Frm_X_FM_Core() : Frm_X_Band_Core(13, 21300, 6) {

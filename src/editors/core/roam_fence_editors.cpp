@@ -10,6 +10,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "platform/numfmt.h"
+#include "platform/ui_show.h"
 
 using TextRules::Keys;
 
@@ -115,8 +116,10 @@ bool Frm_X_WanderCH_Core::SaveRecord() {
       return false;
     }
     // The transmit frequency is held to the transmit limits, as the channel editor does.
-    Text1[kRx].text = ModShowFreFun::CheckChFreText(rx, Work.RX_Freq, 1);
-    Text1[kTx].text = ModShowFreFun::CheckChFreText(tx, Work.TX_Freq, 0);
+    Notices notes;
+    Text1[kRx].text = ModShowFreFun::CheckChFreText(rx, Work.RX_Freq, 1, notes);
+    Text1[kTx].text = ModShowFreFun::CheckChFreText(tx, Work.TX_Freq, 0, notes);
+    UI::Show(notes);
     const double r = NumFmt::Val(Text1[kRx].text), t = NumFmt::Val(Text1[kTx].text);
     if (Text1[kRx].text == Text1[kTx].text) {
       Message(99124);

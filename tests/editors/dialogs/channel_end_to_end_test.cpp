@@ -75,7 +75,7 @@ TEST_F(ChannelEndToEnd, EditedChannelIsWrittenReadAndSaved) {
   ModFun_Pro::InstallTransferView(&view);
   ModComm::CommObjSel[0] = 0;  // the contact database is not what this is about
   ModComm::CommObjSel[1] = 1;
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(2));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kWriteCodeplug));
   const auto fromRadio = DecodeRadio(0, 1);
   const ChannelData& read = fromRadio->data().CHs[1];
   EXPECT_EQ(ModShowFreFun::RTrimNul(read.Name), "Edited Ch");

@@ -99,7 +99,7 @@ TEST_F(ZoneEndToEnd, MemberRecordsRoamingChannelsAndFencesAreWrittenAndReadBack)
   ModFun_Pro::InstallTransferView(&view);
   ModComm::CommObjSel[0] = 0;
   ModComm::CommObjSel[1] = 1;
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(2));
+  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kWriteCodeplug));
   const auto fromRadio = DecodeRadio(0, 1);
   const CodeplugData& read = fromRadio->data();
 
