@@ -17,19 +17,11 @@
 #include "platform/ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
+#include "quiet_ui.h"
 
 namespace {
 
-// Answers every message box without showing it.
-class QuietUI : public UI::UserInterface {
- public:
-  UI::Answer MsgBox(const std::string&, UI::Buttons b, UI::Icon, const std::string&) override {
-    return b == UI::Buttons::YesNo ? UI::Answer::Yes : UI::Answer::OK;
-  }
-  std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-  std::optional<std::string> Password(const std::string&, const std::string&) override { return {}; }
-  std::optional<std::string> ChooseFile(const UI::FileDialog&) override { return {}; }
-};
+using BenchSupport::QuietUI;
 
 struct Setup {
   Setup() {

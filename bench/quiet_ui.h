@@ -1,0 +1,21 @@
+#pragma once
+// A user interface for the benchmarks: answers every message box without showing it (Yes to a
+// question, OK otherwise) and every input, password or file question with none.
+#include <optional>
+#include <string>
+
+#include "platform/ui.h"
+
+namespace BenchSupport {
+
+class QuietUI : public UI::UserInterface {
+ public:
+  UI::Answer MsgBox(const std::string&, UI::Buttons b, UI::Icon, const std::string&) override {
+    return b == UI::Buttons::YesNo ? UI::Answer::Yes : UI::Answer::OK;
+  }
+  std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+  std::optional<std::string> Password(const std::string&, const std::string&) override { return {}; }
+  std::optional<std::string> ChooseFile(const UI::FileDialog&) override { return {}; }
+};
+
+}  // namespace BenchSupport
