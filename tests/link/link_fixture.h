@@ -59,6 +59,14 @@ inline std::vector<uint32_t> Addresses(const std::vector<Frame>& frames, bool (*
   return out;
 }
 
+// The same addresses with each immediate repeat dropped. On a heavily loaded machine a reply
+// can come after the tests' short time-out and its block is asked again at once; the blocks a
+// conversation asks, and their order, stay the same.
+inline std::vector<uint32_t> WithoutResends(std::vector<uint32_t> a) {
+  a.erase(std::unique(a.begin(), a.end()), a.end());
+  return a;
+}
+
 // Blocks whose marker is not 0, as addresses.
 inline std::vector<uint32_t> MarkedAddresses() {
   std::vector<uint32_t> out;

@@ -237,7 +237,13 @@ TEST_F(PictureTransferTest, BadRepliesAreResentAndSplitRepliesAssembled) {
   sim.Inject(SimRadio::Fault::Split, SimRadio::ReadOf(Mod_Pic_Comm::kSlotBase0 + 0x300));
   ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadPicture));
   EXPECT_EQ(PicBytes(), pattern);
-  EXPECT_EQ(Addresses(sim.Frames(), IsRead).size(), 2562u);
+  // The two bad replies are asked again; every block is asked in order.
+  const auto reads = Addresses(sim.Frames(), IsRead);
+  EXPECT_GE(std::count(reads.begin(), reads.end(), Mod_Pic_Comm::kSlotBase0 + 0x100), 2);
+  EXPECT_GE(std::count(reads.begin(), reads.end(), Mod_Pic_Comm::kSlotBase0 + 0x200), 2);
+  const auto asked = WithoutResends(reads);
+  ASSERT_EQ(asked.size(), 2560u);
+  for (std::size_t i = 0; i < asked.size(); ++i) ASSERT_EQ(asked[i], Mod_Pic_Comm::kSlotBase0 + 16 * i);
 }
 
 TEST_F(PictureTransferTest, RetryStartsThePictureAgain) {

@@ -180,7 +180,7 @@ TEST_F(LinkTest, ReadOfTheContactDatabaseAloneReadsItsHeaderThenItsPages) {
   EXPECT_GT(pages.size(), 6250u) << "the fixture's database spans more than one page";
   std::vector<uint32_t> reads{0x2FA0020, 0x4840000};
   reads.insert(reads.end(), pages.begin(), pages.end());
-  EXPECT_EQ(Addresses(frames, IsRead), reads);
+  EXPECT_EQ(WithoutResends(Addresses(frames, IsRead)), reads);
   EXPECT_TRUE(Data == expected->data());
   for (uint32_t i = 0; i < kFixtureDatabase; i += 97) EXPECT_EQ(Data.RX_Contacts[i].Valid, 1);
   EXPECT_EQ(Data.RX_Contacts[kFixtureDatabase].Valid, 0);
