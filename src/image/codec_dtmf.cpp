@@ -111,28 +111,26 @@ void GetDTMFCodeFromCommData(uint32_t address, DTMFCode& code) {
   code.Length = static_cast<int16_t>(text.size());
 }
 
-void SetCommDataByDTMF() {
-  try {
+CodecResult SetCommDataByDTMF() {
+  return EncodeTrapped("SetCommDataByDTMFError", [&] {
     DTMFData copy = Data.DataHead.DTMFSetData;
     EncodeDTMF(copy);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByDTMFError", e);
-  }
+  });
 }
 
 std::string GetDTMFFromCommDataErrorText() {
   return "GetDTMFFromCommData_Error:---\r\n" + AddrDump(kSettings, 16);
 }
 
-void GetDTMFFromCommData() {
-  if (!CommDecodeOK) return;
-  try {
-    DTMFData copy = Data.DataHead.DTMFSetData;
-    DecodeDTMF(copy);
-    Data.DataHead.DTMFSetData = copy;
-  } catch (const std::exception&) {
-    FailDecode(GetDTMFFromCommDataErrorText());
-  }
+CodecResult GetDTMFFromCommData(CodecResult sofar) {
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        DTMFData copy = Data.DataHead.DTMFSetData;
+        DecodeDTMF(copy);
+        Data.DataHead.DTMFSetData = copy;
+      },
+      [&] { return GetDTMFFromCommDataErrorText(); });
 }
 
 }  // namespace ModComm

@@ -181,8 +181,8 @@ const std::vector<Field>& FixedTexts() {
 
 }  // namespace
 
-void SetCommDataByOption() {
-  try {
+CodecResult SetCommDataByOption() {
+  return EncodeTrapped("SetCommDataByOptionError", [&] {
     // The encoder works on a private copy of the option settings and never changes the
     // live records.
     Option opt = Data.DataHead.OptionData;
@@ -221,23 +221,21 @@ void SetCommDataByOption() {
     Mark(mark, kRoamChannelBitmap, 32);
     Mark(mark, kRoamZoneBitmap, 8);
     Mark(mark, kDigiAprsList, 256);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByOptionError", e);
-  }
+  });
 }
 
-void GetOptionFromCommData() {
-  if (!CommDecodeOK) return;
-  try {
-    Ctx ctx{Data.DataHead.OptionData, Data};
-    ImageFields::Decode(OptionBlock(), ctx);
-    ImageFields::Decode(TalkAliasBlock(), ctx);
-    ImageFields::Decode(FixedTexts(), ctx);
-    GetAprsFromCommData();
-    GetRoamingFromCommData();
-  } catch (const std::exception&) {
-    FailDecode("GetOptionFromCommData_Error:---\r\n" + AddrDump(kOptionBlock, kOptionBlockMarked));
-  }
+CodecResult GetOptionFromCommData(CodecResult sofar) {
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        Ctx ctx{Data.DataHead.OptionData, Data};
+        ImageFields::Decode(OptionBlock(), ctx);
+        ImageFields::Decode(TalkAliasBlock(), ctx);
+        ImageFields::Decode(FixedTexts(), ctx);
+        GetAprsFromCommData();
+        GetRoamingFromCommData();
+      },
+      [&] { return "GetOptionFromCommData_Error:---\r\n" + AddrDump(kOptionBlock, kOptionBlockMarked); });
 }
 
 }  // namespace ModComm
