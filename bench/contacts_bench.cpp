@@ -50,16 +50,16 @@ void RestoreKeys(const Saved& s) {
 
 void BM_ContactEncode(benchmark::State& state) {
   Saved& s = FullCodeplug();
+  bool ok = true;
   for (auto _ : state) {
     state.PauseTiming();
     RestoreKeys(s);
     ModComm::ClearCommData();
     ModComm::ClearBlockMap();
-    ModComm::CommEncodeOK = -1;
     state.ResumeTiming();
-    ModComm::SetCommDataByContact();
+    ok = ModComm::SetCommDataByContact().ok() && ok;
   }
-  if (ModComm::CommEncodeOK != -1) state.SkipWithError("encode failed");
+  if (!ok) state.SkipWithError("encode failed");
 }
 BENCHMARK(BM_ContactEncode)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -68,11 +68,9 @@ void BM_ContactDecode(benchmark::State& state) {
   RestoreKeys(s);
   ModComm::ClearCommData();
   ModComm::SetCommDataByContact();
-  for (auto _ : state) {
-    ModComm::CommDecodeOK = -1;
-    ModComm::GetContactFromCommData();
-  }
-  if (ModComm::CommDecodeOK != -1) state.SkipWithError("decode failed");
+  bool ok = true;
+  for (auto _ : state) ok = ModComm::GetContactFromCommData().ok() && ok;
+  if (!ok) state.SkipWithError("decode failed");
   if (!(Data.RX_Contacts == s.data->RX_Contacts)) state.SkipWithError("decode differs");
 }
 BENCHMARK(BM_ContactDecode)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -138,7 +136,7 @@ void BM_ContactPrepass(benchmark::State& state) {
     ModComm::CommObjSel[0] = 1;
     ModComm::CommObjSel[1] = 1;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(ModComm::PrepareContactData());
+    benchmark::DoNotOptimize(ModComm::PrepareContactData().ok());
   }
 }
 BENCHMARK(BM_ContactPrepass)->Unit(benchmark::kMillisecond)->Iterations(5);

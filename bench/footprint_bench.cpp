@@ -97,14 +97,15 @@ void BM_EncodeAll(benchmark::State& state) {
   UI::ScriptedUI ui;
   MakeCodeplug(static_cast<int>(state.range(0)));
   SelectAll();
+  bool ok = true;
   for (auto _ : state) {
     state.PauseTiming();
     ModComm::ClearCommData();
     ModComm::ClearBlockMap();
     state.ResumeTiming();
-    ModComm::SetCommDataByAll();
+    ok = ModComm::SetCommDataByAll().ok() && ok;
   }
-  if (ModComm::CommEncodeOK != -1) state.SkipWithError("encode failed");
+  if (!ok) state.SkipWithError("encode failed");
   state.SetLabel(SizeName(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_EncodeAll)->Arg(kEmpty)->Arg(kFull)->Unit(benchmark::kMillisecond)->Iterations(5);

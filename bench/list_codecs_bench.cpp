@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "image/codec_cb.h"
 #include "image/codec_channel.h"
@@ -73,11 +74,7 @@ void EncodeLists() {
 
 void BM_ChannelEncodeAll(benchmark::State& state) {
   FillLists();
-  for (auto _ : state) {
-    ModComm::CommEncodeOK = -1;
-    ModComm::SetCommDataByChannel();
-    benchmark::DoNotOptimize(ModComm::CommEncodeOK);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(ModComm::SetCommDataByChannel().ok());
 }
 BENCHMARK(BM_ChannelEncodeAll)->Unit(benchmark::kMillisecond);
 
@@ -85,7 +82,6 @@ void BM_ChannelDecodeAll(benchmark::State& state) {
   FillLists();
   ModComm::SetCommDataByChannel();
   for (auto _ : state) {
-    ModComm::CommDecodeOK = -1;
     ModComm::GetFreFromCommData();
     benchmark::DoNotOptimize(Data.CHs[4001].RX_Fre);
   }
@@ -97,15 +93,14 @@ void BM_ListCodecsEncodeDecode(benchmark::State& state) {
     state.PauseTiming();
     FillLists();
     state.ResumeTiming();
-    ModComm::CommEncodeOK = ModComm::CommDecodeOK = -1;
     EncodeLists();
-    ModComm::GetFreFromCommData();
-    ModComm::GetPersonFromCommData();
-    ModComm::GetZoneFromCommData();
-    ModComm::GetCBFromCommData();
-    ModComm::GetScanFromCommData();
-    ModComm::GetEMG_CodeFromCommData();
-    benchmark::DoNotOptimize(ModComm::CommDecodeOK);
+    ModComm::CodecResult r = ModComm::GetFreFromCommData();
+    r = ModComm::GetPersonFromCommData(std::move(r));
+    r = ModComm::GetZoneFromCommData(std::move(r));
+    r = ModComm::GetCBFromCommData(std::move(r));
+    r = ModComm::GetScanFromCommData(std::move(r));
+    r = ModComm::GetEMG_CodeFromCommData(std::move(r));
+    benchmark::DoNotOptimize(r.ok());
   }
 }
 BENCHMARK(BM_ListCodecsEncodeDecode)->Unit(benchmark::kMillisecond);

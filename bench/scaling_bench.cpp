@@ -122,8 +122,7 @@ void BM_ScalingEncodeAll(benchmark::State& state) {
     ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
     ModComm::ClearCommData();
     ModComm::ClearBlockMap();
-    ModComm::SetCommDataByAll();
-    if (ModComm::CommEncodeOK == 0) state.SkipWithError("encode failed");
+    if (!ModComm::SetCommDataByAll()) state.SkipWithError("encode failed");
   }
   ContactRate(state, faults);
 }

@@ -79,36 +79,6 @@ void CreateTables(const Connection& db, std::span<const Table* const> schema) {
   }
 }
 
-// Shows what the contact pre-pass and encoder would have shown in their own message boxes
-// as part of the export's one failure message instead; everything else goes through.
-class CapturedMessages : public UI::UserInterface {
- public:
-  CapturedMessages() : next_(UI::Current()) { previous_ = UI::Install(this); }
-  ~CapturedMessages() override { UI::Install(previous_); }
-  CapturedMessages(const CapturedMessages&) = delete;
-  CapturedMessages& operator=(const CapturedMessages&) = delete;
-
-  UI::Answer MsgBox(const std::string& text, UI::Buttons buttons, UI::Icon, const std::string&) override {
-    if (!texts.empty()) texts += "\r\n";
-    texts += text;
-    return UI::DefaultAnswer(buttons);
-  }
-  std::optional<std::string> InputBox(const std::string& p, const std::string& t, const std::string& d) override {
-    return next_.InputBox(p, t, d);
-  }
-  std::optional<std::string> Password(const std::string& p, const std::string& t) override {
-    return next_.Password(p, t);
-  }
-  std::optional<std::string> ChooseFile(const UI::FileDialog& d) override { return next_.ChooseFile(d); }
-  void Yield() override { next_.Yield(); }
-
-  std::string texts;
-
- private:
-  UI::UserInterface& next_;
-  UI::UserInterface* previous_ = nullptr;
-};
-
 // The whole command of either dialog.
 template <class Create, class Insert>
 ExportResult RunExport(ExportProgress* progress, Create create, Insert insert) {
@@ -163,19 +133,12 @@ void createDatabase(const Connection& db) {
 
 void insert_Order_Code(const Connection& db) {
   using namespace ModComm;
-  {
-    CapturedMessages shown;
-    if (!PrepareContactData()) throw Db3Failure("Rebuilding the contact order (PrepareContactData)", shown.texts);
-  }
-  {
-    const int16_t before = CommEncodeOK;
-    CommEncodeOK = -1;
-    CapturedMessages shown;
-    SetCommDataByContact();
-    const bool ok = CommEncodeOK != 0;
-    CommEncodeOK = before;
-    if (!ok) throw Db3Failure("Sorting the contact order (SetCommDataByContact)", shown.texts);
-  }
+  // What the contact pre-pass and encoder refuse becomes part of the export's one failure
+  // message.
+  if (const CodecResult r = PrepareContactData(); !r)
+    throw Db3Failure("Rebuilding the contact order (PrepareContactData)", r.Lines());
+  if (const CodecResult r = SetCommDataByContact(); !r)
+    throw Db3Failure("Sorting the contact order (SetCommDataByContact)", r.Lines());
   TableWriter w(db, T_Order_Code);
   const int32_t n = std::clamp<int32_t>(OrderCodeCount, 0, static_cast<int32_t>(kOrderCodeEntries));
   for (int32_t p = 0; p < n; ++p) {

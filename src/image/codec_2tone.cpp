@@ -129,13 +129,11 @@ uint16_t Tone2ToStored(double hz) {
 
 double Tone2FromStored(uint16_t units) { return units / 10.0; }
 
-void SetCommDataBy2Tone() {
-  try {
+CodecResult SetCommDataBy2Tone() {
+  return EncodeTrapped("SetCommDataBy2ToneError", [&] {
     Tone2Data copy = Data.DataHead.Tone2SetData;
     Encode2Tone(copy, Data.Tone2_Decodes);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataBy2ToneError", e);
-  }
+  });
 }
 
 std::string Get2ToneFromCommDataErrorText(int index) {
@@ -145,17 +143,17 @@ std::string Get2ToneFromCommDataErrorText(int index) {
          AddrDump(kDecodeEntries + kDecodeBytes * k, kDecodeBytes);
 }
 
-void Get2ToneFromCommData() {
-  if (!CommDecodeOK) return;
+CodecResult Get2ToneFromCommData(CodecResult sofar) {
   int index = 0;
-  try {
-    Tone2Data fresh{};
-    DecodeSettings(fresh, index);
-    Data.DataHead.Tone2SetData = fresh;
-    DecodeDecodeEntries(Data.Tone2_Decodes, index);
-  } catch (const std::exception&) {
-    FailDecode(Get2ToneFromCommDataErrorText(index));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        Tone2Data fresh{};
+        DecodeSettings(fresh, index);
+        Data.DataHead.Tone2SetData = fresh;
+        DecodeDecodeEntries(Data.Tone2_Decodes, index);
+      },
+      [&] { return Get2ToneFromCommDataErrorText(index); });
 }
 
 }  // namespace ModComm

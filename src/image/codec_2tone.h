@@ -6,16 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
+
 namespace ModComm {
 
 // Encodes Tone2SetData and Tone2_Decodes (neither is changed) and marks their blocks.
-// On failure: CommEncodeOK false and "SetCommDataBy2ToneError".
-void SetCommDataBy2Tone();
-// Decodes them; nothing while CommDecodeOK is false. Tone2SetData is rebuilt from the image
+// On failure the result carries "SetCommDataBy2ToneError".
+CodecResult SetCommDataBy2Tone();
+// Decodes them; nothing once `sofar` has failed. Tone2SetData is rebuilt from the image
 // alone: the decode tones and acknowledge, which the radio does not hold, become 0, and an
 // encode entry not in use is empty apart from its ID. A decode entry not in use keeps its
 // fields apart from ID and Valid.
-void Get2ToneFromCommData();
+CodecResult Get2ToneFromCommData(CodecResult sofar = {});
 // The text of the decoder's failure message for entry `index`, from the image as it stands.
 std::string Get2ToneFromCommDataErrorText(int index);
 

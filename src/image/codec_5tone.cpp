@@ -226,25 +226,23 @@ std::string Get5ToneFromCommDataErrorText(int n) {
          AddrDump(kEncodeIds + kEntryBytes * k, kEntryBytes);
 }
 
-void SetCommDataBy5Tone() {
-  try {
+CodecResult SetCommDataBy5Tone() {
+  return EncodeTrapped("SetCommDataBy5ToneError", [&] {
     auto copy = std::make_unique<Tone5Data>(Data.DataHead.Tone5SetData);
     Encode5Tone(*copy);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataBy5ToneError", e);
-  }
+  });
 }
 
-void Get5ToneFromCommData() {
-  if (!CommDecodeOK) return;
+CodecResult Get5ToneFromCommData(CodecResult sofar) {
   int n = 0;
-  try {
-    auto copy = std::make_unique<Tone5Data>(Data.DataHead.Tone5SetData);
-    Decode5Tone(*copy, n);
-    Data.DataHead.Tone5SetData = *copy;
-  } catch (const std::exception&) {
-    FailDecode(Get5ToneFromCommDataErrorText(n));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        auto copy = std::make_unique<Tone5Data>(Data.DataHead.Tone5SetData);
+        Decode5Tone(*copy, n);
+        Data.DataHead.Tone5SetData = *copy;
+      },
+      [&] { return Get5ToneFromCommDataErrorText(n); });
 }
 
 }  // namespace ModComm

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "model/records.h"
 
 namespace ModComm {
@@ -14,11 +15,11 @@ inline constexpr int kTone5CodeDigits = 40;
 inline constexpr int kTone5InfoDigits = 13;
 
 // Encodes Tone5SetData (the live record is not changed) and marks its blocks.
-// On failure: CommEncodeOK false and "SetCommDataBy5ToneError".
-void SetCommDataBy5Tone();
-// Decodes Tone5SetData; nothing while CommDecodeOK is false. On failure the settings stay
+// On failure the result carries "SetCommDataBy5ToneError".
+CodecResult SetCommDataBy5Tone();
+// Decodes Tone5SetData; nothing once `sofar` has failed. On failure the settings stay
 // as they were.
-void Get5ToneFromCommData();
+CodecResult Get5ToneFromCommData(CodecResult sofar = {});
 
 // One code entry (encode ID with its name, or the start or end code without) at the address.
 // A ToneLong outside 30..100 is set to 70 in the entry; a ToneCount above the 40 digits the

@@ -40,46 +40,44 @@ std::string FirstDigits(const std::string& all, std::size_t n) {
 
 uint32_t AesKeyAddr(int i) { return kAesKeyAddr + kRecSize * static_cast<uint32_t>(i); }
 
-void SetCommDataByEMG_Code32() {
-  try {
+CodecResult SetCommDataByEMG_Code32() {
+  return EncodeTrapped("SetCommDataByEMG_CodeError", [&] {
     for (int i = 0; i < kKeys; ++i) {
       const A& key = Data.EMG_Code32s[static_cast<std::size_t>(i)];
       EncodePlace at("AES key", i + 1, key);
       ImageFields::Encode(kFields, key, AesKeyAddr(i));
     }
     Mod_AutoTest::SetWriteBlocks(kAesKeyAddr, kAesAreaSize);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByEMG_CodeError", e);
-  }
+  });
 }
 
 std::string GetEMG_Code32FromCommDataErrorText(int i) {
   return "GetEMG_CodeFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(AesKeyAddr(i), kRecSize);
 }
 
-void GetEMG_Code32FromCommData() {
-  if (CommDecodeOK == 0) return;
+CodecResult GetEMG_Code32FromCommData(CodecResult sofar) {
   int i = 0;
-  try {
-    for (i = 0; i < kKeys; ++i) {
-      A& key = Data.EMG_Code32s[static_cast<std::size_t>(i)];
-      ImageFields::Decode(kFields, key, AesKeyAddr(i));
-      // The field holds 64 digits; a longer count would only cut them off again.
-      const std::size_t n = key.aes_key_num;
-      const std::string all = Utf::ToU8(key.EMG_Key.raw());
-      std::string digits = FirstDigits(all, std::min<std::size_t>(n, kKeyChars));
-      // The key editor stores a key right-aligned in 64 digits, zeros in front, and the
-      // count of digits typed: such a key comes back whole, or its typed digits would be
-      // lost behind the zeros.
-      if (n > 0 && n < kKeyChars) {
-        const std::size_t lead = all.size() - n;
-        if (all.find_first_not_of('0') >= lead && all.find_first_not_of('0') != std::string::npos) digits = all;
-      }
-      key.EMG_Key.Set(std::string_view(digits));
-    }
-  } catch (const std::exception&) {
-    FailDecode(GetEMG_Code32FromCommDataErrorText(i));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        for (i = 0; i < kKeys; ++i) {
+          A& key = Data.EMG_Code32s[static_cast<std::size_t>(i)];
+          ImageFields::Decode(kFields, key, AesKeyAddr(i));
+          // The field holds 64 digits; a longer count would only cut them off again.
+          const std::size_t n = key.aes_key_num;
+          const std::string all = Utf::ToU8(key.EMG_Key.raw());
+          std::string digits = FirstDigits(all, std::min<std::size_t>(n, kKeyChars));
+          // The key editor stores a key right-aligned in 64 digits, zeros in front, and the
+          // count of digits typed: such a key comes back whole, or its typed digits would be
+          // lost behind the zeros.
+          if (n > 0 && n < kKeyChars) {
+            const std::size_t lead = all.size() - n;
+            if (all.find_first_not_of('0') >= lead && all.find_first_not_of('0') != std::string::npos) digits = all;
+          }
+          key.EMG_Key.Set(std::string_view(digits));
+        }
+      },
+      [&] { return GetEMG_Code32FromCommDataErrorText(i); });
 }
 
 }  // namespace ModComm

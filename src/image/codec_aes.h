@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "image/codec_result.h"
 #include "image/comm_text.h"
 #include "image/memory_map.h"
 
@@ -16,11 +17,11 @@ uint32_t AesKeyAddr(int i);
 
 // Every key is written, in use or not; the key text is trimmed of blanks (and cut at a
 // zero character) first. A key with a character that is not a hexadecimal digit fails.
-void SetCommDataByEMG_Code32();
+CodecResult SetCommDataByEMG_Code32();
 // A digit count of 0 gives the empty key; digits come back in uppercase. A key whose 64
 // digits are zeros up to its last `count` (and not all zeros) is read as all 64 digits: the
 // form in which the key editor stores a key right-aligned.
-void GetEMG_Code32FromCommData();
+CodecResult GetEMG_Code32FromCommData(CodecResult sofar = {});
 
 std::string GetEMG_Code32FromCommDataErrorText(int i);
 

@@ -53,8 +53,8 @@ const auto kContactFields = std::to_array<BasicField<Contact>>({
 
 }  // namespace
 
-void SetCommDataByAlarm() {
-  try {
+CodecResult SetCommDataByAlarm() {
+  return EncodeTrapped("SetCommDataByAlarmError", [&] {
     alert_Information& al = Data.DataHead.AlertData;
     EncodePlace at("Alarm settings", -1, al);
     ImageFields::Encode<alert_Information>(kAlarmFields, al);
@@ -62,25 +62,23 @@ void SetCommDataByAlarm() {
     const bool marks = PartMarks(kPartAlarm);
     Mark(marks, kAlarmAddr, 32);
     Mark(marks, kAlarmContactAddr, 48);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByAlarmError", e);
-  }
+  });
 }
 
 std::string GetAlarmFromCommDataErrorText() {
   return "GetAlarmFromCommData_Error:---\r\n" + AddrDump(kAlarmAddr, 32);
 }
 
-void GetAlarmFromCommData() {
-  if (CommDecodeOK == 0) return;
-  try {
-    alert_Information al{};   // nothing is taken over from the live record
-    ImageFields::Decode<alert_Information>(kAlarmFields, al);
-    ImageFields::Decode(kContactFields, al.AlarmContact, MemoryMap::kAlarmContact.address);
-    Data.DataHead.AlertData = al;
-  } catch (const std::exception&) {
-    FailDecode(GetAlarmFromCommDataErrorText());
-  }
+CodecResult GetAlarmFromCommData(CodecResult sofar) {
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        alert_Information al{};   // nothing is taken over from the live record
+        ImageFields::Decode<alert_Information>(kAlarmFields, al);
+        ImageFields::Decode(kContactFields, al.AlarmContact, MemoryMap::kAlarmContact.address);
+        Data.DataHead.AlertData = al;
+      },
+      [&] { return GetAlarmFromCommDataErrorText(); });
 }
 
 }  // namespace ModComm

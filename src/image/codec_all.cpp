@@ -1,6 +1,7 @@
 #include "image/codec_all.h"
 
 #include <exception>
+#include <utility>
 
 #include "image/codec_2tone.h"
 #include "image/codec_5tone.h"
@@ -27,103 +28,101 @@
 #include "lists/list_checks.h"
 #include "model/codeplug.h"
 #include "model/model_identity.h"
-#include "platform/ui.h"
 
 namespace ModComm {
 
 int16_t RadioBandCode = 0;
 std::string RadioBandStr;
 
-void SetCommDataByAll() {
-  CommEncodeOK = -1;
+CodecResult SetCommDataByAll() {
+  CodecResult r = PrepareContactData();
   // A failed pre-pass has told why; encoding on would send half-prepared contacts.
-  if (!PrepareContactData()) return;
+  if (!r.ok()) return r;
   if (CommObjSel[1] > 0) {
-    SetCommDataByChannel();
-    SetCommDataByPerson();
-    SetCommDataByZone();
-    SetCommDataByCB();
-    SetCommDataByPreSMS();
-    SetCommDataByFM();
-    SetCommDataByAM();
-    SetCommDataByOption();
-    SetCommDataBy5Tone();
-    SetCommDataBy2Tone();
-    SetCommDataByDTMF();
-    SetCommDataByScan();
-    SetCommDataByAlarm();
-    SetCommDataByOneKey();
-    SetCommDataByGCall();
-    SetCommDataByEMG_Code32();
-    SetCommDataByAutoRepFreqs();
-    SetCommDataByEMG_Code();
-    SetCommDataByZoneBars();
+    r += SetCommDataByChannel();
+    r += SetCommDataByPerson();
+    r += SetCommDataByZone();
+    r += SetCommDataByCB();
+    r += SetCommDataByPreSMS();
+    r += SetCommDataByFM();
+    r += SetCommDataByAM();
+    r += SetCommDataByOption();
+    r += SetCommDataBy5Tone();
+    r += SetCommDataBy2Tone();
+    r += SetCommDataByDTMF();
+    r += SetCommDataByScan();
+    r += SetCommDataByAlarm();
+    r += SetCommDataByOneKey();
+    r += SetCommDataByGCall();
+    r += SetCommDataByEMG_Code32();
+    r += SetCommDataByAutoRepFreqs();
+    r += SetCommDataByEMG_Code();
+    r += SetCommDataByZoneBars();
   }
-  SetCommDataByContact();
+  r += SetCommDataByContact();
+  return r;
 }
 
-void GetAllFromCommData() {
+CodecResult GetAllFromCommData(CodecResult r) {
   if (CommObjSel[1] > 0) {
-    GetFreFromCommData();
-    GetPersonFromCommData();
-    GetZoneFromCommData();
-    GetCBFromCommData();
-    GetOneKeyFromCommData();
-    GetGCallFromCommData();
+    r = GetFreFromCommData(std::move(r));
+    r = GetPersonFromCommData(std::move(r));
+    r = GetZoneFromCommData(std::move(r));
+    r = GetCBFromCommData(std::move(r));
+    r = GetOneKeyFromCommData(std::move(r));
+    r = GetGCallFromCommData(std::move(r));
   }
-  GetContactFromCommData();
-  if (CommObjSel[1] <= 0) return;
-  GetPreSMSFromCommData();
-  GetFMFromCommData();
-  GetAMFromCommData();
-  GetOptionFromCommData();
-  Get5ToneFromCommData();
-  Get2ToneFromCommData();
-  GetDTMFFromCommData();
-  GetScanFromCommData();
-  GetAlarmFromCommData();
-  GetEMG_Code32FromCommData();
-  GetAutoRepFreqsFromCommData();
-  GetEMG_CodeFromCommData();
+  r = GetContactFromCommData(std::move(r));
+  if (CommObjSel[1] <= 0) return r;
+  r = GetPreSMSFromCommData(std::move(r));
+  r = GetFMFromCommData(std::move(r));
+  r = GetAMFromCommData(std::move(r));
+  r = GetOptionFromCommData(std::move(r));
+  r = Get5ToneFromCommData(std::move(r));
+  r = Get2ToneFromCommData(std::move(r));
+  r = GetDTMFFromCommData(std::move(r));
+  r = GetScanFromCommData(std::move(r));
+  r = GetAlarmFromCommData(std::move(r));
+  r = GetEMG_Code32FromCommData(std::move(r));
+  r = GetAutoRepFreqsFromCommData(std::move(r));
+  r = GetEMG_CodeFromCommData(std::move(r));
   Mod_Check_List::RemoveDuplicateMembers();
-  GetZoneBarsFromCommData();
+  return GetZoneBarsFromCommData(std::move(r));
 }
 
-void GetModel() {
+CodecResult GetModel() {
   try {
     ModMain::BandStr = RadioBandStr;
     ModMain::BandType = RadioBandCode;
     ModMain::ParseBandString();
   } catch (const std::exception&) {
-    CommDecodeOK = 0;
-    UI::MsgBox("GetModel_Error");
+    return CodecResult::Failed("GetModel_Error");
   }
+  return {};
 }
 
-bool DecodeAllOrRestore() {
+CodecResult DecodeAllOrRestore() {
   const std::string model = ModMain::CurModel, version = ModMain::CurModelVer, band = ModMain::BandStr;
   const int16_t bandType = ModMain::BandType;
-  bool ok = false;
+  CodecResult r;
   try {
     // The live data are staged: what the decoders change is put back on failure.
-    ok = CodeplugStage::Run(Data, [] {
-      CommDecodeOK = -1;
-      GetModel();
-      if (CommDecodeOK) GetAllFromCommData();
-      return CommDecodeOK != 0;
+    CodeplugStage::Run(Data, [&r] {
+      r = GetModel();
+      if (r.ok()) r = GetAllFromCommData();
+      return r.ok();
     });
   } catch (const std::exception& e) {
     // Only a failure outside the decoders' own handling (memory) reaches here.
-    CommDecodeOK = 0;
-    UI::MsgBox(e.what());
+    r += CodecResult::Failed(e.what());
   }
-  if (ok) return true;
+  if (r.ok()) return r;
   ModMain::CurModel = model;
   ModMain::CurModelVer = version;
   ModMain::BandType = bandType;
   ModMain::BandStr = band;
   ModMain::ParseBandString();
-  return false;
+  return r;
 }
 
 }  // namespace ModComm

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "image/band_channels.h"
 #include "image/image_fields.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
@@ -12,7 +13,7 @@ namespace {
 
 using namespace ImageFields;
 
-constexpr int kChannels = 100;
+using BandChannels::kChannels;
 constexpr uint32_t kRecSize = 32;
 constexpr uint32_t kAMVfoAddr = MemoryMap::kAmVfo.address;
 constexpr uint32_t kAMUseBits = MemoryMap::kAmInUseBits.address;
@@ -30,52 +31,31 @@ const auto kFields = std::to_array<BasicField<AMData>>({
     Filler<AMData>(20, 1),
 });
 
+constexpr BandChannels::Place kList{"AM channel", kAMUseBits, kAMScanBits, &AMRecAddr};
+
 }  // namespace
 
-void SetCommDataByAM() {
-  try {
-    for (int i = 0; i <= kChannels; ++i) {
-      const AMData& r = Data.AMs[static_cast<std::size_t>(i)];
-      if (i < kChannels && r.Valid > 0) {
-        OrBit(kAMUseBits, i);
-        OrBit(kAMScanBits, i, r.Scan > 0);
-      }
-      if (r.Valid <= 0) continue;
-      EncodePlace at("AM channel", i + 1, r);
-      ImageFields::Encode(kFields, r, AMRecAddr(i));
-      Mod_AutoTest::SetWriteBlocks(AMRecAddr(i), kRecSize);
-    }
+CodecResult SetCommDataByAM() {
+  return EncodeTrapped("SetCommDataByAMError", [&] {
+    BandChannels::Encode(kList, Data.AMs, kFields, [](int i) { Mod_AutoTest::SetWriteBlocks(AMRecAddr(i), kRecSize); });
     Mod_AutoTest::SetWriteBlocks(kAMVfoAddr, 32);
     Mod_AutoTest::SetWriteBlocks(kAMUseBits, 32);
     Mod_AutoTest::SetWriteBlocks(kAMScanBits, 32);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByAMError", e);
-  }
+  });
 }
 
 std::string GetAMFromCommDataErrorText(int i, uint32_t address) {
   return "GetAMFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(address, 4);
 }
 
-void GetAMFromCommData() {
-  if (CommDecodeOK == 0) return;
+CodecResult GetAMFromCommData(CodecResult sofar) {
   int i = 0;
-  try {
-    for (i = 0; i <= kChannels; ++i) {
-      AMData r = Data.AMs[static_cast<std::size_t>(i)];
-      if (i < kChannels) {
-        r.Valid = BitOf(kAMUseBits, i) ? 1 : 0;
-        if (r.Valid == 1) r.Scan = BitOf(kAMScanBits, i) ? 1 : 0;
-      } else {
-        r.Valid = 1;
-        r.Scan = 0;
-      }
-      if (r.Valid == 1) ImageFields::Decode(kFields, r, AMRecAddr(i));
-      Data.AMs[static_cast<std::size_t>(i)] = r;
-    }
-  } catch (const std::exception&) {
-    FailDecode(GetAMFromCommDataErrorText(i, AMRecAddr(i)));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        BandChannels::Decode(kList, Data.AMs, kFields, i);
+      },
+      [&] { return GetAMFromCommDataErrorText(i, AMRecAddr(i)); });
 }
 
 }  // namespace ModComm

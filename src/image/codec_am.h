@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
+
 namespace ModComm {
 
-void SetCommDataByAM();
+CodecResult SetCommDataByAM();
 // As the FM decoder; the name is read for every record taken as in use, also when its
 // frequency then takes it out of use.
-void GetAMFromCommData();
+CodecResult GetAMFromCommData(CodecResult sofar = {});
 
 // `address` is the address being read within record i.
 std::string GetAMFromCommDataErrorText(int i, uint32_t address);

@@ -19,10 +19,9 @@ using namespace ImageFields;
 using Getter = Target (*)(Ctx&, int);
 
 constexpr uint32_t kAprs = MemoryMap::kAprsSettings.address;
-constexpr uint32_t kFixPosition = kAprs + 0x0D;
-constexpr uint32_t kPathHead = kAprs + 0x24;   // path characters 1 .. 21
+constexpr uint32_t kPathHead = kAprs + 0x24;   // path characters 1 .. 20
+constexpr uint32_t kPathJoint = kAprs + 0x38;  // path character 21
 constexpr uint32_t kPathTail = kAprs + 0x82;   // path characters 22 .. 56
-constexpr uint32_t kExtFlags = kAprs + 0xA8;   // AprsExtFlag1 .. AprsExtFlag8, one bit each
 constexpr int kGateWidth = 20;
 constexpr int kDigiAprsEntries = 32;
 
@@ -30,13 +29,36 @@ constexpr int kDigiAprsEntries = 32;
 #define AP_TEXT(f) [](Ctx& c, int) -> Target { return Text(c.d.AprsData.f); }
 
 struct Rows {
-  std::vector<Field> head;       // 0x2501000 .. 0x250100C
-  std::vector<Field> position;   // 0x250100E .. 0x2501023
+  std::vector<Field> head;       // 0x2501000 .. 0x2501023
   std::vector<Field> digital;    // 0x2501039 .. 0x2501081
   std::vector<Field> ext1;       // 0x25010A5 .. 0x25010A7
+  std::vector<Field> flags;      // 0x25010A8
   std::vector<Field> ext2;       // 0x25010A9 .. 0x25010CB
-  std::vector<Field> list;       // 0x2501800 .. 0x25018FF
+  std::vector<Field> list;       // 0x2501800 .. 0x25018FF, then the beacon text
 };
+
+// While extended switch 5 is off the radio keeps the fixed position on.
+bool FixPositionFree() { return Mod_Extended::ExtendedFlags[5] != 0; }
+
+int64_t PutFixPosition(const Ctx& c) { return FixPositionFree() ? c.d.AprsData.FixPoinsion : 1; }
+void TakeFixPosition(Ctx& c, uint32_t v) { c.d.AprsData.FixPoinsion = static_cast<int16_t>(FixPositionFree() ? v : 1); }
+const void* FixPositionField(const Ctx& c) { return &c.d.AprsData.FixPoinsion; }
+
+// AprsExtFlag1 .. AprsExtFlag8, one bit each of one byte.
+std::array<uint8_t*, 8> ExtFlags(APRS_Information& a) {
+  return {&a.AprsExtFlag1, &a.AprsExtFlag2, &a.AprsExtFlag3, &a.AprsExtFlag4,
+          &a.AprsExtFlag5, &a.AprsExtFlag6, &a.AprsExtFlag7, &a.AprsExtFlag8};
+}
+int64_t PutExtFlags(const Ctx& c) {
+  int64_t flags = 0;
+  const auto f = ExtFlags(c.d.AprsData);
+  for (int k = 0; k < 8; ++k) flags += static_cast<int64_t>(*f[k]) << k;
+  return flags;
+}
+void TakeExtFlags(Ctx& c, uint32_t flags) {
+  const auto f = ExtFlags(c.d.AprsData);
+  for (int k = 0; k < 8; ++k) *f[k] = static_cast<uint8_t>((flags >> k) & 1);
+}
 
 void Run(std::vector<Field>& v, uint32_t addr, Form form, std::initializer_list<Getter> gets, uint8_t a = 0,
          uint8_t b = 0) {
@@ -55,14 +77,15 @@ Rows Build() {
       {kAprs + 0xA, Form::Byte, 0, 0, 0, AP(AprsTxSpace)},
       {kAprs + 0xB, Form::Byte, 0, 0, 0, AP(AprsFixTime)},
       {kAprs + 0xC, Form::Byte, 0, 0, 0, AP(AprsBeep)},
+      {kAprs + 0xD, Form::Byte, 0, 0, 0, nullptr, {}, PutFixPosition, TakeFixPosition, nullptr, FixPositionField},
   };
-  Run(r.position, kAprs + 0xE, Form::Byte,
+  Run(r.head, kAprs + 0xE, Form::Byte,
       {AP(LatiDegree), AP(LatiMinInt), AP(LatiMinMark), AP(LatiKind), AP(LongtiDegree), AP(LongtiMinInt),
        AP(LongtiMinMark), AP(LongtiKind)});
-  r.position.push_back({kAprs + 0x16, Form::SpaceText, 6, 6, 0, AP_TEXT(DestAdd)});
-  r.position.push_back({kAprs + 0x1C, Form::Byte, 0, 0, 0, AP(DestId)});
-  r.position.push_back({kAprs + 0x1D, Form::SpaceText, 6, 6, 0, AP_TEXT(SourceAdd)});
-  r.position.push_back({kAprs + 0x23, Form::Byte, 0, 0, 0, AP(SourceId)});
+  r.head.push_back({kAprs + 0x16, Form::SpaceText, 6, 6, 0, AP_TEXT(DestAdd)});
+  r.head.push_back({kAprs + 0x1C, Form::Byte, 0, 0, 0, AP(DestId)});
+  r.head.push_back({kAprs + 0x1D, Form::SpaceText, 6, 6, 0, AP_TEXT(SourceAdd)});
+  r.head.push_back({kAprs + 0x23, Form::Byte, 0, 0, 0, AP(SourceId)});
 
   auto& g = r.digital;
   g.push_back({kAprs + 0x39, Form::OneChar, 0, 0, 0, AP_TEXT(GpsTable)});
@@ -91,6 +114,7 @@ Rows Build() {
       {kAprs + 0xA5, Form::Byte, 0, 0, 0, AP(AprsExtSel1)},
       {kAprs + 0xA6, Form::Le16, 0, 0, 0, AP(Altitude)},
   };
+  r.flags = {Coded<Ctx>(kAprs + 0xA8, Form::Byte, PutExtFlags, TakeExtFlags)};
   r.ext2 = {
       {kAprs + 0xA9, Form::ReadMask, 1, 0, 0, AP(AprsExtFlag9)},
       {kAprs + 0xAA, Form::Byte, 0, 0, 0, AP(AprsExtSel2)},
@@ -108,6 +132,8 @@ Rows Build() {
     r.list.push_back(
         {e + 7, Form::Byte, 0, 0, j, [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiAprsList.at(i).Type; }});
   }
+  // The text holds 60 characters; the image has room for a 61st, which a read drops.
+  r.list.push_back({kAprsBeaconText, Form::CharText, 60, 61, 0, AP_TEXT(AprsTxText)});
   return r;
 }
 
@@ -119,16 +145,9 @@ const Rows& Table() {
   return rows;
 }
 
-// While extended switch 5 is off the radio keeps the fixed position on.
-bool FixPositionFree() { return Mod_Extended::ExtendedFlags[5] != 0; }
-
-std::array<uint8_t*, 8> ExtFlags(APRS_Information& a) {
-  return {&a.AprsExtFlag1, &a.AprsExtFlag2, &a.AprsExtFlag3, &a.AprsExtFlag4,
-          &a.AprsExtFlag5, &a.AprsExtFlag6, &a.AprsExtFlag7, &a.AprsExtFlag8};
-}
-
-// The path: its first 20 characters in GateAdd, the rest in PathExt. In the image the
-// first 21 characters lie at kPathHead and the rest at kPathTail.
+// The path, a rule over two fields: its first 20 characters in GateAdd, the rest in PathExt.
+// In the image the first 20 characters lie at kPathHead, the 21st at kPathJoint and the rest
+// at kPathTail.
 void EncodePath(const APRS_Information& a) {
   std::u16string gate(Clean(a.GateAdd));
   const std::u16string_view ext = Clean(a.PathExt);
@@ -136,18 +155,19 @@ void EncodePath(const APRS_Information& a) {
   // its 20th character stays in place instead of letting the rest move forward.
   if (!ext.empty() && gate.size() < static_cast<std::size_t>(kGateWidth)) gate.resize(kGateWidth, u' ');
   gate.append(ext.substr(0, 1));
+  // The head and the joint are one text of 21 characters in the image.
   WriteCharText(kPathHead, gate, 21, 21, 0x00);
   WriteCharText(kPathTail, ext.empty() ? ext : ext.substr(1), 35, 35, 0x00);
 }
 
 void DecodeHeadPath(APRS_Information& a) {
   a.GateAdd.Set(ReadCharText(kPathHead, kGateWidth));
-  a.PathExt.Set(ReadCharText(kPathHead + kGateWidth, 1));
+  a.PathExt.Set(ReadCharText(kPathJoint, 1));
 }
 
 void DecodeTailPath(APRS_Information& a) {
   // The 21st character as read, not trimmed: a space there is part of a path that goes on.
-  std::u16string ext = ReadCharText(kPathHead + kGateWidth, 1);
+  std::u16string ext = ReadCharText(kPathJoint, 1);
   ext += ReadCharText(kPathTail, 35);
   a.PathExt.Set(ext);
 }
@@ -155,7 +175,6 @@ void DecodeTailPath(APRS_Information& a) {
 }  // namespace
 
 void SetCommDataByAprs() {
-  ByteWriter& img = Image();
   // The option codec's private copy is not needed here: the APRS settings are only read.
   Option& opt = Data.DataHead.OptionData;
   Ctx ctx{opt, Data};
@@ -164,48 +183,31 @@ void SetCommDataByAprs() {
   EncodePlace at("APRS settings", -1, a);
 
   Encode(t.head, ctx);
-  at.SetField("FixPoinsion");
-  if (FixPositionFree()) img.u8(kFixPosition, ToByte(a.FixPoinsion));
-  else img.u8(kFixPosition, 1);
-  at.SetField(nullptr);
-  Encode(t.position, ctx);
   at.SetField("GateAdd");
   EncodePath(a);
   at.SetField(nullptr);
   Encode(t.digital, ctx);
   Encode(t.ext1, ctx);
-  int flags = 0;
-  const auto f = ExtFlags(a);
-  for (int k = 0; k < 8; ++k) flags += *f[k] << k;
   at.SetField("AprsExtFlag1..8");
-  img.u8(kExtFlags, ToByte(flags));
+  Encode(t.flags, ctx);
   at.SetField(nullptr);
   Encode(t.ext2, ctx);
   Encode(t.list, ctx);
-  at.SetField("AprsTxText");
-  WriteCharText(kAprsBeaconText, Clean(a.AprsTxText), 60, 61, 0x00);
 }
 
 void GetAprsFromCommData() {
-  const ByteView img = Image().view();
   Ctx ctx{Data.DataHead.OptionData, Data};
   APRS_Information& a = Data.AprsData;
   const Rows& t = Table();
 
   Decode(t.head, ctx);
-  a.FixPoinsion = FixPositionFree() ? img.u8(kFixPosition) : 1;
-  Decode(t.position, ctx);
   DecodeHeadPath(a);
   Decode(t.digital, ctx);
   DecodeTailPath(a);
   Decode(t.ext1, ctx);
-  const uint8_t flags = img.u8(kExtFlags);
-  const auto f = ExtFlags(a);
-  for (int k = 0; k < 8; ++k) *f[k] = (flags >> k) & 1;
+  Decode(t.flags, ctx);
   Decode(t.ext2, ctx);
   Decode(t.list, ctx);
-  // The field holds 60 characters; a 61st in the image is dropped.
-  a.AprsTxText.Set(ReadCharText(kAprsBeaconText, 61));
 }
 
 }  // namespace ModComm

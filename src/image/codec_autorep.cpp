@@ -41,30 +41,28 @@ const auto kFields = std::to_array<BasicField<double>>({Coded<double>(0, Form::L
 
 uint32_t AutoRepAddr(int i) { return kAutoRepAddr + 4 * static_cast<uint32_t>(i); }
 
-void SetCommDataByAutoRepFreqs() {
-  try {
+CodecResult SetCommDataByAutoRepFreqs() {
+  return EncodeTrapped("SetCommDataByAutoRepFreqsError", [&] {
     for (int i = 0; i < kOffsets; ++i) {
       EncodePlace at("Auto-repeater offset", i + 1, nullptr, nullptr, "AutoRepFreq");
       ImageFields::Encode(kFields, Data.AutoRepFreqs[static_cast<std::size_t>(i)], AutoRepAddr(i));
     }
     Mark(PartEnabled(Mod_AutoTest::ProductionAutoRepFlag), kAutoRepAddr, 4 * kOffsets);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByAutoRepFreqsError", e);
-  }
+  });
 }
 
 std::string GetAutoRepFreqsFromCommDataErrorText(int i) {
   return "GetAutoRepFreqsFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(AutoRepAddr(i), 4);
 }
 
-void GetAutoRepFreqsFromCommData() {
-  if (CommDecodeOK == 0) return;
+CodecResult GetAutoRepFreqsFromCommData(CodecResult sofar) {
   int i = 0;
-  try {
-    for (i = 0; i < kOffsets; ++i) ImageFields::Decode(kFields, Data.AutoRepFreqs[static_cast<std::size_t>(i)], AutoRepAddr(i));
-  } catch (const std::exception&) {
-    FailDecode(GetAutoRepFreqsFromCommDataErrorText(i));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        for (i = 0; i < kOffsets; ++i) ImageFields::Decode(kFields, Data.AutoRepFreqs[static_cast<std::size_t>(i)], AutoRepAddr(i));
+      },
+      [&] { return GetAutoRepFreqsFromCommDataErrorText(i); });
 }
 
 }  // namespace ModComm

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "image/memory_map.h"
 
 namespace Mod_AutoTest {
@@ -20,9 +21,9 @@ uint32_t AutoRepAddr(int i);
 
 // Each offset in MHz times 100,000, rounded half to even. A negative offset, or one whose
 // count does not fit 31 bits, makes the encoding fail.
-void SetCommDataByAutoRepFreqs();
+CodecResult SetCommDataByAutoRepFreqs();
 // Bit 7 of the top byte is ignored; an offset above 260 MHz or below 0.001 MHz reads as 0.
-void GetAutoRepFreqsFromCommData();
+CodecResult GetAutoRepFreqsFromCommData(CodecResult sofar = {});
 
 std::string GetAutoRepFreqsFromCommDataErrorText(int i);
 

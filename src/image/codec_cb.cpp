@@ -74,7 +74,7 @@ void CheckCallId(const CommunicationUnit& cb) {
 
 }  // namespace
 
-void SetCommDataByCB() {
+CodecResult SetCommDataByCB() {
   uint32_t j = 0;
   try {
     Compact();
@@ -104,43 +104,44 @@ void SetCommDataByCB() {
     Mark(mark, kCBNumbers, 128);
     Mark(mark, kCBFlags, 128);
   } catch (const EncodeFailure& f) {
-    FailEncode(f.what(), Entry(j));
+    return EncodeFailed(f.what(), Entry(j));
   } catch (const std::exception& e) {
-    FailEncode("SetCommDataByCBError", Entry(j) + ": " + RefusalLine(e));
+    return EncodeFailed("SetCommDataByCBError", Entry(j) + ": " + RefusalLine(e));
   }
+  return {};
 }
 
 std::string CBDecodeErrorText(int slot, uint32_t entry) {
   return "GetCBFromCommData_Error:" + std::to_string(slot) + "---" + AddrDump(entry, kCBEntrySize);
 }
 
-void GetCBFromCommData() {
-  if (!CommDecodeOK) return;
+CodecResult GetCBFromCommData(CodecResult sofar) {
   int slot = 0;
   uint32_t e = 0;
-  try {
-    const ByteView v = Image().view();
-    for (; slot < static_cast<int>(kCBSlots); ++slot) {
-      const uint32_t j = static_cast<uint32_t>(slot);
-      CommunicationUnit& live = Data.CBs[j];
-      if (v.u8(kCBFlags + j) != 0) {
-        live.Valid = 0;
-        continue;
-      }
-      CommunicationUnit cb = live;
-      cb.Valid = 1;
-      // Any entry number selects one of 256 entries, all inside the image.
-      e = CBAddress(v.u8(kCBNumbers + j));
-      ImageFields::Decode(kFields, cb, e);
-      // The digits the count names.
-      const std::size_t keep = std::min<std::size_t>(static_cast<std::size_t>(cb.Num), kMaxDigits);
-      const std::u16string digits(cb.CallID.raw());
-      cb.CallID.Set(std::u16string_view(digits).substr(0, keep));
-      live = cb;
-    }
-  } catch (const std::exception&) {
-    FailDecode(CBDecodeErrorText(slot, e));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        const ByteView v = Image().view();
+        for (; slot < static_cast<int>(kCBSlots); ++slot) {
+          const uint32_t j = static_cast<uint32_t>(slot);
+          CommunicationUnit& live = Data.CBs[j];
+          if (v.u8(kCBFlags + j) != 0) {
+            live.Valid = 0;
+            continue;
+          }
+          CommunicationUnit cb = live;
+          cb.Valid = 1;
+          // Any entry number selects one of 256 entries, all inside the image.
+          e = CBAddress(v.u8(kCBNumbers + j));
+          ImageFields::Decode(kFields, cb, e);
+          // The digits the count names.
+          const std::size_t keep = std::min<std::size_t>(static_cast<std::size_t>(cb.Num), kMaxDigits);
+          const std::u16string digits(cb.CallID.raw());
+          cb.CallID.Set(std::u16string_view(digits).substr(0, keep));
+          live = cb;
+        }
+      },
+      [&] { return CBDecodeErrorText(slot, e); });
 }
 
 }  // namespace ModComm

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "image/memory_map.h"
 
 namespace ModComm {
@@ -22,11 +23,11 @@ constexpr uint32_t CBAddress(uint32_t n) { return kCBEntries + kCBEntrySize * n;
 // Compacts the address book in the live data (used entries first, in their order; IDs are
 // not renumbered), tidies the numbers and names, and encodes every entry in use. An entry
 // without digits is written without them. A number that is not made of decimal digits
-// clears CommEncodeOK and shows "SetCommDataByCBError_CallID"; any other value that cannot
-// be stored shows "SetCommDataByCBError".
-void SetCommDataByCB();
-// Decodes the address book (nothing while CommDecodeOK is false).
-void GetCBFromCommData();
+// fails the result with "SetCommDataByCBError_CallID"; any other value that cannot
+// be stored fails it with "SetCommDataByCBError".
+CodecResult SetCommDataByCB();
+// Decodes the address book (nothing once `sofar` has failed).
+CodecResult GetCBFromCommData(CodecResult sofar = {});
 
 // The decoder's error text for the slot and its entry address.
 std::string CBDecodeErrorText(int slot, uint32_t entry);

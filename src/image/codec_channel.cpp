@@ -167,9 +167,9 @@ void SetDataByChannel(const ChannelData& ch, uint32_t address) {
   ImageFields::Encode(kEntry, ch, address);
 }
 
-void SetCommDataByChannel() {
+CodecResult SetCommDataByChannel() {
   uint32_t s = 0;
-  try {
+  return EncodeTrapped("SetCommDataByChannelError", [&] {
     const bool mark = PartMarks(kChannelPart);
     Mark(mark, kChannelBitmap, kChannelBitmapSize);
     // Slot s is channel number s + 1: the slot decides the place, never the record's ID.
@@ -184,9 +184,7 @@ void SetCommDataByChannel() {
       Mark(mark, a + kChannelSecondPart, kChannelEntrySize);
       if (mark && !Mod_AutoTest::IsNormalUse) Mod_AutoTest::AddProductionChannel(ch, 0, -1);
     }
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByChannelError", e);
-  }
+  });
 }
 
 bool GetChannelFromData(ChannelData& channel, uint32_t address) {
@@ -214,47 +212,47 @@ std::string ChannelDecodeErrorText(int slot) {
          AddrDump(ChannelAddress(static_cast<uint32_t>(slot) + 1), kChannelEntrySize);
 }
 
-void GetFreFromCommData() {
-  if (!CommDecodeOK) return;
+CodecResult GetFreFromCommData(CodecResult sofar) {
   int slot = 0;
-  try {
-    const bool log = Mod_Log::CommLogOn != 0;
-    ModInitData::InitChannelData();
-    Log(log, "ClearCH OK");
-    for (; slot < static_cast<int>(kChannelSlots); ++slot) {
-      const uint32_t s = static_cast<uint32_t>(slot);
-      const bool bit = BitOf(kChannelBitmap, s);
-      if (log) {
-        const std::string byteIndex = std::to_string(s / 8);
-        Mod_Log::Log_AddText("Get ChannelDadas" + std::to_string(s) + "," + byteIndex + "," + byteIndex + "," +
-                             std::to_string(s / 128) + "," + std::to_string(s % 128));
-        Mod_Log::Log_AddText("tempCHData.ID " + std::to_string(s + 1));
-        Mod_Log::Log_AddText("tempCHData.Valid" + std::to_string(bit ? 1 : 0));
-      }
-      const bool vfo = slot >= kFirstVfoSlot;
-      if (!bit && !vfo) continue;
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        const bool log = Mod_Log::CommLogOn != 0;
+        ModInitData::InitChannelData();
+        Log(log, "ClearCH OK");
+        for (; slot < static_cast<int>(kChannelSlots); ++slot) {
+          const uint32_t s = static_cast<uint32_t>(slot);
+          const bool bit = BitOf(kChannelBitmap, s);
+          if (log) {
+            const std::string byteIndex = std::to_string(s / 8);
+            Mod_Log::Log_AddText("Get ChannelDadas" + std::to_string(s) + "," + byteIndex + "," + byteIndex + "," +
+                                 std::to_string(s / 128) + "," + std::to_string(s % 128));
+            Mod_Log::Log_AddText("tempCHData.ID " + std::to_string(s + 1));
+            Mod_Log::Log_AddText("tempCHData.Valid" + std::to_string(bit ? 1 : 0));
+          }
+          const bool vfo = slot >= kFirstVfoSlot;
+          if (!bit && !vfo) continue;
 
-      ChannelData c = Data.CHs[s];
-      c.ID = static_cast<int16_t>(s + 1);
-      c.Valid = 1;
-      Log(log, "Start GetFreFromCommData Detail");
-      if (!GetChannelFromData(c, ChannelAddress(s + 1))) continue;
-      Log(log, "GetFreFromCommData Detail OK");
-      if (!vfo) {
-        CleanInPlace(c.Name);
-        if (log) Mod_Log::Log_AddText("Valid tempCHData.Name," + Utf::ToU8(Clean(c.Name)));
-        if (Clean(c.Name).empty()) c.Name.Set(Mod_Batch::DefaultChannelName(slot));
-        if (log) Mod_Log::Log_AddText("Valid tempCHData.Name OK," + Utf::ToU8(Clean(c.Name)));
-      } else {
-        c.Name = Data.CHs[s].Name;  // the radio's VFO names are not taken
-        Log(log, "VFO Name");
-      }
-      Data.CHs[s] = c;
-      if (log) Mod_Log::Log_AddText("ChannelDadas:" + std::to_string(s) + " OK");
-    }
-  } catch (const std::exception&) {
-    FailDecode(ChannelDecodeErrorText(slot));
-  }
+          ChannelData c = Data.CHs[s];
+          c.ID = static_cast<int16_t>(s + 1);
+          c.Valid = 1;
+          Log(log, "Start GetFreFromCommData Detail");
+          if (!GetChannelFromData(c, ChannelAddress(s + 1))) continue;
+          Log(log, "GetFreFromCommData Detail OK");
+          if (!vfo) {
+            CleanInPlace(c.Name);
+            if (log) Mod_Log::Log_AddText("Valid tempCHData.Name," + Utf::ToU8(Clean(c.Name)));
+            if (Clean(c.Name).empty()) c.Name.Set(Mod_Batch::DefaultChannelName(slot));
+            if (log) Mod_Log::Log_AddText("Valid tempCHData.Name OK," + Utf::ToU8(Clean(c.Name)));
+          } else {
+            c.Name = Data.CHs[s].Name;  // the radio's VFO names are not taken
+            Log(log, "VFO Name");
+          }
+          Data.CHs[s] = c;
+          if (log) Mod_Log::Log_AddText("ChannelDadas:" + std::to_string(s) + " OK");
+        }
+      },
+      [&] { return ChannelDecodeErrorText(slot); });
 }
 
 }  // namespace ModComm

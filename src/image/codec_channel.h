@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "image/memory_map.h"
 #include "model/records.h"
 
@@ -21,15 +22,15 @@ inline constexpr uint32_t kChannelSecondPart = MemoryMap::kChannelTails.address 
 constexpr uint32_t ChannelAddress(uint32_t n) { return MemoryMap::kChannels.Entry(n - 1); }
 
 // Encodes every channel slot in use, by slot (slot s is channel number s + 1), with the
-// bitmap; marks what it writes. On a value that cannot be stored: CommEncodeOK false and
+// bitmap; marks what it writes. On a value that cannot be stored: the result carries
 // "SetCommDataByChannelError".
-void SetCommDataByChannel();
+CodecResult SetCommDataByChannel();
 // Writes one channel's entry at the address and its two bytes at address + 0x2000. The
 // record is not changed. Throws on a value that cannot be stored.
 void SetDataByChannel(const ChannelData& channel, uint32_t address);
 
-// Decodes every slot from the image into Data.CHs (nothing while CommDecodeOK is false).
-void GetFreFromCommData();
+// Decodes every slot from the image into Data.CHs (nothing once `sofar` has failed).
+CodecResult GetFreFromCommData(CodecResult sofar = {});
 // Decodes the entry at the address into the record and returns true; returns false, the
 // record unchanged, when a frequency is not decimal. Throws (record unchanged) on a stored
 // value that must be refused.

@@ -5,18 +5,16 @@
 #include <limits>
 
 #include "platform/codepage.h"
-#include "platform/ui.h"
 
 namespace ModComm::Codec {
 
-void FailEncode(const std::string& text) {
-  CommEncodeOK = 0;
-  UI::MsgBox(text, UI::Buttons::OK);
+CodecResult EncodeFailed(const std::string& text) { return CodecResult::Failed(text); }
+
+CodecResult EncodeFailed(const std::string& text, const std::string& record) {
+  return EncodeFailed(text + "\r\n" + record);
 }
 
-void FailEncode(const std::string& text, const std::string& record) { FailEncode(text + "\r\n" + record); }
-
-void FailEncode(const std::string& text, const std::exception& e) { FailEncode(text, RefusalLine(e)); }
+CodecResult EncodeFailed(const std::string& text, const std::exception& e) { return EncodeFailed(text, RefusalLine(e)); }
 
 namespace {
 
@@ -106,10 +104,7 @@ std::string RefusalLine(const std::exception& e) {
   return line.empty() ? reason : line + ": " + reason;
 }
 
-void FailDecode(const std::string& text) {
-  CommDecodeOK = 0;
-  UI::MsgBox(text, UI::Buttons::OK);
-}
+CodecResult DecodeFailed(const std::string& text) { return CodecResult::Failed(text); }
 
 std::string AddrDump(uint32_t address, uint32_t length) { return AddrDump(address, address, length); }
 

@@ -6,7 +6,7 @@
 //
 // A codec throws CodecError for every value that cannot be stored and every stored value it
 // must refuse; its trap (a catch of std::exception, so that a ByteRangeError of the image
-// accessors is caught as well) calls FailEncode or FailDecode with the codec's own text.
+// accessors is caught as well) returns EncodeFailed or DecodeFailed with the codec's own text.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "image/codec_result.h"
 #include "image/comm.h"
 #include "model/conversions.h"
 #include "model/stored_form.h"
@@ -86,15 +87,40 @@ std::string RefusalLine(const std::exception& e);
 
 // ---- traps and error texts -------------------------------------------------------------
 
-// The encoders' trap: CommEncodeOK false and the message box with the text.
-void FailEncode(const std::string& text);
+// The encoders' trap: the failed encode, told by the text.
+CodecResult EncodeFailed(const std::string& text);
 // The same, naming the record that failed on a line after the text ("Channel 12"), so the
 // person can find it.
-void FailEncode(const std::string& text, const std::string& record);
+CodecResult EncodeFailed(const std::string& text, const std::string& record);
 // The same with the line RefusalLine gives for the refusal caught.
-void FailEncode(const std::string& text, const std::exception& e);
-// The decoders' trap: CommDecodeOK false and the message box with the text.
-void FailDecode(const std::string& text);
+CodecResult EncodeFailed(const std::string& text, const std::exception& e);
+// The decoders' trap: the failed decode, told by the text.
+CodecResult DecodeFailed(const std::string& text);
+
+// An encoder's body inside its trap: a refusal thrown there becomes the failed result with
+// the encoder's text and the line RefusalLine gives.
+template <class Body>
+CodecResult EncodeTrapped(const char* text, Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    return EncodeFailed(text, e);
+  }
+  return {};
+}
+// A decoder's body inside its trap: nothing once `sofar` has failed; a failure thrown in the
+// body becomes the failed result with the text `errorText()` gives then (from the image as it
+// stands and the position the body reached).
+template <class Body, class ErrorText>
+CodecResult DecodeTrapped(CodecResult sofar, Body&& body, ErrorText&& errorText) {
+  if (!sofar.ok()) return sofar;
+  try {
+    body();
+  } catch (const std::exception&) {
+    return DecodeFailed(errorText());
+  }
+  return {};
+}
 
 // The address in hexadecimal, CR LF and the dump of `length` bytes there.
 std::string AddrDump(uint32_t address, uint32_t length);

@@ -517,10 +517,10 @@ uint32_t AddContactAddr(uint32_t address, uint32_t n) {
   return a % kRxBankSize >= kRxBankUsed ? a + (kRxBankSize - kRxBankUsed) : a;
 }
 
-uint32_t GetContactAddr(uint32_t address, uint32_t base, uint32_t bankSize, uint32_t used) {
+uint32_t GetContactAddr(uint32_t address, uint32_t base, uint32_t bankSize, uint32_t used, Notices& notes) {
   const uint32_t d = address - base;
   if (bankSize == 0) throw std::domain_error("bank size 0");
-  if (d % bankSize >= used) UI::MsgBox("GetContactAddr Error!", UI::Buttons::OK);
+  if (d % bankSize >= used) notes.push_back(Notice{.detail = "GetContactAddr Error!"});
   return (d / bankSize) * used + d % bankSize;
 }
 
@@ -560,11 +560,11 @@ std::string RxCapacityMessage(uint32_t count, uint64_t bytes, uint32_t fitting, 
 
 // ---- encoder -------------------------------------------------------------------------------
 
-void SetCommDataByContact() {
+CodecResult SetCommDataByContact() {
   try {
     const bool listSelected = CommObjSel[1] >= 1;
     const bool dbSelected = CommObjSel[0] >= 1;
-    if (!listSelected && !dbSelected) return;
+    if (!listSelected && !dbSelected) return {};
     // The keys of the pre-pass must describe lists of the right sizes.
     if (OrderCodeCount < 0 || static_cast<std::size_t>(OrderCodeCount) > kContacts || ContactTotal < OrderCodeCount ||
         static_cast<std::size_t>(ContactTotal - OrderCodeCount) > kRxContacts)
@@ -588,10 +588,11 @@ void SetCommDataByContact() {
     if (listSelected) EncodeList(mark);
     if (dbSelected) EncodeDatabase(mark, plan);
   } catch (const CapacityFailure& f) {
-    FailEncode(f.what());
+    return EncodeFailed(f.what());
   } catch (const std::exception& e) {
-    FailEncode("SetCommDataByContactError", e);
+    return EncodeFailed("SetCommDataByContactError", e);
   }
+  return {};
 }
 
 // ---- decoder -------------------------------------------------------------------------------
@@ -636,8 +637,8 @@ uint32_t ReadVarText(FixedText<N>& field, const uint8_t* rec, uint32_t pos, uint
 
 }  // namespace
 
-void GetContactFromCommData() {
-  if (!CommDecodeOK) return;
+CodecResult GetContactFromCommData(CodecResult sofar) {
+  if (!sofar.ok()) return sofar;
   const bool listSelected = CommObjSel[1] >= 1;
   const bool dbSelected = CommObjSel[0] >= 1;
   DecodeState st;
@@ -724,10 +725,10 @@ void GetContactFromCommData() {
     if (anyResolved) Mod_Update::ReplaceContactIndices(resolved);
     const uint64_t at = st.linear + st.field;
     const uint32_t dbAddress = at < kRxAreaCapacity ? RxLinearToAddress(at) : static_cast<uint32_t>(kCommDataSize);
-    FailDecode(ContactDecodeErrorText(st.record, listSelected, st.listAddress, dbSelected, dbAddress));
-    return;
+    return DecodeFailed(ContactDecodeErrorText(st.record, listSelected, st.listAddress, dbSelected, dbAddress));
   }
   if (anyResolved) Mod_Update::ReplaceContactIndices(resolved);
+  return {};
 }
 
 }  // namespace ModComm

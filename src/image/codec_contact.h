@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "image/comm.h"
 #include "image/contact_prepass.h"
 #include "image/memory_map.h"
@@ -58,8 +59,8 @@ extern std::array<double, kOrderCodeEntries> OrderCodeOffset;
 // bank (one step).
 uint32_t AddContactAddr(uint32_t address, uint32_t n);
 // The linear offset of an address: (d div bankSize) * used + d mod bankSize, d = address -
-// base. An address beyond the used part of its bank first shows "GetContactAddr Error!".
-uint32_t GetContactAddr(uint32_t address, uint32_t base, uint32_t bankSize, uint32_t used);
+// base. An address beyond the used part of its bank adds "GetContactAddr Error!" to `notes`.
+uint32_t GetContactAddr(uint32_t address, uint32_t base, uint32_t bankSize, uint32_t used, Notices& notes);
 // The radio address of a linear offset of the database area.
 constexpr uint32_t RxLinearToAddress(uint64_t linear) {
   return static_cast<uint32_t>(kRxContactRecords + (linear / kRxBankUsed) * kRxBankSize + linear % kRxBankUsed);
@@ -93,20 +94,19 @@ ContactProgress* InstallContactProgress(ContactProgress* p);
 
 // Encodes the selected lists (CommObjSel: element 1 the contact list, element 0 the
 // database) from the keys of the pre-pass and marks the blocks written. Every record is
-// checked before anything is written: a value that cannot be stored shows
-// "SetCommDataByContactError", and a database too large for its area shows the same text
-// followed by how many contacts and bytes fit; either way CommEncodeOK is false and the
-// image is unchanged.
-void SetCommDataByContact();
+// checked before anything is written: a value that cannot be stored fails the result with
+// "SetCommDataByContactError", and a database too large for its area with the same text
+// followed by how many contacts and bytes fit; either way the image is unchanged.
+CodecResult SetCommDataByContact();
 
 // The message for a database that does not fit: `count` contacts need `bytes` bytes; the
 // first `fitting` of them (`fittingBytes` bytes) fit.
 std::string RxCapacityMessage(uint32_t count, uint64_t bytes, uint32_t fitting, uint64_t fittingBytes);
 
-// Decodes the selected lists (nothing while CommDecodeOK is false). A list ID that is not
+// Decodes the selected lists (nothing once `sofar` has failed). A list ID that is not
 // a decimal number fails the decode; a database ID that is not ends the database there.
 // Reading past the image (a header count that the image cannot hold) fails the decode.
-void GetContactFromCommData();
+CodecResult GetContactFromCommData(CodecResult sofar = {});
 
 // The decoder's error text: record number, then (list selected) the list record address
 // and its dump, then (database selected) the database address and its dump.

@@ -16,8 +16,6 @@ using namespace ImageFields;
 
 constexpr uint32_t kSettings = MemoryMap::kDtmfSettings.address;   // 80 bytes with the four special codes
 constexpr uint32_t kSettingsLen = 80;
-constexpr uint32_t kGroupCode = MemoryMap::kDtmfSettings.address + 1;
-constexpr uint32_t kDtmfId = MemoryMap::kDtmfSettings.address + 6;
 constexpr uint32_t kStart = MemoryMap::kDtmfSpecialCodes.Entry(0);
 constexpr uint32_t kEnd = MemoryMap::kDtmfSpecialCodes.Entry(1);
 constexpr uint32_t kKill = MemoryMap::kDtmfSpecialCodes.Entry(2);
@@ -29,17 +27,25 @@ constexpr int kDtmfPart = 6;
 
 constexpr int kAny = -32768;  // lower bound of rules that only cap a value
 
-// The settings bytes before the own ID, then the ones after it. InterCode, UncodeAck and
-// EncodeDelay fall back to a fixed value outside their range in both directions; the
-// group code has its own rule (none is kept as none).
-constexpr std::array<BasicField<DTMFData>, 5> kHeadFields{{
+bool IsKeyDigit(int v) { return v >= 10 && v <= 15; }
+
+// The group code: a key, or none; none is kept as none, any other value is written as none
+// and read as key A.
+int64_t PutGroupCode(const DTMFData& d) { return IsKeyDigit(d.GroupCode) ? d.GroupCode : kDTMFGroupCodeNone; }
+void TakeGroupCode(DTMFData& d, uint32_t v) {
+  d.GroupCode = static_cast<int16_t>(IsKeyDigit(static_cast<int>(v)) || v == kDTMFGroupCodeNone ? v : 10);
+}
+
+// The settings. InterCode, UncodeAck and EncodeDelay fall back to a fixed value outside their
+// range in both directions.
+constexpr std::array<BasicField<DTMFData>, 12> kFields{{
     {kSettings, Form::Ruled, 0, 0, 0, Member<&DTMFData::InterCode>, {10, 15, 14, false}},
     {kSettings + 0x2, Form::Ruled, 0, 0, 0, Member<&DTMFData::UncodeAck>, {kAny, 2, 0, true}},
     {kSettings + 0x3, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_TM>},
     {kSettings + 0x4, Form::Ruled, 0, 0, 0, Member<&DTMFData::EncodeDelay>, {kAny, 250, 0, true}},
     {kSettings + 0x5, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_DECTM>},
-}};
-constexpr std::array<BasicField<DTMFData>, 5> kTailFields{{
+    CodedAt<&DTMFData::GroupCode>(kSettings + 0x1, Form::Byte, PutGroupCode, TakeGroupCode),
+    At<&DTMFData::DTMFID>(kSettings + 0x6, Form::DigitBytes, 3),
     {kSettings + 0x9, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_Beep>},
     {kSettings + 0xA, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_ENDTM>},
     {kSettings + 0xB, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_LOCKOUTTM>},
@@ -47,19 +53,9 @@ constexpr std::array<BasicField<DTMFData>, 5> kTailFields{{
     {kSettings + 0xD, Form::Byte, 0, 0, 0, Member<&DTMFData::D_Code>},
 }};
 
-bool IsKeyDigit(int v) { return v >= 10 && v <= 15; }
-
 void EncodeDTMF(DTMFData& d) {
   EncodePlace settings("DTMF settings", -1, d);
-  ImageFields::Encode<DTMFData>(kHeadFields, d);
-  PutByte(kGroupCode, IsKeyDigit(d.GroupCode) ? d.GroupCode : kDTMFGroupCodeNone);
-
-  const std::u16string_view id = Clean(d.DTMFID);
-  settings.SetField("DTMFID");
-  for (uint32_t p = 0; p < 3; ++p) PutByte(kDtmfId + p, p < id.size() ? DecDigit(id[p]) : 0);
-  settings.SetField(nullptr);
-
-  ImageFields::Encode<DTMFData>(kTailFields, d);
+  ImageFields::Encode<DTMFData>(kFields, d);
 
   const struct {
     const char* name;
@@ -84,23 +80,7 @@ void EncodeDTMF(DTMFData& d) {
 }
 
 void DecodeDTMF(DTMFData& d) {
-  ImageFields::Decode<DTMFData>(kHeadFields, d);
-  // A stored "none" stays none; any other value outside the keys reads as key A.
-  const int group = GetByte(kGroupCode);
-  d.GroupCode = static_cast<int16_t>(IsKeyDigit(group) || group == kDTMFGroupCodeNone ? group : 10);
-
-  std::u16string id;
-  for (uint32_t p = 0; p < 3; ++p) {
-    const uint8_t b = GetByte(kDtmfId + p);
-    if (b > 9) {
-      id = u"000";
-      break;
-    }
-    id.push_back(static_cast<char16_t>(u'0' + b));
-  }
-  d.DTMFID.Set(id);
-
-  ImageFields::Decode<DTMFData>(kTailFields, d);
+  ImageFields::Decode<DTMFData>(kFields, d);
 
   GetDTMFCodeFromCommData(kStart, d.DTMFEncStart);
   GetDTMFCodeFromCommData(kEnd, d.DTMFEncEnd);
@@ -131,28 +111,26 @@ void GetDTMFCodeFromCommData(uint32_t address, DTMFCode& code) {
   code.Length = static_cast<int16_t>(text.size());
 }
 
-void SetCommDataByDTMF() {
-  try {
+CodecResult SetCommDataByDTMF() {
+  return EncodeTrapped("SetCommDataByDTMFError", [&] {
     DTMFData copy = Data.DataHead.DTMFSetData;
     EncodeDTMF(copy);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByDTMFError", e);
-  }
+  });
 }
 
 std::string GetDTMFFromCommDataErrorText() {
   return "GetDTMFFromCommData_Error:---\r\n" + AddrDump(kSettings, 16);
 }
 
-void GetDTMFFromCommData() {
-  if (!CommDecodeOK) return;
-  try {
-    DTMFData copy = Data.DataHead.DTMFSetData;
-    DecodeDTMF(copy);
-    Data.DataHead.DTMFSetData = copy;
-  } catch (const std::exception&) {
-    FailDecode(GetDTMFFromCommDataErrorText());
-  }
+CodecResult GetDTMFFromCommData(CodecResult sofar) {
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        DTMFData copy = Data.DataHead.DTMFSetData;
+        DecodeDTMF(copy);
+        Data.DataHead.DTMFSetData = copy;
+      },
+      [&] { return GetDTMFFromCommDataErrorText(); });
 }
 
 }  // namespace ModComm

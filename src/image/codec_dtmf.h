@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "model/records.h"
 
 namespace ModComm {
@@ -17,11 +18,11 @@ void SetCommDataByDTMFCode(uint32_t address, DTMFCode& code);
 void GetDTMFCodeFromCommData(uint32_t address, DTMFCode& code);
 
 // Encodes DTMFSetData (the live record is not changed) and marks its two areas.
-// On failure: CommEncodeOK false and "SetCommDataByDTMFError".
-void SetCommDataByDTMF();
-// Decodes DTMFSetData; nothing while CommDecodeOK is false. DTMFSpeed is not in the image
+// On failure the result carries "SetCommDataByDTMFError".
+CodecResult SetCommDataByDTMF();
+// Decodes DTMFSetData; nothing once `sofar` has failed. DTMFSpeed is not in the image
 // and keeps its value.
-void GetDTMFFromCommData();
+CodecResult GetDTMFFromCommData(CodecResult sofar = {});
 // The text of the decoder's failure message, from the image as it stands.
 std::string GetDTMFFromCommDataErrorText();
 

@@ -31,8 +31,8 @@ const auto kValue = std::to_array<BasicField<E>>({Coded<E>(0, Form::Be16, &Low16
 
 }  // namespace
 
-void SetCommDataByEMG_Code() {
-  try {
+CodecResult SetCommDataByEMG_Code() {
+  return EncodeTrapped("SetCommDataByEMG_CodeError", [&] {
     for (uint32_t i = 0; i < kCodes; ++i) {
       const EMG_Code& c = Data.EMG_Codes[i];
       EncodePlace at("Encryption code", static_cast<long>(i + 1), c);
@@ -42,9 +42,7 @@ void SetCommDataByEMG_Code() {
     const bool mark = PartMarks(kEmgCodePart);
     Mark(mark, kEmgCodeNumbers, 2 * kCodes);
     Mark(mark, kEmgCodeEntries, 40 * kCodes);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByEMG_CodeError", e);
-  }
+  });
 }
 
 std::string EmgCodeDecodeErrorText(int index) {
@@ -53,19 +51,19 @@ std::string EmgCodeDecodeErrorText(int index) {
          AddrDump(EmgCodeNumberAddress(i), 2) + "\r\n" + AddrDump(EmgCodeValueAddress(i), 2);
 }
 
-void GetEMG_CodeFromCommData() {
-  if (!CommDecodeOK) return;
+CodecResult GetEMG_CodeFromCommData(CodecResult sofar) {
   int index = 0;
-  try {
-    for (; index < static_cast<int>(kCodes); ++index) {
-      const uint32_t i = static_cast<uint32_t>(index);
-      EMG_Code& c = Data.EMG_Codes[i];
-      ImageFields::Decode(kNumber, c, EmgCodeNumberAddress(i));
-      ImageFields::Decode(kValue, c, EmgCodeValueAddress(i));
-    }
-  } catch (const std::exception&) {
-    FailDecode(EmgCodeDecodeErrorText(index));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        for (; index < static_cast<int>(kCodes); ++index) {
+          const uint32_t i = static_cast<uint32_t>(index);
+          EMG_Code& c = Data.EMG_Codes[i];
+          ImageFields::Decode(kNumber, c, EmgCodeNumberAddress(i));
+          ImageFields::Decode(kValue, c, EmgCodeValueAddress(i));
+        }
+      },
+      [&] { return EmgCodeDecodeErrorText(index); });
 }
 
 }  // namespace ModComm

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "image/memory_map.h"
 
 namespace ModComm {
@@ -17,10 +18,10 @@ constexpr uint32_t EmgCodeNumberAddress(uint32_t i) { return kEmgCodeNumbers + 2
 constexpr uint32_t EmgCodeValueAddress(uint32_t i) { return kEmgCodeEntries + 40 * i + 16; }
 
 // Encodes the 32 codes (a value above 65535 keeps its low 16 bits). A negative number or
-// value clears CommEncodeOK and shows "SetCommDataByEMG_CodeError".
-void SetCommDataByEMG_Code();
-// Decodes the 32 codes (nothing while CommDecodeOK is false).
-void GetEMG_CodeFromCommData();
+// value fails the result with "SetCommDataByEMG_CodeError".
+CodecResult SetCommDataByEMG_Code();
+// Decodes the 32 codes (nothing once `sofar` has failed).
+CodecResult GetEMG_CodeFromCommData(CodecResult sofar = {});
 
 // The decoder's error text for code i.
 std::string EmgCodeDecodeErrorText(int index);

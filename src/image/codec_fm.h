@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
+
 namespace ModComm {
 
 // A channel is in use in the radio when its Valid is above 0 and scanned when, besides,
 // its Scan is above 0.
-void SetCommDataByFM();
+CodecResult SetCommDataByFM();
 // The VFO always decodes as in use with Scan 0; a frequency that is not decimal takes the
 // record out of use. Records not in use keep their other fields.
-void GetFMFromCommData();
+CodecResult GetFMFromCommData(CodecResult sofar = {});
 
 std::string GetFMFromCommDataErrorText(int i);
 

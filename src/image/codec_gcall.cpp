@@ -33,8 +33,8 @@ uint32_t MemberAddr(int i, int k) { return GCallRecAddr(i) + 4 * static_cast<uin
 
 uint32_t GCallRecAddr(int i) { return MemoryMap::kGroupLists.Entry(static_cast<uint32_t>(i)); }
 
-void SetCommDataByGCall() {
-  try {
+CodecResult SetCommDataByGCall() {
+  return EncodeTrapped("SetCommDataByGCallError", [&] {
     const bool marks = PartMarks(kPartGCall);
     for (int i = 0; i < kLists; ++i) {
       GCall_List& g = Data.GCalls[static_cast<std::size_t>(i)];
@@ -49,9 +49,7 @@ void SetCommDataByGCall() {
       Mark(marks, GCallRecAddr(i), kWrittenSize);
     }
     Mark(marks, kGCallUseBits, 32);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByGCallError", e);
-  }
+  });
 }
 
 std::string GetGCallFromCommDataErrorText(int i, int k) {
@@ -59,19 +57,19 @@ std::string GetGCallFromCommDataErrorText(int i, int k) {
          AddrDump(MemberAddr(i, k), 4) + "\r\n" + AddrDump(GCallRecAddr(i) + kNameOff, 20);
 }
 
-void GetGCallFromCommData() {
-  if (CommDecodeOK == 0) return;
+CodecResult GetGCallFromCommData(CodecResult sofar) {
   int i = 0;
-  try {
-    for (i = 0; i < kLists; ++i) {
-      GCall_List g = Data.GCalls[static_cast<std::size_t>(i)];
-      g.Valid = BitOf(kGCallUseBits, i) ? 1 : 0;
-      if (g.Valid == 1) ImageFields::Decode(kFields, g, GCallRecAddr(i));
-      Data.GCalls[static_cast<std::size_t>(i)] = g;
-    }
-  } catch (const std::exception&) {
-    FailDecode(GetGCallFromCommDataErrorText(i, 0));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        for (i = 0; i < kLists; ++i) {
+          GCall_List g = Data.GCalls[static_cast<std::size_t>(i)];
+          g.Valid = BitOf(kGCallUseBits, i) ? 1 : 0;
+          if (g.Valid == 1) ImageFields::Decode(kFields, g, GCallRecAddr(i));
+          Data.GCalls[static_cast<std::size_t>(i)] = g;
+        }
+      },
+      [&] { return GetGCallFromCommDataErrorText(i, 0); });
 }
 
 }  // namespace ModComm

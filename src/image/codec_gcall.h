@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "image/memory_map.h"
 
 namespace ModComm {
@@ -16,10 +17,10 @@ uint32_t GCallRecAddr(int i);
 // Recounts every list first (Mod_FileVesionDefault::CheckGCallMemberCount, which changes
 // the live lists: a list left without members goes out of use). A member that is not a
 // position of the contact list (10,000 or more) makes the encoding fail.
-void SetCommDataByGCall();
+CodecResult SetCommDataByGCall();
 // Members end at the first one with bit 7 of its top byte set or of 10,000 or more; the
 // slots after the last member keep their values.
-void GetGCallFromCommData();
+CodecResult GetGCallFromCommData(CodecResult sofar = {});
 
 // Failure text for list i, member k.
 std::string GetGCallFromCommDataErrorText(int i, int k);

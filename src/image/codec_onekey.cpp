@@ -112,8 +112,8 @@ const S kNoStatus = [] {
 
 }  // namespace
 
-void SetCommDataByOneKey() {
-  try {
+CodecResult SetCommDataByOneKey() {
+  return EncodeTrapped("SetCommDataByOneKeyError", [&] {
     const DataHeadRecord& head = Data.DataHead;
     for (int i = 0; i < kQuickCalls; ++i) {
       const QiuckCall& q = head.QuickCallList[static_cast<std::size_t>(i)];
@@ -134,9 +134,7 @@ void SetCommDataByOneKey() {
     const bool marks = PartMarks(kPartOneKey);
     Mark(marks, kQuickCallAddr, kMarkedSize);
     Mark(marks, kStatusUseBits, 4);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByOneKeyError", e);
-  }
+  });
 }
 
 std::string GetOneKeyFromCommDataErrorText(int n) {
@@ -144,35 +142,35 @@ std::string GetOneKeyFromCommDataErrorText(int n) {
          AddrDump(StatusTextAddr(n), 32) + "\r\n" + AddrDump(OneKeyAddr(n), 48);
 }
 
-void GetOneKeyFromCommData() {
-  if (CommDecodeOK == 0) return;
+CodecResult GetOneKeyFromCommData(CodecResult sofar) {
   int n = 0;
-  try {
-    DataHeadRecord& live = Data.DataHead;
-    auto quick = live.QuickCallList;
-    auto status = live.StatusInfoList;
-    auto keys = live.OneKeyList;
-    for (n = 0; n < kQuickCalls; ++n) ImageFields::Decode(kQuickCallFields, quick[static_cast<std::size_t>(n)], QuickCallAddr(n));
-    for (n = 0; n < kStatus; ++n) {
-      StatusInformation& s = status[static_cast<std::size_t>(n)];
-      s.Valid = BitOf(kStatusUseBits, n) ? 1 : 0;
-      if (s.Valid == 0) {
-        s.Content.Set(std::u16string_view());
-        continue;
-      }
-      // One in use with an empty text reads as not in use and keeps its text.
-      StatusInformation read = s;
-      ImageFields::Decode(kStatusFields, read, StatusTextAddr(n));
-      if (!Clean(read.Content).empty()) s = read;
-      else s.Valid = 0;
-    }
-    for (n = 0; n < kKeys; ++n) ImageFields::Decode(kKeyFields, keys[static_cast<std::size_t>(n)], OneKeyAddr(n));
-    live.QuickCallList = quick;
-    live.StatusInfoList = status;
-    live.OneKeyList = keys;
-  } catch (const std::exception&) {
-    FailDecode(GetOneKeyFromCommDataErrorText(n));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        DataHeadRecord& live = Data.DataHead;
+        auto quick = live.QuickCallList;
+        auto status = live.StatusInfoList;
+        auto keys = live.OneKeyList;
+        for (n = 0; n < kQuickCalls; ++n) ImageFields::Decode(kQuickCallFields, quick[static_cast<std::size_t>(n)], QuickCallAddr(n));
+        for (n = 0; n < kStatus; ++n) {
+          StatusInformation& s = status[static_cast<std::size_t>(n)];
+          s.Valid = BitOf(kStatusUseBits, n) ? 1 : 0;
+          if (s.Valid == 0) {
+            s.Content.Set(std::u16string_view());
+            continue;
+          }
+          // One in use with an empty text reads as not in use and keeps its text.
+          StatusInformation read = s;
+          ImageFields::Decode(kStatusFields, read, StatusTextAddr(n));
+          if (!Clean(read.Content).empty()) s = read;
+          else s.Valid = 0;
+        }
+        for (n = 0; n < kKeys; ++n) ImageFields::Decode(kKeyFields, keys[static_cast<std::size_t>(n)], OneKeyAddr(n));
+        live.QuickCallList = quick;
+        live.StatusInfoList = status;
+        live.OneKeyList = keys;
+      },
+      [&] { return GetOneKeyFromCommDataErrorText(n); });
 }
 
 }  // namespace ModComm

@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
+
 namespace ModComm {
 
 // A key's message or status reference is written only when it names a message or status
 // message in use (0xFF otherwise); the live group is not changed.
-void SetCommDataByOneKey();
+CodecResult SetCommDataByOneKey();
 // Decodes into a copy of the group and assigns it at the end. A status message in use
 // whose text is empty reads as not in use.
-void GetOneKeyFromCommData();
+CodecResult GetOneKeyFromCommData(CodecResult sofar = {});
 
 // Failure text while entry n (quick call, status message or key) was read.
 std::string GetOneKeyFromCommDataErrorText(int n);

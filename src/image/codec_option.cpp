@@ -148,6 +148,18 @@ std::vector<Field> BuildTalkAliasBlock() {
   return t.rows();
 }
 
+// The start texts, the power-on password and the GPS example text: one byte a character
+// of the system's code page, 0x00 after the text.
+std::vector<Field> BuildFixedTexts() {
+  Table t;
+  t.at(kStartChar, Form::CharText, [](Ctx& c, int) -> Target { return Text(c.opt.Start_Char); }, 14, 16);
+  t.at(kStartChar2, Form::CharText, [](Ctx& c, int) -> Target { return Text(c.opt.Start_Char2); }, 14, 16);
+  t.at(kPasswordChar, Form::EndCharText, [](Ctx& c, int) -> Target { return Text(c.opt.Password_Char); }, 8, 8);
+  t.at(kGpsExampleText, Form::EndCharText, [](Ctx& c, int) -> Target { return Text(c.d.GpsExampleText); }, 32,
+       33);
+  return t.rows();
+}
+
 #undef OPT
 #undef EX
 #undef TA
@@ -162,52 +174,15 @@ const std::vector<Field>& TalkAliasBlock() {
   return rows;
 }
 
-// The bytes of a start text: one per character, 0x00 after it; -1 marks the character
-// that cannot be written (a double-byte one), where the encode stops.
-std::array<int, 16> StartTextBytes(std::u16string_view text) {
-  std::array<int, 16> out;
-  out.fill(0);
-  for (std::size_t i = 0; i < text.size() && i < 14; ++i) {
-    try {
-      out[i] = AnsiByte(text[i]);
-    } catch (const CodecError&) {
-      out[i] = -1;
-      break;
-    }
-  }
-  return out;
-}
-
-void EncodeFixedTexts(const Option& opt, const CodeplugData& d) {
-  ByteWriter& img = Image();
-  // The two start texts are written byte by byte, side by side.
-  const auto a = StartTextBytes(Clean(opt.Start_Char));
-  const auto b = StartTextBytes(Clean(opt.Start_Char2));
-  for (int m = 0; m < 16; ++m) {
-    if (a[m] < 0) throw CodecError("double-byte character");
-    img.u8(kStartChar + m, static_cast<uint8_t>(a[m]));
-    if (b[m] < 0) throw CodecError("double-byte character");
-    img.u8(kStartChar2 + m, static_cast<uint8_t>(b[m]));
-  }
-  WriteCharText(kPasswordChar, Clean(opt.Password_Char), 8, 8, 0x00);
-  WriteCharText(kGpsExampleText, Clean(d.GpsExampleText), 32, 33, 0x00);
-}
-
-void DecodeFixedTexts(Option& opt, CodeplugData& d) {
-  opt.Start_Char.Set(ReadCharText(kStartChar, 14));
-  opt.Start_Char2.Set(ReadCharText(kStartChar2, 14));
-  std::u16string pw = ReadCharText(kPasswordChar, 8);
-  pw.push_back(u'\0');
-  opt.Password_Char.Set(pw);
-  std::u16string gps = ReadCharText(kGpsExampleText, 32);
-  gps.push_back(u'\0');
-  d.GpsExampleText.Set(gps);
+const std::vector<Field>& FixedTexts() {
+  static const std::vector<Field> rows = BuildFixedTexts();
+  return rows;
 }
 
 }  // namespace
 
-void SetCommDataByOption() {
-  try {
+CodecResult SetCommDataByOption() {
+  return EncodeTrapped("SetCommDataByOptionError", [&] {
     // The encoder works on a private copy of the option settings and never changes the
     // live records.
     Option opt = Data.DataHead.OptionData;
@@ -229,7 +204,7 @@ void SetCommDataByOption() {
     }
     {
       EncodePlace at("Optional settings", -1, opt, "Start_Char");
-      EncodeFixedTexts(opt, Data);
+      ImageFields::Encode(FixedTexts(), ctx);
     }
     const bool mark = PartMarks(kOptionPart);
     Mark(mark, kOptionBlock, kOptionBlockMarked);
@@ -246,23 +221,21 @@ void SetCommDataByOption() {
     Mark(mark, kRoamChannelBitmap, 32);
     Mark(mark, kRoamZoneBitmap, 8);
     Mark(mark, kDigiAprsList, 256);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByOptionError", e);
-  }
+  });
 }
 
-void GetOptionFromCommData() {
-  if (!CommDecodeOK) return;
-  try {
-    Ctx ctx{Data.DataHead.OptionData, Data};
-    ImageFields::Decode(OptionBlock(), ctx);
-    ImageFields::Decode(TalkAliasBlock(), ctx);
-    DecodeFixedTexts(Data.DataHead.OptionData, Data);
-    GetAprsFromCommData();
-    GetRoamingFromCommData();
-  } catch (const std::exception&) {
-    FailDecode("GetOptionFromCommData_Error:---\r\n" + AddrDump(kOptionBlock, kOptionBlockMarked));
-  }
+CodecResult GetOptionFromCommData(CodecResult sofar) {
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        Ctx ctx{Data.DataHead.OptionData, Data};
+        ImageFields::Decode(OptionBlock(), ctx);
+        ImageFields::Decode(TalkAliasBlock(), ctx);
+        ImageFields::Decode(FixedTexts(), ctx);
+        GetAprsFromCommData();
+        GetRoamingFromCommData();
+      },
+      [&] { return "GetOptionFromCommData_Error:---\r\n" + AddrDump(kOptionBlock, kOptionBlockMarked); });
 }
 
 }  // namespace ModComm

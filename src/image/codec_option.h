@@ -6,17 +6,19 @@
 // that order after their own areas.
 #include <cstdint>
 
+#include "image/codec_result.h"
+
 namespace ModComm {
 
 // Encodes the option settings, the APRS section and the roaming section into CommData and
-// marks their blocks. A value that does not fit its image form stops the encode there:
-// CommEncodeOK := 0 and the message "SetCommDataByOptionError".
-void SetCommDataByOption();
+// marks their blocks. A value that does not fit its image form stops the encode there, and
+// the result carries "SetCommDataByOptionError".
+CodecResult SetCommDataByOption();
 
-// Decodes all of them back into the settings records. Does nothing while CommDecodeOK is
-// false. On a run-time error: CommDecodeOK := 0 and the message
-// "GetOptionFromCommData_Error:---" CR LF "2500000" CR LF HexDump(kOptions, 240).
-void GetOptionFromCommData();
+// Decodes all of them back into the settings records. Does nothing once `sofar` has failed.
+// On a run-time error the result carries "GetOptionFromCommData_Error:---" CR LF "2500000"
+// CR LF HexDump(kOptions, 240).
+CodecResult GetOptionFromCommData(CodecResult sofar = {});
 
 // The part switch of the optional settings in ProductionPartFlags.
 inline constexpr int kOptionPart = 4;

@@ -39,9 +39,9 @@ const auto kFields = std::to_array<BasicField<P>>({
 
 }  // namespace
 
-void SetCommDataByPerson() {
+CodecResult SetCommDataByPerson() {
   uint32_t i = 0;
-  try {
+  return EncodeTrapped("SetCommDataByPersonError", [&] {
     const bool mark = PartMarks(kPersonPart);
     for (; i < kPersonSlots; ++i) {
       SelfCodeData& p = Data.Persons[i];
@@ -54,9 +54,7 @@ void SetCommDataByPerson() {
       Mark(mark, e, kPersonEntrySize);
     }
     Mark(mark, kPersonBitmap, 32);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByPersonError", e);
-  }
+  });
 }
 
 std::string PersonDecodeErrorText(int slot) {
@@ -64,8 +62,8 @@ std::string PersonDecodeErrorText(int slot) {
          AddrDump(PersonAddress(static_cast<uint32_t>(slot)), kPersonEntrySize);
 }
 
-void GetPersonFromCommData() {
-  if (!CommDecodeOK) return;
+CodecResult GetPersonFromCommData(CodecResult sofar) {
+  if (!sofar.ok()) return sofar;
   int slot = 0;
   try {
     for (; slot < static_cast<int>(kPersonSlots); ++slot) {
@@ -79,8 +77,9 @@ void GetPersonFromCommData() {
       Data.Persons[i] = p;
     }
   } catch (const std::exception&) {
-    FailDecode(PersonDecodeErrorText(slot));
+    return DecodeFailed(PersonDecodeErrorText(slot));
   }
+  return {};
 }
 
 }  // namespace ModComm

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "image/memory_map.h"
 
 namespace ModComm {
@@ -16,11 +17,11 @@ inline constexpr uint32_t kPersonEntrySize = MemoryMap::kPersons.entrySize;
 constexpr uint32_t PersonAddress(uint32_t slot) { return kPersonEntries + kPersonEntrySize * slot; }
 
 // Encodes every radio ID in use by slot; the names are tidied (cleaned) in the live data.
-// On a value that cannot be stored: CommEncodeOK false and "SetCommDataByPersonError".
-void SetCommDataByPerson();
-// Decodes the radio IDs (nothing while CommDecodeOK is false). An ID digit that is not
+// On a value that cannot be stored: the result carries "SetCommDataByPersonError".
+CodecResult SetCommDataByPerson();
+// Decodes the radio IDs (nothing once `sofar` has failed). An ID digit that is not
 // decimal is a decoding error.
-void GetPersonFromCommData();
+CodecResult GetPersonFromCommData(CodecResult sofar = {});
 
 // The decoder's error text for the slot.
 std::string PersonDecodeErrorText(int slot);

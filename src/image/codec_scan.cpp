@@ -54,8 +54,8 @@ const auto kFields = std::to_array<BasicField<SL>>({
 
 }  // namespace
 
-void SetCommDataByScan() {
-  try {
+CodecResult SetCommDataByScan() {
+  return EncodeTrapped("SetCommDataByScanError", [&] {
     const bool mark = PartMarks(kScanPart);
     for (uint32_t a = 0; a < kScanSlots; ++a) {
       const ScanList& s = Data.Scans[a];
@@ -69,17 +69,15 @@ void SetCommDataByScan() {
       Mark(mark, S, kScanRecordSize);
     }
     Mark(mark, kScanBitmap, 32);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByScanError", e);
-  }
+  });
 }
 
 std::string ScanDecodeErrorText(int position, uint32_t lastSlot) {
   return "GetScanFromCommData_Error:" + std::to_string(position) + "---\r\n" + AddrDump(lastSlot, kScanRecordSize);
 }
 
-void GetScanFromCommData() {
-  if (!CommDecodeOK) return;
+CodecResult GetScanFromCommData(CodecResult sofar) {
+  if (!sofar.ok()) return sofar;
   int position = 0;
   uint32_t lastSlot = 0;
   try {
@@ -97,8 +95,9 @@ void GetScanFromCommData() {
       Data.Scans[a] = s;
     }
   } catch (const std::exception&) {
-    FailDecode(ScanDecodeErrorText(position, lastSlot));
+    return DecodeFailed(ScanDecodeErrorText(position, lastSlot));
   }
+  return {};
 }
 
 }  // namespace ModComm

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "image/memory_map.h"
 
 namespace ModComm {
@@ -15,10 +16,10 @@ inline constexpr uint32_t kScanRecordSize = MemoryMap::kScanLists.entrySize;
 constexpr uint32_t ScanListAddress(uint32_t a) { return MemoryMap::kScanLists.Entry(a); }
 
 // Encodes every scan list in use; Data.Scans is not changed. On a value that cannot be
-// stored (a negative member): CommEncodeOK false and "SetCommDataByScanError".
-void SetCommDataByScan();
-// Decodes the scan lists (nothing while CommDecodeOK is false).
-void GetScanFromCommData();
+// stored (a negative member): the result carries "SetCommDataByScanError".
+CodecResult SetCommDataByScan();
+// Decodes the scan lists (nothing once `sofar` has failed).
+CodecResult GetScanFromCommData(CodecResult sofar = {});
 
 // The decoder's error text for position a, with the slot address of the last list in use
 // reached (0 when none).

@@ -71,8 +71,8 @@ bool CopyLinkedPreSMS(int32_t& slot, int32_t& index) {
   return index < kPreSMSCount;
 }
 
-void SetCommDataByPreSMS() {
-  try {
+CodecResult SetCommDataByPreSMS() {
+  return EncodeTrapped("SetCommDataByPreSMSError", [&] {
     ByteWriter& img = Image();
     const bool marks = PartMarks(kPartPreSMS);
     img.u8(kPreSMSFirstAddr, NextUsedPreSMS(-1));
@@ -93,41 +93,39 @@ void SetCommDataByPreSMS() {
     }
     Mark(marks, kPreSMSUseAddr, 128);
     Mark(marks, kPreSMSFirstAddr, 1);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByPreSMSError", e);
-  }
+  });
 }
 
 std::string GetPreSMSFromCommDataErrorText(int i) {
   return "GetPreSMSFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(HeadAddr(i), kHeadSize);
 }
 
-void GetPreSMSFromCommData() {
-  if (CommDecodeOK == 0) return;
+CodecResult GetPreSMSFromCommData(CodecResult sofar) {
   int i = 0;
-  try {
-    const ByteView img = Image().view();
-    const uint8_t head = img.u8(kPreSMSFirstAddr);
-    for (i = 0; i < kPreSMSCount; ++i) {
-      SMSData& t = TempPreSMSs[static_cast<std::size_t>(i)];
-      t.Valid = img.u8(kPreSMSUseAddr + static_cast<uint32_t>(i)) == 0x00 ? 1 : 0;
-      if (t.Valid != 1) continue;
-      ImageFields::Decode(kHeadFields, t, HeadAddr(i));
-      ImageFields::Decode(kTextFields, t, PreSMSTextSlotAddr(t.NoteAdd));
-    }
-    for (SMSData& m : Data.PreSMSs) m.Valid = 0;
-    // Follow the chain; each message is taken once, so a chain that loops ends where it
-    // comes back instead of filling the list with copies.
-    std::bitset<kPreSMSCount> taken;
-    int32_t dst = 0;
-    int32_t cur = head;
-    while (cur >= 0 && cur < kPreSMSCount && !taken[static_cast<std::size_t>(cur)]) {
-      taken.set(static_cast<std::size_t>(cur));
-      if (!CopyLinkedPreSMS(dst, cur)) break;
-    }
-  } catch (const std::exception&) {
-    FailDecode(GetPreSMSFromCommDataErrorText(i));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        const ByteView img = Image().view();
+        const uint8_t head = img.u8(kPreSMSFirstAddr);
+        for (i = 0; i < kPreSMSCount; ++i) {
+          SMSData& t = TempPreSMSs[static_cast<std::size_t>(i)];
+          t.Valid = img.u8(kPreSMSUseAddr + static_cast<uint32_t>(i)) == 0x00 ? 1 : 0;
+          if (t.Valid != 1) continue;
+          ImageFields::Decode(kHeadFields, t, HeadAddr(i));
+          ImageFields::Decode(kTextFields, t, PreSMSTextSlotAddr(t.NoteAdd));
+        }
+        for (SMSData& m : Data.PreSMSs) m.Valid = 0;
+        // Follow the chain; each message is taken once, so a chain that loops ends where it
+        // comes back instead of filling the list with copies.
+        std::bitset<kPreSMSCount> taken;
+        int32_t dst = 0;
+        int32_t cur = head;
+        while (cur >= 0 && cur < kPreSMSCount && !taken[static_cast<std::size_t>(cur)]) {
+          taken.set(static_cast<std::size_t>(cur));
+          if (!CopyLinkedPreSMS(dst, cur)) break;
+        }
+      },
+      [&] { return GetPreSMSFromCommDataErrorText(i); });
 }
 
 }  // namespace ModComm

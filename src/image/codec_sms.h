@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "image/memory_map.h"
 #include "model/records.h"
 
@@ -32,10 +33,10 @@ uint8_t NextUsedPreSMS(int32_t index);
 // otherwise whether the new index is below 100.
 bool CopyLinkedPreSMS(int32_t& slot, int32_t& index);
 
-void SetCommDataByPreSMS();
+CodecResult SetCommDataByPreSMS();
 // Reads the messages and relinks them into PreSMSs from position 0 on in chain order. A
 // chain that comes back to a message already taken ends there.
-void GetPreSMSFromCommData();
+CodecResult GetPreSMSFromCommData(CodecResult sofar = {});
 
 // The decoder's failure text for message i.
 std::string GetPreSMSFromCommDataErrorText(int i);

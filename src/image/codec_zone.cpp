@@ -62,7 +62,7 @@ const auto kPositionB = std::to_array<BasicField<Zone>>({CodedAt<&Zone::CurWorkC
 
 }  // namespace
 
-void SetCommDataByZone() {
+CodecResult SetCommDataByZone() {
   try {
     const bool mark = PartMarks(kZonePart);
     // The range of a member's description, which the file shares.
@@ -93,8 +93,9 @@ void SetCommDataByZone() {
     Mark(mark, kZonePositionsB, 512);
   } catch (const std::exception& e) {
     // A half-encoded zone table must never be sent as a success.
-    FailEncode("SetCommDataByZoneError", e);
+    return EncodeFailed("SetCommDataByZoneError", e);
   }
+  return {};
 }
 
 std::string ZoneDecodeErrorText(int slot, int member) {
@@ -104,32 +105,32 @@ std::string ZoneDecodeErrorText(int slot, int member) {
          AddrDump(kZonePositionsA + 2 * i, 2) + "\r\n" + AddrDump(kZonePositionsB + 2 * i, 2);
 }
 
-void GetZoneFromCommData() {
-  if (!CommDecodeOK) return;
+CodecResult GetZoneFromCommData(CodecResult sofar) {
   int slot = 0, member = 0;
-  try {
-    for (; slot < static_cast<int>(kZoneSlots); ++slot) {
-      const uint32_t i = static_cast<uint32_t>(slot);
-      member = 0;
-      Zone z = Data.Zones[i];
-      z.Valid = BitOf(kZoneBitmap, i) ? 1 : 0;
-      z.ZoneHide = BitOf(kZoneHiddenBitmap, i) ? 1 : 0;
-      if (z.Valid) {
-        ImageFields::Decode(kNameFields, z, ZoneNameAddress(i));
-        ImageFields::Decode(kMemberFields, z, ZoneMemberAddress(i, 0));
-        if (z.CH_Count > 0) {
-          if (Clean(z.ZoneName).empty()) z.ZoneName.Set(Mod_Batch::DefaultZoneName(slot));
-        } else {
-          z.Valid = 0;
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        for (; slot < static_cast<int>(kZoneSlots); ++slot) {
+          const uint32_t i = static_cast<uint32_t>(slot);
+          member = 0;
+          Zone z = Data.Zones[i];
+          z.Valid = BitOf(kZoneBitmap, i) ? 1 : 0;
+          z.ZoneHide = BitOf(kZoneHiddenBitmap, i) ? 1 : 0;
+          if (z.Valid) {
+            ImageFields::Decode(kNameFields, z, ZoneNameAddress(i));
+            ImageFields::Decode(kMemberFields, z, ZoneMemberAddress(i, 0));
+            if (z.CH_Count > 0) {
+              if (Clean(z.ZoneName).empty()) z.ZoneName.Set(Mod_Batch::DefaultZoneName(slot));
+            } else {
+              z.Valid = 0;
+            }
+          }
+          ImageFields::Decode(kPositionA, z, kZonePositionsA + 2 * i);
+          ImageFields::Decode(kPositionB, z, kZonePositionsB + 2 * i);
+          Data.Zones[i] = z;
         }
-      }
-      ImageFields::Decode(kPositionA, z, kZonePositionsA + 2 * i);
-      ImageFields::Decode(kPositionB, z, kZonePositionsB + 2 * i);
-      Data.Zones[i] = z;
-    }
-  } catch (const std::exception&) {
-    FailDecode(ZoneDecodeErrorText(slot, member));
-  }
+      },
+      [&] { return ZoneDecodeErrorText(slot, member); });
 }
 
 }  // namespace ModComm

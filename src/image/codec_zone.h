@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/codec_result.h"
 #include "image/memory_map.h"
 
 namespace ModComm {
@@ -24,10 +25,10 @@ constexpr uint32_t ZoneMemberAddress(uint32_t slot, uint32_t j) { return kZoneMe
 
 // Encodes every zone in use by slot. A zone without members is taken out of use in the live
 // data too, and the names are tidied. Any failure (more than 250 members, a negative member)
-// clears CommEncodeOK and shows "SetCommDataByZoneError".
-void SetCommDataByZone();
-// Decodes the zones (nothing while CommDecodeOK is false).
-void GetZoneFromCommData();
+// fails the result with "SetCommDataByZoneError".
+CodecResult SetCommDataByZone();
+// Decodes the zones (nothing once `sofar` has failed).
+CodecResult GetZoneFromCommData(CodecResult sofar = {});
 
 // The decoder's error text for the slot and the member position last read.
 std::string ZoneDecodeErrorText(int slot, int member);

@@ -43,35 +43,33 @@ const auto kFields = Fields(std::make_index_sequence<8>());
 
 }  // namespace
 
-void SetCommDataByZoneBars() {
-  try {
+CodecResult SetCommDataByZoneBars() {
+  return EncodeTrapped("SetCommDataByZoneBarsError", [&] {
     for (int i = 0; i < kFences; ++i) {
       const Z& z = Data.ZoneBars[static_cast<std::size_t>(i)];
       EncodePlace at("Zone fence", i + 1, z);
       ImageFields::Encode(kFields, z, ZoneBarAddr(i));
     }
     Mod_AutoTest::SetWriteBlocks(kZoneBarAddr, kZoneBarAreaSize);
-  } catch (const std::exception& e) {
-    FailEncode("SetCommDataByZoneBarsError", e);
-  }
+  });
 }
 
 std::string GetZoneBarsFromCommDataErrorText(int i) {
   return "GetZoneBarsFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(ZoneBarAddr(i), kRecSize);
 }
 
-void GetZoneBarsFromCommData() {
-  if (CommDecodeOK == 0) return;
+CodecResult GetZoneBarsFromCommData(CodecResult sofar) {
   int i = 0;
-  try {
-    for (i = 0; i < kFences; ++i) {
-      Z z = Data.ZoneBars[static_cast<std::size_t>(i)];
-      ImageFields::Decode(kFields, z, ZoneBarAddr(i));
-      Data.ZoneBars[static_cast<std::size_t>(i)] = z;
-    }
-  } catch (const std::exception&) {
-    FailDecode(GetZoneBarsFromCommDataErrorText(i));
-  }
+  return DecodeTrapped(
+      std::move(sofar),
+      [&] {
+        for (i = 0; i < kFences; ++i) {
+          Z z = Data.ZoneBars[static_cast<std::size_t>(i)];
+          ImageFields::Decode(kFields, z, ZoneBarAddr(i));
+          Data.ZoneBars[static_cast<std::size_t>(i)] = z;
+        }
+      },
+      [&] { return GetZoneBarsFromCommDataErrorText(i); });
 }
 
 }  // namespace ModComm

@@ -57,8 +57,6 @@ Storage& S() {
 }  // namespace
 
 int16_t CommObjSel[2] = {0, 1};
-int16_t CommEncodeOK = -1;
-int16_t CommDecodeOK = -1;
 
 std::span<uint8_t> CommData() { return {S().image, kCommDataSize}; }
 ByteWriter& Image() { return S().writer; }

@@ -1,6 +1,6 @@
 #pragma once
 // The mirror of the radio's memory: one byte per radio address (CommData) and one transfer
-// marker per 16-byte block (CommBlockMap), with the transfer selection and the codec flags.
+// marker per 16-byte block (CommBlockMap), with the transfer selection.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,9 +21,6 @@ std::span<uint8_t> CommBlockMap();
 
 // Transfer selection: element 0 the digital contact database, element 1 all other data.
 extern int16_t CommObjSel[2];
-// Codec flags (true is -1).
-extern int16_t CommEncodeOK;
-extern int16_t CommDecodeOK;
 
 // Every byte of the image 0 (pages are given back rather than written); in factory export
 // mode the production marks are cleared as well.

@@ -8,7 +8,6 @@
 #include "file/data_image.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
-#include "platform/ui.h"
 
 namespace ModComm {
 
@@ -187,7 +186,7 @@ void RenumberContactRefs(int32_t newIndex, int32_t oldIndex) {
   RenumberContactRefs(std::span<const int32_t>(map.data(), map.size()));
 }
 
-bool PrepareContactData() {
+CodecResult PrepareContactData() {
   try {
     const bool listSelected = CommObjSel[1] > 0;
     const bool dbSelected = CommObjSel[0] > 0;
@@ -228,15 +227,13 @@ bool PrepareContactData() {
     }
 
     Compact(d.CBs, nullptr);
-    return true;
+    return {};
   } catch (const std::exception& e) {
     OrderCodeCount = 0;
     ContactTotal = 0;
-    CommEncodeOK = 0;
     const bool own = dynamic_cast<const PrepassFailure*>(&e) != nullptr;
-    UI::MsgBox(own ? std::string("PrepareContactDataError\r\n") + e.what() : std::string("PrepareContactDataError"),
-               UI::Buttons::OK);
-    return false;
+    return CodecResult::Failed(own ? std::string("PrepareContactDataError\r\n") + e.what()
+                                   : std::string("PrepareContactDataError"));
   }
 }
 

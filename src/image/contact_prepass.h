@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "image/codec_result.h"
+
 namespace ModComm {
 
 inline constexpr std::size_t kOrderCodeEntries = 510000;   // 10,000 list + 500,000 database keys
@@ -36,11 +38,10 @@ bool CodeFits(int64_t code);
 // The BCD value of an ID of at most eight digits (1234567 -> 0x01234567).
 uint32_t CodeToBcd(uint32_t code);
 
-// The pre-pass. Returns false when it failed: then CommEncodeOK is false, a message box has
-// told why, the live data are unchanged and no key is left (OrderCodeCount = ContactTotal =
-// 0); whoever called it must not go on encoding. A contact in use whose ID is negative or
+// The pre-pass. When it failed, the result tells why, the live data are unchanged and no
+// key is left (OrderCodeCount = ContactTotal = 0); whoever called it must not go on encoding. A contact in use whose ID is negative or
 // has more than eight digits makes it fail before anything changes.
-bool PrepareContactData();
+CodecResult PrepareContactData();
 
 // After the contact in list slot `oldIndex` moved to slot `newIndex` (both 0-based): channels
 // in use (VFOs included) calling it, members of receive group lists in use and one-touch

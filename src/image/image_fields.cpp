@@ -170,6 +170,8 @@ void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t
     case Form::BcdFreq:
     case Form::SpaceText:
     case Form::CharText:
+    case Form::EndCharText:
+    case Form::DigitBytes:
     case Form::OneChar:
     case Form::Fill:
     case Form::EndText:
@@ -242,6 +244,8 @@ std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t
     case Form::BcdFreq:
     case Form::SpaceText:
     case Form::CharText:
+    case Form::EndCharText:
+    case Form::DigitBytes:
     case Form::OneChar:
     case Form::EndText:
     case Form::HexText:
@@ -284,6 +288,12 @@ void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
       }
       break;
     }
+    case Form::DigitBytes: {
+      const std::u16string_view digits = ModShowFreFun::RTrimNulView(Raw(TextOf(t)));
+      ByteWriter& img = Image();
+      for (uint32_t p = 0; p < a; ++p) img.u8(addr + p, p < digits.size() ? DecDigit(digits[p]) : 0);
+      break;
+    }
     case Form::HexText: {
       const std::string digits = Utf::ToU8(ModShowFreFun::TrimNulView(Raw(TextOf(t))));
       SetCommDataByHexStr(addr, digits);
@@ -307,6 +317,7 @@ void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
       WriteCharText(addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), a, a, 0x20);
       break;
     case Form::CharText:
+    case Form::EndCharText:
       WriteCharText(addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), a, b, 0x00);
       break;
     case Form::OneChar: {
@@ -335,12 +346,27 @@ void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
     case Form::CharText:
       Assign(TextOf(t), ReadCharText(addr, a));
       break;
+    case Form::EndCharText:
+      Assign(TextOf(t), AnsiCharsWithEnd(Image().view().sub(addr, a)));
+      break;
     case Form::HexText:
       Assign(TextOf(t), Utf::ToU16(GetHexStrFromCommData(addr, a)));
       break;
     case Form::AnsiText:
       Assign(TextOf(t), AnsiCharsWithEnd(Image().view().sub(addr, a)));
       break;
+    case Form::DigitBytes: {
+      std::u16string digits;
+      for (uint8_t byte : Image().view().sub(addr, a)) {
+        if (byte > 9) {
+          digits.assign(a, u'0');
+          break;
+        }
+        digits.push_back(static_cast<char16_t>(u'0' + byte));
+      }
+      Assign(TextOf(t), digits);
+      break;
+    }
     case Form::DigitText: {
       std::u16string digits;
       for (uint8_t byte : Image().view().sub(addr, a)) {

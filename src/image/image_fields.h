@@ -65,6 +65,8 @@ enum class Form : uint8_t {
   Dcs16,      // 16-bit little-endian; high byte above 0x7F reads 0
   SpaceText,  // char text of a characters filled with 0x20
   CharText,   // char text of a characters in b bytes, filled with 0x00
+  EndCharText,  // written as CharText; read from a bytes with a zero character after the text
+                // when a 0x00 or 0xFF byte ended it
   OneChar,    // one character as one byte of the system code page
   Word,       // Le16 written; read back as a signed record value, CodecError from 0x8000 on
   Ruled,      // one byte with a range: a value outside rule.lo..rule.hi is written and read as
@@ -89,6 +91,8 @@ enum class Form : uint8_t {
   AnsiText,   // the characters of a text one byte each in the system's ANSI code page, then
               // 0x00 up to a bytes (a character that takes two bytes fails the encode); read
               // up to the first 0x00 or 0xFF, with a zero character when such a byte ended it
+  DigitBytes, // the decimal digits of a text one to a byte, 0 after them, in a bytes; read as
+              // the a digits, or a zeros when a byte is above 9
   List,       // b slots of a bytes each (1, 2 or 4), little-endian: a record array whose count
               // the row's put and take carry and whose element k its get gives. The slots
               // after the count are written all ones; a read takes slots up to the first

@@ -216,7 +216,7 @@ bool ExportProductionData(const std::string& path, Notices& notes, const EpmProg
   return true;
 }
 
-bool PrepareFactoryImage(const int16_t (&parts)[kPartCount]) {
+ModComm::CodecResult PrepareFactoryImage(const int16_t (&parts)[kPartCount]) {
   struct FactoryMode {
     int16_t open = IsAutoTestOpen, normal = IsNormalUse;
     FactoryMode() {
@@ -232,14 +232,14 @@ bool PrepareFactoryImage(const int16_t (&parts)[kPartCount]) {
   ModComm::CommObjSel[0] = 0;
   ModComm::CommObjSel[1] = 1;
   ModComm::ClearCommData();
-  ModComm::SetCommDataByAll();
-  return ModComm::CommEncodeOK != 0;
+  return ModComm::SetCommDataByAll();
 }
 
 bool RunFactoryExport(const std::string& path, const int16_t (&parts)[kPartCount], Notices& notes,
                       const EpmProgress& progress) {
-  if (!PrepareFactoryImage(parts)) {
-    // The encoder has told what failed; no file is written from a half-encoded image.
+  if (ModComm::CodecResult encoded = PrepareFactoryImage(parts); !encoded) {
+    // What the encoder refused comes first; no file is written from a half-encoded image.
+    for (Notice& n : encoded.failures) notes.push_back(std::move(n));
     notes.push_back(ExportFailed());
     return false;
   }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "image/codec_result.h"
 #include "image/comm.h"
 #include "model/notice.h"
 #include "model/records.h"
@@ -67,12 +68,12 @@ inline constexpr const char* kExportFailText = "错误！文件无法操作！";
 
 // The image for the export: cleared and filled by every encoder in factory mode with the
 // parts as ticked (the digital contact database stays out); the mode in force before is
-// restored afterwards. False when an encoder failed (it has told why).
-bool PrepareFactoryImage(const int16_t (&parts)[kPartCount]);
+// restored afterwards. The result carries what the encoders refused.
+ModComm::CodecResult PrepareFactoryImage(const int16_t (&parts)[kPartCount]);
 // The whole export with the parts as ticked: the image is cleared and filled by every
 // encoder in factory mode (the digital contact database stays out), then written. The
 // normal mode is restored afterwards whatever happens. True when the file is complete; a
-// failure leaves the export's failure text in `notes`.
+// failure leaves the export's failure text in `notes`, after what the encoders refused.
 bool RunFactoryExport(const std::string& path, const int16_t (&parts)[kPartCount], Notices& notes,
                       const EpmProgress& progress = {});
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "image/codec_all.h"
 #include "image/comm.h"
@@ -106,12 +107,13 @@ int32_t NextBlock(int32_t address) {
   return static_cast<int32_t>((static_cast<const uint8_t*>(hit) - map.data()) * 16);
 }
 
-bool NextPass(ModFun_Pro::Transfer kind) {
+bool NextPass(ModFun_Pro::Transfer kind, ModComm::CodecResult* encoded) {
   const int16_t old = CommPass;
   CommPass = static_cast<int16_t>(old - 1);
   if (old <= 1) return false;
   if (kind == ModFun_Pro::kWriteCodeplug && old == 2) {
-    ModComm::SetCommDataByAll();
+    ModComm::CodecResult r = ModComm::SetCommDataByAll();
+    if (encoded) *encoded += std::move(r);
   } else if (old == 3) {
     MarkPass2Blocks(kind);
   } else if (kind == ModFun_Pro::kReadCodeplug && old == 2) {

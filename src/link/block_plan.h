@@ -10,6 +10,7 @@
 // the image, every encoder marks what it wrote, and pass 1 sends exactly those blocks.
 #include <cstdint>
 
+#include "image/codec_result.h"
 #include "image/memory_map.h"
 #include "link/transfer_kind.h"
 
@@ -37,8 +38,9 @@ void InitBlockMap(ModFun_Pro::Transfer kind);
 // walking a pass with NextBlock(CommBlockAddr + 16) crosses the map once.
 int32_t NextBlock(int32_t address);
 // Ends the current pass and marks the next one (a write's pass 1 by encoding the live data,
-// a read's pass 2 and 1 from what has been read). False when no pass is left.
-bool NextPass(ModFun_Pro::Transfer kind);
+// a read's pass 2 and 1 from what has been read). False when no pass is left. What the
+// encode of a write refused is added to `encoded`.
+bool NextPass(ModFun_Pro::Transfer kind, ModComm::CodecResult* encoded = nullptr);
 // Sets the markers of every block that [address, address + length) touches to `pass`;
 // blocks beyond the image are left alone.
 void MarkBlocks(uint32_t address, uint32_t length, uint8_t pass);

@@ -20,6 +20,7 @@
 #include "model/model_identity.h"
 #include "model/prefile.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace ModFun_Pro {
 
@@ -52,7 +53,8 @@ void Log(const char* text) {
 // failed.
 void EndRead() {
   const std::string done = Text(2004);
-  const bool decoded = ModComm::DecodeAllOrRestore();
+  const ModComm::CodecResult decoded = ModComm::DecodeAllOrRestore();
+  UI::Show(decoded.failures);
   if (Mod_Log::CommLogOn) Mod_Log::Save_Log();
   if (!decoded) {
     RestoreIdentity();
@@ -298,17 +300,19 @@ void ReadNextBlock() {
     ModFun_Pro::SendFrame(frame, kReadReplyLen);
     return;
   }
-  if (!NextPass(CommType)) {
+  ModComm::CodecResult encoded;
+  if (!NextPass(CommType, &encoded)) {
     FinishSession(true);
     return;
   }
   if (CommType == ModFun_Pro::kWriteCodeplug && CommPass == 1) {
     // The live data have just been encoded into the image: write them, or give up when
     // they could not be encoded.
-    if (ModComm::CommEncodeOK) {
+    if (encoded) {
       CommStep = static_cast<int16_t>(CommStep + 1);
       CommStepNext();
     } else {
+      UI::Show(encoded.failures);
       FinishSession(false);
     }
     return;

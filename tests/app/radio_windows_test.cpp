@@ -38,6 +38,9 @@
 #include "model/prefile.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "support/codec_results.h"
+
+using namespace codec_results;
 
 namespace {
 
@@ -164,7 +167,7 @@ TEST_F(RadioWindowsTest, ReadSaveOpenEditAndWriteBackThroughTheWindows) {
   const auto expected = link_test::DecodeFromNewCodeplug(
       [&edited] {
         edited->RestoreTo(Data);
-        ModComm::SetCommDataByAll();
+        EncodedAll(ModComm::SetCommDataByAll());
       },
       0, 1);
   EXPECT_TRUE(expected->data() == written->data()) << Differences(expected->data(), written->data());

@@ -31,6 +31,9 @@
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"
+#include "support/codec_results.h"
+
+using namespace codec_results;
 
 using TestSupport::SetText;
 
@@ -228,9 +231,9 @@ TEST_F(ContainerTest, TheCustomFiveToneStandardIsANewCodeplugsAfterEveryOpen) {
     EXPECT_EQ(Data.DataHead.Tone5SetData.CurTone5DefineTS, standard);
     ModComm::ClearCommData();
     ModComm::ClearBlockMap();
-    ModComm::CommEncodeOK = -1;
-    ModComm::SetCommDataBy5Tone();
-    EXPECT_NE(ModComm::CommEncodeOK, 0) << ::testing::PrintToString(ui_.Texts());
+    LastEncode() = {};
+    Encoded(ModComm::SetCommDataBy5Tone());
+    EXPECT_TRUE(LastEncode().ok()) << ::testing::PrintToString(ui_.Texts());
   }
 }
 
@@ -634,8 +637,8 @@ TEST_F(ContainerTest, EveryKindOfValueOutsideItsRangeOpensSavesReopensAndEncodes
     ModComm::ClearCommData();
     ModComm::ClearBlockMap();
     ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-    ModComm::SetCommDataByAll();
-    EXPECT_NE(ModComm::CommEncodeOK, 0) << ::testing::PrintToString(ui_.Texts());
+    EncodedAll(ModComm::SetCommDataByAll());
+    EXPECT_TRUE(LastEncode().ok()) << ::testing::PrintToString(ui_.Texts());
   }
   ModComm::CommObjSel[0] = objects[0];
   ModComm::CommObjSel[1] = objects[1];
@@ -653,9 +656,9 @@ TEST_F(ContainerTest, DtmfIdThatIsNotDecimalIsEmptiedOnceAndSaid) {
   EXPECT_NE(ui_.messages[1].text.find("DTMF settings: DTMFID"), std::string::npos) << ui_.messages[1].text;
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.DTMFSetData.DTMFID), "");
   EXPECT_TRUE(ModPreFile::IsDataChanged());
-  ModComm::CommEncodeOK = -1;
-  ModComm::SetCommDataByDTMF();
-  EXPECT_NE(ModComm::CommEncodeOK, 0);
+  LastEncode() = {};
+  Encoded(ModComm::SetCommDataByDTMF());
+  EXPECT_TRUE(LastEncode().ok());
 }
 
 TEST_F(ContainerTest, CappedValuesAreSavedWithOneWarning) {

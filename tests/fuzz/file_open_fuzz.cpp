@@ -22,6 +22,9 @@
 #include "model/model_identity.h"
 #include "model/prefile.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
+
+using namespace codec_results;
 
 namespace {
 
@@ -102,10 +105,10 @@ int FileOpenFuzz(const uint8_t* data, std::size_t size) {
   // It encodes for the radio.
   ModComm::ClearCommData();
   ModComm::ClearBlockMap();
-  ModComm::CommEncodeOK = -1;
+  LastEncode() = {};
   ui.Clear();
-  ModComm::SetCommDataByAll();
-  Check(ModComm::CommEncodeOK != 0, kName, "a file that opens does not encode: " + (ui.Texts().empty() ? "" : ui.Texts().back()));
+  EncodedAll(ModComm::SetCommDataByAll());
+  Check(LastEncode().ok(), kName, "a file that opens does not encode: " + (ui.Texts().empty() ? "" : ui.Texts().back()));
   return 0;
 }
 

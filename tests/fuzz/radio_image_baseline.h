@@ -16,8 +16,11 @@
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "support/full_codeplug.h"
+#include "support/codec_results.h"
 
 namespace RadioImageBaseline {
+
+using namespace codec_results;
 
 inline void MakeCodeplug() {
   ClearCodeplugData(Data);
@@ -67,9 +70,9 @@ inline bool EncodeLive() {
   ModComm::ClearCommData();
   ModComm::ClearBlockMap();
   ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-  ModComm::CommEncodeOK = -1;
-  ModComm::SetCommDataByAll();
-  return ModComm::CommEncodeOK != 0;
+  LastEncode() = {};
+  EncodedAll(ModComm::SetCommDataByAll());
+  return LastEncode().ok();
 }
 
 // Writes one patch at p over the image; returns the bytes it took, 0 at the end of the input.

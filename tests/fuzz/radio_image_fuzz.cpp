@@ -28,6 +28,9 @@
 #include "model/conversions.h"
 #include "radio_image_baseline.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
+
+using namespace codec_results;
 
 namespace {
 
@@ -77,7 +80,7 @@ int RadioImageFuzz(const uint8_t* data, std::size_t size) {
   ModComm::RadioBandStr = ModMain::BandStr;
   const std::string model = ModMain::CurModel, version = ModMain::CurModelVer, band = ModMain::BandStr;
   ui.Clear();
-  if (!ModComm::DecodeAllOrRestore()) {
+  if (!Decoded(ModComm::DecodeAllOrRestore())) {
     Check(Data == baseline->data(), kName, "a refused image changed the live data");
     Check(ModMain::CurModel == model && ModMain::CurModelVer == version && ModMain::BandStr == band, kName,
           "a refused image changed the model or the band");
@@ -89,14 +92,14 @@ int RadioImageFuzz(const uint8_t* data, std::size_t size) {
   }
   ui.Clear();
   ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-  Check(ModComm::PrepareContactData(), kName, "decoded data do not encode: " + Last(ui));
+  Check(Encoded(ModComm::PrepareContactData()), kName, "decoded data do not encode: " + Last(ui));
   CodeplugSnapshot decoded(Data);
   ui.Clear();
   Check(RadioImageBaseline::EncodeLive(), kName, "decoded data do not encode: " + Last(ui));
   Check(ModPreFile::SameForChangeTest(Data, decoded.data()), kName,
         "the encode changed the live data beyond its pre-pass: " + FuzzSupport::FirstDifference(decoded.data(), Data));
   ui.Clear();
-  Check(ModComm::DecodeAllOrRestore(), kName, "the image of decoded data does not decode: " + Last(ui));
+  Check(Decoded(ModComm::DecodeAllOrRestore()), kName, "the image of decoded data does not decode: " + Last(ui));
   {
     Mod_FileVersionFun::OutOfRange reset(true);
     Mod_FileVersion::NormaliseValues(Data, reset);

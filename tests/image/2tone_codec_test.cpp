@@ -8,6 +8,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -101,8 +102,8 @@ TEST(Tone2Codec, GoldenBytesAndExactBlocks) {
   FillFixture();
   const Tone2Data before = Live();
   const auto decodesBefore = Decodes();
-  ModComm::SetCommDataBy2Tone();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataBy2Tone());
+  ASSERT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
 
   EXPECT_EQ(Hex(kEncode, 16), "10 27 98 3A 00 00 00 00 41 42 00 00 00 00 00 00");
@@ -126,15 +127,15 @@ TEST(Tone2Codec, GoldenBytesAndExactBlocks) {
 TEST(Tone2Codec, ReadEmptiesWhatTheRadioDoesNotHold) {
   Start();
   FillFixture();
-  ModComm::SetCommDataBy2Tone();
+  Encoded(ModComm::SetCommDataBy2Tone());
   Live().Inf[5].FirstTone = 99.0;  // not in use: emptied by the read
   Live().Inf[5].ToneShow.Set(u"gone");
   Live().reserved1.fill(7);
   Decodes()[6].FirstTone = 55.5;   // not in use: a decode entry keeps its fields
   Decodes()[6].ToneShow.Set(u"kept");
   Decodes()[6].Valid = 1;
-  ModComm::Get2ToneFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::Get2ToneFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
 
   const Tone2Data& t = Live();
   EXPECT_EQ(t.Decode_FirstTone, 0.0);
@@ -169,7 +170,7 @@ TEST(Tone2Codec, NamesStopAtZeroOrFF) {
   Poke(kEncode + 32 + 8, "80 41");  // 0x80 is a character of the Western code page
   Poke(kDecodeBitmap, "01");
   ModComm::Image().fill(kDecode + 5, 17, 0x5A);  // no end mark: the 17th character is cut
-  ModComm::Get2ToneFromCommData();
+  RunDecoder(ModComm::Get2ToneFromCommData);
   EXPECT_EQ(Live().Inf[0].ToneShow.raw(), std::u16string_view(u"A\0      ", 8));
   EXPECT_EQ(Live().Inf[1].ToneShow.raw(), std::u16string_view(u"\0       ", 8));
   EXPECT_EQ(Live().Inf[2].ToneShow.raw(), std::u16string_view(u"\u20ACA\0     ", 8));
@@ -181,9 +182,9 @@ TEST(Tone2Codec, AnyPositiveValidCountsAsInUse) {
   FillFixture();
   Live().Inf[4] = Encode(100.0, 200.0, u"Two");
   Live().Inf[4].Valid = 2;
-  ModComm::SetCommDataBy2Tone();
+  Encoded(ModComm::SetCommDataBy2Tone());
   EXPECT_EQ(Hex(kEncodeBitmap, 1), "11");
-  ModComm::Get2ToneFromCommData();
+  RunDecoder(ModComm::Get2ToneFromCommData);
   EXPECT_EQ(Live().Inf[4].Valid, 1);
   EXPECT_EQ(Live().Inf[4].SecondTone, 200.0);
 }
@@ -223,8 +224,8 @@ TEST(Tone2Codec, RoundTripOfRandomSettings) {
     }
     Live() = x;
     Decodes() = y;
-    ModComm::SetCommDataBy2Tone();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1) << round;
+    Encoded(ModComm::SetCommDataBy2Tone());
+    ASSERT_TRUE(LastEncode().ok()) << round;
 
     // Change everything the image carries.
     Live().Tone1 = 1;
@@ -239,8 +240,8 @@ TEST(Tone2Codec, RoundTripOfRandomSettings) {
       d.Valid = static_cast<int16_t>(1 - d.Valid);
       d.ID = 99;
     }
-    ModComm::Get2ToneFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1) << round;
+    RunDecoder(ModComm::Get2ToneFromCommData);
+    ASSERT_TRUE(LastDecode().ok()) << round;
     ASSERT_EQ(Live(), x) << "round " << round;
     for (int j = 0; j < 16; ++j) {
       ASSERT_EQ(Decodes()[j], y[j]) << "round " << round << " entry " << j;
@@ -252,8 +253,8 @@ TEST(Tone2Codec, DocumentedLossesOfTheRoundTrip) {
   Start();
   FillFixture();
   Live().Inf[2] = Encode(1234.56, 0.04, u"AB  ");  // tenths of a Hz; trailing blanks cleaned
-  ModComm::SetCommDataBy2Tone();
-  ModComm::Get2ToneFromCommData();
+  Encoded(ModComm::SetCommDataBy2Tone());
+  RunDecoder(ModComm::Get2ToneFromCommData);
   EXPECT_DOUBLE_EQ(Live().Inf[2].FirstTone, 1234.6);
   EXPECT_EQ(Live().Inf[2].SecondTone, 0.0);
   EXPECT_EQ(Live().Inf[2].ToneShow.raw(), std::u16string_view(u"AB\0     ", 8));
@@ -276,8 +277,8 @@ TEST(Tone2Codec, EncoderErrorsStopWithTheMessage) {
     FillFixture();
     c.set();
     const Tone2Data before = Live();
-    ModComm::SetCommDataBy2Tone();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.what;
+    Encoded(ModComm::SetCommDataBy2Tone());
+    EXPECT_FALSE(LastEncode().ok()) << c.what;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataBy2ToneError"}) << c.what;
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
     EXPECT_EQ(Live(), before) << c.what;
@@ -287,7 +288,7 @@ TEST(Tone2Codec, EncoderErrorsStopWithTheMessage) {
   UI::ScriptedUI ui;
   FillFixture();
   Live().Inf[9].FirstTone = 1e6;
-  ModComm::SetCommDataBy2Tone();
+  Encoded(ModComm::SetCommDataBy2Tone());
   EXPECT_EQ(Hex(kEncode, 2), "10 27");
   EXPECT_TRUE(AllZero(kEncode + 9 * 16, 16));
   EXPECT_TRUE(AllZero(kDecodeBitmap, 2));
@@ -299,8 +300,8 @@ TEST(Tone2Codec, DoubleByteNameFails) {
   ModMain::SysLCID = "804";
   FillFixture();
   Decodes()[3].ToneShow.Set(u"\u4E2D\u6587");
-  ModComm::SetCommDataBy2Tone();
-  EXPECT_EQ(ModComm::CommEncodeOK, 0);
+  Encoded(ModComm::SetCommDataBy2Tone());
+  EXPECT_FALSE(LastEncode().ok());
   EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataBy2ToneError"});
   ModMain::SysLCID = "409";
 }
@@ -312,7 +313,7 @@ TEST(Tone2Codec, ProductionExportMarksOnlyWhenItsPartIsSelected) {
     Mod_AutoTest::IsAutoTestOpen = -1;
     Mod_AutoTest::ProductionPartFlags[7] = flag;
     FillFixture();
-    ModComm::SetCommDataBy2Tone();
+    Encoded(ModComm::SetCommDataBy2Tone());
     EXPECT_EQ(Hex(kEncodeBitmap, 1), "01");
     EXPECT_TRUE(MarkedBlocks().empty());
     const auto expected = flag ? BlocksOf({{kEncode, 16}, {kEncode + 9 * 16, 16}, {kEncodeBitmap, 16},
@@ -330,8 +331,8 @@ TEST(Tone2Codec, DecoderDoesNothingAfterAnEarlierFailure) {
   const auto decodesBefore = Decodes();
   Poke(kEncodeBitmap, "FF FF FF");
   Poke(kDecodeBitmap, "FF FF");
-  ModComm::CommDecodeOK = 0;
-  ModComm::Get2ToneFromCommData();
+  LastDecode() = EarlierFailure();
+  RunDecoder(ModComm::Get2ToneFromCommData);
   EXPECT_EQ(Live(), before);
   EXPECT_EQ(Decodes(), decodesBefore);
 }
@@ -342,8 +343,8 @@ TEST(Tone2Codec, DecoderErrorTextHasTheFixedForm) {
   Start();
   UI::ScriptedUI ui;
   ModComm::Image().fill(kEncode, 0x1600, 0xFF);  // every entry in use, every byte FF
-  ModComm::Get2ToneFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::Get2ToneFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Live().Inf[23].FirstTone, 6553.5);
   EXPECT_EQ(Live().Inf[23].ToneShow.raw(), std::u16string_view(u"\0       ", 8));
@@ -366,16 +367,16 @@ TEST(Tone2Codec, NewCodeplugGoldenBytesAndRoundTrip) {
   NewCodeplug();
   UI::ScriptedUI ui;
   const auto freshDecodes = Decodes();
-  ModComm::SetCommDataBy2Tone();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataBy2Tone());
+  ASSERT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(kSettingsBlock, 16), "00 00 00 00 00 00 00 00 00 05 05 0A 00 0A 00 00");
   EXPECT_TRUE(AllZero(kEncode, 0x190));  // no encode entry, bitmap clear
   EXPECT_TRUE(AllZero(kDecode, 0x210));  // no decode entry, bitmap clear
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{kEncodeBitmap, 16}, {kSettingsBlock, 16}, {kDecodeBitmap, 16}}));
 
-  ModComm::Get2ToneFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::Get2ToneFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   // The read rebuilds the settings from the image alone: the decode tones are 0 and the
   // blank names of the unused encode entries become empty.
   Tone2Data expected{};

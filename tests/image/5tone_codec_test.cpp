@@ -7,6 +7,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -175,8 +176,8 @@ TEST(Tone5Codec, GoldenBytesOfASmallGroup) {
   Start();
   UI::ScriptedUI ui;
   FillFixture(Live());
-  ModComm::SetCommDataBy5Tone();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataBy5Tone());
+  ASSERT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
 
   // Settings: own ID digits, then EncodeDelay after FirstDelayAfterStop.
@@ -201,23 +202,23 @@ TEST(Tone5Codec, GoldenBytesOfASmallGroup) {
 TEST(Tone5Codec, OwnIdStoredAsDigitValuesAndReadWithAnEndMark) {
   Start();
   FillFixture(Live());
-  ModComm::SetCommDataBy5Tone();
+  Encoded(ModComm::SetCommDataBy5Tone());
   EXPECT_EQ(Hex(0x024C1025, 7), "01 02 03 04 05 00 00");
   Live().UncodeTones2.Set(u"0000000");
-  ModComm::Get5ToneFromCommData();
+  RunDecoder(ModComm::Get5ToneFromCommData);
   EXPECT_EQ(Live().UncodeTones2.raw(), std::u16string_view(u"12345\0 ", 7));
 
   // A stored byte above 9 reads as its decimal text; the field keeps seven characters.
   Start();
   Poke(0x024C1023, "04");
   Poke(0x024C1025, "07 0C 03 04");
-  ModComm::Get5ToneFromCommData();
+  RunDecoder(ModComm::Get5ToneFromCommData);
   EXPECT_EQ(Live().UncodeTones2.raw(), std::u16string_view(u"71234\0 ", 7));
   // A count above seven reads the seven digit bytes and no further.
   Start();
   Poke(0x024C1023, "FF");
   Poke(0x024C1025, "01 02 03 04 05 06 07 08 09");
-  ModComm::Get5ToneFromCommData();
+  RunDecoder(ModComm::Get5ToneFromCommData);
   EXPECT_EQ(Live().UncodeTones2.raw(), std::u16string_view(u"1234567"));
 }
 
@@ -282,7 +283,7 @@ TEST(Tone5Codec, ToneLongFallsBackTo70) {
     Start();
     FillFixture(Live());
     Live().Info[9].ToneLong = static_cast<uint8_t>(stored);
-    ModComm::SetCommDataBy5Tone();
+    Encoded(ModComm::SetCommDataBy5Tone());
     EXPECT_EQ(Hex(kEncodeIds + 9 * 32 + 3, 1), "46");
     EXPECT_EQ(Live().Info[9].ToneLong, stored);  // the live record keeps its value
   }
@@ -339,7 +340,7 @@ TEST(Tone5Codec, NamesOfInfoCodesAndEncodeIds) {
 TEST(Tone5Codec, ToneTableLittleEndianAndHighByteFailure) {
   Start();
   FillFixture(Live());
-  ModComm::SetCommDataBy5Tone();
+  Encoded(ModComm::SetCommDataBy5Tone());
   EXPECT_EQ(Hex(kToneTable, 2), "C0 5D");
 
   Start();
@@ -349,8 +350,8 @@ TEST(Tone5Codec, ToneTableLittleEndianAndHighByteFailure) {
   Poke(kSettings, "09 09 09 09 09");
   Poke(kToneTable + 6, "00 80");  // entry 3
   Poke(kEncodeIds + 3 * 32, "AA BB");
-  ModComm::Get5ToneFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, 0);
+  RunDecoder(ModComm::Get5ToneFromCommData);
+  EXPECT_FALSE(LastDecode().ok());
   EXPECT_EQ(Live(), before);  // nothing of the failed read is kept
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
@@ -369,7 +370,7 @@ TEST(Tone5Codec, ToneTableLittleEndianAndHighByteFailure) {
 
   // A later decoder call does nothing while the flag is false.
   Poke(kToneTable + 6, "00 00");
-  ModComm::Get5ToneFromCommData();
+  RunDecoder(ModComm::Get5ToneFromCommData);
   EXPECT_EQ(Live(), before);
   EXPECT_EQ(ui.messages.size(), 1u);
 }
@@ -397,8 +398,8 @@ TEST(Tone5Codec, EncoderErrorsStopWithTheMessage) {
     FillFixture(Live());
     c.set(Live());
     const Tone5Data before = Live();
-    ModComm::SetCommDataBy5Tone();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.what;
+    Encoded(ModComm::SetCommDataBy5Tone());
+    EXPECT_FALSE(LastEncode().ok()) << c.what;
     ASSERT_EQ(ui.messages.size(), 1u) << c.what;
     EXPECT_EQ(FirstLines({ui.messages[0].text}), std::vector<std::string>{"SetCommDataBy5ToneError"});
     EXPECT_EQ(Live(), before) << c.what;
@@ -415,16 +416,16 @@ TEST(Tone5Codec, DoubleByteNameFails) {
   ModMain::SysLCID = "804";
   FillFixture(Live());
   Live().Info[9].ToneShow.Set(u"A\u4E2D");
-  ModComm::SetCommDataBy5Tone();
-  EXPECT_EQ(ModComm::CommEncodeOK, 0);
+  Encoded(ModComm::SetCommDataBy5Tone());
+  EXPECT_FALSE(LastEncode().ok());
   EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataBy5ToneError"});
 
   Start();
   ModMain::SysLCID = "804";
   FillFixture(Live());
   Live().InfoCode[2].ToneShow.Set(u"\u4E2D");
-  ModComm::SetCommDataBy5Tone();
-  EXPECT_EQ(ModComm::CommEncodeOK, 0);
+  Encoded(ModComm::SetCommDataBy5Tone());
+  EXPECT_FALSE(LastEncode().ok());
   ModMain::SysLCID = "409";
 }
 
@@ -451,11 +452,11 @@ TEST(Tone5Codec, RoundTripOfRandomGroups) {
     Start();
     const auto x = RandomGroup(rng);
     Live() = *x;
-    ModComm::SetCommDataBy5Tone();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1) << round;
+    Encoded(ModComm::SetCommDataBy5Tone());
+    ASSERT_TRUE(LastEncode().ok()) << round;
     Scramble(Live());
-    ModComm::Get5ToneFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1) << round;
+    RunDecoder(ModComm::Get5ToneFromCommData);
+    ASSERT_TRUE(LastDecode().ok()) << round;
     ASSERT_EQ(Live(), *x) << "round " << round;
   }
 }
@@ -470,8 +471,8 @@ TEST(Tone5Codec, DocumentedLossesOfTheRoundTrip) {
   t.Info[9].ToneLong = 25;                              // outside 30..100: 70
   t.Info[20].Valid = 0;
   t.Info[20].ToneCount = 3;                             // not in use: not stored, kept
-  ModComm::SetCommDataBy5Tone();
-  ModComm::Get5ToneFromCommData();
+  Encoded(ModComm::SetCommDataBy5Tone());
+  RunDecoder(ModComm::Get5ToneFromCommData);
   EXPECT_EQ(Clean16(t.InfoCode[1].Tones), u"1EE");
   EXPECT_EQ(Clean16(t.InfoCode[1].ToneShow), u"Twelve");
   EXPECT_EQ(t.InfoCode[1].ToneShow.raw(), std::u16string_view(u"Twelve          "));
@@ -489,7 +490,7 @@ TEST(Tone5Codec, ProductionExportMarksOnlyWhenItsPartIsSelected) {
     Mod_AutoTest::IsAutoTestOpen = -1;
     Mod_AutoTest::ProductionPartFlags[8] = flag;
     FillFixture(Live());
-    ModComm::SetCommDataBy5Tone();
+    Encoded(ModComm::SetCommDataBy5Tone());
     EXPECT_EQ(Hex(kBitmap + 1, 1), "02");
     EXPECT_TRUE(MarkedBlocks().empty());
     const auto expected = flag ? BlocksOf({{kSettings, 32}, {kStart, 64}, {kToneTable, 32}, {kInfoCodes, 512},
@@ -504,8 +505,8 @@ TEST(Tone5Codec, NewCodeplugGoldenBytesAndRoundTrip) {
   NewCodeplug();
   UI::ScriptedUI ui;
   const auto fresh = std::make_unique<Tone5Data>(Live());
-  ModComm::SetCommDataBy5Tone();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataBy5Tone());
+  ASSERT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(kSettings, 32),
             "00 00 00 00 46 00 00 00 00 00 00 00 14 0A 0A 14 00 0D 00 14 02 00 14 00 00 00 00 00 00 00 00 00");
@@ -522,8 +523,8 @@ TEST(Tone5Codec, NewCodeplugGoldenBytesAndRoundTrip) {
             BlocksOf({{kSettings, 32}, {kStart, 64}, {kToneTable, 32}, {kInfoCodes, 512}, {kBitmap, 16}}));
 
   Scramble(Live());
-  ModComm::Get5ToneFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::Get5ToneFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   Tone5Data expected = *fresh;
   for (Tone5Info* e : {&expected.Tone5InfoStart, &expected.Tone5InfoEnd}) {
     e->ToneLong = 70;

@@ -7,6 +7,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -39,9 +40,9 @@ TEST(AesKeyCodec, EncodesEveryKeyAndMarksTheWholeArea) {
   SetKey(1, 1, "1A2B3", 5);
   SetKey(2, 2, "  abc  ", 3);  // trimmed of blanks; lowercase digits are digits
   SetKey(254, 255, std::string(64, 'F'), 64);
-  ModComm::SetCommDataByEMG_Code32();
+  Encoded(ModComm::SetCommDataByEMG_Code32());
 
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(0x24C4000, 35), "07 01 23 45 67 89 AB CD EF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
                                 "00 00 00 00 00 00 10");
@@ -70,9 +71,9 @@ TEST(AesKeyCodec, DecodesDigitCountsAndUppercaseDigits) {
   Poke(0x24C4100, "06 12 AB");        // odd count, last byte 0x10 or above: both its digits
   Poke(0x24C4100 + 34, "03");
   SetKey(3, 1, "DEAD", 4);
-  ModComm::GetEMG_Code32FromCommData();
+  RunDecoder(ModComm::GetEMG_Code32FromCommData);
 
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_EQ(Data.EMG_Code32s[0].key_id, 9);
   EXPECT_EQ(Data.EMG_Code32s[0].aes_key_num, 16);
   EXPECT_EQ(Key(0), "0123456789ABCDEF");
@@ -91,7 +92,7 @@ TEST(AesKeyCodec, ACountAboveTheFieldIsCutToSixtyFourDigits) {
   const uint32_t a = ModComm::AesKeyAddr(10);
   for (uint32_t k = 0; k < 63; ++k) ModComm::Image().u8(a + 1 + k, 0x11 * (k % 15 + 1));
   Poke(a + 34, "C9");  // 201 digits claimed
-  ModComm::GetEMG_Code32FromCommData();
+  RunDecoder(ModComm::GetEMG_Code32FromCommData);
   EXPECT_EQ(Data.EMG_Code32s[10].aes_key_num, 201);
   std::string expected;
   for (uint32_t k = 0; k < 32; ++k) expected += ModComm::GetHexStrFromCommData(a + 1 + k, 2);
@@ -128,11 +129,11 @@ TEST(AesKeyCodec, RoundTripOfRandomKeys) {
     SetKey(i, RandomInt(rng, 0, 255), key, n);
   }
   const auto before = Data.EMG_Code32s;
-  ModComm::SetCommDataByEMG_Code32();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByEMG_Code32());
+  ASSERT_TRUE(LastEncode().ok());
   ResetKeys();
-  ModComm::GetEMG_Code32FromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetEMG_Code32FromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   for (std::size_t i = 0; i < 255; ++i) {
     EXPECT_EQ(Data.EMG_Code32s[i].key_id, before[i].key_id) << i;
     EXPECT_EQ(Data.EMG_Code32s[i].aes_key_num, before[i].aes_key_num) << i;
@@ -149,8 +150,8 @@ TEST(AesKeyCodec, AKeyThatIsNotHexadecimalFailsTheEncoder) {
   UI::ScriptedUI ui;
   SetKey(0, 1, "12", 2);
   SetKey(5, 1, "12G4", 4);
-  ModComm::SetCommDataByEMG_Code32();
-  EXPECT_EQ(ModComm::CommEncodeOK, 0);
+  Encoded(ModComm::SetCommDataByEMG_Code32());
+  EXPECT_FALSE(LastEncode().ok());
   EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByEMG_CodeError"});  // the basic code codec's text
   EXPECT_EQ(Hex(0x24C4000, 2), "01 12");
   EXPECT_TRUE(MarkedBlocks().empty());
@@ -167,8 +168,8 @@ TEST(AesKeyCodec, DecoderMessageUsesTheBasicCodeText) {
 
   ResetKeys();
   Poke(0x24C4000, "09");
-  ModComm::CommDecodeOK = 0;
-  ModComm::GetEMG_Code32FromCommData();
+  LastDecode() = EarlierFailure();
+  RunDecoder(ModComm::GetEMG_Code32FromCommData);
   EXPECT_EQ(Data.EMG_Code32s[0].key_id, 0);
 }
 
@@ -181,11 +182,11 @@ TEST(AesKeyCodec, ARightAlignedKeyComesBackWhole) {
       {std::string(32, '0') + std::string(32, 'E'), 32}, {std::string(64, '7'), 64}};
   for (std::size_t i = 0; i < std::size(keys); ++i) SetKey(static_cast<int>(i), static_cast<int>(i) + 1, keys[i].first, keys[i].second);
   const auto before = Data.EMG_Code32s;
-  ModComm::SetCommDataByEMG_Code32();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByEMG_Code32());
+  ASSERT_TRUE(LastEncode().ok());
   ResetKeys();
-  ModComm::GetEMG_Code32FromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetEMG_Code32FromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   for (std::size_t i = 0; i < std::size(keys); ++i) {
     EXPECT_EQ(Key(static_cast<int>(i)), keys[i].first) << i;
     EXPECT_EQ(Data.EMG_Code32s[i].aes_key_num, keys[i].second) << i;

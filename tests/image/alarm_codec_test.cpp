@@ -8,6 +8,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -55,9 +56,9 @@ TEST(AlarmCodec, EncodesTheFieldsAndTheContact) {
   UI::ScriptedUI ui;
   SetSample();
   const alert_Information before = Alarm();
-  ModComm::SetCommDataByAlarm();
+  Encoded(ModComm::SetCommDataByAlarm());
 
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Alarm(), before);
   EXPECT_EQ(Hex(0x24C1400, 32), "01 02 03 14 1F 1E 2C 01 04 05 06 15 16 17 9F 0F "
@@ -74,11 +75,11 @@ TEST(AlarmCodec, DecodingBuildsANewRecordFromTheImage) {
   ResetImage();
   UI::ScriptedUI ui;
   SetSample();
-  ModComm::SetCommDataByAlarm();
+  Encoded(ModComm::SetCommDataByAlarm());
   Alarm().AlarmContact.ID = 99;
-  ModComm::GetAlarmFromCommData();
+  RunDecoder(ModComm::GetAlarmFromCommData);
 
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   const alert_Information& a = Alarm();
   EXPECT_EQ(a.AnaChan, 300);
@@ -116,10 +117,10 @@ TEST(AlarmCodec, RoundTripOfRandomSettings) {
     c.Code = RandomInt(rng, 0, 99999999);
     c.Ring = static_cast<int16_t>(RandomInt(rng, 0, 15));
     const alert_Information before = a;
-    ModComm::SetCommDataByAlarm();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1);
-    ModComm::GetAlarmFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    Encoded(ModComm::SetCommDataByAlarm());
+    ASSERT_TRUE(LastEncode().ok());
+    RunDecoder(ModComm::GetAlarmFromCommData);
+    ASSERT_TRUE(LastDecode().ok());
     // Every number comes back; the texts come back cleaned.
     alert_Information expected = before;
     const alert_Information& got = Alarm();
@@ -146,8 +147,8 @@ TEST(AlarmCodec, ValuesThatDoNotFitFailTheEncoder) {
     UI::ScriptedUI ui;
     SetSample();
     fault(Alarm());
-    ModComm::SetCommDataByAlarm();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0);
+    Encoded(ModComm::SetCommDataByAlarm());
+    EXPECT_FALSE(LastEncode().ok());
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByAlarmError"});
     EXPECT_TRUE(MarkedBlocks().empty());
   }
@@ -163,11 +164,11 @@ TEST(AlarmCodec, BadImagesFailTheDecoderAndKeepTheSettings) {
     ResetImage();
     UI::ScriptedUI ui;
     SetSample();
-    ModComm::SetCommDataByAlarm();
+    Encoded(ModComm::SetCommDataByAlarm());
     const alert_Information before = Alarm();
     Poke(c.address, c.bytes);
-    ModComm::GetAlarmFromCommData();
-    EXPECT_EQ(ModComm::CommDecodeOK, 0) << c.bytes;
+    RunDecoder(ModComm::GetAlarmFromCommData);
+    EXPECT_FALSE(LastDecode().ok()) << c.bytes;
     EXPECT_EQ(Alarm(), before) << c.bytes;
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
@@ -177,7 +178,7 @@ TEST(AlarmCodec, BadImagesFailTheDecoderAndKeepTheSettings) {
   ResetImage();
   UI::ScriptedUI ui;
   Poke(0x24C1406, "00 80");
-  ModComm::GetAlarmFromCommData();
+  RunDecoder(ModComm::GetAlarmFromCommData);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "GetAlarmFromCommData_Error:---\r\n24C1400\r\n"
@@ -186,6 +187,6 @@ TEST(AlarmCodec, BadImagesFailTheDecoderAndKeepTheSettings) {
 
   // While the flag is false nothing is decoded.
   SetSample();
-  ModComm::GetAlarmFromCommData();
+  RunDecoder(ModComm::GetAlarmFromCommData);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Alarm().SMS_Str), "Help");
 }

@@ -6,6 +6,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -37,9 +38,9 @@ TEST(AMCodec, EncodesRecordsBitsAndMarks) {
   SetAM(4, 0, 1, 120.5, "OFF");
   SetAM(13, 1, 0, 136.975, "A NAME OF 16 CHR");
   SetAM(100, 1, 1, 121.5, "VFO");
-  ModComm::SetCommDataByAM();
+  Encoded(ModComm::SetCommDataByAM());
 
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(0x2BC0000, 21), "11 80 00 00 54 57 52 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
   EXPECT_EQ(Hex(0x2BC01A0, 21), "13 69 75 00 41 20 4E 41 4D 45 20 4F 46 20 31 36 20 43 48 52 00");
@@ -59,9 +60,9 @@ TEST(AMCodec, DecodesBitsFrequenciesAndNames) {
   Poke(0x2BC1000, "12 15 00 00 56 46 4F");
   Poke(0x2BC1020, "03");
   SetAM(2, 1, 1, 130.0, "KEEP");  // not in use in the image
-  ModComm::GetAMFromCommData();
+  RunDecoder(ModComm::GetAMFromCommData);
 
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_EQ(Data.AMs[0].Valid, 1);
   EXPECT_EQ(Data.AMs[0].Scan, 0);
   EXPECT_DOUBLE_EQ(Data.AMs[0].RxFre, 118.0);
@@ -86,11 +87,11 @@ TEST(AMCodec, RoundTripOfRandomChannels) {
       SetAM(i, i == 100 ? 1 : RandomInt(rng, 0, 1), i == 100 ? 0 : RandomInt(rng, 0, 1),
             RandomInt(rng, 10800000, 14500000) / 100000.0, RandomText(rng, static_cast<std::size_t>(RandomInt(rng, 0, 16))));
     const auto before = Data.AMs;
-    ModComm::SetCommDataByAM();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1);
+    Encoded(ModComm::SetCommDataByAM());
+    ASSERT_TRUE(LastEncode().ok());
     for (auto& r : Data.AMs) r.RxFre = 0, r.Scan = 0, r.Name.ClearBlank();
-    ModComm::GetAMFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    RunDecoder(ModComm::GetAMFromCommData);
+    ASSERT_TRUE(LastDecode().ok());
     for (std::size_t i = 0; i <= 100; ++i) {
       EXPECT_EQ(Data.AMs[i].Valid, before[i].Valid) << i;
       if (before[i].Valid == 0) continue;
@@ -107,8 +108,8 @@ TEST(AMCodec, FrequenciesThatDoNotFitFailTheEncoder) {
     ResetAMs();
     UI::ScriptedUI ui;
     SetAM(100, 1, 0, fre, "VFO");
-    ModComm::SetCommDataByAM();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << fre;
+    Encoded(ModComm::SetCommDataByAM());
+    EXPECT_FALSE(LastEncode().ok()) << fre;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByAMError"});
   }
 }

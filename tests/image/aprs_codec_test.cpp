@@ -10,6 +10,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -17,8 +18,8 @@ namespace {
 
 APRS_Information& Aprs() { return Data.AprsData; }
 
-void Encode() { ModComm::SetCommDataByOption(); }
-void Decode() { ModComm::GetOptionFromCommData(); }
+void Encode() { Encoded(ModComm::SetCommDataByOption()); }
+void Decode() { RunDecoder(ModComm::GetOptionFromCommData); }
 
 std::u16string Padded(std::u16string text, std::size_t n) {
   text.resize(n, u' ');
@@ -79,7 +80,7 @@ TEST(AprsCodec, SettingsGoldenBytes) {
   a.AltitudeUnit = 1;         // not carried
   ModComm::Image().fill(0x2501000, 256, 0xEE);
   Encode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   ExpectImage(0x2501000, Cat({HexBytes("00 14 43 90 00 05 06 07 23 01 0A 0B 0C 01"),   // FixPoinsion forced
                               HexBytes("0E 0F 10 11 12 13 14 15"),
                               HexBytes("41 42 43 20 20 20 1C 5A 5A 39 5A 5A 5A 23"),
@@ -110,7 +111,7 @@ TEST(AprsCodec, DigitalListAndBeaconGoldenBytes) {
   Aprs().AprsTxText.Set(std::string_view("APRSCN"));
   ModComm::Image().fill(0x2501200, 64, 0xEE);
   Encode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   std::vector<uint8_t> list = HexBytes("05 41 42 43 00 00 00 01");
   for (int j = 1; j < 31; ++j) {
     auto e = HexBytes("00 00 00 00 00 00 00 10");
@@ -181,7 +182,7 @@ TEST(AprsCodec, DecodeRules) {
     Aprs().AprsDcs = 5;
     for (const auto& [addr, bytes] : c.image) ModComm::Image().bytes(addr, bytes);
     Decode();
-    EXPECT_EQ(ModComm::CommDecodeOK, -1) << c.name;
+    EXPECT_TRUE(LastDecode().ok()) << c.name;
     EXPECT_TRUE(c.check()) << c.name;
     EXPECT_TRUE(ui.Texts().empty()) << c.name;
   }
@@ -202,7 +203,7 @@ TEST(AprsCodec, FixedPositionFollowsExtendedSwitchFive) {
     Mod_Extended::ExtendedFlags[5] = c.sw;
     Aprs().FixPoinsion = c.value;
     Encode();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1);
+    ASSERT_TRUE(LastEncode().ok());
     EXPECT_EQ(ModComm::Image().view().u8(0x250100D), c.written);
     ModComm::Image().u8(0x250100D, c.imageByte);
     Aprs().FixPoinsion = 99;
@@ -242,7 +243,7 @@ TEST(AprsCodec, PathIsSplitAcrossTheTwoImageAreas) {
     const auto gate = Aprs().GateAdd;
     const auto ext = Aprs().PathExt;
     Encode();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1);
+    ASSERT_TRUE(LastEncode().ok());
     ExpectImage(0x2501024, c.head);
     ExpectImage(0x2501082, c.tail);
     Aprs().GateAdd.Set(std::string_view("xx"));
@@ -260,7 +261,7 @@ TEST(AprsCodec, PathWhoseTwentiethCharacterIsABlankKeepsItsPlace) {
   Aprs().GateAdd.Set(std::u16string_view(u"WIDE1-1,WIDE2-1,ABC "));
   Aprs().PathExt.Set(std::u16string_view(u"XYZ"));
   Encode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   ExpectImage(0x2501024, HexBytes("57 49 44 45 31 2D 31 2C 57 49 44 45 32 2D 31 2C 41 42 43 20 58"));
   ExpectImage(0x2501082, Cat({HexBytes("59 5A"), Repeat(0, 33)}));
   Decode();
@@ -326,7 +327,7 @@ TEST(AprsCodec, RoundTripOfRandomSettings) {
     RandomAprs(r);
     const APRS_Information x = Aprs();
     Encode();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1) << "seed " << seed;
+    ASSERT_TRUE(LastEncode().ok()) << "seed " << seed;
     ASSERT_TRUE(Aprs() == x);  // the encoder does not change the settings
 
     Random other(seed + 500);
@@ -335,7 +336,7 @@ TEST(AprsCodec, RoundTripOfRandomSettings) {
     other.Scramble(Aprs().reserved2);
     const APRS_Information y = Aprs();
     Decode();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    ASSERT_TRUE(LastDecode().ok());
     APRS_Information expected = x;
     expected.DigiUpId = y.DigiUpId;
     expected.DigiUpAttr = y.DigiUpAttr;
@@ -380,7 +381,7 @@ TEST(AprsCodec, ValuesThatDoNotFitFailTheEncode) {
     Data.RomaZones[0].Valid = 1;  // the roaming section would set bit 0 of its bitmap
     c.set();
     Encode();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.name;
+    EXPECT_FALSE(LastEncode().ok()) << c.name;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByOptionError"}) << c.name;
     EXPECT_EQ(ModComm::Image().view().u8(0x1042080), 0) << c.name;  // roaming not reached
     EXPECT_FALSE(Marked(0x2501000)) << c.name;

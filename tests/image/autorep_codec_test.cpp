@@ -5,6 +5,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -21,9 +22,9 @@ TEST(AutoRepCodec, EncodesCountsOfTenHertzAndMarks) {
   Data.AutoRepFreqs[2] = 0.000025;   // 2.5 units: half to even
   Data.AutoRepFreqs[3] = 0.000015;   // 1.5 units
   Data.AutoRepFreqs[249] = 167.77215;   // the most the file holds
-  ModComm::SetCommDataByAutoRepFreqs();
+  Encoded(ModComm::SetCommDataByAutoRepFreqs());
 
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(0x24C2000, 16), "60 EA 00 00 20 A1 07 00 02 00 00 00 02 00 00 00");
   EXPECT_TRUE(AllZero(0x24C2010, 4 * 245));
@@ -46,8 +47,8 @@ TEST(AutoRepCodec, DecodesOffsetsWithinTheirRange) {
   ResetOffsets();
   for (std::size_t i = 0; i < std::size(cases); ++i) Poke(ModComm::AutoRepAddr(static_cast<int>(i)), cases[i].bytes);
   Data.AutoRepFreqs[200] = 7.0;
-  ModComm::GetAutoRepFreqsFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetAutoRepFreqsFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Data.AutoRepFreqs[i], cases[i].mhz) << cases[i].bytes;
   EXPECT_EQ(Data.AutoRepFreqs[200], 0.0);
 }
@@ -57,10 +58,10 @@ TEST(AutoRepCodec, RoundTripOfRandomOffsets) {
   ResetImage();
   for (auto& f : Data.AutoRepFreqs) f = RandomInt(rng, 0, 3) == 0 ? 0.0 : RandomInt(rng, 100, 16777215) / 100000.0;
   const auto before = Data.AutoRepFreqs;
-  ModComm::SetCommDataByAutoRepFreqs();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByAutoRepFreqs());
+  ASSERT_TRUE(LastEncode().ok());
   ResetOffsets();
-  ModComm::GetAutoRepFreqsFromCommData();
+  RunDecoder(ModComm::GetAutoRepFreqsFromCommData);
   for (std::size_t i = 0; i < 250; ++i) EXPECT_EQ(Data.AutoRepFreqs[i], before[i]) << i;
 }
 
@@ -68,10 +69,10 @@ TEST(AutoRepCodec, OffsetsOutsideTheRadiosRangeComeBackEmpty) {
   ResetImage();
   ResetOffsets();
   Data.AutoRepFreqs[0] = 0.0005;  // stored as 50 units
-  ModComm::SetCommDataByAutoRepFreqs();
+  Encoded(ModComm::SetCommDataByAutoRepFreqs());
   Poke(ModComm::AutoRepAddr(1), "80 C3 C9 01");   // 300 MHz, as another program may have sent it
   EXPECT_EQ(Hex(0x24C2000, 8), "32 00 00 00 80 C3 C9 01");
-  ModComm::GetAutoRepFreqsFromCommData();
+  RunDecoder(ModComm::GetAutoRepFreqsFromCommData);
   EXPECT_EQ(Data.AutoRepFreqs[0], 0.0);
   EXPECT_EQ(Data.AutoRepFreqs[1], 0.0);
 }
@@ -85,8 +86,8 @@ TEST(AutoRepCodec, OffsetsThatDoNotFitFailTheEncoder) {
     UI::ScriptedUI ui;
     Data.AutoRepFreqs[0] = 1.0;
     Data.AutoRepFreqs[9] = f;
-    ModComm::SetCommDataByAutoRepFreqs();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << f;
+    Encoded(ModComm::SetCommDataByAutoRepFreqs());
+    EXPECT_FALSE(LastEncode().ok()) << f;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByAutoRepFreqsError"});
     EXPECT_EQ(Hex(0x24C2000, 4), "A0 86 01 00");
     EXPECT_TRUE(MarkedBlocks().empty());
@@ -99,7 +100,7 @@ TEST(AutoRepCodec, DecoderMessageNamesTheValue) {
   EXPECT_EQ(ModComm::GetAutoRepFreqsFromCommDataErrorText(4),
             "GetAutoRepFreqsFromCommData_Error:4---\r\n24C2010\r\n60 EA 00 00");
   ResetOffsets();
-  ModComm::CommDecodeOK = 0;
-  ModComm::GetAutoRepFreqsFromCommData();
+  LastDecode() = EarlierFailure();
+  RunDecoder(ModComm::GetAutoRepFreqsFromCommData);
   EXPECT_EQ(Data.AutoRepFreqs[4], 0.0);
 }

@@ -4,6 +4,7 @@
 #include "image/codec_cb.h"
 #include "platform/utf.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -39,15 +40,15 @@ TEST(AddressBookCodec, PacksTheDigitsTwoPerByte) {
     Reset();
     UI::ScriptedUI ui;
     Data.CBs[0] = Entry(k.number, k.num, u"Desk");
-    ModComm::SetCommDataByCB();
-    EXPECT_EQ(ModComm::CommEncodeOK, -1);
+    Encoded(ModComm::SetCommDataByCB());
+    EXPECT_TRUE(LastEncode().ok());
     EXPECT_TRUE(ui.messages.empty());
     std::vector<uint8_t> entry = k.digits;
     entry.push_back(static_cast<uint8_t>(k.num));
     for (char c : std::string("Desk")) entry.push_back(static_cast<uint8_t>(c));
     entry.resize(24, 0);
     EXPECT_EQ(Bytes(0x2940000, 24), entry);
-    ModComm::GetCBFromCommData();
+    RunDecoder(ModComm::GetCBFromCommData);
     EXPECT_EQ(Data.CBs[0].CallID, Plain<14>(k.readBack));
     EXPECT_EQ(Data.CBs[0].Num, k.num);
   }
@@ -59,7 +60,7 @@ TEST(AddressBookCodec, CompactsTheListAndWritesNumbersAndFlags) {
   Data.CBs[3].ID = 4;
   Data.CBs[7] = Entry(u"77", 2, u"seven");
   Data.CBs[7].ID = 8;
-  ModComm::SetCommDataByCB();
+  Encoded(ModComm::SetCommDataByCB());
   EXPECT_EQ(Data.CBs[0].CBName, Plain<15>(u"three"));
   EXPECT_EQ(Data.CBs[1].CBName, Plain<15>(u"seven"));
   EXPECT_EQ(Data.CBs[0].ID, 4);  // IDs are not renumbered here
@@ -81,8 +82,8 @@ TEST(AddressBookCodec, EntryWithoutDigitsIsWrittenWithoutThemAndWithoutMessage) 
     Reset();
     UI::ScriptedUI ui;
     Data.CBs[0] = Entry(number, num, u"Nobody");
-    ModComm::SetCommDataByCB();
-    EXPECT_EQ(ModComm::CommEncodeOK, -1);
+    Encoded(ModComm::SetCommDataByCB());
+    EXPECT_TRUE(LastEncode().ok());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(Bytes(0x2940000, 7), std::vector<uint8_t>(7, 0));
     EXPECT_EQ(At(0x2940007), num);
@@ -98,8 +99,8 @@ TEST(AddressBookCodec, NumberThatIsNotDecimalIsAnEncoderFailure) {
     Data.CBs[0] = Entry(u"11", 2, u"First");
     Data.CBs[1] = Entry(number, static_cast<int16_t>(number.size()), u"Bad");
     Data.CBs[2] = Entry(u"33", 2, u"Third");
-    ModComm::SetCommDataByCB();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0);
+    Encoded(ModComm::SetCommDataByCB());
+    EXPECT_FALSE(LastEncode().ok());
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByCBError_CallID\r\nAddress book entry 2: " +
                                                    Utf::ToU8(number) + " Bad"});
     EXPECT_EQ(At(0x2940000), 0x11);
@@ -113,8 +114,8 @@ TEST(AddressBookCodec, DigitCountBeyondAByteIsAnEncoderFailure) {
     Reset();
     UI::ScriptedUI ui;
     Data.CBs[0] = Entry(u"12", num, u"X");
-    ModComm::SetCommDataByCB();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0);
+    Encoded(ModComm::SetCommDataByCB());
+    EXPECT_FALSE(LastEncode().ok());
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByCBError\r\nAddress book entry 1: 12 X: Num: value does not fit a byte"});
   }
 }
@@ -130,8 +131,8 @@ TEST(AddressBookCodec, EntryNumberBytesSelectAnyOf256Entries) {
   Put(0x2940000 + 24 * 5, {0x55, 0x50, 0, 0, 0, 0, 0, 3, 'F', 'i', 'v', 'e'});
   Put(0x2940000 + 24 * 255, {0xAB, 0xCD, 0xEF, 0x12, 0x34, 0x56, 0x78, 200, 'L', 'a', 's', 't'});
   Data.CBs[2] = Entry(u"9", 1, u"Keep");
-  ModComm::GetCBFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetCBFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Data.CBs[0].CallID, Plain<14>(u"555"));
   EXPECT_EQ(Data.CBs[0].CBName, WithEnd<15>(u"Five"));
@@ -162,15 +163,15 @@ TEST(AddressBookCodec, RoundTripOfRandomEntries) {
     if (c.Valid) used.push_back(c);
     Data.CBs[j] = c;
   }
-  ModComm::SetCommDataByCB();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByCB());
+  ASSERT_TRUE(LastEncode().ok());
   for (auto& c : Data.CBs) {
     c.CallID.Set(u"0");
     c.CBName.Set(u"old");
     c.Valid = 1;
   }
-  ModComm::GetCBFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetCBFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   for (std::size_t j = 0; j < kAddressBook; ++j) {
     if (j >= used.size()) {

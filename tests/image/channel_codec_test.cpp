@@ -6,6 +6,7 @@
 #include "image/comm_log.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -163,7 +164,7 @@ ChannelData RandomChannel(Random& r) {
 void EncodeOne(std::size_t s, const ChannelData& c) {
   Data.CHs[s] = c;
   Data.CHs[s].ID = static_cast<int16_t>(s + 1);
-  ModComm::SetCommDataByChannel();
+  Encoded(ModComm::SetCommDataByChannel());
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ TEST(ChannelCodec, EncodesEveryFieldAtItsPlace) {
   const ChannelData c = SampleChannel();
   EncodeOne(0, c);
   EncodeOne(129, c);  // channel 130: second group, second entry
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   for (uint32_t a : {0x800000u, 0x840040u}) {
     EXPECT_EQ(Bytes(a, 64), kSampleEntry) << std::hex << a;
@@ -205,7 +206,7 @@ TEST(ChannelCodec, FrequencyAndBitmapExamples) {
   Data.CHs[8] = c;
   Data.CHs[4000] = c;
   Data.CHs[4001] = c;
-  ModComm::SetCommDataByChannel();
+  Encoded(ModComm::SetCommDataByChannel());
   EXPECT_EQ(Bytes(0x800000, 8), (std::vector<uint8_t>{0x14, 0x50, 0x12, 0x50, 0, 0, 0, 0}));
   EXPECT_EQ(At(0x24C1500), 0x01);
   EXPECT_EQ(At(0x24C1501), 0x01);  // channel 9
@@ -223,7 +224,7 @@ TEST(ChannelCodec, AnyValidAboveZeroSetsOnlyTheChannelsOwnBit) {
   Data.CHs[0].Valid = 2;  // in use: must not reach the bit of channel 2
   Data.CHs[3] = SampleChannel();
   Data.CHs[3].Valid = -1;  // not in use
-  ModComm::SetCommDataByChannel();
+  Encoded(ModComm::SetCommDataByChannel());
   EXPECT_EQ(At(0x24C1500), 0x01);
   EXPECT_EQ(Bytes(0x800000, 64), kSampleEntry);
   EXPECT_EQ(Bytes(0x8000C0, 64), std::vector<uint8_t>(64, 0));
@@ -234,7 +235,7 @@ TEST(ChannelCodec, PlacesChannelsBySlotNotByRecordNumber) {
   ChannelData c = SampleChannel();
   c.ID = 77;  // a stale record number must not move the channel
   Data.CHs[5] = c;
-  ModComm::SetCommDataByChannel();
+  Encoded(ModComm::SetCommDataByChannel());
   EXPECT_EQ(Bytes(ModComm::ChannelAddress(6), 64), kSampleEntry);
   EXPECT_EQ(At(0x24C1500), 0x20);
   EXPECT_EQ(Bytes(ModComm::ChannelAddress(77), 64), std::vector<uint8_t>(64, 0));
@@ -247,7 +248,7 @@ TEST(ChannelCodec, MarksExactlyTheBlocksItWrites) {
     Data.CHs[s] = SampleChannel();
     Data.CHs[s].ID = static_cast<int16_t>(s + 1);
   }
-  ModComm::SetCommDataByChannel();
+  Encoded(ModComm::SetCommDataByChannel());
   std::vector<std::pair<uint32_t, uint32_t>> ranges = {{0x24C1500, 512}};
   for (uint32_t n : {1u, 128u, 129u, 4000u, 4001u, 4002u}) {
     ranges.push_back({ModComm::ChannelAddress(n), 64});
@@ -263,7 +264,7 @@ TEST(ChannelCodec, FactoryExportMarksOnlyWhenItsPartIsSelected) {
     Mod_AutoTest::IsAutoTestOpen = -1;
     Mod_AutoTest::ProductionPartFlags[0] = part;
     Data.CHs[0] = SampleChannel();
-    ModComm::SetCommDataByChannel();
+    Encoded(ModComm::SetCommDataByChannel());
     EXPECT_EQ(Bytes(0x800000, 64), kSampleEntry) << "the image is written either way";
     EXPECT_TRUE(MarkedBlocks().empty());
     const auto production = MarkedBlocks(Mod_AutoTest::ProductionBlockFlags());
@@ -305,8 +306,8 @@ TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
     Data.CHs[1] = SampleChannel();
     k.spoil(Data.CHs[1]);
     Data.CHs[2] = SampleChannel();
-    ModComm::SetCommDataByChannel();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << k.what;
+    Encoded(ModComm::SetCommDataByChannel());
+    EXPECT_FALSE(LastEncode().ok()) << k.what;
     // The channel and the field, then the value and the range it left.
     ASSERT_EQ(ui.Texts().size(), 1u) << k.what;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByChannelError"}) << k.what;
@@ -330,8 +331,8 @@ TEST(ChannelCodec, RoundTripOfTheWholeTable) {
     if (s < 4000 && r.In(0, 2) == 0) written[s].Valid = 0;
     Data.CHs[s] = written[s];
   }
-  ModComm::SetCommDataByChannel();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByChannel());
+  ASSERT_TRUE(LastEncode().ok());
 
   // The live table holds something else when the read comes in.
   for (std::size_t s = 0; s < kChannelSlots; ++s) {
@@ -340,8 +341,8 @@ TEST(ChannelCodec, RoundTripOfTheWholeTable) {
     before[s].ID = static_cast<int16_t>(r.In(-3, 9000));
     Data.CHs[s] = before[s];
   }
-  ModComm::GetFreFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetFreFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
 
   for (std::size_t s = 0; s < kChannelSlots; ++s) {
@@ -405,9 +406,9 @@ TEST(ChannelCodec, DocumentedLossesOfTheStoredForms) {
     ChannelData c = SampleChannel();
     k.set(c);
     EncodeOne(0, c);
-    ASSERT_EQ(ModComm::CommEncodeOK, -1) << k.what;
-    ModComm::GetFreFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1) << k.what;
+    ASSERT_TRUE(LastEncode().ok()) << k.what;
+    RunDecoder(ModComm::GetFreFromCommData);
+    ASSERT_TRUE(LastDecode().ok()) << k.what;
     EXPECT_TRUE(k.check(Data.CHs[0])) << k.what;
   }
 }
@@ -417,13 +418,13 @@ TEST(ChannelCodec, StoredBytesOutsideTheEncodersRange) {
   for (uint32_t contact : {0xFFFFFFFFu, 0x7F000001u}) {
     Reset();
     Data.CHs[0] = SampleChannel();
-    ModComm::SetCommDataByChannel();
+    Encoded(ModComm::SetCommDataByChannel());
     ModComm::Image().u8(0x800000 + 18, 16);    // 2-tone decode entry beyond the table
     ModComm::Image().u8(0x800000 + 28, 250);   // group list beyond the lists
     ModComm::Image().u32le(0x800000 + 20, contact);
     ModComm::Image().u8(0x800000 + 55, 3);
-    ModComm::GetFreFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    RunDecoder(ModComm::GetFreFromCommData);
+    ASSERT_TRUE(LastDecode().ok());
     EXPECT_EQ(Data.CHs[0].R2ToneDecGroup, 0);
     EXPECT_EQ(Data.CHs[0].GroupID, 0);
     EXPECT_EQ(Data.CHs[0].Call_ID, 0) << contact;
@@ -439,12 +440,12 @@ TEST(ChannelCodec, NonDecimalFrequencyLeavesTheSlotOutOfUse) {
     Data.CHs[0] = SampleChannel();
     Data.CHs[1] = SampleChannel();
     Data.CHs[4000] = SampleChannel();
-    ModComm::SetCommDataByChannel();
+    Encoded(ModComm::SetCommDataByChannel());
     Put(0x800040 + offset, {0xFF, 0xFF, 0xFF, 0xFF});
     Put(0xFC0800 + offset, {0x1A, 0, 0, 0});
     Data.CHs[1].Name.Set(u"Old");
-    ModComm::GetFreFromCommData();
-    EXPECT_EQ(ModComm::CommDecodeOK, -1);
+    RunDecoder(ModComm::GetFreFromCommData);
+    EXPECT_TRUE(LastDecode().ok());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(Data.CHs[0].Valid, 1);
     EXPECT_EQ(Data.CHs[1].Valid, 0);
@@ -457,12 +458,12 @@ TEST(ChannelCodec, EmptyNamesGetDefaultNamesAndVfosKeepTheirs) {
   Reset();
   for (std::size_t s : {0u, 1u, 2u, 4000u, 4001u}) Data.CHs[s] = SampleChannel();
   Data.CHs[2].Name.Set(u"Channel 1");
-  ModComm::SetCommDataByChannel();
+  Encoded(ModComm::SetCommDataByChannel());
   ModComm::Image().u8(ModComm::ChannelAddress(1) + 35, 0x00);
   ModComm::Image().u8(ModComm::ChannelAddress(2) + 35, 0xFF);
   Data.CHs[4000].Name.Set(u"VFO keep");
   Data.CHs[4001].Name.ClearNul();
-  ModComm::GetFreFromCommData();
+  RunDecoder(ModComm::GetFreFromCommData);
   EXPECT_EQ(Data.CHs[0].Name, Plain<16>(u"Channel 1"));
   EXPECT_EQ(Data.CHs[1].Name, Plain<16>(u"Channel 2"));
   // Channel 3 is decoded after the defaults were given: its own name is kept as it is.
@@ -478,7 +479,7 @@ TEST(ChannelCodec, DoubleByteNamesRoundTrip) {
   ChannelData c = SampleChannel();
   c.Name.Set(u"\u4E2D\u7EE7\u53F0 7");  // six characters, eight bytes in the image
   EncodeOne(0, c);
-  ModComm::GetFreFromCommData();
+  RunDecoder(ModComm::GetFreFromCommData);
   EXPECT_EQ(Data.CHs[0].Name, c.Name);
 }
 
@@ -499,12 +500,12 @@ TEST(ChannelCodec, RefusedStoredValuesGiveTheDecodersMessage) {
     Reset();
     UI::ScriptedUI ui;
     for (std::size_t s = 0; s < 4; ++s) Data.CHs[s] = SampleChannel();
-    ModComm::SetCommDataByChannel();
+    Encoded(ModComm::SetCommDataByChannel());
     ModComm::Image().u8(0x800080 + k.offset, k.value);  // channel 3, slot 2
     const ChannelData old2 = Data.CHs[2], old3 = Data.CHs[3];
     Data.CHs[0].Name.Set(u"Before");
-    ModComm::GetFreFromCommData();
-    EXPECT_EQ(ModComm::CommDecodeOK, 0) << k.what;
+    RunDecoder(ModComm::GetFreFromCommData);
+    EXPECT_FALSE(LastDecode().ok()) << k.what;
     const std::string expected = "GetFreFromCommData_Error:2---800080\r\n" + ModComm::HexDump(0x800080, 64);
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{expected}) << k.what;
     EXPECT_EQ(Data.CHs[0].Name, Plain<16>(u"Base 1")) << k.what;  // decoded before the error
@@ -525,11 +526,11 @@ TEST(ChannelCodec, RefusedStoredValuesGiveTheDecodersMessage) {
 TEST(ChannelCodec, DecoderDoesNothingAfterAnEarlierFailure) {
   Reset();
   Data.CHs[0] = SampleChannel();
-  ModComm::SetCommDataByChannel();
+  Encoded(ModComm::SetCommDataByChannel());
   Data.CHs[0].Valid = 0;
   Data.CHs[0].ID = 99;
-  ModComm::CommDecodeOK = 0;
-  ModComm::GetFreFromCommData();
+  LastDecode() = EarlierFailure();
+  RunDecoder(ModComm::GetFreFromCommData);
   EXPECT_EQ(Data.CHs[0].Valid, 0);
   EXPECT_EQ(Data.CHs[0].ID, 99);
 }
@@ -540,11 +541,11 @@ TEST(ChannelCodec, CommunicationLogLines) {
   Data.CHs[1].Name.ClearNul();
   Data.CHs[4000] = SampleChannel();
   Data.CHs[4001] = SampleChannel();
-  ModComm::SetCommDataByChannel();
+  Encoded(ModComm::SetCommDataByChannel());
   Put(ModComm::ChannelAddress(4002), {0xAA});  // VFO B frequency not decimal
   Mod_Log::Log_Clear();
   Mod_Log::CommLogOn = -1;
-  ModComm::GetFreFromCommData();
+  RunDecoder(ModComm::GetFreFromCommData);
   Mod_Log::CommLogOn = 0;
   const std::vector<std::string> lines = LogLines();
   Mod_Log::Log_Clear();

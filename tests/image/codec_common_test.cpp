@@ -7,6 +7,7 @@
 #include "image/codec_common.h"
 #include "image/comm.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 namespace C = ModComm::Codec;
@@ -89,14 +90,14 @@ TEST(CodecCommon, AnsiCharsEndAtTheFirstZeroOrFFByte) {
   }
 }
 
-TEST(CodecCommon, TrapsClearTheirFlagAndShowTheTextOnce) {
+TEST(CodecCommon, TrapsFailTheirResultAndShowTheTextOnce) {
   ResetImage();
   UI::ScriptedUI ui;
-  C::FailEncode("SetCommDataByXError");
-  EXPECT_EQ(ModComm::CommEncodeOK, 0);
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
-  C::FailDecode("GetXFromCommData_Error:3---");
-  EXPECT_EQ(ModComm::CommDecodeOK, 0);
+  Encoded(C::EncodeFailed("SetCommDataByXError"));
+  EXPECT_FALSE(LastEncode().ok());
+  EXPECT_TRUE(LastDecode().ok());
+  Decoded(C::DecodeFailed("GetXFromCommData_Error:3---"));
+  EXPECT_FALSE(LastDecode().ok());
   EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"SetCommDataByXError", "GetXFromCommData_Error:3---"}));
   for (const auto& m : ui.messages) EXPECT_EQ(m.buttons, UI::Buttons::OK);
 }

@@ -25,15 +25,18 @@
 #include "model/model_identity.h"
 #include "platform/fixed_text.h"
 #include "platform/utf.h"
+#include "support/codec_results.h"
 #include "support/log_time.h"
 #include "support/scratch_dir.h"
 
 namespace codec_test {
 
+using namespace codec_results;
+
 // ---- state ---------------------------------------------------------------------------
 
 // A cleared image, block map and production marks; normal use with every part switch on;
-// both codec flags true; logging off; a Western code page for the image texts.
+// both codec results cleared; logging off; a Western code page for the image texts.
 inline void ResetImage() {
   Mod_AutoTest::IsNormalUse = -1;
   Mod_AutoTest::IsAutoTestOpen = 0;
@@ -41,7 +44,7 @@ inline void ResetImage() {
   ModComm::ClearCommData();
   ModComm::ClearBlockMap();
   Mod_AutoTest::ClearProductionData();
-  ModComm::CommEncodeOK = ModComm::CommDecodeOK = -1;
+  ClearResults();
   Mod_Log::CommLogOn = 0;
   ModMain::SysLCID = "409";
 }

@@ -23,6 +23,9 @@
 #include "platform/utf.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
+#include "support/codec_results.h"
+
+using namespace codec_results;
 
 namespace {
 
@@ -63,7 +66,7 @@ class ContactCodec : public ::testing::Test {
   // Pre-pass and encoder, as encode-all runs them.
   static void Encode() {
     ASSERT_TRUE(PrepareContactData());
-    SetCommDataByContact();
+    Encoded(SetCommDataByContact());
   }
   UI::ScriptedUI ui_;
 };
@@ -120,13 +123,15 @@ TEST(ContactAddresses, AddAndLinearAddress) {
       {0x5540000 + 99999, 1, 0x5580000},
   };
   for (const Case& c : cases) EXPECT_EQ(AddContactAddr(c.address, c.n), c.expected) << std::hex << c.address;
-  EXPECT_EQ(GetContactAddr(0x5500000, 0x5500000, 0x40000, 100000), 0u);
-  EXPECT_EQ(GetContactAddr(0x5540000 + 5, 0x5500000, 0x40000, 100000), 100005u);
+  Notices notes;
+  EXPECT_EQ(GetContactAddr(0x5500000, 0x5500000, 0x40000, 100000, notes), 0u);
+  EXPECT_EQ(GetContactAddr(0x5540000 + 5, 0x5500000, 0x40000, 100000, notes), 100005u);
   EXPECT_EQ(RxLinearToAddress(100005), 0x5540005u);
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(notes.empty());
   // Beyond the used part: the message, and still the formula's value.
-  EXPECT_EQ(GetContactAddr(0x5500000 + 100000, 0x5500000, 0x40000, 100000), 100000u);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"GetContactAddr Error!"});
+  EXPECT_EQ(GetContactAddr(0x5500000 + 100000, 0x5500000, 0x40000, 100000, notes), 100000u);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].Message(), "GetContactAddr Error!");
 }
 
 // ---- the sort rule -----------------------------------------------------------------------
@@ -213,7 +218,7 @@ TEST(ContactKeySort, KeysThatAreNoContactKeysAreRefused) {
 
 TEST_F(ContactCodec, EmptyListWritesFreeEntriesOnly) {
   Encode();
-  EXPECT_EQ(CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   for (uint32_t n = 0; n < kContacts; ++n) ASSERT_EQ(Image().view().u32le(kContactSlotTable + 4 * n), 0xFFFFFFFFu);
   for (uint32_t i = 0; i < kContactBitmapBytes; ++i) ASSERT_EQ(Image().view().u8(kContactBitmap + i), 0xFF);
   EXPECT_TRUE(list_codec_test::AllZero(kContactRecords, 100));
@@ -230,7 +235,7 @@ TEST_F(ContactCodec, OneListContactGoldenBytes) {
   SetText(c.Remarks, "r");
   c.Ring = 19;   // stored AND 15
   Encode();
-  EXPECT_EQ(CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_EQ(Hex(kContactSlotTable, 8), "00 00 00 00 FF FF FF FF");
   EXPECT_EQ(Hex(kContactBitmap, 2), "FE FF");
   const uint32_t a = 0x2680000;
@@ -283,7 +288,7 @@ TEST_F(ContactCodec, ContactsAtBankEndsOfTheList) {
   Data.Contacts[9999] = Data.Contacts[1];
   Data.Contacts[0].Valid = Data.Contacts[1].Valid = 0;
   OrderCodeCount = ContactTotal = 0;
-  SetCommDataByContact();
+  Encoded(SetCommDataByContact());
   EXPECT_EQ(Hex(0x26C0000 + 1, 5), "4B 31 30 30 30");
   EXPECT_EQ(Hex(0x28D863C + 1, 5), "4B 39 39 39 39");
   EXPECT_EQ(Image().view().u32le(kContactSlotTable + 4 * 9999), 9999u);
@@ -299,7 +304,7 @@ TEST_F(ContactCodec, OneDatabaseContactGoldenBytes) {
   c.MyFriend = 1;
   c.Ring = 2;
   Encode();
-  EXPECT_EQ(CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_EQ(Hex(kRxContactRecords, 18), "00 01 23 45 67 12 41 42 00 00 4B 31 58 00 00 00 00 00");
   EXPECT_EQ(Hex(kRxContactHeader, 8), "01 00 00 00 11 00 50 05");
   EXPECT_EQ(Hex(kRxContactKeyIndex, 16), "CE 8A 46 02 00 00 00 00 FF FF FF FF FF FF FF FF");
@@ -327,7 +332,7 @@ TEST_F(ContactCodec, RecordContinuesInTheNextBank) {
   Use(Data.RX_Contacts[8332], 7654321, 1, "ABCDEFGH");   // 20 bytes
   Use(Data.RX_Contacts[8333], 42, 0, "Z");                 // 13 bytes
   Encode();
-  EXPECT_EQ(CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   const uint32_t start = kRxContactRecords + 99990;
   EXPECT_EQ(Hex(start, 10), "01 07 65 43 21 00 41 42 43 44");
   EXPECT_EQ(Hex(0x5540000, 10), "45 46 47 48 00 00 00 00 00 00");
@@ -349,8 +354,8 @@ TEST_F(ContactCodec, RecordContinuesInTheNextBank) {
 
   // And back.
   for (int i = 0; i <= 8333; ++i) Data.RX_Contacts[i].Valid = 0;
-  GetContactFromCommData();
-  EXPECT_EQ(CommDecodeOK, -1);
+  RunDecoder(GetContactFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_EQ(Data.RX_Contacts[8332].Code, 7654321);
   EXPECT_EQ(Data.RX_Contacts[8332].Name[7], u'H');
   EXPECT_EQ(Data.RX_Contacts[8333].Code, 42);
@@ -364,7 +369,7 @@ TEST_F(ContactCodec, ListKeyThatTheDatabaseHoldsHasNoListIndexEntry) {
   Use(Data.Contacts[1], 222, 0, "in both");
   Use(Data.RX_Contacts[0], 222, 2, "db");
   Encode();
-  EXPECT_EQ(CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   // Both list records are written...
   EXPECT_EQ(Hex(ContactRecordAddress(1) + 35, 4), "00 00 02 22");
   // ...but the list index holds only the first (and the filler).
@@ -389,7 +394,7 @@ TEST_F(ContactCodec, DatabaseKeyIndexFollowsTheSortRule) {
     linear += RxContactRecordBytes(Data.RX_Contacts[i]);
   }
   LiteralSelectionSort(keys, offsets);
-  SetCommDataByContact();
+  Encoded(SetCommDataByContact());
   for (int d = 0; d < n; ++d) {
     ASSERT_EQ(Image().view().u32le(RxKeyIndexAddress(d)), static_cast<uint32_t>(keys[d])) << d;
     ASSERT_EQ(Image().view().u32le(RxKeyIndexAddress(d) + 4), static_cast<uint32_t>(offsets[d])) << d;
@@ -435,7 +440,7 @@ TEST_F(ContactCodec, FactoryExportMarksOnlyWhatItsPartSwitchAllows) {
   list_codec_test::FactoryMode();
   Mod_AutoTest::ProductionPartFlags[5] = 0;
   Encode();
-  EXPECT_EQ(CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   // Free slot entries, their bitmap bytes and the database header are marked whatever the
   // switch says; everything else only with the switch on.
   EXPECT_EQ(production(), BlocksOf({{kContactSlotTable, 40000}, {kContactBitmap, kContactBitmapBytes},
@@ -464,14 +469,14 @@ TEST_F(ContactCodec, DoubleByteTextsGoThroughTheImageCodePage) {
   r.Name.Set(std::u16string_view(u"\u674e\u674e\u674e\u674e\u674e\u674e\u674e\u674e\u56db"));
   r.City.Set(std::u16string_view(u"\u56db"));
   Encode();
-  ASSERT_EQ(CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   EXPECT_EQ(Hex(ContactRecordAddress(0) + 1, 5), "C0 EE CB C4 00");
   std::string name;
   for (int i = 0; i < 8; ++i) name += std::string(i ? " " : "") + "C0 EE";
   EXPECT_EQ(Hex(kRxContactRecords + 6, 20), name + " 00 CB C4 00");
   Data.Contacts[0].Valid = Data.RX_Contacts[0].Valid = 0;
-  GetContactFromCommData();
-  ASSERT_EQ(CommDecodeOK, -1);
+  RunDecoder(GetContactFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_EQ(ModShowFreFun::RTrimNulView(Data.Contacts[0].Name.raw()), u"\u674e\u56db");
   EXPECT_EQ(ModShowFreFun::RTrimNulView(Data.RX_Contacts[0].Name.raw()),
             u"\u674e\u674e\u674e\u674e\u674e\u674e\u674e\u674e");
@@ -486,7 +491,7 @@ TEST_F(ContactCodec, NamesLongerThanAWriteKeepsAreCutAtAWholeCharacterOnRead) {
   Use(Data.Contacts[0], 1, 0, "A");
   Use(Data.RX_Contacts[0], 2, 0, "A");
   Encode();
-  ASSERT_EQ(CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   std::vector<uint8_t> name;
   for (int i = 0; i < 8; ++i) name.insert(name.end(), {0xC0, 0xEE});
   name.push_back('Z');
@@ -497,12 +502,12 @@ TEST_F(ContactCodec, NamesLongerThanAWriteKeepsAreCutAtAWholeCharacterOnRead) {
   const std::u16string eight(8, u'\u674e');
   for (int round = 0; round < 2; ++round) {
     Data.Contacts[0].Valid = Data.RX_Contacts[0].Valid = 0;
-    GetContactFromCommData();
-    ASSERT_EQ(CommDecodeOK, -1);
+    RunDecoder(GetContactFromCommData);
+    ASSERT_TRUE(LastDecode().ok());
     EXPECT_EQ(ModShowFreFun::RTrimNulView(Data.Contacts[0].Name.raw()), eight) << round;
     EXPECT_EQ(ModShowFreFun::RTrimNulView(Data.RX_Contacts[0].Name.raw()), eight) << round;
     Encode();
-    ASSERT_EQ(CommEncodeOK, -1);
+    ASSERT_TRUE(LastEncode().ok());
   }
 }
 
@@ -530,7 +535,7 @@ TEST_F(ContactCodec, DatabaseTextsEndAtTheirZeroOrTheirLastNonBlank) {
     r.Name.ClearBlank();
     std::copy(c.raw.begin(), c.raw.end(), r.Name.c.begin());
     Encode();
-    ASSERT_EQ(CommEncodeOK, -1);
+    ASSERT_TRUE(LastEncode().ok());
     const std::string want = c.bytes;
     EXPECT_EQ(Hex(kRxContactRecords + 6, static_cast<uint32_t>((want.size() + 1) / 3)), want) << want;
   }
@@ -559,8 +564,8 @@ TEST_F(ContactCodec, UnstorableValuesFailBeforeAnythingIsWritten) {
     Use(Data.RX_Contacts[1], 7, 0, "ok");
     ASSERT_TRUE(PrepareContactData());
     k.spoil(k.database ? Data.RX_Contacts[1] : Data.Contacts[0]);
-    SetCommDataByContact();
-    EXPECT_EQ(CommEncodeOK, 0) << k.what;
+    Encoded(SetCommDataByContact());
+    EXPECT_FALSE(LastEncode().ok()) << k.what;
     ASSERT_EQ(ui_.Texts().size(), 1u) << k.what;
     EXPECT_EQ(list_codec_test::FirstLines(ui_.Texts()), std::vector<std::string>{"SetCommDataByContactError"}) << k.what;
     EXPECT_EQ(list_codec_test::Place(ui_.Texts()[0]).rfind(k.place, 0), 0u) << ui_.Texts()[0];
@@ -586,7 +591,7 @@ TEST_F(ContactCodec, DatabaseTooLargeForItsAreaIsRefused) {
   }
   ASSERT_EQ(RxContactRecordBytes(Data.RX_Contacts[0]), 99u);
   Encode();
-  EXPECT_EQ(CommEncodeOK, 0);
+  EXPECT_FALSE(LastEncode().ok());
   // 310,101 records of 99 bytes take 30,699,999 bytes of the 30,700,000.
   ASSERT_EQ(ui_.Texts(), std::vector<std::string>{RxCapacityMessage(500000, 49500000, 310101, 30699999)});
   EXPECT_NE(ui_.messages[0].text.find("310101 contacts"), std::string::npos);
@@ -599,11 +604,11 @@ TEST_F(ContactCodec, DatabaseTooLargeForItsAreaIsRefused) {
 
   // Exactly as many as fit are written, up to the last byte of the last bank.
   ui_.Clear();
-  CommEncodeOK = -1;
+  LastEncode() = {};
   list_codec_test::ResetImage();
   for (std::size_t i = 310101; i < kRxContacts; ++i) Data.RX_Contacts[i].Valid = 0;
   Encode();
-  EXPECT_EQ(CommEncodeOK, -1) << (ui_.messages.empty() ? "" : ui_.messages[0].text);
+  EXPECT_TRUE(LastEncode().ok()) << (ui_.messages.empty() ? "" : ui_.messages[0].text);
   EXPECT_EQ(Image().view().u32le(kRxContactHeader), 310101u);
   EXPECT_EQ(Image().view().u32le(kRxContactHeader + 4), RxLinearToAddress(30699999));
   EXPECT_EQ(Image().view().u8(RxLinearToAddress(30699998)), 0x00);   // the last end mark
@@ -626,8 +631,8 @@ TEST_F(ContactCodec, DecodeKeepsIdAndMyFriendOfListContacts) {
   Data.RX_Contacts[0].ID = 88;
   Data.RX_Contacts[0].MyFriend = 0;
   const Contact listBefore = Data.Contacts[0];
-  GetContactFromCommData();
-  EXPECT_EQ(CommDecodeOK, -1);
+  RunDecoder(GetContactFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(Data.Contacts[0] == listBefore);
   EXPECT_EQ(Data.RX_Contacts[0].ID, 88);
   EXPECT_EQ(Data.RX_Contacts[0].MyFriend, 1);
@@ -641,13 +646,13 @@ TEST_F(ContactCodec, SlotEntryWithTopBitMeansFree) {
   Use(Data.Contacts[1], 6, 0, "B");
   Encode();
   Image().u8(kContactSlotTable + 3, 0x80);   // entry 0: 00 00 00 80, bitmap still says in use
-  GetContactFromCommData();
+  RunDecoder(GetContactFromCommData);
   EXPECT_EQ(Data.Contacts[0].Valid, 0);
   EXPECT_EQ(Data.Contacts[0].Name[0], u'A');   // a free contact keeps its fields
   EXPECT_EQ(Data.Contacts[1].Valid, 1);
   // A bitmap bit of 1 frees it as well.
   Image().u8(kContactBitmap, 0xFE | 0x02);
-  GetContactFromCommData();
+  RunDecoder(GetContactFromCommData);
   EXPECT_EQ(Data.Contacts[1].Valid, 0);
 }
 
@@ -659,7 +664,7 @@ TEST_F(ContactCodec, DecodeResolvesPendingChannelReferences) {
   Data.CHs[3].Call_ID_Index = 5;
   Data.CHs[4].Valid = 0;
   Data.CHs[4].Call_ID_Index = 5;
-  GetContactFromCommData();
+  RunDecoder(GetContactFromCommData);
   EXPECT_EQ(Data.CHs[3].Call_ID, 5);
   EXPECT_EQ(Data.CHs[3].Call_ID_Index, -1);
   EXPECT_EQ(Data.CHs[4].Call_ID_Index, 5);   // not in use: untouched
@@ -670,8 +675,8 @@ TEST_F(ContactCodec, HeaderWithByteThreeSetIsAnEmptyDatabase) {
   for (int i = 0; i < 3; ++i) Use(Data.RX_Contacts[i], i, 0, "x");
   Encode();
   Image().u32le(kRxContactHeader, 0xFFFFFFFF);
-  GetContactFromCommData();
-  EXPECT_EQ(CommDecodeOK, -1);
+  RunDecoder(GetContactFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Data.RX_Contacts[i].Valid, 0);
   EXPECT_EQ(Data.RX_Contacts[0].Name[0], u'x');
 }
@@ -684,8 +689,8 @@ TEST_F(ContactCodec, NonDecimalDatabaseIdEndsTheDatabase) {
   Image().u8(kRxContactRecords + 26 + 3, 0x4A);
   for (int i = 0; i < 5; ++i) Data.RX_Contacts[i].Valid = 0;
   Data.RX_Contacts[0].Code = 0;
-  GetContactFromCommData();
-  EXPECT_EQ(CommDecodeOK, -1);
+  RunDecoder(GetContactFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_EQ(Data.RX_Contacts[0].Valid, 1);
   EXPECT_EQ(Data.RX_Contacts[0].Code, 1000);
@@ -703,8 +708,8 @@ TEST_F(ContactCodec, NonDecimalListIdFailsWithTheDecoderMessage) {
   Image().u8(ContactRecordAddress(1) + 36, 0xA0);
   for (int i = 0; i < 3; ++i) SetText(Data.Contacts[i].Name, "old");
   Data.RX_Contacts[0].Valid = 0;
-  GetContactFromCommData();
-  EXPECT_EQ(CommDecodeOK, 0);
+  RunDecoder(GetContactFromCommData);
+  EXPECT_FALSE(LastDecode().ok());
   const uint32_t a = ContactRecordAddress(1);
   const std::string expected = "GetContactFromCommData_Error:1---\r\n" + HexAddr(a) + "\r\n" + HexDump(a, 100) +
                                "\r\n" + HexAddr(kRxContactRecords) + "\r\n" + HexDump(kRxContactRecords, 18) + "\r\n";
@@ -715,7 +720,7 @@ TEST_F(ContactCodec, NonDecimalListIdFailsWithTheDecoderMessage) {
   EXPECT_EQ(Data.RX_Contacts[0].Valid, 0);
   // Nothing happens while the flag is false.
   ui_.Clear();
-  GetContactFromCommData();
+  RunDecoder(GetContactFromCommData);
   EXPECT_TRUE(ui_.messages.empty());
 }
 
@@ -723,8 +728,8 @@ TEST_F(ContactCodec, HeaderCountBeyondTheListDecodesAtMostTheList) {
   Select(true, false);
   // A count of 16,777,215 over an all-zero area: 500,000 records of 12 bytes, ID 0.
   Image().u32le(kRxContactHeader, 0x00FFFFFF);
-  GetContactFromCommData();
-  EXPECT_EQ(CommDecodeOK, -1);
+  RunDecoder(GetContactFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_EQ(Data.RX_Contacts[0].Valid, 1);
   EXPECT_EQ(Data.RX_Contacts[499999].Valid, 1);
   EXPECT_EQ(Data.RX_Contacts[499999].Code, 0);
@@ -736,8 +741,8 @@ TEST_F(ContactCodec, HeaderCountBeyondTheImageFailsWithoutReadingOutside) {
   // 307,000 of them and record 307,000 would lie beyond the image.
   std::memset(&CommData()[kRxContactRecords], 0x41, kCommDataSize - kRxContactRecords);
   Image().u32le(kRxContactHeader, 400000);
-  GetContactFromCommData();
-  EXPECT_EQ(CommDecodeOK, 0);
+  RunDecoder(GetContactFromCommData);
+  EXPECT_FALSE(LastDecode().ok());
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text.rfind("GetContactFromCommData_Error:307000---\r\nA1C0000\r\n", 0), 0u)
       << ui_.messages[0].text.substr(0, 80);
@@ -752,8 +757,8 @@ TEST_F(ContactCodec, TextRunningPastTheImageEndFails) {
   // its last text (at +83) would need 100.
   std::memset(&CommData()[kRxContactRecords + 12], 0x41, kCommDataSize - kRxContactRecords - 12);
   Image().u32le(kRxContactHeader, 307001);
-  GetContactFromCommData();
-  EXPECT_EQ(CommDecodeOK, 0);
+  RunDecoder(GetContactFromCommData);
+  EXPECT_FALSE(LastDecode().ok());
   ASSERT_EQ(ui_.messages.size(), 1u);
   const uint32_t at = RxLinearToAddress(12 + 100ull * 306999 + 83);
   EXPECT_EQ(at, 0xA19869Bu);
@@ -776,7 +781,7 @@ TEST_F(FullContactCodec, NewCodeplugGoldenBytes) {
   list_codec_test::ResetImage();
   Select(true, true);
   Encode();
-  ASSERT_EQ(CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   // Contact 1: group call "Contact 1" of Unknown with ID 1; no other contact, no database.
   EXPECT_EQ(Hex(kContactSlotTable, 8), "00 00 00 00 FF FF FF FF");
   EXPECT_EQ(Hex(kContactBitmap, 2), "FE FF");
@@ -797,13 +802,14 @@ TEST_F(FullContactCodec, EncodeThenDecodeGivesTheListsBack) {
   ModMain::WinMajorVer = 10;
   Select(true, true);
   Encode();
-  ASSERT_EQ(CommEncodeOK, -1) << (ui_.messages.empty() ? "" : ui_.messages[0].text);
+  ASSERT_TRUE(LastEncode().ok()) << (ui_.messages.empty() ? "" : ui_.messages[0].text);
   EXPECT_EQ(ContactTotal - OrderCodeCount, 500000);
   EXPECT_LT(OrderCodeCount, 10000);   // some list keys are in the database
   auto expected = std::make_unique<CodeplugData>();
   *expected = Data;
   const uint32_t end = Image().view().u32le(kRxContactHeader + 4);
-  EXPECT_LE(GetContactAddr(end, kRxContactRecords, kRxBankSize, kRxBankUsed), kRxAreaCapacity);
+  Notices notes;
+  EXPECT_LE(GetContactAddr(end, kRxContactRecords, kRxBankSize, kRxBankUsed, notes), kRxAreaCapacity);
 
   // Both key indexes are sorted, and each database entry names a record with its key.
   for (uint32_t m = 0; m + 1 < static_cast<uint32_t>(OrderCodeCount); ++m)
@@ -830,8 +836,8 @@ TEST_F(FullContactCodec, EncodeThenDecodeGivesTheListsBack) {
     c.Code = -1;
     SetText(c.City, "scrambled");
   }
-  GetContactFromCommData();
-  ASSERT_EQ(CommDecodeOK, -1);
+  RunDecoder(GetContactFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_TRUE(Data.Contacts == expected->Contacts);
   EXPECT_TRUE(Data.RX_Contacts == expected->RX_Contacts);
   for (std::size_t i = 0; i < kContacts; ++i)

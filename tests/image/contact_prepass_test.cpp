@@ -12,6 +12,9 @@
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
+#include "support/codec_results.h"
+
+using namespace codec_results;
 
 namespace {
 
@@ -257,8 +260,8 @@ TEST_F(ContactPrepass, IdOfMoreThanEightDigitsFailsBeforeAnythingMoves) {
     Data.CHs[0].Call_ID = 3;
     auto before = std::make_unique<CodeplugData>();
     *before = Data;
-    EXPECT_FALSE(PrepareContactData());
-    EXPECT_EQ(CommEncodeOK, 0);
+    EXPECT_FALSE(Encoded(PrepareContactData()));
+    EXPECT_FALSE(LastEncode().ok());
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].text.rfind("PrepareContactDataError\r\n", 0), 0u) << ui_.messages[0].text;
     EXPECT_NE(ui_.messages[0].text.find(std::to_string(c.code)), std::string::npos);
@@ -266,7 +269,7 @@ TEST_F(ContactPrepass, IdOfMoreThanEightDigitsFailsBeforeAnythingMoves) {
     EXPECT_EQ(OrderCodeCount, 0);
     EXPECT_EQ(ContactTotal, 0);
     ui_.Clear();
-    CommEncodeOK = -1;
+    LastEncode() = {};
   }
 }
 

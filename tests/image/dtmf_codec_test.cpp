@@ -5,6 +5,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -127,9 +128,9 @@ TEST(DTMFCodec, GoldenBytesAndExactBlocks) {
   UI::ScriptedUI ui;
   Data.DataHead.DTMFSetData = Fixture();
   const DTMFData before = Data.DataHead.DTMFSetData;
-  ModComm::SetCommDataByDTMF();
+  Encoded(ModComm::SetCommDataByDTMF());
 
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(kSettings, 16), "0E 0A 01 14 1E 0A 04 05 06 01 14 0A 02 0B 00 00");
   EXPECT_EQ(Hex(0x024C1090, 16), "0A 01 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
@@ -172,8 +173,8 @@ TEST(DTMFCodec, SettingsWrittenWithTheirFallbacks) {
     DTMFData d = Fixture();
     c.set(d);
     Data.DataHead.DTMFSetData = d;
-    ModComm::SetCommDataByDTMF();
-    EXPECT_EQ(ModComm::CommEncodeOK, -1) << c.what;
+    Encoded(ModComm::SetCommDataByDTMF());
+    EXPECT_TRUE(LastEncode().ok()) << c.what;
     const uint32_t n = static_cast<uint32_t>((std::string(c.bytes).size() + 1) / 3);
     EXPECT_EQ(Hex(c.address, n), c.bytes) << c.what;
   }
@@ -205,8 +206,8 @@ TEST(DTMFCodec, SettingsReadWithTheirFallbacks) {
   for (const auto& c : cases) {
     Start();
     Poke(c.address, c.stored);
-    ModComm::GetDTMFFromCommData();
-    EXPECT_EQ(ModComm::CommDecodeOK, -1) << c.what;
+    RunDecoder(ModComm::GetDTMFFromCommData);
+    EXPECT_TRUE(LastDecode().ok()) << c.what;
     EXPECT_EQ(Data.DataHead.DTMFSetData.*(c.field), c.expected) << c.what;
     EXPECT_EQ(Hex(c.address, 1), c.imageAfter) << c.what;
   }
@@ -220,7 +221,7 @@ TEST(DTMFCodec, OwnIdReadsAsThreeDigitsOr000) {
   for (const auto& c : cases) {
     Start();
     Poke(0x024C1086, c.stored);
-    ModComm::GetDTMFFromCommData();
+    RunDecoder(ModComm::GetDTMFFromCommData);
     EXPECT_EQ(Data.DataHead.DTMFSetData.DTMFID.raw(), c.id) << c.stored;
   }
 }
@@ -232,10 +233,10 @@ TEST(DTMFCodec, GroupCodeNoneSurvivesTheRoundTrip) {
   DTMFData d = Fixture();
   d.GroupCode = ModComm::kDTMFGroupCodeNone;
   Data.DataHead.DTMFSetData = d;
-  ModComm::SetCommDataByDTMF();
+  Encoded(ModComm::SetCommDataByDTMF());
   EXPECT_EQ(Hex(0x024C1081, 1), "FF");
   Data.DataHead.DTMFSetData.GroupCode = 12;
-  ModComm::GetDTMFFromCommData();
+  RunDecoder(ModComm::GetDTMFFromCommData);
   EXPECT_EQ(Data.DataHead.DTMFSetData.GroupCode, ModComm::kDTMFGroupCodeNone);
   EXPECT_EQ(Data.DataHead.DTMFSetData, d);
 }
@@ -270,11 +271,11 @@ TEST(DTMFCodec, RoundTripOfRandomSettings) {
     for (auto& b : x.reserved1) b = static_cast<uint8_t>(RandomInt(rng, 0, 255));
 
     Data.DataHead.DTMFSetData = x;
-    ModComm::SetCommDataByDTMF();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1);
+    Encoded(ModComm::SetCommDataByDTMF());
+    ASSERT_TRUE(LastEncode().ok());
     Scramble(Data.DataHead.DTMFSetData);
-    ModComm::GetDTMFFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    RunDecoder(ModComm::GetDTMFFromCommData);
+    ASSERT_TRUE(LastDecode().ok());
     ASSERT_EQ(Data.DataHead.DTMFSetData, x) << "round " << round;
   }
 }
@@ -291,8 +292,8 @@ TEST(DTMFCodec, DocumentedLossesOfTheRoundTrip) {
   d.UncodeAck = 7;                           // above 2: 0
   d.EncodeDelay = 300;                       // above 250: 0
   Data.DataHead.DTMFSetData = d;
-  ModComm::SetCommDataByDTMF();
-  ModComm::GetDTMFFromCommData();
+  Encoded(ModComm::SetCommDataByDTMF());
+  RunDecoder(ModComm::GetDTMFFromCommData);
   const DTMFData& r = Data.DataHead.DTMFSetData;
   EXPECT_EQ(r.DTMFID.raw(), std::u16string_view(u"120"));
   EXPECT_EQ(r.DTMFEncInfo[1], Code(u"AB", 2));
@@ -324,8 +325,8 @@ TEST(DTMFCodec, EncoderErrorsStopWithTheMessage) {
     DTMFData d = Fixture();
     c.set(d);
     Data.DataHead.DTMFSetData = d;
-    ModComm::SetCommDataByDTMF();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.what;
+    Encoded(ModComm::SetCommDataByDTMF());
+    EXPECT_FALSE(LastEncode().ok()) << c.what;
     ASSERT_EQ(ui.messages.size(), 1u) << c.what;
     EXPECT_EQ(FirstLines({ui.messages[0].text}), std::vector<std::string>{"SetCommDataByDTMFError"});
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
@@ -341,7 +342,7 @@ TEST(DTMFCodec, ProductionExportMarksOnlyWhenItsPartIsSelected) {
     Mod_AutoTest::IsAutoTestOpen = -1;
     Mod_AutoTest::ProductionPartFlags[6] = flag;
     Data.DataHead.DTMFSetData = Fixture();
-    ModComm::SetCommDataByDTMF();
+    Encoded(ModComm::SetCommDataByDTMF());
     EXPECT_EQ(Hex(kSettings, 1), "0E");  // written either way
     EXPECT_TRUE(MarkedBlocks().empty());
     const auto expected = flag ? BlocksOf({{kSettings, 80}, {kEncInfo, 256}}) : std::set<uint32_t>{};
@@ -354,10 +355,10 @@ TEST(DTMFCodec, DecoderDoesNothingAfterAnEarlierFailure) {
   Start();
   Data.DataHead.DTMFSetData = Fixture();
   Poke(kSettings, "0C 0C 02 05 05 05 09 09 09");
-  ModComm::CommDecodeOK = 0;
-  ModComm::GetDTMFFromCommData();
+  LastDecode() = EarlierFailure();
+  RunDecoder(ModComm::GetDTMFFromCommData);
   EXPECT_EQ(Data.DataHead.DTMFSetData, Fixture());
-  EXPECT_EQ(ModComm::CommDecodeOK, 0);
+  EXPECT_FALSE(LastDecode().ok());
 }
 
 TEST(DTMFCodec, HostileImageDecodesWithoutFailure) {
@@ -365,8 +366,8 @@ TEST(DTMFCodec, HostileImageDecodesWithoutFailure) {
   UI::ScriptedUI ui;
   ModComm::Image().fill(kSettings, 80, 0xFF);
   ModComm::Image().fill(kEncInfo, 256, 0xEE);
-  ModComm::GetDTMFFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetDTMFFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   const DTMFData& r = Data.DataHead.DTMFSetData;
   EXPECT_EQ(r.InterCode, 14);
@@ -392,8 +393,8 @@ TEST(DTMFCodec, NewCodeplugGoldenBytesAndRoundTrip) {
   NewCodeplug();
   UI::ScriptedUI ui;
   const DTMFData fresh = Data.DataHead.DTMFSetData;
-  ModComm::SetCommDataByDTMF();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByDTMF());
+  ASSERT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(kSettings, 16), "0E 0A 00 14 14 0A 00 00 00 00 14 0A 0A 0A 00 00");
   for (uint32_t a = 0x024C1090; a < 0x024C10D0; a += 16)
@@ -403,7 +404,7 @@ TEST(DTMFCodec, NewCodeplugGoldenBytesAndRoundTrip) {
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{kSettings, 80}, {kEncInfo, 256}}));
 
   Scramble(Data.DataHead.DTMFSetData);
-  ModComm::GetDTMFFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetDTMFFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_EQ(Data.DataHead.DTMFSetData, fresh);
 }

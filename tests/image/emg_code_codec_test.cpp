@@ -3,6 +3,7 @@
 #include "codec_test_support.h"
 #include "image/codec_emg_code.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -11,8 +12,8 @@ TEST(EmgCodeCodec, NumbersAndValuesHighByteFirst) {
   for (auto& c : Data.EMG_Codes) c = {0xFFFF, 0xFFFF};
   Data.EMG_Codes[0] = {0x1234, 0xFFFF};
   Data.EMG_Codes[31] = {0x0102, 0x0A0B};
-  ModComm::SetCommDataByEMG_Code();
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByEMG_Code());
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_EQ(ModComm::EmgCodeNumberAddress(31), 0x24C173Eu);
   EXPECT_EQ(ModComm::EmgCodeValueAddress(31), 0x24C1CE8u);
   EXPECT_EQ(Bytes(0x24C1700, 2), (std::vector<uint8_t>{0x12, 0x34}));
@@ -25,7 +26,7 @@ TEST(EmgCodeCodec, NumbersAndValuesHighByteFirst) {
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1700, 64}, {0x24C1800, 1280}}));
 
   for (auto& c : Data.EMG_Codes) c = {1, 2};
-  ModComm::GetEMG_CodeFromCommData();
+  RunDecoder(ModComm::GetEMG_CodeFromCommData);
   EXPECT_EQ(Data.EMG_Codes[0], (EMG_Code{0x1234, 0xFFFF}));
   EXPECT_EQ(Data.EMG_Codes[31], (EMG_Code{0x0102, 0x0A0B}));
   EXPECT_EQ(Data.EMG_Codes[5], (EMG_Code{0xFFFF, 0xFFFF}));
@@ -34,8 +35,8 @@ TEST(EmgCodeCodec, NumbersAndValuesHighByteFirst) {
 TEST(EmgCodeCodec, AllCodesAreWrittenAndValuesKeepTheirLow16Bits) {
   Reset();
   Data.EMG_Codes[3] = {0x12345, 70000};
-  ModComm::SetCommDataByEMG_Code();
-  ModComm::GetEMG_CodeFromCommData();
+  Encoded(ModComm::SetCommDataByEMG_Code());
+  RunDecoder(ModComm::GetEMG_CodeFromCommData);
   EXPECT_EQ(Data.EMG_Codes[3], (EMG_Code{0x2345, 70000 - 65536}));
   EXPECT_EQ(Data.EMG_Codes[4], (EMG_Code{0, 0}));
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1700, 64}, {0x24C1800, 1280}}));
@@ -48,8 +49,8 @@ TEST(EmgCodeCodec, NegativeValuesStopTheEncoder) {
     Data.EMG_Codes[0] = {7, 8};
     Data.EMG_Codes[1] = bad;
     Data.EMG_Codes[2] = {9, 9};
-    ModComm::SetCommDataByEMG_Code();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0);
+    Encoded(ModComm::SetCommDataByEMG_Code());
+    EXPECT_FALSE(LastEncode().ok());
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByEMG_CodeError"});
     EXPECT_EQ(At(0x24C1701), 7);
     EXPECT_EQ(At(0x24C1705), 0);
@@ -62,17 +63,17 @@ TEST(EmgCodeCodec, RoundTripOfRandomCodes) {
   std::array<EMG_Code, kEmgCodes> written;
   for (auto& c : written) c = {static_cast<int32_t>(r.In(0, 65535)), static_cast<int32_t>(r.In(0, 65535))};
   for (std::size_t i = 0; i < kEmgCodes; ++i) Data.EMG_Codes[i] = written[i];
-  ModComm::SetCommDataByEMG_Code();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByEMG_Code());
+  ASSERT_TRUE(LastEncode().ok());
   for (auto& c : Data.EMG_Codes) c = {-5, -5};
-  ModComm::GetEMG_CodeFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetEMG_CodeFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   for (std::size_t i = 0; i < kEmgCodes; ++i) EXPECT_EQ(Data.EMG_Codes[i], written[i]) << i;
 
   // Nothing changes while an earlier decoder has failed.
   for (auto& c : Data.EMG_Codes) c = {-5, -5};
-  ModComm::CommDecodeOK = 0;
-  ModComm::GetEMG_CodeFromCommData();
+  LastDecode() = EarlierFailure();
+  RunDecoder(ModComm::GetEMG_CodeFromCommData);
   EXPECT_EQ(Data.EMG_Codes[0], (EMG_Code{-5, -5}));
 }
 

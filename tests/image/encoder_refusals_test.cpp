@@ -30,6 +30,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -38,7 +39,7 @@ namespace {
 struct Refusal {
   const char* name;
   std::function<void()> spoil;   // on a new codeplug
-  void (*encode)();
+  ModComm::CodecResult (*encode)();
   std::string expected;          // the whole message
 };
 
@@ -126,8 +127,8 @@ TEST(EncoderRefusals, NameTheListTheRecordTheFieldAndTheReason) {
     ResetImage();
     UI::ScriptedUI ui;
     c.spoil();
-    c.encode();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.name;
+    Encoded(c.encode());
+    EXPECT_FALSE(LastEncode().ok()) << c.name;
     ASSERT_EQ(ui.Texts().size(), 1u) << c.name;
     // A reason that depends on the stored form is checked up to the field.
     const std::string shown = ui.Texts()[0];
@@ -141,10 +142,10 @@ TEST(EncoderRefusals, APlaceIsNotCarriedOverToTheNextRefusal) {
   NewCodeplug();
   UI::ScriptedUI ui;
   Data.AprsData.Altitude = 70000;
-  ModComm::SetCommDataByOption();
+  Encoded(ModComm::SetCommDataByOption());
   NewCodeplug();
   Data.DataHead.Tone5SetData.Beep = 300;
-  ModComm::SetCommDataBy5Tone();
+  Encoded(ModComm::SetCommDataBy5Tone());
   ASSERT_EQ(ui.Texts().size(), 2u);
   EXPECT_EQ(ui.Texts()[1], "SetCommDataBy5ToneError\r\n5-tone settings: Beep: value does not fit a byte");
 }

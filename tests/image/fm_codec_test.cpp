@@ -5,6 +5,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -35,9 +36,9 @@ TEST(FMCodec, EncodesFrequenciesBitsAndMarks) {
   SetFM(9, 1, 1, 100.1);
   SetFM(15, 1, 0, 107.95);
   SetFM(100, 1, 1, 108.0);  // the VFO has no bits
-  ModComm::SetCommDataByFM();
+  Encoded(ModComm::SetCommDataByFM());
 
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(0x2480000, 4), "00 87 50 00");
   EXPECT_EQ(Hex(0x2480024, 4), "01 00 10 00");
@@ -58,8 +59,8 @@ TEST(FMCodec, AnyValidAboveZeroSetsOnlyTheRecordsBit) {
     ResetImage();
     ResetFMs();
     SetFM(7, valid, 3, 88.0);
-    ModComm::SetCommDataByFM();
-    EXPECT_EQ(ModComm::CommEncodeOK, -1) << valid;
+    Encoded(ModComm::SetCommDataByFM());
+    EXPECT_TRUE(LastEncode().ok()) << valid;
     EXPECT_EQ(Hex(0x2480210, 2), valid > 0 ? "80 00" : "00 00") << valid;
     EXPECT_EQ(Hex(0x2480220, 2), valid > 0 ? "80 00" : "00 00") << valid;
   }
@@ -76,9 +77,9 @@ TEST(FMCodec, DecodesBitsAndFrequencies) {
   SetFM(1, 0, 1, 90.0);
   SetFM(2, 1, 1, 95.5);   // not in use in the image: keeps its frequency and Scan
   SetFM(8, 1, 1, 92.0);   // in use, not scanned, frequency 0
-  ModComm::GetFMFromCommData();
+  RunDecoder(ModComm::GetFMFromCommData);
 
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_EQ(Data.FMs[0].Valid, 1);
   EXPECT_EQ(Data.FMs[0].Scan, 1);
   EXPECT_DOUBLE_EQ(Data.FMs[0].RxFre, 87.5);
@@ -95,7 +96,7 @@ TEST(FMCodec, DecodesBitsAndFrequencies) {
 
   Poke(0x2480200, "01 08 00");
   SetFM(100, 0, 1, 0);
-  ModComm::GetFMFromCommData();
+  RunDecoder(ModComm::GetFMFromCommData);
   EXPECT_EQ(Data.FMs[100].Valid, 1);  // always in use, never scanned
   EXPECT_EQ(Data.FMs[100].Scan, 0);
   EXPECT_DOUBLE_EQ(Data.FMs[100].RxFre, 108.0);
@@ -109,11 +110,11 @@ TEST(FMCodec, RoundTripOfRandomChannels) {
     for (int i = 0; i <= 100; ++i)
       SetFM(i, i == 100 ? 1 : RandomInt(rng, 0, 1), i == 100 ? 0 : RandomInt(rng, 0, 1), RandomInt(rng, 8750, 10800) / 100.0);
     const auto before = Data.FMs;
-    ModComm::SetCommDataByFM();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1);
+    Encoded(ModComm::SetCommDataByFM());
+    ASSERT_TRUE(LastEncode().ok());
     for (auto& r : Data.FMs) r.RxFre = 0, r.Scan = 0;
-    ModComm::GetFMFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    RunDecoder(ModComm::GetFMFromCommData);
+    ASSERT_TRUE(LastDecode().ok());
     for (std::size_t i = 0; i <= 100; ++i) {
       EXPECT_EQ(Data.FMs[i].Valid, before[i].Valid) << i;
       if (before[i].Valid == 0) continue;  // a channel not in use keeps what it had
@@ -130,8 +131,8 @@ TEST(FMCodec, FrequenciesThatDoNotFitFailTheEncoder) {
     UI::ScriptedUI ui;
     SetFM(0, 1, 0, 88.0);
     SetFM(3, 1, 0, fre);
-    ModComm::SetCommDataByFM();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << fre;
+    Encoded(ModComm::SetCommDataByFM());
+    EXPECT_FALSE(LastEncode().ok()) << fre;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByFMError"});
     EXPECT_EQ(Hex(0x2480000, 3), "00 88 00");
   }
@@ -145,7 +146,7 @@ TEST(FMCodec, DecoderMessageNamesTheFrequencyAddress) {
 
   // While the flag is false the decoder changes nothing.
   ResetFMs();
-  ModComm::CommDecodeOK = 0;
-  ModComm::GetFMFromCommData();
+  LastDecode() = EarlierFailure();
+  RunDecoder(ModComm::GetFMFromCommData);
   EXPECT_EQ(Data.FMs[100].Valid, 0);
 }

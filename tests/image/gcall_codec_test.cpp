@@ -7,6 +7,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -43,9 +44,9 @@ TEST(GCallCodec, EncodesRecountedListsAndMarks) {
   SetList(1, 1, {}, 0, "Empty");                      // taken out of use, not written
   SetList(3, 1, {-1, 4}, 2, "Leading gap");           // no leading member: out of use
   SetList(9, 1, {9999}, 1, "A name of twenty ch");    // stored cut after 16 bytes
-  ModComm::SetCommDataByGCall();
+  Encoded(ModComm::SetCommDataByGCall());
 
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   // The recount changes the live lists.
   EXPECT_EQ(Data.GCalls[0].G_Count, 2);
@@ -70,8 +71,8 @@ TEST(GCallCodec, AnyValidAboveZeroSetsOnlyTheListsBit) {
     ResetImage();
     ResetGCalls();
     SetList(7, valid, {1}, 1, "x");
-    ModComm::SetCommDataByGCall();
-    EXPECT_EQ(ModComm::CommEncodeOK, -1) << valid;
+    Encoded(ModComm::SetCommDataByGCall());
+    EXPECT_TRUE(LastEncode().ok()) << valid;
     EXPECT_EQ(Hex(ModComm::kGCallUseBits, 2), "80 00") << valid;
     EXPECT_EQ(Members(7, 1), "01 00 00 00");
   }
@@ -85,8 +86,8 @@ TEST(GCallCodec, AMemberOutsideTheContactListFailsTheEncoder) {
   UI::ScriptedUI ui;
   SetList(0, 1, {1, 2}, 2, "fine");
   SetList(2, 1, {3, 10000}, 2, "bad");
-  EXPECT_NO_THROW(ModComm::SetCommDataByGCall());
-  EXPECT_EQ(ModComm::CommEncodeOK, 0);
+  EXPECT_NO_THROW(Encoded(ModComm::SetCommDataByGCall()));
+  EXPECT_FALSE(LastEncode().ok());
   EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByGCallError"});
   EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
   EXPECT_EQ(Members(0, 2), "01 00 00 00 02 00 00 00");  // written before the failure
@@ -106,9 +107,9 @@ TEST(GCallCodec, DecodesMembersUpToTheFirstEnd) {
   for (int k = 0; k < 64; ++k) ModComm::Image().u32le(ModComm::GCallRecAddr(3) + 4 * k, static_cast<uint32_t>(100 + k));
   SetList(1, 0, {70, 71, 72}, 3, "old");
   SetList(5, 1, {8}, 1, "not in the image");
-  ModComm::GetGCallFromCommData();
+  RunDecoder(ModComm::GetGCallFromCommData);
 
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_EQ(Data.GCalls[0].Valid, 1);
   EXPECT_EQ(Data.GCalls[0].G_Count, 0);
   EXPECT_EQ(Data.GCalls[1].Valid, 1);
@@ -138,11 +139,11 @@ TEST(GCallCodec, RoundTripOfRandomLists) {
       SetList(i, RandomInt(rng, 0, 1), members, count, RandomText(rng, static_cast<std::size_t>(RandomInt(rng, 0, 35))));
     }
     const auto before = Data.GCalls;
-    ModComm::SetCommDataByGCall();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1);
+    Encoded(ModComm::SetCommDataByGCall());
+    ASSERT_TRUE(LastEncode().ok());
     for (auto& g : Data.GCalls) g.Valid = 0, g.G_Count = 0, g.G_Call.fill(-7);
-    ModComm::GetGCallFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    RunDecoder(ModComm::GetGCallFromCommData);
+    ASSERT_TRUE(LastDecode().ok());
     for (std::size_t i = 0; i < 250; ++i) {
       const GCall_List& g = Data.GCalls[i];
       EXPECT_EQ(g.Valid, before[i].Valid) << i;
@@ -167,7 +168,7 @@ TEST(GCallCodec, DecoderMessageShowsTheMemberAndTheName) {
   // While the flag is false the decoder changes nothing.
   ResetGCalls();
   Poke(ModComm::kGCallUseBits, "FF");
-  ModComm::CommDecodeOK = 0;
-  ModComm::GetGCallFromCommData();
+  LastDecode() = EarlierFailure();
+  RunDecoder(ModComm::GetGCallFromCommData);
   EXPECT_EQ(Data.GCalls[0].Valid, 0);
 }

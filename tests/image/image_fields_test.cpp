@@ -77,6 +77,9 @@ TEST(ImageFields, TextFormsWriteTheirBytesAndReadThemBack) {
       {"hexadecimal digits, an odd last one as its own byte", ImageFields::At<&Rec::text>(0, Form::HexText, 5), u" a1b2c ", "00 00 00 00", "A1 B2 0C 00", u"A1B2C   "},
       {"single-byte text, zeros after it, read with its end", ImageFields::At<&Rec::text>(0, Form::AnsiText, 4), u"Ab", "FF FF FF FF FF", "41 62 00 00 FF", std::u16string(u"Ab\0     ", 8)},
       {"image text with zeros after it, read from a wider field", Text<&Rec::text>(0, 4, 6), u"Hi", "FF FF FF FF FF FF FF", "48 69 00 00 FF FF FF", std::u16string(u"Hi\0     ", 8)},
+      {"char text in a wider space, read with its end", ImageFields::At<&Rec::text>(0, Form::EndCharText, 4, 5), u"Ab", "FF FF FF FF FF FF", "41 62 00 00 00 FF", std::u16string(u"Ab\0     ", 8)},
+      {"decimal digits one to a byte, zeros after them", ImageFields::At<&Rec::text>(0, Form::DigitBytes, 3), u"42", "FF FF FF FF", "04 02 00 FF", u"420     "},
+      {"char text that fills its characters reads without an end", ImageFields::At<&Rec::text>(0, Form::EndCharText, 4, 5), u"ABCDEF", "FF FF FF FF FF FF", "41 42 43 44 00 FF", u"ABCD    "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +87,12 @@ TEST(ImageFields, TextFormsWriteTheirBytesAndReadThemBack) {
     r.text.Set(c.text);
     EXPECT_EQ(Raw(RoundTrip(std::span(&c.row, 1), r, c.before, c.after).text), c.back);
   }
+  // Digit bytes with one that is no digit read as zeros throughout.
+  const std::array<BasicField<Rec>, 1> digitBytes{ImageFields::At<&Rec::text>(0, Form::DigitBytes, 3)};
+  Poke(kAt, "01 0A 02");
+  Rec back;
+  Decode(digitBytes, back, kAt);
+  EXPECT_EQ(Raw(back.text), u"000     ");
 }
 
 // A list writes its count of members and all ones after them; a read ends at the first stored
@@ -125,6 +134,8 @@ TEST(ImageFields, AValueThatDoesNotFitItsFormIsRefused) {
       {"big-endian word beyond 16 bits", ImageFields::At<&Rec::number>(0, Form::Be16), [](Rec& r) { r.number = 0x10000; }},
       {"packed digits with a letter", ImageFields::At<&Rec::text>(0, Form::DigitText, 4),
        [](Rec& r) { r.text.Set(std::u16string_view(u"12A4")); }},
+      {"digit bytes with a letter", ImageFields::At<&Rec::text>(0, Form::DigitBytes, 3),
+       [](Rec& r) { r.text.Set(std::u16string_view(u"1A")); }},
       {"hexadecimal text with a blank inside", ImageFields::At<&Rec::text>(0, Form::HexText, 4),
        [](Rec& r) { r.text.Set(std::u16string_view(u"12 4")); }},
   };

@@ -11,6 +11,7 @@
 #include "model/model_identity.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -32,8 +33,8 @@ class NewCodeplugImage : public ::testing::Test {
 
 TEST_F(NewCodeplugImage, ChannelEncoderWritesTheDefaultChannelsAndMarksTheirBlocks) {
   UI::ScriptedUI ui;
-  ModComm::SetCommDataByChannel();
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByChannel());
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Bytes(0x800000, 4), (std::vector<uint8_t>{0x44, 0x00, 0x00, 0x00}));  // channel 1, 440 MHz
   EXPECT_EQ(Bytes(0x800040, 4), (std::vector<uint8_t>{0x15, 0x50, 0x00, 0x00}));  // channel 2, 155 MHz
@@ -57,13 +58,13 @@ TEST_F(NewCodeplugImage, ChannelEncoderWritesTheDefaultChannelsAndMarksTheirBloc
 
 TEST_F(NewCodeplugImage, AllListCodecsRoundTripTheNewCodeplug) {
   UI::ScriptedUI ui;
-  ModComm::SetCommDataByChannel();
-  ModComm::SetCommDataByPerson();
-  ModComm::SetCommDataByZone();
-  ModComm::SetCommDataByCB();
-  ModComm::SetCommDataByScan();
-  ModComm::SetCommDataByEMG_Code();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByChannel());
+  Encoded(ModComm::SetCommDataByPerson());
+  Encoded(ModComm::SetCommDataByZone());
+  Encoded(ModComm::SetCommDataByCB());
+  Encoded(ModComm::SetCommDataByScan());
+  Encoded(ModComm::SetCommDataByEMG_Code());
+  ASSERT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1500, 512},
                                       {0x800000, 64},
@@ -92,14 +93,14 @@ TEST_F(NewCodeplugImage, AllListCodecsRoundTripTheNewCodeplug) {
   for (auto& s : Data.Scans) s.Valid = 1;
   for (auto& c : Data.CBs) c.Valid = 1;
   for (auto& e : Data.EMG_Codes) e = {1, 1};
-  ModComm::CommDecodeOK = -1;
-  ModComm::GetFreFromCommData();
-  ModComm::GetPersonFromCommData();
-  ModComm::GetZoneFromCommData();
-  ModComm::GetCBFromCommData();
-  ModComm::GetScanFromCommData();
-  ModComm::GetEMG_CodeFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  LastDecode() = {};
+  RunDecoder(ModComm::GetFreFromCommData);
+  RunDecoder(ModComm::GetPersonFromCommData);
+  RunDecoder(ModComm::GetZoneFromCommData);
+  RunDecoder(ModComm::GetCBFromCommData);
+  RunDecoder(ModComm::GetScanFromCommData);
+  RunDecoder(ModComm::GetEMG_CodeFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
 
   // The file image still holds the new codeplug. Only the fields the decoder derives differ.

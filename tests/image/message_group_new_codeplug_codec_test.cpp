@@ -19,6 +19,7 @@
 #include "model/model_identity.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -40,22 +41,22 @@ class NewCodeplugCodecs : public ::testing::Test {
 };
 
 void EncodeAll() {
-  ModComm::SetCommDataByPreSMS();
-  ModComm::SetCommDataByFM();
-  ModComm::SetCommDataByAM();
-  ModComm::SetCommDataByAlarm();
-  ModComm::SetCommDataByOneKey();
-  ModComm::SetCommDataByGCall();
-  ModComm::SetCommDataByEMG_Code32();
-  ModComm::SetCommDataByAutoRepFreqs();
-  ModComm::SetCommDataByZoneBars();
+  Encoded(ModComm::SetCommDataByPreSMS());
+  Encoded(ModComm::SetCommDataByFM());
+  Encoded(ModComm::SetCommDataByAM());
+  Encoded(ModComm::SetCommDataByAlarm());
+  Encoded(ModComm::SetCommDataByOneKey());
+  Encoded(ModComm::SetCommDataByGCall());
+  Encoded(ModComm::SetCommDataByEMG_Code32());
+  Encoded(ModComm::SetCommDataByAutoRepFreqs());
+  Encoded(ModComm::SetCommDataByZoneBars());
 }
 
 }  // namespace
 
 TEST_F(NewCodeplugCodecs, GoldenBytesAndMarks) {
   EncodeAll();
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui_.messages.empty());
 
   // Messages: none in use.
@@ -106,16 +107,16 @@ TEST_F(NewCodeplugCodecs, DecodingTheImageGivesTheNewCodeplugBack) {
   Data.AutoRepFreqs.fill(1.0);
   Data.DataHead.QuickCallList[0].Kind = 2;
   Data.DataHead.OneKeyList[3].CallAttr = 2;
-  ModComm::GetPreSMSFromCommData();
-  ModComm::GetFMFromCommData();
-  ModComm::GetAMFromCommData();
-  ModComm::GetAlarmFromCommData();
-  ModComm::GetOneKeyFromCommData();
-  ModComm::GetGCallFromCommData();
-  ModComm::GetEMG_Code32FromCommData();
-  ModComm::GetAutoRepFreqsFromCommData();
-  ModComm::GetZoneBarsFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetPreSMSFromCommData);
+  RunDecoder(ModComm::GetFMFromCommData);
+  RunDecoder(ModComm::GetAMFromCommData);
+  RunDecoder(ModComm::GetAlarmFromCommData);
+  RunDecoder(ModComm::GetOneKeyFromCommData);
+  RunDecoder(ModComm::GetGCallFromCommData);
+  RunDecoder(ModComm::GetEMG_Code32FromCommData);
+  RunDecoder(ModComm::GetAutoRepFreqsFromCommData);
+  RunDecoder(ModComm::GetZoneBarsFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui_.messages.empty());
 
   EXPECT_EQ(Data.PreSMSs, FileData.PreSMSs);

@@ -9,6 +9,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -54,9 +55,9 @@ TEST(OneKeyCodec, EncodesQuickCallsStatusTextsKeysAndMarks) {
   Key(3) = {1, 2, 3, 10000, 6, 10, -1, -1}; // status 10 is message 9: in use
   Key(4) = {1, 2, 0, 5, 2, 7, -1, -1};      // other call kinds write the reference as it is
   const auto before = Data.DataHead;
-  ModComm::SetCommDataByOneKey();
+  Encoded(ModComm::SetCommDataByOneKey());
 
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Data.DataHead, before);  // the live group is not changed
   EXPECT_EQ(Hex(0x25C0000, 8), "03 63 01 FF 02 FF 00 FF");
@@ -88,7 +89,7 @@ TEST(OneKeyCodec, DecodesQuickCallsByTheirSignallingLimits) {
     ResetGroup();
     Quick(3) = {9, 9};
     Poke(0x25C0006, c.bytes);
-    ModComm::GetOneKeyFromCommData();
+    RunDecoder(ModComm::GetOneKeyFromCommData);
     EXPECT_EQ(Quick(3).Kind, c.kind) << c.bytes;
     EXPECT_EQ(Quick(3).Call_ID, c.callId) << c.bytes;
   }
@@ -111,9 +112,9 @@ TEST(OneKeyCodec, DecodesStatusMessagesAndKeys) {
   Poke(0x25C0530, "01 02 05 03 FF FF FF FF 63");  // attr 0 (byte above 1), CallKind 4, message 100
   Poke(0x25C0560, "01 02 00 05 00 00 00 80 20");  // CallKind 6: status byte 32 is above 31
   Poke(0x25C0590, "01 02 00 05 10 27 00 00 1F");  // 10,000 is above 9999; status 32
-  ModComm::GetOneKeyFromCommData();
+  RunDecoder(ModComm::GetOneKeyFromCommData);
 
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_EQ(Status(0).Valid, 0);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Status(0).Content), "");
   EXPECT_EQ(Status(1).Valid, 0);  // in use with an empty text: not in use, text kept
@@ -172,11 +173,11 @@ TEST(OneKeyCodec, RoundTripOfRandomGroups) {
       key.Content_ID = static_cast<int16_t>(key.CallKind == 4 || key.CallKind == 6 ? c : RandomInt(rng, 0, 300));
     }
     const DataHeadRecord before = Data.DataHead;
-    ModComm::SetCommDataByOneKey();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1);
+    Encoded(ModComm::SetCommDataByOneKey());
+    ASSERT_TRUE(LastEncode().ok());
     ResetGroup();
-    ModComm::GetOneKeyFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    RunDecoder(ModComm::GetOneKeyFromCommData);
+    ASSERT_TRUE(LastDecode().ok());
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(Quick(i).Kind, before.QuickCallList[i].Kind) << i;
       EXPECT_EQ(Quick(i).Call_ID, before.QuickCallList[i].Call_ID) << i;
@@ -214,8 +215,8 @@ TEST(OneKeyCodec, ValuesThatDoNotFitFailTheEncoder) {
     UI::ScriptedUI ui;
     Quick(0) = {3, 5};
     fault();
-    ModComm::SetCommDataByOneKey();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0);
+    Encoded(ModComm::SetCommDataByOneKey());
+    EXPECT_FALSE(LastEncode().ok());
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByOneKeyError"});
     EXPECT_EQ(Hex(0x25C0000, 2), "03 04");
     EXPECT_TRUE(MarkedBlocks().empty());
@@ -237,7 +238,7 @@ TEST(OneKeyCodec, DecoderMessageShowsTheThreeAreasOfTheEntry) {
             "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
 
   ResetGroup();
-  ModComm::CommDecodeOK = 0;
-  ModComm::GetOneKeyFromCommData();
+  LastDecode() = EarlierFailure();
+  RunDecoder(ModComm::GetOneKeyFromCommData);
   EXPECT_EQ(Quick(2).Kind, 0);
 }

@@ -18,6 +18,7 @@
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -225,7 +226,7 @@ std::vector<uint8_t> FillOptionFixture() {
   return e;
 }
 
-void RunEncode() { ModComm::SetCommDataByOption(); }
+void RunEncode() { Encoded(ModComm::SetCommDataByOption()); }
 
 // A text as a field of n characters holds it: an optional zero character, then blanks.
 std::u16string Padded(std::u16string text, bool nul, std::size_t n) {
@@ -246,7 +247,7 @@ TEST(OptionCodec, OptionBlockGoldenBytes) {
   std::vector<uint8_t> expected = FillOptionFixture();
   ModComm::Image().fill(kBlock, 240, 0xEE);
   RunEncode();
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.Texts().empty());
   ExpectImage(kBlock, expected);
 }
@@ -295,10 +296,10 @@ TEST(OptionCodec, TextsUseTheSystemCodePage) {
   ModMain::SysLCID = "407";  // CP1252 (the image code page would be the same here)
   Opt().Start_Char.Set(std::u16string_view(u"Grüße"));
   RunEncode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   ExpectImage(0x2500600, Cat({HexBytes("47 72 FC DF 65"), Repeat(0, 11)}));
   Opt().Start_Char.Set(std::string_view("x"));
-  ModComm::GetOptionFromCommData();
+  RunDecoder(ModComm::GetOptionFromCommData);
   EXPECT_EQ(Clean(Opt().Start_Char), "Grüße");
 
   // A Simplified Chinese system: a double-byte character cannot be written one per byte.
@@ -306,7 +307,7 @@ TEST(OptionCodec, TextsUseTheSystemCodePage) {
   ModMain::SysLCID = "804";
   Opt().Start_Char.Set(std::u16string_view(u"AB中"));
   RunEncode();
-  EXPECT_EQ(ModComm::CommEncodeOK, 0);
+  EXPECT_FALSE(LastEncode().ok());
   EXPECT_EQ(FirstLines({ui.Texts().back()}), std::vector<std::string>{"SetCommDataByOptionError"});
 }
 
@@ -320,13 +321,13 @@ TEST(OptionCodec, DecodeOfTheGoldenImageAppliesTheReadRules) {
   Opt().Password_Char.Set(std::string_view("12345678"));
   Opt().Start_Char2.Set(std::string_view("pw"));
   RunEncode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   Opt() = {};
   Ex() = {};
   Data.DataHead.DTMFSetData = {};
   for (auto* seq : Tones()) *seq = {};
-  ModComm::GetOptionFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetOptionFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.Texts().empty());
 
   // Plain values come back whole.
@@ -386,7 +387,7 @@ TEST(OptionCodec, ScaledFrequencyTopByteAboveThreeReadsZero) {
     Reset();
     ModComm::Image().u32le(0x2500050, c.stored);
     Ex().AutoRepFreq0 = 99.0;
-    ModComm::GetOptionFromCommData();
+    RunDecoder(ModComm::GetOptionFromCommData);
     EXPECT_DOUBLE_EQ(Ex().AutoRepFreq0, c.mhz) << std::hex << c.stored;
   }
 }
@@ -428,7 +429,7 @@ TEST(OptionCodec, TextFieldsReadUpToTheirEndMark) {
   for (const Case& c : cases) {
     Reset();
     ModComm::Image().bytes(c.addr, c.bytes);
-    ModComm::GetOptionFromCommData();
+    RunDecoder(ModComm::GetOptionFromCommData);
     EXPECT_EQ(c.field(), c.expected) << std::hex << c.addr;
   }
 }
@@ -442,14 +443,14 @@ TEST(OptionCodec, BytesThatAreNotSettingsAndUncarriedFieldsAreLeftAlone) {
   Ex().AutoRepFreq0 = Ex().AutoRepFreq1 = Ex().AutoRepFreq2 = Ex().AutoRepFreq3 = 1.0;
   const Option o = Opt();
   const Optional_Ex x = Ex();
-  ModComm::GetOptionFromCommData();
+  RunDecoder(ModComm::GetOptionFromCommData);
   Option decodedZero = Opt();
   Optional_Ex decodedZeroEx = Ex();
 
   Opt() = o;
   Ex() = x;
   for (uint32_t a : {0x250003Bu, 0x25000A3u, 0x25000DDu, 0x250141Du}) ModComm::Image().u8(a, 0xA5);
-  ModComm::GetOptionFromCommData();
+  RunDecoder(ModComm::GetOptionFromCommData);
   EXPECT_TRUE(Opt() == decodedZero);
   EXPECT_TRUE(Ex() == decodedZeroEx);
   EXPECT_EQ(Ex().ExOpt26, x.ExOpt26);
@@ -468,7 +469,7 @@ TEST(OptionCodec, NothingIsDecodedWhileTheDecodeFlagIsFalse) {
   Data.AprsData.LatiDegree = 23;
   Data.WanderCHs[0].Valid = 1;
   RunEncode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   Random r(3);
   r.Scramble(Opt());
   r.Scramble(Ex());
@@ -476,13 +477,13 @@ TEST(OptionCodec, NothingIsDecodedWhileTheDecodeFlagIsFalse) {
   const Optional_Ex x = Ex();
   Data.AprsData.LatiDegree = 0;
   Data.WanderCHs[0].Valid = 0;
-  ModComm::CommDecodeOK = 0;
-  ModComm::GetOptionFromCommData();
+  LastDecode() = EarlierFailure();
+  RunDecoder(ModComm::GetOptionFromCommData);
   EXPECT_EQ(std::memcmp(&Opt(), &o, sizeof o), 0);
   EXPECT_EQ(std::memcmp(&Ex(), &x, sizeof x), 0);
   EXPECT_EQ(Data.AprsData.LatiDegree, 0);
   EXPECT_EQ(Data.WanderCHs[0].Valid, 0);
-  EXPECT_EQ(ModComm::CommDecodeOK, 0);
+  EXPECT_FALSE(LastDecode().ok());
   EXPECT_TRUE(ui.Texts().empty());
 }
 
@@ -546,7 +547,7 @@ TEST(OptionCodec, RoundTripOfRandomSettings) {
     const auto gps = Data.GpsExampleText;
     const int16_t speed = Data.DataHead.DTMFSetData.DTMFSpeed;
     RunEncode();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1) << "seed " << seed;
+    ASSERT_TRUE(LastEncode().ok()) << "seed " << seed;
     // The encoder leaves the live settings as they were.
     ASSERT_EQ(std::memcmp(&Opt(), &o, sizeof o), 0);
 
@@ -563,8 +564,8 @@ TEST(OptionCodec, RoundTripOfRandomSettings) {
     const Optional_Ex xy = Ex();
     const Talk_Alias ty = Data.TalkAliasData;
     const DTMFData dy = Data.DataHead.DTMFSetData;
-    ModComm::GetOptionFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    RunDecoder(ModComm::GetOptionFromCommData);
+    ASSERT_TRUE(LastDecode().ok());
 
     Option eo = o;
     eo.Scan_Pri_Current = oy.Scan_Pri_Current;
@@ -614,8 +615,8 @@ TEST(OptionCodec, DocumentedLossesOfTheRoundTrip) {
     UI::ScriptedUI ui;
     c.set();
     RunEncode();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1) << c.name;
-    ModComm::GetOptionFromCommData();
+    ASSERT_TRUE(LastEncode().ok()) << c.name;
+    RunDecoder(ModComm::GetOptionFromCommData);
     EXPECT_TRUE(c.check()) << c.name;
   }
 }
@@ -629,7 +630,7 @@ TEST(OptionCodec, BlockMarksAreExactlyTheOptionAreas) {
   Data.WanderCHs[9].Valid = 1;
   Data.RomaZones[3].Valid = 1;
   RunEncode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   std::set<uint32_t> expected;
   AddRange(expected, 0x2500000, 240);
   AddRange(expected, 0x2500600, 48);
@@ -658,7 +659,7 @@ TEST(OptionCodec, FactoryExportMarksOnlyWhenTheOptionPartIsSelected) {
     Data.WanderCHs[4].Valid = 1;
     Opt().Beep = 7;
     RunEncode();
-    EXPECT_EQ(ModComm::CommEncodeOK, -1);
+    EXPECT_TRUE(LastEncode().ok());
     EXPECT_TRUE(MarkedBlocks().empty());
     std::set<uint32_t> production = MarkedBlocks(Mod_AutoTest::ProductionBlockFlags());
     if (flag == 0) {
@@ -720,7 +721,7 @@ TEST(OptionCodec, ValuesThatDoNotFitFailTheEncodeWhereTheyStand) {
     Data.WanderCHs[0].RX_Freq = 438.5;
     c.set();
     RunEncode();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.name;
+    EXPECT_FALSE(LastEncode().ok()) << c.name;
     ASSERT_EQ(ui.Texts().size(), 1u) << c.name;
     EXPECT_EQ(FirstLines({ui.Texts()[0]}), std::vector<std::string>{"SetCommDataByOptionError"}) << c.name;
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
@@ -759,10 +760,10 @@ TEST(OptionCodec, DecoderRunTimeErrorGivesTheFramedMessage) {
     Data.WanderCHs[0].Valid = 0;
     ByteWriter whole = ModComm::Image();
     ModComm::Image() = ByteWriter(whole.span().first(c.imageEnd));
-    ModComm::GetOptionFromCommData();
+    RunDecoder(ModComm::GetOptionFromCommData);
     ModComm::Image() = whole;
 
-    EXPECT_EQ(ModComm::CommDecodeOK, 0);
+    EXPECT_FALSE(LastDecode().ok());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
     std::string dump;
@@ -787,10 +788,10 @@ TEST(OptionCodec, EncodeThenDecodeOfAnEmptyCodeplugArea) {
   Reset();
   UI::ScriptedUI ui;
   RunEncode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   ExpectImage(0x250009C, HexBytes("FF FF 00 FF FF"));
   ExpectImage(0x25000BB, HexBytes("FF FF"));
-  ModComm::GetOptionFromCommData();
+  RunDecoder(ModComm::GetOptionFromCommData);
   EXPECT_EQ(Opt().UhfAutoRep, 0);
   EXPECT_EQ(Opt().PriZoneB, 0);
   EXPECT_EQ(Data.AprsData.FixPoinsion, 1);
@@ -805,8 +806,8 @@ TEST(OptionCodec, NewCodeplugGoldenBytes) {
   ModMain::InitModelIdentity();   // band mode 0: 400 - 480 MHz and 136 - 174 MHz
   ClearCodeplugData(Data);        // the start-up state: fields the defaults keep are zero
   ModInitData::InitAllData();
-  ModComm::SetCommDataByOption();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByOption());
+  ASSERT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.Texts().empty());
 
   std::vector<uint8_t> e(240, 0);

@@ -16,6 +16,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -23,7 +24,7 @@ namespace {
 
 struct Encoder {
   const char* name;
-  void (*encode)();
+  ModComm::CodecResult (*encode)();
   int part;  // its entry of ProductionPartFlags; -1 marks always; -2 never in the export
 };
 
@@ -62,8 +63,8 @@ TEST(CodecPartSwitches, FactoryExportMarksFollowEachEncodersSwitch) {
       ModComm::ClearCommData();
       if (e.part >= 0) Mod_AutoTest::ProductionPartFlags[e.part] = on;
       else for (auto& f : Mod_AutoTest::ProductionPartFlags) f = on;
-      e.encode();
-      EXPECT_EQ(ModComm::CommEncodeOK, -1) << e.name;
+      Encoded(e.encode());
+      EXPECT_TRUE(LastEncode().ok()) << e.name;
       const bool expectMarks = e.part == -1 || (e.part >= 0 && on > 0);
       EXPECT_EQ(!MarkedBlocks(Mod_AutoTest::ProductionBlockFlags()).empty(), expectMarks) << e.name << " on=" << on;
       EXPECT_TRUE(MarkedBlocks().empty()) << e.name;  // the transfer map is not touched

@@ -3,6 +3,7 @@
 #include "codec_test_support.h"
 #include "image/codec_person.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -23,8 +24,8 @@ TEST(PersonCodec, EncodesCodeAsDecimalDigitsWithCcAndName) {
   Reset();
   Data.Persons[0] = Person(1234567, 1, u"Base");
   Data.Persons[9] = Person(16777215, 255, u"A name of twenty-six chars");
-  ModComm::SetCommDataByPerson();
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByPerson());
+  EXPECT_TRUE(LastEncode().ok());
   std::vector<uint8_t> e0 = {0x01, 0x23, 0x45, 0x67, 0x01, 'B', 'a', 's', 'e'};
   e0.resize(32, 0);
   EXPECT_EQ(Bytes(0x2580000, 32), e0);
@@ -42,7 +43,7 @@ TEST(PersonCodec, OnlyTheEntrysOwnBitIsSetWhateverItsValid) {
   Data.Persons[0].Valid = 2;  // in use; must not set the bit of slot 1
   Data.Persons[2] = Person(2, 0, u"B");
   Data.Persons[2].Valid = -1;  // not in use
-  ModComm::SetCommDataByPerson();
+  Encoded(ModComm::SetCommDataByPerson());
   EXPECT_EQ(At(0x24C1320), 0x01);
   EXPECT_EQ(Bytes(0x2580000 + 64, 32), std::vector<uint8_t>(32, 0));
 }
@@ -50,9 +51,9 @@ TEST(PersonCodec, OnlyTheEntrysOwnBitIsSetWhateverItsValid) {
 TEST(PersonCodec, EncodingTidiesTheName) {
   Reset();
   Data.Persons[0] = Person(12345678, 0, u"Tail   ");
-  ModComm::SetCommDataByPerson();
+  Encoded(ModComm::SetCommDataByPerson());
   EXPECT_EQ(Data.Persons[0].Name, Plain<26>(u"Tail"));
-  ModComm::GetPersonFromCommData();
+  RunDecoder(ModComm::GetPersonFromCommData);
   EXPECT_EQ(Data.Persons[0].Code, 12345678);
 
   // Blanks before the end mark are part of the name (the form a read gives "My "): the live
@@ -61,11 +62,11 @@ TEST(PersonCodec, EncodingTidiesTheName) {
   Data.Persons[0] = Person(1, 0, u"");
   Data.Persons[0].Name = WithEnd<26>(u"My ");
   Data.Persons[0].Name[5] = u'x';  // behind the end mark: tidied away
-  ModComm::SetCommDataByPerson();
+  Encoded(ModComm::SetCommDataByPerson());
   EXPECT_EQ(Data.Persons[0].Name, WithEnd<26>(u"My "));
   EXPECT_EQ(Bytes(0x2580000 + 5, 4), (std::vector<uint8_t>{'M', 'y', ' ', 0}));
   Data.Persons[0].Name = Plain<26>(u"");
-  ModComm::GetPersonFromCommData();
+  RunDecoder(ModComm::GetPersonFromCommData);
   EXPECT_EQ(Data.Persons[0].Name, WithEnd<26>(u"My "));
 }
 
@@ -90,8 +91,8 @@ TEST(PersonCodec, ValuesThatDoNotFitStopTheEncoder) {
     Data.Persons[0] = Person(11, 1, u"First");
     Data.Persons[1] = c.bad;
     Data.Persons[2] = Person(33, 1, u"Third");
-    ModComm::SetCommDataByPerson();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.what;
+    Encoded(ModComm::SetCommDataByPerson());
+    EXPECT_FALSE(LastEncode().ok()) << c.what;
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{std::string("SetCommDataByPersonError\r\n") + c.record}) << c.what;
     EXPECT_EQ(Bytes(0x2580000, 4), (std::vector<uint8_t>{0, 0, 0, 0x11})) << c.what;
     EXPECT_EQ(Bytes(0x2580040, 32), std::vector<uint8_t>(32, 0)) << c.what;
@@ -114,8 +115,8 @@ TEST(PersonCodec, RoundTripOfRandomRecords) {
     written[i] = p;
     Data.Persons[i] = p;
   }
-  ModComm::SetCommDataByPerson();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByPerson());
+  ASSERT_TRUE(LastEncode().ok());
   for (std::size_t i = 0; i < kPersons; ++i) {
     SelfCodeData g{};
     g.ID = static_cast<int16_t>(r.In(1, 999));
@@ -127,8 +128,8 @@ TEST(PersonCodec, RoundTripOfRandomRecords) {
     before[i] = g;
     Data.Persons[i] = g;
   }
-  ModComm::GetPersonFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetPersonFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   for (std::size_t i = 0; i < kPersons; ++i) {
     SelfCodeData e = before[i];
@@ -147,13 +148,13 @@ TEST(PersonCodec, NonDecimalDigitIsADecodingError) {
   UI::ScriptedUI ui;
   Data.Persons[0] = Person(1, 0, u"One");
   Data.Persons[3] = Person(1234578, 2, u"Bad");
-  ModComm::SetCommDataByPerson();
+  Encoded(ModComm::SetCommDataByPerson());
   Put(0x2580060, {0x12, 0x34, 0x5A, 0x78});
   Data.Persons[0].Name.Set(u"old0");
   Data.Persons[3].Name.Set(u"old3");
   Data.Persons[3].Valid = 0;
-  ModComm::GetPersonFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, 0);
+  RunDecoder(ModComm::GetPersonFromCommData);
+  EXPECT_FALSE(LastDecode().ok());
   const std::string expected = "GetPersonFromCommData_Error:3---2580060\r\n" + ModComm::HexDump(0x2580060, 32);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{expected});
   EXPECT_EQ(expected.substr(0, 58), "GetPersonFromCommData_Error:3---2580060\r\n12 34 5A 78 02 42");
@@ -161,6 +162,6 @@ TEST(PersonCodec, NonDecimalDigitIsADecodingError) {
   EXPECT_EQ(Data.Persons[3].Name, Plain<26>(u"old3"));   // the failing slot keeps its record
   EXPECT_EQ(Data.Persons[3].Valid, 0);
   // A later decoder run does nothing while the flag is false.
-  ModComm::GetPersonFromCommData();
+  RunDecoder(ModComm::GetPersonFromCommData);
   EXPECT_EQ(ui.messages.size(), 1u);
 }

@@ -9,6 +9,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -19,8 +20,8 @@ constexpr uint32_t kChannelBitmap = 0x1042000;
 constexpr uint32_t kZoneBitmap = 0x1042080;
 constexpr uint32_t kZoneRecords = 0x1043000;
 
-void Encode() { ModComm::SetCommDataByOption(); }
-void Decode() { ModComm::GetOptionFromCommData(); }
+void Encode() { Encoded(ModComm::SetCommDataByOption()); }
+void Decode() { RunDecoder(ModComm::GetOptionFromCommData); }
 
 Wander_Channel& Ch(int n) { return Data.WanderCHs[n]; }
 RomaZone& RZone(int z) { return Data.RomaZones[z]; }
@@ -60,7 +61,7 @@ TEST(RoamingCodec, BitmapsFollowTheInUseEntries) {
     for (int z : c.zones) RZone(z).Valid = 1;
     Ch(5).Valid = -3;  // not in use
     Encode();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1);
+    ASSERT_TRUE(LastEncode().ok());
     ExpectImage(kChannelBitmap, c.channelBitmap);
     ExpectImage(kZoneBitmap, c.zoneBitmap);
   }
@@ -76,7 +77,7 @@ TEST(RoamingCodec, RecordGoldenBytes) {
   ModComm::Image().fill(kChannels + 3 * 32, 64, 0xEE);
   ModComm::Image().fill(kZoneRecords + 2 * 128, 128, 0xEE);
   Encode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   ExpectImage(kChannels + 3 * 32, Cat({HexBytes("43 85 00 00 43 15 00 00 01 02 52 31"), Repeat(0, 14), HexBytes("00"),
                                        Repeat(0xEE, 5), Repeat(0xEE, 32)}));
   ExpectImage(kZoneRecords + 2 * 128, Cat({HexBytes("00 05 07"), Repeat(0xFF, 61), HexBytes("5A 6F 6E 65 20 41"), Repeat(0, 10),
@@ -91,7 +92,7 @@ TEST(RoamingCodec, EachInUseRecordIsMarked) {
   Ch(200).Valid = 1;
   RZone(63).Valid = 1;
   Encode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   const std::set<uint32_t> marks = MarkedBlocks();
   std::set<uint32_t> roaming;
   for (uint32_t b : marks)
@@ -115,7 +116,7 @@ TEST(RoamingCodec, DecodeReadsInUseEntriesAndKeepsTheOthers) {
   Ch(3).WCName.Set(std::string_view("R1"));
   SetZone(2, {0, 5, 7}, "Zone A");
   Encode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
 
   for (int n = 0; n < 250; ++n) Ch(n) = {7, 1.0, 2.0, 3, 4, {}};
   for (int z = 0; z < 64; ++z) {
@@ -126,7 +127,7 @@ TEST(RoamingCodec, DecodeReadsInUseEntriesAndKeepsTheOthers) {
   }
   const Wander_Channel untouched = Ch(10);
   Decode();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_EQ(Ch(3).Valid, 1);
   EXPECT_DOUBLE_EQ(Ch(3).RX_Freq, 438.5);
   EXPECT_DOUBLE_EQ(Ch(3).TX_Freq, 431.5);
@@ -168,7 +169,7 @@ TEST(RoamingCodec, BadRecordBytesAreHandledByTheReadRules) {
   RZone(0).RomaCH_Count = 9;
   RZone(1).RomaCH_Index.fill(-1);
   Decode();
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.Texts().empty());
   EXPECT_EQ(Ch(0).Valid, 1);
   EXPECT_DOUBLE_EQ(Ch(0).RX_Freq, 12.5);  // not decimal: kept
@@ -212,7 +213,7 @@ TEST(RoamingCodec, RoundTripOfRandomLists) {
     const auto channels = Data.WanderCHs;
     const auto zones = Data.RomaZones;
     Encode();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1) << "seed " << seed;
+    ASSERT_TRUE(LastEncode().ok()) << "seed " << seed;
     ASSERT_TRUE(Data.WanderCHs == channels && Data.RomaZones == zones);
 
     Random other(seed + 77);
@@ -221,7 +222,7 @@ TEST(RoamingCodec, RoundTripOfRandomLists) {
     const auto otherChannels = Data.WanderCHs;
     const auto otherZones = Data.RomaZones;
     Decode();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    ASSERT_TRUE(LastDecode().ok());
     for (std::size_t n = 0; n < channels.size(); ++n) {
       Wander_Channel expected = channels[n].Valid > 0 ? channels[n] : otherChannels[n];
       expected.Valid = channels[n].Valid > 0 ? 1 : 0;
@@ -253,7 +254,7 @@ TEST(RoamingCodec, DocumentedLossesOfTheRoundTrip) {
   RZone(2).RomaCH_Count = -1;                // no member
   RZone(2).RomaCH_Index.fill(300);           // not members, so not checked
   Encode();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  ASSERT_TRUE(LastEncode().ok());
   ExpectImage(kZoneRecords + 128, HexBytes("00 01 02 03"));
   ExpectImage(kZoneRecords + 2 * 128, Repeat(0xFF, 64));
   Decode();
@@ -283,7 +284,7 @@ TEST(RoamingCodec, NegativeFrequencyOrMemberOutOfRangeFailsTheEncode) {
     SetZone(0, {1}, "first");
     c.set();
     Encode();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.name;
+    EXPECT_FALSE(LastEncode().ok()) << c.name;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByOptionError"}) << c.name;
     EXPECT_EQ((ModComm::Image().view().u8(kZoneBitmap) & 1) != 0, c.zoneBitSet) << c.name;
     // The bitmaps' marks come after the whole section.
@@ -294,5 +295,5 @@ TEST(RoamingCodec, NegativeFrequencyOrMemberOutOfRangeFailsTheEncode) {
   UI::ScriptedUI ui;
   Ch(7).RX_Freq = -1.0;
   Encode();
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
 }

@@ -3,6 +3,7 @@
 #include "codec_test_support.h"
 #include "image/codec_scan.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -42,8 +43,8 @@ TEST(ScanListCodec, EncodesTheRecordInItsOwnOrder) {
   s.Scn_Ext2 = 9;
   s.Scn_Ext3 = 10;
   Data.Scans[17] = s;
-  ModComm::SetCommDataByScan();
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByScan());
+  EXPECT_TRUE(LastEncode().ok());
   std::vector<uint8_t> e = {1, 2, 0x00, 0x00, 0xFF, 0xFF, 4, 0, 5, 0, 6, 0, 7, 0, 3,
                             'A', 'i', 'r', 'p', 'o', 'r', 't'};
   e.resize(32, 0);
@@ -55,8 +56,8 @@ TEST(ScanListCodec, EncodesTheRecordInItsOwnOrder) {
   EXPECT_EQ(Bytes(0x24C1340, 4), (std::vector<uint8_t>{0, 0, 0x02, 0}));
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1340, 32}, {0x10C0200, 160}}));
 
-  ModComm::GetScanFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetScanFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   ScanList expected = s;
   expected.Name = WithEnd<16>(u"Airport");
   EXPECT_EQ(Data.Scans[17], expected);
@@ -68,7 +69,7 @@ TEST(ScanListCodec, BitmapOfListsInUse) {
   Data.Scans[9] = MakeList({1}, u"B");
   Data.Scans[4] = MakeList({1}, u"C");
   Data.Scans[4].Valid = 0;
-  ModComm::SetCommDataByScan();
+  Encoded(ModComm::SetCommDataByScan());
   std::vector<uint8_t> bitmap(32, 0);
   bitmap[0] = 0x01;
   bitmap[1] = 0x02;
@@ -97,10 +98,10 @@ TEST(ScanListCodec, PriorityChannelsInBothDirections) {
     s.Scn_PriorityCH1 = k.value;
     s.Scn_PriorityCH2 = k.value;
     Data.Scans[0] = s;
-    ModComm::SetCommDataByScan();
+    Encoded(ModComm::SetCommDataByScan());
     EXPECT_EQ(Bytes(0x1080002, 2), k.stored) << k.value;
     EXPECT_EQ(Bytes(0x1080004, 2), k.stored) << k.value;
-    ModComm::GetScanFromCommData();
+    RunDecoder(ModComm::GetScanFromCommData);
     EXPECT_EQ(Data.Scans[0].Scn_PriorityCH1, k.readBack) << k.value;
     EXPECT_EQ(Data.Scans[0].Scn_PriorityCH2, k.readBack) << k.value;
   }
@@ -112,13 +113,13 @@ TEST(ScanListCodec, MemberListsAndNamesOnReading) {
   Data.Scans[1] = MakeList({3}, u"x");
   Data.Scans[2] = MakeList({4}, u"y");
   Data.Scans[3] = MakeList({5}, u"z");
-  ModComm::SetCommDataByScan();
+  Encoded(ModComm::SetCommDataByScan());
   Put(ModComm::ScanListAddress(1) + 15, {0x00});
   Put(ModComm::ScanListAddress(2) + 15, {0xFF});
   Put(ModComm::ScanListAddress(3) + 32, {0xFF, 0xFF});
   Put(ModComm::ScanListAddress(0) + 34, {0xA0, 0x0F});  // 4000 ends the members
   Data.Scans[3].Name.Set(u"kept");
-  ModComm::GetScanFromCommData();
+  RunDecoder(ModComm::GetScanFromCommData);
   EXPECT_EQ(Data.Scans[0].CH_Count, 1);
   EXPECT_EQ(Data.Scans[1].Name, Plain<16>(u"Scan List 2"));
   EXPECT_EQ(Data.Scans[2].Name, Plain<16>(u"Scan List 3"));
@@ -132,8 +133,8 @@ TEST(ScanListCodec, NegativeMemberStopsTheEncoder) {
   Data.Scans[0] = MakeList({1, 2}, u"A");
   Data.Scans[1] = MakeList({1, -3}, u"B");
   Data.Scans[2] = MakeList({1}, u"C");
-  ModComm::SetCommDataByScan();
-  EXPECT_EQ(ModComm::CommEncodeOK, 0);
+  Encoded(ModComm::SetCommDataByScan());
+  EXPECT_FALSE(LastEncode().ok());
   EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByScanError"});
   EXPECT_EQ(At(0x1080000 + 15), 'A');
   EXPECT_EQ(At(ModComm::ScanListAddress(2) + 15), 0);
@@ -169,16 +170,16 @@ TEST(ScanListCodec, RoundTripOfRandomLists) {
     written[a] = s;
     Data.Scans[a] = s;
   }
-  ModComm::SetCommDataByScan();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByScan());
+  ASSERT_TRUE(LastEncode().ok());
   for (auto& s : Data.Scans) {
     s.Scn_Mode = s.Scn_Ext3 = 0;
     s.Scn_PriorityCH1 = -1;
     s.CH_Count = 0;
     s.Name.Set(u"old");
   }
-  ModComm::GetScanFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetScanFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   for (std::size_t a = 0; a < kScanLists; ++a) {
     const ScanList& x = written[a];

@@ -7,6 +7,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -54,9 +55,9 @@ TEST(PreSMSCodec, EncodesTheChainHeadersTextsAndMarks) {
   UI::ScriptedUI ui;
   SetMessage(3, 5, 1234567, "Hello");
   SetMessage(7, 0, 0, "Bye");
-  ModComm::SetCommDataByPreSMS();
+  Encoded(ModComm::SetCommDataByPreSMS());
 
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(ModComm::kPreSMSFirstAddr, 1), "03");
   for (uint32_t b = 0; b < 100; ++b)
@@ -79,14 +80,14 @@ TEST(PreSMSCodec, DecodesTheChainInOrderWithoutGaps) {
   UI::ScriptedUI ui;
   SetMessage(3, 5, 1234567, "Hello");
   SetMessage(7, 0, 0, "Bye");
-  ModComm::SetCommDataByPreSMS();
+  Encoded(ModComm::SetCommDataByPreSMS());
 
   ResetMessages();
   SetMessage(50, 1, 1, "old");
   Data.PreSMSs[0].Seq = 77;  // fields the codec does not carry keep their values
-  ModComm::GetPreSMSFromCommData();
+  RunDecoder(ModComm::GetPreSMSFromCommData);
 
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Data.PreSMSs[0].Valid, 1);
   EXPECT_EQ(Data.PreSMSs[0].Attr, 5);
@@ -119,7 +120,7 @@ TEST(PreSMSCodec, TextIsReadFromTheSlotTheHeaderNames) {
   ModComm::Image().u8(0x1640020 + 3, 5);  // the header names text slot 5
   ModShowFreFun::SetCommDataByStr(ModComm::PreSMSTextSlotAddr(5), std::string_view("from five"), 200);
   ModShowFreFun::SetCommDataByStr(ModComm::PreSMSTextSlotAddr(2), std::string_view("from two"), 200);
-  ModComm::GetPreSMSFromCommData();
+  RunDecoder(ModComm::GetPreSMSFromCommData);
   ASSERT_EQ(Data.PreSMSs[0].Valid, 1);
   EXPECT_EQ(Cleaned(Data.PreSMSs[0]), "from five");
   EXPECT_EQ(Data.PreSMSs[0].Code, 9);
@@ -132,8 +133,8 @@ TEST(PreSMSCodec, NoFirstMessageMeansNoMessages) {
   EmptyMessageImage(0xFF);
   PokeHeader(0, 1, "00 00 00 01");
   PokeHeader(1, 0xFF, "00 00 00 02");
-  ModComm::GetPreSMSFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetPreSMSFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   for (const SMSData& m : Data.PreSMSs) EXPECT_EQ(m.Valid, 0);
 }
 
@@ -162,8 +163,8 @@ TEST(PreSMSCodec, ALoopingChainStopsAtTheFirstRepeat) {
       std::snprintf(code, sizeof code, "00 00 %02d %02d", b / 100, b % 100);
       PokeHeader(b, next, code);
     }
-    ModComm::GetPreSMSFromCommData();
-    EXPECT_EQ(ModComm::CommDecodeOK, -1) << c.what;
+    RunDecoder(ModComm::GetPreSMSFromCommData);
+    EXPECT_TRUE(LastDecode().ok()) << c.what;
     std::vector<int> codes;
     for (const SMSData& m : Data.PreSMSs)
       if (m.Valid > 0) codes.push_back(m.Code);
@@ -235,11 +236,11 @@ TEST(PreSMSCodec, RoundTripCompactsRandomMessages) {
       SetMessage(b, RandomInt(rng, 0, 255), code, text.c_str());
       expected.push_back(Data.PreSMSs[static_cast<std::size_t>(b)]);
     }
-    ModComm::SetCommDataByPreSMS();
-    ASSERT_EQ(ModComm::CommEncodeOK, -1);
+    Encoded(ModComm::SetCommDataByPreSMS());
+    ASSERT_TRUE(LastEncode().ok());
     ResetMessages();
-    ModComm::GetPreSMSFromCommData();
-    ASSERT_EQ(ModComm::CommDecodeOK, -1);
+    RunDecoder(ModComm::GetPreSMSFromCommData);
+    ASSERT_TRUE(LastDecode().ok());
     for (std::size_t i = 0; i < 100; ++i) {
       const SMSData& m = Data.PreSMSs[i];
       if (i >= expected.size()) {
@@ -266,8 +267,8 @@ TEST(PreSMSCodec, ValuesThatDoNotFitFailTheEncoder) {
     UI::ScriptedUI ui;
     SetMessage(2, 0, 0, "fine");
     SetMessage(4, c.attr, c.code, "bad");
-    ModComm::SetCommDataByPreSMS();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.attr << "/" << c.code;
+    Encoded(ModComm::SetCommDataByPreSMS());
+    EXPECT_FALSE(LastEncode().ok()) << c.attr << "/" << c.code;
     ASSERT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByPreSMSError"});
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
     EXPECT_EQ(Hex(0x1640020, 4), "00 00 04 02");  // written before the failure: stays
@@ -281,8 +282,8 @@ TEST(PreSMSCodec, ACodeThatIsNotDecimalFailsTheDecoder) {
   SetMessage(0, 1, 11, "kept");
   EmptyMessageImage(5);
   PokeHeader(5, 0xFF, "01 2A 45 67");
-  ModComm::GetPreSMSFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, 0);
+  RunDecoder(ModComm::GetPreSMSFromCommData);
+  EXPECT_FALSE(LastDecode().ok());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "GetPreSMSFromCommData_Error:5---\r\n1640050\r\n00 00 FF 05 00 00 00 00 00 00 00 00 01 2A 45 67");
@@ -293,7 +294,7 @@ TEST(PreSMSCodec, ACodeThatIsNotDecimalFailsTheDecoder) {
 
   // While the flag is false the decoder does nothing.
   ui.Clear();
-  ModComm::GetPreSMSFromCommData();
+  RunDecoder(ModComm::GetPreSMSFromCommData);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Data.PreSMSs[0].Valid, 1);
 }

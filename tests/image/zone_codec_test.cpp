@@ -3,6 +3,7 @@
 #include "codec_test_support.h"
 #include "image/codec_zone.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -26,8 +27,8 @@ uint16_t Word(uint32_t address) { return ModComm::Image().view().u16le(address);
 TEST(ZoneCodec, MembersAndCurrentPositions) {
   Reset();
   Data.Zones[0] = MakeZone({4, 9, 4}, 4, 7, u"North");
-  ModComm::SetCommDataByZone();
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByZone());
+  EXPECT_TRUE(LastEncode().ok());
   std::vector<uint8_t> members = {4, 0, 9, 0, 4, 0};
   members.resize(512, 0xFF);
   EXPECT_EQ(Bytes(0x1000000, 512), members);
@@ -38,8 +39,8 @@ TEST(ZoneCodec, MembersAndCurrentPositions) {
   EXPECT_EQ(Bytes(0x2540000, 17), name);
   EXPECT_EQ(At(0x24C1300), 0x01);
 
-  ModComm::GetZoneFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetZoneFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   const Zone& z = Data.Zones[0];
   EXPECT_EQ(z.CH_Count, 3);
   EXPECT_EQ(z.CurWorkCH, 4);
@@ -54,7 +55,7 @@ TEST(ZoneCodec, ZoneWithoutMembersGoesOutOfUseAndBitmapsAndMarks) {
   Data.Zones[1].ZoneHide = 1;
   Data.Zones[9] = MakeZone({2, 3}, 3, 2, u"Nine");
   Data.Zones[12].ZoneHide = 2;  // hidden but not in use; only its own bit is set
-  ModComm::SetCommDataByZone();
+  Encoded(ModComm::SetCommDataByZone());
   EXPECT_EQ(Data.Zones[0].Valid, 0);
   EXPECT_EQ(Bytes(0x24C1300, 2), (std::vector<uint8_t>{0x02, 0x02}));
   EXPECT_EQ(Bytes(0x24C1360, 2), (std::vector<uint8_t>{0x02, 0x10}));
@@ -88,8 +89,8 @@ TEST(ZoneCodec, AnyFailureIsAnEncoderFailure) {
     Data.Zones[1] = MakeZone({3, 4}, 3, 4, u"B");
     k.spoil(Data.Zones[1]);
     Data.Zones[2] = MakeZone({5}, 5, 5, u"C");
-    ModComm::SetCommDataByZone();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << k.what;
+    Encoded(ModComm::SetCommDataByZone());
+    EXPECT_FALSE(LastEncode().ok()) << k.what;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByZoneError"}) << k.what;
     EXPECT_EQ(Word(0x1000000 + 1024), 0) << k.what;  // zone 2 not reached
   }
@@ -109,9 +110,9 @@ TEST(ZoneCodec, ReadingEndsMemberListsAtValuesBeyondTheLastChannel) {
   for (const Case& k : cases) {
     Reset();
     Data.Zones[0] = MakeZone({1}, 1, 1, u"Z");
-    ModComm::SetCommDataByZone();
+    Encoded(ModComm::SetCommDataByZone());
     Put(0x1000000, k.words);
-    ModComm::GetZoneFromCommData();
+    RunDecoder(ModComm::GetZoneFromCommData);
     EXPECT_EQ(Data.Zones[0].CH_Count, k.count) << k.what;
     EXPECT_EQ(Data.Zones[0].Valid, 1) << k.what;
   }
@@ -120,9 +121,9 @@ TEST(ZoneCodec, ReadingEndsMemberListsAtValuesBeyondTheLastChannel) {
 TEST(ZoneCodec, ZoneInUseWithoutMembersReadsAsNotInUse) {
   Reset();
   Data.Zones[0] = MakeZone({1}, 1, 1, u"Z");
-  ModComm::SetCommDataByZone();
+  Encoded(ModComm::SetCommDataByZone());
   Put(0x1000000, {0xFF, 0xFF});
-  ModComm::GetZoneFromCommData();
+  RunDecoder(ModComm::GetZoneFromCommData);
   EXPECT_EQ(Data.Zones[0].Valid, 0);
   EXPECT_EQ(Data.Zones[0].CH_Count, 0);
 }
@@ -131,9 +132,9 @@ TEST(ZoneCodec, EmptyNameReadsAsTheSlotsDefaultName) {
   Reset();
   Data.Zones[0] = MakeZone({1}, 1, 1, u"Zone 1");
   Data.Zones[3] = MakeZone({2}, 2, 2, u"Named");
-  ModComm::SetCommDataByZone();
+  Encoded(ModComm::SetCommDataByZone());
   ModComm::Image().u8(0x2540000 + 3 * 32, 0);
-  ModComm::GetZoneFromCommData();
+  RunDecoder(ModComm::GetZoneFromCommData);
   EXPECT_EQ(Data.Zones[3].ZoneName, Plain<16>(u"Zone 2"));
 }
 
@@ -152,8 +153,8 @@ TEST(ZoneCodec, StoredPositionsThatPointAnywhereStayInsideTheArray) {
   Put(0x1000000 + 6 * 512, {7, 0, 8, 0, 0xFF, 0xFF});
   ModComm::Image().u16le(0x2500100 + 12, 4500);
   ModComm::Image().u16le(0x2500300 + 12, 1);
-  ModComm::GetZoneFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetZoneFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Data.Zones[5].Valid, 0);
   EXPECT_EQ(Data.Zones[5].CurWorkCH, 260);
@@ -183,16 +184,16 @@ TEST(ZoneCodec, RoundTripOfRandomZones) {
     written[i] = z;
     Data.Zones[i] = z;
   }
-  ModComm::SetCommDataByZone();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByZone());
+  ASSERT_TRUE(LastEncode().ok());
   for (std::size_t i = 0; i < kZones; ++i) {
     Data.Zones[i].CH_Index.fill(-1);
     Data.Zones[i].CH_Count = 0;
     Data.Zones[i].ZoneName.Set(u"old");
     Data.Zones[i].Valid = 0;
   }
-  ModComm::GetZoneFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetZoneFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   for (std::size_t i = 0; i < kZones; ++i) {
     const Zone& x = written[i];

@@ -5,6 +5,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
 
 using namespace codec_test;
 
@@ -30,9 +31,9 @@ TEST(ZoneBarCodec, EncodesEveryFenceAndMarksTheArea) {
   UI::ScriptedUI ui;
   SetFence(0, 1, 3, {22, 30, 50, 0, 113, 45, 12, 1}, 1500);
   SetFence(31, 2, 255, {255, 0, 0, 1, 0, 59, 99, 0}, 0x01000000);
-  ModComm::SetCommDataByZoneBars();
+  Encoded(ModComm::SetCommDataByZoneBars());
 
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Hex(0x2504000, 32), "01 03 16 1E 32 00 71 2D 0C 01 00 00 DC 05 00 00 "
                                 "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
@@ -47,8 +48,8 @@ TEST(ZoneBarCodec, DecodesBytesAndDistances) {
   Poke(0x2504000, "01 03 16 1E 32 00 71 2D 0C 01 AA BB DC 05 00 00");
   Poke(0x2504020, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01");
   Data.ZoneBars[0].reserved1.fill(7);
-  ModComm::GetZoneBarsFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetZoneBarsFromCommData);
+  EXPECT_TRUE(LastDecode().ok());
   const ZoneBarData& z = Data.ZoneBars[0];
   EXPECT_EQ(z.BarMode, 1);
   EXPECT_EQ(z.BarZone, 3);
@@ -68,11 +69,11 @@ TEST(ZoneBarCodec, RoundTripOfRandomFences) {
     SetFence(i, RandomInt(rng, 0, 255), RandomInt(rng, 0, 255), pos, RandomInt(rng, 0, 0x7FFFFFFF));
   }
   const auto before = Data.ZoneBars;
-  ModComm::SetCommDataByZoneBars();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  Encoded(ModComm::SetCommDataByZoneBars());
+  ASSERT_TRUE(LastEncode().ok());
   ResetFences();
-  ModComm::GetZoneBarsFromCommData();
-  ASSERT_EQ(ModComm::CommDecodeOK, -1);
+  RunDecoder(ModComm::GetZoneBarsFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
   EXPECT_EQ(Data.ZoneBars, before);
 }
 
@@ -89,8 +90,8 @@ TEST(ZoneBarCodec, ValuesThatDoNotFitFailTheEncoder) {
     SetFence(0, 9, 0, {}, 0);
     Data.ZoneBars[4].BarPos[static_cast<std::size_t>(c.part)] = c.value;
     Data.ZoneBars[4].BarDistance = c.distance;
-    ModComm::SetCommDataByZoneBars();
-    EXPECT_EQ(ModComm::CommEncodeOK, 0) << c.part << "/" << c.value << "/" << c.distance;
+    Encoded(ModComm::SetCommDataByZoneBars());
+    EXPECT_FALSE(LastEncode().ok()) << c.part << "/" << c.value << "/" << c.distance;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByZoneBarsError"});
     EXPECT_EQ(Hex(0x2504000, 1), "09");
     EXPECT_TRUE(MarkedBlocks().empty());
@@ -105,8 +106,8 @@ TEST(ZoneBarCodec, ADistanceBeyondThirtyOneBitsFailsTheDecoder) {
   Poke(0x2504080, "06 01 02 03 04 05 06 07 08 09 00 00 10 00 00 80");
   SetFence(4, 42, 0, {}, 77);
   SetFence(5, 43, 0, {}, 78);
-  ModComm::GetZoneBarsFromCommData();
-  EXPECT_EQ(ModComm::CommDecodeOK, 0);
+  RunDecoder(ModComm::GetZoneBarsFromCommData);
+  EXPECT_FALSE(LastDecode().ok());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "GetZoneBarsFromCommData_Error:4---\r\n2504080\r\n"
@@ -119,6 +120,6 @@ TEST(ZoneBarCodec, ADistanceBeyondThirtyOneBitsFailsTheDecoder) {
   EXPECT_EQ(Data.ZoneBars[5].BarMode, 43);     // and so do the later ones
 
   ui.Clear();
-  ModComm::GetZoneBarsFromCommData();  // the flag is false now: nothing happens
+  RunDecoder(ModComm::GetZoneBarsFromCommData);  // the flag is false now: nothing happens
   EXPECT_TRUE(ui.messages.empty());
 }

@@ -32,8 +32,11 @@
 #include "support/scratch_dir.h"
 #include "support/sim_radio.h"
 #include "support/lcid_guard.h"
+#include "support/codec_results.h"
 
 namespace link_test {
+
+using namespace codec_results;
 
 using Frame = std::vector<uint8_t>;
 using TestSupport::SimRadio;
@@ -107,7 +110,7 @@ inline void ResetImage() {
   Mod_AutoTest::IsAutoTestOpen = 0;
   ModComm::ClearCommData();
   ModComm::ClearBlockMap();
-  ModComm::CommEncodeOK = ModComm::CommDecodeOK = -1;
+  ClearResults();
 }
 
 // The number of database contacts of the fixture: their records fill more than one
@@ -164,7 +167,7 @@ std::unique_ptr<CodeplugSnapshot> DecodeFromNewCodeplug(Fill fill, int16_t datab
   ModComm::CommObjSel[1] = other;
   ModComm::RadioBandCode = ModMain::BandType;
   ModComm::RadioBandStr = ModMain::BandStr;
-  const bool ok = ModComm::DecodeAllOrRestore();
+  const bool ok = Decoded(ModComm::DecodeAllOrRestore());
   ModComm::CommObjSel[0] = keep[0];
   ModComm::CommObjSel[1] = keep[1];
   EXPECT_TRUE(ok) << "the reference decode failed";
@@ -188,10 +191,10 @@ inline void LoadRadioWith(SimRadio& sim, const UI::ScriptedUI& ui) {
   ResetImage();
   const int16_t keep[2] = {ModComm::CommObjSel[0], ModComm::CommObjSel[1]};
   ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-  ModComm::SetCommDataByAll();
+  EncodedAll(ModComm::SetCommDataByAll());
   ModComm::CommObjSel[0] = keep[0];
   ModComm::CommObjSel[1] = keep[1];
-  ASSERT_TRUE(ModComm::CommEncodeOK) << ::testing::PrintToString(ui.Texts());
+  ASSERT_TRUE(LastEncode().ok()) << ::testing::PrintToString(ui.Texts());
   sim.LoadMarkedBlocks(ModComm::CommData(), ModComm::CommBlockMap());
   sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
 }

@@ -7,6 +7,9 @@
 #include "link_fixture.h"
 #include "model/prefile.h"
 #include "seams/chunk_pages_seam.h"
+#include "support/codec_results.h"
+
+using namespace codec_results;
 
 namespace link_test {
 namespace {
@@ -16,8 +19,8 @@ TEST(DecodeStaging, AllocationFailureDuringTheDecodeRestoresTheLiveData) {
   MakeFixtureCodeplug();
   ResetImage();
   ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-  ModComm::SetCommDataByAll();
-  ASSERT_EQ(ModComm::CommEncodeOK, -1);
+  EncodedAll(ModComm::SetCommDataByAll());
+  ASSERT_TRUE(LastEncode().ok());
 
   // Other live data than the image holds, with database storage shared with the file image.
   ResetLiveData();
@@ -30,11 +33,11 @@ TEST(DecodeStaging, AllocationFailureDuringTheDecodeRestoresTheLiveData) {
   bool ok = false;
   {
     const ChunkPagesSeam::Refusal refusal(1);   // the database decode needs three chunks
-    ok = ModComm::DecodeAllOrRestore();
+    ok = Decoded(ModComm::DecodeAllOrRestore());
   }
 
   EXPECT_FALSE(ok);
-  EXPECT_EQ(ModComm::CommDecodeOK, 0);
+  EXPECT_FALSE(LastDecode().ok());
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(Data == before->data());
   EXPECT_TRUE(Data == FileData);

@@ -15,6 +15,9 @@
 #include "platform/paths.h"
 #include "support/lcid_guard.h"
 #include "support/log_time.h"
+#include "support/codec_results.h"
+
+using namespace codec_results;
 
 namespace link_test {
 namespace {
@@ -157,8 +160,8 @@ TEST_F(LinkTest, ReadResetsWhatTheFileCannotHoldAndSaysSo) {
   EXPECT_TRUE(ui.Texts().empty()) << ::testing::PrintToString(ui.Texts());
   EXPECT_EQ(Data.AutoRepFreqs[2], 0.0);
   ResetImage();
-  ModComm::SetCommDataByAll();
-  EXPECT_NE(ModComm::CommEncodeOK, 0) << ::testing::PrintToString(ui.Texts());
+  EncodedAll(ModComm::SetCommDataByAll());
+  EXPECT_TRUE(LastEncode().ok()) << ::testing::PrintToString(ui.Texts());
 }
 
 TEST_F(LinkTest, ReadOfTheContactDatabaseAloneReadsItsHeaderThenItsPages) {
@@ -235,8 +238,8 @@ TEST_F(LinkTest, WriteReadsThePasswordBlockThenSendsExactlyTheEncodedBlocksAscen
   // What the encoders mark and write, worked out apart from the transfer.
   ResetImage();
   ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-  ModComm::SetCommDataByAll();
-  ASSERT_TRUE(ModComm::CommEncodeOK);
+  EncodedAll(ModComm::SetCommDataByAll());
+  ASSERT_TRUE(LastEncode().ok());
   const std::vector<uint32_t> encoded = MarkedAddresses();
   std::vector<std::vector<uint8_t>> encodedBytes;
   for (uint32_t a : encoded) {
@@ -266,7 +269,7 @@ TEST_F(LinkTest, WriteReadsThePasswordBlockThenSendsExactlyTheEncodedBlocksAscen
   const auto reference = DecodeFromNewCodeplug(
       [&] {
         written->RestoreTo(Data);
-        ModComm::SetCommDataByAll();
+        EncodedAll(ModComm::SetCommDataByAll());
       },
       1, 1);
   EXPECT_TRUE(fromRadio->data() == reference->data());

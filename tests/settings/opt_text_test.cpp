@@ -8,6 +8,9 @@
 #include "model/model_identity.h"
 #include "opt_fixture.h"
 #include "support/scripted_ui.h"
+#include "support/codec_results.h"
+
+using namespace codec_results;
 
 namespace opt_test {
 namespace {
@@ -190,9 +193,9 @@ TEST_F(OptTextTest, OkStoresTheLinesThePasswordAndTheGpsTextAndTheyEncode) {
 
   UI::ScriptedUI ui;
   ModComm::ClearCommData();
-  ModComm::CommEncodeOK = -1;
-  ModComm::SetCommDataByOption();
-  EXPECT_EQ(ModComm::CommEncodeOK, -1);
+  LastEncode() = {};
+  Encoded(ModComm::SetCommDataByOption());
+  EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.Texts().empty());
 
   // Eight digits leave no zero character; an emptied password keeps only it.

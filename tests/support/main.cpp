@@ -21,6 +21,7 @@
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "platform/ui_show.h"
 #include "support/sim_radio.h"
 
 namespace {
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     ModComm::ClearCommData();
     ModComm::ClearBlockMap();
     ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-    ModComm::SetCommDataByAll();
+    UI::Show(ModComm::SetCommDataByAll().failures);
     radio.LoadMarkedBlocks(ModComm::CommData(), ModComm::CommBlockMap());
   }
   radio.SetIdentity(model, static_cast<uint8_t>(band), version);
