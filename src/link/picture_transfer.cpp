@@ -6,9 +6,8 @@
 #include "link/frames.h"
 #include "link/picture.h"
 #include "link/transfer.h"
-#include "model/lang.h"
+#include "link/transfer_view.h"
 #include "platform/numfmt.h"
-#include "platform/ui.h"
 
 namespace Mod_Pic_Comm {
 
@@ -29,15 +28,13 @@ bool Visible(int flag) {
   return v && v->IsVisible();
 }
 
-std::string Text(int32_t n) { return ModFunLang::GetLangText(n, "OTHER"); }
-
 void EndPicRead() {
   CopyImageToPic();
   ReShowBin_Pic(ReadTargetDialog());
-  UI::MsgBox(Text(2004));
+  ModFun_Pro::View().Tell({.text = 2004});
 }
 
-void EndPicWrite() { UI::MsgBox(Text(2005)); }
+void EndPicWrite() { ModFun_Pro::View().Tell({.text = 2005}); }
 
 // The picture kinds are in the table as soon as this part of the program is linked in.
 [[maybe_unused]] const bool g_registered = [] {

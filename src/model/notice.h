@@ -13,7 +13,7 @@
 
 struct Notice {
   int text = 0;
-  std::string detail;
+  std::string detail{};
   UI::Icon icon = UI::Icon::None;
   // What stands between the text and the detail.
   const char* lineBreak = "\r\n";

@@ -10,12 +10,40 @@
 #include "link/picture.h"
 #include "picture_files/picture_files.h"
 #include "model/lang.h"
+#include "platform/ui_show.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
 using namespace Mod_Pic;
+
+// The picture dialog's way with these steps: the step hands back what it has to say, and the
+// dialog shows it.
+bool PicToRadio(const PicBitmap& source, int dialogFlag) {
+  Notices notes;
+  const bool ok = Mod_Pic::PicToRadio(source, dialogFlag, notes);
+  UI::Show(notes);
+  return ok;
+}
+bool OpenPicBin(const std::string& path, int dialogFlag) {
+  Notices notes;
+  const bool ok = Mod_Pic::OpenPicBin(path, dialogFlag, notes);
+  UI::Show(notes);
+  return ok;
+}
+bool SavePicBin(const std::string& path) {
+  Notices notes;
+  const bool ok = Mod_Pic::SavePicBin(path, notes);
+  UI::Show(notes);
+  return ok;
+}
+bool OpenPicFile(const std::string& path, int dialogFlag) {
+  Notices notes;
+  const bool ok = Mod_Pic::OpenPicFile(path, dialogFlag, notes);
+  UI::Show(notes);
+  return ok;
+}
 
 struct Bgr {
   uint8_t b, g, r;
@@ -410,6 +438,15 @@ TEST_F(PictureTest, TooSmallPictureFileIsToldAndRefused) {
   EXPECT_FALSE(OpenPicFile(path, 0));
   EXPECT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(PicData[0], 0x44);
+
+  // The refusal is handed back, not shown by the conversion itself.
+  ui_.Clear();
+  Notices notes;
+  EXPECT_FALSE(Mod_Pic::OpenPicFile(path, 0, notes));
+  EXPECT_TRUE(ui_.messages.empty());
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, 99330);
+  EXPECT_EQ(notes[0].icon, UI::Icon::Warning);
 }
 
 }  // namespace
