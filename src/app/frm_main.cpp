@@ -53,6 +53,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace {
 
@@ -737,7 +738,10 @@ bool frmMain::OpenFileDialog() {
   const auto path = UI::Current().ChooseFile(d);
   if (!path || path->empty()) return false;
   ModPreFile::CurFileName = *path;
-  if (Mod_FileVersion::OpenDataFile(0) == 0) {
+  Notices notes;
+  const bool opened = Mod_FileVersion::OpenDataFile(0, notes) != 0;
+  UI::Show(notes);
+  if (!opened) {
     ModPreFile::CurFileName = previous;
     setWindowTitle(MainCaption());
     return false;
@@ -770,7 +774,9 @@ bool frmMain::mnuFileSaveAs_Click() {
 bool frmMain::SaveCurrentFile(const std::string& path) {
   // The file name changes only when the file reached the disk, so a failed save leaves both
   // the file and the name the data belong to as they were.
-  const bool ok = ModPreFile::SaveFileDataAs(path);
+  Notices notes;
+  const bool ok = ModPreFile::SaveFileDataAs(path, notes, UI::Ask<Notice>);
+  UI::Show(notes);
   // A codeplug without a file of its own is no file to reopen at the next start.
   if (!ModPreFile::IsNewFile) RememberLastFile();
   setWindowTitle(MainCaption());

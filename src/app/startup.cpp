@@ -35,6 +35,7 @@
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace ModMain {
 
@@ -141,7 +142,10 @@ bool OpenLastFile() {
   }
   const std::string saved = ModPreFile::CurFileName;
   ModPreFile::CurFileName = LastFileName;
-  if (Mod_FileVersion::OpenDataFile(1)) return true;
+  Notices notes;
+  const bool opened = Mod_FileVersion::OpenDataFile(1, notes) != 0;
+  UI::Show(notes);
+  if (opened) return true;
   ModPreFile::CurFileName = saved;
   return false;
 }

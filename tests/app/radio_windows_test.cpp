@@ -38,6 +38,7 @@
 #include "model/prefile.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(RadioWindowsTest, ReadSaveOpenEditAndWriteBackThroughTheWindows) {
   EXPECT_EQ(ModPreFile::CurFileName, path);
   // The same data: saved again, the file is the same to the byte.
   const std::string again = folders_.User("again.rdt");
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(again));
+  ASSERT_TRUE(Shown::SaveFileDataAs(again));
   std::string one, two;
   ASSERT_TRUE(Paths::ReadFile(path, one));
   ASSERT_TRUE(Paths::ReadFile(again, two));

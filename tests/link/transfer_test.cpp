@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "support/lcid_guard.h"
 #include "support/log_time.h"
+#include "support/shown_steps.h"
 
 namespace link_test {
 namespace {
@@ -149,11 +150,11 @@ TEST_F(LinkTest, ReadResetsWhatTheFileCannotHoldAndSaysSo) {
 
   ui.Clear();
   const std::string path = folders.User("read.rdt");
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path)) << ::testing::PrintToString(ui.Texts());
+  ASSERT_TRUE(Shown::SaveFileDataAs(path)) << ::testing::PrintToString(ui.Texts());
   ResetLiveData();
   ui.Clear();
   ModPreFile::CurFileName = path;
-  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0) << ::testing::PrintToString(ui.Texts());
+  ASSERT_NE(Shown::OpenDataFile(1), 0) << ::testing::PrintToString(ui.Texts());
   EXPECT_TRUE(ui.Texts().empty()) << ::testing::PrintToString(ui.Texts());
   EXPECT_EQ(Data.AutoRepFreqs[2], 0.0);
   ResetImage();
