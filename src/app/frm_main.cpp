@@ -88,7 +88,9 @@ std::string CodeplugFilter() { return ModFunLang::GetLangText(99116, "OTHER") + 
 
 // The last file, read at the next start.
 void RememberLastFile() {
-  MySetup::Set("LastFile", ModPreFile::CurFileName);
+  Notices notes;
+  MySetup::Set("LastFile", ModPreFile::CurFileName, notes);
+  UI::Show(notes);
 }
 
 }  // namespace
@@ -697,8 +699,11 @@ void frmMain::SavePlacement() {
   s.setValue("Settings/TreeWidth", split_->sizes().value(0));
   if (frameQH_->isVisible()) s.setValue("Settings/QuickHelpHeight", splitH_->sizes().value(1));
   s.sync();
+  Notices notes;
   SettingsWrites::Note(s.status() == QSettings::NoError, s.fileName().toStdString(),
-                       s.status() == QSettings::AccessError ? "write: the file or its folder cannot be written" : "write: format error");
+                       s.status() == QSettings::AccessError ? "write: the file or its folder cannot be written" : "write: format error",
+                       notes);
+  UI::Show(notes);
 }
 
 bool frmMain::AskToSave(const std::string& question) {

@@ -85,7 +85,10 @@ void ReadMySetup() {
 }
 
 bool SaveSameName() {
-  return MySetup::Set("SameName", IsSameName > 0 ? "1" : "0");
+  Notices notes;
+  const bool ok = MySetup::Set("SameName", IsSameName > 0 ? "1" : "0", notes);
+  UI::Show(notes);
+  return ok;
 }
 
 void ReadMenuSwitches() {
@@ -108,7 +111,10 @@ bool WriteMenuSwitches() {
     bytes[2 * i] = static_cast<char>(v & 0xFF);
     bytes[2 * i + 1] = static_cast<char>(v >> 8);
   }
-  return SettingsWrites::WriteFile(Paths::ForWrite("Setting.ini"), bytes);
+  Notices notes;
+  const bool ok = SettingsWrites::WriteFile(Paths::ForWrite("Setting.ini"), bytes, notes);
+  UI::Show(notes);
+  return ok;
 }
 
 void StartUpData(bool openLastFile) {
@@ -125,7 +131,9 @@ void StartUpData(bool openLastFile) {
   ReadMySetup();
   Mod_basComm::ReadPortSetting();
   // A descriptor recorded by an earlier run means nothing to this process.
-  Mod_basComm::ForgetRecordedHandle();
+  Notices notes;
+  Mod_basComm::ForgetRecordedHandle(notes);
+  UI::Show(notes);
   Mod_Edit::ResetEditState();
   SiblingImport::InstallAllReaders();
   ModInitData::InitAllData();

@@ -157,7 +157,9 @@ void FrmComSet::accept() {
   const std::string path = combo_->currentText().trimmed().toStdString();
   Mod_basComm::CommPortNo = path;
   if (!path.empty()) {
-    Mod_basComm::SavePortSetting();
+    Notices notes;
+    Mod_basComm::SavePortSetting(notes);
+    UI::Show(notes);
     const std::vector<std::string> listed = PortLister ? PortLister() : std::vector<std::string>{};
     if (!Contains(listed, path) && !Contains(TypedPorts, path)) TypedPorts.push_back(path);
   }
