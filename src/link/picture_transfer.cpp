@@ -144,21 +144,19 @@ void ReShowBin_Pic(int dialogFlag) {
 }
 
 void RegisterPictureTransfer() {
-  ModFun_Pro::TransferKind read;
-  read.failText = 2006;
-  read.next = PicReadNext;
-  read.isReply = IsPicReply;
-  read.restart = PicCommReset;
-  read.succeeded = EndPicRead;
-  ModFun_Pro::SetTransferKind(ModFun_Pro::kReadPicture, read);
-
-  ModFun_Pro::TransferKind write;
-  write.failText = 2007;
-  write.next = PicWriteNext;
-  write.isReply = IsPicReply;
-  write.restart = PicCommReset;
-  write.succeeded = EndPicWrite;
-  ModFun_Pro::SetTransferKind(ModFun_Pro::kWritePicture, write);
+  // Both directions take the same replies and start over the same way; they differ in their
+  // frames, their failure text and their end.
+  const auto kind = [](int failText, void (*next)(), void (*succeeded)()) {
+    ModFun_Pro::TransferKind k;
+    k.failText = failText;
+    k.next = next;
+    k.isReply = IsPicReply;
+    k.restart = PicCommReset;
+    k.succeeded = succeeded;
+    return k;
+  };
+  ModFun_Pro::SetTransferKind(ModFun_Pro::kReadPicture, kind(2006, PicReadNext, EndPicRead));
+  ModFun_Pro::SetTransferKind(ModFun_Pro::kWritePicture, kind(2007, PicWriteNext, EndPicWrite));
 }
 
 }  // namespace Mod_Pic_Comm
