@@ -10,8 +10,8 @@
 #include "link/picture.h"
 #include "picture_files/picture_files.h"
 #include "model/lang.h"
-#include "platform/ui_show.h"
 #include "support/scripted_ui.h"
+#include "support/shown_steps.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -21,28 +21,16 @@ using namespace Mod_Pic;
 // The picture dialog's way with these steps: the step hands back what it has to say, and the
 // dialog shows it.
 bool PicToRadio(const PicBitmap& source, int dialogFlag) {
-  Notices notes;
-  const bool ok = Mod_Pic::PicToRadio(source, dialogFlag, notes);
-  UI::Show(notes);
-  return ok;
+  return Shown::Showing([&](Notices& n) { return Mod_Pic::PicToRadio(source, dialogFlag, n); });
 }
 bool OpenPicBin(const std::string& path, int dialogFlag) {
-  Notices notes;
-  const bool ok = Mod_Pic::OpenPicBin(path, dialogFlag, notes);
-  UI::Show(notes);
-  return ok;
+  return Shown::Showing([&](Notices& n) { return Mod_Pic::OpenPicBin(path, dialogFlag, n); });
 }
 bool SavePicBin(const std::string& path) {
-  Notices notes;
-  const bool ok = Mod_Pic::SavePicBin(path, notes);
-  UI::Show(notes);
-  return ok;
+  return Shown::Showing([&](Notices& n) { return Mod_Pic::SavePicBin(path, n); });
 }
 bool OpenPicFile(const std::string& path, int dialogFlag) {
-  Notices notes;
-  const bool ok = Mod_Pic::OpenPicFile(path, dialogFlag, notes);
-  UI::Show(notes);
-  return ok;
+  return Shown::Showing([&](Notices& n) { return Mod_Pic::OpenPicFile(path, dialogFlag, n); });
 }
 
 struct Bgr {

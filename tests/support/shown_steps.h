@@ -13,46 +13,32 @@
 
 namespace Shown {
 
-inline int16_t OpenDataFile(int16_t silent) {
+// Runs a step that hands its messages back, shows them, and gives the step's result.
+template <class Step>
+auto Showing(Step step) {
   Notices notes;
-  const int16_t ok = Mod_FileVersion::OpenDataFile(silent, notes);
-  UI::Show(notes);
-  return ok;
-}
-
-inline int16_t CheckDataFile() {
-  Notices notes;
-  const int16_t kind = Mod_FileVersion::CheckDataFile(notes);
-  UI::Show(notes);
-  return kind;
-}
-
-inline int16_t IsFileData_Ver() {
-  Notices notes;
-  const int16_t result = Mod_FileVersion::IsFileData_Ver(notes);
+  const auto result = step(notes);
   UI::Show(notes);
   return result;
 }
 
+inline int16_t OpenDataFile(int16_t silent) {
+  return Showing([&](Notices& n) { return Mod_FileVersion::OpenDataFile(silent, n); });
+}
+inline int16_t CheckDataFile() {
+  return Showing([](Notices& n) { return Mod_FileVersion::CheckDataFile(n); });
+}
+inline int16_t IsFileData_Ver() {
+  return Showing([](Notices& n) { return Mod_FileVersion::IsFileData_Ver(n); });
+}
 inline bool LoadFile(bool silent) {
-  Notices notes;
-  const bool ok = ModPreFile::LoadFile(silent, notes);
-  UI::Show(notes);
-  return ok;
+  return Showing([&](Notices& n) { return ModPreFile::LoadFile(silent, n); });
 }
-
 inline bool SaveFileData() {
-  Notices notes;
-  const bool ok = ModPreFile::SaveFileData(notes, UI::Ask<Notice>);
-  UI::Show(notes);
-  return ok;
+  return Showing([](Notices& n) { return ModPreFile::SaveFileData(n, UI::Ask<Notice>); });
 }
-
 inline bool SaveFileDataAs(const std::string& path) {
-  Notices notes;
-  const bool ok = ModPreFile::SaveFileDataAs(path, notes, UI::Ask<Notice>);
-  UI::Show(notes);
-  return ok;
+  return Showing([&](Notices& n) { return ModPreFile::SaveFileDataAs(path, n, UI::Ask<Notice>); });
 }
 
 }  // namespace Shown
