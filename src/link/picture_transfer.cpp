@@ -145,18 +145,12 @@ void ReShowBin_Pic(int dialogFlag) {
 
 void RegisterPictureTransfer() {
   // Both directions take the same replies and start over the same way; they differ in their
-  // frames, their failure text and their end.
-  const auto kind = [](int failText, void (*next)(), void (*succeeded)()) {
-    ModFun_Pro::TransferKind k;
-    k.failText = failText;
-    k.next = next;
-    k.isReply = IsPicReply;
-    k.restart = PicCommReset;
-    k.succeeded = succeeded;
-    return k;
-  };
-  ModFun_Pro::SetTransferKind(ModFun_Pro::kReadPicture, kind(2006, PicReadNext, EndPicRead));
-  ModFun_Pro::SetTransferKind(ModFun_Pro::kWritePicture, kind(2007, PicWriteNext, EndPicWrite));
+  // frames, their failure text and their end (entries as in the table of transfer kinds).
+  using ModFun_Pro::TransferKind;
+  ModFun_Pro::SetTransferKind(ModFun_Pro::kReadPicture,
+                              TransferKind{2006, false, false, PicReadNext, IsPicReply, PicCommReset, EndPicRead, nullptr});
+  ModFun_Pro::SetTransferKind(ModFun_Pro::kWritePicture,
+                              TransferKind{2007, false, false, PicWriteNext, IsPicReply, PicCommReset, EndPicWrite, nullptr});
 }
 
 }  // namespace Mod_Pic_Comm
