@@ -17,6 +17,7 @@
 #include "model/prefile.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ FullFile& Full() {
     s->path = s->dir + "/full.rdt";
     TestSupport::MakeFullCodeplug(Data, 1);
     ModPreFile::GetCurAllData();
-    ModPreFile::SaveFileDataAs(s->path);
+    Shown::SaveFileDataAs(s->path);
     Mod_FileVersionFun::StreamWriter w;
     Mod_FileVersion::WriteImage(w, FileData, 0, nullptr);
     s->image = w.Take();
@@ -49,7 +50,7 @@ void BM_SaveFull(benchmark::State& state) {
   FullFile& f = Full();
   for (auto _ : state) {
     f.ui.Clear();
-    benchmark::DoNotOptimize(ModPreFile::SaveFileDataAs(f.path));
+    benchmark::DoNotOptimize(Shown::SaveFileDataAs(f.path));
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(f.path));
 }
@@ -60,7 +61,7 @@ void BM_OpenFull(benchmark::State& state) {
   for (auto _ : state) {
     f.ui.Clear();
     ModPreFile::CurFileName = f.path;
-    benchmark::DoNotOptimize(Mod_FileVersion::OpenDataFile(1));
+    benchmark::DoNotOptimize(Shown::OpenDataFile(1));
   }
 }
 BENCHMARK(BM_OpenFull)->Unit(benchmark::kMillisecond)->Iterations(5);

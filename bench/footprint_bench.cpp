@@ -22,6 +22,7 @@
 #include "model/prefile.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::string FileOf(int size) {
     p = TempDir() + (size == kFull ? "/full.rdt" : "/empty.rdt");
     UI::ScriptedUI ui;
     MakeCodeplug(size);
-    ModPreFile::SaveFileDataAs(p);
+    Shown::SaveFileDataAs(p);
   }
   return p;
 }
@@ -75,7 +76,7 @@ void BM_Open(benchmark::State& state) {
   MakeCodeplug(kEmpty);
   for (auto _ : state) {
     ModPreFile::CurFileName = path;
-    if (!Mod_FileVersion::OpenDataFile(1)) state.SkipWithError("open failed");
+    if (!Shown::OpenDataFile(1)) state.SkipWithError("open failed");
   }
   state.SetLabel(SizeName(static_cast<int>(state.range(0))));
 }
@@ -86,7 +87,7 @@ void BM_Save(benchmark::State& state) {
   MakeCodeplug(static_cast<int>(state.range(0)));
   const std::string path = TempDir() + "/saved.rdt";
   for (auto _ : state)
-    if (!ModPreFile::SaveFileDataAs(path)) state.SkipWithError("save failed");
+    if (!Shown::SaveFileDataAs(path)) state.SkipWithError("save failed");
   state.SetLabel(SizeName(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_Save)->Arg(kEmpty)->Arg(kFull)->Unit(benchmark::kMillisecond)->Iterations(5);

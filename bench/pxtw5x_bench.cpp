@@ -35,6 +35,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ void OpenFull(benchmark::State& state, const std::string& path) {
   Mod_PX_TW5_Load_File::Install();
   for (auto _ : state) {
     ModPreFile::CurFileName = path;
-    if (Mod_FileVersion::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
+    if (Shown::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
   }
   state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;
   state.counters["peak_rss_MB"] = PeakResidentMB();

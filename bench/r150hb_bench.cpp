@@ -28,6 +28,7 @@
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/r620hbii/r620hbii_stream.h"
 #include "support/sibling_fixture.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void OpenFull(benchmark::State& state, const std::string& path) {
   Mod_R620HBII_Load_File::Install();
   for (auto _ : state) {
     ModPreFile::CurFileName = path;
-    if (Mod_FileVersion::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
+    if (Shown::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
   }
   rusage u{};
   getrusage(RUSAGE_SELF, &u);

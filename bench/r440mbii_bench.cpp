@@ -30,6 +30,7 @@
 #include "import/r440mbii/r440mbii_stream.h"
 #include "import/tw500/tw500_stream.h"
 #include "support/sibling_fixture.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void BM_R440mbiiOpenFullFile(benchmark::State& state) {
   Mod_R440MBII_Load_File::Install();
   for (auto _ : state) {
     ModPreFile::CurFileName = path;
-    if (Mod_FileVersion::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
+    if (Shown::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
   }
   state.SetLabel(tw500 ? "TW500" : "second variant");
   state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;

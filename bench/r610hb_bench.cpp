@@ -20,6 +20,7 @@
 #include "support/r610hb_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void Open(benchmark::State& state, const std::string& path) {
   Mod_R610HB_Load_File::Install();
   for (auto _ : state) {
     ModPreFile::CurFileName = path;
-    if (Mod_FileVersion::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
+    if (Shown::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");
   }
   state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;
 }

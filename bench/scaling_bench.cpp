@@ -24,6 +24,7 @@
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "quiet_ui.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class Sizes {
     Data.RX_Contacts.Trim();
     ModPreFile::GetCurAllData();
     SizedFiles f{dir_ / ("db" + std::to_string(n) + ".rdt"), dir_ / ("db" + std::to_string(n) + ".CSV")};
-    ModPreFile::SaveFileDataAs(f.rdt);
+    Shown::SaveFileDataAs(f.rdt);
     Mod_ListExport::ExportToFile(15, f.csv);
     return files_.emplace(n, f).first->second;
   }
@@ -56,7 +57,7 @@ class Sizes {
   const SizedFiles& Load(std::size_t n) {
     const SizedFiles& f = Of(n);
     ModPreFile::CurFileName = f.rdt;
-    Mod_FileVersion::OpenDataFile(1);
+    Shown::OpenDataFile(1);
     return f;
   }
   std::string Scratch(const std::string& name) const { return dir_ / name; }
@@ -99,7 +100,7 @@ void BM_ScalingOpen(benchmark::State& state) {
   const long faults = MinorFaults();
   for (auto _ : state) {
     ModPreFile::CurFileName = f.rdt;
-    if (!Mod_FileVersion::OpenDataFile(1)) state.SkipWithError("open failed");
+    if (!Shown::OpenDataFile(1)) state.SkipWithError("open failed");
   }
   ContactRate(state, faults);
 }
@@ -110,7 +111,7 @@ void BM_ScalingSave(benchmark::State& state) {
   const std::string path = Files().Scratch("saved.rdt");
   const long faults = MinorFaults();
   for (auto _ : state)
-    if (!ModPreFile::SaveFileDataAs(path)) state.SkipWithError("save failed");
+    if (!Shown::SaveFileDataAs(path)) state.SkipWithError("save failed");
   ContactRate(state, faults);
 }
 BENCHMARK(BM_ScalingSave)->Apply(Sized);

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     Mod_CTCSS::Init_CTCSS(); step("tones");
     ModMain::ChooseLanguage(); Mod_KVT_Tree::HelpOn = Mod_KVT_Tree::LoadHelpByLanguage(); step("language and help");
     ModMain::InitSystemInfo(); ModMain::InitModelIdentity(); step("model");
-    ModMain::ReadMySetup(); Mod_basComm::ReadPortSetting(); Mod_basComm::ForgetRecordedHandle(); step("mysetup");
+    ModMain::ReadMySetup(); Mod_basComm::ReadPortSetting(); Notices setupNotes; Mod_basComm::ForgetRecordedHandle(setupNotes); step("mysetup");
     ModInitData::InitAllData(); step("new codeplug");
     ModInitData::InitEMGData(); step("radio information");
   }

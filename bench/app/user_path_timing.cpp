@@ -68,6 +68,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "support/sim_radio.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -334,7 +335,7 @@ int main(int argc, char** argv) {
   TestSupport::MakeFullCodeplug(Data, 1);
   ModPreFile::GetCurAllData();
   const std::string full = dir / "full.rdt";
-  if (!ModPreFile::SaveFileDataAs(full)) return 1;
+  if (!Shown::SaveFileDataAs(full)) return 1;
   std::string fileBytes;
   if (!Paths::ReadFile(full, fileBytes)) return 1;
   std::printf("full codeplug: %zu bytes in the file; medians of %d runs (radio steps: %d)\n", fileBytes.size(), runs,
@@ -361,7 +362,7 @@ int main(int argc, char** argv) {
       ModInitData::InitAllData();
       ModPreFile::CurFileName = full;
       t = Clock::now();
-      ok = ok && Mod_FileVersion::OpenDataFile(1) != 0;
+      ok = ok && Shown::OpenDataFile(1) != 0;
       core.push_back(Ms(t));
 
       t = Clock::now();
@@ -388,7 +389,7 @@ int main(int argc, char** argv) {
       ok = ok && Shown(ui, "Save File OK");
 
       t = Clock::now();
-      ok = ok && ModPreFile::SaveFileData();
+      ok = ok && Shown::SaveFileData();
       core.push_back(Ms(t));
 
       t = Clock::now();

@@ -28,6 +28,7 @@
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/sim_radio.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void NewCodeplug() {
 
 bool Open(const std::string& path) {
   ModPreFile::CurFileName = path;
-  return Mod_FileVersion::OpenDataFile(1) != 0;
+  return Shown::OpenDataFile(1) != 0;
 }
 
 // The radio: a child process that encodes the codeplug into its memory and answers on a
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     NewCodeplug();
     if (argc < 4 || std::strcmp(argv[3], "empty") != 0) TestSupport::MakeFullCodeplug(Data, 1);
     ModPreFile::GetCurAllData();
-    ok = ModPreFile::SaveFileDataAs(arg);
+    ok = Shown::SaveFileDataAs(arg);
   } else if (step == "start") {
     NewCodeplug();
   } else if (step == "open") {
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     ok = Open(arg);
   } else if (step == "save") {
     NewCodeplug();
-    ok = Open(arg) && ModPreFile::SaveFileDataAs(arg + ".saved");
+    ok = Open(arg) && Shown::SaveFileDataAs(arg + ".saved");
     ::unlink((arg + ".saved").c_str());
   } else if (step == "read") {
     std::string path;

@@ -16,6 +16,7 @@
 #include "app/quick_help.h"
 #include "model/lang.h"
 #include "model/my_setup.h"
+#include "platform/ui_show.h"
 
 namespace Tags {
 
@@ -51,7 +52,10 @@ void ReadFontSetting() {
 }
 
 bool SaveFontSetting() {
-  return MySetup::Set("Soft_Font", FontName);
+  Notices notes;
+  const bool ok = MySetup::Set("Soft_Font", FontName, notes);
+  UI::Show(notes);
+  return ok;
 }
 
 void SetFormFont(QWidget* form) {

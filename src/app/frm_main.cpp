@@ -53,6 +53,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace {
 
@@ -87,7 +88,9 @@ std::string CodeplugFilter() { return ModFunLang::GetLangText(99116, "OTHER") + 
 
 // The last file, read at the next start.
 void RememberLastFile() {
-  MySetup::Set("LastFile", ModPreFile::CurFileName);
+  Notices notes;
+  MySetup::Set("LastFile", ModPreFile::CurFileName, notes);
+  UI::Show(notes);
 }
 
 }  // namespace
@@ -696,8 +699,11 @@ void frmMain::SavePlacement() {
   s.setValue("Settings/TreeWidth", split_->sizes().value(0));
   if (frameQH_->isVisible()) s.setValue("Settings/QuickHelpHeight", splitH_->sizes().value(1));
   s.sync();
+  Notices notes;
   SettingsWrites::Note(s.status() == QSettings::NoError, s.fileName().toStdString(),
-                       s.status() == QSettings::AccessError ? "write: the file or its folder cannot be written" : "write: format error");
+                       s.status() == QSettings::AccessError ? "write: the file or its folder cannot be written" : "write: format error",
+                       notes);
+  UI::Show(notes);
 }
 
 bool frmMain::AskToSave(const std::string& question) {
@@ -737,7 +743,10 @@ bool frmMain::OpenFileDialog() {
   const auto path = UI::Current().ChooseFile(d);
   if (!path || path->empty()) return false;
   ModPreFile::CurFileName = *path;
-  if (Mod_FileVersion::OpenDataFile(0) == 0) {
+  Notices notes;
+  const bool opened = Mod_FileVersion::OpenDataFile(0, notes) != 0;
+  UI::Show(notes);
+  if (!opened) {
     ModPreFile::CurFileName = previous;
     setWindowTitle(MainCaption());
     return false;
@@ -770,7 +779,9 @@ bool frmMain::mnuFileSaveAs_Click() {
 bool frmMain::SaveCurrentFile(const std::string& path) {
   // The file name changes only when the file reached the disk, so a failed save leaves both
   // the file and the name the data belong to as they were.
-  const bool ok = ModPreFile::SaveFileDataAs(path);
+  Notices notes;
+  const bool ok = ModPreFile::SaveFileDataAs(path, notes, UI::Ask<Notice>);
+  UI::Show(notes);
   // A codeplug without a file of its own is no file to reopen at the next start.
   if (!ModPreFile::IsNewFile) RememberLastFile();
   setWindowTitle(MainCaption());

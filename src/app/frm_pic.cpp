@@ -17,6 +17,7 @@
 #include "link/transfer.h"
 #include "model/lang.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace {
 
@@ -127,7 +128,10 @@ void PicDialog::Command_OpenPic_Click() {
     UI::MsgBox(Text(kTextNotAPicture), UI::Buttons::OK, UI::Icon::Warning);
     return;
   }
-  if (!Mod_Pic::PicToRadio(source, flag_)) return;
+  Notices notes;
+  const bool converted = Mod_Pic::PicToRadio(source, flag_, notes);
+  UI::Show(notes);
+  if (!converted) return;
   UI::MsgBox("Open Picture OK");
   RedrawPreview();
 }
@@ -137,7 +141,10 @@ void PicDialog::Command_OpenBin_Click() {
   d.filter = Text(30511) + " (*.bin)|*.bin";
   const auto path = UI::Current().ChooseFile(d);
   if (!path || path->empty()) return;
-  if (!Mod_Pic::OpenPicBin(*path, flag_)) return;
+  Notices notes;
+  const bool opened = Mod_Pic::OpenPicBin(*path, flag_, notes);
+  UI::Show(notes);
+  if (!opened) return;
   UI::MsgBox("Open Bin OK");
   RedrawPreview();
 }
@@ -150,7 +157,10 @@ void PicDialog::Command_SaveBin_Click() {
   if (!path || path->empty()) return;
   // The file holds the picture this dialog shows.
   Mod_Pic::UseDialogPicture(flag_);
-  if (Mod_Pic::SavePicBin(*path)) UI::MsgBox("Save Bin OK");
+  Notices notes;
+  const bool saved = Mod_Pic::SavePicBin(*path, notes);
+  UI::Show(notes);
+  if (saved) UI::MsgBox("Save Bin OK");
 }
 
 bool PicDialog::StartTransfer(ModFun_Pro::Transfer kind, int question) {

@@ -17,6 +17,7 @@
 #include "lists/list_kinds.h"
 #include "lists/grid_labels.h"
 #include "model/conversions.h"
+#include "platform/ui_show.h"
 
 namespace GridEdit {
 
@@ -24,6 +25,14 @@ namespace {
 
 constexpr int kChannelRows = 4000;
 constexpr int kContactRows = 10000;
+
+// Runs a list edit and shows what it refused, if anything. True when the edit was made.
+bool Told(bool (*step)(int, int32_t, Notices&), int kind, int32_t row) {
+  Notices notes;
+  const bool done = step(kind, row, notes);
+  UI::Show(notes);
+  return done;
+}
 
 struct MenuEntry {
   const char* name;
@@ -96,12 +105,12 @@ class Controller final : public QObject {
     if (name == "MnuLECopy") {
       Mod_Batch::CopyEntry(k, row);
     } else if (name == "MnuLECut") {
-      if (Mod_Batch::CutEntry(k, row)) Redraw(k);
+      if (Told(Mod_Batch::CutEntry, k, row)) Redraw(k);
     } else if (name == "MnuLEPaste") {
-      if (Mod_Batch::PasteEntry(k, row)) Redraw(k);
+      if (Told(Mod_Batch::PasteEntry, k, row)) Redraw(k);
     } else if (name == "MnuLEInsert") {
       const bool may = (k == ListKinds::Channels && row < kChannelRows) || (k == ListKinds::Contacts && row <= kContactRows);
-      if (may && Mod_Batch::InsertEntry(k, row)) Redraw(k);
+      if (may && Told(Mod_Batch::InsertEntry, k, row)) Redraw(k);
     } else if (name == "MnuLEDelete") {
       Mod_Batch::DeleteEntry(k, row);
       Redraw(k);
@@ -130,10 +139,10 @@ class Controller final : public QObject {
     if (mods == Qt::ControlModifier) {
       switch (e->key()) {
         case Qt::Key_C: Mod_Batch::CopyEntry(k, row); return true;
-        case Qt::Key_V: if (Mod_Batch::PasteEntry(k, row)) Redraw(k); return true;
-        case Qt::Key_X: if (Mod_Batch::CutEntry(k, row)) Redraw(k); return true;
+        case Qt::Key_V: if (Told(Mod_Batch::PasteEntry, k, row)) Redraw(k); return true;
+        case Qt::Key_X: if (Told(Mod_Batch::CutEntry, k, row)) Redraw(k); return true;
         case Qt::Key_I:
-          if (k == ListKinds::Channels && row >= 1 && row < kChannelRows && Mod_Batch::InsertEntry(k, row)) Redraw(k);
+          if (k == ListKinds::Channels && row >= 1 && row < kChannelRows && Told(Mod_Batch::InsertEntry, k, row)) Redraw(k);
           return true;
         case Qt::Key_A:
           if (k == ListKinds::Channels && row >= 1 && row < kChannelRows) SelectAllChannels(g);

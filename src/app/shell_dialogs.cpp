@@ -18,6 +18,7 @@
 #include "model/extended_flags.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "platform/ui_show.h"
 #include "model/settings_writes.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -41,7 +42,10 @@ namespace AppForms {
 bool SaveExtendedFlagsReported() {
   std::string error;
   const bool ok = Mod_Extended::SaveExtendedFlags(&error);
-  return SettingsWrites::Note(ok, Paths::ForWrite("Init.EXT"), error);
+  Notices notes;
+  const bool noted = SettingsWrites::Note(ok, Paths::ForWrite("Init.EXT"), error, notes);
+  UI::Show(notes);
+  return noted;
 }
 }  // namespace AppForms
 

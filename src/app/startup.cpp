@@ -35,6 +35,7 @@
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace ModMain {
 
@@ -84,7 +85,10 @@ void ReadMySetup() {
 }
 
 bool SaveSameName() {
-  return MySetup::Set("SameName", IsSameName > 0 ? "1" : "0");
+  Notices notes;
+  const bool ok = MySetup::Set("SameName", IsSameName > 0 ? "1" : "0", notes);
+  UI::Show(notes);
+  return ok;
 }
 
 void ReadMenuSwitches() {
@@ -107,7 +111,10 @@ bool WriteMenuSwitches() {
     bytes[2 * i] = static_cast<char>(v & 0xFF);
     bytes[2 * i + 1] = static_cast<char>(v >> 8);
   }
-  return SettingsWrites::WriteFile(Paths::ForWrite("Setting.ini"), bytes);
+  Notices notes;
+  const bool ok = SettingsWrites::WriteFile(Paths::ForWrite("Setting.ini"), bytes, notes);
+  UI::Show(notes);
+  return ok;
 }
 
 void StartUpData(bool openLastFile) {
@@ -124,7 +131,9 @@ void StartUpData(bool openLastFile) {
   ReadMySetup();
   Mod_basComm::ReadPortSetting();
   // A descriptor recorded by an earlier run means nothing to this process.
-  Mod_basComm::ForgetRecordedHandle();
+  Notices notes;
+  Mod_basComm::ForgetRecordedHandle(notes);
+  UI::Show(notes);
   Mod_Edit::ResetEditState();
   SiblingImport::InstallAllReaders();
   ModInitData::InitAllData();
@@ -141,7 +150,10 @@ bool OpenLastFile() {
   }
   const std::string saved = ModPreFile::CurFileName;
   ModPreFile::CurFileName = LastFileName;
-  if (Mod_FileVersion::OpenDataFile(1)) return true;
+  Notices notes;
+  const bool opened = Mod_FileVersion::OpenDataFile(1, notes) != 0;
+  UI::Show(notes);
+  if (opened) return true;
   ModPreFile::CurFileName = saved;
   return false;
 }

@@ -26,6 +26,7 @@
 #include "link/transfer.h"
 #include "link/transfer_view.h"
 #include "model/conversions.h"
+#include "platform/ui_show.h"
 #include "platform/utf.h"
 
 namespace {
@@ -58,7 +59,8 @@ QHBoxLayout* OkCancelRow(QDialog* d, const char* cancelName) {
 
 bool Contains(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
-// What a running transfer shows: the open progress window, and the main window's redraw.
+// What a running transfer shows: the open progress window, the main window's redraw, and its
+// messages and questions in message boxes.
 class WindowsTransferView final : public ModFun_Pro::TransferView, public ModComm::ContactProgress {
  public:
   bool ProgressVisible() override { return g_progress && g_progress->isVisible(); }
@@ -71,6 +73,8 @@ class WindowsTransferView final : public ModFun_Pro::TransferView, public ModCom
   void ShowListByData() override {
     if (frmMain* w = frmMain::Instance()) w->ShowListByData();
   }
+  void Tell(const Notice& note) override { UI::Show(Notices{note}); }
+  UI::Answer Ask(const Notice& question, UI::Buttons buttons) override { return UI::Ask(question, buttons); }
   void ReadDataToWrite(int state) override {
     if (g_progress) g_progress->ReadDataToWrite(state != 0);
   }
@@ -153,7 +157,9 @@ void FrmComSet::accept() {
   const std::string path = combo_->currentText().trimmed().toStdString();
   Mod_basComm::CommPortNo = path;
   if (!path.empty()) {
-    Mod_basComm::SavePortSetting();
+    Notices notes;
+    Mod_basComm::SavePortSetting(notes);
+    UI::Show(notes);
     const std::vector<std::string> listed = PortLister ? PortLister() : std::vector<std::string>{};
     if (!Contains(listed, path) && !Contains(TypedPorts, path)) TypedPorts.push_back(path);
   }

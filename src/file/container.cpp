@@ -27,7 +27,6 @@
 #include "platform/pages.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"
-#include "platform/ui.h"
 
 namespace Mod_FileVersion {
 
@@ -39,13 +38,12 @@ constexpr std::size_t kTagBytes = 5;
 constexpr std::size_t kHeadBytes = 9;   // tag and length
 constexpr std::size_t kDataHeaderBytes = 14;
 
-std::string Text99113() { return ModFunLang::GetLangText(99113, "OTHER"); }
+// Text 99113: the file cannot be read or written, with what went wrong on the next line.
+Notice Failed(const std::string& detail = {}) { return {.text = 99113, .detail = detail, .icon = UI::Icon::Critical}; }
 
-void Show99113(const std::string& detail = {}) {
-  std::string text = Text99113();
-  if (!detail.empty()) text += "\r\n" + detail;
-  UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Critical);
-}
+Notice LoadedOK() { return {.detail = "Load File OK"}; }
+// The values an open set back to their defaults, as one warning.
+Notice ValuesReset(const std::string& list) { return {.detail = list, .icon = UI::Icon::Warning}; }
 
 // After every successful open the ring settings keep only their lowest bit, and the custom
 // 5-tone standard is the one of a new codeplug: the program's own file does not store it, so
@@ -129,22 +127,21 @@ int16_t CheckVersionText(std::string_view text) {
   return 0;
 }
 
-int16_t IsFileData_Ver() {
+int16_t IsFileData_Ver(Notices& notes) {
   if (IsKnownDataVersion(FileData_Ver)) return 0;
   if (CheckVersionText(FileData_Ver) == 0) {
-    UI::MsgBox("IsFileData_Ver_Error!\r\nSoft FileVersion:" + std::string(kCurrentDataVersionTag) +
-                   "\r\nOpen FileVersion:" + FileData_Ver,
-               UI::Buttons::OK);
+    notes.push_back({.detail = "IsFileData_Ver_Error!\r\nSoft FileVersion:" + std::string(kCurrentDataVersionTag) +
+                               "\r\nOpen FileVersion:" + FileData_Ver});
     return 3;
   }
   return 1;
 }
 
-int16_t CheckDataFile() {
+int16_t CheckDataFile(Notices& notes) {
   const std::string& path = ModPreFile::CurFileName;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    Show99113(path);
+    notes.push_back(Failed(path));
     return 3;
   }
   in.seekg(0, std::ios::end);
@@ -157,7 +154,7 @@ int16_t CheckDataFile() {
   char tag[kTagBytes];
   in.read(tag, kTagBytes);
   if (!in) {
-    Show99113(path);
+    notes.push_back(Failed(path));
     return 3;
   }
   FileData_Ver.assign(tag, kTagBytes);
@@ -167,20 +164,20 @@ int16_t CheckDataFile() {
   uint8_t head[4 + kDataHeaderBytes];
   in.read(reinterpret_cast<char*>(head), sizeof head);
   if (!in) {
-    Show99113();
+    notes.push_back(Failed());
     return 3;
   }
   const int32_t n = ByteView(head, sizeof head).i32le(0);
   const std::streamoff trail = static_cast<std::streamoff>(kHeadBytes) + n;
   if (n < 0 || trail + static_cast<std::streamoff>(kTagBytes) > size) {
-    Show99113();
+    notes.push_back(Failed());
     return 3;
   }
   char trailTag[kTagBytes];
   in.seekg(trail, std::ios::beg);
   in.read(trailTag, kTagBytes);
   if (!in || std::string_view(trailTag, kTagBytes) != FileData_Ver) {
-    Show99113();
+    notes.push_back(Failed());
     return 3;
   }
 
@@ -190,10 +187,10 @@ int16_t CheckDataFile() {
   header.File_Get_Byte_Data_Str(ModPreFile::FileCheckHead.Version, 4, 0);
   if (ModPreFile::CheckFileModel(ModPreFile::FileCheckHead.Model.raw(), ModPreFile::FileCheckHead.Version.raw()) > 0)
     return 2;
-  return IsFileData_Ver();
+  return IsFileData_Ver(notes);
 }
 
-bool Load_FileData(const std::string& path, bool silent) {
+bool Load_FileData(const std::string& path, bool silent, Notices& notes) {
   try {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open");
@@ -215,7 +212,7 @@ bool Load_FileData(const std::string& path, bool silent) {
   } catch (const std::exception&) {
     // Nothing has reached the file image yet.
     ReleaseBuffer();
-    Show99113();
+    notes.push_back(Failed());
     return false;
   }
 
@@ -223,7 +220,7 @@ bool Load_FileData(const std::string& path, bool silent) {
   // Values outside their range are set to their defaults in the live data, once, and said so;
   // the file image keeps what the file held, so the corrections count as unsaved changes.
   Mod_FileVersionFun::OutOfRange outOfRange;
-  const bool parsed = Get_FileData_Ver(1);
+  const bool parsed = Get_FileData_Ver(notes, 1);
   ReleaseBuffer();
   if (!parsed) return false;
   rollback.Keep();
@@ -235,23 +232,22 @@ bool Load_FileData(const std::string& path, bool silent) {
   if (Hooks.ShowListByData) Hooks.ShowListByData();
   ModPreFile::IsNewFile = 0;
   ModPreFile::IsForeignFile = false;
-  if (!silent) UI::MsgBox("Load File OK", UI::Buttons::OK);
-  if (const std::string reset = outOfRange.Message(); !reset.empty())
-    UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
+  if (!silent) notes.push_back(LoadedOK());
+  if (const std::string reset = outOfRange.Message(); !reset.empty()) notes.push_back(ValuesReset(reset));
   return true;
 }
 
-int16_t OpenDataFile(int16_t silent) {
+int16_t OpenDataFile(int16_t silent, Notices& notes) {
   bool ok = false;
-  switch (CheckDataFile()) {
+  switch (CheckDataFile(notes)) {
     case 0:
-      ok = Load_FileData(ModPreFile::CurFileName, silent != 0);
+      ok = Load_FileData(ModPreFile::CurFileName, silent != 0, notes);
       break;
     case 1: {
       OpenRollback rollback;
       SiblingReader& r610 = SiblingReaders()[0];
       if (r610.AllocateRxContacts) r610.AllocateRxContacts(r610.rxContactEntries);
-      ok = ModPreFile::LoadFile(silent != 0);
+      ok = ModPreFile::LoadFile(silent != 0, notes);
       if (ok) {
         rollback.Keep();
         // The older layouts are read record by record; their values are checked in the live
@@ -259,7 +255,7 @@ int16_t OpenDataFile(int16_t silent) {
         const std::string reset = NormaliseLiveData();
         // A code the corrections emptied keeps no body, as a reopen of the saved file reads it.
         SettleUnstored(Data);
-        if (!reset.empty()) UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
+        if (!reset.empty()) notes.push_back(ValuesReset(reset));
       }
       break;
     }
@@ -273,7 +269,7 @@ int16_t OpenDataFile(int16_t silent) {
         }
       }
       if (!taker) {
-        Show99113();
+        notes.push_back(Failed());
         break;
       }
       if (taker->AllocateRxContacts) taker->AllocateRxContacts(taker->rxContactEntries);
@@ -283,8 +279,8 @@ int16_t OpenDataFile(int16_t silent) {
       if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset)) {
         rollback.Keep();
         ModPreFile::IsForeignFile = true;
-        UI::MsgBox("Load File OK", UI::Buttons::OK);
-        if (!reset.empty()) UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
+        notes.push_back(LoadedOK());
+        if (!reset.empty()) notes.push_back(ValuesReset(reset));
         ok = true;
       }
       break;
@@ -327,25 +323,25 @@ bool WriteContainer(const std::string& path, std::string& why) {
 }
 
 // What follows every successful save.
-void SavedTo(const std::string& path) {
+void SavedTo(const std::string& path, Notices& notes) {
   if (Hooks.SetCaption)
     Hooks.SetCaption("R440MB[" + ModMain::ModelDisplayName + ":" + ModMain::BandStr + "][" +
                      ModFunLang::GetLangText(2012, "OTHER") + ":" + path + "]");
   ModPreFile::IsNewFile = 0;
-  UI::MsgBox("Save File OK", UI::Buttons::OK);
+  notes.push_back({.detail = "Save File OK"});
 }
 
 }  // namespace
 
-bool Save_FileData() {
+bool Save_FileData(Notices& notes) {
   std::string why;
   const bool ok = WriteContainer(ModPreFile::CurFileName, why);
   ReleaseBuffer();
   if (!ok) {
-    Show99113(ModPreFile::CurFileName + ": " + why);
+    notes.push_back(Failed(ModPreFile::CurFileName + ": " + why));
     return false;
   }
-  SavedTo(ModPreFile::CurFileName);
+  SavedTo(ModPreFile::CurFileName, notes);
   return true;
 }
 
@@ -371,10 +367,21 @@ bool SameFile(const std::string& a, const std::string& b) {
   return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
 }
 
-bool SaveTo(const std::string& path) {
+// The question before a save that would change texts: which, and whether to save anyway.
+Notice ChangedTextsQuestion(const StorableText::ChangedTexts& changed) {
+  return {.text = 99500, .detail = changed.Lines() + "\r\n" + ModFunLang::GetLangText(99501, "OTHER"),
+          .icon = UI::Icon::Question};
+}
+
+// The answer of whoever the caller named; with nobody to ask, the default of the buttons.
+UI::Answer Answer(const Asker& ask, const Notice& question, UI::Buttons buttons) {
+  return ask ? ask(question, buttons) : UI::DefaultAnswer(buttons);
+}
+
+bool SaveTo(const std::string& path, Notices& notes, const Asker& ask) {
   using namespace Mod_FileVersion;
   if (IsForeignFile && SameFile(path, CurFileName)) {
-    UI::MsgBox(ModFunLang::GetLangText(99510, "OTHER") + "\r\n" + path, UI::Buttons::OK, UI::Icon::Warning);
+    notes.push_back({.text = 99510, .detail = path, .icon = UI::Icon::Warning});
     return false;
   }
   // A save the person calls off leaves the live data as they were.
@@ -391,14 +398,11 @@ bool SaveTo(const std::string& path) {
   std::vector<std::string> warnings;
   StorableText::ChangedTexts changed;
   if (!Set_FileData_Ver(&why, &warnings, Data)) {
-    Show99113(why);
+    notes.push_back(Failed(why));
     return false;
   }
   // Texts the file would give back otherwise are named before anything is written.
-  if (changed.Count() > 0 &&
-      UI::MsgBox(ModFunLang::GetLangText(99500, "OTHER") + "\r\n" + changed.Lines() + "\r\n" +
-                     ModFunLang::GetLangText(99501, "OTHER"),
-                 UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) {
+  if (changed.Count() > 0 && Answer(ask, ChangedTextsQuestion(changed), UI::Buttons::YesNo) != UI::Answer::Yes) {
     ReleaseBuffer();
     Data.GCalls = groupLists;
     Data.DataHead.Model = model;
@@ -409,18 +413,18 @@ bool SaveTo(const std::string& path) {
   if (!warnings.empty()) {
     std::string text;
     for (const std::string& w : warnings) text += (text.empty() ? "" : "\r\n") + w;
-    UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Warning);
+    notes.push_back({.detail = text, .icon = UI::Icon::Warning});
   }
   const bool written = WriteContainer(path, why);
   ReleaseBuffer();
   if (!written) {
-    Show99113(path + ": " + why);
+    notes.push_back(Failed(path + ": " + why));
     return false;
   }
   GetCurAllData();
   CurFileName = path;
   IsForeignFile = false;
-  SavedTo(path);
+  SavedTo(path, notes);
   return true;
 }
 
@@ -438,9 +442,9 @@ std::string OwnFileName(const std::string& foreignPath) {
   }
 }
 
-bool SaveFileData() { return SaveTo(CurFileName); }
+bool SaveFileData(Notices& notes, const Asker& ask) { return SaveTo(CurFileName, notes, ask); }
 
-bool SaveFileDataAs(const std::string& path) { return SaveTo(path); }
+bool SaveFileDataAs(const std::string& path, Notices& notes, const Asker& ask) { return SaveTo(path, notes, ask); }
 
 void NewFileData() {
   ModInitData::InitAllData();

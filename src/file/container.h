@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/notice.h"
 #include "platform/fixed_text.h"
 
 namespace Mod_FileVersion {
@@ -29,31 +30,37 @@ namespace Mod_FileVersion {
 int16_t CheckVersionText(std::string_view text);
 
 // FileData_Ver against the known data versions "V1000" .. "V1050": 0 known; 3 another "V"
-// and number, after the three-line message "IsFileData_Ver_Error!", "Soft FileVersion:V1050",
-// "Open FileVersion:" and the tag; 1 anything else, without a message.
-int16_t IsFileData_Ver();
+// and number, with the three-line message "IsFileData_Ver_Error!", "Soft FileVersion:V1050",
+// "Open FileVersion:" and the tag in `notes`; 1 anything else, without a message.
+int16_t IsFileData_Ver(Notices& notes);
 
 // Classifies ModPreFile::CurFileName: 0 own versioned file of a known data version, 1 not a
 // versioned file, 2 a versioned file of another model (or of this model with an unknown model
-// version), 3 a damaged file or an unknown data version (the user has been told: text 99113
-// for a trailing tag that differs or a length beyond the file, the version message above).
+// version), 3 a damaged file or an unknown data version (what to tell the user is in `notes`:
+// text 99113 for a trailing tag that differs or a length beyond the file, the version message
+// above).
 // Sets FileData_Ver and ModPreFile::FileCheckHead.
-int16_t CheckDataFile();
+int16_t CheckDataFile(Notices& notes);
 
 // Opens ModPreFile::CurFileName as whatever kind of codeplug file it is. Non-zero on success.
-// `silent` suppresses "Load File OK" for own files (start-up); a sibling file always shows it.
+// What the user is to be told comes back in `notes`, in order, for the window to show:
+// "Load File OK" (which `silent` leaves out for own files, at start-up; a sibling file always
+// has it), the values reset on the way, or why the file was refused. (A sibling reader may
+// still tell its own refusals itself, before anything here is shown.)
 // After any successful open the live MsgRing and CallRing keep only their lowest bit, and the
 // custom 5-tone standard is a new codeplug's (no file of this program stores it); the file
 // image takes the same.
-int16_t OpenDataFile(int16_t silent);
+int16_t OpenDataFile(int16_t silent, Notices& notes);
 
-// Reads and adopts an own versioned file (CheckDataFile has accepted it).
-bool Load_FileData(const std::string& path, bool silent);
+// Reads and adopts an own versioned file (CheckDataFile has accepted it); its messages to
+// `notes` as above.
+bool Load_FileData(const std::string& path, bool silent, Notices& notes);
 
 // Writes the container for FileData_Ver and FileData_Buf to ModPreFile::CurFileName, then sets
-// the main caption, clears IsNewFile and shows "Save File OK". On a failure of the disk text
-// 99113 (with the system's reason) is shown, the file on disk is untouched and false returned.
-bool Save_FileData();
+// the main caption, clears IsNewFile and hands back "Save File OK" in `notes`. On a failure of
+// the disk text 99113 (with the system's reason) is handed back instead, the file on disk is
+// untouched and false returned.
+bool Save_FileData(Notices& notes);
 
 // The container bytes of a data image.
 std::string ContainerBytes(std::string_view tag, const std::vector<uint8_t>& image);
@@ -107,14 +114,18 @@ int16_t CheckFileModel(std::u16string_view model, std::u16string_view version);
 // V1050 image is built from the live data, and only when it is complete the container is
 // written to CurFileName; then the file image takes the live data. A build that cannot be
 // stored (a value beyond its form, a contact that cannot be packed) or a write that fails
-// shows text 99113 with the reason, leaves the file on disk, the file image and IsNewFile as
-// they were, and gives false. Values capped on the way (a fence radius, friends beyond 65,535)
-// are listed in one warning.
-bool SaveFileData();
+// hands back text 99113 with the reason, leaves the file on disk, the file image and
+// IsNewFile as they were, and gives false. Values capped on the way (a fence radius, friends
+// beyond 65,535) are listed in one warning, then "Save File OK"; both in `notes`, for the
+// window to show. Texts the file cannot keep as they are (text 99500, the list, text 99501)
+// are put to `ask` as a Yes/No question before anything is written: any answer but Yes
+// calls the save off and leaves the live data as they were. Without an asker the question
+// takes the default answer of its buttons.
+bool SaveFileData(Notices& notes, const Asker& ask);
 // Save As: the same to another path; CurFileName takes the path only when the save succeeds.
 // The file of another model or format that the data came from (IsForeignFile) is never
-// overwritten: a save to it shows text 99510 and writes nothing.
-bool SaveFileDataAs(const std::string& path);
+// overwritten: a save to it hands back text 99510 and writes nothing.
+bool SaveFileDataAs(const std::string& path, Notices& notes, const Asker& ask);
 
 // The name offered for saving data opened from a file of another model or format: beside that
 // file, with the extension .rdt; when such a file exists already, "<name> (2).rdt", "(3)" and

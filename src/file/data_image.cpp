@@ -15,7 +15,6 @@
 #include "model/packed_contact.h"
 #include "model/software_edition.h"
 #include "model/stored_form.h"
-#include "platform/ui.h"
 
 namespace Mod_FileVersion {
 
@@ -1297,7 +1296,7 @@ bool Set_FileData_Ver(std::string* error, std::vector<std::string>* warnings, Co
   }
 }
 
-bool Get_FileData_Ver(int16_t /*mode*/) {
+bool Get_FileData_Ver(Notices& notes, int16_t /*mode*/) {
   const int v = DataVersionNumber(std::string_view(FileData_Ver));
   try {
     if (v < kOldestDataVersion || v > kCurrentDataVersion) throw ImageError("unknown data version " + FileData_Ver);
@@ -1305,7 +1304,7 @@ bool Get_FileData_Ver(int16_t /*mode*/) {
     FileData_Pos = static_cast<int32_t>(FileData_Buf.size());
     return true;
   } catch (const std::exception& e) {
-    UI::MsgBox(std::string("Get_FileData_Ver_Error\r\n") + e.what(), UI::Buttons::OK);
+    notes.push_back({.detail = std::string("Get_FileData_Ver_Error\r\n") + e.what()});
     return false;
   }
 }

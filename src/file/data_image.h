@@ -39,6 +39,7 @@
 #include "file/data_stream.h"
 #include "file/stream_sections.h"
 #include "model/codeplug.h"
+#include "model/notice.h"
 
 namespace Mod_FileVersion {
 
@@ -127,9 +128,9 @@ bool Set_FileData_Ver(std::string* error = nullptr, std::vector<std::string>* wa
                       CodeplugData& source = FileData);
 
 // Parses FileData_Buf (its data version from FileData_Ver) into the file image. On any error
-// the message "Get_FileData_Ver_Error" is shown, with what failed and where on the lines after
-// it, and the result is false (the file image is then partly overwritten; the caller restores
-// it). `mode` is passed through by the loader.
-bool Get_FileData_Ver(int16_t mode = 1);
+// the message "Get_FileData_Ver_Error", with what failed and where on the lines after it, goes
+// to `notes` and the result is false (the file image is then partly overwritten; the caller
+// restores it). `mode` is passed through by the loader.
+bool Get_FileData_Ver(Notices& notes, int16_t mode = 1);
 
 }  // namespace Mod_FileVersion

@@ -22,8 +22,6 @@
 #include "model/packed_contact.h"
 #include "model/prefile.h"
 #include "platform/bytes.h"
-#include "platform/ui.h"
-#include "platform/ui_show.h"
 
 namespace ModPreFile {
 
@@ -50,11 +48,9 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
 
 // The file image back to the live data, then text 99113 with what was wrong on a second
 // line: nothing of the failed load stays.
-bool Fail(const std::string& detail = {}) {
+bool Fail(Notices& notes, const std::string& detail = {}) {
   GetCurAllData();
-  std::string text = ModFunLang::GetLangText(99113, "OTHER");
-  if (!detail.empty()) text += "\r\n" + detail;
-  UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Critical);
+  notes.push_back({.text = 99113, .detail = detail, .icon = UI::Icon::Critical});
   return false;
 }
 
@@ -97,7 +93,7 @@ void ReadOldGroupList(Cursor& in, GCall_List& out) {
 
 // A packed contact list: its length, its bytes into the packing buffer, then `count` records
 // unpacked into the first entries of the list.
-void ReadPackedContacts(Cursor& in, bool rx, int32_t count, CodeplugData& d) {
+void ReadPackedContacts(Cursor& in, bool rx, int32_t count, CodeplugData& d, Notices& notes) {
   const int32_t len = in.I32();
   const auto buffer = Mod_Contact_Compression::ContactCompressData();
   if (len < 0 || static_cast<std::size_t>(len) > buffer.size())
@@ -109,7 +105,7 @@ void ReadPackedContacts(Cursor& in, bool rx, int32_t count, CodeplugData& d) {
                     : Mod_Contact_Compression::GetContactsFromCompression(count, d);
   if (r.status == Mod_Contact_Compression::UnpackStatus::BadFile)
     throw OldLayoutError("packed contacts: " + r.message);
-  UI::Show(r.notes);
+  notes.insert(notes.end(), r.notes.begin(), r.notes.end());
 }
 
 // A text of the stored form that this program keeps with one zero character after it.
@@ -145,7 +141,7 @@ void ReadPlain(Cursor& in, CodeplugData& d) {
   in.Records(d.Tone2_Decodes, d.Tone2_Decodes.size());
 }
 
-void ReadOptimised(Cursor& in, CodeplugData& d) {
+void ReadOptimised(Cursor& in, CodeplugData& d, Notices& notes) {
   using Mod_File_Optimization::RecordCounts;
   for (int32_t& c : RecordCounts) c = in.I32();
   // Every count that is read by must fit its table before anything is read into it.
@@ -182,9 +178,9 @@ void ReadOptimised(Cursor& in, CodeplugData& d) {
     }
   }
   ReadCounted(in, d.CBs, RecordCounts[4]);
-  if (opt.Contact_Compression == 1) ReadPackedContacts(in, false, RecordCounts[5], d);
+  if (opt.Contact_Compression == 1) ReadPackedContacts(in, false, RecordCounts[5], d, notes);
   else ReadCounted(in, d.Contacts, RecordCounts[5]);
-  if (opt.RX_Contact_Compression == 1) ReadPackedContacts(in, true, RecordCounts[6], d);
+  if (opt.RX_Contact_Compression == 1) ReadPackedContacts(in, true, RecordCounts[6], d, notes);
   else ReadCounted(in, d.RX_Contacts, RecordCounts[6]);
   ReadCounted(in, d.List44A, RecordCounts[7]);
   ReadCounted(in, d.List44B, RecordCounts[8]);
@@ -225,19 +221,19 @@ void ReadOptimised(Cursor& in, CodeplugData& d) {
 }
 
 // The file image into the live data, and what follows every successful open.
-bool Adopt(bool silent) {
+bool Adopt(bool silent, Notices& notes) {
   SetCurAllData();
   Mod_Check_List::RemoveDuplicateMembers();
   if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
   IsNewFile = 0;
   IsForeignFile = false;
-  if (!silent) UI::MsgBox("Load File OK", UI::Buttons::OK);
+  if (!silent) notes.push_back({.detail = "Load File OK"});
   return true;
 }
 
-bool LoadR610HB(const std::string& path, const DataHeadRecord& h, bool silent) {
+bool LoadR610HB(const std::string& path, const DataHeadRecord& h, bool silent, Notices& notes) {
   const auto& isR610HB = Mod_FileVersion::SiblingReaders()[0].IsFileData_Model;
-  if (!isR610HB || !OldLayout.R610HB_Load_OldFile || isR610HB(h.Model.raw(), h.Version.raw()) != 0) return Fail();
+  if (!isR610HB || !OldLayout.R610HB_Load_OldFile || isR610HB(h.Model.raw(), h.Version.raw()) != 0) return Fail(notes);
   const bool read = OldLayout.R610HB_Load_OldFile(path);
   GetCurAllData();
   if (!read) return false;
@@ -245,7 +241,7 @@ bool LoadR610HB(const std::string& path, const DataHeadRecord& h, bool silent) {
     GetCurAllData();
     return false;
   }
-  if (!Adopt(silent)) return false;
+  if (!Adopt(silent, notes)) return false;
   IsForeignFile = true;
   return true;
 }
@@ -277,17 +273,17 @@ void Set_OldFileHead(const OldDataHeadRecord& old, CodeplugData& d) {
   for (std::size_t i = 0; i < old.OneKeyList.size(); ++i) h.OneKeyList[i] = old.OneKeyList[i];
 }
 
-bool LoadFile(bool silent) {
+bool LoadFile(bool silent, Notices& notes) {
   const std::string path = CurFileName;
   try {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) return Fail(path);
-    if (bytes.size() < 14) return Fail("file too short");
+    if (!ReadWholeFile(path, bytes)) return Fail(notes, path);
+    if (bytes.size() < 14) return Fail(notes, "file too short");
     CodeplugData& d = FileData;
     ReadHeader(bytes, d.DataHead);
     if (CheckFileModel(d.DataHead.Model.raw(), d.DataHead.Version.raw()) != 0) {
       const DataHeadRecord& h = d.DataHead;
-      return LoadR610HB(path, h, silent);
+      return LoadR610HB(path, h, silent, notes);
     }
 
     Cursor in(bytes);
@@ -298,23 +294,23 @@ bool LoadFile(bool silent) {
     } else {
       in.Record(d.DataHead);
     }
-    if (CheckFileModel(d.DataHead.Model.raw(), d.DataHead.Version.raw()) != 0) return Fail();
+    if (CheckFileModel(d.DataHead.Model.raw(), d.DataHead.Version.raw()) != 0) return Fail(notes);
     // A band mode the program does not know would leave the data without band limits.
     if (d.DataHead.Band < 0 || d.DataHead.Band >= ModModel::BandModeCount)
-      return Fail("band mode " + std::to_string(d.DataHead.Band) + " unknown");
+      return Fail(notes, "band mode " + std::to_string(d.DataHead.Band) + " unknown");
 
     if (d.DataHead.OptionData.File_Optimization != 1) ReadPlain(in, d);
-    else ReadOptimised(in, d);
+    else ReadOptimised(in, d, notes);
     // The records carry every entry as it was; what the current files keep of them is read
     // back the same way.
     Mod_FileVersion::ApplyReaderDefaults(d);
-    return Adopt(silent);
+    return Adopt(silent, notes);
   } catch (const OldLayoutError& e) {
-    return Fail(e.what());
+    return Fail(notes, e.what());
   } catch (const ByteRangeError&) {
-    return Fail("file too short");
+    return Fail(notes, "file too short");
   } catch (const std::exception&) {
-    return Fail();
+    return Fail(notes);
   }
 }
 

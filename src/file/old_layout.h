@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "model/codeplug.h"
+#include "model/notice.h"
 #include "model/records.h"
 #include "model/stored_form.h"
 
@@ -53,12 +54,12 @@ void Set_OldFileHead(const OldDataHeadRecord& old, CodeplugData& d = FileData);
 // Reads CurFileName in one of the older layouts (or hands it to the R610HB raw reader) into
 // the file image and, when that succeeds, adopts it into the live data: the lists are
 // checked for duplicate members, the main window redraws, IsNewFile becomes 0, and unless
-// `silent` the message "Load File OK" is shown. True on success.
+// `silent` the message "Load File OK" goes to `notes`. True on success.
 //
 // On any failure (another model, a short or damaged file, a count or an index beyond its
 // array, a packed contact stream that does not fit) the file image is refreshed from the
-// live data, text 99113 is shown, and the live data are unchanged.
-bool LoadFile(bool silent);
+// live data, text 99113 goes to `notes`, and the live data are unchanged.
+bool LoadFile(bool silent, Notices& notes);
 
 // What LoadFile needs from parts of the program that are built apart from the file layer,
 // besides the model check of the R610HB reader (Mod_FileVersion::SiblingReaders()[0]) and the

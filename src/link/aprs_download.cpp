@@ -6,6 +6,7 @@
 #include "image/comm_log.h"
 #include "link/serial_port.h"
 #include "link/transfer.h"
+#include "link/transfer_view.h"
 #include "model/conversions.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
@@ -450,7 +451,7 @@ std::vector<uint8_t> g_readBuf;
 void Show(const std::array<std::string, 3>& table, const std::string& detail = "") {
   std::string text = ModAprs::AprsMessage(table);
   if (!detail.empty()) text += "\n" + detail;
-  UI::MsgBox(text);
+  ModFun_Pro::View().Tell({.detail = text});
 }
 
 std::string PortDetail(const std::string& reason) {
@@ -570,7 +571,7 @@ void Classify(std::span<const uint8_t> reply) {
     return;
   }
   if (IsAprsBusyReply(reply)) {
-    UI::MsgBox("Is Playing!");
+    ModFun_Pro::View().Tell({.detail = "Is Playing!"});
     AprsEndRead(false);
     return;
   }
@@ -771,7 +772,7 @@ void AprsStepNext() {
         Mod_basComm::CloseComm();
         CommWaiting = false;
         if (g_gridHook) g_gridHook();
-        UI::MsgBox("Read Aprs Information Success!");
+        ModFun_Pro::View().Tell({.detail = "Read Aprs Information Success!"});
         return;
       default:
         return;

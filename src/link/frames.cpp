@@ -11,10 +11,10 @@
 #include "link/serial_port.h"
 #include "link/transfer.h"
 #include "model/conversions.h"
-#include "model/lang.h"
 #include "model/model_identity.h"
 #include "platform/bytes.h"
 #include "platform/codepage.h"
+#include "link/transfer_view.h"
 #include "platform/ui.h"
 
 namespace {
@@ -43,7 +43,7 @@ void LinkLost() {
     ModFun_Pro::CommEnd(true);
     return;
   }
-  UI::MsgBox(Mod_basComm::LinkLostText(Mod_basComm::CommPortNo, reason));
+  ModFun_Pro::View().Tell({.detail = Mod_basComm::LinkLostText(Mod_basComm::CommPortNo, reason)});
   ModFun_Pro::CommEnd(false);
 }
 
@@ -207,7 +207,7 @@ namespace {
 // No good reply after the frame went out three times.
 void FailureRule() {
   if (CommStep >= ModFun_Pro::kStepOnline && CommStep <= ModFun_Pro::kStepWrite) {
-    if (UI::MsgBox(ModFunLang::GetLangText(2003, "OTHER"), UI::Buttons::RetryCancel, UI::Icon::Warning) ==
+    if (ModFun_Pro::View().Ask({.text = 2003, .icon = UI::Icon::Warning}, UI::Buttons::RetryCancel) ==
         UI::Answer::Retry)
       RestartSession();
     else
@@ -222,7 +222,7 @@ void FailureRule() {
   // Any other step (the end command after a failure): the transfer is closed like every
   // other, then the user is told that the radio did not answer.
   CommEnd(false);
-  UI::MsgBox(ModFunLang::GetLangText(99017, "OTHER"));
+  ModFun_Pro::View().Tell({.text = 99017});
 }
 
 void TimeOut() {

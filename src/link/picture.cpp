@@ -4,11 +4,9 @@
 #include <cmath>
 #include <fstream>
 
-#include "model/lang.h"
 #include "platform/bytes.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"
-#include "platform/ui.h"
 
 namespace Mod_Pic {
 
@@ -25,9 +23,7 @@ constexpr int kTextTooSmall = 99330;
 // Language text of a file that cannot be read or written.
 constexpr int kTextFileError = 99113;
 
-void ShowFileError() {
-  UI::MsgBox(ModFunLang::GetLangText(kTextFileError, "OTHER"), UI::Buttons::OK, UI::Icon::Critical);
-}
+Notice FileError() { return {.text = kTextFileError, .icon = UI::Icon::Critical}; }
 
 uint8_t RoundToByte(double v) {
   const double r = NumFmt::RoundHalfEven(v);
@@ -149,15 +145,15 @@ ConvertResult ConvertToRadio(const PicBitmap& source, int dialogFlag) {
   return ConvertResult::Ok;
 }
 
-bool PicToRadio(const PicBitmap& source, int dialogFlag) {
+bool PicToRadio(const PicBitmap& source, int dialogFlag, Notices& notes) {
   switch (ConvertToRadio(source, dialogFlag)) {
     case ConvertResult::Ok:
       return true;
     case ConvertResult::TooSmall:
-      UI::MsgBox(ModFunLang::GetLangText(kTextTooSmall, "OTHER"), UI::Buttons::OK, UI::Icon::Warning);
+      notes.push_back({.text = kTextTooSmall, .icon = UI::Icon::Warning});
       return false;
     case ConvertResult::BadBitmap:
-      UI::MsgBox("PicToRadio_Error", UI::Buttons::OK, UI::Icon::Critical);
+      notes.push_back({.detail = "PicToRadio_Error", .icon = UI::Icon::Critical});
       return false;
   }
   return false;
@@ -181,17 +177,17 @@ void RadioToPic(int dialogFlag, int bitsPerPixel) {
 
 // ---- files ---------------------------------------------------------------------------
 
-bool OpenPicBin(const std::string& path, int dialogFlag) {
+bool OpenPicBin(const std::string& path, int dialogFlag, Notices& notes) {
   if (!Paths::FileExists(path)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    ShowFileError();
+    notes.push_back(FileError());
     return false;
   }
   std::array<uint8_t, kPicBytes> pic{};
   in.read(reinterpret_cast<char*>(pic.data()), static_cast<std::streamsize>(pic.size()));
   if (static_cast<std::size_t>(in.gcount()) != pic.size()) {
-    ShowFileError();
+    notes.push_back(FileError());
     return false;
   }
   PicData = pic;
@@ -199,9 +195,9 @@ bool OpenPicBin(const std::string& path, int dialogFlag) {
   return true;
 }
 
-bool SavePicBin(const std::string& path) {
+bool SavePicBin(const std::string& path, Notices& notes) {
   if (!Paths::WriteFileAtomic(path, PicData.data(), PicData.size())) {
-    ShowFileError();
+    notes.push_back(FileError());
     return false;
   }
   return true;

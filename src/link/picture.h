@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "model/notice.h"
+
 namespace Mod_Pic {
 
 inline constexpr int kPicWidth = 160;
@@ -79,8 +81,9 @@ enum class ConvertResult { Ok, TooSmall, BadBitmap };
 // A picture narrower than 54 or lower than 43 pixels (or an unusable bitmap) is refused
 // before anything changes.
 ConvertResult ConvertToRadio(const PicBitmap& source, int dialogFlag);
-// The same, telling the user when the picture is refused. True when converted.
-bool PicToRadio(const PicBitmap& source, int dialogFlag);
+// The same, with what to tell the user when the picture is refused in `notes`. True when
+// converted.
+bool PicToRadio(const PicBitmap& source, int dialogFlag, Notices& notes);
 
 // Expands PicData into the dialog's stored preview (160 x 128 at kPreviewBitsPerPixel, or at
 // the given depth) and sets its ready mark. The low bits are not filled in: 0xFFFF shows as
@@ -97,11 +100,11 @@ inline std::size_t PixelByteOffset(int x, int y) { return (static_cast<std::size
 
 // The .bin file: exactly the 40,960 bytes of PicData.
 // Reads the first 40,960 bytes of the file into PicData and expands them into the dialog's
-// preview. A file that is shorter or cannot be read gives language text 99113 and changes
-// nothing; a file that does not exist changes nothing and shows nothing. True when read.
-bool OpenPicBin(const std::string& path, int dialogFlag);
-// Writes PicData whole (a failure gives language text 99113 and leaves an existing file as
-// it was). True when written.
-bool SavePicBin(const std::string& path);
+// preview. A file that is shorter or cannot be read gives language text 99113 in `notes` and
+// changes nothing; a file that does not exist changes nothing and says nothing. True when read.
+bool OpenPicBin(const std::string& path, int dialogFlag, Notices& notes);
+// Writes PicData whole (a failure gives language text 99113 in `notes` and leaves an existing
+// file as it was). True when written.
+bool SavePicBin(const std::string& path, Notices& notes);
 
 }  // namespace Mod_Pic

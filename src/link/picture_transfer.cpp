@@ -6,9 +6,8 @@
 #include "link/frames.h"
 #include "link/picture.h"
 #include "link/transfer.h"
-#include "model/lang.h"
+#include "link/transfer_view.h"
 #include "platform/numfmt.h"
-#include "platform/ui.h"
 
 namespace Mod_Pic_Comm {
 
@@ -29,15 +28,13 @@ bool Visible(int flag) {
   return v && v->IsVisible();
 }
 
-std::string Text(int32_t n) { return ModFunLang::GetLangText(n, "OTHER"); }
-
 void EndPicRead() {
   CopyImageToPic();
   ReShowBin_Pic(ReadTargetDialog());
-  UI::MsgBox(Text(2004));
+  ModFun_Pro::View().Tell({.text = 2004});
 }
 
-void EndPicWrite() { UI::MsgBox(Text(2005)); }
+void EndPicWrite() { ModFun_Pro::View().Tell({.text = 2005}); }
 
 // The picture kinds are in the table as soon as this part of the program is linked in.
 [[maybe_unused]] const bool g_registered = [] {
@@ -147,21 +144,13 @@ void ReShowBin_Pic(int dialogFlag) {
 }
 
 void RegisterPictureTransfer() {
-  ModFun_Pro::TransferKind read;
-  read.failText = 2006;
-  read.next = PicReadNext;
-  read.isReply = IsPicReply;
-  read.restart = PicCommReset;
-  read.succeeded = EndPicRead;
-  ModFun_Pro::SetTransferKind(ModFun_Pro::kReadPicture, read);
-
-  ModFun_Pro::TransferKind write;
-  write.failText = 2007;
-  write.next = PicWriteNext;
-  write.isReply = IsPicReply;
-  write.restart = PicCommReset;
-  write.succeeded = EndPicWrite;
-  ModFun_Pro::SetTransferKind(ModFun_Pro::kWritePicture, write);
+  // Both directions take the same replies and start over the same way; they differ in their
+  // frames, their failure text and their end (entries as in the table of transfer kinds).
+  using ModFun_Pro::TransferKind;
+  ModFun_Pro::SetTransferKind(ModFun_Pro::kReadPicture,
+                              TransferKind{2006, false, false, PicReadNext, IsPicReply, PicCommReset, EndPicRead, nullptr});
+  ModFun_Pro::SetTransferKind(ModFun_Pro::kWritePicture,
+                              TransferKind{2007, false, false, PicWriteNext, IsPicReply, PicCommReset, EndPicWrite, nullptr});
 }
 
 }  // namespace Mod_Pic_Comm

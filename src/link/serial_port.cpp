@@ -19,6 +19,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "link/transfer_view.h"
 #include "model/lang.h"
 #include "model/my_setup.h"
 
@@ -65,7 +66,9 @@ int MsLeft(Clock::time_point deadline) {
 const std::string& LastError() { return g_lastError; }
 
 void RecordCommHandle(int handle) {
-  MySetup::Set("CommHandle", std::to_string(handle));
+  Notices notes;
+  MySetup::Set("CommHandle", std::to_string(handle), notes);
+  for (const Notice& n : notes) ModFun_Pro::View().Tell(n);
 }
 
 
@@ -290,9 +293,9 @@ void CloseComm() {
   RecordCommHandle(0);
 }
 
-void ForgetRecordedHandle() {
+void ForgetRecordedHandle(Notices& notes) {
   CommPortHandle = 0;
-  if (MySetup::Get("CommHandle", "0") != "0") RecordCommHandle(0);
+  if (MySetup::Get("CommHandle", "0") != "0") MySetup::Set("CommHandle", "0", notes);
 }
 
 void ReadPortSetting() {
@@ -300,7 +303,7 @@ void ReadPortSetting() {
   CommPortNo = (!v.empty() && v.find('/') != std::string::npos) ? v : std::string();
 }
 
-bool SavePortSetting() { return MySetup::Set("comPort", CommPortNo); }
+bool SavePortSetting(Notices& notes) { return MySetup::Set("comPort", CommPortNo, notes); }
 
 }  // namespace Mod_basComm
 

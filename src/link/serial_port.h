@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "model/notice.h"
+
 namespace Mod_basComm {
 
 // The configured port: a device path ("/dev/ttyUSB0"); key comPort of mysetup.ini.
@@ -67,7 +69,9 @@ extern bool TransferCancelled;
 // and records CommHandle=0 in mysetup.ini.
 void CloseComm();
 
-// Records the open descriptor as key CommHandle of mysetup.ini ("0" when closed).
+// Records the open descriptor as key CommHandle of mysetup.ini ("0" when closed). A write
+// that fails is told through the transfer view (link/transfer_view.h): the port opens and
+// closes in the middle of the windows' commands, not as a step of its own.
 void RecordCommHandle(int handle);
 
 // The system's reason for the last failure of OpenComm, SetCommState, WriteComm or
@@ -84,14 +88,15 @@ std::string OpenFailureReason(const std::string& path, int err);
 
 // Start-up: a descriptor number that an earlier run recorded in mysetup.ini means nothing
 // to this process (the system released it when that run ended), so it is never closed;
-// the record is simply reset to 0. CommPortHandle stays 0.
-void ForgetRecordedHandle();
+// the record is simply reset to 0 (a failing write reported in `notes`). CommPortHandle
+// stays 0.
+void ForgetRecordedHandle(Notices& notes);
 
 // The key comPort of mysetup.ini (language/mysetup.ini, section language) into CommPortNo,
 // and back. A value that is not a device path (a port number of the old program) leaves
-// CommPortNo empty.
+// CommPortNo empty. A failing write is reported in `notes`.
 void ReadPortSetting();
-bool SavePortSetting();
+bool SavePortSetting(Notices& notes);
 
 
 }  // namespace Mod_basComm

@@ -16,11 +16,9 @@
 #include "link/transfer_view.h"
 #include "lists/list_checks.h"
 #include "model/current_file.h"
-#include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
-#include "platform/ui.h"
-#include "platform/ui_show.h"
+#include "model/notice.h"
 
 namespace ModFun_Pro {
 
@@ -30,7 +28,9 @@ bool LastTransferOK = false;
 
 namespace {
 
-std::string Text(int32_t n) { return ModFunLang::GetLangText(n, "OTHER"); }
+// What the transfer tells the person at the screen goes to the windows' view as it arises.
+void Tell(int32_t text) { View().Tell({.text = text}); }
+void Tell(Notice note) { View().Tell(note); }
 
 // The model identity before the transfer asked the radio for its own, so that a failed
 // transfer leaves the program's identity as it was.
@@ -52,14 +52,13 @@ void Log(const char* text) {
 // be decoded leave the live data, model and band as they were, and the read counts as
 // failed.
 void EndRead() {
-  const std::string done = Text(2004);
   const ModComm::CodecResult decoded = ModComm::DecodeAllOrRestore();
-  UI::Show(decoded.failures);
+  for (const Notice& n : decoded.failures) Tell(n);
   if (Mod_Log::CommLogOn) Mod_Log::Save_Log();
   if (!decoded) {
     RestoreIdentity();
     LastTransferOK = false;
-    UI::MsgBox(Text(2006));
+    Tell(2006);
     return;
   }
   ModPreFile::IsNewFile = -1;
@@ -70,13 +69,13 @@ void EndRead() {
   // they are reset here and said, as an open does, rather than refused by the next save.
   const std::string reset = Mod_FileVersion::NormaliseLiveData();
   View().ShowListByData();
-  UI::MsgBox(done);
-  if (!reset.empty()) UI::MsgBox(reset, UI::Buttons::OK, UI::Icon::Warning);
+  Tell(2004);
+  if (!reset.empty()) Tell({.detail = reset, .icon = UI::Icon::Warning});
 }
 
 void EndWrite() {
   if (Mod_Log::CommLogOn) Mod_Log::Save_Log();
-  UI::MsgBox(Text(2005));
+  Tell(2005);
 }
 
 // The one table of transfer kinds.
@@ -89,9 +88,9 @@ std::map<Transfer, TransferKind>& Kinds() {
         TransferKind{2008, true, false, nullptr, nullptr, nullptr, ModEMG::ShowRadioInformation, nullptr};
     // The picture transfer fills in its frames and its end.
     k[kReadPicture] =
-        TransferKind{2006, false, false, nullptr, nullptr, nullptr, [] { UI::MsgBox(Text(2004)); }, nullptr};
+        TransferKind{2006, false, false, nullptr, nullptr, nullptr, [] { Tell(2004); }, nullptr};
     k[kWritePicture] =
-        TransferKind{2007, false, false, nullptr, nullptr, nullptr, [] { UI::MsgBox(Text(2005)); }, nullptr};
+        TransferKind{2007, false, false, nullptr, nullptr, nullptr, [] { Tell(2005); }, nullptr};
     return k;
   }();
   return kinds;
@@ -144,7 +143,7 @@ bool OpenCommPort() {
       CloseComm();
     }
   }
-  if (!result) UI::MsgBox(PortErrorText(CommPortNo, reason));
+  if (!result) Tell({.detail = PortErrorText(CommPortNo, reason)});
   SetCommTimeouts(CommPortHandle, 300, 300);
   CommPortOpen = true;
   return result;
@@ -155,17 +154,17 @@ bool CheckRadioModel() {
   const std::string& version = ModMain::CurModelVer;
   bool ok = true;
   if (!((version == "V110" && model == "R440MB") || (version == "V100" && model == "R440MB2"))) {
-    UI::MsgBox(Text(model != "R440MB" ? 99107 : 99110));
+    Tell(model != "R440MB" ? 99107 : 99110);
     ok = false;
   }
   const int16_t band = ModComm::RadioBandCode;
   if (CommType == ModFun_Pro::kWriteCodeplug && band != ModMain::BandType) {
-    UI::MsgBox(Text(99111));
+    Tell(99111);
     ok = false;
   } else if (CommType == ModFun_Pro::kReadCodeplug && (band < 0 || band >= 19)) {
     // A band the program does not know would be adopted with the data: refused like a
     // radio of another band.
-    UI::MsgBox(Text(99111));
+    Tell(99111);
     ok = false;
   }
   return ok;
@@ -181,7 +180,7 @@ void CommEnd(bool successful) {
     const TransferKind& kind = TransferKindOf(type);
     if (!successful) {
       RestoreIdentity();
-      if (kind.failText) UI::MsgBox(Text(kind.failText));
+      if (kind.failText) Tell(kind.failText);
       if (kind.failed) kind.failed();
     } else if (kind.succeeded) {
       kind.succeeded();
@@ -189,7 +188,7 @@ void CommEnd(bool successful) {
   } catch (const std::exception&) {
     Mod_basComm::CloseComm();
     LastTransferOK = false;
-    UI::MsgBox("CommEnd_Error");
+    Tell({.detail = "CommEnd_Error"});
   }
   g_identitySaved = false;
   Mod_basComm::TransferCancelled = false;
@@ -203,7 +202,7 @@ bool PrepareTransfer(Transfer commType) {
   CommType = commType;
   const bool codeplug = commType == ModFun_Pro::kReadCodeplug || commType == ModFun_Pro::kWriteCodeplug;
   if (codeplug && ModComm::CommObjSel[0] <= 0 && ModComm::CommObjSel[1] <= 0) {
-    UI::MsgBox(Text(99022));
+    Tell(99022);
     CommType = kNoTransfer;
     return false;
   }
@@ -211,7 +210,7 @@ bool PrepareTransfer(Transfer commType) {
     // The radio cannot work without a radio ID, a contact, a zone and a roaming zone.
     const std::string empty = Mod_Check_List::EmptyRequiredListMessage();
     if (!empty.empty()) {
-      UI::MsgBox(empty);
+      Tell({.detail = empty});
       CommType = kNoTransfer;
       return false;
     }
@@ -269,7 +268,7 @@ void CommStepNext() {
       break;
     case ModFun_Pro::kStepEndFailed:
       ModFun_Pro::CommEnd(false);
-      UI::MsgBox(ModFunLang::GetLangText(99005, "OTHER"));
+      ModFun_Pro::Tell(99005);
       break;
     case ModFun_Pro::kStepEndOK:
       ModFun_Pro::CommEnd(true);
@@ -312,7 +311,7 @@ void ReadNextBlock() {
       CommStep = static_cast<int16_t>(CommStep + 1);
       CommStepNext();
     } else {
-      UI::Show(encoded.failures);
+      for (const Notice& n : encoded.failures) Tell(n);
       FinishSession(false);
     }
     return;

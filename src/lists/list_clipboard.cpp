@@ -7,8 +7,6 @@
 #include "lists/list_update.h"
 #include "lists/unique_names.h"
 #include "model/codeplug.h"
-#include "model/lang.h"
-#include "platform/ui.h"
 
 namespace Mod_Batch {
 
@@ -23,7 +21,7 @@ constexpr int32_t kAmFmVfo = 100;
 constexpr int16_t kNameWidth = 16;
 constexpr int16_t kFlagSet = -1;
 
-void ShowText(int32_t n) { UI::MsgBox(ModFunLang::GetLangText(n, "OTHER"), UI::Buttons::OK, UI::Icon::Warning); }
+Notice Refusal(int32_t n) { return {.text = n, .icon = UI::Icon::Warning}; }
 
 // The entry of a grid row; -1 when the row is outside the kind's list.
 int32_t EntryOfRow(int kind, int32_t row) {
@@ -211,12 +209,12 @@ void CopyEntry(int kind, int32_t row) {
   SetFlag(kind);
 }
 
-bool CutEntry(int kind, int32_t row) {
+bool CutEntry(int kind, int32_t row, Notices& notes) {
   const int32_t e = EntryOfRow(kind, row);
   if (e < 0) return false;
   CopyEntry(kind, row);
   if (kind == ListKinds::Contacts && IsLastGroupContact(e)) {
-    ShowText(kTextLastGroupContact);
+    notes.push_back(Refusal(kTextLastGroupContact));
     return false;
   }
   return ClearEntry(kind, e, row);
@@ -228,7 +226,7 @@ void DeleteEntry(int kind, int32_t row) {
   ClearEntry(kind, e, row);
 }
 
-bool PasteEntry(int kind, int32_t row) {
+bool PasteEntry(int kind, int32_t row, Notices& notes) {
   if (!HasClipboardEntry(kind)) return false;
   const int32_t e = EntryOfRow(kind, row);
   if (e < 0) return false;
@@ -270,7 +268,7 @@ bool PasteEntry(int kind, int32_t row) {
       // The last group-call contact may not leave use or its call type, whichever command
       // tries: a paste over it must bring another group-call contact in use.
       if (IsLastGroupContact(e) && !(c.ContactEntry.Valid > 0 && c.ContactEntry.Call_Type == 1)) {
-        ShowText(kTextLastGroupContact);
+        notes.push_back(Refusal(kTextLastGroupContact));
         return false;
       }
       const int16_t old = ct.Valid;
@@ -333,7 +331,7 @@ bool PasteEntry(int kind, int32_t row) {
   }
 }
 
-bool InsertEntry(int kind, int32_t row) {
+bool InsertEntry(int kind, int32_t row, Notices& notes) {
   if (kind != ListKinds::Channels && kind != ListKinds::Contacts) return false;
   const int32_t e = EntryOfRow(kind, row);
   const int32_t last = kind == ListKinds::Channels ? kLastChannel : kLastContact;
@@ -342,7 +340,7 @@ bool InsertEntry(int kind, int32_t row) {
   const bool lastInUse = kind == ListKinds::Channels ? At(d.CHs, last).Valid > 0 : At(d.Contacts, last).Valid > 0;
   if (lastInUse) {
     // Moving down would push the last entry out of the list and lose it.
-    ShowText(kTextInsertLastInUse);
+    notes.push_back(Refusal(kTextInsertLastInUse));
     return false;
   }
   std::vector<uint8_t> moved;
@@ -357,7 +355,7 @@ bool InsertEntry(int kind, int32_t row) {
   }
   if (kind == ListKinds::Channels) At(d.CHs, e).Valid = 0;
   else At(d.Contacts, e).Valid = 0;
-  PasteEntry(kind, row);
+  PasteEntry(kind, row, notes);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "model/list_clipboard_flags.h"
+#include "model/notice.h"
 #include "model/records.h"
 
 namespace Mod_Batch {
@@ -34,7 +35,8 @@ struct ListClipboardSlots {
 };
 extern ListClipboardSlots ListClipboard;
 
-// Language texts (section OTHER) shown by these operations.
+// Language texts (section OTHER) of what these operations refuse; they hand the refusal back
+// in `notes` for the window to show.
 inline constexpr int32_t kTextLastGroupContact = 99006;   // the last group-call contact stays
 inline constexpr int32_t kTextInsertLastInUse = 99060;    // insert would push out the last entry
 
@@ -46,19 +48,19 @@ void CopyEntry(int kind, int32_t row);
 // Copies, then takes the entry out of use and runs the kind's reference check. False for the
 // VFO rows (copied only) and when the entry may not be taken out of use (the last group-call
 // contact: copied, kept, and message 99006).
-bool CutEntry(int kind, int32_t row);
+bool CutEntry(int kind, int32_t row, Notices& notes);
 // Replaces the entry by the kind's slot: record number := row (contacts: also Code := row),
 // name made unique, reference check. False when nothing was pasted (empty slot, a kind
 // without paste, a VFO row with a slot not in use, or a paste that would take the last
 // group-call contact out of use: message 99006).
-bool PasteEntry(int kind, int32_t row);
+bool PasteEntry(int kind, int32_t row, Notices& notes);
 // Takes the entry out of use without copying; VFO rows and the last group-call contact stay.
 void DeleteEntry(int kind, int32_t row);
 // Kinds 0 and 5: entries from the row on move one place down (each position keeps its
 // record number), the references to them follow, the row gets a free entry and the
 // clipboard is pasted there. Refused with message 99060 when the last position (channel
 // 4000, contact 10,000) is in use, and on the VFO rows. True when done.
-bool InsertEntry(int kind, int32_t row);
+bool InsertEntry(int kind, int32_t row, Notices& notes);
 // Kinds 0 and 5: exchanges the entry with the one above (-1) or below (1); each position
 // keeps its record number; no reference changes (the caller runs Mod_Update::SwapEntryRefs
 // when the references are to follow). The 4000 channels and the two VFOs never exchange

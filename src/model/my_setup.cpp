@@ -19,8 +19,8 @@ std::string Get(const std::string& key, const std::string& def, std::size_t buff
   return Ini::GetString(kSection, key, def, ReadPath(), bufferSize);
 }
 
-bool Set(const std::string& key, const std::string& value) {
-  return SettingsWrites::WriteKey(kSection, key, value, WritePath());
+bool Set(const std::string& key, const std::string& value, Notices& notes) {
+  return SettingsWrites::WriteKey(kSection, key, value, WritePath(), notes);
 }
 
 }  // namespace MySetup

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "model/notice.h"
+
 namespace MySetup {
 
 // Where the file is read and written.
@@ -15,7 +17,8 @@ std::string WritePath();
 
 // The text of a key, cut to bufferSize - 1 bytes; `def` when the key is missing.
 std::string Get(const std::string& key, const std::string& def = "", std::size_t bufferSize = 1024);
-// Writes a key; false when the file could not be written.
-bool Set(const std::string& key, const std::string& value);
+// Writes a key; false when the file could not be written (the report of it, the first of a
+// failing run, in `notes`).
+bool Set(const std::string& key, const std::string& value, Notices& notes);
 
 }  // namespace MySetup

@@ -6,6 +6,7 @@
 // A notice is one of the program's texts (its number in the [OTHER] section of the language
 // file) with a detail on the lines after it (a path, a reason), or, with no number, a fixed
 // wording carried whole in the detail.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 struct Notice {
   int text = 0;
-  std::string detail;
+  std::string detail{};
   UI::Icon icon = UI::Icon::None;
   // What stands between the text and the detail.
   const char* lineBreak = "\r\n";
@@ -24,3 +25,8 @@ struct Notice {
 };
 
 using Notices = std::vector<Notice>;
+
+// A question a step of the core asks on its way (whether to go on): the caller supplies who
+// answers it. The windows pass one that asks with a message box of these buttons; tests and
+// tools may answer it themselves.
+using Asker = std::function<UI::Answer(const Notice& question, UI::Buttons buttons)>;

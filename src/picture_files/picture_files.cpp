@@ -26,10 +26,10 @@ bool LoadPictureFile(const std::string& path, PicBitmap& out) {
   return true;
 }
 
-bool OpenPicFile(const std::string& path, int dialogFlag) {
+bool OpenPicFile(const std::string& path, int dialogFlag, Notices& notes) {
   PicBitmap source;
   if (!LoadPictureFile(path, source)) return false;
-  return PicToRadio(source, dialogFlag);
+  return PicToRadio(source, dialogFlag, notes);
 }
 
 }  // namespace Mod_Pic

@@ -12,7 +12,7 @@ namespace Mod_Pic {
 // False when the file cannot be read as a picture.
 bool LoadPictureFile(const std::string& path, PicBitmap& out);
 // Loads a picture file and converts it for the dialog. False when the file is not a picture
-// or the picture is refused (the refusal is told to the user).
-bool OpenPicFile(const std::string& path, int dialogFlag);
+// or the picture is refused (what to tell the user of the refusal is in `notes`).
+bool OpenPicFile(const std::string& path, int dialogFlag, Notices& notes);
 
 }  // namespace Mod_Pic

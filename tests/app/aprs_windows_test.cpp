@@ -31,6 +31,7 @@
 #include "platform/paths.h"
 #include "support/sim_aprs.h"
 #include "support/sim_radio.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -144,10 +145,10 @@ TEST_F(AprsWindowsTest, EditorFromTheTreeGivesBackTheRecordAndSurvivesReopening)
 
   // Saved and opened again, the record is the same.
   const std::string path = Paths::Join(Paths::UserDir(), "aprs.rdt");
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
+  ASSERT_TRUE(Shown::SaveFileDataAs(path));
   ModInitData::InitAllData();
   ModPreFile::CurFileName = path;
-  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0);
+  ASSERT_NE(Shown::OpenDataFile(1), 0);
   // The file keeps an empty text as zero bytes: texts are compared cleaned.
   EXPECT_TRUE(Cleaned(Data.AprsData) == Cleaned(before));
 }

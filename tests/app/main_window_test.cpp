@@ -36,6 +36,7 @@
 #include "platform/paths.h"
 #include "platform/ini.h"
 #include "support/full_codeplug.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -291,7 +292,7 @@ TEST_F(MainWindowTest, LastFileOpensAndAMissingOneIsReportedOnce) {
   ModInitData::InitAllData();
   TestSupport::SetText(Data.CHs[0].Name, "From file");
   const std::string path = folders_.scratch() / "last.rdt";
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
+  ASSERT_TRUE(Shown::SaveFileDataAs(path));
   Ini::WriteString("language", "LastFile", path, MySetup::WritePath());
   ui_.Clear();
   {
@@ -344,7 +345,7 @@ TEST_F(MainWindowTest, TheProgramsWindowIsPaintedBeforeItsLastFileOpens) {
   ModInitData::InitAllData();
   TestSupport::SetText(Data.CHs[0].Name, "From file");
   const std::string path = folders_.scratch() / "last.rdt";
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
+  ASSERT_TRUE(Shown::SaveFileDataAs(path));
   Ini::WriteString("language", "LastFile", path, MySetup::WritePath());
   ModInitData::InitAllData();
   ModPreFile::CurFileName = "new.rdt";

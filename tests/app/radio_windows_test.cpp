@@ -39,6 +39,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "support/codec_results.h"
+#include "support/shown_steps.h"
 
 using namespace codec_results;
 
@@ -122,7 +123,7 @@ TEST_F(RadioWindowsTest, ReadSaveOpenEditAndWriteBackThroughTheWindows) {
   EXPECT_EQ(ModPreFile::CurFileName, path);
   // The same data: saved again, the file is the same to the byte.
   const std::string again = folders_.User("again.rdt");
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(again));
+  ASSERT_TRUE(Shown::SaveFileDataAs(again));
   std::string one, two;
   ASSERT_TRUE(Paths::ReadFile(path, one));
   ASSERT_TRUE(Paths::ReadFile(again, two));

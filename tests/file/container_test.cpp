@@ -32,6 +32,7 @@
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"
 #include "support/codec_results.h"
+#include "support/shown_steps.h"
 
 using namespace codec_results;
 
@@ -84,13 +85,13 @@ class ContainerTest : public ::testing::Test {
 
   // Saves the live data to a path and returns the file's bytes.
   std::string Save(const std::string& name) {
-    EXPECT_TRUE(ModPreFile::SaveFileDataAs(Path(name)));
+    EXPECT_TRUE(Shown::SaveFileDataAs(Path(name)));
     return ReadAll(Path(name));
   }
 
   int16_t Open(const std::string& path, int16_t silent = 0) {
     ModPreFile::CurFileName = path;
-    return Mod_FileVersion::OpenDataFile(silent);
+    return Shown::OpenDataFile(silent);
   }
 
   // Live data that differ from a new codeplug, with an unsaved edit on top.
@@ -144,7 +145,7 @@ TEST_F(ContainerTest, NewCodeplugSavedOpenedAndSavedAgainIsByteIdentical) {
   EXPECT_FALSE(ModPreFile::IsDataChanged());   // after Open
   EXPECT_EQ(ModPreFile::IsNewFile, 0);
 
-  EXPECT_TRUE(ModPreFile::SaveFileData());     // Save to the same path
+  EXPECT_TRUE(Shown::SaveFileData());     // Save to the same path
   EXPECT_FALSE(ModPreFile::IsDataChanged());
   EXPECT_EQ(ReadAll(Path("a.rdt")), first);
   EXPECT_EQ(Save("b.rdt"), first);
@@ -192,6 +193,14 @@ TEST_F(ContainerTest, SilentOpenOfAnOwnFileShowsNothing) {
   ui_.Clear();
   EXPECT_NE(Open(Path("s.rdt"), 1), 0);
   EXPECT_TRUE(ui_.Texts().empty());
+
+  // An open that is not silent hands "Load File OK" back for the window; it shows nothing.
+  ModPreFile::CurFileName = Path("s.rdt");
+  Notices notes;
+  EXPECT_NE(Mod_FileVersion::OpenDataFile(0, notes), 0);
+  EXPECT_TRUE(ui_.Texts().empty());
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].Message(), "Load File OK");
 }
 
 TEST_F(ContainerTest, RingSettingsKeepTheirLowestBitAfterAnOpen) {
@@ -224,7 +233,7 @@ TEST_F(ContainerTest, TheCustomFiveToneStandardIsANewCodeplugsAfterEveryOpen) {
     EXPECT_TRUE(ui_.Texts().empty()) << ::testing::PrintToString(ui_.Texts());
     EXPECT_EQ(Data.DataHead.Tone5SetData.CurTone5DefineTS, standard);
     EXPECT_FALSE(ModPreFile::IsDataChanged());
-    ASSERT_TRUE(ModPreFile::SaveFileDataAs(Path("again.rdt")));
+    ASSERT_TRUE(Shown::SaveFileDataAs(Path("again.rdt")));
     CodeplugSnapshot saved(Data);
     ASSERT_NE(Open(Path("again.rdt"), 1), 0);
     EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, saved.data()));
@@ -351,7 +360,7 @@ TEST_F(ContainerTest, FilesWithoutAVersionTagGoToTheOlderLayouts) {
   for (const char* head : {"v1050", "VABCD", "Vxyz1"}) {
     WriteAll(Path("u.rdt"), std::string(head) + std::string(64, '\0'));
     ModPreFile::CurFileName = Path("u.rdt");
-    EXPECT_EQ(Mod_FileVersion::CheckDataFile(), 1) << head;
+    EXPECT_EQ(Shown::CheckDataFile(), 1) << head;
   }
   // Such a short file is no file of the older layouts either.
   ExpectRefused(Path("u.rdt"), FileError());
@@ -420,7 +429,7 @@ TEST_F(ContainerTest, AFailedSaveKeepsTheOldFileTheNameAndTheUnsavedChanges) {
   std::filesystem::create_directories(Path("dir.rdt/inside"));
   for (const std::string& target : {Path("plain/x.rdt"), Path("dir.rdt")}) {
     ui_.Clear();
-    EXPECT_FALSE(ModPreFile::SaveFileDataAs(target)) << target;
+    EXPECT_FALSE(Shown::SaveFileDataAs(target)) << target;
     ASSERT_EQ(ui_.Texts().size(), 1u) << target;
     EXPECT_EQ(ui_.Texts()[0].rfind(FileError(), 0), 0u) << ui_.Texts()[0];
     EXPECT_EQ(ModPreFile::CurFileName, name);
@@ -439,7 +448,7 @@ TEST_F(ContainerTest, AContactThatCannotBePackedFailsTheSaveAsAWhole) {
   Data.RX_Contacts[41].Valid = 1;
   Data.RX_Contacts[41].Code = -7;
   ui_.Clear();
-  EXPECT_FALSE(ModPreFile::SaveFileData());
+  EXPECT_FALSE(Shown::SaveFileData());
   ASSERT_EQ(ui_.Texts().size(), 1u);
   EXPECT_EQ(ui_.Texts()[0].rfind(FileError(), 0), 0u);
   EXPECT_NE(ui_.Texts()[0].find("42"), std::string::npos) << ui_.Texts()[0];
@@ -466,7 +475,7 @@ TEST_F(ContainerTest, AValueWiderThanItsFieldFailsTheSaveNamingListRecordAndFiel
     const std::string old = Save("wide.rdt");
     c.set();
     ui_.Clear();
-    EXPECT_FALSE(ModPreFile::SaveFileData()) << c.names;
+    EXPECT_FALSE(Shown::SaveFileData()) << c.names;
     ASSERT_EQ(ui_.Texts().size(), 1u);
     EXPECT_EQ(ui_.Texts()[0].rfind(FileError(), 0), 0u);
     EXPECT_NE(ui_.Texts()[0].find(c.names), std::string::npos) << ui_.Texts()[0];
@@ -526,7 +535,7 @@ TEST_F(ContainerTest, ValuesOutsideTheirRangeAreResetOnceAndSaid) {
   EXPECT_TRUE(ModPreFile::IsDataChanged());
 
   ui_.Clear();
-  ASSERT_TRUE(ModPreFile::SaveFileData());
+  ASSERT_TRUE(Shown::SaveFileData());
   EXPECT_FALSE(ModPreFile::IsDataChanged());
   ui_.Clear();
   ASSERT_NE(Open(Path("range.rdt")), 0);
@@ -625,7 +634,7 @@ TEST_F(ContainerTest, EveryKindOfValueOutsideItsRangeOpensSavesReopensAndEncodes
     EXPECT_TRUE(ModPreFile::IsDataChanged());
 
     ui_.Clear();
-    ASSERT_TRUE(ModPreFile::SaveFileDataAs(Path("saved.rdt"))) << ::testing::PrintToString(ui_.Texts());
+    ASSERT_TRUE(Shown::SaveFileDataAs(Path("saved.rdt"))) << ::testing::PrintToString(ui_.Texts());
     EXPECT_FALSE(ModPreFile::IsDataChanged());
     CodeplugSnapshot saved(Data);
     ui_.Clear();
@@ -664,7 +673,7 @@ TEST_F(ContainerTest, DtmfIdThatIsNotDecimalIsEmptiedOnceAndSaid) {
 TEST_F(ContainerTest, CappedValuesAreSavedWithOneWarning) {
   Data.ZoneBars[0].BarDistance = 100000;
   ui_.Clear();
-  EXPECT_TRUE(ModPreFile::SaveFileDataAs(Path("cap.rdt")));
+  EXPECT_TRUE(Shown::SaveFileDataAs(Path("cap.rdt")));
   ASSERT_EQ(ui_.messages.size(), 2u);
   EXPECT_EQ(ui_.messages[0].icon, UI::Icon::Warning);
   EXPECT_NE(ui_.messages[0].text.find("65535"), std::string::npos);
@@ -688,10 +697,26 @@ TEST_F(ContainerTest, ASaveNamesTheTextsItWouldChangeAndAsksBeforeWritingAnythin
   CodeplugSnapshot live(Data);
   const std::string name = ModPreFile::CurFileName;
 
+  // The save step itself asks whoever its caller names and shows nothing.
+  ui_.Clear();
+  std::vector<std::pair<Notice, UI::Buttons>> asked;
+  Notices notes;
+  EXPECT_FALSE(ModPreFile::SaveFileData(notes, [&asked](const Notice& q, UI::Buttons b) {
+    asked.emplace_back(q, b);
+    return UI::Answer::No;
+  }));
+  EXPECT_TRUE(ui_.messages.empty()) << ::testing::PrintToString(ui_.Texts());
+  EXPECT_TRUE(notes.empty());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first.text, 99500);
+  EXPECT_EQ(asked[0].first.icon, UI::Icon::Question);
+  EXPECT_EQ(asked[0].second, UI::Buttons::YesNo);
+  EXPECT_TRUE(Data == live.data());
+
   // No: nothing is written and nothing changes.
   ui_.Clear();
   ui_.answers = {UI::Answer::No};
-  EXPECT_FALSE(ModPreFile::SaveFileData());
+  EXPECT_FALSE(Shown::SaveFileData());
   ASSERT_EQ(ui_.messages.size(), 1u);
   const UI::ScriptedUI::Shown& q = ui_.messages[0];
   EXPECT_EQ(q.buttons, UI::Buttons::YesNo);
@@ -711,7 +736,7 @@ TEST_F(ContainerTest, ASaveNamesTheTextsItWouldChangeAndAsksBeforeWritingAnythin
   // Yes: saved as the question said, and the texts reopen so.
   ui_.Clear();
   ui_.answers = {UI::Answer::Yes};
-  EXPECT_TRUE(ModPreFile::SaveFileData());
+  EXPECT_TRUE(Shown::SaveFileData());
   EXPECT_EQ(ui_.Texts().back(), "Save File OK");
   ASSERT_NE(Open(Path("texts.rdt"), 1), 0);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "?????");
@@ -719,7 +744,7 @@ TEST_F(ContainerTest, ASaveNamesTheTextsItWouldChangeAndAsksBeforeWritingAnythin
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[41].City), "Del \x7f kept");
   // What the file holds now saves without a question.
   ui_.Clear();
-  EXPECT_TRUE(ModPreFile::SaveFileData());
+  EXPECT_TRUE(Shown::SaveFileData());
   EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"Save File OK"});
   ModMain::SysLCID = savedLcid;
 }
@@ -751,20 +776,20 @@ TEST_F(ContainerTest, AFileOfAnotherModelIsNeverOverwrittenAndItsOwnNameIsOffere
   std::filesystem::create_symlink(Path("radio.dat"), Path("link.dat"));
   for (const std::string& target : {Path("radio.dat"), Path("link.dat"), Path("./radio.dat")}) {
     ui_.Clear();
-    EXPECT_FALSE(ModPreFile::SaveFileDataAs(target)) << target;
+    EXPECT_FALSE(Shown::SaveFileDataAs(target)) << target;
     ASSERT_EQ(ui_.messages.size(), 1u) << target;
     EXPECT_EQ(ui_.messages[0].text.rfind(ModFunLang::GetLangText(99510, "OTHER"), 0), 0u);
     EXPECT_EQ(ReadAll(Path("radio.dat")), sibling);
     EXPECT_TRUE(ModPreFile::IsForeignFile);
   }
-  EXPECT_FALSE(ModPreFile::SaveFileData());
+  EXPECT_FALSE(Shown::SaveFileData());
   EXPECT_EQ(ReadAll(Path("radio.dat")), sibling);
 
   // Saved under its own name, the codeplug is an own file from then on.
-  EXPECT_TRUE(ModPreFile::SaveFileDataAs(Path("radio (3).rdt")));
+  EXPECT_TRUE(Shown::SaveFileDataAs(Path("radio (3).rdt")));
   EXPECT_FALSE(ModPreFile::IsForeignFile);
   EXPECT_EQ(ModPreFile::CurFileName, Path("radio (3).rdt"));
-  EXPECT_TRUE(ModPreFile::SaveFileData());
+  EXPECT_TRUE(Shown::SaveFileData());
   EXPECT_EQ(ReadAll(Path("radio.dat")), sibling);
 
   // An own file or a new codeplug is no foreign file.
@@ -788,11 +813,11 @@ TEST_F(ContainerTest, CheckVersionTextAndModel) {
   EXPECT_EQ(ModPreFile::CheckFileModel(u"R440MB", u"V120"), 2);
   EXPECT_EQ(ModPreFile::CheckFileModel(u"R440MB2", u"V110"), 1);
   Mod_FileVersion::FileData_Ver = "V1000";
-  EXPECT_EQ(Mod_FileVersion::IsFileData_Ver(), 0);
+  EXPECT_EQ(Shown::IsFileData_Ver(), 0);
   Mod_FileVersion::FileData_Ver = "V0999";
-  EXPECT_EQ(Mod_FileVersion::IsFileData_Ver(), 3);
+  EXPECT_EQ(Shown::IsFileData_Ver(), 3);
   Mod_FileVersion::FileData_Ver = "X1050";
-  EXPECT_EQ(Mod_FileVersion::IsFileData_Ver(), 1);
+  EXPECT_EQ(Shown::IsFileData_Ver(), 1);
   EXPECT_EQ(ui_.Texts(), std::vector<std::string>{"IsFileData_Ver_Error!\r\nSoft FileVersion:V1050\r\nOpen FileVersion:V0999"});
 }
 

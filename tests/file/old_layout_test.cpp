@@ -23,6 +23,7 @@
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ class OldLayoutTest : public ::testing::Test {
 
   bool Load(const std::vector<uint8_t>& bytes, bool silent = true) {
     ModPreFile::CurFileName = WriteFixture(bytes);
-    return ModPreFile::LoadFile(silent);
+    return Shown::LoadFile(silent);
   }
 
   // After a refusal: the file image equals the live data again, which are as they were, and
@@ -330,7 +331,7 @@ TEST_F(OldLayoutTest, UntaggedFilesOpenThroughTheOpenCommand) {
   src_->DataHead.OptionData.MsgRing = 3;
   src_->DataHead.OptionData.CallRing = 2;
   ModPreFile::CurFileName = WriteFixture(VersionFixture::WriteOptimisedLayout(*src_));
-  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0) << ::testing::PrintToString(ui_.Texts());
+  ASSERT_NE(Shown::OpenDataFile(1), 0) << ::testing::PrintToString(ui_.Texts());
   EXPECT_TRUE(ui_.Texts().empty());
   EXPECT_EQ(Data.DataHead.OptionData.MsgRing, 1);
   EXPECT_EQ(Data.DataHead.OptionData.CallRing, 0);
@@ -357,7 +358,7 @@ TEST_F(OldLayoutTest, EntriesTheCurrentFileDoesNotKeepOpenAsASaveReopens) {
     FileData = Data;
     ModPreFile::CurFileName =
         WriteFixture(plain ? VersionFixture::WritePlainLayout(*src_) : VersionFixture::WriteOptimisedLayout(*src_));
-    ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0) << ::testing::PrintToString(ui_.Texts());
+    ASSERT_NE(Shown::OpenDataFile(1), 0) << ::testing::PrintToString(ui_.Texts());
     EXPECT_TRUE(ui_.Texts().empty()) << ::testing::PrintToString(ui_.Texts());
     EXPECT_FALSE(ModPreFile::IsDataChanged());
     EXPECT_EQ(Data.AutoRepFreqs[7], 0.0);
@@ -368,9 +369,9 @@ TEST_F(OldLayoutTest, EntriesTheCurrentFileDoesNotKeepOpenAsASaveReopens) {
 
     const CodeplugSnapshot opened(Data);
     const std::string saved = dir_ / "current.rdt";
-    ASSERT_TRUE(ModPreFile::SaveFileDataAs(saved));
+    ASSERT_TRUE(Shown::SaveFileDataAs(saved));
     ModPreFile::CurFileName = saved;
-    ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0);
+    ASSERT_NE(Shown::OpenDataFile(1), 0);
     EXPECT_TRUE(ModPreFile::SameForChangeTest(Data, opened.data()));
     ui_.Clear();
   }
@@ -471,7 +472,7 @@ TEST_F(OldLayoutTest, RefusalsLeaveTheLiveDataAsTheyWere) {
 
   // A file that does not exist.
   ModPreFile::CurFileName = dir_ / "missing.rdt";
-  EXPECT_FALSE(ModPreFile::LoadFile(true));
+  EXPECT_FALSE(Shown::LoadFile(true));
   ExpectRefused(before, "missing file");
 }
 

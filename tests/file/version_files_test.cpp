@@ -24,6 +24,7 @@
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ class VersionFiles : public ::testing::Test {
     const std::string path = dir_ / name;
     VersionFixture::WriteFile(path, bytes);
     ModPreFile::CurFileName = path;
-    return Mod_FileVersion::OpenDataFile(1) != 0;
+    return Shown::OpenDataFile(1) != 0;
   }
 
   void ExpectVersion(int v) {

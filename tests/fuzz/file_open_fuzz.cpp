@@ -23,6 +23,7 @@
 #include "model/prefile.h"
 #include "support/scripted_ui.h"
 #include "support/codec_results.h"
+#include "support/shown_steps.h"
 
 using namespace codec_results;
 
@@ -79,7 +80,7 @@ int FileOpenFuzz(const uint8_t* data, std::size_t size) {
   CodeplugSnapshot live(Data);
   CodeplugSnapshot image(FileData);
   ModPreFile::CurFileName = in;
-  if (Mod_FileVersion::OpenDataFile(1) == 0) {
+  if (Shown::OpenDataFile(1) == 0) {
     Check(Data == live.data(), kName, "a refused file changed the live data");
     Check(FileData == image.data(), kName, "a refused file changed the file image");
     Check(ModPreFile::IsDataChanged() == changedBefore, kName, "a refused file changed the unsaved-change state");
@@ -87,14 +88,14 @@ int FileOpenFuzz(const uint8_t* data, std::size_t size) {
   }
   // Opened: it saves, without a word unless a value had to be capped.
   ui.Clear();
-  Check(ModPreFile::SaveFileDataAs(out), kName, "a file that opens does not save: " + (ui.Texts().empty() ? "" : ui.Texts().back()));
+  Check(Shown::SaveFileDataAs(out), kName, "a file that opens does not save: " + (ui.Texts().empty() ? "" : ui.Texts().back()));
   const bool lossy = Warned(ui);
   CodeplugSnapshot saved(Data);
   ForgetLossy(saved.data());
   // It reopens to the same data.
   ModPreFile::CurFileName = out;
   ui.Clear();
-  Check(Mod_FileVersion::OpenDataFile(1) != 0, kName, "a saved file does not reopen: " + (ui.Texts().empty() ? "" : ui.Texts().back()));
+  Check(Shown::OpenDataFile(1) != 0, kName, "a saved file does not reopen: " + (ui.Texts().empty() ? "" : ui.Texts().back()));
   Check(!Warned(ui), kName, "a saved file reopens with a message: " + (ui.Texts().empty() ? "" : ui.Texts().back()));
   if (!lossy) {
     CodeplugSnapshot reopened(Data);

@@ -83,15 +83,16 @@ int PictureFuzz(const uint8_t* data, std::size_t size) {
   const std::string path = FuzzSupport::ScratchDir() + (road == 0 ? "/in.bin" : "/in.pic");
   const State before = State::Now();
   bool accepted = false;
+  Notices notes;   // what a dialog would show; the harness checks the data alone
   switch (road) {
     case 0:
       WriteBytes(path, data, size);
-      accepted = P::OpenPicBin(path, flag);
+      accepted = P::OpenPicBin(path, flag, notes);
       Check(accepted == (size >= P::kPicBytes), kName, "a .bin file of " + std::to_string(size) + " bytes was taken otherwise");
       if (accepted) {
         Check(std::equal(P::PicData.begin(), P::PicData.end(), data), kName, "a .bin picture is not the file's first bytes");
         const std::string out = FuzzSupport::ScratchDir() + "/out.bin";
-        Check(P::SavePicBin(out), kName, "a .bin picture does not save");
+        Check(P::SavePicBin(out, notes), kName, "a .bin picture does not save");
         std::ifstream in(out, std::ios::binary);
         const std::vector<uint8_t> saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Check(saved.size() == P::kPicBytes && std::equal(saved.begin(), saved.end(), data), kName,
@@ -100,7 +101,7 @@ int PictureFuzz(const uint8_t* data, std::size_t size) {
       break;
     case 1:
       WriteBytes(path, data, size);
-      accepted = P::OpenPicFile(path, flag);
+      accepted = P::OpenPicFile(path, flag, notes);
       break;
     default: {
       if (size < 8) return 0;

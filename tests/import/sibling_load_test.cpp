@@ -27,6 +27,7 @@
 #include "model/model_identity.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -325,7 +326,7 @@ TEST_F(SiblingLoadTest, AnInstalledReaderOpensThroughTheFileDispatch) {
   InstallSiblingReader("R610HB", TestChecks(), steps, [&](int32_t n) { allocated = n; });
 
   ModPreFile::CurFileName = File(block);
-  EXPECT_EQ(Mod_FileVersion::OpenDataFile(1), 1);
+  EXPECT_EQ(Shown::OpenDataFile(1), 1);
   EXPECT_EQ(allocated, 200000);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "Opened");
@@ -335,7 +336,7 @@ TEST_F(SiblingLoadTest, AnInstalledReaderOpensThroughTheFileDispatch) {
   ui.Clear();
   Data.CHs[2].Valid = 0;
   ModPreFile::CurFileName = File(block, "V1250");
-  EXPECT_EQ(Mod_FileVersion::OpenDataFile(1), 0);
+  EXPECT_EQ(Shown::OpenDataFile(1), 0);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"IsFileData_Ver_Error!\r\nSoft FileVersion:V1244\r\n"
                                                  "Open FileVersion:V1250"});
   EXPECT_EQ(Data.CHs[2].Valid, 0);
@@ -418,11 +419,11 @@ TEST_F(SiblingLoadTest, ReferencesThatNameNothingAreShownAndSavedWithoutHarm) {
   }
   // The data then save and reopen without a word.
   ui.Clear();
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(dir / "saved.rdt")) << ::testing::PrintToString(ui.Texts());
+  ASSERT_TRUE(Shown::SaveFileDataAs(dir / "saved.rdt")) << ::testing::PrintToString(ui.Texts());
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Save File OK"});
   ui.Clear();
   ModPreFile::CurFileName = dir / "saved.rdt";
-  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0);
+  ASSERT_NE(Shown::OpenDataFile(1), 0);
   EXPECT_TRUE(ui.Texts().empty()) << ::testing::PrintToString(ui.Texts());
   EXPECT_EQ(Data.CHs[0].Call_ID, 32000);
 }

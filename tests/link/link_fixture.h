@@ -86,8 +86,17 @@ inline std::set<uint32_t> BlocksOf(uint32_t address, uint32_t length) {
   return out;
 }
 
-// A view that records what a transfer drew.
-struct RecordingView : ModFun_Pro::TransferView {
+// The windows' way with what a transfer says: each notice in a message box at once, and a
+// question asked with its buttons (what the main window's transfer view does).
+struct ShowingView : ModFun_Pro::TransferView {
+  void Tell(const Notice& note) override { UI::MsgBox(note.Message(), UI::Buttons::OK, note.icon); }
+  UI::Answer Ask(const Notice& question, UI::Buttons buttons) override {
+    return UI::MsgBox(question.Message(), buttons, question.icon);
+  }
+};
+
+// A view that records what a transfer drew, and says what the windows say.
+struct RecordingView : ShowingView {
   std::vector<int> values;
   int closed = 0;
   int redrawn = 0;
@@ -219,6 +228,7 @@ class LinkTest : public ::testing::Test {
     ModComm::CommObjSel[1] = 1;
     ResetImage();
     ResetLiveData();
+    ModFun_Pro::InstallTransferView(&shown);
   }
   void TearDown() override {
     Mod_basComm::CloseComm();
@@ -238,6 +248,7 @@ class LinkTest : public ::testing::Test {
   // Western code page for every link test, put back when the test ends.
   TestSupport::LCIDGuard english_{"409"};
   UI::ScriptedUI ui;
+  ShowingView shown;
   TestSupport::IsolatedFolders folders;
   SimRadio sim;
 };

@@ -11,11 +11,27 @@
 #include "picture_files/picture_files.h"
 #include "model/lang.h"
 #include "support/scripted_ui.h"
+#include "support/shown_steps.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
 using namespace Mod_Pic;
+
+// The picture dialog's way with these steps: the step hands back what it has to say, and the
+// dialog shows it.
+bool PicToRadio(const PicBitmap& source, int dialogFlag) {
+  return Shown::Showing([&](Notices& n) { return Mod_Pic::PicToRadio(source, dialogFlag, n); });
+}
+bool OpenPicBin(const std::string& path, int dialogFlag) {
+  return Shown::Showing([&](Notices& n) { return Mod_Pic::OpenPicBin(path, dialogFlag, n); });
+}
+bool SavePicBin(const std::string& path) {
+  return Shown::Showing([&](Notices& n) { return Mod_Pic::SavePicBin(path, n); });
+}
+bool OpenPicFile(const std::string& path, int dialogFlag) {
+  return Shown::Showing([&](Notices& n) { return Mod_Pic::OpenPicFile(path, dialogFlag, n); });
+}
 
 struct Bgr {
   uint8_t b, g, r;
@@ -410,6 +426,15 @@ TEST_F(PictureTest, TooSmallPictureFileIsToldAndRefused) {
   EXPECT_FALSE(OpenPicFile(path, 0));
   EXPECT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(PicData[0], 0x44);
+
+  // The refusal is handed back, not shown by the conversion itself.
+  ui_.Clear();
+  Notices notes;
+  EXPECT_FALSE(Mod_Pic::OpenPicFile(path, 0, notes));
+  EXPECT_TRUE(ui_.messages.empty());
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, 99330);
+  EXPECT_EQ(notes[0].icon, UI::Icon::Warning);
 }
 
 }  // namespace

@@ -177,7 +177,9 @@ TEST_F(SerialPortTest, DescriptorRecordedByAnEarlierRunIsNeverClosed) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   ASSERT_TRUE(Ini::WriteString("language", "CommHandle", std::to_string(fds[0]), MySetup::WritePath()));
-  ForgetRecordedHandle();
+  Notices notes;
+  ForgetRecordedHandle(notes);
+  EXPECT_TRUE(notes.empty());
   EXPECT_EQ(CommPortHandle, 0);
   EXPECT_NE(::fcntl(fds[0], F_GETFD), -1) << "a descriptor of this process was closed";
   EXPECT_EQ(Ini::GetString("language", "CommHandle", "", MySetup::ReadPath()), "0");
@@ -258,7 +260,9 @@ TEST_F(SerialPortTest, PortListTakesTheKernelsSerialDevicesInNumberOrder) {
 
 TEST_F(SerialPortTest, PortSettingIsADevicePath) {
   CommPortNo = "/dev/ttyUSB1";
-  ASSERT_TRUE(SavePortSetting());
+  Notices notes;
+  ASSERT_TRUE(SavePortSetting(notes));
+  EXPECT_TRUE(notes.empty());
   CommPortNo.clear();
   ReadPortSetting();
   EXPECT_EQ(CommPortNo, "/dev/ttyUSB1");

@@ -16,6 +16,7 @@
 #include "support/lcid_guard.h"
 #include "support/log_time.h"
 #include "support/codec_results.h"
+#include "support/shown_steps.h"
 
 using namespace codec_results;
 
@@ -152,11 +153,11 @@ TEST_F(LinkTest, ReadResetsWhatTheFileCannotHoldAndSaysSo) {
 
   ui.Clear();
   const std::string path = folders.User("read.rdt");
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path)) << ::testing::PrintToString(ui.Texts());
+  ASSERT_TRUE(Shown::SaveFileDataAs(path)) << ::testing::PrintToString(ui.Texts());
   ResetLiveData();
   ui.Clear();
   ModPreFile::CurFileName = path;
-  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0) << ::testing::PrintToString(ui.Texts());
+  ASSERT_NE(Shown::OpenDataFile(1), 0) << ::testing::PrintToString(ui.Texts());
   EXPECT_TRUE(ui.Texts().empty()) << ::testing::PrintToString(ui.Texts());
   EXPECT_EQ(Data.AutoRepFreqs[2], 0.0);
   ResetImage();
@@ -411,6 +412,55 @@ TEST_F(LinkTest, IdentityParsingStopsTheModelAndSkipsVersionPadding) {
   id[15] = 0x05;
   EXPECT_FALSE(ModCommFun::ParseModelReply(id));
   EXPECT_FALSE(ModCommFun::ParseModelReply(std::span<const uint8_t>(id).first(15)));
+}
+
+// ---- what a transfer says ----
+
+// A view that keeps what the transfer tells and asks, and answers every question with Cancel.
+struct NotingView : ModFun_Pro::TransferView {
+  std::vector<Notice> told;
+  std::vector<std::pair<Notice, UI::Buttons>> asked;
+  void Tell(const Notice& note) override { told.push_back(note); }
+  UI::Answer Ask(const Notice& question, UI::Buttons buttons) override {
+    asked.emplace_back(question, buttons);
+    return UI::Answer::Cancel;
+  }
+};
+
+TEST_F(LinkTest, ATransferTellsAndAsksThroughTheWindowsViewAndShowsNothingItself) {
+  LoadRadioWithFixture();
+  ResetLiveData();
+  ResetImage();
+  const CodeplugSnapshot before(Data);
+  constexpr uint32_t kVictim = 0x24C1500;  // read in pass 2
+  {
+    NotingView view;
+    ModFun_Pro::InstallTransferView(&view);
+    sim.Inject(SimRadio::Fault::BadChecksum, SimRadio::ReadOf(kVictim), 3);
+    EXPECT_FALSE(RunTransfer(kReadCodeplug));
+    ModFun_Pro::InstallTransferView(nullptr);
+    EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.Texts());
+    ASSERT_EQ(view.asked.size(), 1u);
+    EXPECT_EQ(view.asked[0].first.Message(), Text(2003));
+    EXPECT_EQ(view.asked[0].first.icon, UI::Icon::Warning);
+    EXPECT_EQ(view.asked[0].second, UI::Buttons::RetryCancel);
+    ASSERT_EQ(view.told.size(), 1u);
+    EXPECT_EQ(view.told[0].Message(), Text(2006));
+    EXPECT_TRUE(Data == before.data());
+  }
+  // With no view at all nobody is asked: the question takes Cancel, nothing is shown, and
+  // the failed read leaves the live data alone.
+  sim.Inject(SimRadio::Fault::BadChecksum, SimRadio::ReadOf(kVictim), 3);
+  EXPECT_FALSE(RunTransfer(kReadCodeplug));
+  EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.Texts());
+  EXPECT_TRUE(Data == before.data());
+  // And a read that succeeds tells that it has.
+  NotingView view;
+  ModFun_Pro::InstallTransferView(&view);
+  EXPECT_TRUE(RunTransfer(kReadCodeplug));
+  ASSERT_EQ(view.told.size(), 1u);
+  EXPECT_EQ(view.told[0].Message(), Text(2004));
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 // ---- faults on the line ----

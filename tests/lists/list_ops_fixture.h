@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "lists/grid_labels.h"
+#include "lists/list_clipboard.h"
 #include "lists/redraw.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "platform/ui_show.h"
 #include "support/scripted_ui.h"
 
 namespace listops_test {
@@ -131,5 +133,17 @@ class ListOpsTest : public ::testing::Test {
   UI::ScriptedUI ui;
   std::vector<int> redraws;
 };
+
+// The list edits as the grid runs them: the edit, then what it refused shown.
+template <bool (*Step)(int, int32_t, Notices&)>
+bool Shown(int kind, int32_t row) {
+  Notices notes;
+  const bool done = Step(kind, row, notes);
+  UI::Show(notes);
+  return done;
+}
+inline bool CutEntry(int kind, int32_t row) { return Shown<Mod_Batch::CutEntry>(kind, row); }
+inline bool PasteEntry(int kind, int32_t row) { return Shown<Mod_Batch::PasteEntry>(kind, row); }
+inline bool InsertEntry(int kind, int32_t row) { return Shown<Mod_Batch::InsertEntry>(kind, row); }
 
 }  // namespace listops_test

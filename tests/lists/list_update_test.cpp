@@ -179,12 +179,12 @@ TEST_F(ListUpdateTest, RoamChannelLeavesEveryRoamingZone) {
 TEST_F(ListUpdateTest, CutOfRoamChannelAndPasteOfAFreeOneLeaveNoMember) {
   UseRoamChannel(3, "R3");
   UseRoamZone(5, "R", {3, 1});
-  EXPECT_TRUE(Mod_Batch::CutEntry(19, 4));
+  EXPECT_TRUE(CutEntry(19, 4));
   EXPECT_EQ(RoamMembers(5), (std::vector<int>{1}));
   UseRoamChannel(1, "R1");
   Data.WanderCHs[9].Valid = 0;
   Mod_Batch::CopyEntry(19, 10);
-  EXPECT_TRUE(Mod_Batch::PasteEntry(19, 2));
+  EXPECT_TRUE(PasteEntry(19, 2));
   EXPECT_EQ(Data.RomaZones[5].Valid, 0);
 }
 
@@ -243,7 +243,7 @@ TEST_F(ListUpdateTest, DeletingAChannelRepairsAlarmChannels) {
   Mod_Batch::DeleteEntry(0, 11);
   EXPECT_EQ(Data.DataHead.AlertData.AnaChan, 3);
   EXPECT_EQ(Data.DataHead.AlertData.DigiChan, 11);
-  Mod_Batch::CutEntry(0, 12);
+  CutEntry(0, 12);
   EXPECT_EQ(Data.DataHead.AlertData.DigiChan, 4);
 }
 
@@ -282,7 +282,7 @@ TEST_F(ListUpdateTest, RadioIdGoingOutOfUse) {
   EXPECT_EQ(other.Own_ID, 5);
   EXPECT_TRUE(Redrawn(0));
   // The last radio ID in use: the channels keep naming it.
-  Mod_Batch::CutEntry(1, 6);
+  CutEntry(1, 6);
   EXPECT_EQ(ch.Own_ID, 5);
 }
 
@@ -599,8 +599,8 @@ TEST_F(ListUpdateTest, BadReferencesNeverCrashAndAreRepairedWhereChecked) {
   EXPECT_EQ(Data.RomaZones[1].Valid, 0);
 
   // Inserts walk the same member lists.
-  EXPECT_TRUE(Mod_Batch::InsertEntry(0, 1));
-  EXPECT_TRUE(Mod_Batch::InsertEntry(5, 1));
+  EXPECT_TRUE(InsertEntry(0, 1));
+  EXPECT_TRUE(InsertEntry(5, 1));
   EXPECT_EQ(Data.CHs[11].ScanList, 255);
 }
 

@@ -650,7 +650,9 @@ bool Frm_APRS_Core::CommandOK_Click() {
 
   const int unit = IndexOf(ComboBox1[37]);
   // A file that cannot be written is reported; the record keeps the unit anyway.
-  MySetup::Set("highunit", std::to_string(unit));
+  Notices setupNotes;
+  MySetup::Set("highunit", std::to_string(unit), setupNotes);
+  UI::Show(setupNotes);
   a.Altitude = AltitudeStored(WholeNumber(Text1.text), unit);
   ModMain::HighUnit = static_cast<int16_t>(unit);
   a.AltitudeUnit = static_cast<uint8_t>(unit);

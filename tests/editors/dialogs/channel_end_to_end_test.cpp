@@ -16,6 +16,7 @@
 #include "lists/value_text.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
+#include "support/shown_steps.h"
 
 namespace link_test {
 namespace {
@@ -92,10 +93,10 @@ TEST_F(ChannelEndToEnd, EditedChannelIsWrittenReadAndSaved) {
   // To a file and back.
   written->RestoreTo(Data);
   const std::string path = folders.User("edited.rdt");
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
+  ASSERT_TRUE(Shown::SaveFileDataAs(path));
   ResetLiveData();
   ModPreFile::CurFileName = path;
-  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0);
+  ASSERT_NE(Shown::OpenDataFile(1), 0);
   // The working reference fields are not stored, and the file keeps the offset to 10 Hz.
   ChannelData reopened = Data.CHs[1];
   EXPECT_EQ(Mod_Edit::FormatFre(reopened.Offset_Fre), Mod_Edit::FormatFre(edited.Offset_Fre));

@@ -13,6 +13,7 @@
 #include "lists/grid_labels.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
+#include "support/shown_steps.h"
 
 namespace link_test {
 namespace {
@@ -63,11 +64,11 @@ TEST_F(ContactEndToEnd, FriendsAndAnEditedDatabaseEntryAreSavedAndOpenedAgain) {
   ASSERT_EQ(Data.RX_Contacts[499999].MyFriend, 1);
 
   const std::string path = folders.User("friends.rdt");
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
+  ASSERT_TRUE(Shown::SaveFileDataAs(path));
   EXPECT_EQ(Mod_Friend::Count_Friends(), 2);
   ResetLiveData();
   ModPreFile::CurFileName = path;
-  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0);
+  ASSERT_NE(Shown::OpenDataFile(1), 0);
   EXPECT_EQ(Data.RX_Contacts[10].MyFriend, 1);
   EXPECT_EQ(Data.RX_Contacts[250000].MyFriend, 0);
   EXPECT_EQ(Data.RX_Contacts[499999].MyFriend, 1);

@@ -14,6 +14,7 @@
 #include "lists/grid_labels.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
+#include "support/shown_steps.h"
 
 namespace link_test {
 namespace {
@@ -95,10 +96,10 @@ TEST_F(RecordEndToEnd, MessagesKeysAndCodesAreWrittenReadAndSaved) {
   // To a file and back.
   written->RestoreTo(Data);
   const std::string path = folders.User("records.rdt");
-  ASSERT_TRUE(ModPreFile::SaveFileDataAs(path));
+  ASSERT_TRUE(Shown::SaveFileDataAs(path));
   ResetLiveData();
   ModPreFile::CurFileName = path;
-  ASSERT_NE(Mod_FileVersion::OpenDataFile(1), 0);
+  ASSERT_NE(Shown::OpenDataFile(1), 0);
   EXPECT_TRUE(Data.PreSMSs[2] == sms);
   EXPECT_TRUE(Data.EMG_Code32s[1] == key2);
   EXPECT_TRUE(Data.EMG_Code32s[4] == key5);

@@ -19,6 +19,7 @@
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
+#include "support/shown_steps.h"
 
 namespace SiblingOpen {
 
@@ -112,7 +113,7 @@ class OpenTest : public ::testing::Test {
   // File > Open of that file, quietly as the start-up would.
   int16_t OpenPath(const std::string& path) {
     ModPreFile::CurFileName = path;
-    return Mod_FileVersion::OpenDataFile(1);
+    return Shown::OpenDataFile(1);
   }
 
   // `rounds` mutants of `good` opened as version `tag` (each costs a whole open: keep them few

@@ -30,6 +30,7 @@
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ class R440mbiiOpenTest : public ::testing::Test {
   }
   int16_t Open(const std::string& path) {
     ModPreFile::CurFileName = path;
-    return Mod_FileVersion::OpenDataFile(1);
+    return Shown::OpenDataFile(1);
   }
 
   // Everything a refused file must leave as it was.

@@ -26,6 +26,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "import/r610hb/r610hb_reader_scope.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(DcfExportTest, AnExportedCodeplugOpensAgainWithEveryConvertedKind) {
     ModMain::BandType = Data.DataHead.Band = 0;
     ui.Clear();
     ModPreFile::CurFileName = path;
-    ASSERT_NE(Mod_FileVersion::OpenDataFile(0), 0) << (ui.messages.empty() ? "" : ui.messages[0].text);
+    ASSERT_NE(Shown::OpenDataFile(0), 0) << (ui.messages.empty() ? "" : ui.messages[0].text);
     EXPECT_EQ(ui.Texts().back(), "Load File OK");
     EXPECT_EQ(ModMain::BandType, 2);   // the .dcf header carries the band mode
 

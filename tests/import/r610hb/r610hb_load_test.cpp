@@ -25,6 +25,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "import/r610hb/r610hb_reader_scope.h"
+#include "support/shown_steps.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ class R610HBLoadTest : public ::testing::Test {
     const std::string path = dir / "file.dat";
     WriteFile(path, bytes);
     ModPreFile::CurFileName = path;
-    return Mod_FileVersion::OpenDataFile(0) != 0;
+    return Shown::OpenDataFile(0) != 0;
   }
 
   // The live data hold the sample's content.
