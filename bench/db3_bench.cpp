@@ -64,7 +64,8 @@ void BM_Db3FullExport(benchmark::State& state) {
   NoProgress progress;
   for (auto _ : state) {
     ui.files.push_back(dir / "full.db3");
-    if (DataExport::cmdCommand1_Click(&progress) != Db3::ExportResult::Written) state.SkipWithError("export failed");
+    Notices notes;
+    if (DataExport::cmdCommand1_Click(&progress, notes) != Db3::ExportResult::Written) state.SkipWithError("export failed");
   }
 }
 BENCHMARK(BM_Db3FullExport)->Unit(benchmark::kMillisecond);
@@ -76,7 +77,8 @@ void BM_Db3ContactsExport(benchmark::State& state) {
   NoProgress progress;
   for (auto _ : state) {
     ui.files.push_back(dir / "contacts.db3");
-    if (DataExport1::cmdCommand1_Click(&progress) != Db3::ExportResult::Written) state.SkipWithError("export failed");
+    Notices notes;
+    if (DataExport1::cmdCommand1_Click(&progress, notes) != Db3::ExportResult::Written) state.SkipWithError("export failed");
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kRxContacts));
 }

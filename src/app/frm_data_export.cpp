@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/lang.h"
+#include "platform/ui_show.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ void DataExportDialogBase::cmdCommand1_Click() {
   if (running_) return;
   running_ = true;
   cmdCommand1->setEnabled(false);
-  command_(this);
+  Notices notes;
+  command_(this, notes);
+  UI::Show(notes);
   cmdCommand1->setEnabled(true);
   running_ = false;
   cmdCommand1->setFocus();

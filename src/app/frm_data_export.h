@@ -2,7 +2,7 @@
 // The two dialogs of the phone-app database exports: frm_dataExport (the whole codeplug)
 // and frm_dataExport1 (the digital contact database alone). Each holds a progress bar and
 // one button; the button runs the export (exchange/db3_export.h), which asks for the file
-// through the UI interface. While a run is in progress the button is disabled and the
+// through the UI interface, and shows the message the export hands back. While a run is in progress the button is disabled and the
 // dialog cannot be closed, so a second run cannot start.
 #include <QDialog>
 
@@ -18,7 +18,7 @@ class DataExportDialogBase : public QDialog, private Db3::ExportProgress {
   bool Running() const { return running_; }
 
  protected:
-  using Command = Db3::ExportResult (*)(Db3::ExportProgress*);
+  using Command = Db3::ExportResult (*)(Db3::ExportProgress*, Notices&);
   DataExportDialogBase(QWidget* parent, const char* name, int captionText, Command command);
 
   void closeEvent(QCloseEvent* e) override;

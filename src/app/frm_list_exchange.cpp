@@ -21,6 +21,7 @@
 #include "exchange/list_conflicts.h"
 #include "link/progress.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace ListWindows {
 
@@ -132,11 +133,14 @@ void ListExchangeForm::FromHandlers(const PathBoxes& paths) {
   }
 }
 
-void ListExchangeForm::ConnectListButtons(PathBoxes& paths, const std::function<void(int)>& choose) {
+void ListExchangeForm::ConnectListButtons(PathBoxes& paths, const std::function<void(int, Exchange::Talk&)>& choose) {
   for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i)
     connect(ListButton(i), &QPushButton::clicked, this, [this, &paths, choose, i] {
       ToHandlers(paths);
-      choose(i);
+      {
+        UI::ShownTalk<Exchange::Talk> talk;
+        choose(i, talk);
+      }
       FromHandlers(paths);
     });
 }
@@ -150,14 +154,22 @@ void ListExchangeForm::SetBusy(bool busy) {
 
 Frm_Export::Frm_Export(QWidget* parent)
     : ListExchangeForm(parent, "Frm_Export", "FrmExport", "Command1", "Command_Export", 29130, 29131, 29132) {
-  ConnectListButtons(h_.TextBox1, [this](int i) { h_.Command1_Click(i); });
-  connect(Command_Run, &QPushButton::clicked, this, [this] {
+  ConnectListButtons(h_.TextBox1, [this](int i, Exchange::Talk& talk) { h_.Command1_Click(i, talk); });
+  // The dialog closes once what the export handed back has been read.
+  const auto closeAfter = [this](bool (::Frm_Export::Handlers::*click)(Exchange::Talk&)) {
+    bool done = false;
+    {
+      UI::ShownTalk<Exchange::Talk> talk;
+      done = (h_.*click)(talk);
+    }
+    if (done) accept();
+  };
+  connect(Command_Run, &QPushButton::clicked, this, [this, closeAfter] {
     ToHandlers(h_.TextBox1);
-    if (h_.Command_Export_Click()) accept();
+    closeAfter(&::Frm_Export::Handlers::Command_Export_Click);
   });
-  connect(Command_List, &QPushButton::clicked, this, [this] {
-    if (h_.Command_List_Click()) accept();
-  });
+  connect(Command_List, &QPushButton::clicked, this,
+          [closeAfter] { closeAfter(&::Frm_Export::Handlers::Command_List_Click); });
 }
 
 void Frm_Export::ShowModal(QWidget* parent) {
@@ -170,15 +182,16 @@ void Frm_Export::ShowModal(QWidget* parent) {
 Frm_Import::Frm_Import(QWidget* parent)
     : ListExchangeForm(parent, "Frm_Import", "FrmImport", "CommandButton1", "Command_Import", 29100, 29101, 29102) {
   setModal(false);
-  ConnectListButtons(h_.TextBox1, [this](int i) { h_.CommandButton1_Click(i); });
+  ConnectListButtons(h_.TextBox1, [this](int i, Exchange::Talk&) { h_.CommandButton1_Click(i); });
   connect(Command_Run, &QPushButton::clicked, this, [this] {
     ToHandlers(h_.TextBox1);
-    Run([this] { return h_.Command_Import_Click(); });
+    Run([this](Exchange::Talk& talk) { return h_.Command_Import_Click(talk); });
   });
-  connect(Command_List, &QPushButton::clicked, this, [this] { Run([this] { return h_.Command_List_Click(); }); });
+  connect(Command_List, &QPushButton::clicked, this,
+          [this] { Run([this](Exchange::Talk& talk) { return h_.Command_List_Click(talk); }); });
 }
 
-void Frm_Import::Run(const std::function<::Frm_Import::Outcome()>& run) {
+void Frm_Import::Run(const std::function<::Frm_Import::Outcome(Exchange::Talk&)>& run) {
   if (running_) return;
   running_ = true;
   SetBusy(true);
@@ -186,7 +199,9 @@ void Frm_Import::Run(const std::function<::Frm_Import::Outcome()>& run) {
   QPointer<Frm_Import> self(this);   // the event loop keeps turning while the files are read
   {
     RunModality modal;
-    o = run();
+    // What the run hands back is shown while the run still holds the windows.
+    UI::ShownTalk<Exchange::Talk> talk;
+    o = run(talk);
   }
   if (!self) {   // the dialog went while the files were read: the main window shows the data
     if (o.dataChanged)

@@ -3,7 +3,8 @@
 // (modeless: the main window stays usable beside it) and the viewer of the conflicts an
 // import met. Both dialogs share one form: a button and a path box per list type inside a
 // scroll area (it scrolls on small screens), then the list-set, run and close buttons. What
-// the buttons do is decided by the headless handlers (exchange/list_dialogs.h).
+// the buttons do is decided by the headless handlers (exchange/list_dialogs.h); their
+// messages and questions are shown here, in the order the handlers met them.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -35,7 +36,7 @@ class ListExchangeForm : public QDialog {
   void FromHandlers(const PathBoxes& paths);
   // A list-type button chooses its file through `choose` (with the handlers' paths, which
   // the boxes fill before and show after).
-  void ConnectListButtons(PathBoxes& paths, const std::function<void(int)>& choose);
+  void ConnectListButtons(PathBoxes& paths, const std::function<void(int, Exchange::Talk&)>& choose);
   // While a run goes on the buttons take no click (the progress keeps the windows drawn).
   void SetBusy(bool busy);
 
@@ -73,7 +74,7 @@ class Frm_Import final : public ListExchangeForm {
   void reject() override;
 
  private:
-  void Run(const std::function<::Frm_Import::Outcome()>& run);
+  void Run(const std::function<::Frm_Import::Outcome(Exchange::Talk&)>& run);
 
   ::Frm_Import::Handlers h_;
   bool running_ = false;

@@ -14,7 +14,6 @@
 #include "model/codeplug.h"
 #include "model/model_identity.h"
 #include "platform/ui.h"
-#include "platform/ui.h"
 
 namespace dbHelp {
 
@@ -81,7 +80,7 @@ void CreateTables(const Connection& db, std::span<const Table* const> schema) {
 
 // The whole command of either dialog.
 template <class Create, class Insert>
-ExportResult RunExport(ExportProgress* progress, Create create, Insert insert) {
+ExportResult RunExport(ExportProgress* progress, Notices& notes, Create create, Insert insert) {
   if (g_running) return ExportResult::Busy;
   RunGuard guard;
 
@@ -101,17 +100,16 @@ ExportResult RunExport(ExportProgress* progress, Create create, Insert insert) {
     SaveToFile(db, dbHelp::DbFileName);
   } catch (const Db3Failure& f) {
     dbHelp::CloseDb();
-    UI::MsgBox(std::string(kExportFailedText) + "\r\n" + f.step + "\r\n" + f.reason, UI::Buttons::OK,
-               UI::Icon::Critical);
+    notes.push_back({0, std::string(kExportFailedText) + "\r\n" + f.step + "\r\n" + f.reason, UI::Icon::Critical});
     return ExportResult::Failed;
   } catch (const std::exception& e) {
     dbHelp::CloseDb();
-    UI::MsgBox(std::string(kExportFailedText) + "\r\n" + e.what(), UI::Buttons::OK, UI::Icon::Critical);
+    notes.push_back({0, std::string(kExportFailedText) + "\r\n" + e.what(), UI::Icon::Critical});
     return ExportResult::Failed;
   }
   // The database in memory is of no further use; its memory goes back now.
   dbHelp::CloseDb();
-  UI::MsgBox(kExportOkText, UI::Buttons::OK);
+  notes.push_back({0, kExportOkText});
   return ExportResult::Written;
 }
 
@@ -255,7 +253,9 @@ void insert_data(const Connection& db, ExportProgress* progress) {
   db.Exec("commit", "Committing the rows");
 }
 
-ExportResult cmdCommand1_Click(ExportProgress* progress) { return RunExport(progress, createDatabase, insert_data); }
+ExportResult cmdCommand1_Click(ExportProgress* progress, Notices& notes) {
+  return RunExport(progress, notes, createDatabase, insert_data);
+}
 
 }  // namespace DataExport
 
@@ -306,6 +306,8 @@ void insert_data(const Connection& db, ExportProgress* progress) {
   db.Exec("commit", "Committing the rows");
 }
 
-ExportResult cmdCommand1_Click(ExportProgress* progress) { return RunExport(progress, createDatabase, insert_data); }
+ExportResult cmdCommand1_Click(ExportProgress* progress, Notices& notes) {
+  return RunExport(progress, notes, createDatabase, insert_data);
+}
 
 }  // namespace DataExport1

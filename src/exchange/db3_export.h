@@ -15,6 +15,7 @@
 #include <string>
 
 #include "exchange/db3_sqlite.h"
+#include "model/notice.h"
 
 namespace dbHelp {
 
@@ -64,8 +65,9 @@ void insert_data(const Db3::Connection& db, Db3::ExportProgress* progress);
 void insert_Order_Code(const Db3::Connection& db);
 
 // The export command: asks for the file through the UI interface (nothing happens when the
-// choice is cancelled), builds the database, writes the file and reports the outcome.
-Db3::ExportResult cmdCommand1_Click(Db3::ExportProgress* progress);
+// choice is cancelled), builds the database, writes the file and hands the outcome's message
+// back in `notes` (the completion, or the failure with its step and reason).
+Db3::ExportResult cmdCommand1_Click(Db3::ExportProgress* progress, Notices& notes);
 
 }  // namespace DataExport
 
@@ -79,6 +81,6 @@ void createDatabase(const Db3::Connection& db);
 // the windows get their turn (UI::Yield) at most every 50 ms.
 void insert_data(const Db3::Connection& db, Db3::ExportProgress* progress);
 
-Db3::ExportResult cmdCommand1_Click(Db3::ExportProgress* progress);
+Db3::ExportResult cmdCommand1_Click(Db3::ExportProgress* progress, Notices& notes);
 
 }  // namespace DataExport1

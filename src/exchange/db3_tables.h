@@ -64,26 +64,16 @@ using ClassOf = typename Member<decltype(M)>::Class;
 template <auto M>
 using TypeOf = typename Member<decltype(M)>::Type;
 
+// The column kind of a field's type, and the width of a text.
 template <class T>
-struct KindOf;
-template <>
-struct KindOf<int16_t> {
-  static constexpr ColKind kind = ColKind::I16;
-  static constexpr uint16_t width = 0;
-};
-template <>
-struct KindOf<int32_t> {
-  static constexpr ColKind kind = ColKind::I32;
-  static constexpr uint16_t width = 0;
-};
-template <>
-struct KindOf<uint8_t> {
-  static constexpr ColKind kind = ColKind::U8;
-  static constexpr uint16_t width = 0;
-};
-template <>
-struct KindOf<double> {
-  static constexpr ColKind kind = ColKind::F64;
+struct KindOf {
+  static constexpr ColKind kind = std::is_same_v<T, int16_t>   ? ColKind::I16
+                                  : std::is_same_v<T, int32_t> ? ColKind::I32
+                                  : std::is_same_v<T, uint8_t> ? ColKind::U8
+                                                               : ColKind::F64;
+  static_assert(std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint8_t> ||
+                    std::is_same_v<T, double>,
+                "a column holds a 16-bit, 32-bit, byte, double or text field");
   static constexpr uint16_t width = 0;
 };
 template <std::size_t N>

@@ -57,45 +57,44 @@ std::string ListSetFilter() { return Mod_Edit::OtherText(29104) + " (*.LST *.lst
 
 namespace Frm_Export {
 
-void Handlers::Command1_Click(int i) {
+void Handlers::Command1_Click(int i, Exchange::Talk& talk) {
   if (i < 0 || i >= Mod_ListPort::ListTypeCount) return;
   std::string& box = TextBox1[static_cast<std::size_t>(i)];
   const auto name = ChooseForSave(ListDialogs::ListFileFilter(i, false), box);
   if (!name) return;
   if (Paths::FileExists(*name)) {
-    const UI::Answer a = UI::MsgBox(*name + "\n" + Mod_Edit::OtherText(99120), UI::Buttons::YesNo, UI::Icon::Question);
-    box = a == UI::Answer::Yes ? *name : std::string();
+    box = talk.Ask(*name + "\n" + Mod_Edit::OtherText(99120)) ? *name : std::string();
     return;
   }
   box = *name;
 }
 
-bool Handlers::Command_Export_Click() {
+bool Handlers::Command_Export_Click(Exchange::Talk& talk) {
   for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i) {
     const std::string path = ModShowFreFun::RTrimNul(TextBox1[static_cast<std::size_t>(i)]);
     if (ModShowFreFun::TrimNul(path).empty()) continue;
     // The failure has been shown with the file and the reason; what was written stays.
-    if (!Mod_ListExport::ExportToFile(i, path).ok) return false;
+    if (!Mod_ListExport::ExportToFile(i, path, talk).ok) return false;
   }
-  UI::MsgBox("Export Complete!");
+  talk.Tell("Export Complete!");
   return true;
 }
 
-bool Handlers::Command_List_Click() {
+bool Handlers::Command_List_Click(Exchange::Talk& talk) {
   BuildListFileNames();
   const auto name = ChooseForSave(ListDialogs::ListSetFilter(), std::string());
   if (!name) return false;
-  if (UI::MsgBox(ListDialogs::PlainText(29131), UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) return false;
+  if (!talk.Ask(ListDialogs::PlainText(29131))) return false;
   // Files already there (this set's or another's) are replaced only when the person agrees.
   const std::vector<std::string> existing = Mod_ListExport::ExistingListSetFiles(*name);
   if (!existing.empty()) {
     std::string text = Mod_Edit::OtherText(99406);
     for (const std::string& f : existing) text += "\n" + f;
     text += "\n" + Mod_Edit::OtherText(99407);
-    if (UI::MsgBox(text, UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) return false;
+    if (!talk.Ask(text)) return false;
   }
-  if (!Mod_ListExport::ExportToFileList(*name).ok) return false;
-  UI::MsgBox("Export Complete!");
+  if (!Mod_ListExport::ExportToFileList(*name, talk).ok) return false;
+  talk.Tell("Export Complete!");
   return true;
 }
 
@@ -124,24 +123,21 @@ void Handlers::CommandButton1_Click(int i) {
   if (name) box = *name;
 }
 
-Outcome Handlers::Command_Import_Click() {
+Outcome Handlers::Command_Import_Click(Exchange::Talk& talk) {
   // Before anything is read: each chosen file replaces its whole list.
   std::string lists;
   for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i)
     if (!ModShowFreFun::TrimNul(TextBox1[static_cast<std::size_t>(i)]).empty()) lists += "\n" + ListDialogs::PlainCaption(i);
-  if (!lists.empty() &&
-      UI::MsgBox(Mod_Edit::OtherText(99410) + lists + "\n" + Mod_Edit::OtherText(99411), UI::Buttons::YesNo,
-                 UI::Icon::Question) != UI::Answer::Yes)
-    return {};
-  return FromRun(Mod_List::RunImport(TextBox1));
+  if (!lists.empty() && !talk.Ask(Mod_Edit::OtherText(99410) + lists + "\n" + Mod_Edit::OtherText(99411))) return {};
+  return FromRun(Mod_List::RunImport(TextBox1, talk));
 }
 
-Outcome Handlers::Command_List_Click() {
+Outcome Handlers::Command_List_Click(Exchange::Talk& talk) {
   const auto name = ChooseForOpen(ListDialogs::ListSetFilter(), lastSetPath_);
   if (!name) return {};
   lastSetPath_ = *name;
-  if (UI::MsgBox(ListDialogs::PlainText(29101), UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes) return {};
-  return FromRun(Mod_List::RunListSetImport(*name));
+  if (!talk.Ask(ListDialogs::PlainText(29101))) return {};
+  return FromRun(Mod_List::RunListSetImport(*name, talk));
 }
 
 }  // namespace Frm_Import

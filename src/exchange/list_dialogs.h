@@ -1,13 +1,16 @@
 #pragma once
 // What the list export and import dialogs do, without their windows: the path of each list
 // type (the dialog's text boxes), the choice of a file through the user-interaction
-// interface, and the export and import buttons. The windows only mirror TextBox1 into their
-// text boxes and act on the outcome (close, redraw the main window, show the conflicts).
+// interface, and the export and import buttons. The buttons hand their messages back and
+// put their questions to the talk the window passes (exchange/talk.h). The windows only
+// mirror TextBox1 into their text boxes, show what the talk holds and act on the outcome
+// (close, redraw the main window, show the conflicts).
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "exchange/list_files.h"
+#include "exchange/talk.h"
 
 namespace ListDialogs {
 
@@ -35,14 +38,14 @@ class Handlers {
   // Chooses the file of list type i. A cancelled dialog or a blank name leaves the box as it
   // was; an existing file is asked about (the name and text 99120): Yes puts it into the
   // box, No empties the box.
-  void Command1_Click(int i);
+  void Command1_Click(int i, Exchange::Talk& talk);
   // Writes every list type whose box holds a path, in type order. True (the dialog unloads)
-  // after "Export Complete!"; a file that cannot be written has shown its failure with the
+  // after "Export Complete!"; a file that cannot be written has told its failure with the
   // file and the reason, stops the export and keeps the dialog open.
-  bool Command_Export_Click();
+  bool Command_Export_Click(Exchange::Talk& talk);
   // Chooses a .LST file, asks text 29131 and writes the list set. True (the dialog unloads)
   // after "Export Complete!"; a cancelled dialog, No, or a failed write keep it open.
-  bool Command_List_Click();
+  bool Command_List_Click(Exchange::Talk& talk);
 };
 
 }  // namespace Frm_Export
@@ -67,10 +70,10 @@ class Handlers {
   // was (never another type's earlier choice).
   void CommandButton1_Click(int i);
   // Imports the files named in the boxes (one run).
-  Outcome Command_Import_Click();
+  Outcome Command_Import_Click(Exchange::Talk& talk);
   // Chooses a .LST file, asks text 29101 and imports the files it names (one run). A
   // cancelled dialog or No changes nothing.
-  Outcome Command_List_Click();
+  Outcome Command_List_Click(Exchange::Talk& talk);
 
  private:
   std::string lastSetPath_;

@@ -101,6 +101,12 @@ void NoteLosses(int listType, const ColumnSet& set, const std::vector<const Colu
   }
 }
 
+// A failed export: the message is told and handed back.
+ExportResult Failed(Exchange::Talk& talk, const std::string& msg) {
+  talk.Tell(msg, UI::Icon::Critical);
+  return {false, msg};
+}
+
 std::string TypeError(int listType, const std::string& path) {
   return "ExportToFileError---" + std::to_string(listType) + "--" + path;
 }
@@ -256,7 +262,7 @@ std::string BuildListFile(int listType, std::vector<TextLoss>* losses) {
   return out;
 }
 
-bool ConfirmLosses(const std::vector<TextLoss>& losses) {
+bool ConfirmLosses(const std::vector<TextLoss>& losses, Exchange::Talk& talk) {
   if (losses.empty()) return true;
   constexpr std::size_t kNamed = 500;   // the rest are counted
   std::string text = Mod_Edit::OtherText(99412);
@@ -267,15 +273,12 @@ bool ConfirmLosses(const std::vector<TextLoss>& losses) {
   }
   if (losses.size() > kNamed) text += "\n(+" + std::to_string(losses.size() - kNamed) + ")";
   text += "\n" + Mod_Edit::OtherText(99413);
-  return UI::MsgBox(text, UI::Buttons::YesNo, UI::Icon::Warning) == UI::Answer::Yes;
+  return talk.Ask(text, UI::Icon::Warning);
 }
 
-ExportResult ExportToFile(int listType, const std::string& path) {
-  if (Mod_ListPort::ListRecordLimit(listType) < 0) {
-    const std::string msg = TypeError(listType, path);
-    UI::MsgBox(msg, UI::Buttons::OK, UI::Icon::Critical);
-    return {false, msg};
-  }
+ExportResult ExportToFile(int listType, const std::string& path, Exchange::Talk& talk) {
+  const auto fail = [&talk](const std::string& msg) { return Failed(talk, msg); };
+  if (Mod_ListPort::ListRecordLimit(listType) < 0) return fail(TypeError(listType, path));
   // The file is written in pieces beside its target (the contact database's runs to tens of
   // megabytes) and replaces it only once complete and, where texts were lost, agreed to.
   std::vector<TextLoss> losses;
@@ -284,25 +287,17 @@ ExportResult ExportToFile(int listType, const std::string& path) {
   const bool written = file.Begin(path, &error) && WriteListFile(listType, &losses, std::size_t{1} << 20, out, [&](const std::string& piece) {
                          return file.Write(piece.data(), piece.size(), &error);
                        });
-  if (written && !ConfirmLosses(losses)) return {false, Mod_Edit::OtherText(99413)};
-  if (!written || !file.Commit(&error)) {
-    const std::string msg = TypeError(listType, path) + "\n" + path + ": " + error;
-    UI::MsgBox(msg, UI::Buttons::OK, UI::Icon::Critical);
-    return {false, msg};
-  }
+  if (written && !ConfirmLosses(losses, talk)) return {false, Mod_Edit::OtherText(99413)};
+  if (!written || !file.Commit(&error)) return fail(TypeError(listType, path) + "\n" + path + ": " + error);
   return {};
 }
 
-ExportResult ExportToFileList(const std::string& path) {
+ExportResult ExportToFileList(const std::string& path, Exchange::Talk& talk) {
   using Mod_ListPort::ListFileEntries;
   const std::string folder = GetPathFolder(path);
   const int cp = ModShowFreFun::SystemCodePage();
   const int count = Mod_ListPort::ListFileCount < 0 ? 0 : Mod_ListPort::ListFileCount;
-  auto fail = [](const std::string& reason) {
-    const std::string msg = "ExportToFileListError\n" + reason;
-    UI::MsgBox(msg, UI::Buttons::OK, UI::Icon::Critical);
-    return ExportResult{false, msg};
-  };
+  auto fail = [&talk](const std::string& reason) { return Failed(talk, "ExportToFileListError\n" + reason); };
   if (static_cast<std::size_t>(count) > ListFileEntries.size()) return fail(path + ": list set entries missing");
 
   std::string lst, line;
@@ -325,7 +320,7 @@ ExportResult ExportToFileList(const std::string& path) {
     if (Mod_ListPort::ListRecordLimit(e.ListType) < 0) return fail(TypeError(e.ListType, target));
     bytes[static_cast<std::size_t>(i)] = BuildListFile(e.ListType, &losses);
   }
-  if (!ConfirmLosses(losses)) return {false, Mod_Edit::OtherText(99413)};
+  if (!ConfirmLosses(losses, talk)) return {false, Mod_Edit::OtherText(99413)};
   StagedFiles files;
   std::string reason;
   if (!files.Stage(path, lst, reason)) return fail(reason);

@@ -1,7 +1,7 @@
 #include "exchange/list_files.h"
 
 #include "model/conversions.h"
-#include "platform/ui.h"
+#include "model/notice.h"
 
 namespace Mod_ListPort {
 
@@ -40,13 +40,13 @@ std::size_t CharCount(std::string_view s) {
   return n;
 }
 
-void TooManyFields(std::string_view line) {
-  UI::MsgBox("Data Error," + std::string(line), UI::Buttons::OK, UI::Icon::None);
+void TooManyFields(std::string_view line, Notices& notes) {
+  notes.push_back({0, "Data Error," + std::string(line)});
 }
 
 }  // namespace
 
-void SplitCsvLine(std::string_view line, int listType) {
+void SplitCsvLine(std::string_view line, int listType, Notices& notes) {
   ImportFieldCount = 0;
   if (listType == 15 && line.size() > ContactStreamLineLength && CharCount(line) > ContactStreamLineLength) {
     ContactStreamMode = true;
@@ -60,7 +60,7 @@ void SplitCsvLine(std::string_view line, int listType) {
       if (quotes >= 3 && (quotes & 1u)) buffer.push_back(ch);
     } else if (ch == ',' && (quotes & 1u) == 0) {
       if (ImportFieldCount >= MaxImportFields) {
-        TooManyFields(line);
+        TooManyFields(line, notes);
         return;
       }
       ImportFields[static_cast<std::size_t>(ImportFieldCount++)].swap(buffer);
@@ -71,7 +71,7 @@ void SplitCsvLine(std::string_view line, int listType) {
     }
   }
   if (ImportFieldCount >= MaxImportFields) {
-    TooManyFields(line);
+    TooManyFields(line, notes);
     return;
   }
   ImportFields[static_cast<std::size_t>(ImportFieldCount++)] = ModShowFreFun::RTrimNul(buffer);

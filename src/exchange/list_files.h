@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/notice.h"
+
 namespace Mod_ListPort {
 
 inline constexpr int ListTypeCount = 22;
@@ -47,9 +49,9 @@ extern bool ContactStreamMode;
 // Splits one line (UTF-8) into ImportFields: fields separated by commas outside quotes, a
 // doubled quote inside quotes standing for one quote, the quotes not part of the value, text
 // after a closing quote appended to the value; only the last field loses its trailing blanks
-// (and is cut at a zero character). More than 300 fields: "Data Error," and the line in a
-// message box, the first 300 fields kept. A line of list type 15 longer than 10,000
+// (and is cut at a zero character). More than 300 fields: "Data Error," and the line are
+// added to `notes`, the first 300 fields kept. A line of list type 15 longer than 10,000
 // characters sets ContactStreamMode and yields no field.
-void SplitCsvLine(std::string_view line, int listType);
+void SplitCsvLine(std::string_view line, int listType, Notices& notes);
 
 }  // namespace Mod_list_LineStr

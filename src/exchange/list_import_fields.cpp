@@ -38,21 +38,19 @@ double RealValue(std::string_view text) {
   if (!v) Fail("not a number", text);
   return *v;
 }
-int16_t IntegerValue(std::string_view text) {
-  auto v = NumFmt::CInt(RealValue(text));
-  if (!v) Fail("integer out of range", text);
+namespace {
+// The number of the text converted to a narrower type; refused when it does not fit.
+template <class T>
+T Narrowed(std::string_view text, std::optional<T> (*convert)(double), const char* outOfRange) {
+  const std::optional<T> v = convert(RealValue(text));
+  if (!v) Fail(outOfRange, text);
   return *v;
 }
-int32_t LongValue(std::string_view text) {
-  auto v = NumFmt::CLng(RealValue(text));
-  if (!v) Fail("long out of range", text);
-  return *v;
-}
-uint8_t ByteValue(std::string_view text) {
-  auto v = NumFmt::CByte(RealValue(text));
-  if (!v) Fail("byte out of range", text);
-  return *v;
-}
+}  // namespace
+
+int16_t IntegerValue(std::string_view text) { return Narrowed(text, NumFmt::CInt, "integer out of range"); }
+int32_t LongValue(std::string_view text) { return Narrowed(text, NumFmt::CLng, "long out of range"); }
+uint8_t ByteValue(std::string_view text) { return Narrowed(text, NumFmt::CByte, "byte out of range"); }
 
 bool MatchesText(std::string_view text, int32_t k) { return text == Mod_Edit::OtherText(k); }
 

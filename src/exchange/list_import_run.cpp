@@ -22,7 +22,6 @@
 #include "platform/codepage.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"
-#include "platform/ui.h"
 #include "platform/utf.h"
 
 namespace Mod_List {
@@ -202,16 +201,17 @@ std::string& KeptFileBytes() {
   return bytes;
 }
 
-void FileMessage(const char* head, int listType, const std::string& path) {
-  UI::MsgBox(std::string(head) + std::to_string(listType) + "--" + path);
+void FileMessage(Exchange::Talk& talk, const char* head, int listType, const std::string& path) {
+  talk.Tell(std::string(head) + std::to_string(listType) + "--" + path);
 }
-void Refused(int listType, const std::string& path) { FileMessage("ImportFromFileError---", listType, path); }
+void Refused(Exchange::Talk& talk, int listType, const std::string& path) {
+  FileMessage(talk, "ImportFromFileError---", listType, path);
+}
 
 // A line that makes its file refused: the file, the line and column (both from 1), why, and
 // that its list was left as it was.
-void RefuseLine(const std::string& path, int32_t line, int32_t column, const std::string& reason) {
-  UI::MsgBox(path + "\n" + LinePlace(line, column) + ": " + reason + "\n" + Mod_Edit::OtherText(99400), UI::Buttons::OK,
-             UI::Icon::Warning);
+void RefuseLine(Exchange::Talk& talk, const std::string& path, int32_t line, int32_t column, const std::string& reason) {
+  talk.Tell(path + "\n" + LinePlace(line, column) + ": " + reason + "\n" + Mod_Edit::OtherText(99400), UI::Icon::Warning);
 }
 
 bool EndsWith(std::string_view s, std::string_view tail) {
@@ -253,7 +253,7 @@ bool GoesOn(const FileState& f) {
 // ---- CSV -------------------------------------------------------------------------------
 
 // Returns false when a record was refused at a conflict.
-bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool& stop) {
+bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool& stop, Exchange::Talk& talk) {
   bool lastEnded = true;
   const std::vector<std::string_view> lines = SplitLines(text, &lastEnded);
   // The bar counts the file's records, not the most its list can hold.
@@ -267,25 +267,25 @@ bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool&
     if (line.empty()) continue;
     if (!lastEnded && i + 1 == lines.size() && f.lineCounter > 0) {
       // The last line has no line end: a copy that stopped part-way unless every field is there.
-      Mod_list_LineStr::SplitCsvLine(line, f.listType);
+      Mod_list_LineStr::SplitCsvLine(line, f.listType, talk.notes);
       const bool openQuote = std::count(line.begin(), line.end(), '"') % 2 != 0;
       if (!ContactStreamMode && (ImportFieldCount < f.headerFields || openQuote)) {
-        RefuseLine(path, static_cast<int32_t>(i + 1), ImportFieldCount, Mod_Edit::OtherText(99403));
+        RefuseLine(talk, path, static_cast<int32_t>(i + 1), ImportFieldCount, Mod_Edit::OtherText(99403));
         stop = true;
         return true;
       }
     }
     if (f.lineCounter == 0) {
-      Mod_list_LineStr::SplitCsvLine(line, f.listType);
+      Mod_list_LineStr::SplitCsvLine(line, f.listType, talk.notes);
       f.headerFields = ImportFieldCount;
       if (f.listType == 8) {
         Mod_ListPort::GCallNumberedHeader = Mod_Data_Version::IsLangHeader(line);
         if (Mod_ListPort::GCallNumberedHeader) ImportColumnMap.assign(static_cast<std::size_t>(Mod_ListPort::ColumnMapSize(8)), 0);
       }
-      const bool accepted = ReadHeaderLine(f.listType, line);
+      const bool accepted = ReadHeaderLine(f.listType, line, talk.notes);
       ImportAccepted[static_cast<std::size_t>(f.listType)] = accepted;
       if (!accepted && !ContactStreamMode) {
-        Refused(f.listType, path);
+        Refused(talk, f.listType, path);
         stop = true;
         return true;
       }
@@ -303,7 +303,7 @@ bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool&
         ContactStreamMode = false;
         f.lineCounter = 1;
         CurrentFileLine = static_cast<int32_t>(i + 1);
-        if (!ImportLine(f.listType, 1, line)) return false;
+        if (!ImportLine(f.listType, 1, line, talk)) return false;
         Mod_Progress::Next_Show_Progress_Item();
       }
       ++f.lineCounter;
@@ -311,9 +311,9 @@ bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool&
     }
     CurrentFileLine = static_cast<int32_t>(i + 1);
     try {
-      if (!ImportLine(f.listType, f.lineCounter, line)) return false;
+      if (!ImportLine(f.listType, f.lineCounter, line, talk)) return false;
     } catch (const ImportFailure& e) {
-      RefuseLine(path, static_cast<int32_t>(i + 1), e.position,
+      RefuseLine(talk, path, static_cast<int32_t>(i + 1), e.position,
                  e.reason.empty() ? Mod_Edit::OtherText(99404) + " \"" + e.value + "\"" : e.reason);
       stop = true;
       return true;
@@ -350,14 +350,14 @@ int32_t CgiRecords(std::string_view text, int32_t limit) {
   return static_cast<int32_t>(std::clamp<std::size_t>(breaks > 1 ? breaks - 1 : 1, 1, static_cast<std::size_t>(std::max(limit, 1))));
 }
 
-bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool& stop) {
+bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool& stop, Exchange::Talk& talk) {
   ItemReader items(text);
   std::string item;
   while (GoesOn(f) && items.Next(item)) {
     if (item.find("<br/>") == std::string::npos) {
       ImportFields[static_cast<std::size_t>(ImportFieldCount++)] = item;
       if (ImportFieldCount >= Mod_list_LineStr::MaxImportFields) {
-        Refused(f.listType, path);
+        Refused(talk, f.listType, path);
         stop = true;
         return true;
       }
@@ -369,7 +369,7 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
       const bool accepted = AcceptHeader(f.listType);
       ImportAccepted[static_cast<std::size_t>(f.listType)] = accepted;
       if (!accepted) {
-        Refused(f.listType, path);
+        Refused(talk, f.listType, path);
         stop = true;
         return true;
       }
@@ -379,7 +379,7 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
       // The bar counts the file's records, not the most its list can hold.
       Mod_Progress::SetPhaseItems(CgiRecords(text, f.limit));
     } else {
-      if (!ImportRecord(f.listType, f.lineCounter)) return false;
+      if (!ImportRecord(f.listType, f.lineCounter, talk)) return false;
       Mod_Progress::Next_Show_Progress_Item();
     }
     ImportFields[0] = pieces.size() > 1 ? pieces[1] : std::string();
@@ -450,8 +450,8 @@ bool AcceptHeader(int listType) {
   return false;
 }
 
-bool ReadHeaderLine(int listType, std::string_view line) {
-  Mod_list_LineStr::SplitCsvLine(line, listType);
+bool ReadHeaderLine(int listType, std::string_view line, Notices& notes) {
+  Mod_list_LineStr::SplitCsvLine(line, listType, notes);
   if (ContactStreamMode) {
     SetContactColumns();
     return false;
@@ -459,12 +459,12 @@ bool ReadHeaderLine(int listType, std::string_view line) {
   return AcceptHeader(listType);
 }
 
-bool ImportLine(int listType, int32_t lineCounter, std::string_view line) {
-  Mod_list_LineStr::SplitCsvLine(line, listType);
+bool ImportLine(int listType, int32_t lineCounter, std::string_view line, Exchange::Talk& talk) {
+  Mod_list_LineStr::SplitCsvLine(line, listType, talk.notes);
   bool allEmpty = true;
   for (int p = 0; p < ImportFieldCount && allEmpty; ++p) allEmpty = ImportFields[static_cast<std::size_t>(p)].empty();
   if (allEmpty) return true;
-  return ImportRecord(listType, lineCounter);
+  return ImportRecord(listType, lineCounter, talk);
 }
 
 namespace {
@@ -489,7 +489,7 @@ ImportFailure Refusal(int16_t column, const std::string& reason) {
 
 }  // namespace
 
-bool ImportRecord(int listType, int32_t lineCounter) {
+bool ImportRecord(int listType, int32_t lineCounter, Exchange::Talk& talk) {
   if (ImportFieldCount > static_cast<int16_t>(ImportColumnMap.size())) ImportFieldCount = static_cast<int16_t>(ImportColumnMap.size());
   int32_t record = -1;
   for (int p = 0; p < ImportFieldCount; ++p)
@@ -540,9 +540,8 @@ bool ImportRecord(int listType, int32_t lineCounter) {
       bool rename = Mod_ListPort::ConflictRename == 1;
       if (!Mod_ListPort::ConflictAsked) {
         Mod_ListPort::ConflictAsked = true;
-        if (UI::MsgBox(Mod_List_Conflict::GetConflictPrompt(2), UI::Buttons::YesNo, UI::Icon::Question) != UI::Answer::Yes)
-          return false;
-        rename = UI::MsgBox(Mod_List_Conflict::GetConflictPrompt(3), UI::Buttons::YesNo, UI::Icon::Question) == UI::Answer::Yes;
+        if (!talk.Ask(Mod_List_Conflict::GetConflictPrompt(2))) return false;
+        rename = talk.Ask(Mod_List_Conflict::GetConflictPrompt(3));
         Mod_ListPort::ConflictRename = rename ? 1 : 2;
       }
       if (!rename) {
@@ -594,12 +593,12 @@ bool ImportRecord(int listType, int32_t lineCounter) {
 
 // ---- files -------------------------------------------------------------------------------
 
-bool ImportFromFile(int listType, const std::string& path) {
+bool ImportFromFile(int listType, const std::string& path, Exchange::Talk& talk) {
   ContactStreamMode = false;
   RunFileOutcomes.push_back({listType, path, false});
   const int32_t limit = Mod_ListPort::ListRecordLimit(listType);
   if (limit < 0) {
-    Refused(listType, path);
+    Refused(talk, listType, path);
     return true;
   }
   ImportFieldCount = 0;
@@ -611,12 +610,12 @@ bool ImportFromFile(int listType, const std::string& path) {
     std::string converted;
     const std::optional<std::string_view> text = ReadText(path, KeptFileBytes(), converted);
     if (!text) throw ImportFailure("cannot read " + path);
-    if (EndsWith(path, ".cgi")) result = ReadCgi(f, *text, path, stop);
-    else result = ReadCsv(f, *text, path, stop);
+    if (EndsWith(path, ".cgi")) result = ReadCgi(f, *text, path, stop, talk);
+    else result = ReadCsv(f, *text, path, stop, talk);
     if (result && !stop && ContactStreamMode) ReadStream(f, *text);
   } catch (const std::exception&) {   // a field that does not fit, or memory exhausted
     stop = true;
-    FileMessage("ImportFromFileErrorr---", listType, path);
+    FileMessage(talk, "ImportFromFileErrorr---", listType, path);
   }
   // A file that fails after its header was accepted is not taken over in this run: its
   // working copy holds only part of the file.
@@ -635,9 +634,9 @@ std::string InFolderOf(const std::string& setPath, const std::string& name) {
 
 }  // namespace
 
-bool ImportFromFileList(const std::string& path) {
-  auto fail = [] {
-    UI::MsgBox("ImportFromFileListError");
+bool ImportFromFileList(const std::string& path, Exchange::Talk& talk) {
+  auto fail = [&talk] {
+    talk.Tell("ImportFromFileListError");
     return false;
   };
   std::string bytes, converted;   // the set's own text stays while its files are read
@@ -652,7 +651,7 @@ bool ImportFromFileList(const std::string& path) {
   Mod_ListPort::ListFileCount = *n;
   if (*n <= 0) {
     // Nothing would be imported: say so rather than end without a word.
-    UI::MsgBox("ImportFromFileListError\n" + path + ": the list set names no file");
+    talk.Tell("ImportFromFileListError\n" + path + ": the list set names no file");
     return false;
   }
   Mod_ListPort::ListFileEntries.assign(static_cast<std::size_t>(*n), {});
@@ -670,7 +669,7 @@ bool ImportFromFileList(const std::string& path) {
   Mod_Progress::BeginShow_Progress(Mod_Edit::OtherText(30603));
   for (const auto& e : Mod_ListPort::ListFileEntries) {
     const int32_t phase = Mod_Progress::ProgressPhase;
-    if (!ImportFromFile(e.ListType, InFolderOf(path, e.FileName))) {
+    if (!ImportFromFile(e.ListType, InFolderOf(path, e.FileName), talk)) {
       Mod_Progress::EndShow_Progress();
       return false;
     }
@@ -729,14 +728,15 @@ class ContactsAfterTakeOver {
 };
 
 // The reference of a record that names nothing: refuses the record's file with its place.
-void RefuseReference(int listType, int32_t index, int16_t column, int targetType, const std::string& name) {
+void RefuseReference(Exchange::Talk& talk, int listType, int32_t index, int16_t column, int targetType,
+                     const std::string& name) {
   using namespace Mod_ListPort;
   RecordOrigins& o = Origins[static_cast<std::size_t>(listType)];
   int32_t position = 0;
   for (std::size_t p = 0; p < o.columns.size() && position == 0; ++p)
     if (o.columns[p] == column) position = static_cast<int32_t>(p + 1);
   const int32_t line = static_cast<std::size_t>(index) < o.lines.size() ? o.lines[static_cast<std::size_t>(index)] : 0;
-  RefuseLine(o.path, line, position,
+  RefuseLine(talk, o.path, line, position,
              Mod_Edit::OtherText(99420) + " (" + ListDialogs::PlainCaption(targetType) + "): \"" + name + "\"");
   ImportAccepted[static_cast<std::size_t>(listType)] = false;
   for (FileOutcome& f : RunFileOutcomes)
@@ -748,7 +748,7 @@ bool IsNoneText(const std::string& name, int32_t noneText) { return name.empty()
 // The references of one pass, each checked against its target list as the run leaves it.
 // Returns whether a file was refused (a list whose file is refused keeps its live entries,
 // which may lack names that another file of the run refers to).
-bool RefuseUnresolvedOnce() {
+bool RefuseUnresolvedOnce(Exchange::Talk& talk) {
   using namespace Mod_ListPort;
   const auto before = ImportAccepted;
   auto& d = ImportData();
@@ -768,15 +768,15 @@ bool RefuseUnresolvedOnce() {
         const std::string contact = clean(r.ContactName), radioId = clean(r.RadioIdName), scan = clean(r.ScanListName),
                           group = clean(r.GroupListName), roam = clean(r.RoamZoneName);
         if (!contact.empty() && !contacts.Has(contact, r.ContactCallType, r.ContactId))
-          RefuseReference(0, at, 9, 5, contact);
+          RefuseReference(talk, 0, at, 9, 5, contact);
         else if (!radioId.empty() && !radioIds.count(NameKey(radioId)))
-          RefuseReference(0, at, 10, 1, radioId);
+          RefuseReference(talk, 0, at, 10, 1, radioId);
         else if (!IsNoneText(scan, 20089) && !scans.count(NameKey(scan)))
-          RefuseReference(0, at, 20, 3, scan);
+          RefuseReference(talk, 0, at, 20, 3, scan);
         else if (!IsNoneText(group, 20089) && !groups.count(NameKey(group)))
-          RefuseReference(0, at, 21, 8, group);
+          RefuseReference(talk, 0, at, 21, 8, group);
         else if (!IsNoneText(roam, 20050) && !roamZones.count(NameKey(roam)))
-          RefuseReference(0, at, 43, 18, roam);
+          RefuseReference(talk, 0, at, 43, 18, roam);
       }
     }
     for (std::size_t i = 0; i < 24 && ImportAccepted[14]; ++i) {
@@ -784,7 +784,7 @@ bool RefuseUnresolvedOnce() {
       const OneKeyRefs& r = refs.OneKeys_[i];
       const std::string name = clean(r.CallName);
       if (k.CallAttr == 2 && !IsNoneText(name, 30350) && !contacts.Has(name, r.CallType, r.CallId))
-        RefuseReference(14, static_cast<int32_t>(i), 4, 5, name);
+        RefuseReference(talk, 14, static_cast<int32_t>(i), 4, 5, name);
     }
     // Receive group members: group-call contacts. A file of one column per member names the
     // member's own column.
@@ -795,7 +795,7 @@ bool RefuseUnresolvedOnce() {
       for (std::size_t k = 0; k < r.MemberNames.size(); ++k) {
         const std::string_view name = ModShowFreFun::RTrimNulView(r.MemberNames[k]);
         if (name.empty() || contacts.HasGroupMember(name, r.MemberIds[k])) continue;
-        RefuseReference(8, static_cast<int32_t>(i), static_cast<int16_t>(numbered ? k + 2 : 2), 5, std::string(name));
+        RefuseReference(talk, 8, static_cast<int32_t>(i), static_cast<int16_t>(numbered ? k + 2 : 2), 5, std::string(name));
         break;
       }
     }
@@ -810,7 +810,7 @@ bool RefuseUnresolvedOnce() {
         for (std::size_t k = 0; k < r.MemberNames.size(); ++k) {
           const std::string_view name = ModShowFreFun::RTrimNulView(r.MemberNames[k]);   // the finder cleans it too
           if (name.empty() || MemberChannel(channels, name, r.MemberRx[k], r.MemberTx[k]) >= 0) continue;
-          RefuseReference(listType, static_cast<int32_t>(i), 2, 0, std::string(name));
+          RefuseReference(talk, listType, static_cast<int32_t>(i), 2, 0, std::string(name));
           break;
         }
       }
@@ -832,9 +832,9 @@ bool RefuseUnresolvedOnce() {
         return false;
       };
       const std::string cur = clean(r.CurCHName), sub = clean(r.SubCHName);
-      if (!cur.empty() && !isMember(cur, r.CurCHRx, r.CurCHTx)) RefuseReference(2, static_cast<int32_t>(i), 3, 0, cur);
+      if (!cur.empty() && !isMember(cur, r.CurCHRx, r.CurCHTx)) RefuseReference(talk, 2, static_cast<int32_t>(i), 3, 0, cur);
       else if (!sub.empty() && !isMember(sub, r.SubCHRx, r.SubCHTx))
-        RefuseReference(2, static_cast<int32_t>(i), 4, 0, sub);
+        RefuseReference(talk, 2, static_cast<int32_t>(i), 4, 0, sub);
     }
     // A scan list's priority channels: none, the selected channel or a channel; resolved, a
     // name of no channel would silently become the selected channel.
@@ -847,8 +847,8 @@ bool RefuseUnresolvedOnce() {
         return p.empty() || p == none || p == selected || MemberChannel(channels, p, rx, tx) >= 0;
       };
       const std::string p1 = clean(r.Pri1Name), p2 = clean(r.Pri2Name);
-      if (!names(p1, r.Pri1Rx, r.Pri1Tx)) RefuseReference(3, static_cast<int32_t>(i), 5, 0, p1);
-      else if (!names(p2, r.Pri2Rx, r.Pri2Tx)) RefuseReference(3, static_cast<int32_t>(i), 6, 0, p2);
+      if (!names(p1, r.Pri1Rx, r.Pri1Tx)) RefuseReference(talk, 3, static_cast<int32_t>(i), 5, 0, p1);
+      else if (!names(p2, r.Pri2Rx, r.Pri2Tx)) RefuseReference(talk, 3, static_cast<int32_t>(i), 6, 0, p2);
     }
   }
   // Roaming zone members: roaming channels.
@@ -859,7 +859,7 @@ bool RefuseUnresolvedOnce() {
       for (const std::string& stored : refs.RomaZones[i].MemberNames) {
         const std::string_view name = ModShowFreFun::RTrimNulView(stored);
         if (name.empty() || roamChannels.count(NameKey(name))) continue;
-        RefuseReference(18, static_cast<int32_t>(i), 2, 17, std::string(name));
+        RefuseReference(talk, 18, static_cast<int32_t>(i), 2, 17, std::string(name));
         break;
       }
     }
@@ -873,16 +873,16 @@ bool RefuseUnresolvedOnce() {
 // or the text the export writes for none, stays "none". A refused file keeps its list as it was,
 // so the check is repeated until no file is refused: a channel file that names a scan list only
 // a refused scan list file brings is refused too.
-void RefuseUnresolvedReferences() {
-  while (RefuseUnresolvedOnce()) {
+void RefuseUnresolvedReferences(Exchange::Talk& talk) {
+  while (RefuseUnresolvedOnce(talk)) {
   }
 }
 
 }  // namespace
 
-void FinishImport() {
+void FinishImport(Exchange::Talk& talk) {
   using namespace Mod_ListPort;
-  RefuseUnresolvedReferences();
+  RefuseUnresolvedReferences(talk);
   if (std::none_of(ImportAccepted.begin(), ImportAccepted.end(), [](bool a) { return a; })) return;
   for (int t = 0; t < ListTypeCount; ++t)
     if (!ImportAccepted[static_cast<std::size_t>(t)]) FillLookupTexts(t);
@@ -906,15 +906,14 @@ void StartRun() {
   Mod_List_Conflict::ClearMessages();
 }
 
-void OfferConflicts(RunResult& r) {
+void OfferConflicts(RunResult& r, Exchange::Talk& talk) {
   r.conflictsMet = Mod_ListPort::ConflictWarned || Mod_ListPort::ConflictAsked;
-  if (r.conflictsMet)
-    r.showConflicts = UI::MsgBox(Mod_Edit::OtherText(99011), UI::Buttons::YesNo, UI::Icon::Question) == UI::Answer::Yes;
+  if (r.conflictsMet) r.showConflicts = talk.Ask(Mod_Edit::OtherText(99011));
 }
 
-RunResult Complete(bool anyFile) {
+RunResult Complete(bool anyFile, Exchange::Talk& talk) {
   RunResult r;
-  if (anyFile) FinishImport();
+  if (anyFile) FinishImport(talk);
   ImportDone = true;
   r.completed = true;
   Mod_Progress::EndShow_Progress();
@@ -924,9 +923,9 @@ RunResult Complete(bool anyFile) {
     if (!f.read || !accepted) r.notImported.push_back(f.path);
   }
   r.allTaken = r.notImported.empty();
-  UI::MsgBox(r.allTaken ? std::string("Import Complete!") : NotImportedMessage(r.notImported), UI::Buttons::OK,
-             r.allTaken ? UI::Icon::None : UI::Icon::Warning);
-  OfferConflicts(r);
+  if (r.allTaken) talk.Tell("Import Complete!");
+  else talk.Tell(NotImportedMessage(r.notImported), UI::Icon::Warning);
+  OfferConflicts(r, talk);
   return r;
 }
 
@@ -938,7 +937,7 @@ std::string NotImportedMessage(const std::vector<std::string>& files) {
   return text;
 }
 
-RunResult RunImport(const std::array<std::string, 22>& paths) {
+RunResult RunImport(const std::array<std::string, 22>& paths, Exchange::Talk& talk) {
   StartRun();
   Mod_Progress::InitShow_Progress();
   std::array<std::string, 22> chosen;
@@ -955,26 +954,26 @@ RunResult RunImport(const std::array<std::string, 22>& paths) {
     const std::string& path = chosen[static_cast<std::size_t>(i)];
     if (path.empty()) continue;
     const int32_t phase = Mod_Progress::ProgressPhase;
-    if (!ImportFromFile(i, path)) {
+    if (!ImportFromFile(i, path, talk)) {
       RunResult r;
-      OfferConflicts(r);
+      OfferConflicts(r, talk);
       Mod_Progress::EndShow_Progress();
       return r;
     }
     if (Mod_Progress::ProgressPhase == phase) Mod_Progress::Next_Show_Progress_Index();
   }
-  return Complete(any);
+  return Complete(any, talk);
 }
 
-RunResult RunListSetImport(const std::string& setPath) {
+RunResult RunListSetImport(const std::string& setPath, Exchange::Talk& talk) {
   StartRun();
   Mod_List_Fun::ResetImportLists();
-  if (!ImportFromFileList(setPath)) {
+  if (!ImportFromFileList(setPath, talk)) {
     RunResult r;
-    OfferConflicts(r);
+    OfferConflicts(r, talk);
     return r;
   }
-  return Complete(true);
+  return Complete(true, talk);
 }
 
 }  // namespace Mod_List

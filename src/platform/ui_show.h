@@ -19,3 +19,35 @@ Answer Ask(const Note& question, Buttons buttons) {
 }
 
 }  // namespace UI
+
+namespace UI {
+
+// Asks a question a step of the core puts part-way (Yes or No), after showing the notices the
+// step has handed back so far, which leave `before`: the person reads the notices and the
+// questions in the order the step met them.
+template <class Notes, class Question>
+bool AskAfter(Notes& before, const Question& question) {
+  Show(before);
+  before.clear();
+  return MsgBox(question.Message(), Buttons::YesNo, question.icon) == Answer::Yes;
+}
+
+// A step's talk (its `notes` and its `ask`, as exchange/talk.h has them) the windows' way:
+// questions asked with AskAfter, and what is left shown by Flush or at the end.
+template <class Talk>
+class ShownTalk : public Talk {
+ public:
+  ShownTalk() {
+    this->ask = [this](const auto& question) { return AskAfter(this->notes, question); };
+  }
+  ~ShownTalk() { Flush(); }
+  ShownTalk(const ShownTalk&) = delete;
+  ShownTalk& operator=(const ShownTalk&) = delete;
+
+  void Flush() {
+    Show(this->notes);
+    this->notes.clear();
+  }
+};
+
+}  // namespace UI

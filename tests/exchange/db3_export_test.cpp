@@ -29,6 +29,7 @@
 #include "platform/safe_save.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
+#include "platform/ui_show.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -121,15 +122,22 @@ class Db3ExportTest : public ::testing::Test {
     ModComm::CommObjSel[1] = 1;
   }
 
+  // The export command the way its window runs it: what it hands back is shown afterwards.
+  ExportResult Shown(Db3::ExportResult (*command)(Db3::ExportProgress*, Notices&)) {
+    Notices notes;
+    const ExportResult r = command(&progress_, notes);
+    UI::Show(notes);
+    return r;
+  }
   ExportResult RunFull(const std::string& path) {
     ui_.watched = path;
     ui_.files.push_back(path);
-    return DataExport::cmdCommand1_Click(&progress_);
+    return Shown(DataExport::cmdCommand1_Click);
   }
   ExportResult RunContacts(const std::string& path) {
     ui_.watched = path;
     ui_.files.push_back(path);
-    return DataExport1::cmdCommand1_Click(&progress_);
+    return Shown(DataExport1::cmdCommand1_Click);
   }
 
   static void UseContact(Contact& c, int32_t code, int16_t callType, const char* name) {
@@ -387,9 +395,9 @@ TEST_F(Db3ExportTest, EmptyDatabaseGivesAnEmptyTableAndLeavesTheBarWhereItWas) {
 TEST_F(Db3ExportTest, ACancelledChoiceDoesNothing) {
   const std::string path = dir_.Write("old.db3", "old content");
   ui_.files.push_back(std::nullopt);
-  EXPECT_EQ(DataExport::cmdCommand1_Click(&progress_), ExportResult::Cancelled);
+  EXPECT_EQ(Shown(DataExport::cmdCommand1_Click), ExportResult::Cancelled);
   ui_.files.push_back(std::nullopt);
-  EXPECT_EQ(DataExport1::cmdCommand1_Click(&progress_), ExportResult::Cancelled);
+  EXPECT_EQ(Shown(DataExport1::cmdCommand1_Click), ExportResult::Cancelled);
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_EQ(ReadAll(path), "old content");
   ASSERT_EQ(ui_.fileDialogs.size(), 2u);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exchange/list_files.h"
+#include "platform/ui_show.h"
 #include "support/scripted_ui.h"
 
 namespace {
@@ -13,7 +14,9 @@ using Mod_list_LineStr::ImportFieldCount;
 using Mod_list_LineStr::ImportFields;
 
 std::vector<std::string> Split(const std::string& line, int type = 0) {
-  Mod_list_LineStr::SplitCsvLine(line, type);
+  Notices notes;
+  Mod_list_LineStr::SplitCsvLine(line, type, notes);
+  UI::Show(notes);
   return std::vector<std::string>(ImportFields.begin(), ImportFields.begin() + ImportFieldCount);
 }
 

@@ -15,6 +15,7 @@
 #include "model/init_data.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
+#include "support/shown_talk.h"
 
 namespace ImportFixture {
 
@@ -44,7 +45,7 @@ inline std::string Write(const TestSupport::ScratchDir& dir, const std::string& 
 inline Mod_List::RunResult RunFiles(std::initializer_list<std::pair<int, std::string>> files) {
   std::array<std::string, 22> paths{};
   for (const auto& [type, path] : files) paths[static_cast<std::size_t>(type)] = path;
-  return Mod_List::RunImport(paths);
+  return Mod_List::RunImport(paths, TestSupport::Shown());
 }
 
 // A test with the consistent fixture codeplug, the fixture language, the scripted UI and a

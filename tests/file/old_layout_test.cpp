@@ -19,6 +19,8 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/optimization.h"
+#include "model/stored_form.h"
+#include "support/lcid_guard.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
@@ -30,6 +32,58 @@ namespace {
 using TestSupport::SetText;
 
 std::string FileError() { return ModFunLang::GetLangText(99113, "OTHER"); }
+
+// A record whose every byte is set from a seed (bytes below 0x80, so that numbers vary and
+// every text character is one the code page holds or turns into "?").
+template <class R>
+R Scribbled(uint32_t seed) {
+  static_assert(std::is_trivially_copyable_v<R>);
+  R r;
+  auto* bytes = reinterpret_cast<unsigned char*>(&r);
+  for (std::size_t i = 0; i < sizeof(R); ++i) {
+    seed = seed * 1103515245u + 12345u;
+    bytes[i] = static_cast<unsigned char>((seed >> 16) & 0x7F);
+  }
+  return r;
+}
+
+// The fixtures of the older layouts write their records member by member, apart from the
+// program's record descriptions; the program's whole-record form must give the same bytes,
+// or a record it reads from an older file lands in the wrong fields.
+template <class R>
+void ExpectSameWholeForm(uint32_t seed, const char* what) {
+  for (uint32_t k = 0; k < 4; ++k) {
+    const R r = Scribbled<R>(seed + k);
+    EXPECT_EQ(StoredForm::ToBytes(r), VersionFixture::WholeRecord(r)) << what << " " << k;
+  }
+}
+
+TEST(OldLayoutRecords, TheProgramsWholeRecordFormMatchesTheFixtureWriter) {
+  TestSupport::LCIDGuard western("409");
+  ExpectSameWholeForm<ChannelData>(1, "channel");
+  ExpectSameWholeForm<SelfCodeData>(2, "radio ID");
+  ExpectSameWholeForm<Zone>(3, "zone");
+  ExpectSameWholeForm<ScanList>(4, "scan list");
+  ExpectSameWholeForm<CommunicationUnit>(5, "address book entry");
+  ExpectSameWholeForm<Contact>(6, "contact");
+  ExpectSameWholeForm<GCall_List>(7, "receive group list");
+  ExpectSameWholeForm<SMSData>(8, "message");
+  ExpectSameWholeForm<Fmdata>(9, "FM channel");
+  ExpectSameWholeForm<EMG_Code>(10, "encryption code");
+  ExpectSameWholeForm<List44Data>(11, "list 44 entry");
+  ExpectSameWholeForm<List52Data>(12, "list 52 entry");
+  ExpectSameWholeForm<ToneTip>(13, "prompt tone");
+  ExpectSameWholeForm<Tone2_Decode>(14, "2-tone decode");
+  ExpectSameWholeForm<Optional_Ex>(15, "extended options");
+  ExpectSameWholeForm<DataHeadRecord>(16, "settings record");
+  // The extended list 52 entry: its byte array absent, empty and partly filled.
+  for (const auto& [dims, count] : std::initializer_list<std::pair<int16_t, int32_t>>{{0, 0}, {1, 0}, {1, 17}, {1, 256}}) {
+    List52Ext e = Scribbled<List52Ext>(static_cast<uint32_t>(20 + count));
+    e.Bytes.Dims = dims;
+    e.Bytes.Count = count;
+    EXPECT_EQ(StoredForm::ToBytes(e), VersionFixture::WholeRecord(e)) << dims << " " << count;
+  }
+}
 
 template <class List>
 void ExpectSameUse(const List& got, const List& want, const char* what) {

@@ -1,12 +1,13 @@
 #include "version_fixture.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
 
 #include "model/packed_contact.h"
-#include "model/stored_form.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
 
@@ -638,76 +639,243 @@ std::vector<uint8_t> Container(std::string_view tag, std::span<const uint8_t> im
 }
 
 // ---- older own layouts -----------------------------------------------------------------------
+//
+// The older files hold records whole: every member in the order the record declares it,
+// packed without gaps, numbers little-endian in their own widths (16-bit, 32-bit, bytes,
+// doubles as 8 bytes), a text of N characters as N bytes of the ANSI code page (cut at a whole
+// character and blank-filled), arrays element after element, a nested record at its place.
+// The few exceptions are written where they stand (the four VFO scan frequencies of the
+// options as 4-byte singles, the variable byte array of the extended list 52 entries).
+// Written here member by member, apart from the program's record descriptions.
 
 namespace {
 
-template <class R>
-void Put(std::vector<uint8_t>& out, const R& r) {
-  StoredForm::Append(out, r);
+class Whole {
+ public:
+  explicit Whole(std::vector<uint8_t>& b) : b_(b) {}
+
+  void operator()(uint8_t v) { b_.push_back(v); }
+  void operator()(int16_t v) { Le(static_cast<uint16_t>(v), 2); }
+  void operator()(int32_t v) { Le(static_cast<uint32_t>(v), 4); }
+  void operator()(double v) { Le(std::bit_cast<uint64_t>(v), 8); }
+  // A double the older files kept in single precision.
+  void Single(double v) { Le(std::bit_cast<uint32_t>(static_cast<float>(v)), 4); }
+  template <std::size_t N>
+  void operator()(const FixedText<N>& t) {
+    std::size_t used = 0;
+    for (char16_t c : t.raw()) {
+      const std::string one = CodePage::FromU16(std::u16string_view(&c, 1), Locale::SystemCodePage());
+      if (used + one.size() > N) break;
+      b_.insert(b_.end(), one.begin(), one.end());
+      used += one.size();
+    }
+    b_.insert(b_.end(), N - used, static_cast<uint8_t>(' '));
+  }
+  template <class T, std::size_t N>
+  void operator()(const std::array<T, N>& a) {
+    for (const T& e : a) (*this)(e);
+  }
+  // A variable byte array: its dimension count (0 or 1), then for one dimension the element
+  // count and the lower bound, then the elements.
+  template <std::size_t N>
+  void operator()(const VarByteArray<N>& v) {
+    if (v.Dims != 1) {
+      (*this)(int16_t{0});
+      return;
+    }
+    const int32_t count = std::clamp<int32_t>(v.Count, 0, static_cast<int32_t>(N));
+    (*this)(int16_t{1});
+    (*this)(count);
+    (*this)(v.LBound);
+    b_.insert(b_.end(), v.Elements.begin(), v.Elements.begin() + count);
+  }
+  template <class R>
+    requires requires(Whole& w, const R& r) { Members(w, r); }
+  void operator()(const R& r) {
+    Members(*this, r);
+  }
+
+ private:
+  void Le(uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) b_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  }
+  std::vector<uint8_t>& b_;
+};
+
+void Members(Whole& w, const ChannelData& c) {
+  w(c.ID), w(c.Valid), w(c.RX_Fre), w(c.Dup), w(c.Offset_Fre), w(c.Type), w(c.Power), w(c.WN), w(c.Invert);
+  w(c.OVIE), w(c.OacsuSet), w(c.TalkAround), w(c.Dec_Type), w(c.Dec_CTCSS), w(c.Dec_DCS), w(c.Enc_Type);
+  w(c.Enc_CTCSS), w(c.Enc_DCS), w(c.Define_CTCSS), w(c.Call_ID), w(c.Own_ID), w(c.Ptt_ID), w(c.RepLock);
+  w(c.SQLCON), w(c.ScanList), w(c.GroupID), w(c.RPGA), w(c.RPGRCODE_2T), w(c.RPGRCODE_5T), w(c.DTMFCode);
+  w(c.CC), w(c.Slot), w(c.TDMA), w(c.TRUNK), w(c.BS_Mode), w(c.EMG_Key), w(c.Alone), w(c.Reserved_EMG_Code);
+  w(c.EMG_Kind), w(c.Name), w(c.Call_ID_Index), w(c.GroupID_Index), w(c.R2ToneDecGroup), w(c.link_measure);
+  w(c.simplex), w(c.AprsUpKind), w(c.AprsUpDate), w(c.DigiAprsUpDate), w(c.DigiAprsUpNum), w(c.Offset_Fre_Ex);
+  w(c.CurRoamZone), w(c.Response), w(c.DisturE), w(c.DisturFreq), w(c.dup_call), w(c.closure), w(c.tx_int);
+  w(c.roam_forbid), w(c.NormalEmgCode), w(c.mul_emg), w(c.random_emg), w(c.set_tdma_item_en), w(c.msg_rec);
+  w(c.DataAckDisable), w(c.R5ToneBot), w(c.R5ToneEot), w(c.AutoScan), w(c.TxTalkAliasEn), w(c.ExtFlag1);
+  w(c.ExtFlag2), w(c.AprsReportFreq), w(c.reserved1);
 }
+void Members(Whole& w, const SelfCodeData& p) { w(p.ID), w(p.Valid), w(p.Code), w(p.CC), w(p.Name), w(p.Reserved_Name); }
+void Members(Whole& w, const Zone& z) {
+  w(z.ID), w(z.Valid), w(z.CH_Count), w(z.CH_Index), w(z.CurWorkCH), w(z.CurWorkCH_Sub), w(z.reserved1);
+  w(z.ZoneName), w(z.reserved2), w(z.ZoneHide), w(z.reserved3);
+}
+void Members(Whole& w, const ScanList& s) {
+  w(s.ID), w(s.Valid), w(s.Name), w(s.Reserved_Name), w(s.Scn_Mode), w(s.Scn_PriorityCh), w(s.Scn_PriorityCH1);
+  w(s.Scn_PriorityCH2), w(s.Scn_RevertCh), w(s.Scn_LookBackTimeA), w(s.Scn_LookBackTimeB), w(s.Scn_DropoutDelay);
+  w(s.Scn_DwellTime), w(s.Scn_Ext1), w(s.Scn_Ext2), w(s.Scn_Ext3), w(s.CH_Count), w(s.Zone_Index), w(s.CH_Index);
+  w(s.reserved1);
+}
+void Members(Whole& w, const CommunicationUnit& c) {
+  w(c.ID), w(c.Valid), w(c.CallID), w(c.Num), w(c.CBName), w(c.Reserved_Name), w(c.reserved1);
+}
+void Members(Whole& w, const Contact& c) {
+  w(c.ID), w(c.Valid), w(c.Call_Type), w(c.Name), w(c.Reserved_Name), w(c.City), w(c.Reserved_City), w(c.Code);
+  w(c.Ring), w(c.CallSign), w(c.Reserved_CallSign), w(c.Prov), w(c.Reserved_Prov), w(c.Country);
+  w(c.Reserved_Country), w(c.Remarks), w(c.Reserved_Remarks), w(c.MyFriend);
+}
+void Members(Whole& w, const GCall_List& g) { w(g.ID), w(g.Valid), w(g.G_Name), w(g.G_Count), w(g.G_Call); }
+void Members(Whole& w, const SMSData& s) {
+  w(s.ID), w(s.Valid), w(s.Type), w(s.Readed), w(s.NextIndex), w(s.NoteAdd), w(s.Seq), w(s.SectorNum);
+  w(s.Duration), w(s.Size), w(s.Attr), w(s.Code), w(s.reserved1), w(s.Context), w(s.reserved2);
+}
+void Members(Whole& w, const Fmdata& f) { w(f.ID), w(f.Valid), w(f.Scan), w(f.RxFre), w(f.reserved1); }
+void Members(Whole& w, const EMG_Code& e) { w(e.Code_N), w(e.Code_E); }
+void Members(Whole& w, const List44Data& l) { w(l.ID), w(l.Valid), w(l.Body); }
+void Members(Whole& w, const List52Data& l) { w(l.ID), w(l.Valid), w(l.Body); }
+void Members(Whole& w, const List52Ext& l) { w(l.Value), w(l.Bytes); }
+void Members(Whole& w, const ToneTip& t) { w(t.Freq), w(t.Time); }
+void Members(Whole& w, const Tone2_Decode& t) {
+  w(t.ID), w(t.Valid), w(t.FirstTone), w(t.SecondTone), w(t.Decode_ACK), w(t.ToneShow), w(t.reserved1);
+}
+void Members(Whole& w, const Option& p) {
+  for (int16_t f : {p.Beep, p.DSP, p.KeyLock, p.AutoPowerOff, p.TOT, p.Language, p.StartDspSet, p.Password, p.Step,
+                    p.SQL1, p.SQL2, p.ScanType, p.MicLevel, p.RMV1, p.RMV2, p.STE_Type, p.STE_Freq, p.GroupTalkHold,
+                    p.PersonTalkHold, p.PreWave, p.Preamble, p.Work_FMCH, p.FM_VFO, p.Work_Zone1, p.Work_Zone2,
+                    p.FM_En, p.Record_En, p.MonType, p.Lightness, p.AutoBKLightTime, p.Gps, p.MsgRing, p.FreqDis,
+                    p.FmMon, p.MainState, p.SubMode, p.TBST, p.CallRing, p.TmZone, p.TalkTips, p.OverVoice,
+                    p.SqOnVoice, p.IdleWait, p.MissCallFilter, p.Boot_Sound, p.TalkOverPoint, p.MaxVol})
+    w(f);
+  for (uint8_t f : {p.DigiStunKillEn, p.RemoteMoniEn, p.GpsReplyEn, p.PfLongTime, p.VolNoteEn, p.AutoRepeater,
+                    p.DigiMoni, p.DigiMoniCc, p.DigiMoniId, p.DigiMoniSlot, p.LastCallDis, p.AnaHoldTime,
+                    p.DateDisKind, p.GpsTextUsed, p.EnSoundEffect})
+    w(f);
+  for (double f : {p.VfoScanFreq0, p.VfoScanFreq1, p.VfoScanFreq2, p.VfoScanFreq3}) w.Single(f);
+  for (uint8_t f : {p.UhfAutoRep, p.VhfAutoRep, p.CurTalkPathHold, p.PriZoneA, p.PriZoneB, p.RecordDelay,
+                    p.CallModeDisKind, p.BlueToothOn, p.MicInBlueTooth, p.SpkInBlueTooth, p.WtRecordNote,
+                    p.MeasurePeriod, p.BhtMicGain, p.BhtSpkGain, p.ChanNumDisKind, p.MenuDisWorkContact,
+                    p.WanderPerod, p.Ext_Opt1, p.WanderEffectWait, p.Ext_Opt2})
+    w(f);
+  w(p.pf), w(p.Start_Char), w(p.Start_Char2), w(p.Password_Char), w(p.reserved1);
+  for (uint8_t f : {p.Scan_Pri_Current, p.GroupCallS_Ext, p.Contact_Compression, p.RX_Contact_Compression,
+                    p.File_Optimization})
+    w(f);
+}
+void Members(Whole& w, const Optional_Ex& x) {
+  for (double f : {x.AutoRepFreq0, x.AutoRepFreq1, x.AutoRepFreq2, x.AutoRepFreq3}) w(f);
+  for (uint8_t f :
+       {x.AutoRepeaterB, x.BookOwnId, x.StartChUse, x.StartZone1, x.StartZone2, x.StartCurChan1, x.StartCurChan2,
+        x.CurRoamZone, x.BsModeCheck, x.TimeBsCheck, x.BsCheckTimes, x.FixRomanStartOp, x.TxDimWait, x.DiviDisEn,
+        x.LastHeardChanSet, x.ChanNameColour, x.OutRepNote, x.RxDimWait, x.TimeRoamOn, x.OutNoteTimes,
+        x.TimeTotForbid, x.VOX, x.VoxDelay, x.BhtHoldTime, x.HandSpkPath, x.CallSignRedDis, x.DisUnitSet,
+        x.BhtPttHold, x.PttSleepTime, x.FanCtrl, x.CurWxChan, x.GpsMode, x.DialGroupHold, x.DialPrivateHold,
+        x.KeyPushS, x.KeyPushL, x.ChanNameColourB, x.WorkCharDisColour, x.DigiEmgKind, x.comVersion, x.bkpic,
+        x.TotPreEn, x.BhtHoldDelay, x.SteTime, x.ExOpt01, x.ExOpt02, x.ExOpt03, x.ExOpt04, x.ExOpt05, x.ExOpt06,
+        x.ExOpt07, x.ExOpt08, x.ExOpt09, x.ExOpt10, x.ExOpt11, x.ExOpt12, x.ExOpt13, x.ExOpt14, x.ExOpt15,
+        x.ExOpt16, x.ExOpt17, x.ExOpt18, x.ExOpt19, x.ExOpt20, x.ExOpt21, x.ExOpt22, x.ExOpt23, x.ExOpt24,
+        x.ExOpt25, x.ExOpt26, x.ExOpt27, x.ExOpt28, x.ExOpt29, x.ExOpt30, x.ExOpt31, x.ExOpt32, x.ExOpt33,
+        x.ExOpt34, x.ExOpt35, x.ExOpt36, x.ExOpt37, x.ExOpt38})
+    w(f);
+  w(x.reserved1);
+}
+void Members(Whole& w, const Tone5Infomation2& t) {
+  w(t.CodeType), w(t.UncodeAck), w(t.ToneCount), w(t.Tones), w(t.ToneShow), w(t.reserved1);
+}
+void Members(Whole& w, const Tone5Info& t) {
+  w(t.ID), w(t.Valid), w(t.CodeType), w(t.ToneSet), w(t.ToneCount), w(t.ToneLong), w(t.Tones), w(t.ToneShow);
+  w(t.reserved1);
+}
+void Members(Whole& w, const Tone5Data& t) {
+  w(t.Ptt_ID), w(t.UncodeAck), w(t.UncodeToneSet), w(t.UncodeToneCount), w(t.UncodeToneLong);
+  w(t.UncodeTones_Reserved), w(t.EncodeDelay), w(t.EndTM), w(t.LockOutTM), w(t.UncodeResetTime), w(t.FirstDelay);
+  w(t.Beep), w(t.ANI_InterChar), w(t.StopTimeCode), w(t.StopTime), w(t.DecodeTime), w(t.FirstDelayAfterStop);
+  w(t.UncodeTones2), w(t.UncodeOptionBits), w(t.reserved1), w(t.UncodeOptionFlag), w(t.InfoCode);
+  w(t.Tone5InfoStart), w(t.Tone5InfoEnd), w(t.Info), w(t.CurTone5DefineTS);
+}
+void Members(Whole& w, const DTMFCode& c) { w(c.Code), w(c.Length); }
+void Members(Whole& w, const DTMFData& d) {
+  w(d.DTMFEncInfo), w(d.DTMFEncStart), w(d.DTMFEncEnd), w(d.DTMFKill), w(d.DTMFStun), w(d.InterCode);
+  w(d.GroupCode), w(d.UncodeAck), w(d.DTMF_TM), w(d.EncodeDelay), w(d.DTMF_DECTM), w(d.DTMFID), w(d.DTMF_Beep);
+  w(d.DTMF_ENDTM), w(d.DTMF_LOCKOUTTM), w(d.DTMFSpeed), w(d.PTTID), w(d.D_Code), w(d.reserved1);
+}
+void Members(Whole& w, const tone2inf& t) {
+  w(t.ID), w(t.Valid), w(t.FirstTone), w(t.SecondTone), w(t.ToneShow), w(t.reserved1);
+}
+void Members(Whole& w, const Tone2Data& t) {
+  w(t.Decode_FirstTone), w(t.Decode_SecondTone), w(t.Decode_ACK), w(t.Tone1), w(t.Tone2), w(t.LongTone);
+  w(t.Interval), w(t.ResetTime), w(t.Beep), w(t.DecodeType), w(t.reserved1), w(t.Inf);
+}
+void Members(Whole& w, const alert_Information& a) {
+  for (int16_t f : {a.AnaKind, a.ToneType, a.Tone_ID, a.Time, a.Tx_Time, a.Rx_Time, a.AnaChan, a.Set1, a.Cycle,
+                    a.DigiKind, a.DigiChan, a.Digi_Time, a.Digi_Tx_Time, a.Digi_Rx_Time, a.Digi_Set, a.Digi_Cycle,
+                    a.AloneTime, a.AloneProTime, a.AloneAck, a.DigiAlarmRevEn})
+    w(f);
+  w(a.AlarmContact), w(a.SMS_Str), w(a.D_Stun_Str), w(a.D_Kill_Str), w(a.D_Awake_Str);
+}
+void Members(Whole& w, const QiuckCall& q) { w(q.Kind), w(q.Call_ID); }
+void Members(Whole& w, const StatusInformation& s) { w(s.Valid), w(s.ID), w(s.Content); }
+void Members(Whole& w, const OneKeys& k) {
+  w(k.Kind), w(k.MenuType), w(k.CallAttr), w(k.CallList), w(k.CallKind), w(k.Content_ID), w(k.Call_ID_Index);
+  w(k.Content_Index);
+}
+void Members(Whole& w, const DataHeadRecord& h) {
+  w(h.Model), w(h.Band), w(h.Version), w(h.Tone5SetData), w(h.DTMFSetData), w(h.Tone2SetData), w(h.OptionData);
+  w(h.AlertData), w(h.QuickCallList), w(h.StatusInfoList), w(h.OneKeyList);
+}
+
 template <class List>
 void PutAll(std::vector<uint8_t>& out, const List& a) {
-  for (const auto& r : a) StoredForm::Append(out, r);
+  Whole w(out);
+  for (const auto& r : a) w(r);
 }
 template <class List>
 int32_t PutUsed(std::vector<uint8_t>& out, const List& a) {
+  Whole w(out);
   int32_t n = 0;
   for (const auto& r : a)
     if (r.Valid > 0) {
-      StoredForm::Append(out, r);
+      w(r);
       ++n;
     }
   return n;
-}
-void PutI16(std::vector<uint8_t>& out, int16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8));
-}
-void PutI32(std::vector<uint8_t>& out, int32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-}
-void PutF64(std::vector<uint8_t>& out, double v) {
-  uint64_t u;
-  std::memcpy(&u, &v, 8);
-  for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
 
 // The settings record: DataHead whole, or the oldest record (header, 200 16-bit values, the
 // groups, one-touch keys).
 void PutHead(std::vector<uint8_t>& out, const DataHeadRecord& h, bool oldest) {
+  Whole w(out);
   if (!oldest) {
-    Put(out, h);
+    w(h);
     return;
   }
-  // The header fields, as DataHead starts with them.
-  const auto headBytes = StoredForm::ToBytes(h);
-  const std::size_t headLen = 8 + 2 + 4;
-  out.insert(out.end(), headBytes.begin(), headBytes.begin() + headLen);
-  for (int i = 0; i < 200; ++i) PutI16(out, static_cast<int16_t>(1000 + i));   // carries nothing
-  Put(out, h.Tone5SetData);
-  Put(out, h.DTMFSetData);
-  Put(out, h.Tone2SetData);
-  Put(out, h.OptionData);
-  Put(out, h.AlertData);
-  for (const QiuckCall& q : h.QuickCallList) Put(out, q);
-  for (const StatusInformation& s : h.StatusInfoList) Put(out, s);
-  for (std::size_t i = 0; i < 18; ++i) Put(out, h.OneKeyList[i]);
+  w(h.Model), w(h.Band), w(h.Version);
+  for (int i = 0; i < 200; ++i) w(static_cast<int16_t>(1000 + i));   // carries nothing
+  w(h.Tone5SetData), w(h.DTMFSetData), w(h.Tone2SetData), w(h.OptionData), w(h.AlertData);
+  w(h.QuickCallList), w(h.StatusInfoList);
+  for (std::size_t i = 0; i < 18; ++i) w(h.OneKeyList[i]);
 }
 
 }  // namespace
 
 std::vector<uint8_t> OldGroupListRecord(const GCall_List& g) {
   std::vector<uint8_t> out;
-  PutI16(out, g.ID);
-  PutI16(out, g.Valid);
+  Whole w(out);
+  w(g.ID), w(g.Valid);
   FixedText<20> name;
   name.ClearBlank();
   for (std::size_t i = 0; i < 20; ++i) name[i] = g.G_Name[i];
-  std::vector<uint8_t> text(20);
-  StoredForm::PutText(name.raw(), text);
-  out.insert(out.end(), text.begin(), text.end());
-  PutI16(out, g.G_Count);
-  for (std::size_t i = 0; i < 14; ++i) PutI32(out, g.G_Call[i]);
+  w(name), w(g.G_Count);
+  for (std::size_t i = 0; i < 14; ++i) w(g.G_Call[i]);
   return out;
 }
 
@@ -736,7 +904,7 @@ std::vector<uint8_t> WriteOptimisedLayout(const CodeplugData& d, const OldLayout
                         : Mod_Contact_Compression::SetCompressionByContacts(d);
       if (!r.ok) throw std::runtime_error("fixture: contacts cannot be packed: " + r.message);
       const int32_t len = Mod_Contact_Compression::ContactCompressLen;
-      PutI32(out, len);
+      Whole{out}(len);
       const auto bytes = Mod_Contact_Compression::ContactCompressData().first(static_cast<std::size_t>(len));
       out.insert(out.end(), bytes.begin(), bytes.end());
       counts[static_cast<std::size_t>(slot)] = r.packed;
@@ -756,11 +924,11 @@ std::vector<uint8_t> WriteOptimisedLayout(const CodeplugData& d, const OldLayout
   counts[14] = PutUsed(out, d.FMs);
   counts[15] = PutUsed(out, d.List52);
   for (std::size_t i = 0; i < d.List52.size(); ++i)
-    if (d.List52[i].Valid > 0) Put(out, d.List52Ext[i]);
+    if (d.List52[i].Valid > 0) Whole{out}(d.List52Ext[i]);
   int32_t groups = 0;
   for (const GCall_List& g : d.GCalls) {
     if (g.Valid <= 0) continue;
-    if (opt.groupCallsExt) Put(out, g);
+    if (opt.groupCallsExt) Whole{out}(g);
     else {
       const auto rec = OldGroupListRecord(g);
       out.insert(out.end(), rec.begin(), rec.end());
@@ -769,17 +937,13 @@ std::vector<uint8_t> WriteOptimisedLayout(const CodeplugData& d, const OldLayout
   }
   counts[16] = groups;
   PutAll(out, d.EMG_Codes);
-  for (double f : d.AutoRepFreqs) PutF64(out, f);
+  PutAll(out, d.AutoRepFreqs);
   PutAll(out, d.Tone2_Decodes);
   PutAll(out, d.ToneTip_S);
   PutAll(out, d.ToneTip_E);
   PutAll(out, d.ToneTip_O);
-  {
-    std::vector<uint8_t> text(32);
-    StoredForm::PutText(d.GpsExampleText.raw(), text);
-    out.insert(out.end(), text.begin(), text.end());
-  }
-  Put(out, d.OptionalExData);
+  Whole{out}(d.GpsExampleText);
+  Whole{out}(d.OptionalExData);
 
   for (std::size_t i = 0; i < counts.size(); ++i) {
     const uint32_t u = static_cast<uint32_t>(counts[i]);
@@ -816,10 +980,34 @@ std::vector<uint8_t> WritePlainLayout(const CodeplugData& d, bool oldestHeader) 
     out.insert(out.end(), rec.begin(), rec.end());
   }
   PutAll(out, d.EMG_Codes);
-  for (double f : d.AutoRepFreqs) PutF64(out, f);
+  PutAll(out, d.AutoRepFreqs);
   PutAll(out, d.Tone2_Decodes);
   return out;
 }
+
+template <class R>
+std::vector<uint8_t> WholeRecord(const R& record) {
+  std::vector<uint8_t> out;
+  Whole{out}(record);
+  return out;
+}
+template std::vector<uint8_t> WholeRecord(const ChannelData&);
+template std::vector<uint8_t> WholeRecord(const SelfCodeData&);
+template std::vector<uint8_t> WholeRecord(const Zone&);
+template std::vector<uint8_t> WholeRecord(const ScanList&);
+template std::vector<uint8_t> WholeRecord(const CommunicationUnit&);
+template std::vector<uint8_t> WholeRecord(const Contact&);
+template std::vector<uint8_t> WholeRecord(const GCall_List&);
+template std::vector<uint8_t> WholeRecord(const SMSData&);
+template std::vector<uint8_t> WholeRecord(const Fmdata&);
+template std::vector<uint8_t> WholeRecord(const EMG_Code&);
+template std::vector<uint8_t> WholeRecord(const List44Data&);
+template std::vector<uint8_t> WholeRecord(const List52Data&);
+template std::vector<uint8_t> WholeRecord(const List52Ext&);
+template std::vector<uint8_t> WholeRecord(const ToneTip&);
+template std::vector<uint8_t> WholeRecord(const Tone2_Decode&);
+template std::vector<uint8_t> WholeRecord(const Optional_Ex&);
+template std::vector<uint8_t> WholeRecord(const DataHeadRecord&);
 
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);

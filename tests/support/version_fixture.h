@@ -2,10 +2,10 @@
 // Writers of codeplug files of every data version and of the older own layouts, for tests.
 //
 // They are written by hand, byte by byte (the section and field order of the data image, the
-// versions that introduced each field, the packed record layouts of the older files), and
-// share no code with the program's readers or writers, so a reader
-// fault does not hide itself in a fixture. The record stored forms (model/stored_form.h) and
-// the packed contact stream (model/packed_contact.h) of the data model are used as given.
+// versions that introduced each field, the whole records of the older files member by
+// member), and share no code with the program's readers, writers or record descriptions, so
+// a fault there does not hide itself in a fixture. Only the packed contact stream
+// (model/packed_contact.h) of the data model is used as given.
 //
 // Every writer takes the codeplug set to write and never changes it.
 #include <cstdint>
@@ -59,6 +59,11 @@ std::vector<uint8_t> WritePlainLayout(const CodeplugData& d, bool oldestHeader =
 // An old receive group list record: ID, Valid, a 20-character name, the member count and 14
 // member positions.
 std::vector<uint8_t> OldGroupListRecord(const GCall_List& g);
+
+// One record in the whole form the older layouts hold it in (every member in declared order,
+// packed), written member by member: for the record types those layouts carry.
+template <class R>
+std::vector<uint8_t> WholeRecord(const R& record);
 
 // Writes bytes to a file (replacing it).
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes);
