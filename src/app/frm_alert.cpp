@@ -24,23 +24,18 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent) {
+FrmAlert::FrmAlert(QWidget* parent) : RulesDialog(parent) {
   setObjectName("FrmAlert");
   setModal(true);
   Tags::Set(this, FrmAlert_Core::kHelpTag);
   AppForms::PrepareDialog(this, FrmAlert_Core::kHelpTag);
   Build();
-  core_.Form_Load();
+  ed_.Form_Load();
   Mirror();
   combo1_[0]->setFocus();
 }
 
 FrmAlert::~FrmAlert() { DialogLifetime::WidgetsFirst(this); }
-
-void FrmAlert::ShowModal(QWidget* parent) {
-  FrmAlert dlg(parent);
-  dlg.exec();
-}
 
 QComboBox* FrmAlert::MakeCombo(const QString& name, const char* tag, char group, int index) {
   auto* c = new QComboBox;
@@ -52,9 +47,9 @@ QComboBox* FrmAlert::MakeCombo(const QString& name, const char* tag, char group,
   c->installEventFilter(this);
   connect(c, &QComboBox::currentIndexChanged, this, [this, group, index](int pos) {
     if (mirroring_) return;
-    if (group == '1') core_.ChooseCombo1(index, pos);
-    else if (group == '2') core_.ChooseCombo2(index, pos);
-    else core_.ChooseCombo3(index, pos);
+    if (group == '1') ed_.ChooseCombo1(index, pos);
+    else if (group == '2') ed_.ChooseCombo2(index, pos);
+    else ed_.ChooseCombo3(index, pos);
     Mirror();
   });
   return c;
@@ -67,18 +62,12 @@ void FrmAlert::Build() {
     Tags::Set(box, FrmAlert_Core::Frame1Tag(f));
     frames_[static_cast<std::size_t>(f)] = box;
   }
-  auto label = [](const QString& name, QWidget* buddy) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
-    l->setBuddy(buddy);
-    return l;
-  };
 
   QFormLayout* analog = AppForms::NewListColumn(frames_[0]);
   for (int i = 0; i < 9; ++i) {
     const auto k = static_cast<std::size_t>(i);
     combo1_[k] = MakeCombo(QString("ComboBox1_%1").arg(i), FrmAlert_Core::Combo1Tag(i), '1', i);
-    label6_[k] = label(QString("Label6_%1").arg(i), combo1_[k]);
+    label6_[k] = SignalWidgets::Caption(QString("Label6_%1").arg(i), combo1_[k]);
     analog->addRow(label6_[k], combo1_[k]);
   }
 
@@ -86,7 +75,7 @@ void FrmAlert::Build() {
   for (int i : {0, 4, 5, 6, 7, 1, 8}) {
     const auto k = static_cast<std::size_t>(i);
     combo2_[k] = MakeCombo(QString("ComboBox2_%1").arg(i), FrmAlert_Core::Combo2Tag(i), '2', i);
-    label1_[k] = label(QString("Label1_%1").arg(i), combo2_[k]);
+    label1_[k] = SignalWidgets::Caption(QString("Label1_%1").arg(i), combo2_[k]);
     digital->addRow(label1_[k], combo2_[k]);
   }
   text1_ = new QLineEdit;
@@ -96,27 +85,23 @@ void FrmAlert::Build() {
   SignalWidgets::GuardBox(text1_);
   text1_->installEventFilter(this);
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    SignalWidgets::PutBack(text1_, Q(core_.SetText1(t.toStdString())));
+    SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString())));
   });
-  label3_ = label("Label3_0", text1_);
+  label3_ = SignalWidgets::Caption("Label3_0", text1_);
   digital->addRow(label3_, text1_);
   combo2_[3] = MakeCombo("ComboBox2_3", FrmAlert_Core::Combo2Tag(3), '2', 3);
-  label1_[3] = label("Label1_3", combo2_[3]);
+  label1_[3] = SignalWidgets::Caption("Label1_3", combo2_[3]);
   digital->addRow(label1_[3], combo2_[3]);
-  check2_ = new QCheckBox;
-  check2_->setObjectName("CheckBox2");
+  check2_ = TickBox("CheckBox2", [this](bool on) { ed_.TickCheckBox2(on); });
   Tags::Set(check2_, "ReceiveAlarm");
   check2_->installEventFilter(this);
-  connect(check2_, &QCheckBox::toggled, this, [this](bool on) {
-    if (!mirroring_) core_.TickCheckBox2(on);
-  });
   digital->addRow(QString(), check2_);
 
   QFormLayout* alone = AppForms::NewListColumn(frames_[2]);
   for (int i = 0; i < 3; ++i) {
     const auto k = static_cast<std::size_t>(i);
     combo3_[k] = MakeCombo(QString("ComboBox3_%1").arg(i), FrmAlert_Core::Combo3Tag(i), '3', i);
-    label4_[k] = label(QString("Label4_%1").arg(i), combo3_[k]);
+    label4_[k] = SignalWidgets::Caption(QString("Label4_%1").arg(i), combo3_[k]);
     alone->addRow(label4_[k], combo3_[k]);
   }
 
@@ -129,16 +114,8 @@ void FrmAlert::Build() {
   groups->setColumnStretch(0, 1);
   groups->setColumnStretch(1, 1);
   root->addLayout(groups, 1);
-  SignalWidgets::AddOkCancel(root, ok_, cancel_);
+  AddOkCancel(root, &FrmAlert_Core::CommandOK_Click, &FrmAlert_Core::CommandCANCEL_Click);
   ok_->setDefault(true);
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    core_.CommandOK_Click();
-    accept();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    core_.CommandCANCEL_Click();
-    reject();
-  });
 
   // The analog lists, the work-alone lists, then the digital controls as they stand.
   QList<QWidget*> chain;
@@ -151,26 +128,25 @@ void FrmAlert::Build() {
 
 void FrmAlert::Mirror() {
   mirroring_ = true;
-  setWindowTitle(Q(core_.Caption));
-  for (int f = 0; f < 3; ++f) frames_[static_cast<std::size_t>(f)]->setTitle(Q(core_.Frame1[static_cast<std::size_t>(f)]));
+  setWindowTitle(Q(ed_.Caption));
+  for (int f = 0; f < 3; ++f) frames_[static_cast<std::size_t>(f)]->setTitle(Q(ed_.Frame1[static_cast<std::size_t>(f)]));
   for (std::size_t i = 0; i < 9; ++i) {
-    SignalWidgets::MirrorCombo(combo1_[i], core_.ComboBox1[i], &rev1_[i]);
-    label6_[i]->setText(Q(core_.Label6[i]));
+    SignalWidgets::MirrorCombo(combo1_[i], ed_.ComboBox1[i], &rev1_[i]);
+    label6_[i]->setText(Q(ed_.Label6[i]));
     if (combo2_[i]) {
-      SignalWidgets::MirrorCombo(combo2_[i], core_.ComboBox2[i], &rev2_[i]);
-      label1_[i]->setText(Q(core_.Label1[i]));
+      SignalWidgets::MirrorCombo(combo2_[i], ed_.ComboBox2[i], &rev2_[i]);
+      label1_[i]->setText(Q(ed_.Label1[i]));
     }
   }
   for (std::size_t i = 0; i < 3; ++i) {
-    SignalWidgets::MirrorCombo(combo3_[i], core_.ComboBox3[i], &rev3_[i]);
-    label4_[i]->setText(Q(core_.Label4[i]));
+    SignalWidgets::MirrorCombo(combo3_[i], ed_.ComboBox3[i], &rev3_[i]);
+    label4_[i]->setText(Q(ed_.Label4[i]));
   }
-  label3_->setText(Q(core_.Label3_0));
-  if (text1_->text() != Q(core_.Text1_0)) text1_->setText(Q(core_.Text1_0));
-  check2_->setText(Q(core_.CheckBox2.caption));
-  check2_->setChecked(core_.CheckBox2.ticked);
-  ok_->setText(Q(core_.CommandOK));
-  cancel_->setText(Q(core_.CommandCANCEL));
+  label3_->setText(Q(ed_.Label3_0));
+  if (text1_->text() != Q(ed_.Text1_0)) text1_->setText(Q(ed_.Text1_0));
+  check2_->setText(Q(ed_.CheckBox2.caption));
+  check2_->setChecked(ed_.CheckBox2.ticked);
+  ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
   mirroring_ = false;
 }
 

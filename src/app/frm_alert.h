@@ -3,9 +3,9 @@
 // FrmAlert_Core (settings/alarm_dialog.h), which decides everything; the window mirrors its
 // state and forwards the person's choices and buttons. Modal, opened from the category tree
 // and the View menu.
-#include <QDialog>
 #include <array>
 
+#include "editors/rules_dialog.h"
 #include "settings/alarm_dialog.h"
 
 class QCheckBox;
@@ -13,27 +13,22 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
-class FrmAlert final : public QDialog {
+class FrmAlert final : public RulesDialog<FrmAlert, FrmAlert_Core> {
  public:
   explicit FrmAlert(QWidget* parent = nullptr);
   ~FrmAlert() override;
 
-  // Creates the dialog afresh on the live data and runs it modally.
-  static void ShowModal(QWidget* parent);
-
-  FrmAlert_Core& Core() { return core_; }
+  FrmAlert_Core& Core() { return ed_; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Build();
-  void Mirror();
+  void Mirror() override;
   QComboBox* MakeCombo(const QString& name, const char* tag, char group, int index);
 
-  FrmAlert_Core core_;
   std::array<QGroupBox*, 3> frames_{};
   std::array<QComboBox*, 9> combo1_{};
   std::array<QComboBox*, 9> combo2_{};   // 2 unused
@@ -44,9 +39,6 @@ class FrmAlert final : public QDialog {
   QLabel* label3_ = nullptr;
   QLineEdit* text1_ = nullptr;
   QCheckBox* check2_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
   std::array<uint32_t, 9> rev1_{}, rev2_{};
   std::array<uint32_t, 3> rev3_{};
-  bool mirroring_ = false;
 };

@@ -80,17 +80,17 @@ class OneKeyGridModel final : public QAbstractTableModel {
   std::size_t g_;
 };
 
-Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent) {
+Frm_OneKey::Frm_OneKey(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_OneKey");
   setModal(true);
   Tags::Set(this, Frm_OneKey_Core::kHelpTag);
   AppForms::PrepareDialog(this, Frm_OneKey_Core::kHelpTag);
-  core_.ShowContactPicker = [this] {
+  ed_.ShowContactPicker = [this] {
     Frm_Contact_Sel picker(this);
     picker.exec();
   };
   Build();
-  core_.Form_Load();
+  ed_.Form_Load();
   mirroring_ = true;
   for (QTableView* t : grids_) t->setCurrentIndex(t->model()->index(0, 1));
   mirroring_ = false;
@@ -112,20 +112,9 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent) {
 
 Frm_OneKey::~Frm_OneKey() { DialogLifetime::WidgetsFirst(this); }
 
-void Frm_OneKey::ShowModal(QWidget* parent) {
-  Frm_OneKey dlg(parent);
-  dlg.exec();
-}
-
 QFrame* Frm_OneKey::CellFrame(int g, const QString& name, QWidget* editor) {
-  auto* frame = new QFrame(grids_[static_cast<std::size_t>(g)]->viewport());
-  frame->setObjectName(name);
-  auto* lay = new QVBoxLayout(frame);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(editor);
   editor->installEventFilter(this);
-  frame->hide();
-  return frame;
+  return SignalWidgets::CellFrame(grids_[static_cast<std::size_t>(g)], name, editor);
 }
 
 void Frm_OneKey::Build() {
@@ -141,7 +130,7 @@ void Frm_OneKey::Build() {
     auto* v = new QVBoxLayout(page);
     auto* t = new QTableView;
     t->setObjectName(QString("MSHFlexGrid1_%1").arg(g));
-    models_[static_cast<std::size_t>(g)] = new OneKeyGridModel(core_, g, this);
+    models_[static_cast<std::size_t>(g)] = new OneKeyGridModel(ed_, g, this);
     t->setModel(models_[static_cast<std::size_t>(g)]);
     t->verticalHeader()->hide();
     t->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -156,11 +145,11 @@ void Frm_OneKey::Build() {
     grids_[static_cast<std::size_t>(g)] = t;
     tabs_->addTab(page, QString());
     connect(t->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, g](const QModelIndex& i) {
-      if (!mirroring_ && i.isValid()) core_.SetCurrentCell(g, i.row() + 1, i.column());
+      if (!mirroring_ && i.isValid()) ed_.SetCurrentCell(g, i.row() + 1, i.column());
     });
     connect(t, &QTableView::doubleClicked, this, [this, g](const QModelIndex& i) {
       if (!i.isValid()) return;
-      core_.SetCurrentCell(g, i.row() + 1, i.column());
+      ed_.SetCurrentCell(g, i.row() + 1, i.column());
       OpenCurrent(g);
     });
     for (QScrollBar* bar : {t->verticalScrollBar(), t->horizontalScrollBar()})
@@ -175,51 +164,39 @@ void Frm_OneKey::Build() {
     combo1_[static_cast<std::size_t>(k)] = c;
     frameCombo1_[static_cast<std::size_t>(k)] = CellFrame(k < 2 ? 0 : 2, QString("Frame_Combo1_%1").arg(k), c);
     connect(c, &QComboBox::currentIndexChanged, this, [this, k](int pos) {
-      if (!mirroring_) core_.ChooseCombo1(k, pos);
+      if (!mirroring_) ed_.ChooseCombo1(k, pos);
     });
   }
   combo2_ = new QComboBox;
   combo2_->setObjectName("ComboBox2");
   frameCombo2_ = CellFrame(2, "Frame_Combo2", combo2_);
-  connect(combo2_, &QComboBox::currentIndexChanged, this, [this](int pos) {
-    if (mirroring_) return;
-    core_.ChooseCombo2(pos);
-    Mirror();
-  });
+  connect(combo2_, &QComboBox::currentIndexChanged, this, Forward([this](int pos) { ed_.ChooseCombo2(pos); }));
   text1_ = new QLineEdit;
   text1_->setObjectName("TextBox1");
   text1_->setMaxLength(32);
   frameText1_ = CellFrame(1, "Frame_Text1", text1_);
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    SignalWidgets::PutBack(text1_, Q(core_.SetTextBox1(t.toStdString())));
+    SignalWidgets::PutBack(text1_, Q(ed_.SetTextBox1(t.toStdString())));
   });
   contact_ = new QPushButton;
   contact_->setObjectName("Command_Contact");
   frameContact_ = CellFrame(2, "Frame_Command_Contact", contact_);
   connect(contact_, &QPushButton::clicked, this, [this] {
-    core_.Command_Contact_Click();
+    ed_.Command_Contact_Click();
     Mirror();
     contact_->setFocus();
   });
 
-  SignalWidgets::AddOkCancel(root, ok_, cancel_);
+  AddOkCancel(root, &Frm_OneKey_Core::CommandOK_Click, &Frm_OneKey_Core::CommandCancel_Click);
   cancel_->setObjectName("CommandCancel");
   ok_->setDefault(true);
   ok_->installEventFilter(this);
   cancel_->installEventFilter(this);
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    core_.CommandOK_Click();
-    accept();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    core_.CommandCancel_Click();
-    reject();
-  });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int t) {
     if (mirroring_) return;
-    core_.SSTab1_Click(t);
-    core_.SSTab1_GotFocus();
-    Tags::Set(tabs_, QString::fromStdString(core_.TabTag));
+    ed_.SSTab1_Click(t);
+    ed_.SSTab1_GotFocus();
+    Tags::Set(tabs_, QString::fromStdString(ed_.TabTag));
     Mod_KVT_Tree::ShowHelpForControl(tabs_);
     Mirror();
   });
@@ -240,14 +217,14 @@ void Frm_OneKey::SizeColumns() {
   };
   for (int g = 0; g < Frm_OneKey_Core::kGrids; ++g) {
     QTableView* t = grids_[static_cast<std::size_t>(g)];
-    const auto& cells = core_.Cells[static_cast<std::size_t>(g)];
+    const auto& cells = ed_.Cells[static_cast<std::size_t>(g)];
     for (int c = 0; c < Frm_OneKey_Core::kCols[static_cast<std::size_t>(g)]; ++c) {
       int w = 0;
       for (const auto& row : cells) w = std::max(w, fm.horizontalAdvance(Q(row[static_cast<std::size_t>(c)])));
-      if (g == 0 && c == 1) w = std::max(w, widest(core_.ComboBox1[0]));
-      if (g == 2 && c >= 1 && c <= 3) w = std::max(w, widest(core_.ComboBox1[static_cast<std::size_t>(c + 1)]));
+      if (g == 0 && c == 1) w = std::max(w, widest(ed_.ComboBox1[0]));
+      if (g == 2 && c >= 1 && c <= 3) w = std::max(w, widest(ed_.ComboBox1[static_cast<std::size_t>(c + 1)]));
       if (g == 2 && c == 4) w = std::max(w, fm.horizontalAdvance("QuickCall 4") + arrow);
-      if (g == 2 && c == 5) w = std::max(w, widest(core_.ComboBox1[6]));
+      if (g == 2 && c == 5) w = std::max(w, widest(ed_.ComboBox1[6]));
       w += pad;
       if (c == 0) w = std::max(w, (g == 2 ? 9 : 6) * twips100);
       if ((g == 1 && c == 1) || (g == 2 && c == 6)) w = std::max(w, 40 * twips100);
@@ -259,46 +236,39 @@ void Frm_OneKey::SizeColumns() {
 void Frm_OneKey::PlaceFrames() {
   if (!frameContact_) return;   // still being built
   auto place = [this](QFrame* frame, bool shown, int g, bool button) {
-    if (!shown) {
-      frame->hide();
-      return;
-    }
     QTableView* t = grids_[static_cast<std::size_t>(g)];
-    const QModelIndex i = t->model()->index(core_.EditRow[static_cast<std::size_t>(g)] - 1,
-                                            core_.EditCol[static_cast<std::size_t>(g)]);
-    frame->setGeometry(Mod_Show_CBL::MoveCtrlToGridCell(t->visualRect(i), button));
-    frame->show();
-    frame->raise();
+    const QModelIndex i = t->model()->index(ed_.EditRow[static_cast<std::size_t>(g)] - 1,
+                                            ed_.EditCol[static_cast<std::size_t>(g)]);
+    SignalWidgets::PlaceCellFrame(frame, shown, Mod_Show_CBL::MoveCtrlToGridCell(t->visualRect(i), button));
   };
   for (int k = 0; k < 8; ++k)
-    place(frameCombo1_[static_cast<std::size_t>(k)], core_.Frame_Combo1[static_cast<std::size_t>(k)], k < 2 ? 0 : 2, false);
-  place(frameCombo2_, core_.Frame_Combo2, 2, false);
-  place(frameText1_, core_.Frame_Text1, 1, false);
-  place(frameContact_, core_.Frame_Command_Contact, 2, true);
+    place(frameCombo1_[static_cast<std::size_t>(k)], ed_.Frame_Combo1[static_cast<std::size_t>(k)], k < 2 ? 0 : 2, false);
+  place(frameCombo2_, ed_.Frame_Combo2, 2, false);
+  place(frameText1_, ed_.Frame_Text1, 1, false);
+  place(frameContact_, ed_.Frame_Command_Contact, 2, true);
 }
 
 void Frm_OneKey::Mirror() {
   mirroring_ = true;
-  setWindowTitle(Q(core_.Caption));
-  for (int t = 0; t < Frm_OneKey_Core::kGrids; ++t) tabs_->setTabText(t, Q(core_.TabCaption[static_cast<std::size_t>(t)]));
-  ok_->setText(Q(core_.CommandOK));
-  cancel_->setText(Q(core_.CommandCancel));
+  setWindowTitle(Q(ed_.Caption));
+  for (int t = 0; t < Frm_OneKey_Core::kGrids; ++t) tabs_->setTabText(t, Q(ed_.TabCaption[static_cast<std::size_t>(t)]));
+  ShowButtons(ed_.CommandOK, ed_.CommandCancel);
   for (OneKeyGridModel* m : models_) m->Refresh();
-  for (std::size_t k = 0; k < combo1_.size(); ++k) SignalWidgets::MirrorCombo(combo1_[k], core_.ComboBox1[k], &rev1_[k]);
-  SignalWidgets::MirrorCombo(combo2_, core_.ComboBox2, &rev2_);
-  if (text1_->text() != Q(core_.TextBox1)) text1_->setText(Q(core_.TextBox1));
-  contact_->setText(Q(core_.Command_Contact.caption));
-  contact_->setToolTip(Q(core_.Command_Contact.toolTip));
+  for (std::size_t k = 0; k < combo1_.size(); ++k) SignalWidgets::MirrorCombo(combo1_[k], ed_.ComboBox1[k], &rev1_[k]);
+  SignalWidgets::MirrorCombo(combo2_, ed_.ComboBox2, &rev2_);
+  if (text1_->text() != Q(ed_.TextBox1)) text1_->setText(Q(ed_.TextBox1));
+  contact_->setText(Q(ed_.Command_Contact.caption));
+  contact_->setToolTip(Q(ed_.Command_Contact.toolTip));
   PlaceFrames();
   QWidget* focus = nullptr;
-  switch (core_.FocusRequest) {
-    case Frm_OneKey_Core::Focus::Combo1: focus = combo1_[static_cast<std::size_t>(std::clamp(core_.FocusCombo1, 0, 7))]; break;
+  switch (ed_.FocusRequest) {
+    case Frm_OneKey_Core::Focus::Combo1: focus = combo1_[static_cast<std::size_t>(std::clamp(ed_.FocusCombo1, 0, 7))]; break;
     case Frm_OneKey_Core::Focus::Combo2: focus = combo2_; break;
     case Frm_OneKey_Core::Focus::Text1: focus = text1_; break;
     case Frm_OneKey_Core::Focus::Command_Contact: focus = contact_; break;
     case Frm_OneKey_Core::Focus::None: break;
   }
-  core_.FocusRequest = Frm_OneKey_Core::Focus::None;
+  ed_.FocusRequest = Frm_OneKey_Core::Focus::None;
   if (focus) {
     focus->setFocus(Qt::OtherFocusReason);
     if (focus == text1_) text1_->selectAll();
@@ -307,15 +277,15 @@ void Frm_OneKey::Mirror() {
 }
 
 void Frm_OneKey::OpenCurrent(int g) {
-  core_.OpenEditor(g);
+  ed_.OpenEditor(g);
   Mirror();
 }
 
 void Frm_OneKey::LeaveEditor(bool store) {
-  const int g = core_.EditGrid;
+  const int g = ed_.EditGrid;
   if (g < 0 || g >= Frm_OneKey_Core::kGrids) return;
-  if (!store) core_.HideEditors();
-  core_.Grid_GotFocus(g);
+  if (!store) ed_.HideEditors();
+  ed_.Grid_GotFocus(g);
   Mirror();
   grids_[static_cast<std::size_t>(g)]->setFocus(Qt::OtherFocusReason);
 }
@@ -335,23 +305,23 @@ bool Frm_OneKey::eventFilter(QObject* o, QEvent* e) {
   const int g = GridOf(o);
   if (e->type() == QEvent::FocusIn && !mirroring_) {
     if (g >= 0) {
-      core_.Grid_GotFocus(g);
+      ed_.Grid_GotFocus(g);
       Mirror();
       Mod_KVT_Tree::ShowHelpForControl(grids_[static_cast<std::size_t>(g)]);
     } else if (o == tabs_->tabBar()) {
-      core_.SSTab1_GotFocus();
-      Tags::Set(tabs_, QString::fromStdString(core_.TabTag));
+      ed_.SSTab1_GotFocus();
+      Tags::Set(tabs_, QString::fromStdString(ed_.TabTag));
       Mod_KVT_Tree::ShowHelpForControl(tabs_);
       Mirror();
     } else if (o == ok_ || o == cancel_) {
-      core_.Command_GotFocus();
+      ed_.Command_GotFocus();
       Mirror();
     }
   } else if (e->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(e);
     if (g >= 0 && IsEnter(key)) {
       const QModelIndex i = grids_[static_cast<std::size_t>(g)]->currentIndex();
-      if (i.isValid()) core_.SetCurrentCell(g, i.row() + 1, i.column());
+      if (i.isValid()) ed_.SetCurrentCell(g, i.row() + 1, i.column());
       OpenCurrent(g);
       return true;
     }

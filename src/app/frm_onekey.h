@@ -6,9 +6,9 @@
 // "Frame_Combo2", "Frame_Text1", "Frame_Command_Contact") laid over the cell being edited.
 // A double click or Enter opens a cell's editor; the focus reaching a grid, the tab strip, OK
 // or Cancel stores it; Enter in an editor goes back to the grid, Esc leaves it unstored.
-#include <QDialog>
 #include <array>
 
+#include "editors/rules_dialog.h"
 #include "settings/one_touch_dialog.h"
 
 class QComboBox;
@@ -19,22 +19,19 @@ class QTabWidget;
 class QTableView;
 class OneKeyGridModel;
 
-class Frm_OneKey final : public QDialog {
+class Frm_OneKey final : public RulesDialog<Frm_OneKey, Frm_OneKey_Core> {
  public:
   explicit Frm_OneKey(QWidget* parent = nullptr);
   ~Frm_OneKey() override;
 
-  // Creates the dialog afresh on the live data and runs it modally.
-  static void ShowModal(QWidget* parent);
-
-  Frm_OneKey_Core& Core() { return core_; }
+  Frm_OneKey_Core& Core() { return ed_; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Build();
-  void Mirror();
+  void Mirror() override;
   void PlaceFrames();
   void SizeColumns();
   QFrame* CellFrame(int g, const QString& name, QWidget* editor);
@@ -44,7 +41,6 @@ class Frm_OneKey final : public QDialog {
   int GridOf(const QObject* o) const;
   bool IsEditor(const QObject* o) const;
 
-  Frm_OneKey_Core core_;
   QTabWidget* tabs_ = nullptr;
   std::array<QTableView*, Frm_OneKey_Core::kGrids> grids_{};
   std::array<OneKeyGridModel*, Frm_OneKey_Core::kGrids> models_{};
@@ -58,7 +54,4 @@ class Frm_OneKey final : public QDialog {
   QFrame* frameText1_ = nullptr;
   QPushButton* contact_ = nullptr;
   QFrame* frameContact_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  bool mirroring_ = false;
 };

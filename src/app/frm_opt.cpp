@@ -56,15 +56,15 @@ int32_t (*KeyFilterOf(OptEditor::Box b))(int32_t) {
 
 std::function<std::unique_ptr<Mod_BeepPlay::Sink>()> Frm_Opt::SoundFactory;
 
-Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
+Frm_Opt::Frm_Opt(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_Opt");
   setModal(true);
   Tags::Set(this, "FrmOptSetting");
-  core_.ShowKeyHelp = [](const std::string& text) {
+  ed_.ShowKeyHelp = [](const std::string& text) {
     frmMain* w = frmMain::Instance();
     if (auto* box = w ? w->findChild<QPlainTextEdit*>("Text_QH") : nullptr) box->setPlainText(Q(text));
   };
-  core_.SetSound(SoundFactory ? SoundFactory() : std::make_unique<SoundOut>());
+  ed_.SetSound(SoundFactory ? SoundFactory() : std::make_unique<SoundOut>());
   clock_.start();
   timerNext_.setObjectName("Timer_Next");
   timerNext_.setParent(this);
@@ -78,21 +78,16 @@ Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
   connect(&preview_, &QTimer::timeout, this, [this] { PreviewStep(); });
   AppForms::PrepareDialog(this, "FrmOptSetting");
   BuildControls();
-  core_.Form_Load();
-  setWindowTitle(Q(core_.Caption));
+  ed_.Form_Load();
+  setWindowTitle(Q(ed_.Caption));
   ModPubFun::SetOkCancelCaption(this);
   Mirror();
 }
 
 Frm_Opt::~Frm_Opt() {
   preview_.stop();
-  core_.StopPreview();
+  ed_.StopPreview();
   DialogLifetime::WidgetsFirst(this);
-}
-
-void Frm_Opt::ShowModal(QWidget* parent) {
-  Frm_Opt dlg(parent);
-  dlg.exec();
 }
 
 void Frm_Opt::BuildControls() {
@@ -208,7 +203,7 @@ void Frm_Opt::BuildControls() {
   label4->setObjectName("Label4");
   label4->hide();
   buttons->addWidget(label4);
-  QLineEdit* text3 = NewBox("Text3", &core_.Text3, OptEditor::Box::Digits, 0, nullptr);
+  QLineEdit* text3 = NewBox("Text3", &ed_.Text3, OptEditor::Box::Digits, 0, nullptr);
   text3->setMaximumWidth(text3->fontMetrics().horizontalAdvance('0') * 12);
   text3->hide();
   buttons->addWidget(text3);
@@ -223,18 +218,14 @@ void Frm_Opt::BuildControls() {
   connect(ok_, &QPushButton::clicked, this, [this] {
     // The field being typed in is left first, as a click elsewhere would leave it.
     if (const TextBox* t = BoxOf(QApplication::focusWidget())) Left(*t);
-    core_.CommandOK_Click();
+    ed_.CommandOK_Click();
     accept();
   });
   connect(cancel_, &QPushButton::clicked, this, [this] {
-    core_.CommandCANCEL_Click();
+    ed_.CommandCANCEL_Click();
     reject();
   });
-  connect(tabs_, &QTabWidget::currentChanged, this, [this](int t) {
-    if (mirroring_) return;
-    core_.SSTab1_Click(t);
-    Mirror();
-  });
+  connect(tabs_, &QTabWidget::currentChanged, this, Forward([this](int t) { ed_.SSTab1_Click(t); }));
 
   scroll_ = new QScrollArea;
   scroll_->setObjectName("VScroll1");
@@ -253,7 +244,7 @@ void Frm_Opt::BuildControls() {
 
 void Frm_Opt::ListChanged(int index, int position) {
   if (mirroring_) return;
-  core_.Choose(index, position);
+  ed_.Choose(index, position);
   Mirror();
 }
 
@@ -261,29 +252,29 @@ void Frm_Opt::Mirror() {
   mirroring_ = true;
   for (int j = 0; j < OptEditor::kTabs; ++j) {
     const auto k = static_cast<std::size_t>(j);
-    pages_[k]->setTitle(Q(core_.Frame3[k]));
-    tabs_->setTabText(j, Q(core_.TabCaption[k]));
-    tabs_->setTabVisible(j, core_.TabVisible[k]);
+    pages_[k]->setTitle(Q(ed_.Frame3[k]));
+    tabs_->setTabText(j, Q(ed_.TabCaption[k]));
+    tabs_->setTabVisible(j, ed_.TabVisible[k]);
   }
-  if (tabs_->currentIndex() != core_.CurrentTab) tabs_->setCurrentIndex(core_.CurrentTab);
-  am_->setVisible(core_.AmVisible);
-  am_->setEnabled(core_.AmEnabled);
-  handset_->setVisible(core_.FraBluetoothHandsetVisible);
-  for (std::size_t a = 0; a < toneFrames_.size(); ++a) toneFrames_[a]->setEnabled(core_.Frame1Enabled[a]);
+  if (tabs_->currentIndex() != ed_.CurrentTab) tabs_->setCurrentIndex(ed_.CurrentTab);
+  am_->setVisible(ed_.AmVisible);
+  am_->setEnabled(ed_.AmEnabled);
+  handset_->setVisible(ed_.FraBluetoothHandsetVisible);
+  for (std::size_t a = 0; a < toneFrames_.size(); ++a) toneFrames_[a]->setEnabled(ed_.Frame1Enabled[a]);
   for (const TextBox& t : texts_) {
     SignalWidgets::PutBack(t.box, Q(t.text->text));
     t.box->setEnabled(t.text->enabled);
   }
-  textBox7_->setVisible(core_.TextBox7.visible);
+  textBox7_->setVisible(ed_.TextBox7.visible);
   for (const OptTable::Row& r : OptTable::Rows()) {
     const auto i = static_cast<std::size_t>(r.index);
     QComboBox* c = combos_[i];
-    const EditView::Combo& s = core_.ComboBox1[i];
+    const EditView::Combo& s = ed_.ComboBox1[i];
     SignalWidgets::MirrorCombo(c, s, &shownRev_[i], {.popupFitsItems = true});
-    labels_[i]->setText(Q(core_.Label8[i].text));
+    labels_[i]->setText(Q(ed_.Label8[i].text));
     if (forms_[i]) forms_[i]->setRowVisible(c, s.visible);
   }
-  if (auto* gpsRow = forms_[89]) gpsRow->setRowVisible(textBox7_, core_.TextBox7.visible);
+  if (auto* gpsRow = forms_[89]) gpsRow->setRowVisible(textBox7_, ed_.TextBox7.visible);
   mirroring_ = false;
 }
 
@@ -316,7 +307,7 @@ void Frm_Opt::FitToScreen() {
 
 void Frm_Opt::showEvent(QShowEvent* e) {
   Mod_Font::SetFormFont(this);
-  core_.Form_Activate();
+  ed_.Form_Activate();
   Mirror();
   if (!sized_) {
     sized_ = true;
@@ -332,7 +323,7 @@ bool Frm_Opt::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::FocusIn:
       if (o == tabs_->tabBar()) {
-        core_.SSTab1_GotFocus();
+        ed_.SSTab1_GotFocus();
         Mirror();
       } else if (auto* c = qobject_cast<QComboBox*>(o)) {
         Mod_KVT_Tree::ShowHelpForControl(c);
@@ -367,7 +358,7 @@ void Frm_Opt::done(int result) {
   // OK, Cancel and the close box all end the preview with the dialog.
   preview_.stop();
   timerNext_.stop();
-  core_.StopPreview();
+  ed_.StopPreview();
   QDialog::done(result);
 }
 
@@ -401,7 +392,7 @@ void Frm_Opt::BuildTextFields() {
     grid->addWidget(label2, 0, 0, Qt::AlignRight);
     const int w = fontMetrics().horizontalAdvance("MM") + 10;
     for (int i = 0; i < OptEditor::kCharBoxes; ++i) {
-      QLineEdit* b = NewBox(QString("TextBox1_%1").arg(i), &core_.TextBox1[static_cast<std::size_t>(i)],
+      QLineEdit* b = NewBox(QString("TextBox1_%1").arg(i), &ed_.TextBox1[static_cast<std::size_t>(i)],
                             OptEditor::Box::Char, i, "Power-onDisplayChar");
       b->setFixedWidth(w);
       b->setAlignment(Qt::AlignCenter);
@@ -410,7 +401,7 @@ void Frm_Opt::BuildTextFields() {
     auto* label3 = new QLabel(Lang::Text(30102));
     label3->setObjectName("Label3");
     grid->addWidget(label3, 2, 0, Qt::AlignRight);
-    QLineEdit* pw = NewBox("TextBox2", &core_.TextBox2, OptEditor::Box::Password, 0, "Power-onPasswordChar");
+    QLineEdit* pw = NewBox("TextBox2", &ed_.TextBox2, OptEditor::Box::Password, 0, "Power-onPasswordChar");
     grid->addWidget(pw, 2, 1, 1, 6);
     grid->setColumnStretch(15, 1);
     bodies_[8]->addLayout(grid);
@@ -434,9 +425,9 @@ void Frm_Opt::BuildTextFields() {
         auto* step = new QLabel(Lang::Text(39312 + o));
         step->setObjectName(QString("Label7_%1").arg(i));
         grid->addWidget(step, 1 + o, 0, Qt::AlignRight);
-        QLineEdit* f = NewBox(QString("TextBox5_%1").arg(i), &core_.TextBox5[static_cast<std::size_t>(i)],
+        QLineEdit* f = NewBox(QString("TextBox5_%1").arg(i), &ed_.TextBox5[static_cast<std::size_t>(i)],
                               OptEditor::Box::Freq, i, nullptr);
-        QLineEdit* d = NewBox(QString("TextBox6_%1").arg(i), &core_.TextBox6[static_cast<std::size_t>(i)],
+        QLineEdit* d = NewBox(QString("TextBox6_%1").arg(i), &ed_.TextBox6[static_cast<std::size_t>(i)],
                               OptEditor::Box::Time, i, nullptr);
         step->setBuddy(f);
         grid->addWidget(f, 1 + o, 1);
@@ -452,7 +443,7 @@ void Frm_Opt::BuildTextFields() {
     bodies_[9]->addLayout(row);
   }
   // The GPS template text, below its list.
-  textBox7_ = NewBox("TextBox7", &core_.TextBox7, OptEditor::Box::Gps, 0, "GPSTemplateInform");
+  textBox7_ = NewBox("TextBox7", &ed_.TextBox7, OptEditor::Box::Gps, 0, "GPSTemplateInform");
   if (QFormLayout* column = forms_[89]) {
     int row = -1;
     QFormLayout::ItemRole role;
@@ -470,7 +461,7 @@ void Frm_Opt::BuildTextFields() {
       const int i = (tab == 12 ? 0 : 4) + k;
       auto* label = new QLabel(Lang::Text(30104 + i));
       label->setObjectName(QString("Label5_%1").arg(i));
-      QLineEdit* b = NewBox(QString("TextBox4_%1").arg(i), &core_.TextBox4[static_cast<std::size_t>(i)],
+      QLineEdit* b = NewBox(QString("TextBox4_%1").arg(i), &ed_.TextBox4[static_cast<std::size_t>(i)],
                             OptEditor::Box::Range, i, kRangeTags[i]);
       b->setMaximumWidth(b->fontMetrics().horizontalAdvance("0000.000000") + 16);
       column->addRow(label, b);
@@ -496,18 +487,18 @@ bool Frm_Opt::CharKey(const TextBox& t, QKeyEvent* key) {
   const QString s = key->text();
   if (s.isEmpty() || s.at(0).unicode() < 32 || s.at(0).unicode() == 127) return false;   // Backspace, Delete: the box's
   const int32_t code = s.size() == 1 ? static_cast<int32_t>(s.at(0).unicode()) : 0x10000;
-  const int32_t r = core_.TextBox1_KeyPress(t.index, code);
+  const int32_t r = ed_.TextBox1_KeyPress(t.index, code);
   if (r > 32 && r < 127) {
     // One character a box: the typed one takes the place of what was there.
     t.text->text = std::string(1, static_cast<char>(r));
     Mirror();
   }
-  if (core_.TimerNextRunning) timerNext_.start();
+  if (ed_.TimerNextRunning) timerNext_.start();
   return true;
 }
 
 void Frm_Opt::NextCharBox() {
-  const int next = core_.Timer_Next_Timer();
+  const int next = ed_.Timer_Next_Timer();
   QWidget* target = next == OptEditor::kPasswordList ? static_cast<QWidget*>(combos_[45]) : texts_[static_cast<std::size_t>(next)].box;
   target->setFocus(Qt::TabFocusReason);
 }
@@ -515,14 +506,14 @@ void Frm_Opt::NextCharBox() {
 void Frm_Opt::Left(const TextBox& t) {
   switch (t.kind) {
     case OptEditor::Box::Char:
-      if (core_.TextBox1_LostFocus(t.index)) {
+      if (ed_.TextBox1_LostFocus(t.index)) {
         Mirror();
         t.box->setFocus();
       }
       return;
-    case OptEditor::Box::Range: core_.TextBox4_LostFocus(t.index); break;
-    case OptEditor::Box::Freq: core_.TextBox5_LostFocus(t.index); break;
-    case OptEditor::Box::Time: core_.TextBox6_LostFocus(t.index); break;
+    case OptEditor::Box::Range: ed_.TextBox4_LostFocus(t.index); break;
+    case OptEditor::Box::Freq: ed_.TextBox5_LostFocus(t.index); break;
+    case OptEditor::Box::Time: ed_.TextBox6_LostFocus(t.index); break;
     default: return;
   }
   Mirror();
@@ -530,13 +521,13 @@ void Frm_Opt::Left(const TextBox& t) {
 
 void Frm_Opt::PlayTone(int group) {
   if (const TextBox* t = BoxOf(QApplication::focusWidget())) Left(*t);
-  core_.Command_Play_Click(group, clock_.elapsed());
+  ed_.Command_Play_Click(group, clock_.elapsed());
   Mirror();
   PreviewStep();
 }
 
 void Frm_Opt::PreviewStep() {
-  const int64_t wait = core_.PreviewTick(clock_.elapsed());
+  const int64_t wait = ed_.PreviewTick(clock_.elapsed());
   if (wait >= 0) preview_.start(static_cast<int>(wait));
   else preview_.stop();
 }

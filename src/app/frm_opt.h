@@ -3,13 +3,13 @@
 // headless OptEditor, which decides everything; the window only mirrors its state and
 // forwards the person's choices, keys, tab changes and buttons. Modal, opened from the
 // category tree. The prompt tone preview plays on the dialog's own timer and ends with it.
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
 
+#include "editors/rules_dialog.h"
 #include "settings/opt_editor.h"
 
 class QComboBox;
@@ -17,22 +17,19 @@ class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
 
-class Frm_Opt final : public QDialog {
+class Frm_Opt final : public RulesDialog<Frm_Opt, OptEditor> {
  public:
   explicit Frm_Opt(QWidget* parent = nullptr);
   ~Frm_Opt() override;
 
-  // Creates the dialog afresh on the live data and runs it modally.
-  static void ShowModal(QWidget* parent);
   // The sound output each new dialog previews through; unset: the desktop's (SoundOut).
   static std::function<std::unique_ptr<Mod_BeepPlay::Sink>()> SoundFactory;
 
-  OptEditor& Core() { return core_; }
+  OptEditor& Core() { return ed_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -51,7 +48,7 @@ class Frm_Opt final : public QDialog {
   void BuildControls();
   void BuildTextFields();
   QLineEdit* NewBox(const QString& name, EditView::Text* text, OptEditor::Box kind, int index, const char* tag);
-  void Mirror();
+  void Mirror() override;
   void FitToScreen();
   void ListChanged(int index, int position);
   const TextBox* BoxOf(const QObject* o) const;
@@ -61,7 +58,6 @@ class Frm_Opt final : public QDialog {
   void PlayTone(int group);
   void PreviewStep();
 
-  OptEditor core_;
   QScrollArea* scroll_ = nullptr;   // VScroll1: the content scrolls on a small screen
   QWidget* frame23_ = nullptr;
   QTabWidget* tabs_ = nullptr;
@@ -77,11 +73,8 @@ class Frm_Opt final : public QDialog {
   std::array<uint32_t, OptEditor::kLists> shownRev_{};
   std::vector<TextBox> texts_;
   QLineEdit* textBox7_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
   QTimer timerNext_;                // Timer_Next: the focus moves once the character is in
   QTimer preview_;                  // the next step of the tone preview
   QElapsedTimer clock_;             // monotonic milliseconds for the preview
-  bool mirroring_ = false;
   bool sized_ = false;
 };

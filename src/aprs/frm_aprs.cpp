@@ -196,7 +196,7 @@ class Frm_APRS::GridDelegate final : public QStyledItemDelegate {
 
 // ---- the dialog ------------------------------------------------------------------------------
 
-Frm_APRS::Frm_APRS(QWidget* parent) : QDialog(parent) {
+Frm_APRS::Frm_APRS(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_APRS");
   // The dialog fills once per opening: a return of the focus (after a message box or another
   // window) must not throw the person's edits away.
@@ -218,21 +218,12 @@ Frm_APRS::Frm_APRS(QWidget* parent) : QDialog(parent) {
 Frm_APRS::~Frm_APRS() { DialogLifetime::WidgetsFirst(this); }
 
 QComboBox* Frm_APRS::MakeList(int i) {
-  auto* box = new QComboBox;
-  box->setObjectName(QString("ComboBox1_%1").arg(i));
-  box->setProperty("tag", Frm_APRS_Core::ListTag(i));
-  box->installEventFilter(this);
-  connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
-    if (mirroring_ || index < 0) return;
-    ed_.ComboBox1_Click(i, index);
-    Mirror();
-  });
+  QComboBox* box = ListBox(QString("ComboBox1_%1").arg(i), Frm_APRS_Core::ListTag(i),
+                           [this, i](int index) { ed_.ComboBox1_Click(i, index); });
   lists_[static_cast<std::size_t>(i)] = box;
   // Lists 1 to 24 have a caption label of their own (the report table has column headers).
   if (i <= 24) {
-    auto* label = new QLabel;
-    label->setObjectName(QString("Label3_%1").arg(i));
-    label->setBuddy(box);
+    auto* label = SignalWidgets::Caption(QString("Label3_%1").arg(i), box);
     label3_[static_cast<std::size_t>(i)] = label;
   }
   return box;
@@ -253,9 +244,7 @@ QLineEdit* Frm_APRS::MakeBox(int i) {
   // Boxes 1 to 10 have a caption label of their own (the frequency labels are made with
   // their row, the report IDs have a column header).
   if (i >= 1 && i <= 10) {
-    auto* label = new QLabel;
-    label->setObjectName(QString("Label1_%1").arg(i));
-    label->setBuddy(box);
+    auto* label = SignalWidgets::Caption(QString("Label1_%1").arg(i), box);
     label1_[static_cast<std::size_t>(i)] = label;
   }
   return box;
@@ -297,9 +286,7 @@ void Frm_APRS::Build() {
   connect(text1_, &QLineEdit::textEdited, this,
           [this](const QString& t) { SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString()))); });
   altitude->addWidget(text1_);
-  label3_[28] = new QLabel;
-  label3_[28]->setObjectName("Label3_28");
-  label3_[28]->setBuddy(lists_[37]);
+  label3_[28] = SignalWidgets::Caption("Label3_28", lists_[37]);
   leftForm->addRow(label3_[28], altitude);
   label3_[29] = new QLabel;
   label3_[29]->setObjectName("Label3_29");
@@ -389,22 +376,13 @@ void Frm_APRS::Build() {
   f3->addLayout(f3Form);
   auto* checks = new QGridLayout;
   for (int i = 0; i < Frm_APRS_Core::kTypes; ++i) {
-    auto* c = new QCheckBox;
-    c->setObjectName(QString("Check1_%1").arg(i));
-    c->setProperty("tag", Frm_APRS_Core::CheckTag(i));
-    c->installEventFilter(this);
-    connect(c, &QCheckBox::toggled, this, [this, i](bool on) {
-      if (!mirroring_) ed_.Check1_Click(i, on);
-    });
+    QCheckBox* c = TickBox(QString("Check1_%1").arg(i), [this, i](bool on) { ed_.Check1_Click(i, on); });
+    Watch(c, Frm_APRS_Core::CheckTag(i));
     checks_[static_cast<std::size_t>(i)] = c;
     checks->addWidget(c, i / 3, i % 3);
   }
   f3->addLayout(checks);
-  checkBox1_ = new QCheckBox;
-  checkBox1_->setObjectName("CheckBox1");
-  connect(checkBox1_, &QCheckBox::toggled, this, [this](bool on) {
-    if (!mirroring_) ed_.CheckBox1.ticked = on;
-  });
+  checkBox1_ = TickBox("CheckBox1", ed_.CheckBox1);
   f3->addWidget(checkBox1_);
   grid_ = new QTableView;
   grid_->setObjectName("MSHFlexGrid1");
@@ -479,12 +457,7 @@ void Frm_APRS::Build() {
   right->addStretch(1);
   columns->addLayout(right);
 
-  SignalWidgets::AddOkCancel(root, ok_, cancel_);
-  connect(ok_, &QPushButton::clicked, this, &Frm_APRS::Ok);
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    ed_.CommandCANCEL_Click();
-    reject();
-  });
+  AddOkCancel(root, &Frm_APRS::Ok, &Frm_APRS_Core::CommandCANCEL_Click);
 
   // The tab order: down the left column, the beacon, the packet types, the grid, the report
   // table row by row, then OK and Cancel.
@@ -549,15 +522,8 @@ void Frm_APRS::Mirror() {
   if (tab_->currentIndex() != ed_.SSTab1.current) tab_->setCurrentIndex(ed_.SSTab1.current);
   grid_->setVisible(ed_.GridVisible);
   gridModel_->Refresh();
-  ok_->setText(Q(ed_.CommandOK));
-  cancel_->setText(Q(ed_.CommandCANCEL));
+  ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
   mirroring_ = false;
-}
-
-int Frm_APRS::BoxOf(const QObject* o) const {
-  for (std::size_t i = 0; i < boxes_.size(); ++i)
-    if (boxes_[i] == o) return static_cast<int>(i);
-  return -1;
 }
 
 void Frm_APRS::Ok() {
@@ -571,7 +537,7 @@ void Frm_APRS::Ok() {
 }
 
 bool Frm_APRS::eventFilter(QObject* watched, QEvent* event) {
-  const int i = BoxOf(watched);
+  const int i = SignalWidgets::IndexOf(boxes_, watched);
   const bool isText1 = watched == text1_;
   auto* widget = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
@@ -613,9 +579,4 @@ bool Frm_APRS::eventFilter(QObject* watched, QEvent* event) {
     default: break;
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void Frm_APRS::ShowModal(QWidget* parent) {
-  Frm_APRS dialog(parent);
-  dialog.exec();
 }

@@ -4,30 +4,25 @@
 // "ComboBox2_0", "ComboBox3_0", "TextBox1_0" .. "TextBox1_26", "Text1", "Check1_0",
 // "CheckBox1", "SSTab1", "MSHFlexGrid1" (its in-place editors "ComboBox4", "Text3",
 // "ComboBox5"), "Frame2", "Frame3", "Frame4", "CommandOK", "CommandCANCEL".
-#include <QDialog>
 #include <array>
 
 #include "aprs/core/aprs_editor.h"
+#include "editors/rules_dialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QTableView;
 
-class Frm_APRS final : public QDialog {
+class Frm_APRS final : public RulesDialog<Frm_APRS, Frm_APRS_Core> {
  public:
   explicit Frm_APRS(QWidget* parent = nullptr);
   ~Frm_APRS() override;
 
-  Frm_APRS_Core& Rules() { return ed_; }
-  // Copies the editor's state into the widgets.
-  void Mirror();
-
-  static void ShowModal(QWidget* parent);
+  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,9 +36,7 @@ class Frm_APRS final : public QDialog {
   QComboBox* MakeList(int i);
   QLineEdit* MakeBox(int i);
   void Ok();
-  int BoxOf(const QObject* o) const;
 
-  Frm_APRS_Core ed_;
   std::array<QComboBox*, Frm_APRS_Core::kLists> lists_{};
   std::array<QLabel*, 32> label3_{};
   std::array<QLineEdit*, Frm_APRS_Core::kBoxes> boxes_{};
@@ -62,7 +55,4 @@ class Frm_APRS final : public QDialog {
   GridModel* gridModel_ = nullptr;
   ChannelModel* channelModel_ = nullptr;
   QGroupBox *frame2_ = nullptr, *frame3_ = nullptr, *frame4_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  bool mirroring_ = false;
 };

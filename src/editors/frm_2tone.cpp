@@ -58,7 +58,7 @@ class ToneGridModel final : public QAbstractTableModel {
   Cell cell_;
 };
 
-Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
+Frm2Tone::Frm2Tone(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm2Tone");
   Build();
   EditorHooks::Prepare(this, Frm2Tone_Core::kHelpTag);
@@ -84,43 +84,21 @@ QLineEdit* Frm2Tone::MakeLine(const char* name, int maxLength) {
   return e;
 }
 
-QFrame* Frm2Tone::CellEditor(QTableView* table, const char* frameName, QWidget* editor) {
-  auto* frame = new QFrame(table->viewport());
-  frame->setObjectName(frameName);
-  auto* lay = new QVBoxLayout(frame);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(editor);
-  frame->hide();
-  return frame;
-}
-
 QWidget* Frm2Tone::BuildEncodeTab() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
   auto* form = new QFormLayout;
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (int i = 0; i < 5; ++i) {
-    auto* box = new QComboBox;
-    box->setObjectName(QString("ComboBox1_%1").arg(i));
-    box->setProperty("tag", Frm2Tone_Core::ListTag(i));
-    box->installEventFilter(this);
-    connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
-      if (!mirroring_) ed_.ComboBox1[static_cast<std::size_t>(i)].index = index;
-    });
-    auto* label = new QLabel;
-    label->setObjectName(QString("Label1_%1").arg(i));
-    label->setBuddy(box);
+    auto* box = ChoiceBox(QString("ComboBox1_%1").arg(i), ed_.ComboBox1[static_cast<std::size_t>(i)]);
+    Watch(box, Frm2Tone_Core::ListTag(i));
+    auto* label = SignalWidgets::Caption(QString("Label1_%1").arg(i), box);
     lists_[static_cast<std::size_t>(i)] = box;
     listLabels_[static_cast<std::size_t>(i)] = label;
     form->addRow(label, box);
   }
-  check1_ = new QCheckBox;
-  check1_->setObjectName("Check1");
-  check1_->setProperty("tag", "Side Tone");
-  check1_->installEventFilter(this);
-  connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
-    if (!mirroring_) ed_.Check1.ticked = on;
-  });
+  check1_ = TickBox("Check1", ed_.Check1);
+  Watch(check1_, "Side Tone");
   form->addRow(QString(), check1_);
   v->addLayout(form);
 
@@ -132,8 +110,8 @@ QWidget* Frm2Tone::BuildEncodeTab() {
   v->addWidget(grid1_, 1);
   text1_ = MakeLine("Text1", 6);
   text3_ = MakeLine("Text3", 7);
-  frameText1_ = CellEditor(grid1_, "Frame_Text1", text1_);
-  frameText3_ = CellEditor(grid1_, "Frame_Text3", text3_);
+  frameText1_ = SignalWidgets::CellFrame(grid1_, "Frame_Text1", text1_);
+  frameText3_ = SignalWidgets::CellFrame(grid1_, "Frame_Text3", text3_);
   connect(grid1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
     if (mirroring_ || !i.isValid()) return;
     ed_.Grid1_EnterCell(i.row() + 1, i.column());
@@ -147,23 +125,15 @@ QWidget* Frm2Tone::BuildEncodeTab() {
     Mirror();
   });
   for (QScrollBar* bar : {grid1_->verticalScrollBar(), grid1_->horizontalScrollBar()})
-    connect(bar, &QScrollBar::valueChanged, this, [this] {
-      if (mirroring_) return;
-      ed_.Grid1_Scroll();
-      Mirror();
-    });
+    connect(bar, &QScrollBar::valueChanged, this, Forward([this](int) { ed_.Grid1_Scroll(); }));
   return page;
 }
 
 QWidget* Frm2Tone::BuildDecodeSettingsTab() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
-  response_ = new QComboBox;
-  response_->setObjectName("ComboBox2_0");
-  response_->installEventFilter(this);
-  connect(response_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!mirroring_) ed_.ComboBox2[0].index = index;
-  });
+  response_ = ChoiceBox("ComboBox2_0", ed_.ComboBox2[0]);
+  Watch(response_);
   responseLabel_ = new QLabel;
   responseLabel_->setObjectName("Label2_0");
   form->addRow(responseLabel_, response_);
@@ -189,28 +159,20 @@ QWidget* Frm2Tone::BuildDecodeTableTab() {
   v->addWidget(grid2_, 1);
   text2_[2] = MakeLine("Text2_2", 6);
   text2_[3] = MakeLine("Text2_3", 6);
-  combo2_1_ = new QComboBox;
-  combo2_1_->setObjectName("ComboBox2_1");
-  combo2_1_->installEventFilter(this);
-  connect(combo2_1_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!mirroring_) ed_.ComboBox2[1].index = index;
-  });
+  combo2_1_ = ChoiceBox("ComboBox2_1", ed_.ComboBox2[1]);
+  Watch(combo2_1_);
   text4_ = MakeLine("Text4", 7);
-  frameText2_[2] = CellEditor(grid2_, "Frame_Text2_2", text2_[2]);
-  frameText2_[3] = CellEditor(grid2_, "Frame_Text2_3", text2_[3]);
-  frameCombo2_ = CellEditor(grid2_, "Frame_Combo2", combo2_1_);
-  frameText4_ = CellEditor(grid2_, "Frame_Text4", text4_);
+  frameText2_[2] = SignalWidgets::CellFrame(grid2_, "Frame_Text2_2", text2_[2]);
+  frameText2_[3] = SignalWidgets::CellFrame(grid2_, "Frame_Text2_3", text2_[3]);
+  frameCombo2_ = SignalWidgets::CellFrame(grid2_, "Frame_Combo2", combo2_1_);
+  frameText4_ = SignalWidgets::CellFrame(grid2_, "Frame_Text4", text4_);
   connect(grid2_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
     if (!i.isValid()) return;
     ed_.Grid2_Open(i.row() + 1, i.column());
     Mirror();
   });
   for (QScrollBar* bar : {grid2_->verticalScrollBar(), grid2_->horizontalScrollBar()})
-    connect(bar, &QScrollBar::valueChanged, this, [this] {
-      if (mirroring_) return;
-      ed_.Grid2_Activate();
-      Mirror();
-    });
+    connect(bar, &QScrollBar::valueChanged, this, Forward([this](int) { ed_.Grid2_Activate(); }));
   return page;
 }
 
@@ -222,21 +184,9 @@ void Frm2Tone::Build() {
   tabs_->addTab(BuildDecodeSettingsTab(), QString());
   tabs_->addTab(BuildDecodeTableTab(), QString());
   tabs_->tabBar()->installEventFilter(this);
-  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
-    if (mirroring_) return;
-    ed_.Grid2_Activate();
-    Mirror();
-  });
+  connect(tabs_, &QTabWidget::currentChanged, this, Forward([this](int) { ed_.Grid2_Activate(); }));
   root->addWidget(tabs_, 1);
-  SignalWidgets::AddOkCancel(root, ok_, cancel_);
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    ed_.CommandOK_Click();
-    accept();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    ed_.CommandCANCEL_Click();
-    reject();
-  });
+  AddOkCancel(root, &Frm2Tone_Core::CommandOK_Click, &Frm2Tone_Core::CommandCANCEL_Click);
 
   for (QTableView* t : {grid1_, grid2_}) {
     t->verticalHeader()->hide();
@@ -265,14 +215,7 @@ void Frm2Tone::Build() {
 }
 
 void Frm2Tone::PlaceFrame(QFrame* frame, QTableView* table, int row, int col, bool shown) {
-  if (!shown) {
-    frame->hide();
-    return;
-  }
-  const QRect r = table->visualRect(table->model()->index(row - 1, col));
-  frame->setGeometry(r);
-  frame->show();
-  frame->raise();
+  SignalWidgets::PlaceCellFrame(frame, shown, table->visualRect(table->model()->index(row - 1, col)));
 }
 
 void Frm2Tone::Mirror() {
@@ -308,8 +251,7 @@ void Frm2Tone::Mirror() {
   PlaceFrame(frameText2_[3], grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Text2[3]);
   PlaceFrame(frameCombo2_, grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Combo2);
   PlaceFrame(frameText4_, grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Text4);
-  ok_->setText(Q(ed_.CommandOK));
-  cancel_->setText(Q(ed_.CommandCANCEL));
+  ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
 
   QWidget* focus = nullptr;
   switch (ed_.FocusRequest) {
@@ -399,9 +341,4 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
     default: break;
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void Frm2Tone::ShowModal(QWidget* parent) {
-  Frm2Tone dialog(parent);
-  dialog.exec();
 }

@@ -4,31 +4,27 @@
 // encode table "MSHFlexGrid1", the hidden decode settings and the decode table "MSHFlexGrid2".
 // The in-cell editors ("Text1", "Text3", "Text2_2", "Text2_3", "ComboBox2_1", "Text4") each sit
 // in a frame of their own ("Frame_Text1", ...) that lies over the cell being edited.
-#include <QDialog>
 #include <array>
 
 #include "editors/core/two_tone_editor.h"
+#include "editors/rules_dialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QTableView;
 class ToneGridModel;
 
-class Frm2Tone final : public QDialog {
+class Frm2Tone final : public RulesDialog<Frm2Tone, Frm2Tone_Core> {
  public:
   explicit Frm2Tone(QWidget* parent = nullptr);
   ~Frm2Tone() override;
 
-  Frm2Tone_Core& Rules() { return ed_; }
   // Copies the editor's state into the widgets and gives the focus where the editor asks.
-  void Mirror();
-
-  static void ShowModal(QWidget* parent);
+  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,12 +34,10 @@ class Frm2Tone final : public QDialog {
   QWidget* BuildEncodeTab();
   QWidget* BuildDecodeSettingsTab();
   QWidget* BuildDecodeTableTab();
-  QFrame* CellEditor(QTableView* table, const char* frameName, QWidget* editor);
   QLineEdit* MakeLine(const char* name, int maxLength);
   void Edited(QLineEdit* box, const QString& text);
   void PlaceFrame(QFrame* frame, QTableView* table, int row, int col, bool shown);
 
-  Frm2Tone_Core ed_;
   QTabWidget* tabs_ = nullptr;
   std::array<QComboBox*, 5> lists_{};
   std::array<QLabel*, 5> listLabels_{};
@@ -65,7 +59,4 @@ class Frm2Tone final : public QDialog {
   std::array<QFrame*, 4> frameText2_{};
   QFrame* frameCombo2_ = nullptr;
   QFrame* frameText4_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  bool mirroring_ = false;
 };

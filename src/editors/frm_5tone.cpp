@@ -72,7 +72,7 @@ class FiveToneGridModel final : public QAbstractTableModel {
   const Frm5Tone_Core& ed_;
 };
 
-Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent) {
+Frm5Tone::Frm5Tone(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm5Tone");
   Build();
   EditorHooks::Prepare(this, Frm5Tone_Core::kHelpTag);
@@ -126,14 +126,9 @@ QWidget* Frm5Tone::BuildSettings() {
   v->setContentsMargins(0, 0, 0, 0);
   auto addList = [this](QFormLayout* form, int i) {
     QComboBox* box = MakeCombo(QString("ComboBox1_%1").arg(i), Frm5Tone_Core::ListTag(i));
-    connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
-      if (mirroring_) return;
-      ed_.ComboBox1_Click(i, index);
-      Mirror();
-    });
-    auto* label = new QLabel;
-    label->setObjectName(QString("Label5_%1").arg(i));
-    label->setBuddy(box);
+    connect(box, &QComboBox::currentIndexChanged, this,
+            Forward([this, i](int index) { ed_.ComboBox1_Click(i, index); }));
+    auto* label = SignalWidgets::Caption(QString("Label5_%1").arg(i), box);
     list1_[static_cast<std::size_t>(i)] = box;
     label5_[static_cast<std::size_t>(i)] = label;
     form->addRow(label, box);
@@ -144,13 +139,8 @@ QWidget* Frm5Tone::BuildSettings() {
   auto* ef = new QFormLayout(encode);
   ef->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (int i : {4, 5, 6, 7, 8, 9, 10, 12}) addList(ef, i);
-  check1_ = new QCheckBox;
-  check1_->setObjectName("Check1");
-  check1_->setProperty("tag", "Side Tone");
-  check1_->installEventFilter(this);
-  connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
-    if (!mirroring_) ed_.Check1.ticked = on;
-  });
+  check1_ = TickBox("Check1", ed_.Check1);
+  Watch(check1_, "Side Tone");
   ef->addRow(QString(), check1_);
   v->addWidget(encode);
 
@@ -159,34 +149,21 @@ QWidget* Frm5Tone::BuildSettings() {
   auto* df = new QFormLayout(decode);
   df->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   text2_ = MakeLine("Text2", "Self ID");
-  label5_[0] = new QLabel;
-  label5_[0]->setObjectName("Label5_0");
-  label5_[0]->setBuddy(text2_);
+  label5_[0] = SignalWidgets::Caption("Label5_0", text2_);
   df->addRow(label5_[0], text2_);
   for (int i : {1, 2, 3, 11}) addList(df, i);
   auto* switches = new QHBoxLayout;
   for (int k = 0; k < 7; ++k) {
-    auto* c = new QCheckBox;
-    c->setObjectName(QString("CheckBox1_%1").arg(k));
+    QCheckBox* c = TickBox(QString("CheckBox1_%1").arg(k), ed_.CheckBox1[static_cast<std::size_t>(k)]);
     c->setToolTip(QString::number(k + 1));
-    connect(c, &QCheckBox::toggled, this, [this, k](bool on) {
-      if (!mirroring_) ed_.CheckBox1[static_cast<std::size_t>(k)].ticked = on;
-    });
     digits_[static_cast<std::size_t>(k)] = c;
     switches->addWidget(c);
   }
   switches->addStretch(1);
-  label5_[13] = new QLabel;
-  label5_[13]->setObjectName("Label5_13");
-  label5_[13]->setBuddy(digits_[0]);
+  label5_[13] = SignalWidgets::Caption("Label5_13", digits_[0]);
   df->addRow(label5_[13], switches);
-  check2_ = new QCheckBox;
-  check2_->setObjectName("Check2");
-  check2_->setProperty("tag", "Side Tone");
-  check2_->installEventFilter(this);
-  connect(check2_, &QCheckBox::toggled, this, [this](bool on) {
-    if (!mirroring_) ed_.Check2.ticked = on;
-  });
+  check2_ = TickBox("Check2", ed_.Check2);
+  Watch(check2_, "Side Tone");
   df->addRow(QString(), check2_);
   v->addWidget(decode);
   v->addStretch(1);
@@ -207,11 +184,8 @@ QWidget* Frm5Tone::BuildCodes() {
     label2_[static_cast<std::size_t>(i)]->setBuddy(code);
     QComboBox* set = MakeCombo(QString("ComboBox4_%1").arg(i), nullptr);
     QComboBox* len = MakeCombo(QString("ComboBox5_%1").arg(i), nullptr);
-    connect(set, &QComboBox::currentIndexChanged, this, [this, i](int index) {
-      if (mirroring_) return;
-      ed_.ComboBox4_Click(i, index);
-      Mirror();
-    });
+    connect(set, &QComboBox::currentIndexChanged, this,
+            Forward([this, i](int index) { ed_.ComboBox4_Click(i, index); }));
     connect(len, &QComboBox::currentIndexChanged, this, [this, i](int index) {
       if (!mirroring_) ed_.ComboBox5_Click(i, index);
     });
@@ -243,14 +217,8 @@ QWidget* Frm5Tone::BuildCodes() {
   auto* f2 = new QFormLayout(frame2);
   f2->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   list6_ = MakeCombo("ComboBox6", "Information ID No.");
-  connect(list6_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (mirroring_) return;
-    ed_.ComboBox6_Click(index);
-    Mirror();
-  });
-  label3_ = new QLabel;
-  label3_->setObjectName("Label3");
-  label3_->setBuddy(list6_);
+  connect(list6_, &QComboBox::currentIndexChanged, this, Forward([this](int index) { ed_.ComboBox6_Click(index); }));
+  label3_ = SignalWidgets::Caption("Label3", list6_);
   f2->addRow(label3_, list6_);
   frame3_ = new QGroupBox;
   frame3_->setObjectName("Frame3");
@@ -260,11 +228,8 @@ QWidget* Frm5Tone::BuildCodes() {
     QComboBox* box = MakeCombo(QString("ComboBox7_%1").arg(i), i == 0 ? "Function Option" : "Decoding Response");
     // Their entries are words ("Not used"), which six characters cut in most languages.
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
-      if (mirroring_) return;
-      ed_.ComboBox7_Click(i, index);
-      Mirror();
-    });
+    connect(box, &QComboBox::currentIndexChanged, this,
+            Forward([this, i](int index) { ed_.ComboBox7_Click(i, index); }));
     list7_[static_cast<std::size_t>(i)] = box;
   }
   text5_ = MakeLine("Text5", "Information ID");
@@ -306,31 +271,18 @@ QWidget* Frm5Tone::BuildGrid() {
   grid_->setMinimumWidth(590);
   v->addWidget(grid_, 1);
 
-  auto cellEditor = [this](const char* frameName, QWidget* editor) {
-    auto* frame = new QFrame(grid_->viewport());
-    frame->setObjectName(frameName);
-    auto* lay = new QVBoxLayout(frame);
-    lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(editor);
-    frame->hide();
-    return frame;
-  };
   text3_ = MakeLine("Text3", nullptr);
   text6_ = MakeLine("Text6", nullptr);
   list2_ = MakeCombo("ComboBox2", nullptr);
   list3_ = MakeCombo("ComboBox3", nullptr);
-  connect(list2_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (mirroring_) return;
-    ed_.ComboBox2_Click(index);
-    Mirror();
-  });
+  connect(list2_, &QComboBox::currentIndexChanged, this, Forward([this](int index) { ed_.ComboBox2_Click(index); }));
   connect(list3_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!mirroring_) ed_.ComboBox3_Click(index);
   });
-  frameText3_ = cellEditor("Frame_Text3", text3_);
-  frameCombo2_ = cellEditor("Frame_Combo2", list2_);
-  frameCombo3_ = cellEditor("Frame_Combo3", list3_);
-  frameText6_ = cellEditor("Frame_Text6", text6_);
+  frameText3_ = SignalWidgets::CellFrame(grid_, "Frame_Text3", text3_);
+  frameCombo2_ = SignalWidgets::CellFrame(grid_, "Frame_Combo2", list2_);
+  frameCombo3_ = SignalWidgets::CellFrame(grid_, "Frame_Combo3", list3_);
+  frameText6_ = SignalWidgets::CellFrame(grid_, "Frame_Text6", text6_);
 
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
     if (!i.isValid()) return;
@@ -395,15 +347,13 @@ void Frm5Tone::Build() {
   g->setRowStretch(1, 1);
   scroll->setWidget(content);
   root->addWidget(scroll, 1);
-  SignalWidgets::AddOkCancel(root, ok_, cancel_);
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    if (ed_.CommandOK_Click()) accept();
-    else Mirror();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    ed_.CommandCANCEL_Click();
-    reject();
-  });
+  AddOkCancel(
+      root,
+      [this] {
+        if (ed_.CommandOK_Click()) accept();
+        else Mirror();
+      },
+      &Frm5Tone_Core::CommandCANCEL_Click);
 
   QList<QWidget*> chain;
   for (int i : {4, 5, 6, 7, 8, 9, 10, 12}) chain << list1_[static_cast<std::size_t>(i)];
@@ -420,14 +370,8 @@ void Frm5Tone::Build() {
 }
 
 void Frm5Tone::PlaceFrame(QFrame* frame, bool shown) {
-  if (!shown) {
-    frame->hide();
-    return;
-  }
   const QRect r = grid_->visualRect(model_->index(ed_.CurTone5Row - 1, ed_.CurTone5Col));
-  frame->setGeometry(r.adjusted(0, 0, -1, -1));
-  frame->show();
-  frame->raise();
+  SignalWidgets::PlaceCellFrame(frame, shown, r.adjusted(0, 0, -1, -1));
 }
 
 void Frm5Tone::Mirror() {
@@ -477,8 +421,7 @@ void Frm5Tone::Mirror() {
   PlaceFrame(frameCombo2_, ed_.Frame_Combo2);
   PlaceFrame(frameCombo3_, ed_.Frame_Combo3);
   PlaceFrame(frameText6_, ed_.Frame_Text6);
-  ok_->setText(Q(ed_.CommandOK));
-  cancel_->setText(Q(ed_.CommandCANCEL));
+  ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
 
   QWidget* focus = nullptr;
   switch (ed_.FocusRequest) {
@@ -576,9 +519,4 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
     default: break;
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void Frm5Tone::ShowModal(QWidget* parent) {
-  Frm5Tone dialog(parent);
-  dialog.exec();
 }

@@ -7,10 +7,10 @@
 // "ComboBox7_0", "ComboBox7_1", "Text5", "Text7", the grid "MSHFlexGrid1" with the in-grid
 // editors "Text3", "ComboBox2", "ComboBox3", "Text6" in their frames ("Frame_Text3", ...),
 // the tone panel "Text1", the buttons "Command1" .. "Command4", "CommandOK", "CommandCANCEL".
-#include <QDialog>
 #include <array>
 
 #include "editors/core/five_tone_editor.h"
+#include "editors/rules_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,16 +23,13 @@ class QPushButton;
 class QTableView;
 class FiveToneGridModel;
 
-class Frm5Tone final : public QDialog {
+class Frm5Tone final : public RulesDialog<Frm5Tone, Frm5Tone_Core> {
  public:
   explicit Frm5Tone(QWidget* parent = nullptr);
   ~Frm5Tone() override;
 
-  Frm5Tone_Core& Rules() { return ed_; }
   // Copies the editor's state into the widgets (only the grid rows that changed are drawn).
-  void Mirror();
-
-  static void ShowModal(QWidget* parent);
+  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,7 +46,6 @@ class Frm5Tone final : public QDialog {
   void OpenGridEditor();
   void PlaceFrame(QFrame* frame, bool shown);
 
-  Frm5Tone_Core ed_;
   std::array<QComboBox*, 13> list1_{};
   std::array<QLabel*, 14> label5_{};
   std::array<uint32_t, 13> rev1_{};
@@ -84,7 +80,4 @@ class Frm5Tone final : public QDialog {
   QFrame* frameCombo3_ = nullptr;
   QFrame* frameText6_ = nullptr;
   QWidget* content_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  bool mirroring_ = false;
 };

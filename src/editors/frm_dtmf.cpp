@@ -22,7 +22,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
+FrmDTMF::FrmDTMF(QWidget* parent) : RulesDialog(parent) {
   setObjectName("FrmDTMF");
   // The special-call button composes its ANI code in FrmDTMFSpecial.
   if (!FrmDTMF_Core::Composer) FrmDTMF_Core::Composer = &FrmDTMFSpecial::Compose;
@@ -45,18 +45,9 @@ void FrmDTMF::Build() {
   auto* form = new QFormLayout;
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto addList = [&](int i) {
-    auto* box = new QComboBox;
-    box->setObjectName(QString("ComboBox1_%1").arg(i));
-    box->setProperty("tag", FrmDTMF_Core::ListTag(i));
-    box->installEventFilter(this);
-    connect(box, &QComboBox::currentIndexChanged, this, [this, i](int index) {
-      if (mirroring_ || index < 0) return;
-      ed_.ComboBox1_Click(i, index);
-      Mirror();
-    });
-    auto* label = new QLabel;
-    label->setObjectName(QString("Label4_%1").arg(i));
-    label->setBuddy(box);
+    QComboBox* box = ListBox(QString("ComboBox1_%1").arg(i), FrmDTMF_Core::ListTag(i),
+                             [this, i](int index) { ed_.ComboBox1_Click(i, index); });
+    auto* label = SignalWidgets::Caption(QString("Label4_%1").arg(i), box);
     lists_[static_cast<std::size_t>(i)] = box;
     listLabels_[static_cast<std::size_t>(i)] = label;
     form->addRow(label, box);
@@ -69,20 +60,13 @@ void FrmDTMF::Build() {
   SignalWidgets::GuardBox(text3_);
   text3_->installEventFilter(this);
   connect(text3_, &QLineEdit::textEdited, this, [this](const QString& t) { Edited(text3_, t); });
-  listLabels_[4] = new QLabel;
-  listLabels_[4]->setObjectName("Label4_4");
-  listLabels_[4]->setBuddy(text3_);
+  listLabels_[4] = SignalWidgets::Caption("Label4_4", text3_);
   form->addRow(listLabels_[4], text3_);
   for (int i : {5, 6, 7, 8, 9, 10, 11, 12, 14}) addList(i);
   left->addLayout(form);
   for (int k = 0; k < 2; ++k) {
-    auto* check = new QCheckBox;
-    check->setObjectName(QString("CheckBox1_%1").arg(k));
-    check->setProperty("tag", k == 0 ? "Side Tone" : "PTT ID");
-    check->installEventFilter(this);
-    connect(check, &QCheckBox::toggled, this, [this, k](bool on) {
-      if (!mirroring_) ed_.CheckBox1[static_cast<std::size_t>(k)].ticked = on;
-    });
+    QCheckBox* check = TickBox(QString("CheckBox1_%1").arg(k), ed_.CheckBox1[static_cast<std::size_t>(k)]);
+    Watch(check, k == 0 ? "Side Tone" : "PTT ID");
     checks_[static_cast<std::size_t>(k)] = check;
     left->addWidget(check);
   }
@@ -94,9 +78,7 @@ void FrmDTMF::Build() {
     SignalWidgets::GuardBox(box);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textEdited, this, [this, box](const QString& t) { Edited(box, t); });
-    auto* label = new QLabel;
-    label->setObjectName(QString("Label3_%1").arg(i));
-    label->setBuddy(box);
+    auto* label = SignalWidgets::Caption(QString("Label3_%1").arg(i), box);
     boxes_[static_cast<std::size_t>(i)] = box;
     boxLabels_[static_cast<std::size_t>(i)] = label;
   };
@@ -130,14 +112,9 @@ void FrmDTMF::Build() {
   right->addStretch(1);
   columns->addWidget(frame, 1);
 
-  SignalWidgets::AddOkCancel(root, ok_, cancel_);
-  connect(ok_, &QPushButton::clicked, this, &FrmDTMF::Ok);
+  AddOkCancel(root, &FrmDTMF::Ok, &FrmDTMF_Core::CommandCANCEL_Click);
   connect(special_, &QPushButton::clicked, this, [this] {
     if (ed_.CommandSpecial_Click()) Mirror();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    ed_.CommandCANCEL_Click();
-    reject();
   });
 
   // The form's tab order.
@@ -174,19 +151,12 @@ void FrmDTMF::Mirror() {
   }
   special_->setText(Q(ed_.CommandSpecial));
   special_->setEnabled(ed_.SpecialAvailable());
-  ok_->setText(Q(ed_.CommandOK));
-  cancel_->setText(Q(ed_.CommandCANCEL));
+  ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
   mirroring_ = false;
 }
 
-int FrmDTMF::BoxOf(const QObject* o) const {
-  for (std::size_t i = 0; i < boxes_.size(); ++i)
-    if (boxes_[i] == o) return static_cast<int>(i);
-  return -1;
-}
-
 void FrmDTMF::Edited(QLineEdit* box, const QString& text) {
-  const int i = BoxOf(box);
+  const int i = SignalWidgets::IndexOf(boxes_, box);
   const std::string& kept = i >= 0 ? ed_.SetCodeText(i, text.toStdString()) : ed_.SetText3(text.toStdString());
   SignalWidgets::PutBack(box, Q(kept));
 }
@@ -200,7 +170,7 @@ void FrmDTMF::Ok() {
 }
 
 bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
-  const int i = BoxOf(watched);
+  const int i = SignalWidgets::IndexOf(boxes_, watched);
   const bool isText3 = watched == text3_;
   auto* widget = qobject_cast<QWidget*>(watched);
   switch (event->type()) {
@@ -233,9 +203,4 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
     default: break;
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void FrmDTMF::ShowModal(QWidget* parent) {
-  FrmDTMF dialog(parent);
-  dialog.exec();
 }

@@ -2,10 +2,10 @@
 // The DTMF editor FrmDTMF: a modal dialog that mirrors FrmDTMF_Core (editors/core/dtmf_editor.h).
 // Controls keep the form's names as objectName: "ComboBox1_2", "Text3", "TextBox1_0" ..
 // "TextBox1_19", "CheckBox1_0", "CheckBox1_1", "CommandSpecial", "CommandOK", "CommandCANCEL".
-#include <QDialog>
 #include <array>
 
 #include "editors/core/dtmf_editor.h"
+#include "editors/rules_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,17 +13,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class FrmDTMF final : public QDialog {
+class FrmDTMF final : public RulesDialog<FrmDTMF, FrmDTMF_Core> {
  public:
   explicit FrmDTMF(QWidget* parent = nullptr);
   ~FrmDTMF() override;
 
-  FrmDTMF_Core& Rules() { return ed_; }
-  // Copies the editor's state into the widgets.
-  void Mirror();
-
-  // Shows the editor modally over the main window.
-  static void ShowModal(QWidget* parent);
+  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,9 +27,7 @@ class FrmDTMF final : public QDialog {
   void Build();
   void Edited(QLineEdit* box, const QString& text);
   void Ok();
-  int BoxOf(const QObject* o) const;
 
-  FrmDTMF_Core ed_;
   std::array<QComboBox*, 15> lists_{};
   std::array<QLabel*, 15> listLabels_{};
   std::array<QLineEdit*, FrmDTMF_Core::kCodeBoxes> boxes_{};
@@ -43,7 +36,4 @@ class FrmDTMF final : public QDialog {
   std::array<uint32_t, 15> listRevs_{};
   QLineEdit* text3_ = nullptr;
   QPushButton* special_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  bool mirroring_ = false;
 };

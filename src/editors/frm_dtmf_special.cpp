@@ -20,7 +20,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : QDialog(parent) {
+FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : RulesDialog(parent) {
   setObjectName("FrmDTMFSpecial");
   auto* root = new QVBoxLayout(this);
   auto* top = new QFormLayout;
@@ -28,9 +28,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : QDialog(parent) {
   combo1_ = new QComboBox;
   combo1_->setObjectName("Combo1_0");
   combo1_->installEventFilter(this);
-  label1_ = new QLabel;
-  label1_->setObjectName("Label1");
-  label1_->setBuddy(combo1_);
+  label1_ = SignalWidgets::Caption("Label1", combo1_);
   top->addRow(label1_, combo1_);
   root->addLayout(top);
   frame1_ = new QGroupBox;
@@ -44,16 +42,10 @@ FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : QDialog(parent) {
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
     SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString())));
   });
-  label2_ = new QLabel;
-  label2_->setObjectName("Label2");
-  label2_->setBuddy(text1_);
+  label2_ = SignalWidgets::Caption("Label2", text1_);
   f->addRow(label2_, text1_);
   root->addWidget(frame1_);
-  connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (mirroring_) return;
-    ed_.Combo1_Click(i);
-    Mirror();
-  });
+  connect(combo1_, &QComboBox::currentIndexChanged, this, Forward([this](int i) { ed_.Combo1_Click(i); }));
   SignalWidgets::AddOkCancel(root, ok_, cancel_);
   cancel_->setObjectName("CommandCancel");
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -77,8 +69,7 @@ void FrmDTMFSpecial::Mirror() {
   SignalWidgets::MirrorCombo(combo1_, ed_.Combo1);
   frame1_->setVisible(ed_.Frame1Visible);
   if (text1_->text() != Q(ed_.Text1)) text1_->setText(Q(ed_.Text1));
-  ok_->setText(Q(ed_.CommandOK));
-  cancel_->setText(Q(ed_.CommandCancel));
+  ShowButtons(ed_.CommandOK, ed_.CommandCancel);
   mirroring_ = false;
 }
 

@@ -2,24 +2,22 @@
 // The DTMF editor's ANI composer FrmDTMFSpecial, thin over FrmDTMFSpecial_Core
 // (editors/core/dtmf_special.h): "Combo1_0" (kind), "Frame1" with "Text1" (called ID),
 // "CommandOK", "CommandCancel".
-#include <QDialog>
 #include <optional>
 #include <string>
 
 #include "editors/core/dtmf_special.h"
+#include "editors/rules_dialog.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
-class FrmDTMFSpecial final : public QDialog {
+class FrmDTMFSpecial final : public RulesDialog<FrmDTMFSpecial, FrmDTMFSpecial_Core> {
  public:
   explicit FrmDTMFSpecial(QWidget* parent = nullptr);
   ~FrmDTMFSpecial() override;
-  FrmDTMFSpecial_Core& Rules() { return ed_; }
-  void Mirror();
+  void Mirror() override;
 
   // Shows the composer over the active window; the code for the interval character and the
   // self ID, or nothing when cancelled. Installed as the DTMF editor's composer.
@@ -29,13 +27,9 @@ class FrmDTMFSpecial final : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  FrmDTMFSpecial_Core ed_;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QComboBox* combo1_ = nullptr;
   QGroupBox* frame1_ = nullptr;
   QLineEdit* text1_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  bool mirroring_ = false;
 };

@@ -25,27 +25,27 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
+Frm_Friend::Frm_Friend(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_Friend");
   setProperty("tag", QStringLiteral("FrmFriendsList"));
   EditorHooks::Prepare(this, "FrmFriendsList");
-  core_.Form_Load();
+  ed_.Form_Load();
 
   using SignalWidgets::Button;
-  auto* frame = new QGroupBox(Q(core_.Frame1));
+  auto* frame = new QGroupBox(Q(ed_.Frame1));
   frame->setObjectName("Frame1");
   auto* form = new QFormLayout;
   for (int i = 0; i < 3; ++i) {
     filters_[i] = new QLineEdit;
     filters_[i]->setObjectName(QString("TextBox1_%1").arg(i));
-    filters_[i]->setMaxLength(core_.MaxLength[i]);
-    auto* label = new QLabel(Q(core_.Label2[i].text));
+    filters_[i]->setMaxLength(ed_.MaxLength[i]);
+    auto* label = new QLabel(Q(ed_.Label2[i].text));
     label->setObjectName(QString("Label2_%1").arg(i));
     label->setBuddy(filters_[i]);
     form->addRow(label, filters_[i]);
     connect(filters_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-      core_.EditText(i, t.toStdString());
-      if (Q(core_.TextBox1[i].text) != t) filters_[i]->setText(Q(core_.TextBox1[i].text));
+      ed_.EditText(i, t.toStdString());
+      if (Q(ed_.TextBox1[i].text) != t) filters_[i]->setText(Q(ed_.TextBox1[i].text));
     });
     // Enter in a filter searches.
     connect(filters_[i], &QLineEdit::returnPressed, this, [this] { search_->click(); });
@@ -72,7 +72,7 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   model_ = new RowTableModel(
       {Q(Mod_Edit::OtherText(10500)), Q(Mod_Edit::OtherText(10503)), Q(Mod_Edit::OtherText(10501)),
        Q(Mod_Edit::OtherText(10506))},
-      [this] { return core_.RowCount(); }, [this](int r, int c) { return Q(core_.RowText(r, c)); }, this);
+      [this] { return ed_.RowCount(); }, [this](int r, int c) { return Q(ed_.RowText(r, c)); }, this);
   view_ = new QTableView;
   view_->setObjectName("ListView1_0");
   view_->setModel(model_);
@@ -90,7 +90,7 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
     title = std::max(title, view_->horizontalHeader()->fontMetrics().horizontalAdvance(
                                 model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 16);
   view_->setMinimumWidth(std::max(420, model_->columnCount() * title + 2 * view_->frameWidth()));
-  auto* label1 = new QLabel(Q(core_.Label1));
+  auto* label1 = new QLabel(Q(ed_.Label1));
   label1->setObjectName("Label1");
   label1->setBuddy(view_);
   out_ = Button("CommandOut");
@@ -125,18 +125,18 @@ Frm_Friend::Frm_Friend(QWidget* parent) : QDialog(parent) {
   setTabOrder(ok_, cancel_);
 
   connect(search_, &QPushButton::clicked, this, [this] {
-    core_.Command_Search_Click();
+    ed_.Command_Search_Click();
     Mirror();
   });
   // A move acts on the rows the person has selected.
   for (auto [b, click] : {std::pair{in_, &Frm_Friend_Core::CommandIn_Click}, {out_, &Frm_Friend_Core::CommandOut_Click}})
     connect(b, &QPushButton::clicked, this, [this, click] {
       TakeSelection();
-      (core_.*click)();
+      (ed_.*click)();
       Mirror();
     });
   connect(ok_, &QPushButton::clicked, this, [this] {
-    core_.CommandOK_Click();
+    ed_.CommandOK_Click();
     accept();
   });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -148,24 +148,23 @@ Frm_Friend::~Frm_Friend() { DialogLifetime::WidgetsFirst(this); }
 
 void Frm_Friend::TakeSelection() {
   const QModelIndexList rows = view_->selectionModel()->selectedRows();
-  core_.SelectedRow = rows.isEmpty() ? -1 : rows.front().row();
+  ed_.SelectedRow = rows.isEmpty() ? -1 : rows.front().row();
 }
 
 void Frm_Friend::Mirror() {
-  setWindowTitle(Q(core_.Caption));
-  search_->setText(Q(core_.Command_Search.caption));
-  in_->setText(Q(core_.CommandIn.caption));
-  in_->setEnabled(core_.CommandIn.enabled);
-  out_->setText(Q(core_.CommandOut.caption));
-  ok_->setText(Q(core_.CommandOK.caption));
-  cancel_->setText(Q(core_.CommandCANCEL.caption));
-  result_->setPlainText(Q(core_.TextBox2.text).replace("\r\n", "\n"));
-  if (rev_ != core_.rowsRev) {
+  setWindowTitle(Q(ed_.Caption));
+  search_->setText(Q(ed_.Command_Search.caption));
+  in_->setText(Q(ed_.CommandIn.caption));
+  in_->setEnabled(ed_.CommandIn.enabled);
+  out_->setText(Q(ed_.CommandOut.caption));
+  ShowButtons(ed_.CommandOK.caption, ed_.CommandCANCEL.caption);
+  result_->setPlainText(Q(ed_.TextBox2.text).replace("\r\n", "\n"));
+  if (rev_ != ed_.rowsRev) {
     model_->Reset();
-    rev_ = core_.rowsRev;
+    rev_ = ed_.rowsRev;
   }
-  if (core_.SelectedRow >= 0) {
-    const QModelIndex i = model_->index(core_.SelectedRow, 0);
+  if (ed_.SelectedRow >= 0) {
+    const QModelIndex i = model_->index(ed_.SelectedRow, 0);
     view_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     view_->scrollTo(i);
   } else {

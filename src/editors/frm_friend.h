@@ -3,9 +3,8 @@
 // "TextBox1_1" (name) and "TextBox1_2" (callsign), "Command_Search" and the result
 // "TextBox2"; the friends "ListView1_0" with "CommandIn" (Add) and "CommandOut" (Del); OK
 // stores the friends, Cancel nothing.
-#include <QDialog>
-
 #include "editors/core/friend_editor.h"
+#include "editors/rules_dialog.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -13,21 +12,19 @@ class QPushButton;
 class QTableView;
 class RowTableModel;
 
-class Frm_Friend final : public QDialog {
+class Frm_Friend final : public RulesDialog<Frm_Friend, Frm_Friend_Core> {
  public:
   explicit Frm_Friend(QWidget* parent = nullptr);
   ~Frm_Friend() override;
-  Frm_Friend_Core& Rules() { return core_; }
-  void Mirror();
+  void Mirror() override;
 
  private:
   void TakeSelection();
 
-  Frm_Friend_Core core_;
   QLineEdit* filters_[3] = {};
   QPlainTextEdit* result_ = nullptr;
   QTableView* view_ = nullptr;
   RowTableModel* model_ = nullptr;
   uint32_t rev_ = ~0u;
-  QPushButton *search_ = nullptr, *in_ = nullptr, *out_ = nullptr, *ok_ = nullptr, *cancel_ = nullptr;
+  QPushButton *search_ = nullptr, *in_ = nullptr, *out_ = nullptr;
 };

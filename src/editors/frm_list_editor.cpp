@@ -108,12 +108,6 @@ void Frm_ListEditor::Build() {
   if (!chain.isEmpty()) chain.front()->setFocus();
 }
 
-int Frm_ListEditor::BoxOf(const QObject* o) const {
-  for (std::size_t i = 0; i < boxes_.size(); ++i)
-    if (boxes_[i] == o) return static_cast<int>(i);
-  return -1;
-}
-
 void Frm_ListEditor::Edited(int i, const QString& text) {
   ed_->EditText(i, text.toStdString());
   const QString kept = Q(ed_->Text1[static_cast<std::size_t>(i)].text);
@@ -180,7 +174,7 @@ void Frm_ListEditor::Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)
 }
 
 bool Frm_ListEditor::eventFilter(QObject* watched, QEvent* event) {
-  const int i = BoxOf(watched);
+  const int i = SignalWidgets::IndexOf(boxes_, watched);
   auto* sms = dynamic_cast<Frm_X_SMS_Core*>(ed_.get());
   if (i >= 0) {
     const auto& view = ed_->Text1[static_cast<std::size_t>(i)];

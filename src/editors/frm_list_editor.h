@@ -34,7 +34,6 @@ class Frm_ListEditor : public QDialog {
   void Build();
   void Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)());
   void Edited(int i, const QString& text);
-  int BoxOf(const QObject* o) const;
 
   std::unique_ptr<ListEditorFrame> ed_;
   std::vector<QWidget*> boxes_;          // QLineEdit or QPlainTextEdit, per editor box

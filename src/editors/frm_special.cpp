@@ -26,7 +26,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // FrmSpecial
 // ---------------------------------------------------------------------------------------
 
-FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : QDialog(parent), ed_(editor) {
+FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : RulesDialog(parent, editor) {
   setObjectName("FrmSpecial");
   auto* root = new QVBoxLayout(this);
   auto* top = new QFormLayout;
@@ -43,11 +43,7 @@ FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : QDialog(parent)
   connect(combo1_[0], &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!mirroring_) ed_.Combo1_0_Click(i);
   });
-  connect(combo1_[1], &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (mirroring_) return;
-    ed_.Combo1_1_Click(i);
-    Mirror();
-  });
+  connect(combo1_[1], &QComboBox::currentIndexChanged, this, Forward([this](int i) { ed_.Combo1_1_Click(i); }));
   root->addLayout(top);
   auto line = [this](const char* name) {
     auto* e = new QLineEdit;
@@ -63,12 +59,8 @@ FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : QDialog(parent)
   f2->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   text1_[0] = line("Text1_0");
   text2_ = line("Text2");
-  label2_[0] = new QLabel;
-  label2_[0]->setObjectName("Label2_0");
-  label2_[0]->setBuddy(text1_[0]);
-  label3_ = new QLabel;
-  label3_->setObjectName("Label3");
-  label3_->setBuddy(text2_);
+  label2_[0] = SignalWidgets::Caption("Label2_0", text1_[0]);
+  label3_ = SignalWidgets::Caption("Label3", text2_);
   f2->addRow(label2_[0], text1_[0]);
   f2->addRow(label3_, text2_);
   frame4_ = new QGroupBox;
@@ -76,18 +68,14 @@ FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : QDialog(parent)
   auto* f4 = new QFormLayout(frame4_);
   f4->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
   text1_[1] = line("Text1_1");
-  label2_[1] = new QLabel;
-  label2_[1]->setObjectName("Label2_1");
-  label2_[1]->setBuddy(text1_[1]);
+  label2_[1] = SignalWidgets::Caption("Label2_1", text1_[1]);
   combo3_ = new QComboBox;
   combo3_->setObjectName("Combo3");
   combo3_->installEventFilter(this);
   connect(combo3_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!mirroring_) ed_.Combo3_Click(i);
   });
-  label5_ = new QLabel;
-  label5_->setObjectName("Label5");
-  label5_->setBuddy(combo3_);
+  label5_ = SignalWidgets::Caption("Label5", combo3_);
   f4->addRow(label2_[1], text1_[1]);
   f4->addRow(label5_, combo3_);
   // The two kind frames share one place.
@@ -96,20 +84,18 @@ FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : QDialog(parent)
   kinds->addWidget(frame4_, 0, 0);
   root->addLayout(kinds);
   root->addStretch(1);
-  SignalWidgets::AddOkCancel(root, ok_, cancel_);
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    if (ed_.CommandOK_Click()) {
-      accept();
-      return;
-    }
-    Mirror();
-    if (ed_.FocusBox >= 0) text1_[static_cast<std::size_t>(ed_.FocusBox)]->setFocus(Qt::OtherFocusReason);
-    ed_.FocusBox = -1;
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    ed_.CommandCANCEL_Click();
-    reject();
-  });
+  AddOkCancel(
+      root,
+      [this] {
+        if (ed_.CommandOK_Click()) {
+          accept();
+          return;
+        }
+        Mirror();
+        if (ed_.FocusBox >= 0) text1_[static_cast<std::size_t>(ed_.FocusBox)]->setFocus(Qt::OtherFocusReason);
+        ed_.FocusBox = -1;
+      },
+      &FrmSpecial_Core::CommandCANCEL_Click);
   ed_.Form_Load();
   Mirror();
   setTabOrder(combo1_[0], combo1_[1]);
@@ -142,8 +128,7 @@ void FrmSpecial::Mirror() {
   label3_->setText(Q(ed_.Label3));
   label5_->setText(Q(ed_.Label5));
   SignalWidgets::MirrorCombo(combo3_, ed_.Combo3);
-  ok_->setText(Q(ed_.CommandOK));
-  cancel_->setText(Q(ed_.CommandCANCEL));
+  ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
   mirroring_ = false;
 }
 
@@ -184,7 +169,7 @@ bool FrmSpecial::eventFilter(QObject* watched, QEvent* event) {
 // Frm5ToneDefTS
 // ---------------------------------------------------------------------------------------
 
-Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent) {
+Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm5ToneDefTS");
   auto* root = new QVBoxLayout(this);
   auto* g = new QGridLayout;
@@ -206,16 +191,14 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent) {
     text1_[static_cast<std::size_t>(d)] = box;
   }
   root->addLayout(g);
-  SignalWidgets::AddOkCancel(root, ok_, cancel_);
+  AddOkCancel(
+      root,
+      [this] {
+        ed_.CommandOK_Click(SignalWidgets::IndexOf(text1_, focusWidget()));
+        accept();
+      },
+      &Frm5ToneDefTS_Core::CommandCancel_Click);
   cancel_->setObjectName("CommandCancel");
-  connect(ok_, &QPushButton::clicked, this, [this] {
-    ed_.CommandOK_Click(BoxOf(focusWidget()));
-    accept();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    ed_.CommandCancel_Click();
-    reject();
-  });
   EditorHooks::Prepare(this, "");
   ed_.Form_Load();
   Mirror();
@@ -230,18 +213,11 @@ void Frm5ToneDefTS::Mirror() {
   setWindowTitle(Q(ed_.Caption));
   for (std::size_t d = 0; d < 16; ++d)
     if (text1_[d]->text() != Q(ed_.Text1[d])) text1_[d]->setText(Q(ed_.Text1[d]));
-  ok_->setText(Q(ed_.CommandOK));
-  cancel_->setText(Q(ed_.CommandCancel));
-}
-
-int Frm5ToneDefTS::BoxOf(const QObject* o) const {
-  for (std::size_t d = 0; d < text1_.size(); ++d)
-    if (text1_[d] == o) return static_cast<int>(d);
-  return -1;
+  ShowButtons(ed_.CommandOK, ed_.CommandCancel);
 }
 
 bool Frm5ToneDefTS::eventFilter(QObject* watched, QEvent* event) {
-  const int d = BoxOf(watched);
+  const int d = SignalWidgets::IndexOf(text1_, watched);
   if (d < 0) return QDialog::eventFilter(watched, event);
   auto* box = text1_[static_cast<std::size_t>(d)];
   switch (event->type()) {

@@ -4,30 +4,27 @@
 // FrmSpecial: "Combo1_0" (encode ID), "Combo1_1" (kind), "Frame2" with "Text1_0" and "Text2",
 // "Frame4" with "Text1_1" and "Combo3" (separator), "CommandOK", "CommandCANCEL".
 // Frm5ToneDefTS: "Text1_0" .. "Text1_15", "CommandOK", "CommandCancel".
-#include <QDialog>
 #include <array>
 
 #include "editors/core/five_tone_special.h"
+#include "editors/rules_dialog.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
-class FrmSpecial final : public QDialog {
+class FrmSpecial final : public RulesDialog<FrmSpecial, FrmSpecial_Core> {
  public:
   FrmSpecial(Frm5Tone_Core& editor, QWidget* parent = nullptr);
   ~FrmSpecial() override;
-  FrmSpecial_Core& Rules() { return ed_; }
-  void Mirror();
+  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Edited(QLineEdit* box, const QString& text);
-  FrmSpecial_Core ed_;
   std::array<QLabel*, 2> label1_{};
   std::array<QComboBox*, 2> combo1_{};
   QGroupBox* frame2_ = nullptr;
@@ -38,25 +35,17 @@ class FrmSpecial final : public QDialog {
   QLabel* label3_ = nullptr;
   QLabel* label5_ = nullptr;
   QComboBox* combo3_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  bool mirroring_ = false;
 };
 
-class Frm5ToneDefTS final : public QDialog {
+class Frm5ToneDefTS final : public RulesDialog<Frm5ToneDefTS, Frm5ToneDefTS_Core> {
  public:
   explicit Frm5ToneDefTS(QWidget* parent = nullptr);
   ~Frm5ToneDefTS() override;
-  Frm5ToneDefTS_Core& Rules() { return ed_; }
-  void Mirror();
+  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int BoxOf(const QObject* o) const;
-  Frm5ToneDefTS_Core ed_;
   std::array<QLineEdit*, 16> text1_{};
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
 };

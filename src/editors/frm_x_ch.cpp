@@ -49,7 +49,7 @@ void SetTag(QObject* o, const char* tag) { o->setProperty("tag", QString::fromUt
 
 }  // namespace
 
-Frm_X_CH::Frm_X_CH(QWidget* parent) : QDialog(parent) {
+Frm_X_CH::Frm_X_CH(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_X_CH");
   SetTag(this, "FrmChannelInformation");
   ed_.IsSameName = EditorHooks::SameName();
@@ -313,8 +313,7 @@ void Frm_X_CH::Mirror() {
   prev_->setEnabled(ed_.Command_Prev.enabled);
   next_->setVisible(ed_.Command_Next.visible);
   next_->setEnabled(ed_.Command_Next.enabled);
-  ok_->setText(Q(ed_.CommandOK.caption));
-  cancel_->setText(Q(ed_.CommandCancel.caption));
+  ShowButtons(ed_.CommandOK.caption, ed_.CommandCancel.caption);
 }
 
 void Frm_X_CH::Press(ChannelEditor::Pending action) {

@@ -2,10 +2,10 @@
 // The channel editor dialog: a thin window over ChannelEditor. Every action of the person is
 // forwarded to the editor, whose control states are then copied back into the widgets.
 // Controls keep their names as objectName ("ComboBox1_30", "CheckBox1_7", "Text1_0").
-#include <QDialog>
 #include <array>
 
 #include "editors/core/channel_editor.h"
+#include "editors/rules_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,14 +16,13 @@ class QPushButton;
 class QScrollArea;
 class QWidget;
 
-class Frm_X_CH final : public QDialog {
+class Frm_X_CH final : public RulesDialog<Frm_X_CH, ChannelEditor> {
  public:
   explicit Frm_X_CH(QWidget* parent = nullptr);
   ~Frm_X_CH() override;
 
   ChannelEditor& Editor() { return ed_; }
-  // Copies every control state of the editor into the widgets.
-  void Mirror();
+  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,7 +33,6 @@ class Frm_X_CH final : public QDialog {
   void Timer_OK_Timer();
   void ShowHelpFor(QWidget* control);
 
-  ChannelEditor ed_;
   bool savePending_ = false;
   std::array<QComboBox*, ChannelEditor::kCombo1Count> combo1_{};
   std::array<uint32_t, ChannelEditor::kCombo1Count> combo1Rev_{};
@@ -54,8 +52,6 @@ class Frm_X_CH final : public QDialog {
   QPushButton* contact_ = nullptr;
   QPushButton* prev_ = nullptr;
   QPushButton* next_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
 };
 
 namespace ChannelEditorWindows {

@@ -40,14 +40,14 @@ QTableView* MakeView(const char* name, RowTableModel* model, QAbstractItemView::
 
 }  // namespace
 
-Frm_X_GCall::Frm_X_GCall(QWidget* parent) : QDialog(parent) {
+Frm_X_GCall::Frm_X_GCall(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_X_GCall");
   setProperty("tag", QStringLiteral("FrmReceiveGroupCallList"));
-  core_.RedrawRow = [](int kind, int row) { EditorHooks::RedrawRow(kind, row); };
+  ed_.RedrawRow = [](int kind, int row) { EditorHooks::RedrawRow(kind, row); };
 
   const QStringList headers{Q(Mod_Edit::OtherText(10503)), Q(Mod_Edit::OtherText(10501))};
   for (int k = 0; k < 2; ++k) {
-    Frm_X_GCall_Core::ListView& list = k == 0 ? core_.ListView1_0 : core_.ListView1_1;
+    Frm_X_GCall_Core::ListView& list = k == 0 ? ed_.ListView1_0 : ed_.ListView1_1;
     models_[k] = new RowTableModel(
         headers, [&list] { return list.Count(); },
         [&list](int row, int col) {
@@ -61,13 +61,9 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : QDialog(parent) {
 
   text1_ = new QLineEdit;
   text1_->setObjectName("Text1");
-  label1_ = new QLabel;
-  label1_->setObjectName("Label1");
-  label1_->setBuddy(text1_);
+  label1_ = SignalWidgets::Caption("Label1", text1_);
   for (int k = 0; k < 2; ++k) {
-    label3_[k] = new QLabel;
-    label3_[k]->setObjectName(QString("Label3_%1").arg(k));
-    label3_[k]->setBuddy(views_[k]);
+    label3_[k] = SignalWidgets::Caption(QString("Label3_%1").arg(k), views_[k]);
   }
   using SignalWidgets::Button;
   in_ = Button("CommandIn", ">>");
@@ -114,8 +110,8 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : QDialog(parent) {
   setTabOrder(prev_, next_);
 
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    core_.EditText(0, t.toStdString());
-    const QString kept = Q(core_.Text1[0].text);
+    ed_.EditText(0, t.toStdString());
+    const QString kept = Q(ed_.Text1[0].text);
     if (kept != t) {
       mirroring_ = true;
       text1_->setText(kept);
@@ -127,7 +123,7 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : QDialog(parent) {
   for (auto [b, click] : {std::pair{in_, &Frm_X_GCall_Core::CommandIn_Click}, {out_, &Frm_X_GCall_Core::CommandOut_Click}})
     connect(b, &QPushButton::clicked, this, [this, click] {
       TakeSelection();
-      (core_.*click)();
+      (ed_.*click)();
       Mirror();
     });
   connect(ok_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::CommandOK_Click); });
@@ -136,7 +132,7 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : QDialog(parent) {
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
   EditorHooks::Prepare(this, "FrmReceiveGroupCallList");
-  core_.Form_Load();
+  ed_.Form_Load();
   Mirror();
   Loaded();
   text1_->setFocus();
@@ -152,15 +148,15 @@ bool Frm_X_GCall::eventFilter(QObject* watched, QEvent* event) {
 
 void Frm_X_GCall::Loaded() {
   // Lists that could not be built: the dialog closes by itself, storing nothing.
-  if (core_.UnloadPending)
+  if (ed_.UnloadPending)
     QTimer::singleShot(Frm_X_GCall_Core::kUnloadDelayMs, this, [this] {
-      if (core_.Timer_Unload_Timer()) reject();
+      if (ed_.Timer_Unload_Timer()) reject();
     });
 }
 
 void Frm_X_GCall::TakeSelection() {
   for (int k = 0; k < 2; ++k) {
-    Frm_X_GCall_Core::ListView& list = k == 0 ? core_.ListView1_0 : core_.ListView1_1;
+    Frm_X_GCall_Core::ListView& list = k == 0 ? ed_.ListView1_0 : ed_.ListView1_1;
     auto& items = list.MutableItems();
     for (auto& it : items) it.selected = false;
     for (const QModelIndex& i : views_[k]->selectionModel()->selectedRows())
@@ -172,14 +168,14 @@ void Frm_X_GCall::TakeSelection() {
 
 void Frm_X_GCall::Mirror() {
   mirroring_ = true;
-  setWindowTitle(Q(core_.Caption));
-  label1_->setText(Q(core_.Text1[0].label.text));
-  if (text1_->text() != Q(core_.Text1[0].text)) text1_->setText(Q(core_.Text1[0].text));
-  text1_->setMaxLength(core_.Text1[0].maxLength);
-  label3_[0]->setText(Q(core_.Label3_0));
-  label3_[1]->setText(Q(core_.Label3_1));
+  setWindowTitle(Q(ed_.Caption));
+  label1_->setText(Q(ed_.Text1[0].label.text));
+  if (text1_->text() != Q(ed_.Text1[0].text)) text1_->setText(Q(ed_.Text1[0].text));
+  text1_->setMaxLength(ed_.Text1[0].maxLength);
+  label3_[0]->setText(Q(ed_.Label3_0));
+  label3_[1]->setText(Q(ed_.Label3_1));
   for (int k = 0; k < 2; ++k) {
-    const Frm_X_GCall_Core::ListView& list = k == 0 ? core_.ListView1_0 : core_.ListView1_1;
+    const Frm_X_GCall_Core::ListView& list = k == 0 ? ed_.ListView1_0 : ed_.ListView1_1;
     if (revs_[k] != list.rev) {
       models_[k]->Reset();
       revs_[k] = list.rev;
@@ -206,17 +202,16 @@ void Frm_X_GCall::Mirror() {
     if (k == 1 && list.current >= 0)
       sel->select(models_[k]->index(list.current, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
-  ok_->setText(Q(core_.CommandOK.caption));
-  cancel_->setText(Q(core_.CommandCANCEL.caption));
-  prev_->setText(Q(core_.Command_Prev.caption));
-  next_->setText(Q(core_.Command_Next.caption));
-  prev_->setEnabled(core_.Command_Prev.enabled);
-  next_->setEnabled(core_.Command_Next.enabled);
+  ShowButtons(ed_.CommandOK.caption, ed_.CommandCANCEL.caption);
+  prev_->setText(Q(ed_.Command_Prev.caption));
+  next_->setText(Q(ed_.Command_Next.caption));
+  prev_->setEnabled(ed_.Command_Prev.enabled);
+  next_->setEnabled(ed_.Command_Next.enabled);
   mirroring_ = false;
 }
 
 void Frm_X_GCall::Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)()) {
-  switch ((core_.*click)()) {
+  switch ((ed_.*click)()) {
     case ListEditorFrame::SaveResult::Closed: accept(); break;
     case ListEditorFrame::SaveResult::Refused: Mirror(); break;
     case ListEditorFrame::SaveResult::Moved:

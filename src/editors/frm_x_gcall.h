@@ -3,9 +3,8 @@
 // "ListView1_0" (several may be selected) and the members "ListView1_1", moved by
 // "CommandIn" (>>) and "CommandOut" (<<), and Previous, Next, OK and Cancel. A load whose
 // lists could not be built closes the dialog 100 ms later without storing.
-#include <QDialog>
-
 #include "editors/core/gcall_editor.h"
+#include "editors/rules_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,13 +12,11 @@ class QPushButton;
 class QTableView;
 class RowTableModel;
 
-class Frm_X_GCall final : public QDialog {
+class Frm_X_GCall final : public RulesDialog<Frm_X_GCall, Frm_X_GCall_Core> {
  public:
   explicit Frm_X_GCall(QWidget* parent = nullptr);
   ~Frm_X_GCall() override;
-  Frm_X_GCall_Core& Rules() { return core_; }
-  // Copies the core's state into the widgets.
-  void Mirror();
+  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,15 +26,13 @@ class Frm_X_GCall final : public QDialog {
   void TakeSelection();
   void Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)());
 
-  Frm_X_GCall_Core core_;
   QLineEdit* text1_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label3_[2] = {};
   QTableView* views_[2] = {};
   RowTableModel* models_[2] = {};
   uint32_t revs_[2] = {~0u, ~0u};
-  QPushButton *in_ = nullptr, *out_ = nullptr, *ok_ = nullptr, *cancel_ = nullptr, *prev_ = nullptr, *next_ = nullptr;
-  bool mirroring_ = false;
+  QPushButton *in_ = nullptr, *out_ = nullptr, *prev_ = nullptr, *next_ = nullptr;
 };
 
 namespace GCallEditorWindows {

@@ -4,8 +4,10 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -71,6 +73,13 @@ QBoxLayout* ScrolledBody(QBoxLayout* root) {
   return layout;
 }
 
+QLabel* Caption(const QString& name, QWidget* buddy) {
+  auto* label = new QLabel;
+  label->setObjectName(name);
+  label->setBuddy(buddy);
+  return label;
+}
+
 QPushButton* Button(const char* name, const QString& caption) {
   auto* b = new QPushButton(caption);
   b->setObjectName(name);
@@ -125,6 +134,26 @@ void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev, Com
 
 bool IsLeaving(const QFocusEvent* e) {
   return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+QFrame* CellFrame(QAbstractItemView* table, const QString& name, QWidget* editor) {
+  auto* frame = new QFrame(table->viewport());
+  frame->setObjectName(name);
+  auto* lay = new QVBoxLayout(frame);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(editor);
+  frame->hide();
+  return frame;
+}
+
+void PlaceCellFrame(QFrame* frame, bool shown, const QRect& cell) {
+  if (!shown) {
+    frame->hide();
+    return;
+  }
+  frame->setGeometry(cell);
+  frame->show();
+  frame->raise();
 }
 
 }  // namespace SignalWidgets

@@ -3,17 +3,25 @@
 // applied to each key typed, the text the editor keeps put back after a paste or a drop, and
 // when a lost focus counts as leaving the box.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <functional>
 
 #include "editors/core/view_state.h"
 
+class QAbstractItemView;
 class QBoxLayout;
 class QComboBox;
 class QFocusEvent;
+class QFrame;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
+class QObject;
 class QPushButton;
+class QRect;
+class QWidget;
 
 namespace SignalWidgets {
 
@@ -35,6 +43,9 @@ void PutBack(QLineEdit* box, const QString& kept);
 // dialog asks for the whole content's size, and on a screen too small for it the content
 // scrolls while what `root` holds after it (OK and Cancel) stays in sight.
 QBoxLayout* ScrolledBody(QBoxLayout* root);
+
+// A caption named `name` for the control `buddy` (its access key moves the focus there).
+QLabel* Caption(const QString& name, QWidget* buddy);
 
 // A push button named `name` that Enter in another control does not press.
 QPushButton* Button(const char* name, const QString& caption = {});
@@ -61,6 +72,22 @@ struct ComboStyle {
 // editable list keeps what is typed in it), and the enabled state as `style` says. A box that
 // sizes itself to its entries keeps that width as its minimum. A null box is skipped.
 void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev = nullptr, ComboStyle style = {});
+
+// An editor laid over a cell of `table`: a hidden frame named `name` on the table's viewport,
+// holding `editor`.
+QFrame* CellFrame(QAbstractItemView* table, const QString& name, QWidget* editor);
+
+// Lays the frame over the cell at `cell` (in the viewport) and shows it on top when `shown`;
+// hides it otherwise.
+void PlaceCellFrame(QFrame* frame, bool shown, const QRect& cell);
+
+// The place of `o` among `controls` (an array of widgets); -1 when it is none of them.
+template <class Controls>
+int IndexOf(const Controls& controls, const QObject* o) {
+  for (std::size_t i = 0; i < std::size(controls); ++i)
+    if (controls[i] == o) return static_cast<int>(i);
+  return -1;
+}
 
 // Whether a focus-out is the person leaving the box (not a message box or another window
 // taking the focus for a moment).

@@ -1,0 +1,132 @@
+#pragma once
+// A dialog over the headless rules it owns: the rules decide, the window mirrors their state
+// and forwards what the person does. The base holds what every such dialog has alike: the
+// rules object, the OK and Cancel buttons and the flag that keeps the window's own mirroring
+// from being taken for the person's changes.
+//
+// The widgets' models, delegates and handlers read the rules, which C++ destroys before
+// ~QDialog deletes the widgets; so each dialog's destructor starts with
+// DialogLifetime::WidgetsFirst(this), while all of it still lives (the base cannot: by the
+// time its destructor runs, the dialog's own members are gone).
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "editors/signal_widgets.h"
+
+template <class Self, class Rules_>
+class RulesDialog : public QDialog {
+ public:
+  using Rules_t = Rules_;
+
+  Rules_& Rules() { return ed_; }
+
+  // Creates the dialog afresh on the live data and runs it modally.
+  static void ShowModal(QWidget* parent) {
+    Self dialog(parent);
+    dialog.exec();
+  }
+
+ protected:
+  // `args` make the rules (most take none).
+  template <class... Args>
+  explicit RulesDialog(QWidget* parent, Args&&... args) : QDialog(parent), ed_(std::forward<Args>(args)...) {}
+
+  // The row of CommandOK and CommandCANCEL added to `root`. Cancel tells the rules (`cancel`)
+  // and closes. OK either tells the rules and closes (`ok` a member of the rules) or does
+  // what `ok` says (a member of the dialog, or any other callable).
+  template <class Ok, class Cancel>
+  void AddOkCancel(QBoxLayout* root, Ok ok, Cancel cancel) {
+    SignalWidgets::AddOkCancel(root, ok_, cancel_);
+    if constexpr (std::is_invocable_v<Ok, Rules_&>)
+      connect(ok_, &QPushButton::clicked, this, [this, ok] {
+        (ed_.*ok)();
+        accept();
+      });
+    else
+      connect(ok_, &QPushButton::clicked, static_cast<Self*>(this), ok);
+    connect(cancel_, &QPushButton::clicked, this, [this, cancel] {
+      (ed_.*cancel)();
+      reject();
+    });
+  }
+
+  // Copies the rules' state into the widgets (under mirroring_).
+  virtual void Mirror() = 0;
+
+  // A handler of something the person did: unless the window is mirroring the rules, `act`
+  // (given the signal's arguments, or none) tells the rules, then the window shows what they made of it.
+  template <class Act>
+  auto Forward(Act act) {
+    return [this, act](auto... args) {
+      if (mirroring_) return;
+      if constexpr (std::is_invocable_v<Act, decltype(args)...>) act(args...);
+      else act();
+      Mirror();
+    };
+  }
+
+  // A tick box named `name` whose ticks (not those of the window's own mirroring) go to
+  // `tick`, or into the rules' `view`.
+  QCheckBox* TickBox(const QString& name, std::function<void(bool)> tick) {
+    auto* box = new QCheckBox;
+    box->setObjectName(name);
+    connect(box, &QCheckBox::toggled, this, [this, tick = std::move(tick)](bool on) {
+      if (!mirroring_) tick(on);
+    });
+    return box;
+  }
+  QCheckBox* TickBox(const QString& name, EditView::Check& view) {
+    return TickBox(name, [&view](bool on) { view.ticked = on; });
+  }
+
+  // An option list named `name` whose choices (not those of the window's own mirroring) go
+  // into the rules' `view`.
+  QComboBox* ChoiceBox(const QString& name, EditView::Combo& view) {
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, &view](int index) {
+      if (!mirroring_) view.index = index;
+    });
+    return box;
+  }
+
+  // An option list named `name` that the dialog hears (quick help `tag`): a choice the person
+  // makes (not the window's own mirroring, nor the list left without a choice) goes to
+  // `choose`, then the window shows what the rules made of it.
+  QComboBox* ListBox(const QString& name, const char* tag, std::function<void(int)> choose) {
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    Watch(box, tag);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, choose = std::move(choose)](int index) {
+      if (mirroring_ || index < 0) return;
+      choose(index);
+      Mirror();
+    });
+    return box;
+  }
+
+  // The dialog hears the control's focus and keys; a quick-help `tag` (when given) is what its
+  // focus shows.
+  void Watch(QWidget* control, const char* tag = nullptr) {
+    if (tag) control->setProperty("tag", tag);
+    control->installEventFilter(this);
+  }
+
+  // The captions of OK and Cancel as the rules give them.
+  void ShowButtons(const std::string& ok, const std::string& cancel) {
+    ok_->setText(QString::fromStdString(ok));
+    cancel_->setText(QString::fromStdString(cancel));
+  }
+
+  Rules_ ed_;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  bool mirroring_ = false;
+};
