@@ -17,11 +17,11 @@
 
 #include "file/container.h"
 #include "file/data_image.h"
-#include "import/px_tw5/px_tw5_load.h"
+#include "import/px_tw5/px_tw5_tree.h"
 #include "import/px_tw5/px_tw5_records.h"
 #include "import/px_tw5/px_tw5_stream.h"
-#include "import/pxtw5x/pxtw5x_load.h"
-#include "import/r620hb/r620hb_load.h"
+#include "import/sibling_load.h"
+#include "import/r620hb/r620hb_tree.h"
 #include "import/r620hb/r620hb_records.h"
 #include "import/r620hb/r620hb_stream.h"
 #include "import/pxtw5x/pxtw5x_records.h"
@@ -153,9 +153,9 @@ void OpenFull(benchmark::State& state, const std::string& path) {
   UI::ScriptedUI ui;
   ModMain::InitModelIdentity();
   ModInitData::InitAllData();
-  Mod_PXTW5X_Load_File::Install();
-  Mod_R620HB_Load_File::Install();
-  Mod_PX_TW5_Load_File::Install();
+  SiblingImport::Reader("PXTW5X").Install();
+  SiblingImport::Reader("R620HB").Install();
+  SiblingImport::Reader("PX-TW5").Install();
   for (auto _ : state) {
     ModPreFile::CurFileName = path;
     if (Shown::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");

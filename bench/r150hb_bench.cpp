@@ -14,9 +14,10 @@
 
 #include "file/container.h"
 #include "file/data_image.h"
+#include "import/sibling_load.h"
 #include "import/pxtw5x/pxtw5x_tree.h"
-#include "import/r150hb/r150hb_load.h"
-#include "import/r620hbii/r620hbii_load.h"
+#include "import/r150hb/r150hb_tree.h"
+#include "import/r620hbii/r620hbii_tree.h"
 #include "import/standard_tree.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
@@ -162,8 +163,8 @@ void OpenFull(benchmark::State& state, const std::string& path) {
   UI::ScriptedUI ui;
   ModMain::InitModelIdentity();
   ModInitData::InitAllData();
-  Mod_R150HB_Load_File::Install();
-  Mod_R620HBII_Load_File::Install();
+  SiblingImport::Reader("R150HB").Install();
+  SiblingImport::Reader("R620HBII").Install();
   for (auto _ : state) {
     ModPreFile::CurFileName = path;
     if (Shown::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");

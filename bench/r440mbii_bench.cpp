@@ -17,10 +17,10 @@
 
 #include "file/container.h"
 #include "file/data_image.h"
-#include "import/r440mbii/r440mbii_load.h"
+#include "import/sibling_load.h"
 #include "import/r440mbii/r440mbii_tree.h"
 #include "import/standard_tree.h"
-#include "import/tw500/tw500_load.h"
+#include "import/tw500/tw500_tree.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
@@ -172,8 +172,8 @@ void BM_R440mbiiOpenFullFile(benchmark::State& state) {
   UI::ScriptedUI ui;
   ModMain::InitModelIdentity();
   ModInitData::InitAllData();
-  Mod_TW500_Load_File::Install();
-  Mod_R440MBII_Load_File::Install();
+  SiblingImport::Reader("TW500").Install();
+  SiblingImport::Reader("R440MB2").Install();
   for (auto _ : state) {
     ModPreFile::CurFileName = path;
     if (Shown::OpenDataFile(1) == 0) state.SkipWithError("the file did not open");

@@ -9,14 +9,30 @@
 #include "file/container.h"
 #include "file/data_image.h"
 #include "import/data_from_standard.h"
-#include "import/px_tw5/px_tw5_load.h"
-#include "import/pxtw5x/pxtw5x_load.h"
-#include "import/r150hb/r150hb_load.h"
-#include "import/r440mbii/r440mbii_load.h"
 #include "import/r610hb/r610hb_load.h"
-#include "import/r620hb/r620hb_load.h"
-#include "import/r620hbii/r620hbii_load.h"
-#include "import/tw500/tw500_load.h"
+#include "import/px_tw5/px_tw5_records.h"
+#include "import/px_tw5/px_tw5_stream.h"
+#include "import/px_tw5/px_tw5_tree.h"
+#include "import/pxtw5x/pxtw5x_records.h"
+#include "import/pxtw5x/pxtw5x_stream.h"
+#include "import/pxtw5x/pxtw5x_tree.h"
+#include "import/r150hb/r150hb_records.h"
+#include "import/r150hb/r150hb_stream.h"
+#include "import/r150hb/r150hb_tree.h"
+#include "import/r440mbii/r440mbii_records.h"
+#include "import/r440mbii/r440mbii_stream.h"
+#include "import/r440mbii/r440mbii_tree.h"
+#include "import/r610hb/r610hb_stream.h"
+#include "import/r610hb/r610hb_tree.h"
+#include "import/r620hb/r620hb_records.h"
+#include "import/r620hb/r620hb_stream.h"
+#include "import/r620hb/r620hb_tree.h"
+#include "import/r620hbii/r620hbii_records.h"
+#include "import/r620hbii/r620hbii_stream.h"
+#include "import/r620hbii/r620hbii_tree.h"
+#include "import/tw500/tw500_stream.h"
+#include "import/tw500/tw500_tree.h"
+#include "import/sibling/sibling_readers.h"
 #include "import/standard_vocabulary.h"
 #include "lists/list_checks.h"
 #include "model/conversions.h"
@@ -166,15 +182,84 @@ void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSt
   throw std::invalid_argument("no sibling reader named " + std::string(name));
 }
 
+namespace {
+
+// The sizing step over a model's own allocation, whatever count it takes.
+template <class Count>
+void AllocateAs(void (*allocate)(Count), int32_t entries) {
+  allocate(static_cast<Count>(entries));
+}
+template <auto Allocate>
+void AllocateWith(int32_t entries) {
+  AllocateAs(Allocate, entries);
+}
+
+// The tree of a model that leaves out the end of a larger database: the person is told
+// first when an entry in use lies beyond what it carries.
+template <auto& (*Rx)(), std::size_t kCarried, void (*Tree)()>
+void TreeAfterCutWarning() {
+  Sibling::WarnDatabaseCut(Rx(), kCarried);
+  Tree();
+}
+
+const std::vector<SiblingGroup>& AllGroups() {
+  const std::vector<std::string> v100to102 = {"V100", "V101", "V102"};
+  // Name, then model code, model versions, data versions and the version the message names;
+  // parse (with or without the file's band), tree, database sizing.
+  static const std::vector<SiblingGroup> groups = {
+      {"R610HB",
+       {"R610HBE", v100to102, 1231, 1244, "V1244"},
+       {ParseOnly<Mod_R610HB_Load_File::Get_FileData_Ver>, Mod_R610HB_Data_TO_Standard::Data_TO_Standard},
+       AllocateWith<Mod_R610HB::AllocateRxContacts>},
+      {"R150HB",
+       {"R150HB", v100to102, 1231, 1280, "V1280"},
+       {ParseWithBand<Mod_R150HB_Load_File::Get_FileData_Ver, Mod_R150HB_Data_File::Data>,
+        Mod_R150HB_Data_TO_Standard::Data_TO_Standard},
+       AllocateWith<Mod_R150HB_Data_File::AllocateRxContacts>},
+      {"R620HBII",
+       {"R620HBII", v100to102, 1231, 1297, "V1297"},
+       {ParseWithBand<Mod_R620HBII_Load_File::Get_FileData_Ver, Mod_R620HBII_Data_File::Data>, TreeAfterCutWarning<Mod_R620HBII_Data_File::RX_Contacts, Mod_R620HBII_Data_TO_Standard::kRxCarried,
+                            Mod_R620HBII_Data_TO_Standard::Data_TO_Standard>},
+       AllocateWith<Mod_R620HBII_Data_File::AllocateRxContacts>},
+      {"PX-TW5",
+       {"PX-TW5", v100to102, 1231, 1243, "V1050"},
+       {ParseOnly<Mod_PX_TW5_Load_File::Get_FileData_Ver>, Mod_PX_TW5_Data_TO_Standard::Data_TO_Standard},
+       AllocateWith<Mod_PX_TW5_Load_File::AllocateRxContacts>},
+      {"R620HB",
+       {"R620HB", v100to102, 1231, 1295, "V1295"},
+       {ParseWithBand<Mod_R620HB_Load_File::Get_FileData_Ver, Mod_R620HB_Load_File::Data>,
+        Mod_R620HB_Data_TO_Standard::Data_TO_Standard},
+       AllocateWith<Mod_R620HB_Load_File::AllocateRxContacts>},
+      {"PXTW5X",
+       {"PXTW5X", v100to102, 1231, 1274, "V1274"},
+       {ParseOnly<Mod_PXTW5X_Load_File::Get_FileData_Ver>, Mod_PXTW5X_Data_TO_Standard::Data_TO_Standard},
+       AllocateWith<Mod_PXTW5X_Load_File::AllocateRxContacts>},
+      {"TW500",
+       {"TW500", v100to102, 1000, 1028, "V1028", {1007}},
+       {ParseOnly<Mod_TW500_Load_File::Get_FileData_Ver>, Mod_TW500_Data_TO_Standard::Data_TO_Standard},
+       AllocateWith<Mod_TW500_Data_File::AllocateRxContacts>},
+      {"R440MB2",
+       {"R440MB2", {"V100", "V101", "V102", "V110"}, 1000, 1035, "V1035", {1007}},
+       {ParseOnly<Mod_R440MBII_Load_File::Get_FileData_Ver>, TreeAfterCutWarning<Mod_R440MBII_Data_File::RX_Contacts, Mod_R440MBII_Data_TO_Standard::kRxCarried,
+                            Mod_R440MBII_Data_TO_Standard::Data_TO_Standard>},
+       AllocateWith<Mod_R440MBII_Data_File::AllocateRxContacts>},
+  };
+  return groups;
+}
+
+}  // namespace
+
+std::span<const SiblingGroup> Readers() { return AllGroups(); }
+
+const SiblingGroup& Reader(std::string_view name) {
+  for (const SiblingGroup& g : AllGroups())
+    if (g.Name() == name) return g;
+  throw std::invalid_argument("no sibling reader named " + std::string(name));
+}
+
 void InstallAllReaders() {
-  Mod_R610HB_Load_File::Install();
-  Mod_R150HB_Load_File::Install();
-  Mod_R620HBII_Load_File::Install();
-  Mod_PX_TW5_Load_File::Install();
-  Mod_R620HB_Load_File::Install();
-  Mod_PXTW5X_Load_File::Install();
-  Mod_TW500_Load_File::Install();
-  Mod_R440MBII_Load_File::Install();
+  for (const SiblingGroup& g : AllGroups()) g.Install();
+  Mod_R610HB_Load_File::InstallOldLayout();
 }
 
 }  // namespace SiblingImport

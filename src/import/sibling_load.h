@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,12 +60,18 @@ struct SiblingSteps {
 // modes; any other code leaves the current band mode.
 std::optional<int16_t> AdoptableBand(int16_t code);
 
+// The parse step of a reader whose files leave the band mode as it is: the reader's parser.
+template <bool (*Parser)()>
+bool ParseOnly(std::optional<int16_t>&) {
+  return Parser();
+}
+
 // The parse step of a reader whose files bring their band code: the reader's parser, then the
-// code it read, as AdoptableBand takes it.
-template <bool (*Parser)(), int16_t (*BandCode)()>
+// band code of the records it filled (DataOf().Head.Band), as AdoptableBand takes it.
+template <bool (*Parser)(), auto& (*DataOf)()>
 bool ParseWithBand(std::optional<int16_t>& band) {
   if (!Parser()) return false;
-  band = AdoptableBand(BandCode());
+  band = AdoptableBand(DataOf().Head.Band);
   return true;
 }
 
@@ -94,18 +101,17 @@ std::unique_ptr<StagedSet> StageLiveData();
 void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSteps steps,
                           std::function<void(int32_t entries)> allocateRx = {});
 
-// Installs the readers of every sibling model, in the order the file dispatch tries them.
-void InstallAllReaders();
-
 // A sibling model's reader as a whole: its name in the file dispatch, its checks, its steps
-// and the sizing of its database. The model modules' entries delegate to it.
+// and the sizing of its database.
 class SiblingGroup {
  public:
   SiblingGroup(std::string_view name, SiblingChecks checks, SiblingSteps steps,
                std::function<void(int32_t entries)> allocateRx)
       : name_(name), checks_(std::move(checks)), steps_(std::move(steps)), allocateRx_(std::move(allocateRx)) {}
 
+  const std::string& Name() const { return name_; }
   const SiblingChecks& Checks() const { return checks_; }
+  const SiblingSteps& Steps() const { return steps_; }
   int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version) const {
     return SiblingImport::IsFileData_Model(checks_, model, version);
   }
@@ -119,5 +125,15 @@ class SiblingGroup {
   SiblingSteps steps_;
   std::function<void(int32_t)> allocateRx_;
 };
+
+// The reader of every sibling model, in the order the file dispatch tries them: R610HB,
+// R150HB, R620HBII, PX-TW5, R620HB, PXTW5X, TW500, R440MB2.
+std::span<const SiblingGroup> Readers();
+// The reader of that name (as the file dispatch names it); std::invalid_argument for another.
+const SiblingGroup& Reader(std::string_view name);
+
+// Installs the readers of every sibling model, and the R610HB reader of the older raw-record
+// files behind the older-layout hooks.
+void InstallAllReaders();
 
 }  // namespace SiblingImport

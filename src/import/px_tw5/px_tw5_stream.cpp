@@ -6,21 +6,15 @@
 #include "import/sibling/sibling_readers.h"
 #include "model/model_identity.h"
 #include "model/stored_form.h"
+#include "import/sibling/stream_words.h"
 
 namespace Mod_PX_TW5_Load_File {
 
 namespace {
 
-using Mod_FileVersionFun::ReadFields;
+using namespace Sibling::StreamWords;
 using Mod_PXTW5X_Load_File::Channel;
 using Mod_PXTW5X_Load_File::Option;
-using Sibling::After;
-using Sibling::ListSpec;
-using StoredForm::D;
-using StoredForm::Field;
-using StoredForm::kB;
-using StoredForm::kI2;
-using StoredForm::N;
 
 #define FLD HV_STREAM
 #define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)

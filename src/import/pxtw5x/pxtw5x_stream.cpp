@@ -8,28 +8,13 @@
 #include "model/conversions.h"
 #include "model/model_identity.h"
 #include "model/stored_form.h"
+#include "import/sibling/stream_words.h"
 
 namespace Mod_PXTW5X_Load_File {
 
 namespace {
 
-using Mod_FileVersion::Sections::GatedCode;
-using Mod_FileVersion::Sections::Members;
-using Mod_FileVersion::Sections::ReadGated;
-using Mod_FileVersionFun::ReadFields;
-using Sibling::After;
-using Sibling::ListRule;
-using Sibling::ListSpec;
-using Sibling::ReadList;
-using StoredForm::D;
-using StoredForm::Describe;
-using StoredForm::F;
-using StoredForm::Field;
-using StoredForm::kB;
-using StoredForm::kI2;
-using StoredForm::N;
-using StoredForm::Stream;
-using StoredForm::T;
+using namespace Sibling::StreamWords;
 
 // FLD(Record, member, form[, since[, absent]]); B(Record, member[, since[, absent]]) a byte.
 #define FLD HV_STREAM
@@ -173,7 +158,6 @@ const Field kZoneBar[] = {B(ZoneBar, Mode), B(ZoneBar, TargetZone), B(ZoneBar, P
 
 // ---- the list sections -----------------------------------------------------------------------
 
-using Sibling::Shared::Number;
 
 }  // namespace
 

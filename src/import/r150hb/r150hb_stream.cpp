@@ -9,6 +9,7 @@
 #include "model/conversions.h"
 #include "model/model_identity.h"
 #include "model/stored_form.h"
+#include "import/sibling/stream_words.h"
 
 namespace Mod_R150HB_Load_File {
 
@@ -23,20 +24,7 @@ using Mod_R150HB_Data_File::R150HBData;
 
 namespace {
 
-using Mod_FileVersion::Sections::Members;
-using Mod_FileVersionFun::ReadFields;
-using Sibling::ListSpec;
-using Sibling::ReadList;
-using StoredForm::D;
-using StoredForm::Describe;
-using StoredForm::Each;
-using StoredForm::F;
-using StoredForm::Field;
-using StoredForm::kB;
-using StoredForm::kI2;
-using StoredForm::N;
-using StoredForm::Stream;
-using StoredForm::T;
+using namespace Sibling::StreamWords;
 
 // FLD(Record, member, form[, from[, absent]]); B(Record, member[, from[, absent]]) a byte.
 // `from` is the first data version that holds the field.
@@ -225,7 +213,6 @@ std::array<Field, N> From(const Field (&t)[N], const std::array<int, N>& since) 
 
 // ---- the list sections -----------------------------------------------------------------------
 
-using Sibling::Shared::Number;
 
 const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPersonCode,
                                [](StreamReader& r, PC& e, int v) {

@@ -5,6 +5,7 @@
 
 #include "import/sibling/sibling_sections.h"
 #include "model/stored_form.h"
+#include "import/sibling/stream_words.h"
 
 namespace Mod_R440MBII_Load_File {
 
@@ -24,18 +25,7 @@ using Mod_R440MBII_Data_File::kAMs;
 using Mod_R440MBII_Data_File::Data;
 using Mod_R440MBII_Data_File::RX_Contacts;
 using Mod_R440MBII_Data_File::ResetData;
-using Mod_FileVersionFun::ReadFields;
-using Mod_FileVersionFun::StreamError;
-using Sibling::ListRule;
-using Sibling::ListSpec;
-using Sibling::ReadList;
-using StoredForm::D;
-using StoredForm::F;
-using StoredForm::Field;
-using StoredForm::kB;
-using StoredForm::kI2;
-using StoredForm::N;
-using StoredForm::T;
+using namespace Sibling::StreamWords;
 
 // FLD(Record, member, form[, since[, absent]]); B(Record, member[, since[, absent]]) one byte,
 // into a Byte or an Integer field.
@@ -167,7 +157,6 @@ const Field kAmName[] = {FLD(AMData, Name, F(16))};
 
 // ---- the list sections -----------------------------------------------------------------------
 
-using Sibling::Shared::Number;
 
 void ResetChannel(CH& c, std::size_t slot) { Sibling::Shared::ResetChannel(c, slot); }
 const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPerson};

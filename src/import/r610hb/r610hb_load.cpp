@@ -241,29 +241,6 @@ bool Set_OldFile_Unused() {
 
 namespace Mod_R610HB_Load_File {
 
-const SiblingImport::SiblingChecks& Checks() {
-  static const SiblingImport::SiblingChecks checks{"R610HBE", {"V100", "V101", "V102"}, 1231, 1244, "V1244"};
-  return checks;
-}
-
-int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version) {
-  return SiblingImport::IsFileData_Model(Checks(), model, version);
-}
-
-int16_t IsFileData_Ver() { return SiblingImport::IsFileData_Ver(Checks()); }
-
-namespace {
-SiblingImport::SiblingSteps Steps() {
-  SiblingImport::SiblingSteps s;
-  // A container file's band code stays with the file: the open codeplug keeps its band mode.
-  s.Parse = [](std::optional<int16_t>&) { return Get_FileData_Ver(); };
-  s.BuildTree = [] { Mod_R610HB_Data_TO_Standard::Data_TO_Standard(); };
-  return s;
-}
-}  // namespace
-
-bool Load_FileData(const std::string& path) { return SiblingImport::Load_FileData(path, Steps()); }
-
 void Set_OldFileHead(const R610HB_OldDataHead& old) {
   R610HB_DataHead& h = R610HB_Head;
   h.Model = old.Model;
@@ -295,7 +272,7 @@ bool Load_OldFile(const std::string& path) {
     } else {
       in.Record(R610HB_Head);
     }
-    if (IsFileData_Model(R610HB_Head.Model.raw(), R610HB_Head.Version.raw()) != 0) {
+    if (SiblingImport::Reader("R610HB").IsFileData_Model(R610HB_Head.Model.raw(), R610HB_Head.Version.raw()) != 0) {
       Show99113();
       return false;
     }
@@ -317,15 +294,18 @@ bool ConvertOldFileToImage() {
     return false;
   }
   // A band code this program does not know leaves the band mode as it was.
-  const int16_t band = R610HB_Head.Band;
-  if (band >= 0 && band < ModModel::BandModeCount) FileData.DataHead.Band = band;
+  if (const auto band = SiblingImport::AdoptableBand(R610HB_Head.Band)) FileData.DataHead.Band = *band;
   return true;
 }
 
-void Install() {
-  SiblingImport::InstallSiblingReader("R610HB", Checks(), Steps(), [](int32_t n) { AllocateRxContacts(n); });
+void InstallOldLayout() {
   ModPreFile::OldLayout.R610HB_Load_OldFile = [](const std::string& path) { return Load_OldFile(path); };
   ModPreFile::OldLayout.R610HB_ConvertToFileImage = [] { return ConvertOldFileToImage(); };
+}
+
+void Install() {
+  SiblingImport::Reader("R610HB").Install();
+  InstallOldLayout();
 }
 
 }  // namespace Mod_R610HB_Load_File

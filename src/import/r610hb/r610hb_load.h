@@ -11,16 +11,9 @@
 
 namespace Mod_R610HB_Load_File {
 
-// Model "R610HBE" with model versions "V100" .. "V102", data versions "V1231" .. "V1244".
-const SiblingImport::SiblingChecks& Checks();
-
-// 0 R610HB with a known model version, 2 R610HB with another, 1 another model.
-int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version);
-// 0 accepted; 3 another "V" and number (after the version message); 1 anything else.
-int16_t IsFileData_Ver();
-// Loads a container file whose checks passed; true when its data are now the live data. The
-// file's band code is not taken over.
-bool Load_FileData(const std::string& path);
+// The container reader is SiblingImport::Reader("R610HB"): model "R610HBE" with model
+// versions "V100" .. "V102", data versions "V1231" .. "V1244"; the file's band code is not
+// taken over.
 
 // Reads an older raw-record file into the R610HB records (the file read once into memory).
 // False after text 99113 (section OTHER) for another model, a file that cannot be read, a
@@ -37,7 +30,9 @@ void Set_OldFileHead(const R610HB_OldDataHead& old);
 // after text 99113 when the tree or the conversion fails (the caller restores the image).
 bool ConvertOldFileToImage();
 
-// Installs the reader as the dispatch's first sibling reader and as the older-layout hooks.
+// Installs the reader of the older raw-record files behind the older-layout hooks.
+void InstallOldLayout();
+// Installs the container reader as the dispatch's first sibling reader, and InstallOldLayout.
 void Install();
 
 }  // namespace Mod_R610HB_Load_File

@@ -19,6 +19,7 @@
 #include "model/packed_contact.h"
 #include "platform/bytes.h"
 #include "platform/ui.h"
+#include "import/sibling/stream_words.h"
 
 namespace Mod_R610HB_Load_File_Fun {
 
@@ -41,23 +42,8 @@ namespace {
 
 using namespace Mod_R610HB;
 using namespace Mod_R610HB_Load_File_Fun;
-using Mod_FileVersionFun::ReadFields;
-using Mod_FileVersionFun::StreamReader;
-using StoredForm::D;
-using StoredForm::F;
-using StoredForm::Field;
-using StoredForm::kB;
-using StoredForm::kS2;
-using StoredForm::N;
-using StoredForm::T;
+using namespace Sibling::StreamWords;
 
-using Mod_FileVersion::Sections::GatedCode;
-using Mod_FileVersion::Sections::Members;
-using Mod_FileVersion::Sections::ReadGated;
-using Sibling::ListSpec;
-using Sibling::ReadList;
-using Sibling::Shared::Number;
-using StoredForm::kI2;
 
 // Stream codes of the R610HB block in the core's forms: B one byte; I2 two bytes whose top bit
 // must be clear (refused otherwise, as in every sibling stream); L2 two bytes signed; Dn/k

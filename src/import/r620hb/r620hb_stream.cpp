@@ -6,6 +6,7 @@
 #include "import/sibling/sibling_readers.h"
 #include "import/sibling/sibling_sections.h"
 #include "model/stored_form.h"
+#include "import/sibling/stream_words.h"
 
 namespace Mod_R620HB_Load_File {
 
@@ -14,14 +15,7 @@ namespace {
 using namespace Mod_PXTW5X_Load_File;
 using Mod_PXTW5X_Load_File::AesKey;
 using Mod_PXTW5X_Load_File::Channel;
-using Mod_FileVersionFun::ReadFields;
-using Sibling::After;
-using Sibling::ListSpec;
-using StoredForm::D;
-using StoredForm::F;
-using StoredForm::Field;
-using StoredForm::kB;
-using StoredForm::N;
+using namespace Sibling::StreamWords;
 
 #define FLD HV_STREAM
 #define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)

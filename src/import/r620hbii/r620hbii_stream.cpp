@@ -2,6 +2,7 @@
 
 #include "import/r150hb/r150hb_stream.h"
 #include "import/r620hbii/r620hbii_records.h"
+#include "import/sibling/stream_words.h"
 
 namespace Mod_R620HBII_Load_File {
 
@@ -17,12 +18,8 @@ using Mod_R620HBII_Data_File::OptionExTail;
 using Mod_R620HBII_Data_File::OptToneTip;
 using Mod_R620HBII_Data_File::R620HBIIData;
 using Mod_R620HBII_Data_File::ToneTip;
-using Mod_FileVersionFun::ReadFields;
-using Mod_FileVersionFun::StreamReader;
+using namespace Sibling::StreamWords;
 using Mod_R150HB_Load_File::StreamGates;
-using StoredForm::Field;
-using StoredForm::kB;
-using StoredForm::N;
 
 #define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
 const Field kChannelTail[] = {B(CHTail, ChExt1280, 1280),  B(CHTail, ChExt1282A, 1282), B(CHTail, ChExt1282B, 1282),

@@ -4,6 +4,7 @@
 
 #include "import/sibling/sibling_readers.h"
 #include "model/stored_form.h"
+#include "import/sibling/stream_words.h"
 
 namespace Mod_TW500_Data_File {
 
@@ -28,8 +29,7 @@ namespace {
 using Mod_R440MBII_Data_File::Option;
 using Mod_R440MBII_Load_File::kNever;
 using Mod_R440MBII_Load_File::StreamVariant;
-using StoredForm::Field;
-using StoredForm::kB;
+using namespace Sibling::StreamWords;
 
 // Two more late bytes than the second variant, from other versions.
 const Field kOptionLate[] = {

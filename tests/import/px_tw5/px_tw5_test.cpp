@@ -11,8 +11,9 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "file/data_image.h"
+#include "import/sibling_load.h"
 #include "import/pxtw5x/tree_listing.h"
-#include "import/px_tw5/px_tw5_load.h"
+#include "import/px_tw5/px_tw5_tree.h"
 #include "import/px_tw5/px_tw5_records.h"
 #include "import/px_tw5/px_tw5_stream.h"
 #include "model/codeplug.h"
@@ -264,7 +265,7 @@ TEST(PxTw5Tree, TheOldestLayoutsNodes) {
 
 class PxTw5OpenTest : public SiblingOpen::OpenTest {
  protected:
-  void SetUp() override { Start(Mod_PX_TW5_Load_File::Install, 1, 1000); }
+  void SetUp() override { Start([] { SiblingImport::Reader("PX-TW5").Install(); }, 1, 1000); }
   void TearDown() override {
     OpenTest::TearDown();
     Mod_PX_TW5_Load_File::AllocateRxContacts(0);

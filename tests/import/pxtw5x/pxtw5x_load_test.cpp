@@ -15,7 +15,7 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "file/data_image.h"
-#include "import/pxtw5x/pxtw5x_load.h"
+#include "import/sibling_load.h"
 #include "import/pxtw5x/pxtw5x_records.h"
 #include "import/standard_tree.h"
 #include "model/codeplug.h"
@@ -44,7 +44,7 @@ Pxtw5xInput Minimal(int version, const std::string& model = "PXTW5X", const std:
 class Pxtw5xOpenTest : public SiblingOpen::OpenTest {
  protected:
   void SetUp() override {
-    Start(Mod_PXTW5X_Load_File::Install, kReader, 200000);
+    Start([] { SiblingImport::Reader("PXTW5X").Install(); }, kReader, 200000);
     // An unsaved edit on top of the open codeplug.
     Data.CHs[20].Valid = 1;
     Data.CHs[20].Name.Set(std::string_view("Unsaved"));
@@ -178,7 +178,7 @@ TEST_F(Pxtw5xOpenTest, DamagedContainersAndFilesThatChangeUnderfootChangeNothing
     ui.Clear();
     std::filesystem::remove(path);
     if (!bytes.empty()) dir.Write("changing.dat", bytes);
-    EXPECT_FALSE(Mod_PXTW5X_Load_File::Load_FileData(path)) << what;
+    EXPECT_FALSE(SiblingImport::Reader("PXTW5X").Load_FileData(path)) << what;
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113}) << what;
     ExpectUnchanged(before, what);
   }

@@ -12,10 +12,11 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "file/data_image.h"
+#include "import/sibling_load.h"
 #include "import/pxtw5x/sibling_open_support.h"
-#include "import/r150hb/r150hb_load.h"
+#include "import/r150hb/r150hb_tree.h"
 #include "import/r150hb/r150hb_records.h"
-#include "import/r620hbii/r620hbii_load.h"
+#include "import/r620hbii/r620hbii_tree.h"
 #include "import/r620hbii/r620hbii_records.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -39,9 +40,9 @@ struct Group {
   void (*release)();
 };
 
-const Group kR150{"R150HB", 2, 1280, Mod_R150HB_Load_File::Install, SiblingFixture::R150hbBlock,
+const Group kR150{"R150HB", 2, 1280, [] { SiblingImport::Reader("R150HB").Install(); }, SiblingFixture::R150hbBlock,
                   [] { Mod_R150HB_Data_File::AllocateRxContacts(0); }};
-const Group kR620{"R620HBII", 6, 1297, Mod_R620HBII_Load_File::Install, SiblingFixture::R620hbiiBlock,
+const Group kR620{"R620HBII", 6, 1297, [] { SiblingImport::Reader("R620HBII").Install(); }, SiblingFixture::R620hbiiBlock,
                   [] { Mod_R620HBII_Data_File::AllocateRxContacts(0); }};
 
 Pxtw5xInput Minimal(const Group& g, int version, int band = 0, const std::string& modelVersion = "V100") {
@@ -106,8 +107,8 @@ TEST_F(FourthGroupOpenTest, OneTableOfChecksForBothGroups) {
       {u"R620HBII", u"V099", 1, 2}, {u"R620HB", u"V100", 1, 1},    {u"R150HBX", u"V100", 1, 1},
   };
   for (const ModelCase& c : models) {
-    EXPECT_EQ(Mod_R150HB_Load_File::IsFileData_Model(c.model, c.version), c.r150) << Utf::ToU8(c.model);
-    EXPECT_EQ(Mod_R620HBII_Load_File::IsFileData_Model(c.model, c.version), c.r620) << Utf::ToU8(c.model);
+    EXPECT_EQ(SiblingImport::Reader("R150HB").IsFileData_Model(c.model, c.version), c.r150) << Utf::ToU8(c.model);
+    EXPECT_EQ(SiblingImport::Reader("R620HBII").IsFileData_Model(c.model, c.version), c.r620) << Utf::ToU8(c.model);
   }
   struct VersionCase {
     const Group* g;
@@ -116,7 +117,7 @@ TEST_F(FourthGroupOpenTest, OneTableOfChecksForBothGroups) {
   for (const VersionCase& c : {VersionCase{&kR150, 1231, 1280}, VersionCase{&kR620, 1231, 1297}}) {
     group = c.g;
     auto check = [&] {
-      return c.g == &kR150 ? Mod_R150HB_Load_File::IsFileData_Ver() : Mod_R620HBII_Load_File::IsFileData_Ver();
+      return c.g == &kR150 ? SiblingImport::Reader("R150HB").IsFileData_Ver() : SiblingImport::Reader("R620HBII").IsFileData_Ver();
     };
     for (int v = c.first; v <= c.last; ++v) {
       Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(v);

@@ -13,8 +13,8 @@
 #include "import/pxtw5x/pxtw5x_tree.h"
 #include "import/pxtw5x/tree_listing.h"
 #include "import/r150hb/r150hb_fixture.h"
-#include "import/r150hb/r150hb_load.h"
-#include "import/r620hbii/r620hbii_load.h"
+#include "import/r150hb/r150hb_tree.h"
+#include "import/r620hbii/r620hbii_tree.h"
 #include "import/standard_tree.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "file/data_image.h"
-#include "import/r440mbii/r440mbii_load.h"
+#include "import/sibling_load.h"
 #include "import/r440mbii/r440mbii_records.h"
 #include "import/r440mbii/r440mbii_tree.h"
 #include "import/pxtw5x/sibling_open_support.h"
-#include "import/tw500/tw500_load.h"
+#include "import/tw500/tw500_tree.h"
 #include "import/tw500/tw500_stream.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -59,8 +59,8 @@ class R440mbiiOpenTest : public ::testing::Test {
     ModInitData::InitAllData();
     Mod_FileVersion::Hooks = {};
     Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
-    Mod_TW500_Load_File::Install();
-    Mod_R440MBII_Load_File::Install();
+    SiblingImport::Reader("TW500").Install();
+    SiblingImport::Reader("R440MB2").Install();
     // Small databases keep the tests quick where their size does not matter.
     Mod_FileVersion::SiblingReaders()[kTw500Reader].rxContactEntries = 1000;
     Mod_FileVersion::SiblingReaders()[kR440Reader].rxContactEntries = 1000;
@@ -128,8 +128,12 @@ class R440mbiiOpenTest : public ::testing::Test {
 
 TEST_F(R440mbiiOpenTest, TheChecksOfBothGroups) {
   using ModelCheck = int16_t (*)(std::u16string_view, std::u16string_view);
-  const ModelCheck r440 = Mod_R440MBII_Load_File::IsFileData_Model;
-  const ModelCheck tw500 = Mod_TW500_Load_File::IsFileData_Model;
+  const ModelCheck r440 = [](std::u16string_view m, std::u16string_view v) {
+    return SiblingImport::Reader("R440MB2").IsFileData_Model(m, v);
+  };
+  const ModelCheck tw500 = [](std::u16string_view m, std::u16string_view v) {
+    return SiblingImport::Reader("TW500").IsFileData_Model(m, v);
+  };
   struct Model {
     ModelCheck check;
     std::u16string model, version;
@@ -150,7 +154,7 @@ TEST_F(R440mbiiOpenTest, TheChecksOfBothGroups) {
         << Utf::ToU8(m.version);
 
   for (bool tw : {false, true}) {
-    auto versionCheck = tw ? Mod_TW500_Load_File::IsFileData_Ver : Mod_R440MBII_Load_File::IsFileData_Ver;
+    auto versionCheck = [tw] { return SiblingImport::Reader(tw ? "TW500" : "R440MB2").IsFileData_Ver(); };
     const int last = tw ? 1028 : 1035;
     for (int v = 1000; v <= last; ++v) {
       if (v == 1007) continue;
@@ -212,7 +216,7 @@ TEST_F(R440mbiiOpenTest, FilesNoGroupTakesAndVersionsOutsideTheListsChangeNothin
     ui.Clear();
     std::filesystem::remove(path);
     if (!bytes.empty()) dir.Write("changing.dat", std::string(bytes.begin(), bytes.end()));
-    EXPECT_FALSE(Mod_R440MBII_Load_File::Load_FileData(path)) << what;
+    EXPECT_FALSE(SiblingImport::Reader("R440MB2").Load_FileData(path)) << what;
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113}) << what;
     ExpectUnchanged(before, what);
   }
@@ -397,23 +401,22 @@ TEST_F(R440mbiiOpenTest, FailuresWithEditsPendingChangeNothing) {
 
     // A record the tree cannot carry (no file gets one past the parser: put there after it).
     ui.Clear();
-    SiblingImport::SiblingSteps steps = tw ? Mod_TW500_Load_File::Steps() : Mod_R440MBII_Load_File::Steps();
+    const SiblingImport::SiblingGroup& reader = SiblingImport::Reader(tw ? "TW500" : "R440MB2");
+    SiblingImport::SiblingSteps steps = reader.Steps();
     steps.BuildTree = [tw, build = steps.BuildTree] {
       auto& zone = (tw ? Mod_TW500_Data_File::Data() : Mod_R440MBII_Data_File::Data()).Zones[249];
       zone.Valid = 1;
       zone.CHs = -32768;
       build();
     };
-    const auto& checks = tw ? Mod_TW500_Load_File::Checks() : Mod_R440MBII_Load_File::Checks();
-    SiblingImport::InstallSiblingReader(tw ? "TW500" : "R440MB2", checks, steps, [tw](int32_t n) {
+    SiblingImport::InstallSiblingReader(reader.Name(), reader.Checks(), steps, [tw](int32_t n) {
       if (tw) Mod_TW500_Data_File::AllocateRxContacts(static_cast<std::size_t>(n));
       else Mod_R440MBII_Data_File::AllocateRxContacts(static_cast<std::size_t>(n));
     });
     EXPECT_EQ(Open(File(WholeFile(tw))), 0);
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113});
     ExpectUnchanged(before, "tree failure");
-    if (tw) Mod_TW500_Load_File::Install();
-    else Mod_R440MBII_Load_File::Install();
+    reader.Install();
 
     // A value the converter refuses: a one-touch key's list beyond the 16-bit form it takes.
     ui.Clear();

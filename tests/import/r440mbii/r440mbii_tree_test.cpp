@@ -15,7 +15,7 @@
 #include "import/r440mbii/r440mbii_tree.h"
 #include "import/sibling/sibling_tree.h"
 #include "import/standard_tree.h"
-#include "import/tw500/tw500_load.h"
+#include "import/tw500/tw500_tree.h"
 
 namespace {
 

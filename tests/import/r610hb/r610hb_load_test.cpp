@@ -47,7 +47,7 @@ TEST(R610HBChecks, ModelAndVersionTexts) {
   const Case cases[] = {{u"R610HBE", u"V100", 0}, {u"R610HBE", u"V102", 0}, {u"R610HBE\0\0", u"V101", 0},
                         {u"R610HBE ", u"V102", 0}, {u"R610HBE", u"V103", 2}, {u"R610HBE", u"v102", 2},
                         {u"R610HB", u"V102", 1},  {u"r610hbe", u"V102", 1}, {u"R440MB", u"V110", 1}};
-  for (const Case& c : cases) EXPECT_EQ(IsFileData_Model(c.model, c.version), c.result) << Utf::ToU8(c.model);
+  for (const Case& c : cases) EXPECT_EQ(SiblingImport::Reader("R610HB").IsFileData_Model(c.model, c.version), c.result) << Utf::ToU8(c.model);
 }
 
 TEST(R610HBChecks, DataVersionTexts) {
@@ -72,7 +72,7 @@ TEST(R610HBChecks, DataVersionTexts) {
     SCOPED_TRACE(c.tag);
     ui.Clear();
     Mod_FileVersion::FileData_Ver = c.tag;
-    EXPECT_EQ(IsFileData_Ver(), c.result);
+    EXPECT_EQ(SiblingImport::Reader("R610HB").IsFileData_Ver(), c.result);
     if (*c.message) {
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].text, c.message);

@@ -10,8 +10,9 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "file/data_image.h"
+#include "import/sibling_load.h"
 #include "import/pxtw5x/tree_listing.h"
-#include "import/r620hb/r620hb_load.h"
+#include "import/r620hb/r620hb_tree.h"
 #include "import/r620hb/r620hb_records.h"
 #include "import/r620hb/r620hb_stream.h"
 #include "model/codeplug.h"
@@ -42,7 +43,7 @@ Pxtw5xInput Minimal(int version, int band = 0, const std::string& modelVersion =
 class R620hbOpenTest : public SiblingOpen::OpenTest {
  protected:
   void SetUp() override {
-    Start(Mod_R620HB_Load_File::Install, kReader, 1000);
+    Start([] { SiblingImport::Reader("R620HB").Install(); }, kReader, 1000);
     Data.CHs[20].Valid = 1;   // an unsaved edit
   }
   void TearDown() override {
