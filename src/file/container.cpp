@@ -28,6 +28,7 @@
 #include "platform/paths.h"
 #include "platform/safe_save.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace Mod_FileVersion {
 
@@ -277,10 +278,16 @@ int16_t OpenDataFile(int16_t silent) {
         break;
       }
       if (taker->AllocateRxContacts) taker->AllocateRxContacts(taker->rxContactEntries);
-      if (taker->IsFileData_Ver && taker->IsFileData_Ver() > 0) break;
+      Notices notes;
+      const bool refused = taker->IsFileData_Ver && taker->IsFileData_Ver(notes) > 0;
+      UI::Show(notes);
+      if (refused) break;
       OpenRollback rollback;
       std::string reset;
-      if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset)) {
+      notes.clear();
+      const bool loaded = taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset, notes);
+      UI::Show(notes);
+      if (loaded) {
         rollback.Keep();
         ModPreFile::IsForeignFile = true;
         UI::MsgBox("Load File OK", UI::Buttons::OK);

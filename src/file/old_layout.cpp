@@ -238,10 +238,15 @@ bool Adopt(bool silent) {
 bool LoadR610HB(const std::string& path, const DataHeadRecord& h, bool silent) {
   const auto& isR610HB = Mod_FileVersion::SiblingReaders()[0].IsFileData_Model;
   if (!isR610HB || !OldLayout.R610HB_Load_OldFile || isR610HB(h.Model.raw(), h.Version.raw()) != 0) return Fail();
-  const bool read = OldLayout.R610HB_Load_OldFile(path);
+  Notices notes;
+  const bool read = OldLayout.R610HB_Load_OldFile(path, notes);
+  UI::Show(notes);
   GetCurAllData();
   if (!read) return false;
-  if (OldLayout.R610HB_ConvertToFileImage && !OldLayout.R610HB_ConvertToFileImage()) {
+  notes.clear();
+  const bool converted = !OldLayout.R610HB_ConvertToFileImage || OldLayout.R610HB_ConvertToFileImage(notes);
+  UI::Show(notes);
+  if (!converted) {
     GetCurAllData();
     return false;
   }
