@@ -35,6 +35,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
+#include "quiet_ui.h"
 #include "support/shown_steps.h"
 
 namespace {
@@ -100,7 +101,7 @@ void BM_Pxtw5xParseFullBlock(benchmark::State& state) {
   Mod_FileVersion::FileData_Ver = "V1274";
   Mod_PXTW5X_Load_File::AllocateRxContacts();
   for (auto _ : state) {
-    const bool ok = Mod_PXTW5X_Load_File::Get_FileData_Ver();
+    const bool ok = BenchSupport::Quietly<Mod_PXTW5X_Load_File::Get_FileData_Ver>();
     if (!ok) state.SkipWithError("the full block did not parse");
     benchmark::DoNotOptimize(Mod_PXTW5X_Load_File::RX_Contacts().data());
   }
@@ -141,7 +142,7 @@ void BM_Pxtw5xTreeOfAFullFile(benchmark::State& state) {
   Mod_FileVersion::FileData_Buf = FullBlock();
   Mod_FileVersion::FileData_Ver = "V1274";
   Mod_PXTW5X_Load_File::AllocateRxContacts();
-  if (!Mod_PXTW5X_Load_File::Get_FileData_Ver()) state.SkipWithError("the full block did not parse");
+  if (!BenchSupport::Quietly<Mod_PXTW5X_Load_File::Get_FileData_Ver>()) state.SkipWithError("the full block did not parse");
   for (auto _ : state) Mod_PXTW5X_Data_TO_Standard::Data_TO_Standard();
   state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;
 }
@@ -182,7 +183,7 @@ void BM_R620hbParseFullBlock(benchmark::State& state) {
   Mod_FileVersion::FileData_Ver = "V1295";
   Mod_R620HB_Load_File::AllocateRxContacts();
   for (auto _ : state)
-    if (!Mod_R620HB_Load_File::Get_FileData_Ver()) state.SkipWithError("the full block did not parse");
+    if (!BenchSupport::Quietly<Mod_R620HB_Load_File::Get_FileData_Ver>()) state.SkipWithError("the full block did not parse");
 }
 BENCHMARK(BM_R620hbParseFullBlock)->Unit(benchmark::kMillisecond);
 
@@ -207,7 +208,7 @@ void BM_PxTw5ParseFullBlock(benchmark::State& state) {
   Mod_FileVersion::FileData_Ver = "V1243";
   Mod_PX_TW5_Load_File::AllocateRxContacts();
   for (auto _ : state)
-    if (!Mod_PX_TW5_Load_File::Get_FileData_Ver()) state.SkipWithError("the full block did not parse");
+    if (!BenchSupport::Quietly<Mod_PX_TW5_Load_File::Get_FileData_Ver>()) state.SkipWithError("the full block did not parse");
 }
 BENCHMARK(BM_PxTw5ParseFullBlock)->Unit(benchmark::kMillisecond);
 

@@ -29,6 +29,7 @@
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/r620hbii/r620hbii_stream.h"
 #include "support/sibling_fixture.h"
+#include "quiet_ui.h"
 #include "support/shown_steps.h"
 
 namespace {
@@ -81,13 +82,13 @@ SiblingFixture::Pxtw5xInput FullInput(int version) {
   return in;
 }
 
-template <bool (*Parse)(), void (*Allocate)(std::size_t)>
+template <bool (*Parse)(Notices&), void (*Allocate)(std::size_t)>
 void ParseFull(benchmark::State& state, const std::vector<uint8_t>& block, const char* tag) {
   Mod_FileVersion::FileData_Buf = block;
   Mod_FileVersion::FileData_Ver = tag;
   Allocate(500000);
   for (auto _ : state) {
-    if (!Parse()) state.SkipWithError("the full block did not parse");
+    if (!BenchSupport::Quietly<Parse>()) state.SkipWithError("the full block did not parse");
     benchmark::ClobberMemory();
   }
   state.counters["block_bytes"] = static_cast<double>(block.size());
@@ -126,12 +127,12 @@ void BM_R620hbiiParseFullBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_R620hbiiParseFullBlock)->Unit(benchmark::kMillisecond);
 
-template <bool (*Parse)(), void (*Allocate)(std::size_t), void (*Build)()>
+template <bool (*Parse)(Notices&), void (*Allocate)(std::size_t), void (*Build)()>
 void TreeOfFull(benchmark::State& state, const std::vector<uint8_t>& block, const char* tag) {
   Mod_FileVersion::FileData_Buf = block;
   Mod_FileVersion::FileData_Ver = tag;
   Allocate(500000);
-  if (!Parse()) state.SkipWithError("the full block did not parse");
+  if (!BenchSupport::Quietly<Parse>()) state.SkipWithError("the full block did not parse");
   for (auto _ : state) Build();
   state.counters["tree_nodes"] = Mod_Data_Standard::StandardCount;
 }

@@ -30,6 +30,7 @@
 #include "import/r440mbii/r440mbii_stream.h"
 #include "import/tw500/tw500_stream.h"
 #include "support/sibling_fixture.h"
+#include "quiet_ui.h"
 #include "support/shown_steps.h"
 
 namespace {
@@ -92,7 +93,7 @@ void BM_R440mbiiParseFullBlock(benchmark::State& state) {
   Mod_FileVersion::FileData_Ver = "V1035";
   Mod_R440MBII_Data_File::AllocateRxContacts();
   for (auto _ : state) {
-    if (!Mod_R440MBII_Load_File::Get_FileData_Ver()) state.SkipWithError("the full block did not parse");
+    if (!BenchSupport::Quietly<Mod_R440MBII_Load_File::Get_FileData_Ver>()) state.SkipWithError("the full block did not parse");
     benchmark::DoNotOptimize(Mod_R440MBII_Data_File::RX_Contacts().data());
   }
   if (Mod_R440MBII_Data_File::RX_Contacts()[499999].Valid != 1) state.SkipWithError("the last contact is missing");
@@ -106,7 +107,7 @@ void BM_Tw500ParseFullBlock(benchmark::State& state) {
   Mod_FileVersion::FileData_Ver = "V1028";
   Mod_TW500_Data_File::AllocateRxContacts();
   for (auto _ : state) {
-    if (!Mod_TW500_Load_File::Get_FileData_Ver()) state.SkipWithError("the full block did not parse");
+    if (!BenchSupport::Quietly<Mod_TW500_Load_File::Get_FileData_Ver>()) state.SkipWithError("the full block did not parse");
     benchmark::DoNotOptimize(Mod_TW500_Data_File::RX_Contacts().data());
   }
   if (Mod_TW500_Data_File::RX_Contacts()[299999].Valid != 1) state.SkipWithError("the last contact is missing");
@@ -147,10 +148,10 @@ void BM_R440mbiiTreeOfAFullFile(benchmark::State& state) {
   bool parsed = false;
   if (tw500) {
     Mod_TW500_Data_File::AllocateRxContacts();
-    parsed = Mod_TW500_Load_File::Get_FileData_Ver();
+    parsed = BenchSupport::Quietly<Mod_TW500_Load_File::Get_FileData_Ver>();
   } else {
     Mod_R440MBII_Data_File::AllocateRxContacts();
-    parsed = Mod_R440MBII_Load_File::Get_FileData_Ver();
+    parsed = BenchSupport::Quietly<Mod_R440MBII_Load_File::Get_FileData_Ver>();
   }
   if (!parsed) state.SkipWithError("the full block did not parse");
   for (auto _ : state) {

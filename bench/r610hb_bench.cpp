@@ -117,8 +117,12 @@ void BM_DcfExportFullCodeplug(benchmark::State& state) {
   ModTestData::SoftCountry = ModTestData::SoftEnglish;
   TestSupport::ScratchDir dir;
   const std::string path = dir / "export.dcf";
-  for (auto _ : state)
-    if (!modexportdcf::ExportDcfFile(path)) state.SkipWithError("the export failed");
+  for (auto _ : state) {
+    // The export's work: the file prepared and written (what the window would ask is not).
+    const modexportdcf::DcfExport e = modexportdcf::PrepareDcfExport();
+    Notices notes;
+    if (!e.built || !modexportdcf::WriteDcfExport(e, path, notes)) state.SkipWithError("the export failed");
+  }
   ModTestData::SoftCountry.clear();
 }
 BENCHMARK(BM_DcfExportFullCodeplug)->Unit(benchmark::kMillisecond)->Iterations(3);

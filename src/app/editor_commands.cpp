@@ -1,5 +1,6 @@
 #include "app/editor_commands.h"
 
+#include "app/dcf_export_command.h"
 #include "app/forms.h"
 #include "app/frm_alert.h"
 #include "app/frm_data_export.h"
@@ -8,7 +9,6 @@
 #include "app/frm_onekey.h"
 #include "app/frm_opt.h"
 #include "app/quick_help.h"
-#include "import/r610hb/dcf_export.h"
 #include "app/startup.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_friend.h"

@@ -273,10 +273,10 @@ int16_t OpenDataFile(int16_t silent, Notices& notes) {
         break;
       }
       if (taker->AllocateRxContacts) taker->AllocateRxContacts(taker->rxContactEntries);
-      if (taker->IsFileData_Ver && taker->IsFileData_Ver() > 0) break;
+      if (taker->IsFileData_Ver && taker->IsFileData_Ver(notes) > 0) break;
       OpenRollback rollback;
       std::string reset;
-      if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset)) {
+      if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset, notes)) {
         rollback.Keep();
         ModPreFile::IsForeignFile = true;
         notes.push_back(LoadedOK());

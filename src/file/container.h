@@ -75,14 +75,15 @@ struct SiblingReader {
   int32_t rxContactEntries;         // entries of its digital contact database array
   // 0 this model with a known model version, 1 another model, 2 this model, unknown version.
   std::function<int16_t(std::u16string_view model, std::u16string_view version)> IsFileData_Model;
-  // Above 0 refuses FileData_Ver (the reader shows its own message where it has one).
-  std::function<int16_t()> IsFileData_Ver;
+  // Above 0 refuses FileData_Ver (the reader's own message, where it has one, in notes).
+  std::function<int16_t(Notices& notes)> IsFileData_Ver;
   // Allocates its digital contact database array afresh with this many entries.
   std::function<void(int32_t entries)> AllocateRxContacts;
   // Reads the file, converts it into the file image and adopts it into the live data. The
   // message of the values that were reset on adoption (empty when none) goes to `reset`, for
-  // the open to show once it has said that the file is loaded.
-  std::function<bool(const std::string& path, std::string* reset)> Load_FileData;
+  // the open to show once it has said that the file is loaded; what the reader has to say on
+  // the way (a refusal, a warning) to notes, which the open shows as soon as the load ends.
+  std::function<bool(const std::string& path, std::string* reset, Notices& notes)> Load_FileData;
 };
 inline constexpr std::size_t kSiblingReaders = 8;
 // R610HB, PX-TW5, R150HB, R620HB, PXTW5X, TW500, R620HBII, R440MB2, in this order.

@@ -234,10 +234,10 @@ bool Adopt(bool silent, Notices& notes) {
 bool LoadR610HB(const std::string& path, const DataHeadRecord& h, bool silent, Notices& notes) {
   const auto& isR610HB = Mod_FileVersion::SiblingReaders()[0].IsFileData_Model;
   if (!isR610HB || !OldLayout.R610HB_Load_OldFile || isR610HB(h.Model.raw(), h.Version.raw()) != 0) return Fail(notes);
-  const bool read = OldLayout.R610HB_Load_OldFile(path);
+  const bool read = OldLayout.R610HB_Load_OldFile(path, notes);
   GetCurAllData();
   if (!read) return false;
-  if (OldLayout.R610HB_ConvertToFileImage && !OldLayout.R610HB_ConvertToFileImage()) {
+  if (OldLayout.R610HB_ConvertToFileImage && !OldLayout.R610HB_ConvertToFileImage(notes)) {
     GetCurAllData();
     return false;
   }

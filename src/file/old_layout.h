@@ -70,8 +70,9 @@ struct OldLayoutHooks {
   // The R610HB raw reader: reads the file into that model's own arrays; then the conversion
   // of those arrays into this program's file image (through the standard tree, target
   // "R440MB").
-  std::function<bool(const std::string& path)> R610HB_Load_OldFile;
-  std::function<bool()> R610HB_ConvertToFileImage;
+  // What they have to say goes to notes, which the load shows as each step ends.
+  std::function<bool(const std::string& path, Notices& notes)> R610HB_Load_OldFile;
+  std::function<bool(Notices& notes)> R610HB_ConvertToFileImage;
   // The two-level progress window: reset, add a phase of n items, show with a caption,
   // advance one item, close.
   std::function<void()> ProgressInit;

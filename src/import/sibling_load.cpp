@@ -40,7 +40,6 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
-#include "platform/ui.h"
 #include "platform/utf.h"
 
 namespace SiblingImport {
@@ -50,7 +49,7 @@ namespace {
 constexpr std::size_t kTagBytes = 5;
 constexpr std::size_t kHeadBytes = 9;
 
-void Show99113() { UI::MsgBox(ModFunLang::GetLangText(99113, "OTHER"), UI::Buttons::OK, UI::Icon::Critical); }
+void Say99113(Notices& notes) { notes.push_back({99113, {}, UI::Icon::Critical}); }
 
 // A staged set as a whole copy of the live data.
 class CopiedSet final : public StagedSet {
@@ -95,7 +94,7 @@ int16_t IsFileData_Model(const SiblingChecks& checks, std::u16string_view model,
   return 2;
 }
 
-int16_t IsFileData_Ver(const SiblingChecks& checks) {
+int16_t IsFileData_Ver(const SiblingChecks& checks, Notices& notes) {
   const std::string& ver = Mod_FileVersion::FileData_Ver;
   if (ver.size() == kTagBytes && Mod_FileVersion::CheckVersionText(ver) == 0) {
     const int number = std::stoi(ver.substr(1));
@@ -105,8 +104,7 @@ int16_t IsFileData_Ver(const SiblingChecks& checks) {
       return 0;
   }
   if (Mod_FileVersion::CheckVersionText(ver) == 0) {
-    UI::MsgBox("IsFileData_Ver_Error!\r\nSoft FileVersion:" + checks.softVersion + "\r\nOpen FileVersion:" + ver,
-               UI::Buttons::OK);
+    notes.push_back({0, "IsFileData_Ver_Error!\r\nSoft FileVersion:" + checks.softVersion + "\r\nOpen FileVersion:" + ver});
     return 3;
   }
   return 1;
@@ -126,28 +124,28 @@ std::unique_ptr<StagedSet> StageLiveData() {
   return staged;
 }
 
-bool Load_FileData(const std::string& path, const SiblingSteps& steps, std::string* reset) {
+bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& notes, std::string* reset) {
   std::optional<int16_t> band;
   try {
     if (!ReadDataBlock(path)) {
-      Show99113();
+      Say99113(notes);
       return false;
     }
-    if (!steps.Parse(band)) return false;   // the parser has shown its message
+    if (!steps.Parse(band, notes)) return false;   // the parser has said why
   } catch (const std::exception&) {
-    Show99113();
+    Say99113(notes);
     return false;
   }
 
   std::unique_ptr<StagedSet> staged;
   try {
     staged = StageLiveData();
-    steps.BuildTree();
+    steps.BuildTree(notes);
     Mod_R620HB_Data_From_Standard::Data_From_Standard(StandardVocabulary::kTargetModel, staged->Set());
     if (band) staged->Set().DataHead.Band = *band;
     Mod_FileVersion::SettleUnstored(staged->Set());
   } catch (const std::exception&) {
-    Show99113();
+    Say99113(notes);
     return false;
   }
 
@@ -163,7 +161,7 @@ bool Load_FileData(const std::string& path, const SiblingSteps& steps, std::stri
   if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
   ModPreFile::IsNewFile = 0;
   if (reset) *reset = message;
-  else if (!message.empty()) UI::MsgBox(message, UI::Buttons::OK, UI::Icon::Warning);
+  else if (!message.empty()) notes.push_back({0, message, UI::Icon::Warning});
   return true;
 }
 
@@ -174,8 +172,10 @@ void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSt
     auto c = std::make_shared<const SiblingChecks>(std::move(checks));
     auto s = std::make_shared<const SiblingSteps>(std::move(steps));
     r.IsFileData_Model = [c](std::u16string_view m, std::u16string_view v) { return IsFileData_Model(*c, m, v); };
-    r.IsFileData_Ver = [c] { return IsFileData_Ver(*c); };
-    r.Load_FileData = [s](const std::string& path, std::string* reset) { return Load_FileData(path, *s, reset); };
+    r.IsFileData_Ver = [c](Notices& notes) { return IsFileData_Ver(*c, notes); };
+    r.Load_FileData = [s](const std::string& path, std::string* reset, Notices& notes) {
+      return Load_FileData(path, *s, notes, reset);
+    };
     r.AllocateRxContacts = std::move(allocateRx);
     return;
   }
@@ -197,8 +197,14 @@ void AllocateWith(int32_t entries) {
 // The tree of a model that leaves out the end of a larger database: the person is told
 // first when an entry in use lies beyond what it carries.
 template <auto& (*Rx)(), std::size_t kCarried, void (*Tree)()>
-void TreeAfterCutWarning() {
-  Sibling::WarnDatabaseCut(Rx(), kCarried);
+void TreeAfterCutWarning(Notices& notes) {
+  Sibling::WarnDatabaseCut(Rx(), kCarried, notes);
+  Tree();
+}
+
+// The tree of a model that carries all it reads: nothing to say.
+template <void (*Tree)()>
+void TreeOnly(Notices&) {
   Tree();
 }
 
@@ -209,12 +215,12 @@ const std::vector<SiblingGroup>& AllGroups() {
   static const std::vector<SiblingGroup> groups = {
       {"R610HB",
        {"R610HBE", v100to102, 1231, 1244, "V1244"},
-       {ParseOnly<Mod_R610HB_Load_File::Get_FileData_Ver>, Mod_R610HB_Data_TO_Standard::Data_TO_Standard},
+       {ParseOnly<Mod_R610HB_Load_File::Get_FileData_Ver>, TreeOnly<Mod_R610HB_Data_TO_Standard::Data_TO_Standard>},
        AllocateWith<Mod_R610HB::AllocateRxContacts>},
       {"R150HB",
        {"R150HB", v100to102, 1231, 1280, "V1280"},
        {ParseWithBand<Mod_R150HB_Load_File::Get_FileData_Ver, Mod_R150HB_Data_File::Data>,
-        Mod_R150HB_Data_TO_Standard::Data_TO_Standard},
+        TreeOnly<Mod_R150HB_Data_TO_Standard::Data_TO_Standard>},
        AllocateWith<Mod_R150HB_Data_File::AllocateRxContacts>},
       {"R620HBII",
        {"R620HBII", v100to102, 1231, 1297, "V1297"},
@@ -223,20 +229,20 @@ const std::vector<SiblingGroup>& AllGroups() {
        AllocateWith<Mod_R620HBII_Data_File::AllocateRxContacts>},
       {"PX-TW5",
        {"PX-TW5", v100to102, 1231, 1243, "V1050"},
-       {ParseOnly<Mod_PX_TW5_Load_File::Get_FileData_Ver>, Mod_PX_TW5_Data_TO_Standard::Data_TO_Standard},
+       {ParseOnly<Mod_PX_TW5_Load_File::Get_FileData_Ver>, TreeOnly<Mod_PX_TW5_Data_TO_Standard::Data_TO_Standard>},
        AllocateWith<Mod_PX_TW5_Load_File::AllocateRxContacts>},
       {"R620HB",
        {"R620HB", v100to102, 1231, 1295, "V1295"},
        {ParseWithBand<Mod_R620HB_Load_File::Get_FileData_Ver, Mod_R620HB_Load_File::Data>,
-        Mod_R620HB_Data_TO_Standard::Data_TO_Standard},
+        TreeOnly<Mod_R620HB_Data_TO_Standard::Data_TO_Standard>},
        AllocateWith<Mod_R620HB_Load_File::AllocateRxContacts>},
       {"PXTW5X",
        {"PXTW5X", v100to102, 1231, 1274, "V1274"},
-       {ParseOnly<Mod_PXTW5X_Load_File::Get_FileData_Ver>, Mod_PXTW5X_Data_TO_Standard::Data_TO_Standard},
+       {ParseOnly<Mod_PXTW5X_Load_File::Get_FileData_Ver>, TreeOnly<Mod_PXTW5X_Data_TO_Standard::Data_TO_Standard>},
        AllocateWith<Mod_PXTW5X_Load_File::AllocateRxContacts>},
       {"TW500",
        {"TW500", v100to102, 1000, 1028, "V1028", {1007}},
-       {ParseOnly<Mod_TW500_Load_File::Get_FileData_Ver>, Mod_TW500_Data_TO_Standard::Data_TO_Standard},
+       {ParseOnly<Mod_TW500_Load_File::Get_FileData_Ver>, TreeOnly<Mod_TW500_Data_TO_Standard::Data_TO_Standard>},
        AllocateWith<Mod_TW500_Data_File::AllocateRxContacts>},
       {"R440MB2",
        {"R440MB2", {"V100", "V101", "V102", "V110"}, 1000, 1035, "V1035", {1007}},

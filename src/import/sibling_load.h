@@ -11,8 +11,9 @@
 // lists are removed, the main window redraws and the data count as a file of their own.
 //
 // Any failure leaves everything as it was: the live data, the file image, the band mode,
-// IsNewFile, and so the unsaved-change answer. Text 99113 (section OTHER) is shown, unless the
-// parser refused the file with its own message.
+// IsNewFile, and so the unsaved-change answer. Text 99113 (section OTHER) is said, unless the
+// parser refused the file with its own message. What a reader has to say goes into the notices
+// its caller hands it, in order; the file dispatch shows them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "model/codeplug.h"
+#include "model/notice.h"
 
 namespace SiblingImport {
 
@@ -42,18 +44,20 @@ struct SiblingChecks {
 int16_t IsFileData_Model(const SiblingChecks& checks, std::u16string_view model, std::u16string_view version);
 
 // Mod_FileVersion::FileData_Ver against the accepted data versions: 0 accepted; 3 another
-// "V" and number, after the three-line message "IsFileData_Ver_Error!", "Soft FileVersion:"
-// with the reader's version, "Open FileVersion:" with the file's; 1 anything else, silently.
-int16_t IsFileData_Ver(const SiblingChecks& checks);
+// "V" and number, with the three-line message "IsFileData_Ver_Error!", "Soft FileVersion:"
+// with the reader's version, "Open FileVersion:" with the file's in notes; 1 anything else,
+// silently.
+int16_t IsFileData_Ver(const SiblingChecks& checks, Notices& notes);
 
 // The reader's part of a load.
 struct SiblingSteps {
   // Parses Mod_FileVersion::FileData_Buf into the reader's records. False when the data
-  // cannot be read, after the parser has shown its own message. A reader whose files set the
+  // cannot be read, with the parser's own message in notes. A reader whose files set the
   // band mode puts the file's band code into `band`; it is adopted only with the data.
-  std::function<bool(std::optional<int16_t>& band)> Parse;
-  // Builds the standard tree from the reader's records (Clear_Standard first).
-  std::function<void()> BuildTree;
+  std::function<bool(std::optional<int16_t>& band, Notices& notes)> Parse;
+  // Builds the standard tree from the reader's records (Clear_Standard first); what the
+  // person is to be told of it goes to notes.
+  std::function<void(Notices& notes)> BuildTree;
 };
 
 // A file's band code as the band mode to adopt with its data: only one of this program's band
@@ -61,24 +65,24 @@ struct SiblingSteps {
 std::optional<int16_t> AdoptableBand(int16_t code);
 
 // The parse step of a reader whose files leave the band mode as it is: the reader's parser.
-template <bool (*Parser)()>
-bool ParseOnly(std::optional<int16_t>&) {
-  return Parser();
+template <bool (*Parser)(Notices&)>
+bool ParseOnly(std::optional<int16_t>&, Notices& notes) {
+  return Parser(notes);
 }
 
 // The parse step of a reader whose files bring their band code: the reader's parser, then the
 // band code of the records it filled (DataOf().Head.Band), as AdoptableBand takes it.
-template <bool (*Parser)(), auto& (*DataOf)()>
-bool ParseWithBand(std::optional<int16_t>& band) {
-  if (!Parser()) return false;
+template <bool (*Parser)(Notices&), auto& (*DataOf)()>
+bool ParseWithBand(std::optional<int16_t>& band, Notices& notes) {
+  if (!Parser(notes)) return false;
   band = AdoptableBand(DataOf().Head.Band);
   return true;
 }
 
 // Loads a sibling file whose checks passed. True when its data are now the live data. Values
 // outside their ranges are then reset in the live data (Mod_FileVersion::NormaliseLiveData);
-// the message listing them goes to `reset` when given, else it is shown at once.
-bool Load_FileData(const std::string& path, const SiblingSteps& steps, std::string* reset = nullptr);
+// the message listing them goes to `reset` when given, else it ends the notices.
+bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& notes, std::string* reset = nullptr);
 
 // The container's data block read whole, in one read, into Mod_FileVersion::FileData_Buf
 // (FileData_Ver and FileData_Pos set as a load leaves them). False, with nothing changed, when
@@ -115,8 +119,10 @@ class SiblingGroup {
   int16_t IsFileData_Model(std::u16string_view model, std::u16string_view version) const {
     return SiblingImport::IsFileData_Model(checks_, model, version);
   }
-  int16_t IsFileData_Ver() const { return SiblingImport::IsFileData_Ver(checks_); }
-  bool Load_FileData(const std::string& path) const { return SiblingImport::Load_FileData(path, steps_); }
+  int16_t IsFileData_Ver(Notices& notes) const { return SiblingImport::IsFileData_Ver(checks_, notes); }
+  bool Load_FileData(const std::string& path, Notices& notes) const {
+    return SiblingImport::Load_FileData(path, steps_, notes);
+  }
   void Install() const { InstallSiblingReader(name_, checks_, steps_, allocateRx_); }
 
  private:

@@ -311,7 +311,7 @@ void ReadNextBlock() {
       CommStep = static_cast<int16_t>(CommStep + 1);
       CommStepNext();
     } else {
-      for (const Notice& n : encoded.failures) Tell(n);
+      for (const Notice& n : encoded.failures) ModFun_Pro::Tell(n);
       FinishSession(false);
     }
     return;

@@ -11,7 +11,7 @@
 #include "app_fixture.h"
 #include "file/change_test.h"
 #include "file/container.h"
-#include "import/r610hb/dcf_export.h"
+#include "app/dcf_export_command.h"
 #include "model/lang.h"
 #include "platform/paths.h"
 #include "model/current_file.h"

@@ -385,11 +385,11 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
     };
   }
   rows[7].AllocateRxContacts = [&calls](int32_t n) { calls.push_back("allocate " + std::to_string(n)); };
-  rows[7].IsFileData_Ver = [&calls]() -> int16_t {
+  rows[7].IsFileData_Ver = [&calls](Notices&) -> int16_t {
     calls.push_back("version " + Mod_FileVersion::FileData_Ver);
     return 0;
   };
-  rows[7].Load_FileData = [&calls](const std::string& path, std::string*) {
+  rows[7].Load_FileData = [&calls](const std::string& path, std::string*, Notices&) {
     calls.push_back("load");
     Data.DataHead.OptionData.MsgRing = 5;
     return !path.empty();
@@ -404,7 +404,7 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
 
   // A reader that fails part-way through leaves nothing of what it had read, even when it
   // refreshed the file image from the live data on its way out.
-  rows[7].Load_FileData = [](const std::string&, std::string*) {
+  rows[7].Load_FileData = [](const std::string&, std::string*, Notices&) {
     SetText(FileData.CHs[2].Name, "HALF READ");
     ModPreFile::GetCurAllData();
     UI::MsgBox("sibling reader failed", UI::Buttons::OK);
@@ -413,7 +413,7 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
   ExpectRefused(Path("sib.rdt"), "sibling reader failed");
 
   // A reader that refuses the data version ends the open without a message of the chain.
-  rows[7].IsFileData_Ver = []() -> int16_t { return 3; };
+  rows[7].IsFileData_Ver = [](Notices&) -> int16_t { return 3; };
   ui_.Clear();
   EXPECT_EQ(Open(Path("sib.rdt")), 0);
   EXPECT_TRUE(ui_.Texts().empty());
@@ -759,7 +759,7 @@ TEST_F(ContainerTest, AFileOfAnotherModelIsNeverOverwrittenAndItsOwnNameIsOffere
   row.IsFileData_Model = [](std::u16string_view model, std::u16string_view) -> int16_t {
     return ModShowFreFun::RTrimNulView(model) == u"R440MB2" ? 0 : 1;
   };
-  row.Load_FileData = [](const std::string&, std::string*) {
+  row.Load_FileData = [](const std::string&, std::string*, Notices&) {
     SetText(Data.CHs[0].Name, "SIBLING");
     return true;
   };

@@ -574,11 +574,11 @@ TEST_F(OldLayoutTest, R610HBFilesGoToTheirReader) {
         ModShowFreFun::RTrimNulView(m) == u"R610HBE" && ModShowFreFun::RTrimNulView(v) == u"V101" ? 0 : 1);
   };
   bool readOk = true;
-  ModPreFile::OldLayout.R610HB_Load_OldFile = [&](const std::string&) {
+  ModPreFile::OldLayout.R610HB_Load_OldFile = [&](const std::string&, Notices&) {
     ++loads;
     return readOk;
   };
-  ModPreFile::OldLayout.R610HB_ConvertToFileImage = [&] {
+  ModPreFile::OldLayout.R610HB_ConvertToFileImage = [&](Notices&) {
     FileData.CHs[9].Valid = 1;
     FileData.CHs[9].RX_Fre = 446.00625;
     return true;

@@ -25,6 +25,7 @@
 #include "model/current_file.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "platform/ui_show.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
 #include "support/shown_steps.h"
@@ -116,11 +117,25 @@ void BuildTree() {
 SiblingSteps Steps(bool handsBand) {
   SiblingSteps s;
   if (handsBand)
-    s.Parse = [](std::optional<int16_t>& band) { return Parse(&band); };
+    s.Parse = [](std::optional<int16_t>& band, Notices&) { return Parse(&band); };
   else
-    s.Parse = [](std::optional<int16_t>&) { return Parse(nullptr); };
-  s.BuildTree = BuildTree;
+    s.Parse = [](std::optional<int16_t>&, Notices&) { return Parse(nullptr); };
+  s.BuildTree = [](Notices&) { BuildTree(); };
   return s;
+}
+
+// The load and the version check as the file dispatch runs them: what they hand back is shown.
+bool Load_FileData(const std::string& path, const SiblingSteps& steps, std::string* reset = nullptr) {
+  Notices notes;
+  const bool loaded = SiblingImport::Load_FileData(path, steps, notes, reset);
+  UI::Show(notes);
+  return loaded;
+}
+int16_t IsFileData_Ver(const SiblingChecks& checks) {
+  Notices notes;
+  const int16_t result = SiblingImport::IsFileData_Ver(checks, notes);
+  UI::Show(notes);
+  return result;
 }
 
 SiblingChecks TestChecks() { return {"R610HBE", {"V100", "V101", "V102"}, 1231, 1244, "V1244"}; }
@@ -243,7 +258,7 @@ TEST_F(SiblingLoadTest, AFailureAtAnyStepChangesNothing) {
     zoneCount = c.zoneCount;
     SiblingSteps steps = Steps(true);
     if (c.throwInTree)
-      steps.BuildTree = [] {
+      steps.BuildTree = [](Notices&) {
         BuildTree();
         Mod_Data_Standard::AddNode("X", "", "Child", Mod_Data_Standard::StandardCount + 5);
       };
@@ -265,6 +280,37 @@ TEST_F(SiblingLoadTest, AFailureAtAnyStepChangesNothing) {
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113});
   EXPECT_TRUE(Data == live.data());
   EXPECT_TRUE(FileData == image.data());
+}
+
+// The core says nothing itself: a refused load and a refused version hand their messages back
+// (with their icons, in order) and leave the screen alone.
+TEST_F(SiblingLoadTest, TheLoadAndTheChecksHandTheirMessagesBackAndShowNothing) {
+  const std::string text99113 = ModFunLang::GetLangText(99113, "OTHER");
+  ui.Clear();
+  Notices notes;
+  EXPECT_FALSE(SiblingImport::Load_FileData(dir / "none.dat", Steps(false), notes));
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].Message(), text99113);
+  EXPECT_EQ(notes[0].icon, UI::Icon::Critical);
+
+  // The tree's warning comes before the refusal that follows it.
+  SiblingSteps steps = Steps(false);
+  steps.BuildTree = [](Notices& n) {
+    n.push_back({0, "tree warning", UI::Icon::Warning});
+    throw std::runtime_error("tree fails");
+  };
+  notes.clear();
+  EXPECT_FALSE(SiblingImport::Load_FileData(File(Block({{1, Channel("x", 1)}}, 0)), steps, notes));
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0].Message(), "tree warning");
+  EXPECT_EQ(notes[1].Message(), text99113);
+
+  notes.clear();
+  Mod_FileVersion::FileData_Ver = "V1299";
+  EXPECT_EQ(SiblingImport::IsFileData_Ver(TestChecks(), notes), 3);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].Message(), "IsFileData_Ver_Error!\r\nSoft FileVersion:V1244\r\nOpen FileVersion:V1299");
+  EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.Texts());
 }
 
 TEST(SiblingChecksTest, ModelAndDataVersion) {
@@ -318,7 +364,7 @@ TEST_F(SiblingLoadTest, AnInstalledReaderOpensThroughTheFileDispatch) {
   const std::vector<uint8_t> body = Block({{2, Channel("Opened", 145.5)}}, 0);
   block.insert(block.end(), body.begin(), body.end());
   SiblingSteps steps = Steps(false);
-  steps.Parse = [](std::optional<int16_t>&) {
+  steps.Parse = [](std::optional<int16_t>&, Notices&) {
     auto& buf = Mod_FileVersion::FileData_Buf;
     buf.erase(buf.begin(), buf.begin() + 14);
     return Parse(nullptr);
@@ -390,7 +436,7 @@ void BuildDanglingTree() {
 
 TEST_F(SiblingLoadTest, ReferencesThatNameNothingAreShownAndSavedWithoutHarm) {
   SiblingSteps steps = Steps(false);
-  steps.BuildTree = BuildDanglingTree;
+  steps.BuildTree = [](Notices&) { BuildDanglingTree(); };
   // Values the file's fields cannot hold (a personal ID of 30,000 in one byte, a member beyond
   // two bytes) are reset on adoption and said once, after the open has said that the file is
   // loaded; the reset is an unsaved change.

@@ -105,10 +105,10 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<
   ReadFields(r, kClosingBlock, &x.Closing, v);
 }
 
-bool Get_FileData_Ver() {
+bool Get_FileData_Ver(Notices& notes) {
   ResetData();
   return Sibling::RunFieldStream(
-      [](StreamReader& r, int v) { ReadStream(r, v, Data(), Extra(), RX_Contacts()); });
+      [](StreamReader& r, int v) { ReadStream(r, v, Data(), Extra(), RX_Contacts()); }, notes);
 }
 
 }  // namespace Mod_PX_TW5_Load_File

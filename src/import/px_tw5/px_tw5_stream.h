@@ -6,6 +6,7 @@
 // of its own whose gates do not rise in order.
 #include "file/data_stream.h"
 #include "import/px_tw5/px_tw5_records.h"
+#include "model/notice.h"
 
 namespace Mod_PX_TW5_Load_File {
 
@@ -13,9 +14,9 @@ using Mod_FileVersionFun::StreamReader;
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
 // (Sibling::RunFieldStream) and the result is False.
-bool Get_FileData_Ver();
+bool Get_FileData_Ver(Notices& notes);
 
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<SiblingContact> rx);
 

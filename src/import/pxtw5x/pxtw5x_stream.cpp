@@ -387,11 +387,11 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact>
   ReadZoneBars(r, v, d);
 }
 
-bool Get_FileData_Ver() {
+bool Get_FileData_Ver(Notices& notes) {
   // Every parse starts from the start-up state, so nothing of an earlier file survives in a
   // field this file leaves unread.
   ResetData();
-  return Sibling::RunFieldStream([](StreamReader& r, int v) { ReadStream(r, v, Data(), RX_Contacts()); });
+  return Sibling::RunFieldStream([](StreamReader& r, int v) { ReadStream(r, v, Data(), RX_Contacts()); }, notes);
 }
 
 }  // namespace Mod_PXTW5X_Load_File

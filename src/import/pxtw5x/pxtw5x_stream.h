@@ -9,6 +9,7 @@
 #include "file/data_stream.h"
 #include "model/stored_form.h"
 #include "import/pxtw5x/pxtw5x_records.h"
+#include "model/notice.h"
 
 namespace Mod_PXTW5X_Load_File {
 
@@ -16,9 +17,9 @@ using Mod_FileVersionFun::StreamReader;
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
 // (Sibling::RunFieldStream) and the result is False.
-bool Get_FileData_Ver();
+bool Get_FileData_Ver(Notices& notes);
 
 // The whole stream of data version v at the reader's cursor, into d and the database rx.
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx);

@@ -419,8 +419,8 @@ struct R150HBStream {
 
 }  // namespace
 
-bool Get_FileData_Ver() {
-  return ParseInto<R150HBStream>(Mod_R150HB_Data_File::Data(), Mod_R150HB_Data_File::RX_Contacts());
+bool Get_FileData_Ver(Notices& notes) {
+  return ParseInto<R150HBStream>(Mod_R150HB_Data_File::Data(), Mod_R150HB_Data_File::RX_Contacts(), notes);
 }
 
 }  // namespace Mod_R150HB_Load_File

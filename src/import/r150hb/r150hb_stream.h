@@ -44,10 +44,10 @@ using Mod_R150HB_Data_File::ExtGroup1280Rec;
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
 // (Sibling::RunFieldStream) and the result is False. The file's band code stays in Head:
 // this program's band mode is not touched.
-bool Get_FileData_Ver();
+bool Get_FileData_Ver(Notices& notes);
 
 // The data versions from which the fields that the two groups take at different versions are
 // in the stream.
@@ -111,7 +111,7 @@ void ReadStream(StreamReader& r, int v, typename S::Data& d, std::span<SiblingCo
 
 // Runs the stream of group S over FileData_Buf into d and rx (see Get_FileData_Ver).
 template <class S>
-bool ParseInto(typename S::Data& d, std::span<SiblingContact> rx);
+bool ParseInto(typename S::Data& d, std::span<SiblingContact> rx, Notices& notes);
 
 }  // namespace Mod_R150HB_Load_File
 
@@ -127,3 +127,4 @@ using Sibling::SetOneKeysDefault;
 }  // namespace Mod_R150HB_Load_File_Fun
 
 #include "import/r150hb/r150hb_stream_steps.h"
+#include "model/notice.h"

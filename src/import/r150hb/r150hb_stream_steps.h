@@ -61,7 +61,7 @@ void ReadStream(StreamReader& r, int v, typename S::Data& d, std::span<SiblingCo
 }
 
 template <class S>
-bool ParseInto(typename S::Data& d, std::span<SiblingContact> rx) {
+bool ParseInto(typename S::Data& d, std::span<SiblingContact> rx, Notices& notes) {
   // Every parse starts from the start-up state, so nothing of an earlier file survives in a
   // field this file leaves unread (codes of length 0, calls of kind 0, unlisted entries).
   std::memset(static_cast<void*>(&d), 0, sizeof d);
@@ -74,7 +74,7 @@ bool ParseInto(typename S::Data& d, std::span<SiblingContact> rx) {
         Target& t = *static_cast<Target*>(ctx);
         ReadStream<S>(r, v, *t.d, t.rx);
       },
-      &target);
+      &target, notes);
 }
 
 }  // namespace Mod_R150HB_Load_File

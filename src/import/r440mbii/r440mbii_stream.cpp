@@ -296,12 +296,12 @@ void ReadStream(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d,
   if (s.end) s.end(r, v, d);
 }
 
-bool Get_FileData_Ver() {
+bool Get_FileData_Ver(Notices& notes) {
   // Every parse starts from the start-up state, so nothing of an earlier file survives in a
   // field this file leaves unread (a code of length 0, a quick call of kind 0).
   ResetData(Data());
   return Sibling::RunFieldStream(
-      [](StreamReader& r, int v) { ReadStream(r, v, R440MBIIStream(), Data(), RX_Contacts()); });
+      [](StreamReader& r, int v) { ReadStream(r, v, R440MBIIStream(), Data(), RX_Contacts()); }, notes);
 }
 
 }  // namespace Mod_R440MBII_Load_File

@@ -11,6 +11,7 @@
 #include "import/r440mbii/r440mbii_records.h"
 #include "import/sibling/sibling_readers.h"
 #include "model/stored_form.h"
+#include "model/notice.h"
 
 namespace Mod_R440MBII_Load_File {
 
@@ -46,9 +47,9 @@ void ReadStream(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d,
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
 // (Sibling::RunFieldStream) and the result is False.
-bool Get_FileData_Ver();
+bool Get_FileData_Ver(Notices& notes);
 
 // The sections this group has and the TW500 group lacks.
 void ReadAprsExtension(StreamReader& r, int v, R440MBIIData& d);   // AprsExt1 .. AprsExt3, DigiAprsList

@@ -17,7 +17,6 @@
 #include "model/software_edition.h"
 #include "model/storable_text.h"
 #include "platform/paths.h"
-#include "platform/ui.h"
 
 namespace mod_610_data {
 
@@ -335,46 +334,40 @@ std::vector<uint8_t> DcfBytes(const CodeplugData& d, bool english, std::string* 
 
 namespace modexportdcf {
 
-bool ExportDcfFile(const std::string& path) {
-  UI::MsgBox(ModFunLang::GetLangText(302537, "OTHER"), UI::Buttons::OK);
-  std::vector<uint8_t> bytes;
-  std::string why;
+DcfExport PrepareDcfExport() {
+  DcfExport e;
+  e.notices.push_back({302537, {}});
   StorableText::ChangedTexts changed;
   try {
-    bytes = mod_610_data::DcfBytes(Data, ModTestData::SoftCountry == ModTestData::SoftEnglish, &why);
-  } catch (const std::exception& e) {
-    UI::MsgBox(std::string("GetCurAllData_Error\r\n") + e.what(), UI::Buttons::OK, UI::Icon::Critical);
-    return false;
+    e.bytes = mod_610_data::DcfBytes(Data, ModTestData::SoftCountry == ModTestData::SoftEnglish, &e.why);
+  } catch (const std::exception& ex) {
+    e.notices.push_back({0, std::string("GetCurAllData_Error\r\n") + ex.what(), UI::Icon::Critical});
+    return e;
   }
+  e.built = true;
   // What the file leaves out or changes is named before anything is written.
   const std::vector<std::string> lost = mod_610_data::DcfLosses(Data);
-  if (!bytes.empty() && (!lost.empty() || changed.Count() > 0)) {
-    std::string text;
+  if (!e.bytes.empty() && (!lost.empty() || changed.Count() > 0)) {
     if (!lost.empty()) {
-      text = ModFunLang::GetLangText(99505, "OTHER");
-      for (const std::string& l : lost) text += "\r\n" + l;
+      e.question = ModFunLang::GetLangText(99505, "OTHER");
+      for (const std::string& l : lost) e.question += "\r\n" + l;
     }
     if (changed.Count() > 0)
-      text += (text.empty() ? "" : "\r\n") + ModFunLang::GetLangText(99500, "OTHER") + "\r\n" + changed.Lines();
-    text += "\r\n" + ModFunLang::GetLangText(99508, "OTHER");
-    if (UI::MsgBox(text, UI::Buttons::YesNo, UI::Icon::Warning) != UI::Answer::Yes) return false;
+      e.question += (e.question.empty() ? "" : "\r\n") + ModFunLang::GetLangText(99500, "OTHER") + "\r\n" +
+                    changed.Lines();
+    e.question += "\r\n" + ModFunLang::GetLangText(99508, "OTHER");
   }
-  if (bytes.empty() || !Paths::WriteFileAtomic(path, bytes.data(), bytes.size(), &why)) {
-    UI::MsgBox(ModFunLang::GetLangText(99113, "OTHER") + "\r\n" + path + (why.empty() ? "" : ": " + why),
-               UI::Buttons::OK, UI::Icon::Critical);
-    return false;
-  }
-  UI::MsgBox("Export File OK", UI::Buttons::OK);
-  return true;
+  return e;
 }
 
-bool ExportCommand() {
-  UI::FileDialog d;
-  d.save = true;
-  d.filter = ModFunLang::GetLangText(99121, "OTHER") + " (*.dcf *.DCF)|*.dcf;*.DCF";
-  const auto path = UI::Current().ChooseFile(d);
-  if (!path || path->empty()) return false;
-  return ExportDcfFile(*path);
+bool WriteDcfExport(const DcfExport& e, const std::string& path, Notices& notes) {
+  std::string why = e.why;
+  if (e.bytes.empty() || !Paths::WriteFileAtomic(path, e.bytes.data(), e.bytes.size(), &why)) {
+    notes.push_back({99113, path + (why.empty() ? "" : ": " + why), UI::Icon::Critical});
+    return false;
+  }
+  notes.push_back({0, "Export File OK"});
+  return true;
 }
 
 }  // namespace modexportdcf

@@ -14,6 +14,7 @@
 
 #include "import/r610hb/r610hb_records.h"
 #include "model/codeplug.h"
+#include "model/notice.h"
 
 namespace mod_610_data {
 
@@ -50,16 +51,23 @@ std::vector<uint8_t> DcfBytes(const CodeplugData& d, bool english, std::string* 
 
 namespace modexportdcf {
 
-// Writes the live data to path as a .dcf file: text 302537 first; then, when the layout
-// cannot hold everything, the lists and counts it leaves out with the question whether to go
-// on (No writes nothing); then the file, written beside the target and renamed over it;
-// "Export File OK" when done. A failure while
-// preparing ("GetCurAllData_Error") or writing (text 99113) writes nothing and leaves an
-// existing file at path as it was. True when the file was written.
-bool ExportDcfFile(const std::string& path);
+// An export of the live data as a .dcf file, prepared but not yet written.
+struct DcfExport {
+  // Text 302537 first; then "GetCurAllData_Error" with the reason when the data could not be
+  // prepared (built stays false: nothing may be written).
+  Notices notices;
+  bool built = false;
+  // When the layout cannot hold everything: the lists and counts it leaves out (or the texts
+  // it changes) and the question whether to go on; empty when there is nothing to ask.
+  std::string question;
+  std::vector<uint8_t> bytes;   // the file; empty when it cannot be built (why says why)
+  std::string why;
+};
+DcfExport PrepareDcfExport();
 
-// The Tools > Export command: a save dialog (filter text 99121 with *.dcf *.DCF), then the
-// export to the chosen path. False when cancelled or when the export failed.
-bool ExportCommand();
+// Writes a prepared export to path, beside the target and renamed over it. True when written,
+// with "Export File OK" in notes; otherwise text 99113 with the path and the reason, and an
+// existing file at path stays as it was.
+bool WriteDcfExport(const DcfExport& e, const std::string& path, Notices& notes);
 
 }  // namespace modexportdcf

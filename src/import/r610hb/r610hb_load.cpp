@@ -15,12 +15,10 @@
 #include "import/standard_vocabulary.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
-#include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/packed_contact.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
-#include "platform/ui.h"
 
 namespace Mod_R610HB_Load_File_Fun {
 
@@ -69,17 +67,13 @@ class Reader : public ModPreFile::RecordCursor {
   void Skip(std::size_t n) { Bytes(n); }
 };
 
-void Show99113(const std::string& detail = {}) {
-  std::string text = ModFunLang::GetLangText(99113, "OTHER");
-  if (!detail.empty()) text += "\r\n" + detail;
-  UI::MsgBox(text, UI::Buttons::OK, UI::Icon::Critical);
-}
+void Say99113(Notices& notes, const std::string& detail = {}) { notes.push_back({99113, detail, UI::Icon::Critical}); }
 
 // A packed section of an older file: a Long N and N bytes. `count` contacts are unpacked
 // from its start into entries 0, 1, ...; a section that ends before them frees the entries
 // left and says so once.
 template <class R>
-void ReadPackedOld(Reader& in, std::span<R> list, int32_t count) {
+void ReadPackedOld(Reader& in, std::span<R> list, int32_t count, Notices& notes) {
   const int32_t n = in.Long();
   if (n < 0 || static_cast<std::size_t>(n) > Mod_Contact_Compression::kContactCompressSize)
     throw OldFileError("packed section of " + std::to_string(n) + " bytes");
@@ -97,7 +91,7 @@ void ReadPackedOld(Reader& in, std::span<R> list, int32_t count) {
     }
     if (ended) {
       for (int32_t k = i; k < count; ++k) list[static_cast<std::size_t>(k)].Valid = 0;
-      UI::MsgBox("Open file RX_Contact Error!", UI::Buttons::OK);
+      notes.push_back({0, "Open file RX_Contact Error!"});
       return;
     }
   }
@@ -115,7 +109,7 @@ void ReadOldGroup(Reader& in, R610HB_GCall_List& out) {
     throw OldFileError("old receive group list with " + std::to_string(old.G_Count) + " members");
 }
 
-void ReadCounted(Reader& in) {
+void ReadCounted(Reader& in, Notices& notes) {
   auto& c = R610HB_RecordCounts;
   for (int32_t& v : c) v = in.Long();
   const R610HB_Option& opt = R610HB_Head.Option;
@@ -143,9 +137,9 @@ void ReadCounted(Reader& in) {
     }
   }
   in.Records(R610HB_CBs.data(), static_cast<std::size_t>(c[4]));
-  if (opt.Contact_Compression == 1) ReadPackedOld(in, std::span<R610HB_Contact>(R610HB_Contacts), c[5]);
+  if (opt.Contact_Compression == 1) ReadPackedOld(in, std::span<R610HB_Contact>(R610HB_Contacts), c[5], notes);
   else in.Records(R610HB_Contacts.data(), static_cast<std::size_t>(c[5]));
-  if (opt.RX_Contact_Compression == 1) ReadPackedOld(in, std::span<R610HB_Contact>(R610HB_RX_Contacts), c[6]);
+  if (opt.RX_Contact_Compression == 1) ReadPackedOld(in, std::span<R610HB_Contact>(R610HB_RX_Contacts), c[6], notes);
   else in.Records(R610HB_RX_Contacts.data(), static_cast<std::size_t>(c[6]));
   in.Records(R610HB_PreSMSs.data(), static_cast<std::size_t>(c[13]));
   in.Records(R610HB_FMs.data(), static_cast<std::size_t>(c[14]));
@@ -256,11 +250,11 @@ void Set_OldFileHead(const R610HB_OldDataHead& old) {
   h.OneKeys = old.OneKeys;
 }
 
-bool Load_OldFile(const std::string& path) {
+bool Load_OldFile(const std::string& path, Notices& notes) {
   try {
     std::string file;
     if (!Paths::ReadFile(path, file)) {
-      Show99113(path);
+      Say99113(notes, path);
       return false;
     }
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
@@ -273,24 +267,24 @@ bool Load_OldFile(const std::string& path) {
       in.Record(R610HB_Head);
     }
     if (SiblingImport::Reader("R610HB").IsFileData_Model(R610HB_Head.Model.raw(), R610HB_Head.Version.raw()) != 0) {
-      Show99113();
+      Say99113(notes);
       return false;
     }
-    if (R610HB_Head.Option.File_Optimization == 1) ReadCounted(in);
+    if (R610HB_Head.Option.File_Optimization == 1) ReadCounted(in, notes);
     else ReadFullArrays(in);
     return true;
   } catch (const std::exception& e) {
-    Show99113(e.what());
+    Say99113(notes, e.what());
     return false;
   }
 }
 
-bool ConvertOldFileToImage() {
+bool ConvertOldFileToImage(Notices& notes) {
   try {
     Mod_R610HB_Data_TO_Standard::Data_TO_Standard();
     Mod_R620HB_Data_From_Standard::Data_From_Standard(StandardVocabulary::kTargetModel, FileData);
   } catch (const std::exception& e) {
-    Show99113(e.what());
+    Say99113(notes, e.what());
     return false;
   }
   // A band code this program does not know leaves the band mode as it was.
@@ -299,8 +293,10 @@ bool ConvertOldFileToImage() {
 }
 
 void InstallOldLayout() {
-  ModPreFile::OldLayout.R610HB_Load_OldFile = [](const std::string& path) { return Load_OldFile(path); };
-  ModPreFile::OldLayout.R610HB_ConvertToFileImage = [] { return ConvertOldFileToImage(); };
+  ModPreFile::OldLayout.R610HB_Load_OldFile = [](const std::string& path, Notices& notes) {
+    return Load_OldFile(path, notes);
+  };
+  ModPreFile::OldLayout.R610HB_ConvertToFileImage = [](Notices& notes) { return ConvertOldFileToImage(notes); };
 }
 
 void Install() {

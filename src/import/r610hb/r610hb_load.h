@@ -8,6 +8,7 @@
 
 #include "import/r610hb/r610hb_records.h"
 #include "import/sibling_load.h"
+#include "model/notice.h"
 
 namespace Mod_R610HB_Load_File {
 
@@ -16,19 +17,21 @@ namespace Mod_R610HB_Load_File {
 // taken over.
 
 // Reads an older raw-record file into the R610HB records (the file read once into memory).
-// False after text 99113 (section OTHER) for another model, a file that cannot be read, a
-// file shorter than its counts, a count, an index or a record ID beyond its array, an older
-// receive group list with more than 14 members, or a packed section beyond the file. A packed
-// section that ends before its count shows "Open file RX_Contact Error!" and the load goes on.
-bool Load_OldFile(const std::string& path);
+// False with text 99113 (section OTHER) in notes for another model, a file that cannot be
+// read, a file shorter than its counts, a count, an index or a record ID beyond its array, an
+// older receive group list with more than 14 members, or a packed section beyond the file. A
+// packed section that ends before its count says "Open file RX_Contact Error!" and the load
+// goes on.
+bool Load_OldFile(const std::string& path, Notices& notes);
 
 // The older header into R610HB_Head (the 400 reserved bytes dropped).
 void Set_OldFileHead(const R610HB_OldDataHead& old);
 
 // Builds the standard tree from the R610HB records and converts it into the file image; the
 // file's band code goes with it when it is one of this program's band modes (0 .. 18). False
-// after text 99113 when the tree or the conversion fails (the caller restores the image).
-bool ConvertOldFileToImage();
+// with text 99113 in notes when the tree or the conversion fails (the caller restores the
+// image).
+bool ConvertOldFileToImage(Notices& notes);
 
 // Installs the reader of the older raw-record files behind the older-layout hooks.
 void InstallOldLayout();

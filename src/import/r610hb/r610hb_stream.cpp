@@ -18,7 +18,6 @@
 #include "model/model_identity.h"
 #include "model/packed_contact.h"
 #include "platform/bytes.h"
-#include "platform/ui.h"
 #include "import/sibling/stream_words.h"
 
 namespace Mod_R610HB_Load_File_Fun {
@@ -241,7 +240,7 @@ void Parse(StreamReader& r, int v) {
 
 }  // namespace
 
-bool ParseBlock(std::span<const uint8_t> block, int version) {
+bool ParseBlock(std::span<const uint8_t> block, int version, Notices& notes) {
   StreamReader r(block);
   try {
     Parse(r, version);
@@ -251,18 +250,19 @@ bool ParseBlock(std::span<const uint8_t> block, int version) {
     return true;
   } catch (const std::exception& e) {
     // What failed, then where the reading stood.
-    UI::MsgBox(std::string("Get_FileData_Ver_Error\r\n") + e.what() + "\r\nat byte " + std::to_string(r.Pos()) +
-                   " of " + std::to_string(r.Size()),
-               UI::Buttons::OK, UI::Icon::Critical);
+    notes.push_back({0,
+                     std::string("Get_FileData_Ver_Error\r\n") + e.what() + "\r\nat byte " + std::to_string(r.Pos()) +
+                         " of " + std::to_string(r.Size()),
+                     UI::Icon::Critical});
     return false;
   }
 }
 
-bool Get_FileData_Ver() {
+bool Get_FileData_Ver(Notices& notes) {
   const std::string& ver = Mod_FileVersion::FileData_Ver;
   int version = 0;
   if (ver.size() == 5 && Mod_FileVersion::CheckVersionText(ver) == 0) version = std::stoi(ver.substr(1));
-  return ParseBlock(Mod_FileVersion::FileData_Buf, version);
+  return ParseBlock(Mod_FileVersion::FileData_Buf, version, notes);
 }
 
 }  // namespace Mod_R610HB_Load_File

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/notice.h"
 // The data block of an R610HB container file: one stream of fields in a fixed order, without
 // tags or lengths, where fields and sections appear only above certain data versions and list
 // sections carry only their used entries. The sections are described with the core's field
@@ -10,16 +11,16 @@
 namespace Mod_R610HB_Load_File {
 
 // Parses Mod_FileVersion::FileData_Buf (the data version in FileData_Ver) into the R610HB
-// records. False, after the message "Get_FileData_Ver_Error" with what failed and where on the
+// records. False, with the message "Get_FileData_Ver_Error" in notes with what failed and where on the
 // lines after it (as RunFieldStream of the other groups says it), on any fault of the block: a
 // read past its end, a count or an index beyond its array, a member count beyond its list, an
 // Integer with its top bit set, a packed section beyond the block, a packed ID of 0 or beyond
 // its list, a friend index beyond the RX-contact list, or bytes left over at the end. The
 // records read so far keep their new values; the caller does not use them.
-bool Get_FileData_Ver();
+bool Get_FileData_Ver(Notices& notes);
 
 // The same over any block with a given data version number (1231 .. 1244).
-bool ParseBlock(std::span<const uint8_t> block, int version);
+bool ParseBlock(std::span<const uint8_t> block, int version, Notices& notes);
 
 }  // namespace Mod_R610HB_Load_File
 

@@ -136,12 +136,12 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span
     for (ZoneBar& z : x.ZoneBars) ResetZoneBar(z);
 }
 
-bool Get_FileData_Ver() {
+bool Get_FileData_Ver(Notices& notes) {
   // Every parse starts from the start-up state, so nothing of an earlier file survives in a
   // field this file leaves unread.
   ResetData();
   return Sibling::RunFieldStream(
-      [](StreamReader& r, int v) { ReadStream(r, v, Data(), Extra(), RX_Contacts()); });
+      [](StreamReader& r, int v) { ReadStream(r, v, Data(), Extra(), RX_Contacts()); }, notes);
 }
 
 }  // namespace Mod_R620HB_Load_File

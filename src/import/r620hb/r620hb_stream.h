@@ -8,6 +8,7 @@
 
 #include "file/data_stream.h"
 #include "import/r620hb/r620hb_records.h"
+#include "model/notice.h"
 
 namespace Mod_R620HB_Load_File {
 
@@ -15,10 +16,10 @@ using Mod_FileVersionFun::StreamReader;
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
 // (Sibling::RunFieldStream) and the result is False. The header's band code stays in the
 // records; the load adopts it.
-bool Get_FileData_Ver();
+bool Get_FileData_Ver(Notices& notes);
 
 // The whole stream of data version v at the reader's cursor.
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span<SiblingContact> rx);

@@ -55,9 +55,9 @@ struct R620HBIIStream {
 
 }  // namespace
 
-bool Get_FileData_Ver() {
+bool Get_FileData_Ver(Notices& notes) {
   return Mod_R150HB_Load_File::ParseInto<R620HBIIStream>(Mod_R620HBII_Data_File::Data(),
-                                                        Mod_R620HBII_Data_File::RX_Contacts());
+                                                        Mod_R620HBII_Data_File::RX_Contacts(), notes);
 }
 
 }  // namespace Mod_R620HBII_Load_File

@@ -3,15 +3,16 @@
 // fields from later versions, the group's own later fields in the channels, prompt tones, APRS
 // and further settings, and no closing group of V1280.
 #include "import/sibling/sibling_readers.h"
+#include "model/notice.h"
 
 namespace Mod_R620HBII_Load_File {
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
 // (Sibling::RunFieldStream) and the result is False. The file's band code stays in Head:
 // this program's band mode is not touched.
-bool Get_FileData_Ver();
+bool Get_FileData_Ver(Notices& notes);
 
 }  // namespace Mod_R620HBII_Load_File
 

@@ -8,7 +8,9 @@
 
 namespace Mod_R620HBII_Data_TO_Standard {
 
-bool DatabaseCut(std::span<const Sibling::SiblingContact> rx) { return Sibling::WarnDatabaseCut(rx, kRxCarried); }
+bool DatabaseCut(std::span<const Sibling::SiblingContact> rx, Notices& notes) {
+  return Sibling::WarnDatabaseCut(rx, kRxCarried, notes);
+}
 
 void Data_TO_Standard() {
   const std::span<const Mod_R620HBII_Data_File::SiblingContact> rx(Mod_R620HBII_Data_File::RX_Contacts());

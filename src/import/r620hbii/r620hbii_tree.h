@@ -10,14 +10,16 @@
 #include <string>
 
 #include "import/sibling/sibling_records.h"
+#include "model/notice.h"
 
 namespace Mod_R620HBII_Data_TO_Standard {
 
 // The database entries the tree carries: indices 0 to 199,999.
 inline constexpr std::size_t kRxCarried = 200000;
 
-// True when an entry in use lies beyond what the tree carries; the person is then told once.
-bool DatabaseCut(std::span<const Sibling::SiblingContact> rx);
+// True when an entry in use lies beyond what the tree carries; the person is then told once
+// (text 302536 in notes).
+bool DatabaseCut(std::span<const Sibling::SiblingContact> rx, Notices& notes);
 
 // Clears the standard tree and builds it from the group's records, the database up to
 // kRxCarried. Throws when a record cannot be carried: the load then fails as a whole.

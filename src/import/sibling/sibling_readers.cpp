@@ -8,7 +8,6 @@
 #include "model/packed_contact.h"
 #include "model/records.h"
 #include "platform/bytes.h"
-#include "platform/ui.h"
 
 namespace Sibling {
 
@@ -83,12 +82,12 @@ void FailContactNumber(const char* what, long id) {
   throw StreamError(std::string(what) + ": contact number " + std::to_string(id) + " outside the list");
 }
 
-bool RunFieldStream(void (*stream)(StreamReader& r, int v)) {
+bool RunFieldStream(void (*stream)(StreamReader& r, int v), Notices& notes) {
   return RunFieldStream([](StreamReader& r, int v, void* ctx) { (*static_cast<decltype(stream)*>(ctx))(r, v); },
-                        &stream);
+                        &stream, notes);
 }
 
-bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx) {
+bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx, Notices& notes) {
   using namespace Mod_FileVersion;
   StreamReader r(FileData_Buf);
   std::string why;
@@ -107,15 +106,15 @@ bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx
     why = std::string(e.what()) + "\r\nat byte " + std::to_string(r.Pos()) + " of " + std::to_string(r.Size());
   }
   FileData_Pos = static_cast<int32_t>(r.Pos());
-  if (!why.empty()) UI::MsgBox("Get_FileData_Ver_Error\r\n" + why, UI::Buttons::OK);
+  if (!why.empty()) notes.push_back({0, "Get_FileData_Ver_Error\r\n" + why});
   return why.empty();
 }
 
-bool WarnDatabaseCut(std::span<const SiblingContact> rx, std::size_t carried) {
+bool WarnDatabaseCut(std::span<const SiblingContact> rx, std::size_t carried, Notices& notes) {
   if (rx.size() <= carried) return false;
   const bool cut = std::any_of(rx.begin() + static_cast<std::ptrdiff_t>(carried), rx.end(),
                                [](const SiblingContact& c) { return c.Valid > 0; });
-  if (cut) UI::MsgBox(ModFunLang::GetLangText(302536, "OTHER"), UI::Buttons::OK, UI::Icon::Warning);
+  if (cut) notes.push_back({302536, {}, UI::Icon::Warning});
   return cut;
 }
 

@@ -16,6 +16,7 @@
 #include "import/sibling/sibling_records.h"
 #include "model/records.h"
 #include "model/stored_form.h"
+#include "model/notice.h"
 
 namespace Sibling {
 
@@ -93,12 +94,12 @@ void ReadFriendMarks(StreamReader& r, std::span<C> list);
 
 // Runs a group's field stream over Mod_FileVersion::FileData_Buf with the data version of
 // Mod_FileVersion::FileData_Ver: True when it read without error and ended exactly at the end
-// of the block. Otherwise "Get_FileData_Ver_Error" is shown, with what failed on the next line
-// and "at byte <position> of <block length>" on the line after, and the result is False.
+// of the block. Otherwise "Get_FileData_Ver_Error" goes to notes, with what failed on the next
+// line and "at byte <position> of <block length>" on the line after, and the result is False.
 // FileData_Pos is left at the position reached.
-bool RunFieldStream(void (*stream)(StreamReader& r, int v));
+bool RunFieldStream(void (*stream)(StreamReader& r, int v), Notices& notes);
 // The same for a stream that reads into records its caller names through ctx.
-bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx);
+bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx, Notices& notes);
 
 // ---- templates -----------------------------------------------------------------------------
 
@@ -157,8 +158,8 @@ void ReadFriendMarks(StreamReader& r, std::span<C> list) {
 }
 
 // A database the standard tree carries only in part: true when an entry in use lies beyond the
-// first `carried`, and then the person is told once (text 302536) before the tree is built, so
-// that no contact is left out without a word.
-bool WarnDatabaseCut(std::span<const SiblingContact> rx, std::size_t carried);
+// first `carried`, and then the person is told once (text 302536, into notes) before the tree
+// is built, so that no contact is left out without a word.
+bool WarnDatabaseCut(std::span<const SiblingContact> rx, std::size_t carried, Notices& notes);
 
 }  // namespace Sibling

@@ -47,12 +47,12 @@ const StreamVariant kTW500{{}, {}, kNever, false, nullptr, kOptionLate, nullptr}
 
 const StreamVariant& TW500Stream() { return kTW500; }
 
-bool Get_FileData_Ver() {
+bool Get_FileData_Ver(Notices& notes) {
   Mod_R440MBII_Data_File::ResetData(Mod_TW500_Data_File::Data());
   return Sibling::RunFieldStream([](Mod_FileVersionFun::StreamReader& r, int v) {
     Mod_R440MBII_Load_File::ReadStream(r, v, kTW500, Mod_TW500_Data_File::Data(),
                                        Mod_TW500_Data_File::RX_Contacts());
-  });
+  }, notes);
 }
 
 }  // namespace Mod_TW500_Load_File

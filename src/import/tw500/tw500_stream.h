@@ -6,6 +6,7 @@
 
 #include "import/r440mbii/r440mbii_records.h"
 #include "import/r440mbii/r440mbii_stream.h"
+#include "model/notice.h"
 
 namespace Mod_TW500_Data_File {
 
@@ -31,9 +32,9 @@ const Mod_R440MBII_Load_File::StreamVariant& TW500Stream();
 
 // Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
 // which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" is shown with the reason and the place
+// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
 // (Sibling::RunFieldStream) and the result is False.
-bool Get_FileData_Ver();
+bool Get_FileData_Ver(Notices& notes);
 
 }  // namespace Mod_TW500_Load_File
 

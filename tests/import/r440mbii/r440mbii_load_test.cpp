@@ -29,6 +29,7 @@
 #include "support/scratch_dir.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
+#include "support/shown_notices.h"
 #include "support/sibling_fixture.h"
 #include "support/shown_steps.h"
 
@@ -154,7 +155,10 @@ TEST_F(R440mbiiOpenTest, TheChecksOfBothGroups) {
         << Utf::ToU8(m.version);
 
   for (bool tw : {false, true}) {
-    auto versionCheck = [tw] { return SiblingImport::Reader(tw ? "TW500" : "R440MB2").IsFileData_Ver(); };
+    auto versionCheck = [tw] {
+      return TestSupport::Shown(
+          [tw](Notices& notes) { return SiblingImport::Reader(tw ? "TW500" : "R440MB2").IsFileData_Ver(notes); });
+    };
     const int last = tw ? 1028 : 1035;
     for (int v = 1000; v <= last; ++v) {
       if (v == 1007) continue;
@@ -216,7 +220,8 @@ TEST_F(R440mbiiOpenTest, FilesNoGroupTakesAndVersionsOutsideTheListsChangeNothin
     ui.Clear();
     std::filesystem::remove(path);
     if (!bytes.empty()) dir.Write("changing.dat", std::string(bytes.begin(), bytes.end()));
-    EXPECT_FALSE(SiblingImport::Reader("R440MB2").Load_FileData(path)) << what;
+    EXPECT_FALSE(TestSupport::Shown([&](Notices& notes) { return SiblingImport::Reader("R440MB2").Load_FileData(path, notes); }))
+        << what;
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113}) << what;
     ExpectUnchanged(before, what);
   }
@@ -403,11 +408,11 @@ TEST_F(R440mbiiOpenTest, FailuresWithEditsPendingChangeNothing) {
     ui.Clear();
     const SiblingImport::SiblingGroup& reader = SiblingImport::Reader(tw ? "TW500" : "R440MB2");
     SiblingImport::SiblingSteps steps = reader.Steps();
-    steps.BuildTree = [tw, build = steps.BuildTree] {
+    steps.BuildTree = [tw, build = steps.BuildTree](Notices& notes) {
       auto& zone = (tw ? Mod_TW500_Data_File::Data() : Mod_R440MBII_Data_File::Data()).Zones[249];
       zone.Valid = 1;
       zone.CHs = -32768;
-      build();
+      build(notes);
     };
     SiblingImport::InstallSiblingReader(reader.Name(), reader.Checks(), steps, [tw](int32_t n) {
       if (tw) Mod_TW500_Data_File::AllocateRxContacts(static_cast<std::size_t>(n));

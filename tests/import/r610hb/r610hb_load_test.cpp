@@ -24,6 +24,7 @@
 #include "support/r610hb_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
+#include "support/shown_notices.h"
 #include "import/r610hb/r610hb_reader_scope.h"
 #include "support/shown_steps.h"
 
@@ -72,7 +73,8 @@ TEST(R610HBChecks, DataVersionTexts) {
     SCOPED_TRACE(c.tag);
     ui.Clear();
     Mod_FileVersion::FileData_Ver = c.tag;
-    EXPECT_EQ(SiblingImport::Reader("R610HB").IsFileData_Ver(), c.result);
+    EXPECT_EQ(TestSupport::Shown([](Notices& notes) { return SiblingImport::Reader("R610HB").IsFileData_Ver(notes); }),
+              c.result);
     if (*c.message) {
       ASSERT_EQ(ui.messages.size(), 1u);
       EXPECT_EQ(ui.messages[0].text, c.message);

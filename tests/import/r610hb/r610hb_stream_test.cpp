@@ -16,12 +16,18 @@
 #include "support/r610hb_fixture.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
+#include "support/shown_notices.h"
 
 namespace {
 
 using namespace Mod_R610HB;
-using Mod_R610HB_Load_File::ParseBlock;
 using namespace R610HBFixture;
+
+// The parse as the open runs it: what it hands back is shown.
+bool ParseBlock(std::span<const uint8_t> block, int version) {
+  return TestSupport::Shown(
+      [&](Notices& notes) { return Mod_R610HB_Load_File::ParseBlock(block, version, notes); });
+}
 
 std::string Text(std::u16string_view raw) { return Utf::ToU8(std::u16string(ModShowFreFun::RTrimNulView(raw))); }
 template <std::size_t N>

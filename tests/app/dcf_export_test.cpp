@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dcf_export_command.h"
 #include "file/change_test.h"
 #include "file/container.h"
 #include "import/r610hb/dcf_export.h"
@@ -27,6 +28,7 @@
 #include "support/scripted_ui.h"
 #include "import/r610hb/r610hb_reader_scope.h"
 #include "support/shown_steps.h"
+#include "import/r610hb/dcf_export_fixture.h"
 
 namespace {
 
@@ -150,21 +152,7 @@ void Sample(CodeplugData& d) {
   d.OptionalExData.LastHeardChanSet = 1;
 }
 
-class DcfExportTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ModMain::InitModelIdentity();
-    ModInitData::InitAllData();
-    ModPreFile::GetCurAllData();
-    Mod_FileVersion::Hooks = {};
-    ModTestData::SoftCountry = ModTestData::SoftEnglish;
-    ui.Clear();
-  }
-  void TearDown() override { ModTestData::SoftCountry.clear(); }
-  R610HBTest::ReaderScope reader;
-  UI::ScriptedUI ui;
-  TestSupport::ScratchDir dir;
-};
+using DcfExportTest = R610HBTest::DcfExportFixture;
 
 TEST_F(DcfExportTest, HeaderAndLayoutBytesOfBothEditions) {
   for (const char* edition : {ModTestData::SoftEnglish, ModTestData::SoftGerman}) {
