@@ -78,15 +78,9 @@ void FrmAlert::Build() {
     label1_[k] = SignalWidgets::Caption(QString("Label1_%1").arg(i), combo2_[k]);
     digital->addRow(label1_[k], combo2_[k]);
   }
-  text1_ = new QLineEdit;
-  text1_->setObjectName("Text1_0");
+  text1_ = KeptBox("Text1_0", [this](const std::string& t) -> const std::string& { return ed_.SetText1(t); });
   Tags::Set(text1_, "TG/DMRID");
   text1_->setMaxLength(FrmAlert_Core::kCodeDigits);
-  SignalWidgets::GuardBox(text1_);
-  text1_->installEventFilter(this);
-  connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString())));
-  });
   label3_ = SignalWidgets::Caption("Label3_0", text1_);
   digital->addRow(label3_, text1_);
   combo2_[3] = MakeCombo("ComboBox2_3", FrmAlert_Core::Combo2Tag(3), '2', 3);

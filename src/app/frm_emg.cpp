@@ -13,6 +13,7 @@
 
 #include "app/forms.h"
 #include "app/frm_main.h"
+#include "editors/signal_widgets.h"
 #include "image/codec_all.h"
 #include "link/radio_info.h"
 #include "model/conversions.h"
@@ -50,10 +51,8 @@ QLineEdit* ReadOnlyBox(QWidget* parent, int index) {
   return e;
 }
 
-QLabel* CaptionLabel(QWidget* parent, const QString& name, QWidget* buddy) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  l->setBuddy(buddy);
+QLabel* CaptionLabel(const QString& name, QWidget* buddy) {
+  QLabel* l = SignalWidgets::Caption(name, buddy);
   // Captions stand right-aligned against their boxes.
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return l;
@@ -82,8 +81,8 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
 
   auto* form = new QFormLayout;
   form->setLabelAlignment(Qt::AlignRight);
-  form->addRow(CaptionLabel(this, "Label3_type", type_), type_);
-  form->addRow(CaptionLabel(this, "Label3_band", bandText_), bandText_);
+  form->addRow(CaptionLabel("Label3_type", type_), type_);
+  form->addRow(CaptionLabel("Label3_band", bandText_), bandText_);
   auto* dealer = new QGroupBox(this);
   dealer->setObjectName("Frame1");
   auto* dealerForm = new QFormLayout(dealer);
@@ -95,8 +94,8 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
       auto* captions = new QWidget(this);
       auto* lines = new QVBoxLayout(captions);
       lines->setContentsMargins(0, 0, 0, 0);
-      lines->addWidget(CaptionLabel(captions, labelName, reason_));
-      auto* second = CaptionLabel(captions, "Label2", reason_);
+      lines->addWidget(CaptionLabel(labelName, reason_));
+      auto* second = CaptionLabel("Label2", reason_);
       lines->addWidget(second);
       lines->addStretch(1);
       form->addRow(captions, reason_);
@@ -104,7 +103,7 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
     }
     boxes_[f.box] = ReadOnlyBox(this, f.box);
     QFormLayout* target = f.box >= 8 ? dealerForm : form;
-    target->addRow(CaptionLabel(this, labelName, boxes_[f.box]), boxes_[f.box]);
+    target->addRow(CaptionLabel(labelName, boxes_[f.box]), boxes_[f.box]);
   }
   QHBoxLayout* buttons = AppForms::CloseRow(this);
   auto* layout = new QVBoxLayout(this);

@@ -16,6 +16,7 @@
 #include "app/forms.h"
 #include "app/frm_main.h"
 #include "app/transfer_dialogs.h"
+#include "editors/signal_widgets.h"
 #include "file/container.h"
 #include "image/comm_log.h"
 #include "model/lang.h"
@@ -32,13 +33,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   return b;
-}
-
-QLabel* Label(QWidget* parent, const QString& name, QWidget* buddy) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  l->setBuddy(buddy);
-  return l;
 }
 
 }  // namespace
@@ -80,9 +74,9 @@ FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
   connect(check, &QPushButton::clicked, this, [this] { CheckAccessCode(); });
   connect(code_, &QLineEdit::returnPressed, this, [this] { CheckAccessCode(); });
 
-  QLabel* l0 = Label(this, "Label1_0", models_);
-  QLabel* l1 = Label(this, "Label1_1", modes_);
-  QLabel* l2 = Label(this, "Label2", code_);
+  QLabel* l0 = SignalWidgets::Caption("Label1_0", models_);
+  QLabel* l1 = SignalWidgets::Caption("Label1_1", modes_);
+  QLabel* l2 = SignalWidgets::Caption("Label2", code_);
   auto* grid = new QGridLayout;
   grid->addWidget(l0, 0, 0, Qt::AlignRight);
   grid->addWidget(models_, 0, 1, 1, 2);

@@ -132,12 +132,9 @@ void Frm_OneKey::Build() {
     t->setObjectName(QString("MSHFlexGrid1_%1").arg(g));
     models_[static_cast<std::size_t>(g)] = new OneKeyGridModel(ed_, g, this);
     t->setModel(models_[static_cast<std::size_t>(g)]);
-    t->verticalHeader()->hide();
+    SignalWidgets::PickGrid(t);
     t->verticalHeader()->setDefaultSectionSize(rowHeight);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setSelectionBehavior(QAbstractItemView::SelectItems);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setTabKeyNavigation(false);
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     t->horizontalHeader()->setMinimumHeight(fontMetrics().height() * 2 + 6);
     t->installEventFilter(this);

@@ -17,6 +17,7 @@
 
 #include "app/forms.h"
 #include "app/frm_main.h"
+#include "editors/signal_widgets.h"
 #include "image/codec_contact.h"
 #include "image/comm.h"
 #include "image/comm_log.h"
@@ -100,9 +101,7 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent) {
   combo_->setEditable(true);
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setMinimumContentsLength(24);
-  auto* label = new QLabel(this);
-  label->setObjectName("Label2");
-  label->setBuddy(combo_);
+  QLabel* label = SignalWidgets::Caption("Label2", combo_);
   auto* form = new QFormLayout;
   form->addRow(label, combo_);
   auto* layout = new QVBoxLayout(this);
@@ -329,9 +328,7 @@ FrmPassWord::FrmPassWord(QWidget* parent) : QDialog(parent) {
   text_->setObjectName("Text1");
   text_->setMaxLength(4);
   text_->setEchoMode(QLineEdit::Password);
-  auto* label = new QLabel(this);
-  label->setObjectName("Label1");
-  label->setBuddy(text_);
+  QLabel* label = SignalWidgets::Caption("Label1", text_);
   auto* form = new QFormLayout;
   form->addRow(label, text_);
   auto* layout = new QVBoxLayout(this);

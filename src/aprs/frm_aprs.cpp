@@ -389,16 +389,13 @@ void Frm_APRS::Build() {
   gridModel_ = new GridModel(ed_, grid_);
   grid_->setModel(gridModel_);
   grid_->setItemDelegate(new GridDelegate(ed_, gridModel_, grid_));
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->verticalHeader()->hide();
+  SignalWidgets::PickGrid(grid_);
   grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
   grid_->horizontalHeader()->setMinimumHeight(33);  // 500 twips
   for (int c = 0; c < Frm_APRS_Core::kGridCols; ++c)
     grid_->setColumnWidth(c, std::max(std::array{33, 67, 100, 67}[static_cast<std::size_t>(c)],
                                        grid_->fontMetrics().horizontalAdvance(Q(ed_.Grid[0][static_cast<std::size_t>(c)])) + 16));
   grid_->horizontalHeader()->setStretchLastSection(true);
-  grid_->setTabKeyNavigation(false);
   grid_->setMinimumHeight(200);
   grid_->installEventFilter(this);
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& i) {

@@ -75,12 +75,8 @@ Frm2Tone::Frm2Tone(QWidget* parent) : RulesDialog(parent) {
 Frm2Tone::~Frm2Tone() { DialogLifetime::WidgetsFirst(this); }
 
 QLineEdit* Frm2Tone::MakeLine(const char* name, int maxLength) {
-  auto* e = new QLineEdit;
-  e->setObjectName(name);
+  QLineEdit* e = TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); });
   e->setMaxLength(maxLength);
-  SignalWidgets::GuardBox(e);
-  e->installEventFilter(this);
-  connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) { Edited(e, t); });
   return e;
 }
 
@@ -189,13 +185,10 @@ void Frm2Tone::Build() {
   AddOkCancel(root, &Frm2Tone_Core::CommandOK_Click, &Frm2Tone_Core::CommandCANCEL_Click);
 
   for (QTableView* t : {grid1_, grid2_}) {
-    t->verticalHeader()->hide();
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SignalWidgets::PickGrid(t);
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     t->horizontalHeader()->setMinimumHeight(t->fontMetrics().height() * 2);
     t->setColumnWidth(0, t->fontMetrics().horizontalAdvance("0000"));
-    t->setTabKeyNavigation(false);
   }
   for (int c = 1; c < 4; ++c) grid1_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
   // The tones and the response as wide as their headers and texts; the name takes the rest.

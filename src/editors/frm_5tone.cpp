@@ -110,13 +110,9 @@ QComboBox* Frm5Tone::MakeCombo(const QString& name, const char* tag) {
 }
 
 QLineEdit* Frm5Tone::MakeLine(const QString& name, const char* tag) {
-  auto* e = new QLineEdit;
-  e->setObjectName(name);
-  if (tag && *tag) e->setProperty("tag", tag);
   // No maximum length on the box: the editor limits typing, and code may set a longer text.
-  SignalWidgets::GuardBox(e);
-  e->installEventFilter(this);
-  connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) { Edited(e, t); });
+  QLineEdit* e = TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); });
+  if (tag && *tag) e->setProperty("tag", tag);
   return e;
 }
 
@@ -255,10 +251,7 @@ QWidget* Frm5Tone::BuildGrid() {
   grid_->setObjectName("MSHFlexGrid1");
   model_ = new FiveToneGridModel(ed_, this);
   grid_->setModel(model_);
-  grid_->verticalHeader()->hide();
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setTabKeyNavigation(false);
+  SignalWidgets::PickGrid(grid_);
   grid_->installEventFilter(this);
   grid_->horizontalHeader()->setMinimumHeight(grid_->fontMetrics().height() * 2);
   const int twips[] = {400, 1200, 4300, 0, 1800, 1050};

@@ -10,6 +10,7 @@
 
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
 #include "lists/value_text.h"
 
 // The picker's cells as a table model: the texts come from the picker when painted.
@@ -42,12 +43,9 @@ Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent) {
   grid_->setObjectName("MSHFlexGrid1");
   grid_->setModel(model_);
   grid_->horizontalHeader()->hide();
-  grid_->verticalHeader()->hide();
+  SignalWidgets::PickGrid(grid_);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setTabKeyNavigation(false);
   grid_->installEventFilter(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -53,13 +53,10 @@ void FrmDTMF::Build() {
     form->addRow(label, box);
   };
   addList(2);
-  text3_ = new QLineEdit;
-  text3_->setObjectName("Text3");
+  const auto edited = [this](QLineEdit* box, const QString& t) { Edited(box, t); };
+  text3_ = TypedBox("Text3", edited);
   text3_->setProperty("tag", "DTMF Self ID");
   text3_->setMaxLength(3);
-  SignalWidgets::GuardBox(text3_);
-  text3_->installEventFilter(this);
-  connect(text3_, &QLineEdit::textEdited, this, [this](const QString& t) { Edited(text3_, t); });
   listLabels_[4] = SignalWidgets::Caption("Label4_4", text3_);
   form->addRow(listLabels_[4], text3_);
   for (int i : {5, 6, 7, 8, 9, 10, 11, 12, 14}) addList(i);
@@ -70,14 +67,10 @@ void FrmDTMF::Build() {
     checks_[static_cast<std::size_t>(k)] = check;
     left->addWidget(check);
   }
-  auto makeBox = [this](int i) {
-    auto* box = new QLineEdit;
-    box->setObjectName(QString("TextBox1_%1").arg(i));
+  auto makeBox = [this, edited](int i) {
+    QLineEdit* box = TypedBox(QString("TextBox1_%1").arg(i), edited);
     box->setProperty("tag", FrmDTMF_Core::BoxTag(i));
     box->setMaxLength(FrmDTMF_Core::MaxLength(i));
-    SignalWidgets::GuardBox(box);
-    box->installEventFilter(this);
-    connect(box, &QLineEdit::textEdited, this, [this, box](const QString& t) { Edited(box, t); });
     auto* label = SignalWidgets::Caption(QString("Label3_%1").arg(i), box);
     boxes_[static_cast<std::size_t>(i)] = box;
     boxLabels_[static_cast<std::size_t>(i)] = label;

@@ -35,13 +35,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : RulesDialog(parent) {
   frame1_->setObjectName("Frame1");
   auto* f = new QFormLayout(frame1_);
   f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  text1_ = new QLineEdit;
-  text1_->setObjectName("Text1");
-  SignalWidgets::GuardBox(text1_);
-  text1_->installEventFilter(this);
-  connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
-    SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString())));
-  });
+  text1_ = KeptBox("Text1", [this](const std::string& t) -> const std::string& { return ed_.SetText1(t); });
   label2_ = SignalWidgets::Caption("Label2", text1_);
   f->addRow(label2_, text1_);
   root->addWidget(frame1_);

@@ -76,13 +76,10 @@ Frm_Friend::Frm_Friend(QWidget* parent) : RulesDialog(parent) {
   view_ = new QTableView;
   view_->setObjectName("ListView1_0");
   view_->setModel(model_);
-  view_->verticalHeader()->hide();
+  SignalWidgets::PickGrid(view_);
   // All four columns in view, sharing the width.
   view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  view_->setSelectionMode(QAbstractItemView::SingleSelection);
-  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view_->setTabKeyNavigation(false);
   // Wide enough that each column, sharing the width alike, shows its whole title in the
   // language shown.
   int title = 0;

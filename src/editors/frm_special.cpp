@@ -46,12 +46,7 @@ FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : RulesDialog(par
   connect(combo1_[1], &QComboBox::currentIndexChanged, this, Forward([this](int i) { ed_.Combo1_1_Click(i); }));
   root->addLayout(top);
   auto line = [this](const char* name) {
-    auto* e = new QLineEdit;
-    e->setObjectName(name);
-    SignalWidgets::GuardBox(e);
-    e->installEventFilter(this);
-    connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) { Edited(e, t); });
-    return e;
+    return TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); });
   };
   frame2_ = new QGroupBox;
   frame2_->setObjectName("Frame2");
@@ -175,13 +170,8 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : RulesDialog(parent) {
   auto* g = new QGridLayout;
   static constexpr const char* kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"};
   for (int d = 0; d < 16; ++d) {
-    auto* box = new QLineEdit;
-    box->setObjectName(QString("Text1_%1").arg(d));
-    SignalWidgets::GuardBox(box);
-    box->installEventFilter(this);
-    connect(box, &QLineEdit::textEdited, this, [this, d, box](const QString& t) {
-      SignalWidgets::PutBack(box, Q(ed_.SetText1(d, t.toStdString())));
-    });
+    QLineEdit* box = KeptBox(QString("Text1_%1").arg(d),
+                             [this, d](const std::string& t) -> const std::string& { return ed_.SetText1(d, t); });
     auto* label = new QLabel(kDigits[d]);
     label->setObjectName(QString("Label1_%1").arg(d));
     label->setBuddy(box);

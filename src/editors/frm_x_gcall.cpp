@@ -27,12 +27,9 @@ QTableView* MakeView(const char* name, RowTableModel* model, QAbstractItemView::
   auto* v = new QTableView;
   v->setObjectName(name);
   v->setModel(model);
-  v->verticalHeader()->hide();
+  SignalWidgets::PickGrid(v, mode);
   v->horizontalHeader()->setStretchLastSection(true);
   v->setSelectionBehavior(QAbstractItemView::SelectRows);
-  v->setSelectionMode(mode);
-  v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  v->setTabKeyNavigation(false);
   v->setMinimumWidth(230);
   v->setMinimumHeight(220);
   return v;

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 #include <string>
@@ -23,8 +24,6 @@
 template <class Self, class Rules_>
 class RulesDialog : public QDialog {
  public:
-  using Rules_t = Rules_;
-
   Rules_& Rules() { return ed_; }
 
   // Creates the dialog afresh on the live data and runs it modally.
@@ -110,6 +109,23 @@ class RulesDialog : public QDialog {
       Mirror();
     });
     return box;
+  }
+
+  // A text box named `name` that the dialog hears, without an input method (the rules see
+  // every key typed), whose edits by the person go to `edited`.
+  QLineEdit* TypedBox(const QString& name, std::function<void(QLineEdit*, const QString&)> edited) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    SignalWidgets::GuardBox(box);
+    Watch(box);
+    connect(box, &QLineEdit::textEdited, this, [box, edited = std::move(edited)](const QString& t) { edited(box, t); });
+    return box;
+  }
+  // The same box whose text goes to `keep` (a setter of the rules), and shows what they keep.
+  QLineEdit* KeptBox(const QString& name, std::function<const std::string&(const std::string&)> keep) {
+    return TypedBox(name, [keep = std::move(keep)](QLineEdit* box, const QString& t) {
+      SignalWidgets::PutBack(box, QString::fromStdString(keep(t.toStdString())));
+    });
   }
 
   // The dialog hears the control's focus and keys; a quick-help `tag` (when given) is what its

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
 #include <algorithm>
 
 namespace SignalWidgets {
@@ -134,6 +136,13 @@ void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev, Com
 
 bool IsLeaving(const QFocusEvent* e) {
   return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+void PickGrid(QTableView* view, QAbstractItemView::SelectionMode mode) {
+  view->verticalHeader()->hide();
+  view->setSelectionMode(mode);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setTabKeyNavigation(false);
 }
 
 QFrame* CellFrame(QAbstractItemView* table, const QString& name, QWidget* editor) {

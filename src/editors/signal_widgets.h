@@ -2,6 +2,7 @@
 // What the signalling dialogs do alike with their text boxes: the key filter of the editor
 // applied to each key typed, the text the editor keeps put back after a paste or a drop, and
 // when a lost focus counts as leaving the box.
+#include <QAbstractItemView>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,6 @@
 
 #include "editors/core/view_state.h"
 
-class QAbstractItemView;
 class QBoxLayout;
 class QComboBox;
 class QFocusEvent;
@@ -21,6 +21,7 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QRect;
+class QTableView;
 class QWidget;
 
 namespace SignalWidgets {
@@ -72,6 +73,11 @@ struct ComboStyle {
 // editable list keeps what is typed in it), and the enabled state as `style` says. A box that
 // sizes itself to its entries keeps that width as its minimum. A null box is skipped.
 void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev = nullptr, ComboStyle style = {});
+
+// A grid the person reads and picks from: no row headers, nothing edited in place, one
+// choice at a time (or as `mode` says), and Tab leaves the grid rather than moving between
+// its cells.
+void PickGrid(QTableView* view, QAbstractItemView::SelectionMode mode = QAbstractItemView::SingleSelection);
 
 // An editor laid over a cell of `table`: a hidden frame named `name` on the table's viewport,
 // holding `editor`.
