@@ -19,9 +19,9 @@
 #include <fstream>
 #include <tuple>
 
-#include "link/transfer_view.h"
 #include "model/lang.h"
 #include "model/my_setup.h"
+#include "platform/ui_show.h"
 
 namespace Mod_basComm {
 
@@ -68,7 +68,9 @@ const std::string& LastError() { return g_lastError; }
 void RecordCommHandle(int handle) {
   Notices notes;
   MySetup::Set("CommHandle", std::to_string(handle), notes);
-  for (const Notice& n : notes) ModFun_Pro::View().Tell(n);
+  // The port opens and closes inside the windows' commands, with or without a transfer view
+  // installed (the main window's close, the APRS viewer): a failing write is said here.
+  UI::Show(notes);
 }
 
 

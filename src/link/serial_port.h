@@ -70,8 +70,8 @@ extern bool TransferCancelled;
 void CloseComm();
 
 // Records the open descriptor as key CommHandle of mysetup.ini ("0" when closed). A write
-// that fails is told through the transfer view (link/transfer_view.h): the port opens and
-// closes in the middle of the windows' commands, not as a step of its own.
+// that fails is shown at once: the port opens and closes in the middle of the windows'
+// commands, not as a step of its own.
 void RecordCommHandle(int handle);
 
 // The system's reason for the last failure of OpenComm, SetCommState, WriteComm or
