@@ -18,8 +18,10 @@
 #include "editors/editor_hooks.h"
 #include "link/serial_port.h"
 #include "link/transfer.h"
+#include "link/transfer_view.h"
 #include "model/lang.h"
 #include "platform/ui.h"
+#include "platform/ui_show.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -31,6 +33,12 @@ constexpr const char* kCsvFilter = " (*.CSV)|*.CSV";
 }  // namespace
 
 // One grid: the title row is the header, the rows below are asked for as they are drawn.
+class frm_x_aprs::TellView final : public ModFun_Pro::TransferView {
+ public:
+  void Tell(const Notice& note) override { UI::Show(Notices{note}); }
+  UI::Answer Ask(const Notice& question, UI::Buttons buttons) override { return UI::Ask(question, buttons); }
+};
+
 class frm_x_aprs::Model final : public QAbstractTableModel {
  public:
   Model(const AprsGrids::Grids& grids, int grid, QObject* parent)
@@ -117,6 +125,11 @@ frm_x_aprs::frm_x_aprs(QWidget* parent) : QDialog(parent) {
   ModAprs::ClearAprsLists();
   initgrid();
   ModCommFun::SetAprsGridHook([this] { initgrid(); });
+  tellView_ = std::make_unique<TellView>();
+  if (ModFun_Pro::TransferView* before = ModFun_Pro::InstallTransferView(tellView_.get()))
+    ModFun_Pro::InstallTransferView(before);
+  else
+    ownsView_ = true;
   resize(Px(12120), Px(7125));
   download_->setFocus();  // first in the form's tab order
 }
@@ -125,6 +138,7 @@ frm_x_aprs::~frm_x_aprs() {
   DialogLifetime::WidgetsFirst(this);
   ModCommFun::SetAprsGridHook(nullptr);
   Mod_basComm::CloseComm();
+  if (ownsView_ && &ModFun_Pro::View() == tellView_.get()) ModFun_Pro::InstallTransferView(nullptr);
 }
 
 void frm_x_aprs::InitShowByLanguage() {

@@ -6,6 +6,7 @@
 // "cmdQuit", "cmdCommand2" (export), and the one-shot timer "Timer_Comm".
 #include <QDialog>
 #include <array>
+#include <memory>
 
 #include "aprs/core/aprs_grids.h"
 
@@ -32,6 +33,7 @@ class frm_x_aprs final : public QDialog {
 
  private:
   class Model;
+  class TellView;
 
   void InitShowByLanguage();
   void cmdCommand1_Click();
@@ -49,4 +51,8 @@ class frm_x_aprs final : public QDialog {
   QTimer* timer_ = nullptr;
   bool downloading_ = false;
   bool closing_ = false;
+  // The download tells and asks through the transfer view. The main window installs one; a
+  // viewer opened without it brings its own for its lifetime, so that nothing goes unsaid.
+  std::unique_ptr<TellView> tellView_;
+  bool ownsView_ = false;
 };
