@@ -155,7 +155,8 @@ void BM_InsertContact(benchmark::State& state) {
   const ContactListState& s = FullContactList();
   Mod_Batch::ListClipboardFlags.fill(0);
   for (auto _ : state) {
-    if (!Mod_Batch::InsertEntry(5, 1)) state.SkipWithError("insert refused");
+    Notices refused;
+    if (!Mod_Batch::InsertEntry(5, 1, refused)) state.SkipWithError("insert refused");
     state.PauseTiming();
     Restore(s);
     state.ResumeTiming();
@@ -200,7 +201,8 @@ void BM_InsertChannel(benchmark::State& state) {
   const auto zones = std::make_unique<std::array<Zone, kZones>>(Data.Zones);
   Mod_Batch::ListClipboardFlags.fill(0);
   for (auto _ : state) {
-    if (!Mod_Batch::InsertEntry(0, 1)) state.SkipWithError("insert refused");
+    Notices refused;
+    if (!Mod_Batch::InsertEntry(0, 1, refused)) state.SkipWithError("insert refused");
     state.PauseTiming();
     Data.CHs = *channels;
     Data.Zones = *zones;
