@@ -128,7 +128,7 @@ void Click(QWidget* w, const char* name) {
   if (auto* b = w->findChild<QPushButton*>(name)) b->click();
 }
 
-bool Shown(const UI::ScriptedUI& ui, const std::string& text) {
+bool WasShown(const UI::ScriptedUI& ui, const std::string& text) {
   for (const auto& m : ui.messages)
     if (m.text == text) return true;
   return false;
@@ -357,7 +357,7 @@ int main(int argc, char** argv) {
       w->Action("mnuFileOpen")->trigger();
       w->grab();
       window.push_back(Ms(t));
-      ok = ok && ModPreFile::CurFileName == full && Shown(ui, "Load File OK");
+      ok = ok && ModPreFile::CurFileName == full && WasShown(ui, "Load File OK");
 
       ModInitData::InitAllData();
       ModPreFile::CurFileName = full;
@@ -386,7 +386,7 @@ int main(int argc, char** argv) {
       w->Action("mnuFileSave")->trigger();
       w->grab();
       window.push_back(Ms(t));
-      ok = ok && Shown(ui, "Save File OK");
+      ok = ok && WasShown(ui, "Save File OK");
 
       t = Clock::now();
       ok = ok && Shown::SaveFileData();
@@ -417,7 +417,7 @@ int main(int argc, char** argv) {
       w->Action("MnuToolOut")->trigger();
       w->grab();
       window.push_back(Ms(t));
-      ok = ok && windows.Done() && Shown(ui, "Export Complete!");
+      ok = ok && windows.Done() && WasShown(ui, "Export Complete!");
 
       t = Clock::now();
       ok = ok && Mod_ListExport::ExportToFile(15, csv, Exchange::Unheard()).ok;
