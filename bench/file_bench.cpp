@@ -17,7 +17,7 @@
 #include "model/prefile.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

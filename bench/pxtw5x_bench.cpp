@@ -36,7 +36,7 @@
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
 #include "quiet_ui.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

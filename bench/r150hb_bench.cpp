@@ -30,7 +30,7 @@
 #include "import/r620hbii/r620hbii_stream.h"
 #include "support/sibling_fixture.h"
 #include "quiet_ui.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

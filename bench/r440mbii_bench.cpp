@@ -31,7 +31,7 @@
 #include "import/tw500/tw500_stream.h"
 #include "support/sibling_fixture.h"
 #include "quiet_ui.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "support/r610hb_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

@@ -68,7 +68,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "support/sim_radio.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
 #include "support/sim_radio.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "platform/paths.h"
 #include "support/sim_aprs.h"
 #include "support/sim_radio.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

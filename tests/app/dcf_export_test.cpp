@@ -27,7 +27,7 @@
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 #include "import/r610hb/r610hb_reader_scope.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 #include "import/r610hb/dcf_export_fixture.h"
 
 namespace {

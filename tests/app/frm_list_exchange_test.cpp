@@ -33,7 +33,7 @@
 #include "file/change_test.h"
 #include "model/prefile.h"
 #include "platform/paths.h"
-#include "support/shown_talk.h"
+#include "support/shown.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ TEST_F(ListExchangeWindows, ImportDialogIsModelessAndClosesAfterACompletedRun) {
   Data.Persons[1].Code = 7654321;
   Data.Persons[1].Name.Set("Imported");
   const std::string path = dir / "Kennungen ä.CSV";
-  ASSERT_TRUE(Mod_ListExport::ExportToFile(1, path, TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(1, path, Shown::Talk()).ok);
   ModInitData::InitAllData();
   w->ShowListByData();
   EXPECT_FALSE(GridShows(*w, 1, "Imported"));
@@ -188,7 +188,7 @@ TEST_F(ListExchangeWindows, ImportDialogRefusesAnUnknownMemberAndAKeptDuplicateN
   z.CH_Count = 1;
   z.CH_Index[0] = 0;
   const std::string exported = dir / "zones.CSV";
-  ASSERT_TRUE(Mod_ListExport::ExportToFile(2, exported, TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(2, exported, Shown::Talk()).ok);
   std::string text;
   ASSERT_TRUE(Paths::ReadFile(exported, text));
   const std::size_t lineEnd = text.find("\r\n") + 2;

@@ -36,7 +36,7 @@
 #include "platform/paths.h"
 #include "platform/ini.h"
 #include "support/full_codeplug.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

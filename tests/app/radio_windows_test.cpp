@@ -38,10 +38,9 @@
 #include "model/prefile.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
-#include "support/codec_results.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
-using namespace codec_results;
+using namespace Shown;
 
 namespace {
 

@@ -53,7 +53,7 @@ TEST_F(ListDialogHandlers, ExportChoiceAsksAboutAnExistingFile) {
   const std::string fresh = dir / "fresh.CSV";
   const std::string existing = File("old.CSV", "old");
   ui.files = {fresh};
-  h.Command1_Click(3, TestSupport::Shown());
+  h.Command1_Click(3, Shown::Talk());
   EXPECT_EQ(h.TextBox1[3], fresh);
   EXPECT_TRUE(ui.messages.empty());
   ASSERT_EQ(ui.fileDialogs.size(), 1u);
@@ -64,19 +64,19 @@ TEST_F(ListDialogHandlers, ExportChoiceAsksAboutAnExistingFile) {
   // Yes puts the existing file into the box; No empties the box.
   ui.files = {existing, existing};
   ui.answers = {UI::Answer::Yes, UI::Answer::No};
-  h.Command1_Click(4, TestSupport::Shown());
+  h.Command1_Click(4, Shown::Talk());
   EXPECT_EQ(h.TextBox1[4], existing);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, existing + "\nT99120");
   EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::YesNo);
-  h.Command1_Click(4, TestSupport::Shown());
+  h.Command1_Click(4, Shown::Talk());
   EXPECT_EQ(h.TextBox1[4], "");
   EXPECT_EQ(Read(existing), "old");
 
   // A cancelled dialog or a name of blanks leaves the box as it was.
   ui.files = {std::nullopt, std::string("   ")};
-  h.Command1_Click(3, TestSupport::Shown());
-  h.Command1_Click(3, TestSupport::Shown());
+  h.Command1_Click(3, Shown::Talk());
+  h.Command1_Click(3, Shown::Talk());
   EXPECT_EQ(h.TextBox1[3], fresh);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ListDialogHandlers, ExportWritesTheChosenFiles) {
   h.TextBox1[2] = dir / "zones.CSV";
   h.TextBox1[13] = dir / "status.CSV";
   h.TextBox1[5] = "   ";  // blanks: not exported
-  EXPECT_TRUE(h.Command_Export_Click(TestSupport::Shown()));
+  EXPECT_TRUE(h.Command_Export_Click(Shown::Talk()));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Export Complete!"});
   EXPECT_EQ(Read(dir / "zones.CSV"), Mod_ListExport::BuildListFile(2));
   EXPECT_EQ(Read(dir / "status.CSV"), Mod_ListExport::BuildListFile(13));
@@ -116,7 +116,7 @@ TEST_F(ListDialogHandlers, ExportWritesTheChosenFiles) {
   // Every box empty: the completion message and the dialog closes, nothing written.
   ui.Clear();
   Frm_Export::Handlers empty;
-  EXPECT_TRUE(empty.Command_Export_Click(TestSupport::Shown()));
+  EXPECT_TRUE(empty.Command_Export_Click(Shown::Talk()));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Export Complete!"});
 }
 
@@ -126,7 +126,7 @@ TEST_F(ListDialogHandlers, AFailedExportSaysWhichFileAndWhyAndKeepsTheDialog) {
   h.TextBox1[1] = dir / "first.CSV";
   h.TextBox1[2] = bad;
   h.TextBox1[3] = dir / "after.CSV";
-  EXPECT_FALSE(h.Command_Export_Click(TestSupport::Shown()));
+  EXPECT_FALSE(h.Command_Export_Click(Shown::Talk()));
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_NE(texts[0].find(bad), std::string::npos);
@@ -142,8 +142,8 @@ TEST_F(ListDialogHandlers, ListSetExportAfterItsQuestion) {
   // Cancelled dialog, then No: nothing written, the dialog stays.
   ui.files = {std::nullopt, set};
   ui.answers = {UI::Answer::No};
-  EXPECT_FALSE(h.Command_List_Click(TestSupport::Shown()));
-  EXPECT_FALSE(h.Command_List_Click(TestSupport::Shown()));
+  EXPECT_FALSE(h.Command_List_Click(Shown::Talk()));
+  EXPECT_FALSE(h.Command_List_Click(Shown::Talk()));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"T29131(L)"});
   EXPECT_EQ(ui.fileDialogs.back().filter, ListDialogs::ListSetFilter());
   EXPECT_FALSE(Paths::FileExists(set));
@@ -151,7 +151,7 @@ TEST_F(ListDialogHandlers, ListSetExportAfterItsQuestion) {
   ui.Clear();
   ui.files = {set};
   ui.answers = {UI::Answer::Yes};
-  EXPECT_TRUE(h.Command_List_Click(TestSupport::Shown()));
+  EXPECT_TRUE(h.Command_List_Click(Shown::Talk()));
   EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"T29131(L)", "Export Complete!"}));
   EXPECT_TRUE(Read(set).starts_with("22\r\n0,\"T29110(C).CSV\"\r\n"));
   EXPECT_EQ(Read(dir / "T29112.CSV"), Mod_ListExport::BuildListFile(2));
@@ -163,7 +163,7 @@ TEST_F(ListDialogHandlers, ListSetExportAfterItsQuestion) {
   ui.Clear();
   ui.files = {other, other};
   ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::Yes, UI::Answer::Yes};
-  EXPECT_FALSE(h.Command_List_Click(TestSupport::Shown()));
+  EXPECT_FALSE(h.Command_List_Click(Shown::Talk()));
   ASSERT_EQ(ui.Texts().size(), 2u);
   EXPECT_TRUE(ui.Texts()[1].starts_with("T99406\n" + (dir / "T29110(C).CSV") + "\n")) << ui.Texts()[1];
   EXPECT_NE(ui.Texts()[1].find(dir / "T29112.CSV"), std::string::npos);
@@ -171,14 +171,14 @@ TEST_F(ListDialogHandlers, ListSetExportAfterItsQuestion) {
   EXPECT_EQ(Read(dir / "T29112.CSV"), zonesBefore);
   EXPECT_FALSE(Paths::FileExists(other));
   // Yes replaces them.
-  EXPECT_TRUE(h.Command_List_Click(TestSupport::Shown()));
+  EXPECT_TRUE(h.Command_List_Click(Shown::Talk()));
   EXPECT_NE(Read(dir / "T29112.CSV"), zonesBefore);
   EXPECT_EQ(Read(dir / "T29112.CSV"), Mod_ListExport::BuildListFile(2));
   // A set that cannot be written: its failure, no completion.
   ui.Clear();
   ui.files = {dir / "nowhere/x.LST"};
   ui.answers = {UI::Answer::Yes};
-  EXPECT_FALSE(h.Command_List_Click(TestSupport::Shown()));
+  EXPECT_FALSE(h.Command_List_Click(Shown::Talk()));
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_TRUE(texts[1].starts_with("ExportToFileListError"));
@@ -196,13 +196,13 @@ TEST_F(ListDialogHandlers, ImportOfChosenFilesClosesAndRedraws) {
   const std::string question = "T99410\n" + ListDialogs::PlainCaption(2) + "\n" + ListDialogs::PlainCaption(13) + "\nT99411";
   ui.answers = {UI::Answer::No};
   const std::string zoneBefore = ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName);
-  Frm_Import::Outcome o = h.Command_Import_Click(TestSupport::Shown());
+  Frm_Import::Outcome o = h.Command_Import_Click(Shown::Talk());
   EXPECT_FALSE(o.unload);
   EXPECT_FALSE(o.dataChanged);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{question});
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), zoneBefore);
   ui.Clear();
-  o = h.Command_Import_Click(TestSupport::Shown());
+  o = h.Command_Import_Click(Shown::Talk());
   EXPECT_TRUE(o.unload);
   EXPECT_TRUE(o.dataChanged);
   EXPECT_FALSE(o.showConflicts);
@@ -216,7 +216,7 @@ TEST_F(ListDialogHandlers, EveryBoxEmptyStillCompletes) {
   Frm_Import::Handlers h;
   h.TextBox1[4] = "  ";
   ModPreFile::GetCurAllData();
-  const Frm_Import::Outcome o = h.Command_Import_Click(TestSupport::Shown());
+  const Frm_Import::Outcome o = h.Command_Import_Click(Shown::Talk());
   EXPECT_TRUE(o.unload);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
   EXPECT_TRUE(Data == FileData);
@@ -238,7 +238,7 @@ TEST_F(ListDialogHandlers, FilesNotTakenOverAreNamedAndTheDialogStays) {
     ui.Clear();
     Frm_Import::Handlers alone;
     alone.TextBox1[13] = bad;
-    Frm_Import::Outcome o = alone.Command_Import_Click(TestSupport::Shown());
+    Frm_Import::Outcome o = alone.Command_Import_Click(Shown::Talk());
     EXPECT_FALSE(o.unload);
     EXPECT_TRUE(Data == FileData);
     EXPECT_EQ(Count(ui.Texts(), "Import Complete!"), 0);
@@ -248,7 +248,7 @@ TEST_F(ListDialogHandlers, FilesNotTakenOverAreNamedAndTheDialogStays) {
     Frm_Import::Handlers mixed;
     mixed.TextBox1[2] = File("z.CSV", kZones);
     mixed.TextBox1[13] = bad;
-    o = mixed.Command_Import_Click(TestSupport::Shown());
+    o = mixed.Command_Import_Click(Shown::Talk());
     EXPECT_FALSE(o.unload);
     EXPECT_TRUE(o.dataChanged);
     EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), "Imported");
@@ -278,7 +278,7 @@ TEST_F(ListDialogHandlers, ConflictListIsOfferedOnlyAfterARunThatMetOne) {
     ui.answers = c.answers;
     Frm_Import::Handlers h;
     h.TextBox1[2] = File("z.CSV", c.zones);
-    const Frm_Import::Outcome o = h.Command_Import_Click(TestSupport::Shown());
+    const Frm_Import::Outcome o = h.Command_Import_Click(Shown::Talk());
     EXPECT_EQ(Count(ui.Texts(), "T99011"), c.offered ? 1 : 0);
     EXPECT_EQ(o.showConflicts, c.show);
     EXPECT_EQ(o.unload, c.unload);
@@ -295,8 +295,8 @@ TEST_F(ListDialogHandlers, ListSetImportAfterItsQuestion) {
   // Cancelled dialog and No: nothing imported, the dialog stays.
   ui.files = {std::nullopt, set};
   ui.answers = {UI::Answer::No};
-  EXPECT_FALSE(h.Command_List_Click(TestSupport::Shown()).unload);
-  EXPECT_FALSE(h.Command_List_Click(TestSupport::Shown()).unload);
+  EXPECT_FALSE(h.Command_List_Click(Shown::Talk()).unload);
+  EXPECT_FALSE(h.Command_List_Click(Shown::Talk()).unload);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"T29101(L)"});
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), zoneBefore);
   EXPECT_NE(zoneBefore, "Imported");
@@ -304,7 +304,7 @@ TEST_F(ListDialogHandlers, ListSetImportAfterItsQuestion) {
   ui.Clear();
   ui.files = {set};
   ui.answers = {UI::Answer::Yes};
-  const Frm_Import::Outcome o = h.Command_List_Click(TestSupport::Shown());
+  const Frm_Import::Outcome o = h.Command_List_Click(Shown::Talk());
   EXPECT_TRUE(o.unload);
   EXPECT_TRUE(o.dataChanged);
   EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"T29101(L)", "Import Complete!"}));
@@ -315,7 +315,7 @@ TEST_F(ListDialogHandlers, ListSetImportAfterItsQuestion) {
   ModPreFile::GetCurAllData();
   ui.files = {File("empty.LST", "0\r\n")};
   ui.answers = {UI::Answer::Yes};
-  EXPECT_FALSE(h.Command_List_Click(TestSupport::Shown()).unload);
+  EXPECT_FALSE(h.Command_List_Click(Shown::Talk()).unload);
   ASSERT_EQ(ui.Texts().size(), 2u);
   EXPECT_NE(ui.Texts()[1].find("names no file"), std::string::npos);
   EXPECT_TRUE(Data == FileData);
@@ -326,14 +326,14 @@ TEST_F(ListDialogHandlers, PathsWithNonAsciiCharactersRoundTrip) {
   const std::string path = dir / "Listen äöü/Zonen-ß.CSV";
   Frm_Export::Handlers out;
   ui.files = {path};
-  out.Command1_Click(2, TestSupport::Shown());
-  EXPECT_TRUE(out.Command_Export_Click(TestSupport::Shown()));
+  out.Command1_Click(2, Shown::Talk());
+  EXPECT_TRUE(out.Command_Export_Click(Shown::Talk()));
   const std::string name = ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName);
   Data.Zones[0].ZoneName.Set("Changed");
   Frm_Import::Handlers in;
   ui.files = {path};
   in.CommandButton1_Click(2);
-  EXPECT_TRUE(in.Command_Import_Click(TestSupport::Shown()).unload);
+  EXPECT_TRUE(in.Command_Import_Click(Shown::Talk()).unload);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), name);
 }
 

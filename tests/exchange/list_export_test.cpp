@@ -12,7 +12,7 @@
 #include "platform/paths.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
-#include "support/shown_talk.h"
+#include "support/shown.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(ListExport, EveryListTypeMatchesItsExpectedFile) {
     if (c.switches)
       for (int i = 0; i < 5; ++i) Mod_Extended::ExtendedFlags[static_cast<std::size_t>(i)] = 1;
     const std::string path = dir / "out.CSV";
-    EXPECT_TRUE(Mod_ListExport::ExportToFile(c.type, path, TestSupport::Shown()).ok);
+    EXPECT_TRUE(Mod_ListExport::ExportToFile(c.type, path, Shown::Talk()).ok);
     EXPECT_EQ(Read(path), Expected(c.file));
   }
   EXPECT_TRUE(ui.messages.empty());
@@ -78,7 +78,7 @@ TEST_F(ListExport, SetWritesTheLstFileAndEveryListBesideIt) {
   EXPECT_EQ(Mod_ListPort::ListFileEntries[0].FileName, "T29110(C).CSV");
   EXPECT_EQ(Mod_ListPort::ListFileEntries[2].FileName, "T29112.CSV");
   const std::string lst = dir / "all.LST";
-  ASSERT_TRUE(Mod_ListExport::ExportToFileList(lst, TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFileList(lst, Shown::Talk()).ok);
   EXPECT_EQ(Read(lst), Expected("set.LST"));
   const char* singles[] = {"type00_sn0.CSV", "type01.CSV", "type02_sn0.CSV", "type03_sn0.CSV", "type04.CSV",
                            "type05_off.CSV", "type06.CSV", "type07.CSV", "type08_sn0.CSV", "type09.CSV",
@@ -92,7 +92,7 @@ TEST_F(ListExport, SetWritesTheLstFileAndEveryListBesideIt) {
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
   EXPECT_EQ(files, 23u) << "no temporary file may stay behind";
   // A second export of the same data gives the same files.
-  ASSERT_TRUE(Mod_ListExport::ExportToFileList(lst, TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFileList(lst, Shown::Talk()).ok);
   EXPECT_EQ(Read(lst), Expected("set.LST"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(ListExport, AirBandNameIsWrittenWithItsFillAndNoZeroCharacter) {
 TEST_F(ListExport, TextsAreWrittenInTheAnsiCodePage) {
   Data.CHs[0].Name.Set(std::u16string_view(u"Caf\u00e9 \u4e2d"));
   const std::string path = dir / "ch.CSV";
-  ASSERT_TRUE(Mod_ListExport::ExportToFile(0, path, TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(0, path, Shown::Talk()).ok);
   const std::string bytes = Read(path);
   EXPECT_NE(bytes.find("\"1\",\"Caf\xe9 ?\","), std::string::npos);
 }
@@ -174,7 +174,7 @@ TEST_F(ListExport, ListTypeOutsideTheTableIsRefused) {
   const std::string path = dir / "x.CSV";
   for (int type : {22, -1}) {
     ui.Clear();
-    const auto r = Mod_ListExport::ExportToFile(type, path, TestSupport::Shown());
+    const auto r = Mod_ListExport::ExportToFile(type, path, Shown::Talk());
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(ui.Texts().size(), 1u);
     EXPECT_EQ(ui.Texts()[0], "ExportToFileError---" + std::to_string(type) + "--" + path);
@@ -188,7 +188,7 @@ TEST_F(ListExport, ListTypeOutsideTheTableIsRefused) {
 
 TEST_F(ListExport, FailedWritesNameTheFileAndKeepOldFiles) {
   const std::string missing = dir / "missing/T29111.CSV";
-  auto single = Mod_ListExport::ExportToFile(1, missing, TestSupport::Shown());
+  auto single = Mod_ListExport::ExportToFile(1, missing, Shown::Talk());
   EXPECT_FALSE(single.ok);
   EXPECT_NE(single.reason.find(missing), std::string::npos);
   EXPECT_NE(single.reason.find("No such file"), std::string::npos);
@@ -202,7 +202,7 @@ TEST_F(ListExport, FailedWritesNameTheFileAndKeepOldFiles) {
   Frm_Export::BuildListFileNames();
   Mod_ListPort::ListFileEntries[7].FileName = "missing/x.CSV";
   ui.Clear();
-  auto set = Mod_ListExport::ExportToFileList(oldLst, TestSupport::Shown());
+  auto set = Mod_ListExport::ExportToFileList(oldLst, Shown::Talk());
   EXPECT_FALSE(set.ok);
   ASSERT_EQ(ui.Texts().size(), 1u);
   EXPECT_EQ(ui.Texts()[0].rfind("ExportToFileListError", 0), 0u);
@@ -233,7 +233,7 @@ TEST_F(ListExport, ASetThatFailsWhileMovingIntoPlaceLeavesTheOldSet) {
   std::filesystem::create_directory(blocked);
   dir.Write(Mod_ListPort::ListFileEntries[12].FileName + "/inside", "x");
   Mod_ListPort::ListFileEntries[3].FileName = "new3.CSV";   // a file the old set did not have
-  const auto r = Mod_ListExport::ExportToFileList(lst, TestSupport::Shown());
+  const auto r = Mod_ListExport::ExportToFileList(lst, Shown::Talk());
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.reason.find(blocked), std::string::npos);
   EXPECT_NE(r.reason.find("T99408"), std::string::npos);
@@ -246,7 +246,7 @@ TEST_F(ListExport, ASetThatFailsWhileMovingIntoPlaceLeavesTheOldSet) {
   // Once the name is free, the whole new set is written and no old copy stays.
   std::filesystem::remove_all(blocked);
   ui.Clear();
-  ASSERT_TRUE(Mod_ListExport::ExportToFileList(lst, TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFileList(lst, Shown::Talk()).ok);
   EXPECT_EQ(Read(dir / "new3.CSV"), Mod_ListExport::BuildListFile(3));
   EXPECT_EQ(Read(blocked), Mod_ListExport::BuildListFile(12));
   files = 0;
@@ -263,7 +263,7 @@ TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
   const std::string path = dir.Write("book.CSV", "old");
   const std::string named = "T99412\nT29114, T99012" + std::to_string(2) + ", T10402: \xD0\x96\xD1\x83\xD0\xBA\nT99413";
   ui.answers = {UI::Answer::No};
-  EXPECT_FALSE(Mod_ListExport::ExportToFile(4, path, TestSupport::Shown()).ok);
+  EXPECT_FALSE(Mod_ListExport::ExportToFile(4, path, Shown::Talk()).ok);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{named});
   EXPECT_EQ(Read(path), "old");
   // Nothing of the refused file is left beside it.
@@ -274,19 +274,19 @@ TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
   Frm_Export::BuildListFileNames();
   ui.Clear();
   ui.answers = {UI::Answer::No};
-  EXPECT_FALSE(Mod_ListExport::ExportToFileList(dir / "all.LST", TestSupport::Shown()).ok);
+  EXPECT_FALSE(Mod_ListExport::ExportToFileList(dir / "all.LST", Shown::Talk()).ok);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{named});
   EXPECT_FALSE(Paths::FileExists(dir / "all.LST"));
   ui.Clear();
   ui.answers = {UI::Answer::Yes};
-  ASSERT_TRUE(Mod_ListExport::ExportToFile(4, path, TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(4, path, Shown::Talk()).ok);
   const std::string file = Read(path);
   EXPECT_NE(file.find("\"M\xFCller\""), std::string::npos);
   EXPECT_NE(file.find("\"???\""), std::string::npos);
   // Nothing to name: no question.
   Data.CBs[1].CBName.Set(std::string_view("Zug"));
   ui.Clear();
-  ASSERT_TRUE(Mod_ListExport::ExportToFile(4, path, TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(4, path, Shown::Talk()).ok);
   EXPECT_TRUE(ui.Texts().empty());
 }
 
@@ -294,7 +294,7 @@ TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
 TEST_F(ListExport, ALargeFileWrittenInPiecesHoldsTheWholeFile) {
   for (std::size_t i = 0; i < 40000; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), 5, static_cast<uint32_t>(i));
   const std::string path = dir.Write("db.CSV", "old");
-  ASSERT_TRUE(Mod_ListExport::ExportToFile(15, path, TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(15, path, Shown::Talk()).ok);
   const std::string whole = Mod_ListExport::BuildListFile(15);
   ASSERT_GT(whole.size(), std::size_t{2} << 20);   // more than one piece
   EXPECT_TRUE(Read(path) == whole);

@@ -26,7 +26,7 @@ class ImportFields : public ::testing::Test {
   // Reads a file of one list type into its working copy; the messages shown.
   std::vector<std::string> Read(int type, const std::string& text, const std::string& name = "f.CSV") {
     ui.Clear();
-    EXPECT_TRUE(Mod_List::ImportFromFile(type, Write(dir, name, text), TestSupport::Shown()));
+    EXPECT_TRUE(Mod_List::ImportFromFile(type, Write(dir, name, text), Shown::Talk()));
     return ui.Texts();
   }
   CsvFixture::Scope scope;

@@ -15,7 +15,7 @@
 #include "model/init_data.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
-#include "support/shown_talk.h"
+#include "support/shown.h"
 
 namespace ImportFixture {
 
@@ -45,7 +45,7 @@ inline std::string Write(const TestSupport::ScratchDir& dir, const std::string& 
 inline Mod_List::RunResult RunFiles(std::initializer_list<std::pair<int, std::string>> files) {
   std::array<std::string, 22> paths{};
   for (const auto& [type, path] : files) paths[static_cast<std::size_t>(type)] = path;
-  return Mod_List::RunImport(paths, TestSupport::Shown());
+  return Mod_List::RunImport(paths, Shown::Talk());
 }
 
 // A test with the consistent fixture codeplug, the fixture language, the scripted UI and a

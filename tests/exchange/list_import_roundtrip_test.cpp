@@ -44,17 +44,17 @@ TEST_P(ListImportRoundTrip, SetExportedAndImportedIntoANewCodeplugWritesTheSameF
   FillConsistent(Data);
   TestSupport::ScratchDir first, second;
   Frm_Export::BuildListFileNames();
-  ASSERT_TRUE(Mod_ListExport::ExportToFileList(first / "set.LST", TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFileList(first / "set.LST", Shown::Talk()).ok);
   const auto before = ReadAll(first.path());
 
   ModInitData::InitAllData();
   ui.Clear();
-  const Mod_List::RunResult r = Mod_List::RunListSetImport(first / "set.LST", TestSupport::Shown());
+  const Mod_List::RunResult r = Mod_List::RunListSetImport(first / "set.LST", Shown::Talk());
   EXPECT_TRUE(r.completed);
   EXPECT_FALSE(r.conflictsMet);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
 
-  ASSERT_TRUE(Mod_ListExport::ExportToFileList(second / "set.LST", TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFileList(second / "set.LST", Shown::Talk()).ok);
   const auto after = ReadAll(second.path());
   ASSERT_EQ(before.size(), 23u);
   for (const auto& [name, text] : before) {
@@ -75,11 +75,11 @@ TEST_P(ListImportRoundTrip, EachTypeAloneReadsBackIntoTheSameCodeplug) {
   for (int type = 0; type < 22; ++type) {
     SCOPED_TRACE(type);
     const std::string path = dir / ("t" + std::to_string(type) + ".CSV");
-    ASSERT_TRUE(Mod_ListExport::ExportToFile(type, path, TestSupport::Shown()).ok);
+    ASSERT_TRUE(Mod_ListExport::ExportToFile(type, path, Shown::Talk()).ok);
     const std::string before = Mod_ListExport::BuildListFile(type);
     std::array<std::string, 22> paths{};
     paths[static_cast<std::size_t>(type)] = path;
-    EXPECT_TRUE(Mod_List::RunImport(paths, TestSupport::Shown()).completed);
+    EXPECT_TRUE(Mod_List::RunImport(paths, Shown::Talk()).completed);
     EXPECT_EQ(FirstDifference(before, Mod_ListExport::BuildListFile(type)), "");
   }
 }
@@ -98,9 +98,9 @@ TEST(ListImportExceptions, FriendMarksAmPositionsAndWorkingIndexesAreNotCarried)
   Data.DataHead.OneKeyList[0].Call_ID_Index = 5;   // working index: reset by the import
   TestSupport::ScratchDir dir;
   const std::string contacts = dir / "c.CSV", am = dir / "am.CSV", keys = dir / "k.CSV";
-  ASSERT_TRUE(Mod_ListExport::ExportToFile(5, contacts, TestSupport::Shown()).ok);
-  ASSERT_TRUE(Mod_ListExport::ExportToFile(20, am, TestSupport::Shown()).ok);
-  ASSERT_TRUE(Mod_ListExport::ExportToFile(14, keys, TestSupport::Shown()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(5, contacts, Shown::Talk()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(20, am, Shown::Talk()).ok);
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(14, keys, Shown::Talk()).ok);
   EXPECT_TRUE(RunFiles({{5, contacts}, {14, keys}, {20, am}}).completed);
   EXPECT_EQ(Data.Contacts[0].MyFriend, 0);
   EXPECT_EQ(Data.AMs[0].Valid, 1);
@@ -183,12 +183,12 @@ TEST(ListRoundTripProperty, RandomFullListsOfEveryTypeReadBackTheSame) {
       const std::string path = dir / ("t" + std::to_string(type) + ".CSV");
       const auto before = std::make_unique<CodeplugData>(Data);
       ui.Clear();
-      ASSERT_TRUE(Mod_ListExport::ExportToFile(type, path, TestSupport::Shown()).ok);
+      ASSERT_TRUE(Mod_ListExport::ExportToFile(type, path, Shown::Talk()).ok);
       EXPECT_TRUE(ui.Texts().empty());   // every text fits the code page
       const std::string once = Mod_ListExport::BuildListFile(type);
       std::array<std::string, 22> paths{};
       paths[static_cast<std::size_t>(type)] = path;
-      EXPECT_TRUE(Mod_List::RunImport(paths, TestSupport::Shown()).allTaken) << (ui.Texts().empty() ? "" : ui.Texts().front());
+      EXPECT_TRUE(Mod_List::RunImport(paths, Shown::Talk()).allTaken) << (ui.Texts().empty() ? "" : ui.Texts().front());
       EXPECT_EQ(FirstDifference(once, Mod_ListExport::BuildListFile(type)), "");
       // The data read back are the data written. Channels and contacts are compared whole too;
       // only what their import derives again is taken as the import left it: the working

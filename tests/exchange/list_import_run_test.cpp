@@ -152,27 +152,27 @@ TEST_F(ImportRun, ListSetNamingOneTypeTwiceLooksInItsOwnFolder) {
   File("z1.CSV", "\"T10200\",\"T20211\",\"T20202\"\r\n\"1\",\"First\",\"Alpha\"\r\n");
   File("z2.CSV", "\"T10200\",\"T20211\",\"T20202\"\r\n\"2\",\"Second\",\"Alpha\"\r\n");
   const std::string set = File("set.LST", "2\r\n2,\"z1.CSV\"\r\n2,\"z2.CSV\"\r\n");
-  EXPECT_TRUE(Mod_List::RunListSetImport(set, TestSupport::Shown()).completed);
+  EXPECT_TRUE(Mod_List::RunListSetImport(set, Shown::Talk()).completed);
   EXPECT_EQ(Data.Zones[0].Valid, 0);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[1].ZoneName), "Second");
   // A refused second header: neither file is taken over.
   const FixedText<16> before = Data.Zones[1].ZoneName;
   File("z3.CSV", "\"nothing\"\r\n\"1\"\r\n");
   ui.Clear();
-  EXPECT_TRUE(Mod_List::RunListSetImport(File("set2.LST", "2\r\n2,\"z1.CSV\"\r\n2,\"z3.CSV\"\r\n"), TestSupport::Shown()).completed);
+  EXPECT_TRUE(Mod_List::RunListSetImport(File("set2.LST", "2\r\n2,\"z1.CSV\"\r\n2,\"z3.CSV\"\r\n"), Shown::Talk()).completed);
   EXPECT_EQ(Data.Zones[1].ZoneName, before);
   EXPECT_EQ(Data.Zones[0].Valid, 0);
   EXPECT_EQ(ui.Texts().back(), Mod_List::NotImportedMessage({dir / "z1.CSV", dir / "z3.CSV"}));
   // Unreadable sets.
   for (const char* bad : {"x\r\n", "2\r\n1,\"a.CSV\"\r\n"}) {
     ui.Clear();
-    EXPECT_FALSE(Mod_List::RunListSetImport(File("bad.LST", bad), TestSupport::Shown()).completed);
+    EXPECT_FALSE(Mod_List::RunListSetImport(File("bad.LST", bad), Shown::Talk()).completed);
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"ImportFromFileListError"});
   }
   ui.Clear();
   // A set that names no file says so.
   const std::string empty = File("empty.LST", "0\r\n");
-  EXPECT_FALSE(Mod_List::RunListSetImport(empty, TestSupport::Shown()).completed);
+  EXPECT_FALSE(Mod_List::RunListSetImport(empty, Shown::Talk()).completed);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"ImportFromFileListError\n" + empty + ": the list set names no file"});
 }
 

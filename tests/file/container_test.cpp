@@ -31,10 +31,9 @@
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"
-#include "support/codec_results.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
-using namespace codec_results;
+using namespace Shown;
 
 using TestSupport::SetText;
 

@@ -24,7 +24,7 @@
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
 #include "support/version_fixture.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

@@ -22,10 +22,9 @@
 #include "model/model_identity.h"
 #include "model/prefile.h"
 #include "support/scripted_ui.h"
-#include "support/codec_results.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
-using namespace codec_results;
+using namespace Shown;
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "support/full_codeplug.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
 namespace RadioImageBaseline {
 
-using namespace codec_results;
+using namespace Shown;
 
 inline void MakeCodeplug() {
   ClearCodeplugData(Data);

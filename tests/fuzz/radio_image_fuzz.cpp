@@ -28,9 +28,9 @@
 #include "model/conversions.h"
 #include "radio_image_baseline.h"
 #include "support/scripted_ui.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
-using namespace codec_results;
+using namespace Shown;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "image/codec_cb.h"
 #include "platform/utf.h"
 #include "support/scripted_ui.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
 using namespace codec_test;
 

@@ -6,7 +6,7 @@
 #include "image/comm_log.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
 using namespace codec_test;
 

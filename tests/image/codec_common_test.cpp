@@ -7,7 +7,7 @@
 #include "image/codec_common.h"
 #include "image/comm.h"
 #include "support/scripted_ui.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
 using namespace codec_test;
 namespace C = ModComm::Codec;

@@ -25,13 +25,13 @@
 #include "model/model_identity.h"
 #include "platform/fixed_text.h"
 #include "platform/utf.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 #include "support/log_time.h"
 #include "support/scratch_dir.h"
 
 namespace codec_test {
 
-using namespace codec_results;
+using namespace Shown;
 
 // ---- state ---------------------------------------------------------------------------
 

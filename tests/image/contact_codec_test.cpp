@@ -23,9 +23,9 @@
 #include "platform/utf.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
-using namespace codec_results;
+using namespace Shown;
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
-using namespace codec_results;
+using namespace Shown;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/model_identity.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
 using namespace codec_test;
 

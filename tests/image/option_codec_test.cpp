@@ -18,7 +18,7 @@
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "support/scripted_ui.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
 using namespace codec_test;
 

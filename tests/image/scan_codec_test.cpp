@@ -3,7 +3,7 @@
 #include "codec_test_support.h"
 #include "image/codec_scan.h"
 #include "support/scripted_ui.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
 using namespace codec_test;
 

@@ -7,7 +7,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
 using namespace codec_test;
 

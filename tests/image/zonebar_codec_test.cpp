@@ -5,7 +5,7 @@
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
 using namespace codec_test;
 

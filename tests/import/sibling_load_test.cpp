@@ -28,7 +28,7 @@
 #include "platform/ui_show.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace {
 

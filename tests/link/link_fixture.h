@@ -32,11 +32,11 @@
 #include "support/scratch_dir.h"
 #include "support/sim_radio.h"
 #include "support/lcid_guard.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
 namespace link_test {
 
-using namespace codec_results;
+using namespace Shown;
 
 using Frame = std::vector<uint8_t>;
 using TestSupport::SimRadio;

@@ -11,7 +11,7 @@
 #include "picture_files/picture_files.h"
 #include "model/lang.h"
 #include "support/scripted_ui.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 #include "support/scratch_dir.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "link_fixture.h"
 #include "model/prefile.h"
 #include "seams/chunk_pages_seam.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
-using namespace codec_results;
+using namespace Shown;
 
 namespace link_test {
 namespace {

@@ -15,10 +15,9 @@
 #include "platform/paths.h"
 #include "support/lcid_guard.h"
 #include "support/log_time.h"
-#include "support/codec_results.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
-using namespace codec_results;
+using namespace Shown;
 
 namespace link_test {
 namespace {

@@ -8,9 +8,9 @@
 #include "model/model_identity.h"
 #include "opt_fixture.h"
 #include "support/scripted_ui.h"
-#include "support/codec_results.h"
+#include "support/shown.h"
 
-using namespace codec_results;
+using namespace Shown;
 
 namespace opt_test {
 namespace {

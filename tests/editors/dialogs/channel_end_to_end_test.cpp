@@ -16,7 +16,7 @@
 #include "lists/value_text.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace link_test {
 namespace {

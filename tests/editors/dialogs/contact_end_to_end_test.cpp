@@ -13,7 +13,7 @@
 #include "lists/grid_labels.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace link_test {
 namespace {

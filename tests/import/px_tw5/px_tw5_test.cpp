@@ -25,7 +25,7 @@
 #include "support/scratch_dir.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 #include "support/sibling_fixture.h"
 #include "import/pxtw5x/sibling_open_support.h"
 
@@ -47,7 +47,7 @@ Parsed ParseBlock(const std::vector<uint8_t>& block, int version, std::size_t rx
   Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
   Mod_PX_TW5_Load_File::AllocateRxContacts(rx);
   Parsed p;
-  p.ok = TestSupport::Shown(Mod_PX_TW5_Load_File::Get_FileData_Ver);
+  p.ok = Shown::Showing(Mod_PX_TW5_Load_File::Get_FileData_Ver);
   p.messages = ui.Texts();
   return p;
 }

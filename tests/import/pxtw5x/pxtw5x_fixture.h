@@ -10,7 +10,7 @@
 #include "platform/utf.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 #include "support/sibling_fixture.h"
 
 namespace Pxtw5xTest {
@@ -27,7 +27,7 @@ inline Parsed ParseBlock(const std::vector<uint8_t>& block, int version, std::si
   Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
   Mod_PXTW5X_Load_File::AllocateRxContacts(rxSlots);
   Parsed p;
-  p.ok = TestSupport::Shown(Mod_PXTW5X_Load_File::Get_FileData_Ver);
+  p.ok = Shown::Showing(Mod_PXTW5X_Load_File::Get_FileData_Ver);
   p.messages = ui.Texts();
   p.pos = Mod_FileVersion::FileData_Pos;
   return p;

@@ -27,7 +27,7 @@
 #include "support/data_error.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 #include "support/sibling_fixture.h"
 #include "import/pxtw5x/sibling_open_support.h"
 
@@ -179,7 +179,7 @@ TEST_F(Pxtw5xOpenTest, DamagedContainersAndFilesThatChangeUnderfootChangeNothing
     ui.Clear();
     std::filesystem::remove(path);
     if (!bytes.empty()) dir.Write("changing.dat", bytes);
-    EXPECT_FALSE(TestSupport::Shown([&](Notices& notes) { return SiblingImport::Reader("PXTW5X").Load_FileData(path, notes); }))
+    EXPECT_FALSE(Shown::Showing([&](Notices& notes) { return SiblingImport::Reader("PXTW5X").Load_FileData(path, notes); }))
         << what;
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113}) << what;
     ExpectUnchanged(before, what);

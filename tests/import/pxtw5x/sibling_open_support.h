@@ -19,7 +19,7 @@
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/sibling_fixture.h"
-#include "support/shown_steps.h"
+#include "support/shown.h"
 
 namespace SiblingOpen {
 

@@ -12,7 +12,7 @@
 #include "platform/utf.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 #include "support/sibling_fixture.h"
 
 namespace FourthGroupTest {
@@ -30,7 +30,7 @@ struct R150 {
   using Data = Mod_R150HB_Data_File::R150HBData;
   static constexpr int kFirst = 1231, kLast = 1280;
   static std::vector<uint8_t> Block(const Pxtw5xInput& in) { return SiblingFixture::R150hbBlock(in); }
-  static bool Parse() { return TestSupport::Shown(Mod_R150HB_Load_File::Get_FileData_Ver); }
+  static bool Parse() { return Shown::Showing(Mod_R150HB_Load_File::Get_FileData_Ver); }
   static void Allocate(std::size_t n) { Mod_R150HB_Data_File::AllocateRxContacts(n); }
   static const Data& D() { return Mod_R150HB_Data_File::Data(); }
   static std::vector<Sibling::SiblingContact>& Rx() { return Mod_R150HB_Data_File::RX_Contacts(); }
@@ -39,7 +39,7 @@ struct R620 {
   using Data = Mod_R620HBII_Data_File::R620HBIIData;
   static constexpr int kFirst = 1231, kLast = 1297;
   static std::vector<uint8_t> Block(const Pxtw5xInput& in) { return SiblingFixture::R620hbiiBlock(in); }
-  static bool Parse() { return TestSupport::Shown(Mod_R620HBII_Load_File::Get_FileData_Ver); }
+  static bool Parse() { return Shown::Showing(Mod_R620HBII_Load_File::Get_FileData_Ver); }
   static void Allocate(std::size_t n) { Mod_R620HBII_Data_File::AllocateRxContacts(n); }
   static const Data& D() { return Mod_R620HBII_Data_File::Data(); }
   static std::vector<Sibling::SiblingContact>& Rx() { return Mod_R620HBII_Data_File::RX_Contacts(); }

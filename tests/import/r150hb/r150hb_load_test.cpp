@@ -24,7 +24,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "support/data_error.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 #include "support/sibling_fixture.h"
 
 namespace {
@@ -118,7 +118,7 @@ TEST_F(FourthGroupOpenTest, OneTableOfChecksForBothGroups) {
   for (const VersionCase& c : {VersionCase{&kR150, 1231, 1280}, VersionCase{&kR620, 1231, 1297}}) {
     group = c.g;
     auto check = [&] {
-      return TestSupport::Shown([&](Notices& notes) { return SiblingImport::Reader(c.g->model).IsFileData_Ver(notes); });
+      return Shown::Showing([&](Notices& notes) { return SiblingImport::Reader(c.g->model).IsFileData_Ver(notes); });
     };
     for (int v = c.first; v <= c.last; ++v) {
       Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(v);

@@ -16,7 +16,7 @@
 #include "import/r150hb/r150hb_tree.h"
 #include "import/r620hbii/r620hbii_tree.h"
 #include "import/standard_tree.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 
 namespace {
 
@@ -347,7 +347,7 @@ TEST(R150hbTree, TheR620hbiiTreeIsTheR150hbTreeButForItsDatabaseWalk) {
   EXPECT_EQ(Mod_Data_Standard::StandardCount, static_cast<int32_t>(r150.size()) + 13);
   BuildFrom<R620>(in, 200010);
   EXPECT_TRUE(Whole() == r150);
-  EXPECT_TRUE(TestSupport::Shown([](Notices& notes) {
+  EXPECT_TRUE(Shown::Showing([](Notices& notes) {
     return Mod_R620HBII_Data_TO_Standard::DatabaseCut(Mod_R620HBII_Data_File::RX_Contacts(), notes);
   }));
   Mod_R150HB_Data_File::AllocateRxContacts(0);

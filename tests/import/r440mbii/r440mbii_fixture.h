@@ -12,7 +12,7 @@
 #include "model/conversions.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 #include "support/sibling_fixture.h"
 
 namespace R440mbiiTest {
@@ -40,7 +40,7 @@ inline Parsed ParseBlock(const std::vector<uint8_t>& block, int version, bool tw
   if (tw500) Mod_TW500_Data_File::AllocateRxContacts(rxSlots);
   else Mod_R440MBII_Data_File::AllocateRxContacts(rxSlots);
   Parsed p;
-  p.ok = TestSupport::Shown(tw500 ? Mod_TW500_Load_File::Get_FileData_Ver : Mod_R440MBII_Load_File::Get_FileData_Ver);
+  p.ok = Shown::Showing(tw500 ? Mod_TW500_Load_File::Get_FileData_Ver : Mod_R440MBII_Load_File::Get_FileData_Ver);
   p.messages = ui.Texts();
   p.pos = Mod_FileVersion::FileData_Pos;
   return p;

@@ -29,9 +29,8 @@
 #include "support/scratch_dir.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 #include "support/sibling_fixture.h"
-#include "support/shown_steps.h"
 
 namespace {
 
@@ -156,7 +155,7 @@ TEST_F(R440mbiiOpenTest, TheChecksOfBothGroups) {
 
   for (bool tw : {false, true}) {
     auto versionCheck = [tw] {
-      return TestSupport::Shown(
+      return Shown::Showing(
           [tw](Notices& notes) { return SiblingImport::Reader(tw ? "TW500" : "R440MB2").IsFileData_Ver(notes); });
     };
     const int last = tw ? 1028 : 1035;
@@ -220,7 +219,7 @@ TEST_F(R440mbiiOpenTest, FilesNoGroupTakesAndVersionsOutsideTheListsChangeNothin
     ui.Clear();
     std::filesystem::remove(path);
     if (!bytes.empty()) dir.Write("changing.dat", std::string(bytes.begin(), bytes.end()));
-    EXPECT_FALSE(TestSupport::Shown([&](Notices& notes) { return SiblingImport::Reader("R440MB2").Load_FileData(path, notes); }))
+    EXPECT_FALSE(Shown::Showing([&](Notices& notes) { return SiblingImport::Reader("R440MB2").Load_FileData(path, notes); }))
         << what;
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113}) << what;
     ExpectUnchanged(before, what);

@@ -24,9 +24,8 @@
 #include "support/r610hb_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 #include "import/r610hb/r610hb_reader_scope.h"
-#include "support/shown_steps.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ TEST(R610HBChecks, DataVersionTexts) {
     SCOPED_TRACE(c.tag);
     ui.Clear();
     Mod_FileVersion::FileData_Ver = c.tag;
-    EXPECT_EQ(TestSupport::Shown([](Notices& notes) { return SiblingImport::Reader("R610HB").IsFileData_Ver(notes); }),
+    EXPECT_EQ(Shown::Showing([](Notices& notes) { return SiblingImport::Reader("R610HB").IsFileData_Ver(notes); }),
               c.result);
     if (*c.message) {
       ASSERT_EQ(ui.messages.size(), 1u);

@@ -16,7 +16,7 @@
 #include "support/r610hb_fixture.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ using namespace R610HBFixture;
 
 // The parse as the open runs it: what it hands back is shown.
 bool ParseBlock(std::span<const uint8_t> block, int version) {
-  return TestSupport::Shown(
+  return Shown::Showing(
       [&](Notices& notes) { return Mod_R610HB_Load_File::ParseBlock(block, version, notes); });
 }
 

@@ -24,7 +24,7 @@
 #include "support/scratch_dir.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 #include "support/sibling_fixture.h"
 #include "import/pxtw5x/sibling_open_support.h"
 
@@ -149,7 +149,7 @@ TEST_F(R620hbOpenTest, TheTreeIsThePxtw5xTreeWithItsThreeChanges) {
   Mod_FileVersion::FileData_Buf = SiblingFixture::R620hbBlock(in);
   Mod_FileVersion::FileData_Ver = "V1295";
   Mod_R620HB_Load_File::AllocateRxContacts(1000);
-  ASSERT_TRUE(TestSupport::Shown(Mod_R620HB_Load_File::Get_FileData_Ver));
+  ASSERT_TRUE(Shown::Showing(Mod_R620HB_Load_File::Get_FileData_Ver));
   Mod_R620HB_Data_TO_Standard::Data_TO_Standard();
 
   EXPECT_EQ(TopNodes().size(), 27u);

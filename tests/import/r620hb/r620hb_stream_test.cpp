@@ -12,7 +12,7 @@
 #include "import/r620hb/r620hb_stream.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
-#include "support/shown_notices.h"
+#include "support/shown.h"
 #include "support/sibling_fixture.h"
 #include "import/pxtw5x/sibling_open_support.h"
 #include "model/model_identity.h"
@@ -35,7 +35,7 @@ Parsed ParseBlock(const std::vector<uint8_t>& block, int version) {
   Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
   Mod_R620HB_Load_File::AllocateRxContacts(1000);
   Parsed p;
-  p.ok = TestSupport::Shown(Mod_R620HB_Load_File::Get_FileData_Ver);
+  p.ok = Shown::Showing(Mod_R620HB_Load_File::Get_FileData_Ver);
   p.messages = ui.Texts();
   if (p.ok) { EXPECT_EQ(Mod_FileVersion::FileData_Pos, static_cast<int32_t>(block.size())); }
   return p;
