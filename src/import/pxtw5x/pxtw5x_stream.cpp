@@ -188,8 +188,8 @@ void Read2Tone(StreamReader& r, int v, PXTW5XData& d) { Sibling::Read2Tone(r, v,
 void ReadOptionFirstHead(StreamReader& r, int v, PXTW5XData& d) {
   namespace Shared = Sibling::Shared;
   static const std::vector<Field> first =
-      Shared::Joined({Shared::OptionHeadRows<Option>(), kOptionKeys, Shared::OptionBodyRows<Option>(),
-                      Shared::OptionDateRows<Option>(), kVfoScanFreqs, Shared::OptionLateRows<Option>()});
+      Shared::Joined({Shared::OptionRows<Option>().head, kOptionKeys, Shared::OptionRows<Option>().body,
+                      Shared::OptionRows<Option>().date, kVfoScanFreqs, Shared::OptionRows<Option>().late});
   ReadFields(r, first, &d.Opt, v);
 }
 

@@ -196,8 +196,8 @@ void Read5Tone(StreamReader& r, int v, Tone5Rec& t, const StreamGates& g) {
 void ReadOption(StreamReader& r, int v, OptionRec& o) {
   namespace Shared = Sibling::Shared;
   static const std::vector<Field> rows =
-      Shared::Joined({Shared::OptionHeadRows<OptionRec>(), kOptionKeys, Shared::OptionBodyRows<OptionRec>(),
-                      Shared::OptionDateRows<OptionRec>(), kVfoScanFreqs, Shared::OptionLateRows<OptionRec>(),
+      Shared::Joined({Shared::OptionRows<OptionRec>().head, kOptionKeys, Shared::OptionRows<OptionRec>().body,
+                      Shared::OptionRows<OptionRec>().date, kVfoScanFreqs, Shared::OptionRows<OptionRec>().late,
                       kOptionBits});
   ReadFields(r, rows, &o, v);
 }
@@ -243,7 +243,9 @@ void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx, const 
 }
 
 void ReadPreSMSs(StreamReader& r, int v, std::span<PreSMS> list) { ReadList(r, list, kPreSmsList, v); }
-void ReadGpsExampleText(StreamReader& r, int v, FixedText<32>& text) { ReadFields(r, Sibling::Shared::GpsExampleTextRows(), &text, v); }
+void ReadGpsExampleText(StreamReader& r, int v, FixedText<32>& text) {
+  ReadFields(r, Sibling::Shared::GpsExampleTextRows(), &text, v);
+}
 
 void ReadAprsFirst(StreamReader& r, int v, APRSCommon& a) { ReadFields(r, Sibling::Shared::AprsRows<APRSCommon>(), &a, v); }
 

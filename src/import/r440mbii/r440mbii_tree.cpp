@@ -160,8 +160,8 @@ void BuildTree(const R440MBIIData& d, std::span<const SiblingContact> rx) {
   Used(Top("RX_Contacts"), "RX_Contact", rx, Sibling::kContactNodes);
   Used(Top("PreSMSs"), "PreSMS", All(d.PreSMSs), kPreSms<PreSMS>);
   Used(Top("FMDadas"), "FM", All(d.FMDadas), kFm<FM>);
-  MemberList(Top("GCall_List"), "GCall", All(d.GCall_List), kGCallHead<GCall>, "G_Count", &GCall::G_Count, kGCallMember<GCall>,
-             "ContactID");
+  MemberList(Top("GCall_List"), "GCall", All(d.GCall_List), kGCallHead<GCall>, "G_Count", &GCall::G_Count,
+             kGCallMember<GCall>, "ContactID");
   Every(Top("EMG_Codes"), "EMG_Code", d.EMG_Codes, 0, Sibling::kEmgCodeNodes);
   Sibling::FlatReals(Top("AutoRepFreqs"), d.AutoRepFreqs);
   Used(Top("Tone2_Decodes"), "Tone2_Decode", All(d.Tone2_Decodes), kTone2Decode<Tone2_Decode>);

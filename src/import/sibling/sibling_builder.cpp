@@ -78,7 +78,7 @@ template <class R>
 std::span<const Field> OptionBodyNodes() {
   static const Field aprs[] = {N(R, AprsUpDate), N(R, AprsTxFreq)};
   static const std::vector<Field> f = Sibling::Shared::Joined(
-      {Sibling::Shared::OptionBodyRows<R>(), aprs, Sibling::Shared::OptionDateRows<R>()});
+      {Sibling::Shared::OptionRows<R>().body, aprs, Sibling::Shared::OptionRows<R>().date});
   return f;
 }
 template <class R>
@@ -199,14 +199,14 @@ template <class O, class X>
 void OptionSection(const O& o, const X& x, const TreeChanges& c) {
   const OptionParts parts = PartsOf(o);
   const int32_t k = Top("Option");
-  Fields(k, o, Sibling::Shared::OptionHeadRows<O>());
+  Fields(k, o, Sibling::Shared::OptionRows<O>().head);
   for (int32_t i = 0; i < 10; ++i) {
     const std::string_view name = Sibling::Get_PF_Name(i);
     Element(k, &o, parts.keys, static_cast<uint32_t>(i), name.data());
   }
   Fields(k, o, OptionBodyNodes<O>());
   Fields(k, o, parts.scanEdges);
-  Fields(k, o, Sibling::Shared::OptionLateRows<O>());
+  Fields(k, o, Sibling::Shared::OptionRows<O>().late);
   if (c.oldestLayout) {
     // Bits 6 and 7 of the lock byte are the auto-repeater setting there.
     for (int bit = 0; bit < 6; ++bit) AddBit(k, kLockBits[bit], parts.lockBits, bit);

@@ -423,19 +423,18 @@ std::span<const Field> HeaderRows() {
 // The settings of the PXTW5X and R150HB families, in the parts their layouts store alike:
 // from Beep to MicLevel (the programmable keys follow), from RMV1 to DigiMoni, the three bytes
 // from ManDownWait (the scan edges follow) and from UhfAutoRep to WanderPerod.
+struct OptionParts {
+  std::span<const Field> head, body, date, late;
+};
 template <class O>
-std::span<const Field> OptionHeadRows() {
-  static const Field f[] = {
+const OptionParts& OptionRows() {
+  static const Field head[] = {
       HV_SIB_B(O, Beep),     HV_SIB_B(O, DSP),         HV_SIB_B(O, KeyLock),  HV_SIB_B(O, AutoPowerOff),
       HV_SIB_B(O, TOT),      HV_SIB_B(O, Language),    HV_SIB_B(O, StartDspSet), HV_SIB_B(O, Password),
       HV_SIB_B(O, Step),     HV_SIB_B(O, SQL1),        HV_SIB_B(O, SQL2),     HV_SIB_B(O, PowerSave),
       HV_SIB_B(O, VOX),      HV_SIB_B(O, VOX_Delay),   HV_SIB_B(O, ScanType), HV_SIB_B(O, MicLevel),
   };
-  return f;
-}
-template <class O>
-std::span<const Field> OptionBodyRows() {
-  static const Field f[] = {
+  static const Field body[] = {
       HV_SIB_B(O, RMV1), HV_SIB_B(O, RMV2), HV_SIB_B(O, STE_Type), HV_SIB_B(O, STE_Freq), HV_SIB_B(O, GroupTalkHold),
       HV_SIB_B(O, PersonTalkHold), HV_SIB_B(O, PreWave), HV_SIB_B(O, Preamble), HV_SIB_B(O, Work_FMCH),
       HV_SIB_B(O, FM_VFO), HV_SIB_B(O, Work_Zone1), HV_SIB_B(O, Work_Zone2), HV_SIB_B(O, FM_En),
@@ -450,16 +449,8 @@ std::span<const Field> OptionBodyRows() {
       HV_SIB_FLD(O, Start_Char2, StoredForm::T(14)),
       HV_SIB_B(O, PfLongTime), HV_SIB_B(O, VolNoteEn), HV_SIB_B(O, AutoRepeater), HV_SIB_B(O, DigiMoni),
   };
-  return f;
-}
-template <class O>
-std::span<const Field> OptionDateRows() {
-  static const Field f[] = {HV_SIB_B(O, ManDownWait), HV_SIB_B(O, AnaHoldTime), HV_SIB_B(O, DateDisKind)};
-  return f;
-}
-template <class O>
-std::span<const Field> OptionLateRows() {
-  static const Field f[] = {
+  static const Field date[] = {HV_SIB_B(O, ManDownWait), HV_SIB_B(O, AnaHoldTime), HV_SIB_B(O, DateDisKind)};
+  static const Field late[] = {
       HV_SIB_B(O, UhfAutoRep), HV_SIB_B(O, VhfAutoRep), HV_SIB_B(O, CurTalkPathHold), HV_SIB_B(O, PriZoneA),
       HV_SIB_B(O, PriZoneB), HV_SIB_B(O, EnSoundEffect), HV_SIB_B(O, MsgOacsuSet), HV_SIB_B(O, DigiMoniCc),
       HV_SIB_B(O, DigiMoniId), HV_SIB_B(O, DigiMoniSlot), HV_SIB_B(O, LastCallDis), HV_SIB_B(O, EarMaxVol),
@@ -470,7 +461,8 @@ std::span<const Field> OptionLateRows() {
       HV_STREAM(O, BhtMicGain, StoredForm::kB, 1236), HV_STREAM(O, BhtSpkGain, StoredForm::kB, 1236), HV_STREAM(O, ChanNumDisKind, StoredForm::kB, 1236),
       HV_STREAM(O, MenuDisWorkContact, StoredForm::kB, 1236), HV_STREAM(O, WanderPerod, StoredForm::kB, 1236),
   };
-  return f;
+  static const OptionParts parts{head, body, date, late};
+  return parts;
 }
 
 // The example text of the GPS messages, over the text itself.
