@@ -5,10 +5,7 @@
 // data version that brought it (Ext1257 came with the files after V1257). Types follow the
 // file's values: Byte uint8_t, Integer int16_t, Long int32_t, Double double, texts FixedText.
 #include <array>
-#include <cstring>
-#include <type_traits>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "import/sibling/sibling_records.h"
@@ -17,52 +14,16 @@
 
 namespace Mod_PXTW5X_Load_File {
 
-using Sibling::SiblingContact;
-using Sibling::SiblingEmgCode;
-using Sibling::SiblingInfoCode;
-using Sibling::SiblingOneKey;
+using namespace Sibling::RecordNames;
 
-// The records the sibling streams share (import/sibling/sibling_sections.h), by this group's
-// names.
-using Tone5Code = Sibling::SiblingTone5Code;
-using DtmfCode = Sibling::SiblingDtmfCode;
-using Dtmf = Sibling::SiblingDtmf;
-using Tone2Inf = Sibling::SiblingTone2Inf;
-using Tone2 = Sibling::SiblingTone2;
-using Alert = Sibling::SiblingAlert;
-using QCall = Sibling::SiblingQCall;
-using SContent = Sibling::SiblingSContent;
-using Person = Sibling::SiblingPerson;
-using ZoneRec = Sibling::SiblingZone;
-using Scan = Sibling::SiblingScan;
-using CB = Sibling::SiblingCB;
-using FMData = Sibling::SiblingFM;
-using GCall = Sibling::SiblingGCall;
-using Tone2Decode = Sibling::SiblingTone2Decode;
+// A prompt-tone step (import/sibling/sibling_sections.h) by this group's name.
 using ToneTip = Sibling::SiblingToneTipStep;
-using OptToneTip = Sibling::SiblingToneTip;
-using WanderCh = Sibling::SiblingWanderCh;
-using RomaZoneRec = Sibling::SiblingRomaZone;
-using AesKey = Sibling::SiblingAesKey;
 
 struct Header {
   FixedText<8> Model;
   int16_t Band;
   FixedText<4> Version;
   int16_t ContactPackFlag;   // 1: the contact list is packed; else listed
-};
-
-struct Tone5 {
-  uint8_t UncodeAck, UncodeToneSet, UncodeToneCount, UncodeToneLong;
-  FixedText<6> UncodeTones;    // the decode tones of the older files
-  uint8_t EncodeDelay, EndTM, LockOutTM, UncodeResetTime;
-  int16_t FirstDelay, Beep, ANI_InterChar, StopTimeCode, StopTime, DecodeTime, FirstDelayAfterStop;
-  FixedText<7> UncodeTones2;
-  std::array<SiblingInfoCode, Sibling::kInfoCodes> InfoCode;   // slots 1..16
-  Tone5Code InfoStart;
-  Tone5Code InfoEnd;
-  std::array<Tone5Code, 100> Info;            // slots 1..100
-  std::array<int16_t, 16> DefineTS;
 };
 
 struct Option {
@@ -111,52 +72,9 @@ struct Option {
   uint8_t SctRxTalkAliasDis, SctTalkAliasForm;
 };
 
-struct OneKey {
-  std::array<QCall, 4> Q_Call;
-  std::array<SContent, 32> S_Content;
-  std::array<SiblingOneKey, Sibling::kOneKeys> OneKeys;
-};
-
-struct Channel {
-  int16_t ID, Valid;
-  double RX_Fre;
-  int16_t Dup;
-  double Offset_Fre;
-  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
-      Enc_DCS, Define_CTCSS;
-  int32_t Call_ID;
-  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
-      TDMA, TRUNK, BS_Mode, EMG_Key, Alone, EMG_Kind;
-  FixedText<16> Name;
-  int16_t R2ToneDecGroup;
-  uint8_t link_measure, simplex, AprsUpKind, AprsUpDate, DigiAprsUpDate, DigiAprsUpNum;
-  int16_t Offset_Fre_Ex;
-  uint8_t CurRoamZone, Response, roam_forbid, set_tdma_item_en, NormalEmgCode, rec_only;
-};
-
 struct PreSMS {
   int16_t ID, Valid;
   FixedText<200> Context;
-};
-
-struct Aprs {
-  int16_t AprsUpDate;
-  double AprsTxFreq;
-  int16_t AprsTxDelay, AprsTxCdt, AprsCtc, AprsDcs, AprsTxSpace, AprsFixTime, AprsBeep, FixPoinsion, LatiDegree,
-      LatiMinInt, LatiMinMark, LatiKind, LongtiDegree, LongtiMinInt, LongtiMinMark, LongtiKind;
-  FixedText<6> DestAdd;
-  int16_t DestId;
-  FixedText<6> SourceAdd;
-  int16_t SourceId;
-  FixedText<20> GateAdd;
-  FixedText<1> GpsTable, GpsIcon;
-  FixedText<60> AprsTxText;
-  uint8_t AprsTxPower, AprsPrewave, AprsUpKind, DigiAprsUpDate, DigiUpNum;
-  std::array<int16_t, 8> DigiUpChan;
-  int32_t DigiUpId;
-  uint8_t DigiUpAttr, AprsRoamSet;
-  std::array<uint8_t, 8> DigiAprsSlot;
-  uint8_t AprsBsEnWait, AnaAprsBusy;
 };
 
 struct ZoneBar {
@@ -168,8 +86,9 @@ struct ZoneBar {
 inline constexpr std::size_t kChannels = 4002;
 inline constexpr std::size_t kRxContacts = 200000;
 
-// Everything a PXTW5X file carries but the digital contact database.
-struct PXTW5XData {
+// Everything a PXTW5X file carries but the digital contact database: the tables every
+// family holds, and this layout's own records.
+struct PXTW5XData : Sibling::SiblingTables {
   Header Head;
   Tone5 Tone5Set;
   Dtmf DtmfSet;
@@ -179,21 +98,10 @@ struct PXTW5XData {
   OneKey OneKeySet;
   std::array<Channel, kChannels> Channels;
   std::array<Person, 250> Persons;
-  std::array<ZoneRec, 250> Zones;
-  std::array<Scan, 250> Scans;
-  std::array<CB, 128> CBs;
-  std::array<SiblingContact, Sibling::kContacts> Contacts;
+  std::array<Sibling::SiblingZone, 250> Zones;
   std::array<PreSMS, 100> PreSMSs;
-  std::array<FMData, 101> FMDadas;
-  std::array<GCall, 250> GCall_List;
-  std::array<SiblingEmgCode, Sibling::kEmgCodes> EMG_Codes;
-  std::array<double, Sibling::kAutoRepFreqs> AutoRepFreqs;
-  std::array<Tone2Decode, 16> Tone2_Decodes;
   OptToneTip Opt_ToneTip;
-  FixedText<32> GpsExampleText;
   Aprs APRS;
-  std::array<WanderCh, 250> Wander_CHs;
-  std::array<RomaZoneRec, 64> RomaZones;
   std::array<AesKey, 255> AesKeys;
   std::array<ZoneBar, 16> ZoneBars;
 };
@@ -207,27 +115,17 @@ void AllocateRxContacts(std::size_t entries = kRxContacts);
 void ResetData();
 
 // The process-wide records of a model group whose files are this layout with fields of their
-// own (Extra), its digital contact database apart.
+// own (Extra; void: none), its digital contact database apart.
 template <class Extra>
-struct GroupRecords {
-  static PXTW5XData& Data() {
-    static const std::unique_ptr<PXTW5XData> d = std::make_unique<PXTW5XData>();
-    return *d;
-  }
-  static Extra& Ext() {
-    static const std::unique_ptr<Extra> e = std::make_unique<Extra>();
-    return *e;
-  }
-  static std::vector<SiblingContact>& Rx() {
-    static std::vector<SiblingContact> list;
-    return list;
-  }
-  // All zero is the start-up state (no temporaries of this size on the stack).
+struct GroupRecords : Sibling::GroupStore<PXTW5XData, Extra> {
+  using Store = Sibling::GroupStore<PXTW5XData, Extra>;
+  static Extra& Ext() { return Sibling::GroupStore<Extra>::Data(); }
   static void Reset() {
-    static_assert(std::is_trivially_copyable_v<Extra>);
-    std::memset(static_cast<void*>(&Data()), 0, sizeof(PXTW5XData));
-    std::memset(static_cast<void*>(&Ext()), 0, sizeof(Extra));
+    Store::Reset();
+    Sibling::GroupStore<Extra>::Reset();
   }
 };
+template <>
+struct GroupRecords<void> : Sibling::GroupStore<PXTW5XData> {};
 
 }  // namespace Mod_PXTW5X_Load_File

@@ -22,7 +22,6 @@ using namespace Sibling::StreamWords;
 
 // ---- header, signalling and the first settings ---------------------------------------------
 
-const Field kHeader[] = {FLD(Header, Model, F(8)), FLD(Header, Band, kI2), FLD(Header, Version, F(4))};
 const Field kPackFlag[] = {B(Header, ContactPackFlag, After(1252), 1)};
 
 const Field kTone5Lead[] = {B(Tone5, UncodeAck), B(Tone5, UncodeToneSet), B(Tone5, UncodeToneCount),
@@ -35,38 +34,14 @@ const Field kTone5Times[] = {
     B(Tone5, StopTime),    B(Tone5, DecodeTime),    B(Tone5, FirstDelayAfterStop),
 };
 
-const Field kOptionFirst[] = {
-    B(Option, Beep), B(Option, DSP), B(Option, KeyLock), B(Option, AutoPowerOff), B(Option, TOT),
-    B(Option, Language), B(Option, StartDspSet), B(Option, Password), B(Option, Step), B(Option, SQL1),
-    B(Option, SQL2), B(Option, PowerSave), B(Option, VOX), B(Option, VOX_Delay), B(Option, ScanType),
-    B(Option, MicLevel),
+// The first settings part up to WanderPerod: the family's rows (Sibling::Shared) with this
+// layout's keys and scan edges between them.
+const Field kOptionKeys[] = {
     B(Option, PF1_S), B(Option, PF2_S), B(Option, PF3_S), B(Option, P1_S), B(Option, P2_S), B(Option, PF1_L),
     B(Option, PF2_L), B(Option, PF3_L), B(Option, P1_L), B(Option, P2_L),
-    B(Option, RMV1), B(Option, RMV2), B(Option, STE_Type), B(Option, STE_Freq), B(Option, GroupTalkHold),
-    B(Option, PersonTalkHold), B(Option, PreWave), B(Option, Preamble), B(Option, Work_FMCH), B(Option, FM_VFO),
-    B(Option, Work_Zone1), B(Option, Work_Zone2), B(Option, FM_En), B(Option, Record_En), B(Option, FailAlarm),
-    B(Option, MonType), B(Option, Lightness), B(Option, AutoBKLightTime), B(Option, Gps), B(Option, MsgRing),
-    B(Option, FreqDis), B(Option, FmMon), B(Option, MainState), B(Option, SubMode), B(Option, TBST),
-    B(Option, CallRing), B(Option, TmZone), B(Option, TalkTips), B(Option, OverVoice), B(Option, VoxHeadset),
-    FLD(Option, Start_Char, T(14)), FLD(Option, Password_Char, T(8)),
-    B(Option, Voice_Note), B(Option, SqOnVoice), B(Option, IdleWait), B(Option, MissCallFilter),
-    B(Option, Boot_Sound), B(Option, TalkOverPoint), B(Option, MaxVol),
-    B(Option, DigiStunKillEn), B(Option, RemoteMoniEn), B(Option, GpsReplyEn), B(Option, ContactOutSetEn),
-    FLD(Option, Start_Char2, T(14)),
-    B(Option, PfLongTime), B(Option, VolNoteEn), B(Option, AutoRepeater), B(Option, DigiMoni),
-    B(Option, ManDownWait), B(Option, AnaHoldTime), B(Option, DateDisKind),
-    FLD(Option, VfoScanFreq0, D(4, 5)), FLD(Option, VfoScanFreq1, D(4, 5)), FLD(Option, VfoScanFreq2, D(4, 5)),
-    FLD(Option, VfoScanFreq3, D(4, 5)),
-    B(Option, UhfAutoRep), B(Option, VhfAutoRep), B(Option, CurTalkPathHold), B(Option, PriZoneA),
-    B(Option, PriZoneB), B(Option, EnSoundEffect), B(Option, MsgOacsuSet), B(Option, DigiMoniCc),
-    B(Option, DigiMoniId), B(Option, DigiMoniSlot), B(Option, LastCallDis), B(Option, EarMaxVol),
-    B(Option, GpsTextUsed), B(Option, RecordDelay), B(Option, CallModeDisKind),
-    B(Option, BlueToothOn, After(1231)), B(Option, MicInBlueTooth, After(1231)),
-    B(Option, SpkInBlueTooth, After(1231)), B(Option, WtRecordNote, After(1231)),
-    B(Option, MeasurePeriod, After(1234), 5),
-    B(Option, BhtMicGain, After(1235)), B(Option, BhtSpkGain, After(1235)), B(Option, ChanNumDisKind, After(1235)),
-    B(Option, MenuDisWorkContact, After(1235)), B(Option, WanderPerod, After(1235)),
 };
+const Field kVfoScanFreqs[] = {FLD(Option, VfoScanFreq0, D(4, 5)), FLD(Option, VfoScanFreq1, D(4, 5)),
+                               FLD(Option, VfoScanFreq2, D(4, 5)), FLD(Option, VfoScanFreq3, D(4, 5))};
 const Field kOptionLockCall[] = {
     B(Option, LockBits, After(1236)), B(Option, WanderEffectWait, After(1236)),
     B(Option, CallBits, After(1237)),
@@ -74,42 +49,13 @@ const Field kOptionLockCall[] = {
 
 // ---- lists -----------------------------------------------------------------------------------
 
-const Field kChannel[] = {
-    FLD(Channel, RX_Fre, D(4, 5)), B(Channel, Dup), FLD(Channel, Offset_Fre, D(4, 5)),
-    B(Channel, Type), B(Channel, Power), B(Channel, WN), B(Channel, Invert), B(Channel, OVIE),
-    B(Channel, OacsuSet), B(Channel, TalkAround), B(Channel, Dec_Type), B(Channel, Dec_CTCSS),
-    FLD(Channel, Dec_DCS, kI2), B(Channel, Enc_Type), B(Channel, Enc_CTCSS), FLD(Channel, Enc_DCS, kI2),
-    FLD(Channel, Define_CTCSS, kI2), FLD(Channel, Call_ID, N(2)),
-    B(Channel, Own_ID), B(Channel, Ptt_ID), B(Channel, RepLock), B(Channel, SQLCON), B(Channel, ScanList),
-    B(Channel, GroupID), B(Channel, RPGA), B(Channel, RPGRCODE_2T), B(Channel, RPGRCODE_5T), B(Channel, DTMFCode),
-    B(Channel, CC), B(Channel, Slot), B(Channel, TDMA), B(Channel, TRUNK), B(Channel, BS_Mode), B(Channel, EMG_Key),
-    B(Channel, Alone), B(Channel, EMG_Kind),
-    FLD(Channel, Name, T(16)), B(Channel, R2ToneDecGroup),
-};
-const Field kChannelLater[] = {
-    B(Channel, link_measure, After(1236)), B(Channel, simplex, After(1237)),
-    B(Channel, AprsUpDate, After(1241)), B(Channel, DigiAprsUpDate, After(1241)), B(Channel, AprsUpKind, After(1241)),
-    B(Channel, DigiAprsUpNum, After(1241)),
-    FLD(Channel, Offset_Fre_Ex, kI2, After(1244)),
-    B(Channel, CurRoamZone, After(1249)), B(Channel, Response, After(1251)), B(Channel, roam_forbid, After(1257)),
-};
 const Field kChannelTail[] = {
     B(Channel, set_tdma_item_en, After(1269)), B(Channel, NormalEmgCode, After(1270)), B(Channel, rec_only, After(1272)),
 };
 
-const Field kPersonCode[] = {FLD(Person, Code, N(3))};
-const Field kPersonName[] = {FLD(Person, Name, T(26))};
-const Field kPersonOldName[] = {FLD(Person, Name, T(16))};
 
 const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
 
-const Field kGpsExampleText[] = {FLD(PXTW5XData, GpsExampleText, T(32))};
-
-const Field kWander[] = {
-    FLD(WanderCh, RX_Freq, D(4, 5)), FLD(WanderCh, TX_Freq, D(4, 5)),
-    B(WanderCh, CC, After(1233), 16), B(WanderCh, Slot, After(1233), 2),
-    FLD(WanderCh, WCName, T(16), After(1235)),
-};
 
 const Field kAprsDigitalHead[] = {
     B(Aprs, AprsUpKind, After(1239)),      B(Aprs, DigiAprsUpDate, After(1239)),
@@ -175,20 +121,19 @@ void SetOlderAutoRepFreqs(Option& o) {
 
 namespace {
 
-const ListSpec<Channel> kChannelList{{"Channels", 2, true, 0, 0}, ResetChannelSlot, true, kChannel,
-                                     [](StreamReader& r, Channel& e, int v) { ReadFields(r, kChannelLater, &e, v); },
-                                     nullptr, kChannelTail, AfterChannelEntry};
-
-const ListSpec<Person> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<Person>, true, kPersonCode,
-                                   [](StreamReader& r, Person& e, int v) {
-                                     ReadFields(r, v > 1254 ? std::span<const Field>(kPersonName)
-                                                            : std::span<const Field>(kPersonOldName),
-                                                &e, v);
-                                   }};
+const ListSpec<Channel> kChannelList{{"Channels", 2, true, 0, 0},
+                                     ResetChannelSlot,
+                                     true,
+                                     Sibling::Shared::ChannelRows<Channel>(),
+                                     [](StreamReader& r, Channel& e, int v) {
+                                       ReadFields(r, Sibling::Shared::ChannelLaterRows<Channel>(), &e, v);
+                                     },
+                                     nullptr,
+                                     kChannelTail,
+                                     AfterChannelEntry};
 
 const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0}, Number<PreSMS>, true, kPreSms};
 
-const ListSpec<WanderCh> kWanderList{{"Roaming channels", 2, true, 0, 0}, nullptr, true, kWander};
 
 template <class T, std::size_t N>
 std::span<T> All(std::array<T, N>& a) {
@@ -199,7 +144,9 @@ std::span<T> All(std::array<T, N>& a) {
 
 // ---- the sections ------------------------------------------------------------------------------
 
-void ReadHeaderFields(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kHeader, &d.Head, v); }
+void ReadHeaderFields(StreamReader& r, int v, PXTW5XData& d) {
+  ReadFields(r, Sibling::Shared::HeaderRows<Header>(), &d.Head, v);
+}
 
 void ReadHeader(StreamReader& r, int v, PXTW5XData& d) {
   ReadHeaderFields(r, v, d);
@@ -238,7 +185,13 @@ void Read5Tone(StreamReader& r, int v, PXTW5XData& d) {
 void ReadDtmf(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadDtmf(r, v, d.DtmfSet); }
 void Read2Tone(StreamReader& r, int v, PXTW5XData& d) { Sibling::Read2Tone(r, v, d.Tone2Set); }
 
-void ReadOptionFirstHead(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kOptionFirst, &d.Opt, v); }
+void ReadOptionFirstHead(StreamReader& r, int v, PXTW5XData& d) {
+  namespace Shared = Sibling::Shared;
+  static const std::vector<Field> first =
+      Shared::Joined({Shared::OptionRows<Option>().head, kOptionKeys, Shared::OptionRows<Option>().body,
+                      Shared::OptionRows<Option>().date, kVfoScanFreqs, Shared::OptionRows<Option>().late});
+  ReadFields(r, first, &d.Opt, v);
+}
 
 void ReadOptionFirst(StreamReader& r, int v, PXTW5XData& d) {
   ReadOptionFirstHead(r, v, d);
@@ -253,7 +206,9 @@ void ReadOneKey(StreamReader& r, int v, PXTW5XData& d) {
 }
 
 void ReadChannels(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.Channels), kChannelList, v); }
-void ReadPersons(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.Persons), kPersonList, v); }
+void ReadPersons(StreamReader& r, int v, PXTW5XData& d) {
+  Sibling::Shared::ReadPersons<Person, 1255>(r, v, All(d.Persons));
+}
 void ReadZones(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadZones(r, v, d.Zones); }
 void ReadScans(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadScans(r, v, d.Scans); }
 void ReadCBs(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadCBs(r, v, d.CBs); }
@@ -281,7 +236,9 @@ void ReadEmgCodes(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadEmgCodes
 void ReadAutoRepFreqs(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadAutoRepFreqs(r, v, d.AutoRepFreqs); }
 void ReadTone2Decodes(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadTone2Decodes(r, v, d.Tone2_Decodes); }
 
-void ReadGpsExampleText(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kGpsExampleText, &d, v); }
+void ReadGpsExampleText(StreamReader& r, int v, PXTW5XData& d) {
+  ReadFields(r, Sibling::Shared::GpsExampleTextRows(), &d.GpsExampleText, v);
+}
 
 void ReadToneTips(StreamReader& r, int v, PXTW5XData& d) {
   Sibling::ReadToneTips(r, v, d.Opt_ToneTip);
@@ -291,20 +248,10 @@ void ReadToneTips(StreamReader& r, int v, PXTW5XData& d) {
 void ReadAprsFirst(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, Sibling::Shared::AprsRows<Aprs>(), &d.APRS, v); }
 
 void ReadWanderChannels(StreamReader& r, int v, PXTW5XData& d) {
-  for (WanderCh& w : d.Wander_CHs) w.Valid = 0;
-  ReadFields(r, Sibling::Shared::AprsRadioRows<Aprs, After(1232)>(), &d.APRS, v);
-  if (v > 1232) ReadList(r, All(d.Wander_CHs), kWanderList, v);
+  Sibling::ReadWanderChannels(r, v, d.APRS, d.Wander_CHs);
 }
 
-void ReadRomaZones(StreamReader& r, int v, PXTW5XData& d) {
-  for (std::size_t i = 0; i < d.RomaZones.size(); ++i) {
-    RomaZoneRec& z = d.RomaZones[i];
-    Number(z, i);
-    z.RomaCH_Count = 0;
-    z.RomaCH_Index.fill(-1);
-  }
-  if (v > 1247) Sibling::ReadRomaZones(r, v, d.RomaZones);
-}
+void ReadRomaZones(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadLaterRomaZones(r, v, d.RomaZones); }
 
 void ReadAprsDigital(StreamReader& r, int v, PXTW5XData& d) {
   Aprs& a = d.APRS;
@@ -349,8 +296,8 @@ void ReadZoneBars(StreamReader& r, int v, PXTW5XData& d) {
   }
 }
 
-std::span<const Field> ChannelEntryBase() { return kChannel; }
-std::span<const Field> ChannelEntryLater() { return kChannelLater; }
+std::span<const Field> ChannelEntryBase() { return Sibling::Shared::ChannelRows<Channel>(); }
+std::span<const Field> ChannelEntryLater() { return Sibling::Shared::ChannelLaterRows<Channel>(); }
 
 void ReadScansToEmgCodes(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx) {
   ReadScans(r, v, d);

@@ -1,31 +1,11 @@
 #include "import/r150hb/r150hb_records.h"
 
-#include <cstring>
-#include <memory>
-#include <type_traits>
-
 #include "import/sibling/sibling_names.h"
 
 namespace Mod_R150HB_Data_File {
 
-static_assert(std::is_trivially_copyable_v<R150HBData>);
-
-R150HBData& Data() {
-  static const std::unique_ptr<R150HBData> d = std::make_unique<R150HBData>();
-  return *d;
-}
-
-std::vector<SiblingContact>& RX_Contacts() {
-  static std::vector<SiblingContact> list;
-  return list;
-}
-
-void AllocateRxContacts(std::size_t entries) { RX_Contacts().assign(entries, SiblingContact{}); }
-
-void ResetData() {
-  // All zero is the start-up state (no temporary of this size on the stack).
-  std::memset(static_cast<void*>(&Data()), 0, sizeof(R150HBData));
-}
+using Group = Sibling::GroupStore<R150HBData>;
+HV_SIBLING_GROUP_ACCESSORS(Group)
 
 }  // namespace Mod_R150HB_Data_File
 

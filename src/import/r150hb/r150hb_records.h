@@ -20,51 +20,10 @@
 
 namespace Mod_R150HB_Data_File {
 
-using Sibling::SiblingContact;
-using Sibling::SiblingEmgCode;
-using Sibling::SiblingInfoCode;
-using Sibling::SiblingOneKey;
+using namespace Sibling::RecordNames;
 
-// The records the sibling streams share (import/sibling/sibling_sections.h), by this group's
-// names.
-using Tone5Code = Sibling::SiblingTone5Code;
-using DtmfCode = Sibling::SiblingDtmfCode;
-using DTMFRec = Sibling::SiblingDtmf;
-using Tone2Inf = Sibling::SiblingTone2Inf;
-using Tone2Rec = Sibling::SiblingTone2;
-using AlertCommon = Sibling::SiblingAlert;
-using QCall = Sibling::SiblingQCall;
-using SContent = Sibling::SiblingSContent;
-using PC = Sibling::SiblingPerson;
-using Scan = Sibling::SiblingScan;
-using CB = Sibling::SiblingCB;
-using FM = Sibling::SiblingFM;
-using GCall = Sibling::SiblingGCall;
-using Tone2_Decode = Sibling::SiblingTone2Decode;
+// A prompt-tone step (import/sibling/sibling_sections.h) by this group's name.
 using ToneTip = Sibling::SiblingToneTipStep;
-using OptToneTip = Sibling::SiblingToneTip;
-using Wander_CH = Sibling::SiblingWanderCh;
-using RomaZone = Sibling::SiblingRomaZone;
-
-struct Header {
-  FixedText<8> Model;
-  int16_t Band;            // the file's band code; the open adopts it with the data
-  FixedText<4> Version;
-};
-
-struct Tone5Rec {
-  uint8_t UncodeAck, UncodeToneSet, UncodeToneCount, UncodeToneLong;
-  FixedText<6> UncodeTones;    // the decode tones of the older files
-  FixedText<7> UncodeTones2;
-  uint8_t EncodeDelay, EndTM, LockOutTM, UncodeResetTime;
-  int16_t FirstDelay, Beep, ANI_InterChar, StopTimeCode, StopTime, DecodeTime, FirstDelayAfterStop;
-  std::array<SiblingInfoCode, Sibling::kInfoCodes> InfoCode;   // slots 1..16
-  Tone5Code InfoStart;
-  Tone5Code InfoEnd;
-  std::array<Tone5Code, 100> Info;                             // slots 1..100
-  std::array<int16_t, 16> DefineTS;
-  int16_t ToneExt1283, ToneExt1294;
-};
 
 struct OptionRec {
   int16_t Beep, DSP, KeyLock, AutoPowerOff, TOT, Language, StartDspSet, Password, Step, SQL1, SQL2,
@@ -95,31 +54,6 @@ struct OptionRec {
   uint8_t OptBitSet2;
 };
 
-struct OneKeyRec {
-  std::array<QCall, 4> Q_Call;
-  std::array<SContent, 32> S_Content;
-  std::array<SiblingOneKey, Sibling::kOneKeys> OneKeys;
-};
-
-struct CHCommon {
-  int16_t ID, Valid;
-  double RX_Fre;
-  int16_t Dup;
-  double Offset_Fre;
-  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
-      Enc_DCS, Define_CTCSS;
-  int32_t Call_ID;
-  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
-      TDMA, TRUNK, BS_Mode, EMG_Key, Alone, EMG_Kind;
-  FixedText<16> Name;
-  int16_t R2ToneDecGroup;
-  uint8_t link_measure, simplex, AprsUpKind, AprsUpDate, DigiAprsUpDate, DigiAprsUpNum;
-  int16_t Offset_Fre_Ex;
-  uint8_t CurRoamZone, Response, roam_forbid, NormalEmgCode, ChExt1273, mul_emg, random_emg, ChExt1278;
-  int32_t SpareLong;   // neither the stream nor the tree uses these two; the defaults set -1
-  int16_t SpareInt;
-};
-
 struct Zone {
   int16_t ID, Valid, CHs;
   std::array<int16_t, 250> CH_Index;   // -1 empty
@@ -132,44 +66,6 @@ struct PreSMS {
   int16_t ID, Valid;
   int16_t Slot;   // the entry's index; nothing else uses it
   FixedText<200> Context;
-};
-
-struct AprsExtEntry {
-  int16_t Value;
-  FixedText<6> Text;
-  int16_t Value2;
-};
-
-struct APRSCommon {
-  int16_t AprsUpDate;
-  double AprsTxFreq;
-  int16_t AprsTxDelay, AprsTxCdt, AprsCtc, AprsDcs, AprsTxSpace, AprsFixTime, AprsBeep, FixPoinsion, LatiDegree,
-      LatiMinInt, LatiMinMark, LatiKind, LongtiDegree, LongtiMinInt, LongtiMinMark, LongtiKind;
-  FixedText<6> DestAdd;
-  int16_t DestId;
-  FixedText<6> SourceAdd;
-  int16_t SourceId;
-  FixedText<20> GateAdd;
-  FixedText<1> GpsTable, GpsIcon;
-  FixedText<60> AprsTxText;
-  uint8_t AprsTxPower, AprsPrewave, AprsUpKind, DigiAprsUpDate, DigiUpNum;
-  std::array<int16_t, 8> DigiUpChan;
-  int32_t DigiUpId;
-  uint8_t DigiUpAttr, AprsRoamSet;
-  std::array<uint8_t, 8> DigiAprsSlot;
-  uint8_t AprsBsEnWait, AnaAprsBusy;
-  int32_t AprsExt1268A;
-  uint8_t AprsExt1268B;
-  std::array<int32_t, 8> AprsExt1269A;
-  std::array<uint8_t, 8> AprsExt1269B;
-  uint8_t AprsExt1284;
-  std::array<AprsExtEntry, 32> AprsExt1284List;
-  FixedText<36> AprsExt1285;
-  int16_t AprsExt1286A;
-  int32_t AprsExt1286B;
-  std::array<uint8_t, 9> AprsExt1287;
-  uint8_t AprsExt1288, AprsExt1290;
-  std::array<double, 8> AprsExt1293;
 };
 
 struct OptionExCommon {
@@ -219,7 +115,7 @@ inline constexpr std::size_t kRxContacts = 500000;
 // The whole file but the digital contact database, for a group G that names its own records
 // where the two groups differ: CH, Alert, ToneTips, APRS, OptionEx and ExtGroup.
 template <class G>
-struct DataFileOf {
+struct DataFileOf : Sibling::SiblingTables {
   Header Head;
   int16_t ContactPackKind;   // 1: the contact list is packed; else listed
   Tone5Rec Tone5;
@@ -231,20 +127,9 @@ struct DataFileOf {
   std::array<typename G::CH, kChannels> Channel;
   std::array<PC, 250> Person;
   std::array<Zone, 250> Zones;
-  std::array<Scan, 250> Scans;
-  std::array<CB, 128> CBs;
-  std::array<SiblingContact, Sibling::kContacts> Contacts;
   std::array<PreSMS, 100> PreSMSs;
-  std::array<FM, 101> FMDadas;
-  std::array<GCall, 250> GCall_List;
-  std::array<SiblingEmgCode, Sibling::kEmgCodes> EMG_Codes;
-  std::array<double, Sibling::kAutoRepFreqs> AutoRepFreqs;
-  std::array<Tone2_Decode, 16> Tone2_Decodes;
   typename G::ToneTips Opt_ToneTip;
-  FixedText<32> GpsExampleText;
   typename G::APRS APRS;
-  std::array<Wander_CH, 250> Wander_CHs;
-  std::array<RomaZone, 64> RomaZones;
   typename G::OptionEx OptionEx;
   std::array<ExtEntry1261, 255> ExtList1261;
   std::array<ExtEntry1291, 32> ExtList1291;

@@ -33,7 +33,6 @@ using namespace Sibling::StreamWords;
 
 // ---- header, signalling and the first settings ---------------------------------------------
 
-const Field kHeader[] = {FLD(Header, Model, F(8)), FLD(Header, Band, kI2), FLD(Header, Version, F(4))};
 
 struct PackKind {
   int16_t ContactPackKind;
@@ -52,83 +51,27 @@ const Field kTone5Times[] = {
 // The group's own version goes into the second field (StreamGates::toneExt1294).
 const Field kTone5Ext[] = {B(Tone5Rec, ToneExt1283, 1283), B(Tone5Rec, ToneExt1294, 1294)};
 
-const Field kOption[] = {
-    B(OptionRec, Beep), B(OptionRec, DSP), B(OptionRec, KeyLock), B(OptionRec, AutoPowerOff), B(OptionRec, TOT),
-    B(OptionRec, Language), B(OptionRec, StartDspSet), B(OptionRec, Password), B(OptionRec, Step),
-    B(OptionRec, SQL1), B(OptionRec, SQL2), B(OptionRec, PowerSave), B(OptionRec, VOX), B(OptionRec, VOX_Delay),
-    B(OptionRec, ScanType), B(OptionRec, MicLevel),
-    B(OptionRec, PF_Keys),
-    B(OptionRec, RMV1), B(OptionRec, RMV2), B(OptionRec, STE_Type), B(OptionRec, STE_Freq),
-    B(OptionRec, GroupTalkHold), B(OptionRec, PersonTalkHold), B(OptionRec, PreWave), B(OptionRec, Preamble),
-    B(OptionRec, Work_FMCH), B(OptionRec, FM_VFO), B(OptionRec, Work_Zone1), B(OptionRec, Work_Zone2),
-    B(OptionRec, FM_En), B(OptionRec, Record_En), B(OptionRec, FailAlarm), B(OptionRec, MonType),
-    B(OptionRec, Lightness), B(OptionRec, AutoBKLightTime), B(OptionRec, Gps), B(OptionRec, MsgRing),
-    B(OptionRec, FreqDis), B(OptionRec, FmMon), B(OptionRec, MainState), B(OptionRec, SubMode), B(OptionRec, TBST),
-    B(OptionRec, CallRing), B(OptionRec, TmZone), B(OptionRec, TalkTips), B(OptionRec, OverVoice),
-    B(OptionRec, VoxHeadset),
-    FLD(OptionRec, Start_Char, T(14)), FLD(OptionRec, Password_Char, T(8)),
-    B(OptionRec, Voice_Note), B(OptionRec, SqOnVoice), B(OptionRec, IdleWait), B(OptionRec, MissCallFilter),
-    B(OptionRec, Boot_Sound), B(OptionRec, TalkOverPoint), B(OptionRec, MaxVol),
-    B(OptionRec, DigiStunKillEn), B(OptionRec, RemoteMoniEn), B(OptionRec, GpsReplyEn), B(OptionRec, ContactOutSetEn),
-    FLD(OptionRec, Start_Char2, T(14)),
-    B(OptionRec, PfLongTime), B(OptionRec, VolNoteEn), B(OptionRec, AutoRepeater), B(OptionRec, DigiMoni),
-    B(OptionRec, ManDownWait), B(OptionRec, AnaHoldTime), B(OptionRec, DateDisKind),
-    // Kept as read: the scan edges keep their 10 Hz digits.
-    FLD(OptionRec, VfoScanFreq, D(4, 5)),
-    B(OptionRec, UhfAutoRep), B(OptionRec, VhfAutoRep), B(OptionRec, CurTalkPathHold), B(OptionRec, PriZoneA),
-    B(OptionRec, PriZoneB), B(OptionRec, EnSoundEffect), B(OptionRec, MsgOacsuSet), B(OptionRec, DigiMoniCc),
-    B(OptionRec, DigiMoniId), B(OptionRec, DigiMoniSlot), B(OptionRec, LastCallDis), B(OptionRec, EarMaxVol),
-    B(OptionRec, GpsTextUsed), B(OptionRec, RecordDelay), B(OptionRec, CallModeDisKind),
-    B(OptionRec, BlueToothOn, 1232), B(OptionRec, MicInBlueTooth, 1232), B(OptionRec, SpkInBlueTooth, 1232),
-    B(OptionRec, WtRecordNote, 1232),
-    B(OptionRec, MeasurePeriod, 1235, 5),
-    B(OptionRec, BhtMicGain, 1236), B(OptionRec, BhtSpkGain, 1236), B(OptionRec, ChanNumDisKind, 1236),
-    B(OptionRec, MenuDisWorkContact, 1236), B(OptionRec, WanderPerod, 1236),
-    B(OptionRec, OptBitSet1, 1237), B(OptionRec, WanderEffectWait, 1237),
-    B(OptionRec, OptBitSet2, 1238),
-};
+// The settings around the family's rows (Sibling::Shared): the keys and the scan edges as
+// arrays (the edges keep their 10 Hz digits), and the bit bytes at the end.
+const Field kOptionKeys[] = {B(OptionRec, PF_Keys)};
+const Field kVfoScanFreqs[] = {FLD(OptionRec, VfoScanFreq, D(4, 5))};
+const Field kOptionBits[] = {B(OptionRec, OptBitSet1, 1237), B(OptionRec, WanderEffectWait, 1237),
+                             B(OptionRec, OptBitSet2, 1238)};
 
 // ---- lists -----------------------------------------------------------------------------------
 
-const Field kChannel[] = {
-    FLD(CHCommon, RX_Fre, D(4, 5)), B(CHCommon, Dup), FLD(CHCommon, Offset_Fre, D(4, 5)),
-    B(CHCommon, Type), B(CHCommon, Power), B(CHCommon, WN), B(CHCommon, Invert), B(CHCommon, OVIE),
-    B(CHCommon, OacsuSet), B(CHCommon, TalkAround), B(CHCommon, Dec_Type), B(CHCommon, Dec_CTCSS),
-    FLD(CHCommon, Dec_DCS, kI2), B(CHCommon, Enc_Type), B(CHCommon, Enc_CTCSS), FLD(CHCommon, Enc_DCS, kI2),
-    FLD(CHCommon, Define_CTCSS, kI2), FLD(CHCommon, Call_ID, N(2)),
-    B(CHCommon, Own_ID), B(CHCommon, Ptt_ID), B(CHCommon, RepLock), B(CHCommon, SQLCON), B(CHCommon, ScanList),
-    B(CHCommon, GroupID), B(CHCommon, RPGA), B(CHCommon, RPGRCODE_2T), B(CHCommon, RPGRCODE_5T),
-    B(CHCommon, DTMFCode), B(CHCommon, CC), B(CHCommon, Slot), B(CHCommon, TDMA), B(CHCommon, TRUNK),
-    B(CHCommon, BS_Mode), B(CHCommon, EMG_Key), B(CHCommon, Alone), B(CHCommon, EMG_Kind),
-    FLD(CHCommon, Name, T(16)), B(CHCommon, R2ToneDecGroup),
-    B(CHCommon, link_measure, 1237), B(CHCommon, simplex, 1238),
-    B(CHCommon, AprsUpDate, 1242), B(CHCommon, DigiAprsUpDate, 1242), B(CHCommon, AprsUpKind, 1242),
-    B(CHCommon, DigiAprsUpNum, 1242),
-    FLD(CHCommon, Offset_Fre_Ex, kI2, 1245),
-    B(CHCommon, CurRoamZone, 1250), B(CHCommon, Response, 1252), B(CHCommon, roam_forbid, 1258),
+// A channel's own bytes after the shared ones (Sibling::Shared::ChannelRows, ChannelLaterRows).
+const Field kChannelOwn[] = {
     B(CHCommon, NormalEmgCode, 1272), B(CHCommon, ChExt1273, 1273), B(CHCommon, mul_emg, 1275),
     B(CHCommon, random_emg, 1275), B(CHCommon, ChExt1278, 1278),
 };
 
-const Field kPersonCode[] = {FLD(PC, Code, N(3))};
-const Field kPersonName[] = {FLD(PC, Name, T(26))};
-const Field kPersonOldName[] = {FLD(PC, Name, T(16))};
 
-const Field kZoneMember[] = {FLD(Zone, CH_Index, kI2)};
-const Members kZoneMembers{offsetof(Zone, CHs), kZoneMember, "Zone members", "more members than a zone holds"};
-const Field kZoneTail[] = {FLD(Zone, CurWorkCH, kI2), FLD(Zone, CurWorkCH_Sub, kI2), FLD(Zone, ZoneName, T(16))};
 // The group's own version goes into it (StreamGates::zoneExt1291).
 const Field kZoneExt[] = {B(Zone, ZoneExt1291, 1291)};
 
 const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
-const Field kGpsExampleText[] = {Stream(Describe<FixedText<32>>::Make("GpsExampleText", 0), T(32))};
 
-
-const Field kWander[] = {
-    FLD(Wander_CH, RX_Freq, D(4, 5)), FLD(Wander_CH, TX_Freq, D(4, 5)),
-    B(Wander_CH, CC, 1234, 16),       B(Wander_CH, Slot, 1234, 2),
-    FLD(Wander_CH, WCName, T(16), 1236),
-};
 
 const Field kAprsDigital[] = {
     B(APRSCommon, AprsUpKind, 1240),        B(APRSCommon, DigiAprsUpDate, 1240),
@@ -214,24 +157,6 @@ std::array<Field, N> From(const Field (&t)[N], const std::array<int, N>& since) 
 // ---- the list sections -----------------------------------------------------------------------
 
 
-const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPersonCode,
-                               [](StreamReader& r, PC& e, int v) {
-                                 ReadFields(r, v >= 1255 ? std::span<const Field>(kPersonName)
-                                                         : std::span<const Field>(kPersonOldName),
-                                            &e, v);
-                               }};
-
-const ListSpec<Zone> kZoneList{{"Zones", 1, false, 0, 0},
-                               [](Zone& e, std::size_t slot) {
-                                 Number(e, slot);
-                                 e.CHs = 0;
-                                 e.CH_Index.fill(-1);
-                                 e.CurWorkCH = 0;
-                                 e.CurWorkCH_Sub = 1;
-                                 e.ZoneName.ClearBlank();
-                               },
-                               true, {}, nullptr, &kZoneMembers, kZoneTail};
-
 const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0},
                                    [](PreSMS& e, std::size_t slot) {
                                      Number(e, slot);
@@ -239,14 +164,13 @@ const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0},
                                    },
                                    true, kPreSms};
 
-const ListSpec<Wander_CH> kWanderList{{"Roaming channels", 2, true, 0, 0}, nullptr, true, kWander};
 
 }  // namespace
 
 // ---- the sections ------------------------------------------------------------------------------
 
 void ReadHeader(StreamReader& r, int v, Header& head, int16_t& packKind) {
-  ReadFields(r, kHeader, &head, v);
+  ReadFields(r, Sibling::Shared::HeaderRows<Header>(), &head, v);
   // The band code stays in the header: the open adopts it together with the data.
   PackKind k{};
   ReadFields(r, kPackKind, &k, v);
@@ -269,11 +193,22 @@ void Read5Tone(StreamReader& r, int v, Tone5Rec& t, const StreamGates& g) {
   ReadFields(r, From(kTone5Ext, {1283, g.toneExt1294}), &t, v);
 }
 
-void ReadOption(StreamReader& r, int v, OptionRec& o) { ReadFields(r, kOption, &o, v); }
+void ReadOption(StreamReader& r, int v, OptionRec& o) {
+  namespace Shared = Sibling::Shared;
+  static const std::vector<Field> rows =
+      Shared::Joined({Shared::OptionRows<OptionRec>().head, kOptionKeys, Shared::OptionRows<OptionRec>().body,
+                      Shared::OptionRows<OptionRec>().date, kVfoScanFreqs, Shared::OptionRows<OptionRec>().late,
+                      kOptionBits});
+  ReadFields(r, rows, &o, v);
+}
 
 void ReadOneKey(StreamReader& r, int v, OneKeyRec& k) { Sibling::ReadOneKey(r, v, k.Q_Call, k.S_Content, k.OneKeys); }
 
-std::span<const Field> ChannelFields() { return kChannel; }
+std::span<const Field> ChannelFields() {
+  static const std::vector<Field> f = Sibling::Shared::Joined(
+      {Sibling::Shared::ChannelRows<CHCommon>(), Sibling::Shared::ChannelLaterRows<CHCommon>(), kChannelOwn});
+  return f;
+}
 
 void ResetChannel(CHCommon& c, std::size_t slot) {
   Number(c, slot);
@@ -283,10 +218,8 @@ void ResetChannel(CHCommon& c, std::size_t slot) {
 
 void ChannelRead(CHCommon& c) { Sibling::Shared::ClampDigiAprsUpdate(c); }
 
-void ReadPersons(StreamReader& r, int v, std::span<PC> list) { ReadList(r, list, kPersonList, v); }
-
 void ReadZones(StreamReader& r, int v, std::span<Zone> list, const StreamGates& g) {
-  ReadList(r, list, kZoneList, v);
+  Sibling::Shared::ReadZones<Zone, true>(r, v, list);
   // One byte more for each zone in use, after all of them.
   const auto ext = From(kZoneExt, {g.zoneExt1291});
   for (Zone& z : list)
@@ -310,26 +243,11 @@ void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx, const 
 }
 
 void ReadPreSMSs(StreamReader& r, int v, std::span<PreSMS> list) { ReadList(r, list, kPreSmsList, v); }
-void ReadGpsExampleText(StreamReader& r, int v, FixedText<32>& text) { ReadFields(r, kGpsExampleText, &text, v); }
+void ReadGpsExampleText(StreamReader& r, int v, FixedText<32>& text) {
+  ReadFields(r, Sibling::Shared::GpsExampleTextRows(), &text, v);
+}
 
 void ReadAprsFirst(StreamReader& r, int v, APRSCommon& a) { ReadFields(r, Sibling::Shared::AprsRows<APRSCommon>(), &a, v); }
-
-void ReadWanderChannels(StreamReader& r, int v, APRSCommon& a, std::span<Wander_CH> list) {
-  for (Wander_CH& w : list) w.Valid = 0;
-  ReadFields(r, Sibling::Shared::AprsRadioRows<APRSCommon, 1233>(), &a, v);
-  if (v >= 1233) ReadList(r, list, kWanderList, v);
-}
-
-void ReadRomaZones(StreamReader& r, int v, std::span<RomaZone> list) {
-  // Every file starts from free zones without members; the zones are in the files from V1248.
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    RomaZone& z = list[i];
-    Number(z, i);
-    z.RomaCH_Count = 0;
-    z.RomaCH_Index.fill(-1);
-  }
-  if (v >= 1248) Sibling::ReadRomaZones(r, v, list);
-}
 
 void ReadAprsLater(StreamReader& r, int v, APRSCommon& a, const StreamGates& g) {
   ReadFields(r, kAprsDigital, &a, v);

@@ -83,15 +83,12 @@ void ReadOneKey(StreamReader& r, int v, OneKeyRec& k);
 std::span<const StoredForm::Field> ChannelFields();
 void ResetChannel(CHCommon& c, std::size_t slot);
 void ChannelRead(CHCommon& c);
-void ReadPersons(StreamReader& r, int v, std::span<PC> list);
 void ReadZones(StreamReader& r, int v, std::span<Zone> list, const StreamGates& g);
 void ReadContacts(StreamReader& r, int v, std::span<SiblingContact> list, int16_t packKind);
 void ReadRxContacts(StreamReader& r, int v, std::span<SiblingContact> rx, const StreamGates& g);
 void ReadPreSMSs(StreamReader& r, int v, std::span<PreSMS> list);
 void ReadGpsExampleText(StreamReader& r, int v, FixedText<32>& text);
 void ReadAprsFirst(StreamReader& r, int v, APRSCommon& a);
-void ReadWanderChannels(StreamReader& r, int v, APRSCommon& a, std::span<Wander_CH> list);
-void ReadRomaZones(StreamReader& r, int v, std::span<RomaZone> list);
 void ReadAprsLater(StreamReader& r, int v, APRSCommon& a, const StreamGates& g);
 void ReadOptionEx(StreamReader& r, int v, OptionExCommon& o);   // up to OptExt1277
 void ReadTalkAlias(StreamReader& r, int v, OptionExCommon& o);

@@ -32,7 +32,7 @@ void ReadStream(StreamReader& r, int v, typename S::Data& d, std::span<SiblingCo
   S::ReadAlertTail(r, v, d.Alert);
   ReadOneKey(r, v, d.OneKey);
   ReadChannels<typename S::CHTail>(r, v, d.Channel, S::ChannelTail());
-  ReadPersons(r, v, d.Person);
+  Sibling::Shared::ReadPersons<PC, 1255>(r, v, d.Person);
   ReadZones(r, v, d.Zones, g);
   ReadScans(r, v, d.Scans);
   ReadCBs(r, v, d.CBs);
@@ -48,8 +48,8 @@ void ReadStream(StreamReader& r, int v, typename S::Data& d, std::span<SiblingCo
   S::ReadToneTipsTail(r, v, d.Opt_ToneTip);
   ReadGpsExampleText(r, v, d.GpsExampleText);
   ReadAprsFirst(r, v, d.APRS);
-  ReadWanderChannels(r, v, d.APRS, d.Wander_CHs);
-  Mod_R150HB_Load_File::ReadRomaZones(r, v, d.RomaZones);   // with the reset of every version
+  Sibling::ReadWanderChannels(r, v, d.APRS, d.Wander_CHs);
+  Sibling::ReadLaterRomaZones(r, v, d.RomaZones);
   ReadAprsLater(r, v, d.APRS, g);
   S::ReadAprsTail(r, v, d.APRS);
   ReadOptionEx(r, v, d.OptionEx);

@@ -20,50 +20,10 @@
 
 namespace Mod_R440MBII_Data_File {
 
-using Sibling::SiblingContact;
-using Sibling::SiblingEmgCode;
-using Sibling::SiblingInfoCode;
-using Sibling::SiblingOneKey;
+using namespace Sibling::RecordNames;
 
-// The records this group lays out as the other sibling models do, under this group's names.
-using Tone5Code = Sibling::SiblingTone5Code;
-using DtmfCode = Sibling::SiblingDtmfCode;
-using Dtmf = Sibling::SiblingDtmf;
-using Tone2Inf = Sibling::SiblingTone2Inf;
-using Tone2 = Sibling::SiblingTone2;
-using Alert = Sibling::SiblingAlert;
-using QCall = Sibling::SiblingQCall;
-using SContent = Sibling::SiblingSContent;
-using PC = Sibling::SiblingPerson;
-using Zone = Sibling::SiblingZone;
-using Scan = Sibling::SiblingScan;
-using CB = Sibling::SiblingCB;
-using FM = Sibling::SiblingFM;
-using GCall = Sibling::SiblingGCall;
-using Tone2_Decode = Sibling::SiblingTone2Decode;
+// The prompt-tone steps (import/sibling/sibling_sections.h) by this group's name.
 using ToneTip = Sibling::SiblingToneTip;
-using Wander_CH = Sibling::SiblingWanderCh;
-using RomaZone = Sibling::SiblingRomaZone;
-using EMG_Code32 = Sibling::SiblingAesKey;
-
-struct Header {
-  FixedText<8> Model;
-  int16_t Band;
-  FixedText<4> Version;
-};
-
-struct Tone5 {
-  uint8_t UncodeAck, UncodeToneSet, UncodeToneCount, UncodeToneLong;
-  FixedText<7> UncodeTones2;
-  uint8_t EncodeDelay, EndTM, LockOutTM, UncodeResetTime;
-  int16_t FirstDelay, Beep, ANI_InterChar, StopTimeCode, StopTime, DecodeTime, FirstDelayAfterStop;
-  int16_t Tone5Ext1;                          // not in TW500 files
-  std::array<SiblingInfoCode, 16> InfoCode;   // slots 1..16
-  Tone5Code InfoStart;
-  Tone5Code InfoEnd;
-  std::array<Tone5Code, 100> Info;            // slots 1..100
-  std::array<int16_t, 16> DefineTS;           // not in the stream
-};
 
 struct Option {
   // First block.
@@ -107,63 +67,11 @@ struct Option {
 };
 
 inline constexpr std::size_t kOneKeys = 24;
-
-struct OneKey {
-  std::array<QCall, 4> Q_Call;
-  std::array<SContent, 32> S_Content;
-  std::array<SiblingOneKey, kOneKeys> OneKeys;
-};
-
-struct CH {
-  int16_t ID, Valid;
-  double RX_Fre;
-  int16_t Dup;
-  double Offset_Fre;
-  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
-      Enc_DCS, Define_CTCSS;
-  int32_t Call_ID;
-  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
-      TDMA, TRUNK, BS_Mode, EMG_Key, Alone, Reserved_EMG_Code, EMG_Kind;
-  FixedText<16> Name;
-  int32_t Call_ID_Index;
-  int16_t GroupID_Index, R2ToneDecGroup;
-  uint8_t link_measure, simplex, AprsUpKind, AprsUpDate, DigiAprsUpDate, DigiAprsUpNum;
-  int16_t Offset_Fre_Ex;
-  uint8_t CurRoamZone, Response, DisturE, DisturFreq, dup_call, closure, tx_int, roam_forbid, NormalEmgCode, mul_emg,
-      random_emg, Response2, msg_rec, DataAckDisable;
-  uint8_t R5ToneBot, R5ToneEot;   // not in TW500 files
-};
+using OneKey = Sibling::SiblingOneKeys<kOneKeys>;
 
 struct PreSMS {
   int16_t ID, Valid, NoteAdd;
   FixedText<200> Context;
-};
-
-struct Aprs {
-  int16_t AprsUpDate;
-  double AprsTxFreq;
-  int16_t AprsTxDelay, AprsTxCdt, AprsCtc, AprsDcs, AprsTxSpace, AprsFixTime, AprsBeep, FixPoinsion, LatiDegree,
-      LatiMinInt, LatiMinMark, LatiKind, LongtiDegree, LongtiMinInt, LongtiMinMark, LongtiKind;
-  FixedText<6> DestAdd;
-  int16_t DestId;
-  FixedText<6> SourceAdd;
-  int16_t SourceId;
-  FixedText<20> GateAdd;
-  FixedText<1> GpsTable, GpsIcon;
-  FixedText<60> AprsTxText;
-  uint8_t AprsTxPower, AprsPrewave, AprsUpKind, DigiAprsUpDate, DigiUpNum, DigiUpAttr;
-  int32_t DigiUpId;
-  std::array<int16_t, 8> DigiUpChan;
-  uint8_t AprsRoamSet;
-  std::array<uint8_t, 8> DigiAprsSlot;
-  uint8_t AprsBsEnWait;
-  std::array<int32_t, 8> DigiUpReserved;   // read past: no setting of this program takes them
-  std::array<uint8_t, 8> DigiUpAttr1;
-  // Not in TW500 files.
-  uint8_t AprsExt1;
-  FixedText<36> AprsExtText;
-  int16_t AprsExt2;
-  int32_t AprsExt3;
 };
 
 struct DigiAprsEntry {
@@ -182,9 +90,9 @@ inline constexpr std::size_t kChannels = 4002;
 inline constexpr std::size_t kRxContacts = 500000;
 inline constexpr std::size_t kAMs = 101;
 
-// Everything a file of the group carries but the digital contact database, and the three
-// values of the parse itself.
-struct R440MBIIData {
+// Everything a file of the group carries but the digital contact database (the tables every
+// family holds, and this group's own records), and the three values of the parse itself.
+struct R440MBIIData : Sibling::SiblingTables {
   Header Head;
   Tone5 Tone5Set;          // the tree's "5Tone"
   Dtmf DTMF;
@@ -194,23 +102,12 @@ struct R440MBIIData {
   OneKey OneKeySet;        // the tree's "OneKey"
   std::array<CH, kChannels> Channel;
   std::array<PC, 250> Person;
-  std::array<Zone, 250> Zones;
-  std::array<Scan, 250> Scans;
-  std::array<CB, 128> CBs;
-  std::array<SiblingContact, Sibling::kContacts> Contacts;
+  std::array<Sibling::SiblingZone, 250> Zones;
   std::array<PreSMS, 100> PreSMSs;
-  std::array<FM, 101> FMDadas;
-  std::array<GCall, 250> GCall_List;
-  std::array<SiblingEmgCode, Sibling::kEmgCodes> EMG_Codes;
-  std::array<double, Sibling::kAutoRepFreqs> AutoRepFreqs;
-  std::array<Tone2_Decode, 16> Tone2_Decodes;
   ToneTip Opt_ToneTip;
-  FixedText<32> GpsExampleText;
   Aprs APRS;
   std::array<DigiAprsEntry, 32> DigiAprsList;   // not in TW500 files
-  std::array<Wander_CH, 250> Wander_CHs;
-  std::array<RomaZone, 64> RomaZones;
-  std::array<EMG_Code32, 255> EMG_Code32s;
+  std::array<Sibling::SiblingAesKey, 255> EMG_Code32s;
   std::array<AMData, kAMs> AMs;                 // not in TW500 files
   // The parse's own values: the header byte choosing the contact list's form (1 packed), the
   // size of the packed block being read, and the slot of the last packed contact filed (0 when

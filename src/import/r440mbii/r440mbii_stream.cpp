@@ -34,8 +34,8 @@ using namespace Sibling::StreamWords;
 
 // ---- header, signalling and the first settings ---------------------------------------------
 
-const Field kHeader[] = {FLD(Header, Model, F(8)), FLD(Header, Band, kI2), FLD(Header, Version, F(4))};
-const Field kCompressionFlag[] = {B(R440MBIIData, ContactCompressionFlag)};
+// The header byte choosing the contact list's form, over the parse's value itself.
+const Field kCompressionFlag[] = {Stream(Describe<int16_t>::Make("ContactCompressionFlag", 0), kB)};
 
 const Field kTone5Lead[] = {B(Tone5, UncodeAck),     B(Tone5, UncodeToneSet),  B(Tone5, UncodeToneCount),
                             B(Tone5, UncodeToneLong), FLD(Tone5, UncodeTones2, T(7)),
@@ -45,11 +45,14 @@ const Field kTone5Lead[] = {B(Tone5, UncodeAck),     B(Tone5, UncodeToneSet),  B
                             B(Tone5, DecodeTime),    B(Tone5, FirstDelayAfterStop)};
 const Field kTone5Ext[] = {B(Tone5, Tone5Ext1, 1029)};
 
-const Field kOptionFirst[] = {
+// The first block: up to MicLevel, the keys, from RMV1 to WanderPerod, then the bit bytes.
+const Field kOptionHead[] = {
     B(Option, Beep), B(Option, DSP), B(Option, KeyLock), B(Option, AutoPowerOff), B(Option, TOT),
     B(Option, Language), B(Option, StartDspSet), B(Option, Password), B(Option, Step), B(Option, SQL1),
     B(Option, SQL2), B(Option, ScanType), B(Option, MicLevel),
-    B(Option, PF_Keys),
+};
+const Field kPfKeys[] = {B(Option, PF_Keys)};
+const Field kOptionBody[] = {
     B(Option, RMV1), B(Option, RMV2), B(Option, STE_Type), B(Option, STE_Freq), B(Option, GroupTalkHold),
     B(Option, PersonTalkHold), B(Option, PreWave), B(Option, Preamble), B(Option, Work_FMCH), B(Option, FM_VFO),
     B(Option, Work_Zone1), B(Option, Work_Zone2), B(Option, FM_En), B(Option, Record_En), B(Option, MonType),
@@ -70,21 +73,14 @@ const Field kOptionFirst[] = {
     B(Option, CallModeDisKind), B(Option, BlueToothOn), B(Option, MicInBlueTooth), B(Option, SpkInBlueTooth),
     B(Option, WtRecordNote), B(Option, MeasurePeriod), B(Option, BhtMicGain), B(Option, BhtSpkGain),
     B(Option, ChanNumDisKind), B(Option, MenuDisWorkContact), B(Option, WanderPerod),
-    B(Option, OptBitSet1), B(Option, WanderEffectWait), B(Option, OptBitSet2),
 };
+const Field kOptionBits[] = {B(Option, OptBitSet1), B(Option, WanderEffectWait), B(Option, OptBitSet2)};
 
 // ---- lists -----------------------------------------------------------------------------------
 
 // The fields every group's channel has; a group's own come after them (StreamVariant).
-const Field kChannel[] = {
-    FLD(CH, RX_Fre, D(4, 5)), B(CH, Dup), FLD(CH, Offset_Fre, D(4, 5)),
-    B(CH, Type), B(CH, Power), B(CH, WN), B(CH, Invert), B(CH, OVIE), B(CH, OacsuSet), B(CH, TalkAround),
-    B(CH, Dec_Type), B(CH, Dec_CTCSS), FLD(CH, Dec_DCS, kI2), B(CH, Enc_Type), B(CH, Enc_CTCSS),
-    FLD(CH, Enc_DCS, kI2), FLD(CH, Define_CTCSS, kI2), FLD(CH, Call_ID, N(2)),
-    B(CH, Own_ID), B(CH, Ptt_ID), B(CH, RepLock), B(CH, SQLCON), B(CH, ScanList), B(CH, GroupID), B(CH, RPGA),
-    B(CH, RPGRCODE_2T), B(CH, RPGRCODE_5T), B(CH, DTMFCode), B(CH, CC), B(CH, Slot), B(CH, TDMA), B(CH, TRUNK),
-    B(CH, BS_Mode), B(CH, EMG_Key), B(CH, Alone), B(CH, EMG_Kind),
-    FLD(CH, Name, T(16)), B(CH, R2ToneDecGroup),
+// A channel's own fields after the shared ones (Sibling::Shared::ChannelRows).
+const Field kChannelOwn[] = {
     B(CH, link_measure), B(CH, simplex), B(CH, AprsUpDate), B(CH, DigiAprsUpDate), B(CH, AprsUpKind),
     B(CH, DigiAprsUpNum), FLD(CH, Offset_Fre_Ex, kI2), B(CH, CurRoamZone), B(CH, Response),
     B(CH, DisturE, 1003), B(CH, DisturFreq, 1003), B(CH, closure, 1003), B(CH, dup_call, 1003), B(CH, tx_int, 1003),
@@ -94,10 +90,8 @@ const Field kChannel[] = {
 };
 const Field kChannelR5Tone[] = {B(CH, R5ToneBot, 1027), B(CH, R5ToneEot, 1027)};
 
-const Field kPerson[] = {FLD(PC, Code, N(3)), FLD(PC, Name, T(26))};
 
 const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
-const Field kGpsExampleText[] = {FLD(R440MBIIData, GpsExampleText, T(32))};
 
 // ---- APRS, roaming and the later settings ----------------------------------------------------
 
@@ -116,7 +110,8 @@ const Field kDigiAprsType[] = {B(DigiAprsEntry, Type, 1031)};
 const Field kAprsExtTail[] = {FLD(Aprs, AprsExtText, F(36), 1031), B(Aprs, AprsExt2, 1033),
                               FLD(Aprs, AprsExt3, N(4), 1033)};
 
-// The second block up to the late bytes, which differ between the groups.
+// The second block up to the late bytes, which differ between the groups: up to CurRoamZone,
+// then the bytes of the later versions.
 const Field kOptionSecond[] = {
     B(Option, AutoRepeaterB),
     FLD(Option, AutoRepFreq0, D(4, 5)), FLD(Option, AutoRepFreq1, D(4, 5)), FLD(Option, AutoRepFreq2, D(4, 5)),
@@ -126,6 +121,8 @@ const Field kOptionSecond[] = {
     B(Option, BsCheckTimes), B(Option, FixRomanStartOp), B(Option, TxDimWait), B(Option, DiviDisEn),
     B(Option, LastHeardChanSet), B(Option, ChanNameColour), B(Option, OutRepNote), B(Option, RxDimWait),
     B(Option, TimeRoamOn), B(Option, CurRoamZone),
+};
+const Field kOptionSecondLater[] = {
     B(Option, OutNoteTimes, 1001), B(Option, TimeTotForbid, 1001), B(Option, VOX, 1001), B(Option, VoxDelay, 1001),
     B(Option, BhtHoldTime, 1006), B(Option, HandSpkPath, 1007),
     B(Option, CallSignRedDis, 1008), B(Option, DisUnitSet, 1008),
@@ -141,9 +138,13 @@ const Field kOptionSecond[] = {
     B(Option, OptEx_Late4, 1024), B(Option, OptEx_Late5, 1026),
 };
 const Field kOptionLate[] = {B(Option, OptEx_Late6, 1028), B(Option, OptEx_Late7, 1028), B(Option, OptEx_Late8, 1034)};
+// The talker alias: four bytes, the name, then the bytes of the later versions.
 const Field kTalkAlias[] = {
     B(Option, SctTxTalkAliasEn),  B(Option, SctTxTalkAliasKind), B(Option, SctRxTalkAliasDis),
-    B(Option, SctTalkAliasForm),  FLD(Option, ExTxTalkAliasName, T(27)),
+    B(Option, SctTalkAliasForm),
+};
+const Field kTalkAliasLater[] = {
+    FLD(Option, ExTxTalkAliasName, T(27)),
     B(Option, WxAlarm, 1002),     B(Option, RepMode, 1002),      B(Option, KeyVoice, 1002),
     B(Option, SpkMode, 1002),     B(Option, GpsAntMode, 1002),
 };
@@ -159,7 +160,6 @@ const Field kAmName[] = {FLD(AMData, Name, F(16))};
 
 
 void ResetChannel(CH& c, std::size_t slot) { Sibling::Shared::ResetChannel(c, slot); }
-const ListSpec<PC> kPersonList{{"Radio IDs", 1, false, 0, 0}, Number<PC>, true, kPerson};
 
 const ListSpec<PreSMS> kPreSmsList{{"Messages", 1, false, 0, 0}, Sibling::Shared::ResetMessage<PreSMS>, true,
                                    kPreSms};
@@ -177,8 +177,8 @@ std::span<T> All(std::array<T, N>& a) {
 // ---- the sections --------------------------------------------------------------------------
 
 void ReadHeader(StreamReader& r, int v, R440MBIIData& d) {
-  ReadFields(r, kHeader, &d.Head, v);
-  ReadFields(r, kCompressionFlag, &d, v);
+  ReadFields(r, Sibling::Shared::HeaderRows<Header>(), &d.Head, v);
+  ReadFields(r, kCompressionFlag, &d.ContactCompressionFlag, v);
 }
 
 void Read5Tone(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d) {
@@ -189,7 +189,8 @@ void Read5Tone(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d) 
 }
 
 void ReadChannels(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d) {
-  const ListSpec<CH> spec{{"Channels", 2, true, 0, 0}, ResetChannel, true, kChannel, nullptr, nullptr,
+  static const std::vector<Field> channel = Sibling::Shared::Joined({Sibling::Shared::ChannelRows<CH>(), kChannelOwn});
+  const ListSpec<CH> spec{{"Channels", 2, true, 0, 0}, ResetChannel, true, channel, nullptr, nullptr,
                           s.channelTail, Sibling::Shared::ClampDigiAprsUpdate<CH>};
   ReadList(r, All(d.Channel), spec, v);
 }
@@ -217,13 +218,20 @@ void ReadRxContacts(StreamReader& r, int v, const StreamVariant& s, R440MBIIData
 
 void ReadOptionSecond(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d) {
   ReadFields(r, kOptionSecond, &d.Opt, v);
+  ReadFields(r, kOptionSecondLater, &d.Opt, v);
   ReadFields(r, s.optionLate, &d.Opt, v);
   ReadFields(r, kTalkAlias, &d.Opt, v);
+  ReadFields(r, kTalkAliasLater, &d.Opt, v);
 }
 
 const StreamVariant kR440MBII{kTone5Ext, kChannelR5Tone, 1035, true, ReadAprsExtension, kOptionLate, ReadAMs};
 
 }  // namespace
+
+const OptionNodeRows& OptionRows() {
+  static const OptionNodeRows rows{kOptionHead, kOptionBody, kOptionSecond, kTalkAlias};
+  return rows;
+}
 
 const StreamVariant& R440MBIIStream() { return kR440MBII; }
 
@@ -267,11 +275,13 @@ void ReadStream(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d,
   Read5Tone(r, v, s, d);
   Sibling::ReadDtmf(r, v, d.DTMF);
   Sibling::Read2Tone(r, v, d.Tone2Set);
-  ReadFields(r, kOptionFirst, &d.Opt, v);
+  for (std::span<const Field> part : {std::span<const Field>(kOptionHead), std::span<const Field>(kPfKeys),
+                                     std::span<const Field>(kOptionBody), std::span<const Field>(kOptionBits)})
+    ReadFields(r, part, &d.Opt, v);
   Sibling::ReadAlert(r, v, d.AlertSet);
   Sibling::ReadOneKey(r, v, d.OneKeySet.Q_Call, d.OneKeySet.S_Content, d.OneKeySet.OneKeys);
   ReadChannels(r, v, s, d);
-  ReadList(r, All(d.Person), kPersonList, v);
+  Sibling::Shared::ReadPersons<PC>(r, v, All(d.Person));
   Sibling::ReadZones(r, v, d.Zones);
   Sibling::ReadScans(r, v, d.Scans);
   Sibling::ReadCBs(r, v, d.CBs);
@@ -284,7 +294,7 @@ void ReadStream(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d,
   Sibling::ReadAutoRepFreqs(r, v, d.AutoRepFreqs);
   Sibling::ReadTone2Decodes(r, v, d.Tone2_Decodes);
   Sibling::ReadToneTips(r, v, d.Opt_ToneTip);
-  ReadFields(r, kGpsExampleText, &d, v);
+  ReadFields(r, Sibling::Shared::GpsExampleTextRows(), &d.GpsExampleText, v);
   ReadFields(r, Sibling::Shared::AprsNodes<Aprs>(), &d.APRS, v);
   ReadList(r, All(d.Wander_CHs), kWanderList, v);
   Sibling::ReadRomaZones(r, v, d.RomaZones);   // the names stay as they are

@@ -39,6 +39,14 @@ struct StreamVariant {
   void (*end)(StreamReader& r, int v, R440MBIIData& d);
 };
 
+// The parts of the settings that the tree shows as they are stored; the tree takes its nodes
+// from these rows: Beep to MicLevel, RMV1 to WanderPerod, AutoRepeaterB to CurRoamZone and the
+// four talker-alias bytes.
+struct OptionNodeRows {
+  std::span<const StoredForm::Field> head, body, second, aliasBytes;
+};
+const OptionNodeRows& OptionRows();
+
 // This group's stream.
 const StreamVariant& R440MBIIStream();
 

@@ -15,23 +15,14 @@ namespace StoredForm {
     return layout;                                                                          \
   }
 
-HV_R610_LAYOUT(R610HB_InfoCode, F(CodeType), F(UncodeAck), F(ToneCount), F(Tones), F(ToneShow), F(reserved))
-
-HV_R610_LAYOUT(R610HB_Tone5Info, F(ID), F(Valid), F(CodeType), F(ToneSet), F(ToneCount), F(ToneLong), F(Tones),
-               F(ToneShow), F(reserved))
-
 HV_R610_LAYOUT(R610HB_Tone5Data, F(Ptt_ID), F(UncodeAck), F(UncodeToneSet), F(UncodeToneCount), F(UncodeToneLong),
                F(UncodeTones_Reserved), F(EncodeDelay), F(EndTM), F(LockOutTM), F(UncodeResetTime), F(FirstDelay),
                F(Beep), F(ANI_InterChar), F(StopTimeCode), F(StopTime), F(DecodeTime), F(FirstDelayAfterStop),
                F(UncodeTones2), F(reserved), F(InfoCode), F(InfoStart), F(InfoEnd), F(Info), F(DefineTS))
 
-HV_R610_LAYOUT(R610HB_DTMFCode, F(Code), F(Length))
-
 HV_R610_LAYOUT(R610HB_DTMFData, F(EncInfo), F(EncStart), F(EncEnd), F(Kill), F(Stun), F(InterCode), F(GroupCode),
                F(UncodeAck), F(TM), F(EncodeDelay), F(DECTM), F(ID), F(Beep), F(ENDTM), F(LOCKOUTTM), F(Speed),
                F(PTTID), F(D_Code), F(reserved))
-
-HV_R610_LAYOUT(R610HB_tone2inf, F(ID), F(Valid), F(FirstTone), F(SecondTone), F(ToneShow), F(reserved))
 
 HV_R610_LAYOUT(R610HB_Tone2Data, F(Decode_FirstTone), F(Decode_SecondTone), F(Decode_ACK), F(Tone1), F(Tone2),
                F(LongTone), F(Interval), F(ResetTime), F(Beep), F(DecodeType), F(reserved), F(Inf))
@@ -62,13 +53,6 @@ HV_R610_LAYOUT(R610HB_alert_Information, F(AnaKind), F(ToneType), F(Tone_ID), F(
                F(AnaChan), F(Set), F(Cycle), F(DigiKind), F(DigiChan), F(Digi_Time), F(Digi_Tx_Time),
                F(Digi_Rx_Time), F(Digi_Set), F(Digi_Cycle), F(AloneTime), F(AloneProTime), F(AloneAck),
                F(DigiAlarmRevEn), F(AlarmContact), F(SMS_Str), F(D_Stun_Str), F(D_Kill_Str), F(D_Awake_Str))
-
-HV_R610_LAYOUT(R610HB_QiuckCall, F(Kind), F(Call_ID))
-
-HV_R610_LAYOUT(R610HB_StatusInformation, F(Valid), F(ID), F(Content))
-
-HV_R610_LAYOUT(R610HB_OneKeys, F(Kind), F(MenuType), F(CallAttr), F(CallList), F(CallKind), F(Content_ID),
-               F(Call_ID_Index), F(Content_Index))
 
 HV_R610_LAYOUT(R610HB_DataHead, F(Model), F(Band), F(Version), F(Tone5), F(DTMF), F(Tone2), F(Option), F(Alert),
                F(Q_Call), F(S_Content), F(OneKeys))

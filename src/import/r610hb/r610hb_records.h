@@ -8,10 +8,11 @@
 // signed), Single and Double IEEE little-endian, a text of n characters as exactly n ANSI
 // bytes. Fields carry the names of the standard-tree nodes that carry them.
 //
-// Where this program's own record has the same raw layout and field names (address book,
-// messages, FM channels, receive group lists, encryption codes, 2-tone decode entries,
-// prompt-tone steps, the older receive group record) the R610HB name is that record, so the
-// layout stays described once.
+// Where this program's own record has the same raw layout and field names (5-tone, DTMF and
+// 2-tone codes, quick calls, status messages, one-touch keys, address book, messages, FM
+// channels, receive group lists, encryption codes, 2-tone decode entries, prompt-tone steps,
+// the older receive group record) the R610HB name is that record, so the layout stays
+// described once.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,26 +23,22 @@
 #include "model/stored_form.h"
 #include "platform/fixed_text.h"
 
-struct R610HB_InfoCode {
-  uint8_t CodeType;
-  uint8_t UncodeAck;
-  uint8_t ToneCount;
-  FixedText<13> Tones;
-  FixedText<16> ToneShow;
-  std::array<uint8_t, 16> reserved;
-};
-
-struct R610HB_Tone5Info {
-  int16_t ID;
-  int16_t Valid;
-  uint8_t CodeType;
-  uint8_t ToneSet;
-  uint8_t ToneCount;
-  uint8_t ToneLong;
-  FixedText<40> Tones;
-  FixedText<8> ToneShow;
-  std::array<uint8_t, 16> reserved;
-};
+// Kinds whose raw layout is this program's own record.
+using R610HB_InfoCode = Tone5Infomation2;
+using R610HB_Tone5Info = Tone5Info;
+using R610HB_DTMFCode = DTMFCode;
+using R610HB_tone2inf = tone2inf;
+using R610HB_QiuckCall = QiuckCall;
+using R610HB_StatusInformation = StatusInformation;
+using R610HB_OneKeys = OneKeys;
+using R610HB_CommunicationUnit = CommunicationUnit;
+using R610HB_SMSData = SMSData;
+using R610HB_Fmdata = Fmdata;
+using R610HB_GCall_List = GCall_List;   // members in G_Call (the tree's "ContactID")
+using R610HB_OldGCall_List = Mod_Data_Version::OldGCall_List;
+using R610HB_EMG_Code = EMG_Code;
+using R610HB_Tone2_Decode = Tone2_Decode;
+using R610HB_ToneTip = ToneTip;
 
 struct R610HB_Tone5Data {
   uint8_t Ptt_ID;
@@ -70,11 +67,6 @@ struct R610HB_Tone5Data {
   std::array<int16_t, 16> DefineTS;
 };
 
-struct R610HB_DTMFCode {
-  FixedText<16> Code;
-  int16_t Length;
-};
-
 struct R610HB_DTMFData {
   std::array<R610HB_DTMFCode, 16> EncInfo;
   R610HB_DTMFCode EncStart;
@@ -95,15 +87,6 @@ struct R610HB_DTMFData {
   int16_t PTTID;
   int16_t D_Code;
   std::array<uint8_t, 12> reserved;
-};
-
-struct R610HB_tone2inf {
-  int16_t ID;
-  int16_t Valid;
-  double FirstTone;
-  double SecondTone;
-  FixedText<8> ToneShow;
-  std::array<uint8_t, 16> reserved;
 };
 
 struct R610HB_Tone2Data {
@@ -185,28 +168,6 @@ struct R610HB_alert_Information {
   FixedText<250> D_Stun_Str;
   FixedText<250> D_Kill_Str;
   FixedText<250> D_Awake_Str;
-};
-
-struct R610HB_QiuckCall {
-  int16_t Kind;
-  int16_t Call_ID;
-};
-
-struct R610HB_StatusInformation {
-  int16_t Valid;
-  int16_t ID;
-  FixedText<32> Content;
-};
-
-struct R610HB_OneKeys {
-  int16_t Kind;
-  int16_t MenuType;
-  int16_t CallAttr;
-  int32_t CallList;
-  int16_t CallKind;
-  int16_t Content_ID;
-  int16_t Call_ID_Index;
-  int16_t Content_Index;
 };
 
 struct R610HB_DataHead {
@@ -304,30 +265,13 @@ struct R610HB_Optional_Ex {
   std::array<uint8_t, 100> reserved;
 };
 
-// Kinds whose raw layout is this program's own record.
-using R610HB_CommunicationUnit = CommunicationUnit;
-using R610HB_SMSData = SMSData;
-using R610HB_Fmdata = Fmdata;
-using R610HB_GCall_List = GCall_List;   // members in G_Call (the tree's "ContactID")
-using R610HB_OldGCall_List = Mod_Data_Version::OldGCall_List;
-using R610HB_EMG_Code = EMG_Code;
-using R610HB_Tone2_Decode = Tone2_Decode;
-using R610HB_ToneTip = ToneTip;
-
 namespace StoredForm {
-template <> const Layout& LayoutOf<R610HB_InfoCode>();
-template <> const Layout& LayoutOf<R610HB_Tone5Info>();
 template <> const Layout& LayoutOf<R610HB_Tone5Data>();
-template <> const Layout& LayoutOf<R610HB_DTMFCode>();
 template <> const Layout& LayoutOf<R610HB_DTMFData>();
-template <> const Layout& LayoutOf<R610HB_tone2inf>();
 template <> const Layout& LayoutOf<R610HB_Tone2Data>();
 template <> const Layout& LayoutOf<R610HB_Option>();
 template <> const Layout& LayoutOf<R610HB_Contact>();
 template <> const Layout& LayoutOf<R610HB_alert_Information>();
-template <> const Layout& LayoutOf<R610HB_QiuckCall>();
-template <> const Layout& LayoutOf<R610HB_StatusInformation>();
-template <> const Layout& LayoutOf<R610HB_OneKeys>();
 template <> const Layout& LayoutOf<R610HB_DataHead>();
 template <> const Layout& LayoutOf<R610HB_OldDataHead>();
 template <> const Layout& LayoutOf<R610HB_ChannelData>();

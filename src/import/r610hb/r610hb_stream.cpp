@@ -61,7 +61,6 @@ using T5 = R610HB_Tone5Data;
 using Opt = R610HB_Option;
 using Al = R610HB_alert_Information;
 
-const Field kHeader[] = {FLD(Head, Model, F(8)), FLD(Head, Band, kI2), FLD(Head, Version, F(4))};
 const Field kTone5Lead[] = {B(T5, UncodeAck), B(T5, UncodeToneSet), B(T5, UncodeToneCount),
                             B(T5, UncodeToneLong)};
 const Field kTone5Times[] = {B(T5, EncodeDelay),     B(T5, EndTM),        B(T5, LockOutTM),
@@ -173,7 +172,7 @@ void Parse(StreamReader& r, int v) {
   R610HB_DataHead& h = R610HB_Head;
 
   // Header and 5-tone settings.
-  ReadFields(r, kHeader, &h, v);
+  ReadFields(r, Sibling::Shared::HeaderRows<Head>(), &h, v);
   R610HB_ContactPacked = v > 1241 ? r.File_Get_Byte() : 1;
   ReadFields(r, kTone5Lead, &h.Tone5, v);
   if (v > 1234) {

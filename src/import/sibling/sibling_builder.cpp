@@ -7,6 +7,7 @@
 #include "import/r150hb/r150hb_records.h"
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/record_nodes.h"
+#include "import/sibling/sibling_nodes.h"
 #include "import/sibling/sibling_sections.h"
 #include "import/sibling/sibling_tree.h"
 #include "import/standard_tree.h"
@@ -19,34 +20,28 @@ namespace Sibling {
 namespace {
 
 using Mod_PXTW5X_Load_File::Aprs;
-using Mod_PXTW5X_Load_File::AesKey;
 using Mod_PXTW5X_Load_File::Alert;
 using Mod_PXTW5X_Load_File::CB;
 using Mod_PXTW5X_Load_File::Channel;
 using Mod_PXTW5X_Load_File::Dtmf;
 using Mod_PXTW5X_Load_File::DtmfCode;
-using Mod_PXTW5X_Load_File::FMData;
 using Mod_PXTW5X_Load_File::GCall;
 using Mod_PXTW5X_Load_File::OneKey;
 using Mod_PXTW5X_Load_File::Option;
 using Mod_PXTW5X_Load_File::Person;
 using Mod_PXTW5X_Load_File::PreSMS;
 using Mod_PXTW5X_Load_File::QCall;
-using Mod_PXTW5X_Load_File::RomaZoneRec;
 using Mod_PXTW5X_Load_File::Scan;
 using Mod_PXTW5X_Load_File::SContent;
 using Mod_PXTW5X_Load_File::SiblingEmgCode;
 using Mod_PXTW5X_Load_File::SiblingInfoCode;
 using Mod_PXTW5X_Load_File::SiblingOneKey;
 using Mod_PXTW5X_Load_File::Tone2;
-using Mod_PXTW5X_Load_File::Tone2Decode;
 using Mod_PXTW5X_Load_File::Tone2Inf;
 using Mod_PXTW5X_Load_File::Tone5;
 using Mod_PXTW5X_Load_File::Tone5Code;
 using Mod_PXTW5X_Load_File::ToneTip;
-using Mod_PXTW5X_Load_File::WanderCh;
 using Mod_PXTW5X_Load_File::ZoneBar;
-using Mod_PXTW5X_Load_File::ZoneRec;
 using Mod_R150HB_Data_File::AlertCommon;
 using Mod_R150HB_Data_File::APRSCommon;
 using Mod_R150HB_Data_File::CHCommon;
@@ -62,55 +57,14 @@ using Mod_Data_Standard::AppendRecordNode;
 using StoredForm::Field;
 using Nodes = std::span<const Field>;
 
-// ---- the nodes of each section, in node order ----------------------------------------------
-// Each entry names the record field a node carries; the node takes the field's name and its
-// value text follows the field's type (record_nodes.h).
+using namespace Sibling::NodeLists;
+
+// ---- the nodes of the settings, in node order (the other sections: sibling_nodes.h) ---------
 // A list over a record kind is a template of the record type: the records of the R150HB
 // family name their fields as these do, so the same lists describe them.
 
 #define N(R, m) HV_STORED(R, m)
 
-template <class R>
-const Field kTone5Head[] = {
-    N(R, UncodeAck),   N(R, UncodeToneSet), N(R, UncodeToneCount), N(R, UncodeToneLong),
-    N(R, EncodeDelay), N(R, EndTM),         N(R, LockOutTM),       N(R, UncodeResetTime),
-    N(R, FirstDelay),  N(R, Beep),          N(R, ANI_InterChar),   N(R, StopTimeCode),
-    N(R, StopTime),    N(R, DecodeTime),    N(R, FirstDelayAfterStop),
-};
-template <class R>
-const Field kUncodeTones2[] = {N(R, UncodeTones2)};
-template <class R>
-const Field kUncodeTones[] = {N(R, UncodeTones)};
-template <class R>
-const Field kTone5Code[] = {N(R, ID),        N(R, Valid),    N(R, CodeType),
-                            N(R, ToneSet),   N(R, ToneCount), N(R, ToneLong),
-                            N(R, Tones),     N(R, ToneShow)};
-template <class R>
-const Field kDefineTS = N(R, DefineTS);
-
-template <class R>
-const Field kDtmfCode[] = {N(R, Length), N(R, Code)};
-template <class R>
-const Field kDtmfTail[] = {N(R, InterCode), N(R, GroupCode), N(R, UncodeAck), N(R, TM),
-                           N(R, EncodeDelay), N(R, DECTM), N(R, ID), N(R, Beep),
-                           N(R, ENDTM), N(R, LOCKOUTTM), N(R, Speed), N(R, PTTID), N(R, D_Code)};
-
-template <class R>
-const Field kTone2Head[] = {N(R, Decode_FirstTone), N(R, Decode_SecondTone), N(R, Decode_ACK),
-                            N(R, Tone1),            N(R, Tone2),             N(R, LongTone),
-                            N(R, Interval),         N(R, ResetTime),         N(R, Beep),
-                            N(R, DecodeType)};
-template <class R>
-const Field kTone2Inf[] = {N(R, ID), N(R, Valid), N(R, FirstTone), N(R, SecondTone),
-                           N(R, ToneShow)};
-
-template <class R>
-const Field kOptionHead[] = {
-    N(R, Beep),  N(R, DSP),  N(R, KeyLock),   N(R, AutoPowerOff), N(R, TOT),
-    N(R, Language), N(R, StartDspSet), N(R, Password), N(R, Step), N(R, SQL1),
-    N(R, SQL2), N(R, PowerSave), N(R, VOX), N(R, VOX_Delay), N(R, ScanType),
-    N(R, MicLevel),
-};
 // The programmable keys PF1_S .. P2_L lie one after another; their nodes take the key names.
 static_assert(offsetof(Option, P2_L) == offsetof(Option, PF1_S) + 9 * sizeof(int16_t));
 const Field kOptionKeys = StoredForm::Each(N(Option, PF1_S), 10, sizeof(int16_t));
@@ -119,34 +73,14 @@ const Field kVfoScanFreqs[] = {N(Option, VfoScanFreq0), N(Option, VfoScanFreq1),
 // The R150HB family keeps keys and scan edges as arrays; the nodes are the same.
 const Field kOptionKeyArray = N(OptionRec, PF_Keys);
 const Field kVfoScanFreqArray[] = {N(OptionRec, VfoScanFreq)};
+// From RMV1 to DateDisKind: the stored rows with the APRS settings the tree shows among them.
 template <class R>
-const Field kOptionBody[] = {
-    N(R, RMV1), N(R, RMV2), N(R, STE_Type), N(R, STE_Freq), N(R, GroupTalkHold),
-    N(R, PersonTalkHold), N(R, PreWave), N(R, Preamble), N(R, Work_FMCH), N(R, FM_VFO),
-    N(R, Work_Zone1), N(R, Work_Zone2), N(R, FM_En), N(R, Record_En), N(R, FailAlarm),
-    N(R, MonType), N(R, Lightness), N(R, AutoBKLightTime), N(R, Gps), N(R, MsgRing),
-    N(R, FreqDis), N(R, FmMon), N(R, MainState), N(R, SubMode), N(R, TBST),
-    N(R, CallRing), N(R, TmZone), N(R, TalkTips), N(R, OverVoice), N(R, VoxHeadset),
-    N(R, Start_Char), N(R, Password_Char),
-    N(R, Voice_Note), N(R, SqOnVoice), N(R, IdleWait), N(R, MissCallFilter),
-    N(R, Boot_Sound), N(R, TalkOverPoint), N(R, MaxVol),
-    N(R, DigiStunKillEn), N(R, RemoteMoniEn), N(R, GpsReplyEn), N(R, ContactOutSetEn),
-    N(R, Start_Char2),
-    N(R, PfLongTime), N(R, VolNoteEn), N(R, AutoRepeater), N(R, DigiMoni), N(R, AprsUpDate),
-    N(R, AprsTxFreq),
-    N(R, ManDownWait), N(R, AnaHoldTime), N(R, DateDisKind),
-};
-// (the scan edges, as each layout keeps them: OptionParts)
-template <class R>
-const Field kOptionBodyLate[] = {
-    N(R, UhfAutoRep), N(R, VhfAutoRep), N(R, CurTalkPathHold), N(R, PriZoneA),
-    N(R, PriZoneB), N(R, EnSoundEffect), N(R, MsgOacsuSet), N(R, DigiMoniCc),
-    N(R, DigiMoniId), N(R, DigiMoniSlot), N(R, LastCallDis), N(R, EarMaxVol),
-    N(R, GpsTextUsed), N(R, RecordDelay), N(R, CallModeDisKind), N(R, BlueToothOn),
-    N(R, MicInBlueTooth), N(R, SpkInBlueTooth), N(R, WtRecordNote), N(R, MeasurePeriod),
-    N(R, BhtMicGain), N(R, BhtSpkGain), N(R, ChanNumDisKind), N(R, MenuDisWorkContact),
-    N(R, WanderPerod),
-};
+std::span<const Field> OptionBodyNodes() {
+  static const Field aprs[] = {N(R, AprsUpDate), N(R, AprsTxFreq)};
+  static const std::vector<Field> f = Sibling::Shared::Joined(
+      {Sibling::Shared::OptionRows<R>().body, aprs, Sibling::Shared::OptionRows<R>().date});
+  return f;
+}
 template <class R>
 const Field kWanderEffectWait[] = {N(R, WanderEffectWait)};
 template <class R>
@@ -171,84 +105,11 @@ const Field kTalkAlias[] = {N(R, SctTxTalkAliasEn), N(R, SctTxTalkAliasKind), N(
 constexpr const char* kLockBits[] = {"ForcedLock",    "CallSignRedDis", "DisUnitSet",        "Knob_Lock",
                                      "Keyboard_Lock", "SideKey_Lock",   "WorkCharDisColour", "WorkBackPic"};
 
-template <class R>
-const Field kAlert[] = {
-    N(R, AnaKind),      N(R, ToneType),     N(R, Tone_ID),      N(R, Time),
-    N(R, Tx_Time),      N(R, Rx_Time),      N(R, AnaChan),      N(R, Set),
-    N(R, Cycle),        N(R, DigiKind),     N(R, DigiChan),     N(R, Digi_Time),
-    N(R, Digi_Tx_Time), N(R, Digi_Rx_Time), N(R, Digi_Set),     N(R, Digi_Cycle),
-    N(R, AloneTime),    N(R, AloneProTime), N(R, AloneAck),     N(R, DigiAlarmRevEn),
-    N(R, CallCode),     N(R, CallType),
-};
-
-template <class R>
-const Field kQCall[] = {N(R, Kind), N(R, Call_ID)};
-template <class R>
-const Field kSContent[] = {N(R, Valid), N(R, ID), N(R, Content)};
-
-// A channel: up to "simplex" in every layout, the later nodes but the last, then "rec_only".
-template <class R>
-const Field kChannel[] = {
-    N(R, ID), N(R, Valid), N(R, RX_Fre), N(R, Dup), N(R, Offset_Fre),
-    N(R, Type), N(R, Power), N(R, WN), N(R, Invert), N(R, OVIE), N(R, OacsuSet),
-    N(R, TalkAround), N(R, Dec_Type), N(R, Dec_CTCSS), N(R, Dec_DCS), N(R, Enc_Type),
-    N(R, Enc_CTCSS), N(R, Enc_DCS), N(R, Define_CTCSS), N(R, Call_ID), N(R, Own_ID),
-    N(R, Ptt_ID), N(R, RepLock), N(R, SQLCON), N(R, ScanList), N(R, GroupID),
-    N(R, RPGA), N(R, RPGRCODE_2T), N(R, RPGRCODE_5T), N(R, DTMFCode), N(R, CC),
-    N(R, Slot), N(R, TDMA), N(R, TRUNK), N(R, BS_Mode), N(R, EMG_Key),
-    N(R, Alone), N(R, EMG_Kind), N(R, Name), N(R, R2ToneDecGroup), N(R, link_measure),
-    N(R, simplex),
-};
-template <class R>
-const Field kChannelRoam[] = {
-    N(R, AprsUpKind), N(R, AprsUpDate), N(R, DigiAprsUpDate), N(R, DigiAprsUpNum),
-    N(R, Offset_Fre_Ex), N(R, CurRoamZone), N(R, Response), N(R, roam_forbid),
-};
 const Field kChannelLate[] = {N(Channel, set_tdma_item_en), N(Channel, NormalEmgCode)};
 const Field kChannelLast[] = {N(Channel, rec_only)};
 // The R150HB family has no "set_tdma_item_en" and ends with its two encryption bytes.
 const Field kChannelLateFourth[] = {N(CHCommon, NormalEmgCode), N(CHCommon, mul_emg), N(CHCommon, random_emg)};
 
-template <class R>
-const Field kPerson[] = {N(R, ID), N(R, Valid), N(R, Code), N(R, CC), N(R, Name)};
-template <class R>
-const Field kZoneHead[] = {N(R, ID), N(R, Valid)};
-template <class R>
-const Field kZoneMember = N(R, CH_Index);
-template <class R>
-const Field kZoneTail[] = {N(R, CurWorkCH), N(R, CurWorkCH_Sub), N(R, ZoneName)};
-template <class R>
-const Field kScanHead[] = {N(R, ID), N(R, Valid), N(R, Name)};
-template <class R>
-const Field kScanSet[] = {N(R, Scn_Mode),          N(R, Scn_PriorityCh),    N(R, Scn_PriorityCH1),
-                          N(R, Scn_PriorityCH2),   N(R, Scn_RevertCh),      N(R, Scn_LookBackTimeA),
-                          N(R, Scn_LookBackTimeB), N(R, Scn_DropoutDelay),  N(R, Scn_DwellTime)};
-template <class R>
-const Field kScanChannel = N(R, CH_Index);
-template <class R>
-const Field kScanZone = N(R, Zone_Index);
-template <class R>
-const Field kCB[] = {N(R, ID), N(R, Valid), N(R, CallID), N(R, Num), N(R, CBName)};
-template <class R>
-const Field kPreSms[] = {N(R, ID), N(R, Valid), N(R, Context)};
-template <class R>
-const Field kFm[] = {N(R, ID), N(R, Valid), N(R, Scan), N(R, RxFre)};
-template <class R>
-const Field kGCallHead[] = {N(R, ID), N(R, Valid), N(R, G_Name)};
-template <class R>
-const Field kGCallMember = N(R, ContactID);
-template <class R>
-const Field kTone2Decode[] = {N(R, ID),         N(R, Valid),      N(R, FirstTone),
-                              N(R, SecondTone), N(R, Decode_ACK), N(R, ToneShow)};
-template <class R>
-const Field kToneTip[] = {N(R, Freq), N(R, Time)};
-template <class R>
-const Field kWander[] = {N(R, Valid), N(R, RX_Freq), N(R, TX_Freq), N(R, CC),
-                         N(R, Slot),  N(R, WCName)};
-template <class R>
-const Field kRomaHead[] = {N(R, ID), N(R, Valid), N(R, Name)};
-template <class R>
-const Field kRomaMember = N(R, RomaCH_Index);
 
 // APRS: up to "AprsPrewave" in every layout (Sibling::Shared::AprsNodes), then the digital part.
 template <class R>
@@ -307,13 +168,12 @@ struct OptionParts {
 OptionParts PartsOf(const Option& o) { return {kOptionKeys, kVfoScanFreqs, o.LockBits, o.CallBits}; }
 OptionParts PartsOf(const OptionRec& o) { return {kOptionKeyArray, kVfoScanFreqArray, o.OptBitSet1, o.OptBitSet2}; }
 
-// The channel nodes after the roaming ones.
+// The channel nodes of the PXTW5X layouts after the roaming ones.
 void ChannelTail(int32_t r, const Channel& ch, std::size_t slot, const TreeChanges& c) {
   Fields(r, ch, kChannelLate);
   if (c.channelTail) c.channelTail(r, slot);
   else Fields(r, ch, kChannelLast);
 }
-void ChannelTail(int32_t r, const CHCommon& ch, std::size_t, const TreeChanges&) { Fields(r, ch, kChannelLateFourth); }
 
 // ---- sections --------------------------------------------------------------------------------
 
@@ -339,14 +199,14 @@ template <class O, class X>
 void OptionSection(const O& o, const X& x, const TreeChanges& c) {
   const OptionParts parts = PartsOf(o);
   const int32_t k = Top("Option");
-  Fields(k, o, kOptionHead<O>);
+  Fields(k, o, Sibling::Shared::OptionRows<O>().head);
   for (int32_t i = 0; i < 10; ++i) {
     const std::string_view name = Sibling::Get_PF_Name(i);
     Element(k, &o, parts.keys, static_cast<uint32_t>(i), name.data());
   }
-  Fields(k, o, kOptionBody<O>);
+  Fields(k, o, OptionBodyNodes<O>());
   Fields(k, o, parts.scanEdges);
-  Fields(k, o, kOptionBodyLate<O>);
+  Fields(k, o, Sibling::Shared::OptionRows<O>().late);
   if (c.oldestLayout) {
     // Bits 6 and 7 of the lock byte are the auto-repeater setting there.
     for (int bit = 0; bit < 6; ++bit) AddBit(k, kLockBits[bit], parts.lockBits, bit);
@@ -378,10 +238,12 @@ void ChannelSection(const List& list, const TreeChanges& c) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const R& ch = list[i];
     if (ch.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "CH", static_cast<int32_t>(i), &ch, kChannel<R>);
+    const int32_t r = AppendRecordNode(k, "CH", static_cast<int32_t>(i), &ch, ChannelNodes<R>());
     if (c.oldestLayout) continue;
     Fields(r, ch, kChannelRoam<R>);
-    ChannelTail(r, ch, i, c);
+    // The R150HB family's channels (records of their own beyond the shared part) end otherwise.
+    if constexpr (std::is_same_v<typename List::value_type, Channel>) ChannelTail(r, ch, i, c);
+    else Fields(r, ch, kChannelLateFourth);
   }
 }
 
@@ -396,7 +258,6 @@ using Entry = typename std::remove_cvref_t<A>::value_type;
 // The whole tree of either layout.
 template <class D>
 void BuildAll(const D& d, std::span<const SiblingContact> rx, const TreeChanges& c) {
-  using ChannelPart = std::conditional_t<std::is_same_v<Entry<decltype(ChannelsOf(d))>, Channel>, Channel, CHCommon>;
   using ZoneR = Entry<decltype(d.Zones)>;
   using ScanR = Entry<decltype(d.Scans)>;
   using GCallR = Entry<decltype(d.GCall_List)>;
@@ -417,7 +278,7 @@ void BuildAll(const D& d, std::span<const SiblingContact> rx, const TreeChanges&
   Sibling::OneKeySection(oneKey, kQCall<Entry<decltype(oneKey.Q_Call)>>, kSContent<Entry<decltype(oneKey.S_Content)>>,
                          Sibling::kOneKeyNodes);
 
-  ChannelSection<ChannelPart>(ChannelsOf(d), c);
+  ChannelSection<Channel>(ChannelsOf(d), c);
   Used(Top("Person"), "PC", All(PersonsOf(d)), kPerson<Entry<decltype(PersonsOf(d))>>);
   Sibling::MemberList(Top("Zones"), "Zone", All(d.Zones), kZoneHead<ZoneR>, "CHs", &ZoneR::CHs, kZoneMember<ZoneR>,
                       "CH_Index", kZoneTail<ZoneR>);

@@ -5,7 +5,12 @@
 // Plain fixed-size records: arrays of them copy and reset as blocks.
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
+#include "model/records.h"
 #include "platform/fixed_text.h"
 
 namespace Sibling {
@@ -26,24 +31,10 @@ struct SiblingContact {
   uint8_t MyFriend;      // 1 when the file's friend list marks it
 };
 
-// One 5-tone decode code (InfoCode, 16 of them).
-struct SiblingInfoCode {
-  uint8_t CodeType;
-  uint8_t UncodeAck;
-  uint8_t ToneCount;
-  FixedText<13> Tones;
-  FixedText<16> ToneShow;
-};
-
-// One one-touch key (OneKeys, 18 of them).
-struct SiblingOneKey {
-  int16_t Kind;
-  int16_t MenuType;
-  int16_t CallAttr;
-  int32_t CallList;
-  int16_t CallKind;
-  int16_t Content_ID;
-};
+// One 5-tone decode code (InfoCode, 16 of them) and one one-touch key (OneKeys, 18 of them):
+// this program's own records, whose spare and working members the sibling files leave at 0.
+using SiblingInfoCode = Tone5Infomation2;
+using SiblingOneKey = OneKeys;
 
 // One basic encryption code (EMG_Codes, 32 of them).
 struct SiblingEmgCode {
@@ -56,5 +47,35 @@ inline constexpr std::size_t kOneKeys = 18;
 inline constexpr std::size_t kEmgCodes = 32;
 inline constexpr std::size_t kAutoRepFreqs = 250;
 inline constexpr std::size_t kContacts = 10000;
+
+// The process-wide records of one model group, all zero at start-up, and its digital contact
+// database, which the file dispatch sizes before every open. Groups whose files fill the same
+// record type keep their own copies, told apart by Tag.
+template <class D, class Tag = D>
+struct GroupStore {
+  static_assert(std::is_trivially_copyable_v<D>);
+  static D& Data() {
+    static const std::unique_ptr<D> d = std::make_unique<D>();
+    return *d;
+  }
+  static std::vector<SiblingContact>& Rx() {
+    static std::vector<SiblingContact> list;
+    return list;
+  }
+  static void Allocate(std::size_t entries) { Rx().assign(entries, SiblingContact{}); }
+  // All zero is the start-up state (no temporary of this size on the stack).
+  static void Reset(D& d) { std::memset(static_cast<void*>(&d), 0, sizeof(D)); }
+  static void Reset() { Reset(Data()); }
+};
+
+// Defines a group's accessors over its store in the group's namespace, as its header declares
+// them: Data(), RX_Contacts() and AllocateRxContacts(entries); with ResetData() as well.
+#define HV_SIBLING_GROUP_STORE(Store)                                                    \
+  auto Data()->decltype(Store::Data()) { return Store::Data(); }                         \
+  std::vector<::Sibling::SiblingContact>& RX_Contacts() { return Store::Rx(); }          \
+  void AllocateRxContacts(std::size_t entries) { Store::Allocate(entries); }
+#define HV_SIBLING_GROUP_ACCESSORS(Store) \
+  HV_SIBLING_GROUP_STORE(Store)           \
+  void ResetData() { Store::Reset(); }
 
 }  // namespace Sibling

@@ -62,11 +62,19 @@ const Field kAesKeyTail[] = {B(SiblingAesKey, key_id), B(SiblingAesKey, aes_key_
 #undef B
 #undef FLD
 
+const Field kWander[] = {
+    HV_STREAM(SiblingWanderCh, RX_Freq, D(4, 5)), HV_STREAM(SiblingWanderCh, TX_Freq, D(4, 5)),
+    HV_STREAM(SiblingWanderCh, CC, kB, 1234, 16), HV_STREAM(SiblingWanderCh, Slot, kB, 1234, 2),
+    HV_STREAM(SiblingWanderCh, WCName, T(16), 1236),
+};
+
 const ListSpec<SiblingOneKey> kOneKeyList{{"One-touch keys", 1, false, 0, 0}, nullptr, false, kOneKeys};
 
 const ListSpec<SiblingGCall> kGCallList{{"Receive group lists", 1, false, 0, 0},
                                         Shared::ResetGroupList<SiblingGCall, &SiblingGCall::ContactID>, true,
                                         kGCallHead, nullptr, &kGCallMembers};
+
+const ListSpec<SiblingWanderCh> kWanderList{{"Roaming channels", 2, true, 0, 0}, nullptr, true, kWander};
 
 const ListSpec<SiblingEmgCode> kEmgList{{"Encryption codes", 1, false, 0, 0}, nullptr, false, kEmgCode};
 const ListSpec<double> kAutoRepList{{"Auto-repeater offsets", 1, false, 0, 0}, nullptr, false, kAutoRepFreq};
@@ -131,6 +139,22 @@ void ReadToneTipSteps(StreamReader& r, int v, std::span<SiblingToneTipStep> step
 }
 
 void ReadRomaZones(StreamReader& r, int v, std::span<SiblingRomaZone> zones) { ReadList(r, zones, kRomaList, v); }
+
+void ReadLaterRomaZones(StreamReader& r, int v, std::span<SiblingRomaZone> zones) {
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    SiblingRomaZone& z = zones[i];
+    Number(z, i);
+    z.RomaCH_Count = 0;
+    z.RomaCH_Index.fill(-1);
+  }
+  if (v >= 1248) ReadRomaZones(r, v, zones);
+}
+
+void ReadWanderChannels(StreamReader& r, int v, SiblingAprs& a, std::span<SiblingWanderCh> list) {
+  for (SiblingWanderCh& w : list) w.Valid = 0;
+  ReadFields(r, Shared::AprsRadioRows<SiblingAprs, 1233>(), &a, v);
+  if (v >= 1233) ReadList(r, list, kWanderList, v);
+}
 
 void ReadAesKeys(StreamReader& r, int v, std::span<SiblingAesKey> keys, bool longKeys) {
   const std::span<const Field> key = longKeys ? std::span<const Field>(kAesKeyLong) : std::span<const Field>(kAesKeyShort);

@@ -9,6 +9,7 @@
 // (the oldest sibling's, laid out as its raw files store them) reads them with the same rows.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -22,21 +23,38 @@ namespace Sibling {
 
 // ---- records -------------------------------------------------------------------------------
 
-// A 5-tone code (Info entries, InfoStart, InfoEnd).
-struct SiblingTone5Code {
-  int16_t ID;
-  int16_t Valid;
-  uint8_t CodeType;
-  uint8_t ToneSet;
-  uint8_t ToneCount;
-  uint8_t ToneLong;
-  FixedText<40> Tones;
-  FixedText<8> ToneShow;
+// The records the sibling files lay out as this program's own (their spare members stay 0): a
+// 5-tone code (Info entries, InfoStart, InfoEnd), a DTMF code, a 2-tone code, a quick call and
+// a status message.
+using SiblingTone5Code = Tone5Info;
+using SiblingDtmfCode = DTMFCode;
+using SiblingTone2Inf = tone2inf;
+using SiblingQCall = QiuckCall;
+using SiblingSContent = StatusInformation;
+
+// The head of a file's data: its model, band code and version.
+struct SiblingHeader {
+  FixedText<8> Model;
+  int16_t Band;
+  FixedText<4> Version;
 };
 
-struct SiblingDtmfCode {
-  FixedText<16> Code;
-  int16_t Length;
+// The 5-tone settings of every family but the oldest. PXTW5X files keep the decode tones of
+// their older versions in UncodeTones, the second variant's files store Tone5Ext1, R150HB
+// files the two bytes after the codes.
+struct SiblingTone5 {
+  uint8_t UncodeAck, UncodeToneSet, UncodeToneCount, UncodeToneLong;
+  FixedText<6> UncodeTones;
+  FixedText<7> UncodeTones2;
+  uint8_t EncodeDelay, EndTM, LockOutTM, UncodeResetTime;
+  int16_t FirstDelay, Beep, ANI_InterChar, StopTimeCode, StopTime, DecodeTime, FirstDelayAfterStop;
+  int16_t Tone5Ext1;
+  std::array<SiblingInfoCode, kInfoCodes> InfoCode;   // slots 1..16
+  SiblingTone5Code InfoStart;
+  SiblingTone5Code InfoEnd;
+  std::array<SiblingTone5Code, 100> Info;             // slots 1..100
+  std::array<int16_t, 16> DefineTS;                   // not in the streams
+  int16_t ToneExt1283, ToneExt1294;
 };
 
 struct SiblingDtmf {
@@ -45,14 +63,6 @@ struct SiblingDtmf {
   int16_t InterCode, GroupCode, UncodeAck, TM, EncodeDelay, DECTM;
   FixedText<3> ID;
   int16_t Beep, ENDTM, LOCKOUTTM, Speed, PTTID, D_Code;
-};
-
-struct SiblingTone2Inf {
-  int16_t ID;
-  int16_t Valid;
-  double FirstTone;    // Hz
-  double SecondTone;
-  FixedText<8> ToneShow;
 };
 
 struct SiblingTone2 {
@@ -68,15 +78,12 @@ struct SiblingAlert {
   int32_t CallCode;
 };
 
-struct SiblingQCall {
-  int16_t Kind;
-  int16_t Call_ID;
-};
-
-struct SiblingSContent {
-  int16_t Valid;
-  int16_t ID;
-  FixedText<32> Content;
+// The quick calls, status messages and one-touch keys (Keys of them).
+template <std::size_t Keys>
+struct SiblingOneKeys {
+  std::array<SiblingQCall, 4> Q_Call;
+  std::array<SiblingSContent, 32> S_Content;
+  std::array<SiblingOneKey, Keys> OneKeys;
 };
 
 struct SiblingPerson {
@@ -158,12 +165,113 @@ struct SiblingAesKey {
   uint8_t aes_key_num;
 };
 
+// A channel of every family but the oldest. The members after roam_forbid are each family's
+// own: PXTW5X files store set_tdma_item_en, NormalEmgCode and rec_only; R150HB files
+// NormalEmgCode to ChExt1278 (and keep the spare two, which their defaults set -1); the second
+// hardware variant's files the members from DisturE on, and its channels keep their contact
+// and receive group list looked up (Call_ID_Index, GroupID_Index).
+struct SiblingChannel {
+  int16_t ID, Valid;
+  double RX_Fre;
+  int16_t Dup;
+  double Offset_Fre;
+  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
+      Enc_DCS, Define_CTCSS;
+  int32_t Call_ID;
+  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
+      TDMA, TRUNK, BS_Mode, EMG_Key, Alone, EMG_Kind;
+  FixedText<16> Name;
+  int16_t R2ToneDecGroup;
+  uint8_t link_measure, simplex, AprsUpKind, AprsUpDate, DigiAprsUpDate, DigiAprsUpNum;
+  int16_t Offset_Fre_Ex;
+  uint8_t CurRoamZone, Response, roam_forbid, set_tdma_item_en, NormalEmgCode, rec_only, ChExt1273, mul_emg,
+      random_emg, ChExt1278;
+  int32_t SpareLong;
+  int16_t SpareInt;
+  int16_t Reserved_EMG_Code;
+  int32_t Call_ID_Index;
+  int16_t GroupID_Index;
+  uint8_t DisturE, DisturFreq, dup_call, closure, tx_int, Response2, msg_rec, DataAckDisable;
+  uint8_t R5ToneBot, R5ToneEot;   // not in TW500 files
+};
+
+// An entry of the APRS list the R150HB families added later.
+struct SiblingAprsExtEntry {
+  int16_t Value;
+  FixedText<6> Text;
+  int16_t Value2;
+};
+
+// The APRS settings of every family but the oldest: PXTW5X files end with AnaAprsBusy, R150HB
+// files go on with the fields named after the data version that brought them; the second
+// hardware variant's files store no AnaAprsBusy and end with their own later fields.
+struct SiblingAprs {
+  int16_t AprsUpDate;
+  double AprsTxFreq;
+  int16_t AprsTxDelay, AprsTxCdt, AprsCtc, AprsDcs, AprsTxSpace, AprsFixTime, AprsBeep, FixPoinsion, LatiDegree,
+      LatiMinInt, LatiMinMark, LatiKind, LongtiDegree, LongtiMinInt, LongtiMinMark, LongtiKind;
+  FixedText<6> DestAdd;
+  int16_t DestId;
+  FixedText<6> SourceAdd;
+  int16_t SourceId;
+  FixedText<20> GateAdd;
+  FixedText<1> GpsTable, GpsIcon;
+  FixedText<60> AprsTxText;
+  uint8_t AprsTxPower, AprsPrewave, AprsUpKind, DigiAprsUpDate, DigiUpNum;
+  std::array<int16_t, 8> DigiUpChan;
+  int32_t DigiUpId;
+  uint8_t DigiUpAttr, AprsRoamSet;
+  std::array<uint8_t, 8> DigiAprsSlot;
+  uint8_t AprsBsEnWait, AnaAprsBusy;
+  int32_t AprsExt1268A;
+  uint8_t AprsExt1268B;
+  std::array<int32_t, 8> AprsExt1269A;
+  std::array<uint8_t, 8> AprsExt1269B;
+  uint8_t AprsExt1284;
+  std::array<SiblingAprsExtEntry, 32> AprsExt1284List;
+  FixedText<36> AprsExt1285;
+  int16_t AprsExt1286A;
+  int32_t AprsExt1286B;
+  std::array<uint8_t, 9> AprsExt1287;
+  uint8_t AprsExt1288, AprsExt1290;
+  std::array<double, 8> AprsExt1293;
+  std::array<int32_t, 8> DigiUpReserved;   // read past: no setting of this program takes them
+  std::array<uint8_t, 8> DigiUpAttr1;
+  uint8_t AprsExt1;
+  FixedText<36> AprsExtText;
+  int16_t AprsExt2;
+  int32_t AprsExt3;
+};
+
+// The tables every family's file holds alike; a group's aggregate of records derives from it
+// and adds its own.
+struct SiblingTables {
+  std::array<SiblingScan, 250> Scans;
+  std::array<SiblingCB, 128> CBs;
+  std::array<SiblingContact, kContacts> Contacts;
+  std::array<SiblingFM, 101> FMDadas;
+  std::array<SiblingGCall, 250> GCall_List;
+  std::array<SiblingEmgCode, kEmgCodes> EMG_Codes;
+  std::array<double, kAutoRepFreqs> AutoRepFreqs;
+  std::array<SiblingTone2Decode, 16> Tone2_Decodes;
+  FixedText<32> GpsExampleText;
+  std::array<SiblingWanderCh, 250> Wander_CHs;
+  std::array<SiblingRomaZone, 64> RomaZones;
+};
+
 // ---- the rows, over any record of the same members -----------------------------------------
 
 namespace Shared {
 
 using Mod_FileVersion::Sections::GatedCode;
 using Mod_FileVersion::Sections::Members;
+
+// One table of several, in turn (a section whose parts other sections share).
+inline std::vector<Field> Joined(std::initializer_list<std::span<const Field>> parts) {
+  std::vector<Field> all;
+  for (std::span<const Field> p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
 
 // FLD(Record, member, form); B(Record, member) one byte, into a Byte or an Integer field.
 #define HV_SIB_FLD HV_STREAM
@@ -304,22 +412,110 @@ std::span<const Field> Tone2DecodeRows() {
   return f;
 }
 
+// The head of a file's data.
+template <class H>
+std::span<const Field> HeaderRows() {
+  static const Field f[] = {HV_SIB_FLD(H, Model, StoredForm::F(8)), HV_SIB_FLD(H, Band, StoredForm::kI2),
+                            HV_SIB_FLD(H, Version, StoredForm::F(4))};
+  return f;
+}
+
+// The settings of the PXTW5X and R150HB families, in the parts their layouts store alike:
+// from Beep to MicLevel (the programmable keys follow), from RMV1 to DigiMoni, the three bytes
+// from ManDownWait (the scan edges follow) and from UhfAutoRep to WanderPerod.
+struct OptionParts {
+  std::span<const Field> head, body, date, late;
+};
+template <class O>
+const OptionParts& OptionRows() {
+  static const Field head[] = {
+      HV_SIB_B(O, Beep),     HV_SIB_B(O, DSP),         HV_SIB_B(O, KeyLock),  HV_SIB_B(O, AutoPowerOff),
+      HV_SIB_B(O, TOT),      HV_SIB_B(O, Language),    HV_SIB_B(O, StartDspSet), HV_SIB_B(O, Password),
+      HV_SIB_B(O, Step),     HV_SIB_B(O, SQL1),        HV_SIB_B(O, SQL2),     HV_SIB_B(O, PowerSave),
+      HV_SIB_B(O, VOX),      HV_SIB_B(O, VOX_Delay),   HV_SIB_B(O, ScanType), HV_SIB_B(O, MicLevel),
+  };
+  static const Field body[] = {
+      HV_SIB_B(O, RMV1), HV_SIB_B(O, RMV2), HV_SIB_B(O, STE_Type), HV_SIB_B(O, STE_Freq), HV_SIB_B(O, GroupTalkHold),
+      HV_SIB_B(O, PersonTalkHold), HV_SIB_B(O, PreWave), HV_SIB_B(O, Preamble), HV_SIB_B(O, Work_FMCH),
+      HV_SIB_B(O, FM_VFO), HV_SIB_B(O, Work_Zone1), HV_SIB_B(O, Work_Zone2), HV_SIB_B(O, FM_En),
+      HV_SIB_B(O, Record_En), HV_SIB_B(O, FailAlarm), HV_SIB_B(O, MonType), HV_SIB_B(O, Lightness),
+      HV_SIB_B(O, AutoBKLightTime), HV_SIB_B(O, Gps), HV_SIB_B(O, MsgRing), HV_SIB_B(O, FreqDis), HV_SIB_B(O, FmMon),
+      HV_SIB_B(O, MainState), HV_SIB_B(O, SubMode), HV_SIB_B(O, TBST), HV_SIB_B(O, CallRing), HV_SIB_B(O, TmZone),
+      HV_SIB_B(O, TalkTips), HV_SIB_B(O, OverVoice), HV_SIB_B(O, VoxHeadset),
+      HV_SIB_FLD(O, Start_Char, StoredForm::T(14)), HV_SIB_FLD(O, Password_Char, StoredForm::T(8)),
+      HV_SIB_B(O, Voice_Note), HV_SIB_B(O, SqOnVoice), HV_SIB_B(O, IdleWait), HV_SIB_B(O, MissCallFilter),
+      HV_SIB_B(O, Boot_Sound), HV_SIB_B(O, TalkOverPoint), HV_SIB_B(O, MaxVol),
+      HV_SIB_B(O, DigiStunKillEn), HV_SIB_B(O, RemoteMoniEn), HV_SIB_B(O, GpsReplyEn), HV_SIB_B(O, ContactOutSetEn),
+      HV_SIB_FLD(O, Start_Char2, StoredForm::T(14)),
+      HV_SIB_B(O, PfLongTime), HV_SIB_B(O, VolNoteEn), HV_SIB_B(O, AutoRepeater), HV_SIB_B(O, DigiMoni),
+  };
+  static const Field date[] = {HV_SIB_B(O, ManDownWait), HV_SIB_B(O, AnaHoldTime), HV_SIB_B(O, DateDisKind)};
+  static const Field late[] = {
+      HV_SIB_B(O, UhfAutoRep), HV_SIB_B(O, VhfAutoRep), HV_SIB_B(O, CurTalkPathHold), HV_SIB_B(O, PriZoneA),
+      HV_SIB_B(O, PriZoneB), HV_SIB_B(O, EnSoundEffect), HV_SIB_B(O, MsgOacsuSet), HV_SIB_B(O, DigiMoniCc),
+      HV_SIB_B(O, DigiMoniId), HV_SIB_B(O, DigiMoniSlot), HV_SIB_B(O, LastCallDis), HV_SIB_B(O, EarMaxVol),
+      HV_SIB_B(O, GpsTextUsed), HV_SIB_B(O, RecordDelay), HV_SIB_B(O, CallModeDisKind),
+      HV_STREAM(O, BlueToothOn, StoredForm::kB, 1232), HV_STREAM(O, MicInBlueTooth, StoredForm::kB, 1232),
+      HV_STREAM(O, SpkInBlueTooth, StoredForm::kB, 1232), HV_STREAM(O, WtRecordNote, StoredForm::kB, 1232),
+      HV_STREAM(O, MeasurePeriod, StoredForm::kB, 1235, 5),
+      HV_STREAM(O, BhtMicGain, StoredForm::kB, 1236), HV_STREAM(O, BhtSpkGain, StoredForm::kB, 1236), HV_STREAM(O, ChanNumDisKind, StoredForm::kB, 1236),
+      HV_STREAM(O, MenuDisWorkContact, StoredForm::kB, 1236), HV_STREAM(O, WanderPerod, StoredForm::kB, 1236),
+  };
+  static const OptionParts parts{head, body, date, late};
+  return parts;
+}
+
+// The example text of the GPS messages, over the text itself.
+inline std::span<const Field> GpsExampleTextRows() {
+  static const Field f[] = {StoredForm::Stream(StoredForm::Describe<FixedText<32>>::Make("GpsExampleText", 0), StoredForm::T(32))};
+  return f;
+}
+
+// A channel entry after its index: the settings every layout stores first, from RX_Fre to
+// R2ToneDecGroup.
+template <class C>
+std::span<const Field> ChannelRows() {
+  static const Field f[] = {
+      HV_SIB_FLD(C, RX_Fre, StoredForm::D(4, 5)), HV_SIB_B(C, Dup), HV_SIB_FLD(C, Offset_Fre, StoredForm::D(4, 5)),
+      HV_SIB_B(C, Type), HV_SIB_B(C, Power), HV_SIB_B(C, WN), HV_SIB_B(C, Invert), HV_SIB_B(C, OVIE),
+      HV_SIB_B(C, OacsuSet), HV_SIB_B(C, TalkAround), HV_SIB_B(C, Dec_Type), HV_SIB_B(C, Dec_CTCSS),
+      HV_SIB_FLD(C, Dec_DCS, StoredForm::kI2), HV_SIB_B(C, Enc_Type), HV_SIB_B(C, Enc_CTCSS), HV_SIB_FLD(C, Enc_DCS, StoredForm::kI2),
+      HV_SIB_FLD(C, Define_CTCSS, StoredForm::kI2), HV_SIB_FLD(C, Call_ID, StoredForm::N(2)),
+      HV_SIB_B(C, Own_ID), HV_SIB_B(C, Ptt_ID), HV_SIB_B(C, RepLock), HV_SIB_B(C, SQLCON), HV_SIB_B(C, ScanList),
+      HV_SIB_B(C, GroupID), HV_SIB_B(C, RPGA), HV_SIB_B(C, RPGRCODE_2T), HV_SIB_B(C, RPGRCODE_5T),
+      HV_SIB_B(C, DTMFCode), HV_SIB_B(C, CC), HV_SIB_B(C, Slot), HV_SIB_B(C, TDMA), HV_SIB_B(C, TRUNK),
+      HV_SIB_B(C, BS_Mode), HV_SIB_B(C, EMG_Key), HV_SIB_B(C, Alone), HV_SIB_B(C, EMG_Kind),
+      HV_SIB_FLD(C, Name, StoredForm::T(16)), HV_SIB_B(C, R2ToneDecGroup),
+  };
+  return f;
+}
+// The PXTW5X and R150HB families' channel bytes after them, up to roam_forbid, each from the
+// data version that brought it.
+template <class C>
+std::span<const Field> ChannelLaterRows() {
+  static const Field f[] = {
+      HV_STREAM(C, link_measure, StoredForm::kB, 1237), HV_STREAM(C, simplex, StoredForm::kB, 1238),
+      HV_STREAM(C, AprsUpDate, StoredForm::kB, 1242),   HV_STREAM(C, DigiAprsUpDate, StoredForm::kB, 1242),
+      HV_STREAM(C, AprsUpKind, StoredForm::kB, 1242),   HV_STREAM(C, DigiAprsUpNum, StoredForm::kB, 1242),
+      HV_STREAM(C, Offset_Fre_Ex, StoredForm::kI2, 1245),
+      HV_STREAM(C, CurRoamZone, StoredForm::kB, 1250),  HV_STREAM(C, Response, StoredForm::kB, 1252), HV_STREAM(C, roam_forbid, StoredForm::kB, 1258),
+  };
+  return f;
+}
+
 // APRS: the settings every layout stores first, from AprsUpDate to the beacon text.
 template <class A>
 std::span<const Field> AprsRows() {
-  using StoredForm::D;
-  using StoredForm::F;
-  using StoredForm::T;
   static const Field f[] = {
-      HV_SIB_B(A, AprsUpDate),    HV_SIB_FLD(A, AprsTxFreq, D(4, 5)), HV_SIB_B(A, AprsTxDelay),
+      HV_SIB_B(A, AprsUpDate),    HV_SIB_FLD(A, AprsTxFreq, StoredForm::D(4, 5)), HV_SIB_B(A, AprsTxDelay),
       HV_SIB_B(A, AprsTxCdt),     HV_SIB_B(A, AprsCtc),               HV_SIB_FLD(A, AprsDcs, StoredForm::kI2),
       HV_SIB_B(A, AprsTxSpace),   HV_SIB_B(A, AprsFixTime),           HV_SIB_B(A, AprsBeep),
       HV_SIB_B(A, FixPoinsion),   HV_SIB_B(A, LatiDegree),            HV_SIB_B(A, LatiMinInt),
       HV_SIB_B(A, LatiMinMark),   HV_SIB_B(A, LatiKind),              HV_SIB_B(A, LongtiDegree),
       HV_SIB_B(A, LongtiMinInt),  HV_SIB_B(A, LongtiMinMark),         HV_SIB_B(A, LongtiKind),
-      HV_SIB_FLD(A, DestAdd, T(6)), HV_SIB_B(A, DestId),              HV_SIB_FLD(A, SourceAdd, T(6)),
-      HV_SIB_B(A, SourceId),      HV_SIB_FLD(A, GateAdd, T(20)),      HV_SIB_FLD(A, GpsTable, F(1)),
-      HV_SIB_FLD(A, GpsIcon, F(1)), HV_SIB_FLD(A, AprsTxText, T(60)),
+      HV_SIB_FLD(A, DestAdd, StoredForm::T(6)), HV_SIB_B(A, DestId),              HV_SIB_FLD(A, SourceAdd, StoredForm::T(6)),
+      HV_SIB_B(A, SourceId),      HV_SIB_FLD(A, GateAdd, StoredForm::T(20)),      HV_SIB_FLD(A, GpsTable, StoredForm::F(1)),
+      HV_SIB_FLD(A, GpsIcon, StoredForm::F(1)), HV_SIB_FLD(A, AprsTxText, StoredForm::T(60)),
   };
   return f;
 }
@@ -338,11 +534,7 @@ std::span<const Field> AprsRadioRows() {
 // The first APRS nodes of every sibling tree: the stored rows, then power and preamble.
 template <class A>
 std::span<const Field> AprsNodes() {
-  static const std::vector<Field> f = [] {
-    std::vector<Field> all(AprsRows<A>().begin(), AprsRows<A>().end());
-    for (const Field& r : AprsRadioRows<A>()) all.push_back(r);
-    return all;
-  }();
+  static const std::vector<Field> f = Joined({AprsRows<A>(), AprsRadioRows<A>()});
   return f;
 }
 
@@ -373,14 +565,17 @@ void ResetTone2Code(I& e, std::size_t slot) {
   e.FirstTone = e.SecondTone = 0;
   e.ToneShow.ClearNul();
 }
-template <class Z>
+// A zone: free, no members, its first channels working, its name empty (BlankName: blanks, as
+// the R150HB family's reader leaves it).
+template <class Z, bool BlankName = false>
 void ResetZone(Z& e, std::size_t slot) {
   Number(e, slot);
   e.CHs = 0;
   e.CH_Index.fill(-1);
   e.CurWorkCH = 0;
   e.CurWorkCH_Sub = 1;
-  e.ZoneName.ClearNul();
+  if constexpr (BlankName) e.ZoneName.ClearBlank();
+  else e.ZoneName.ClearNul();
 }
 template <class S>
 void ResetScan(S& e, std::size_t slot) {
@@ -486,9 +681,11 @@ void ReadCallsAndTexts(StreamReader& r, int v, std::span<Q> calls, std::span<S> 
            v);
 }
 
-template <class Z>
+template <class Z, bool BlankNames = false>
 void ReadZones(StreamReader& r, int v, std::span<Z> zones) {
-  ReadList(r, zones, ListSpec<Z>{{"Zones", 1, false, 0, 0}, ResetZone<Z>, true, {}, nullptr, &ZoneMembers<Z>(), ZoneTailRows<Z>()},
+  ReadList(r, zones,
+           ListSpec<Z>{{"Zones", 1, false, 0, 0}, ResetZone<Z, BlankNames>, true, {}, nullptr, &ZoneMembers<Z>(),
+                       ZoneTailRows<Z>()},
            v);
 }
 template <class S>
@@ -518,12 +715,76 @@ void ReadFMs(StreamReader& r, int v, std::span<F> fms) {
                        true, FmRows<F>()},
            v);
 }
+// The radio IDs: the number, then the name, of 26 characters from data version LongNames on
+// and 16 before.
+template <class P, int LongNames = StoredForm::kAlways>
+void ReadPersons(StreamReader& r, int v, std::span<P> list) {
+  static const Field code[] = {HV_STREAM(P, Code, StoredForm::N(3))};
+  ReadList(r, list,
+           ListSpec<P>{{"Radio IDs", 1, false, 0, 0}, Number<P>, true, code,
+                       [](StreamReader& r, P& e, int v) {
+                         static const Field name[] = {HV_STREAM(P, Name, StoredForm::T(26))};
+                         static const Field oldName[] = {HV_STREAM(P, Name, StoredForm::T(16))};
+                         ReadFields(r, v >= LongNames ? std::span<const Field>(name) : std::span<const Field>(oldName),
+                                    &e, v);
+                       }},
+           v);
+}
+
 template <class T>
 void ReadTone2Decodes(StreamReader& r, int v, std::span<T> decodes) {
   ReadList(r, decodes, ListSpec<T>{{"2-tone decodes", 1, false, 0, 0}, ResetTone2Decode<T>, true, Tone2DecodeRows<T>()}, v);
 }
 
 }  // namespace Shared
+
+// ---- the names the models give the shared records ------------------------------------------
+
+// A model's records say `using namespace Sibling::RecordNames;` and so call the shared records
+// by these names (a model's own record of a name hides the shared one). Some of the names are
+// also those of this program's own records: a model's records name those by their shared
+// names, so that no use inside the model is ambiguous.
+namespace RecordNames {
+using Header = SiblingHeader;
+using Tone5 = SiblingTone5;
+using Tone5Rec = SiblingTone5;
+using OneKey = SiblingOneKeys<kOneKeys>;
+using OneKeyRec = SiblingOneKeys<kOneKeys>;
+using Sibling::SiblingContact;
+using Sibling::SiblingEmgCode;
+using Sibling::SiblingInfoCode;
+using Sibling::SiblingOneKey;
+using Tone5Code = SiblingTone5Code;
+using DtmfCode = SiblingDtmfCode;
+using Dtmf = SiblingDtmf;
+using DTMFRec = SiblingDtmf;
+using Tone2Inf = SiblingTone2Inf;
+using Tone2 = SiblingTone2;
+using Tone2Rec = SiblingTone2;
+using Alert = SiblingAlert;
+using AlertCommon = SiblingAlert;
+using QCall = SiblingQCall;
+using SContent = SiblingSContent;
+using Person = SiblingPerson;
+using PC = SiblingPerson;
+using Scan = SiblingScan;
+using CB = SiblingCB;
+using FM = SiblingFM;
+using GCall = SiblingGCall;
+using Wander_CH = SiblingWanderCh;
+using Zone = SiblingZone;
+using Tone2_Decode = SiblingTone2Decode;
+using RomaZone = SiblingRomaZone;
+using EMG_Code32 = SiblingAesKey;
+using AesKey = SiblingAesKey;
+using OptToneTip = SiblingToneTip;
+using Channel = SiblingChannel;
+using CH = SiblingChannel;
+using CHCommon = SiblingChannel;
+using AprsExtEntry = SiblingAprsExtEntry;
+using Aprs = SiblingAprs;
+using APRSCommon = SiblingAprs;
+}  // namespace RecordNames
 
 // ---- sections ------------------------------------------------------------------------------
 
@@ -560,6 +821,12 @@ void ReadToneTips(StreamReader& r, int v, SiblingToneTip& tips);
 void ReadToneTipSteps(StreamReader& r, int v, std::span<SiblingToneTipStep> steps);
 // The roaming zones (two-byte count and indices, reset first; the names stay as they are).
 void ReadRomaZones(StreamReader& r, int v, std::span<SiblingRomaZone> zones);
+// The PXTW5X and R150HB families' roaming zones: every file starts from free zones without
+// members, which the files store from V1248 on.
+void ReadLaterRomaZones(StreamReader& r, int v, std::span<SiblingRomaZone> zones);
+// The same families' beacon power and preamble and their roaming channels (each after a
+// two-byte index), all from V1233 on; every file starts from channels out of use.
+void ReadWanderChannels(StreamReader& r, int v, SiblingAprs& a, std::span<SiblingWanderCh> list);
 // Every key in turn, without count or indices: the key in 64 bytes or 32, its ID and number.
 void ReadAesKeys(StreamReader& r, int v, std::span<SiblingAesKey> keys, bool longKeys);
 

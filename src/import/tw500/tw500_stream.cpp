@@ -1,24 +1,15 @@
 #include "import/tw500/tw500_stream.h"
 
-#include <memory>
-
 #include "import/sibling/sibling_readers.h"
 #include "model/stored_form.h"
 #include "import/sibling/stream_words.h"
 
 namespace Mod_TW500_Data_File {
 
-R440MBIIData& Data() {
-  static const std::unique_ptr<R440MBIIData> d = std::make_unique<R440MBIIData>();
-  return *d;
-}
-
-std::vector<SiblingContact>& RX_Contacts() {
-  static std::vector<SiblingContact> list;
-  return list;
-}
-
-void AllocateRxContacts(std::size_t entries) { RX_Contacts().assign(entries, SiblingContact{}); }
+// The second variant's kind of records, kept apart from that group's.
+struct TW500;
+using Group = Sibling::GroupStore<R440MBIIData, TW500>;
+HV_SIBLING_GROUP_STORE(Group)
 
 }  // namespace Mod_TW500_Data_File
 
