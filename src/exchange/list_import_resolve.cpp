@@ -3,7 +3,9 @@
 // lookup of a pass goes through a map built once for that pass (first index kept), so a full
 // codeplug costs one walk per list, not one walk per reference.
 #include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -121,6 +123,37 @@ int16_t ResolveChannels(const Mod_Show_CBL::ChannelFinder& finder, const std::ar
   return count;
 }
 
+// The channel members of a zone or a scan list found again by what was kept of them; a list
+// whose members are all gone leaves use (false).
+template <class Refs, class List>
+bool FindMembersAgain(const Mod_Show_CBL::ChannelFinder& finder, const Refs& r, List& list) {
+  const int16_t count = ResolveChannels(finder, r.MemberNames, r.MemberRx, r.MemberTx, list.CH_Index);
+  if (count == 0) {
+    list.Valid = 0;
+    return false;
+  }
+  list.CH_Count = count;
+  return true;
+}
+
+// Keeps a channel reference by what the import can find it by again: its name and its
+// frequencies (a channel index of -1 or out of range: no name and no frequencies).
+void KeepChannel(int ch, std::string& name, double& rx, double& tx) {
+  name = Mod_Show_CBL::GetChannelName(ch, "");
+  rx = Mod_Show_CBL::GetChannelRxFreq(ch);
+  tx = Mod_Show_CBL::GetChannelTxFreq(ch);
+}
+
+// The same for every member slot of a zone or a scan list; only the first `count` slots are
+// members, the slots behind them mean nothing.
+template <class Refs, std::size_t M>
+void KeepMembers(const std::array<int16_t, M>& index, int16_t count, Refs& r) {
+  static_assert(std::tuple_size_v<decltype(Refs::MemberNames)> == M);
+  const int n = std::clamp<int>(count, 0, static_cast<int>(M));
+  for (std::size_t k = 0; k < M; ++k)
+    KeepChannel(static_cast<int>(k) < n ? index[k] : -1, r.MemberNames[k], r.MemberRx[k], r.MemberTx[k]);
+}
+
 }  // namespace
 
 int16_t MemberChannel(const Mod_Show_CBL::ChannelFinder& finder, std::string_view name, double rx, double tx) {
@@ -160,20 +193,9 @@ void FillLookupTexts(int listType) {
         const Zone& z = Data.Zones[i];
         if (z.Valid <= 0) continue;
         ZoneRefs& r = refs.Zones[i];
-        // Only the first CH_Count slots are members; the slots behind them mean nothing.
-        const int count = std::clamp<int>(z.CH_Count, 0, static_cast<int>(z.CH_Index.size()));
-        for (int k = 0; k < static_cast<int>(z.CH_Index.size()); ++k) {
-          const int ch = k < count ? z.CH_Index[static_cast<std::size_t>(k)] : -1;
-          r.MemberNames[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelName(ch, "");
-          r.MemberRx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelRxFreq(ch);
-          r.MemberTx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelTxFreq(ch);
-        }
-        r.CurCHName = Mod_Show_CBL::GetChannelName(z.CurWorkCH, "");
-        r.CurCHRx = Mod_Show_CBL::GetChannelRxFreq(z.CurWorkCH);
-        r.CurCHTx = Mod_Show_CBL::GetChannelTxFreq(z.CurWorkCH);
-        r.SubCHName = Mod_Show_CBL::GetChannelName(z.CurWorkCH_Sub, "");
-        r.SubCHRx = Mod_Show_CBL::GetChannelRxFreq(z.CurWorkCH_Sub);
-        r.SubCHTx = Mod_Show_CBL::GetChannelTxFreq(z.CurWorkCH_Sub);
+        KeepMembers(z.CH_Index, z.CH_Count, r);
+        KeepChannel(z.CurWorkCH, r.CurCHName, r.CurCHRx, r.CurCHTx);
+        KeepChannel(z.CurWorkCH_Sub, r.SubCHName, r.SubCHRx, r.SubCHTx);
       }
       break;
     case 3:
@@ -181,13 +203,7 @@ void FillLookupTexts(int listType) {
         const ScanList& s = Data.Scans[i];
         if (s.Valid <= 0) continue;
         ScanRefs& r = refs.Scans[i];
-        const int count = std::clamp<int>(s.CH_Count, 0, static_cast<int>(s.CH_Index.size()));
-        for (int k = 0; k < static_cast<int>(s.CH_Index.size()); ++k) {
-          const int ch = k < count ? s.CH_Index[static_cast<std::size_t>(k)] : -1;
-          r.MemberNames[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelName(ch, "");
-          r.MemberRx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelRxFreq(ch);
-          r.MemberTx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelTxFreq(ch);
-        }
+        KeepMembers(s.CH_Index, s.CH_Count, r);
         r.Pri1Name = Mod_Show_CBL::GetChannelSelName(s.Scn_PriorityCH1, "");
         r.Pri1Rx = Mod_Show_CBL::GetChannelRxFreq(s.Scn_PriorityCH1 - 2);
         r.Pri1Tx = Mod_Show_CBL::GetChannelTxFreq(s.Scn_PriorityCH1 - 2);
@@ -299,12 +315,7 @@ void ResolveReferences(int listType) {
         Zone& z = Data.Zones[i];
         if (z.Valid <= 0) continue;
         const ZoneRefs& r = refs.Zones[i];
-        const int16_t count = ResolveChannels(finder, r.MemberNames, r.MemberRx, r.MemberTx, z.CH_Index);
-        if (count == 0) {
-          z.Valid = 0;
-          continue;
-        }
-        z.CH_Count = count;
+        if (!FindMembersAgain(finder, r, z)) continue;
         const int zi = static_cast<int>(i);
         const std::string cur = ModShowFreFun::RTrimNul(r.CurCHName), sub = ModShowFreFun::RTrimNul(r.SubCHName);
         if (SameName()) {
@@ -336,12 +347,7 @@ void ResolveReferences(int listType) {
         ScanList& s = Data.Scans[i];
         if (s.Valid <= 0) continue;
         const ScanRefs& r = refs.Scans[i];
-        const int16_t count = ResolveChannels(finder, r.MemberNames, r.MemberRx, r.MemberTx, s.CH_Index);
-        if (count == 0) {
-          s.Valid = 0;
-          continue;
-        }
-        s.CH_Count = count;
+        if (!FindMembersAgain(finder, r, s)) continue;
         s.Scn_PriorityCH1 = priority(r.Pri1Name, r.Pri1Rx, r.Pri1Tx);
         s.Scn_PriorityCH2 = priority(r.Pri2Name, r.Pri2Rx, r.Pri2Tx);
       }

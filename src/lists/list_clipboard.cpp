@@ -43,6 +43,15 @@ auto& At(Array& a, int32_t e) {
   return a[static_cast<std::size_t>(e)];
 }
 
+// A pasted record takes the place of entry e and that place's record number.
+template <class Array, class R>
+auto& PasteAt(Array& a, int32_t e, const R& pasted, int16_t id) {
+  auto& r = At(a, e);
+  r = pasted;
+  r.ID = id;
+  return r;
+}
+
 // Exchanges two records; each position keeps its own record number.
 template <class R>
 void ExchangeKeepingId(R& a, R& b) {
@@ -233,6 +242,13 @@ bool PasteEntry(int kind, int32_t row, Notices& notes) {
   CodeplugData& d = Data;
   const ListClipboardSlots& c = ListClipboard;
   const int16_t id = static_cast<int16_t>(row);
+  // An AM or FM entry: a VFO slot takes only an entry in use; the references follow.
+  const auto PasteAmFm = [&](auto& list, const auto& pasted, void (*follow)()) {
+    if (e >= kAmFmVfo && pasted.Valid <= 0) return false;
+    PasteAt(list, e, pasted, id);
+    follow();
+    return true;
+  };
   switch (kind) {
     case ListKinds::Channels: {
       ChannelData& ch = At(d.CHs, e);
@@ -248,17 +264,13 @@ bool PasteEntry(int kind, int32_t row, Notices& notes) {
       return true;
     }
     case ListKinds::Zones: {
-      Zone& z = At(d.Zones, e);
-      z = c.ZoneEntry;
-      z.ID = id;
+      Zone& z = PasteAt(d.Zones, e, c.ZoneEntry, id);
       Mod_Update::CheckZoneRefs();
       MakeNameUnique(kind, z.ZoneName, e, kNameWidth);
       return true;
     }
     case ListKinds::ScanLists: {
-      ScanList& s = At(d.Scans, e);
-      s = c.Scan;
-      s.ID = id;
+      ScanList& s = PasteAt(d.Scans, e, c.Scan, id);
       Mod_Update::CheckChannelScanRef();
       MakeNameUnique(kind, s.Name, e, kNameWidth);
       return true;
@@ -281,38 +293,18 @@ bool PasteEntry(int kind, int32_t row, Notices& notes) {
       return true;
     }
     case ListKinds::RoamZones: {
-      RomaZone& z = At(d.RomaZones, e);
-      z = c.RoamZone;
-      z.ID = id;
+      RomaZone& z = PasteAt(d.RomaZones, e, c.RoamZone, id);
       MakeNameUnique(kind, z.Name, e, kNameWidth);
       return true;
     }
-    case ListKinds::AmChannels: {
-      if (e >= kAmFmVfo && c.Am.Valid <= 0) return false;
-      AMData& a = At(d.AMs, e);
-      a = c.Am;
-      a.ID = id;
-      Mod_Update::CheckAmRef();
-      return true;
-    }
+    case ListKinds::AmChannels: return PasteAmFm(d.AMs, c.Am, Mod_Update::CheckAmRef);
     case ListKinds::PreMessages: {
-      SMSData& m = At(d.PreSMSs, e);
-      m = c.Message;
-      m.ID = id;
+      PasteAt(d.PreSMSs, e, c.Message, id);
       return true;
     }
-    case ListKinds::FmChannels: {
-      if (e >= kAmFmVfo && c.Fm.Valid <= 0) return false;
-      Fmdata& f = At(d.FMs, e);
-      f = c.Fm;
-      f.ID = id;
-      Mod_Update::CheckFmRef();
-      return true;
-    }
+    case ListKinds::FmChannels: return PasteAmFm(d.FMs, c.Fm, Mod_Update::CheckFmRef);
     case ListKinds::GroupLists: {
-      GCall_List& g = At(d.GCalls, e);
-      g = c.GroupList;
-      g.ID = id;
+      GCall_List& g = PasteAt(d.GCalls, e, c.GroupList, id);
       MakeNameUnique(kind, g.G_Name, e, kNameWidth);
       Mod_Update::CheckChannelGroupRef(true);
       return true;
