@@ -429,15 +429,17 @@ void ReplaceContactIndex(int32_t old, int32_t neu) {
   }
 }
 
+bool MappedIndex(std::span<const int32_t> newOfOld, int32_t old, int32_t& out) {
+  if (old < 0 || static_cast<std::size_t>(old) >= newOfOld.size()) return false;
+  const int32_t n = newOfOld[static_cast<std::size_t>(old)];
+  if (n < 0) return false;
+  out = n;
+  return true;
+}
+
 void ReplaceContactIndices(std::span<const int32_t> newOfOld) {
   CodeplugData& d = Data;
-  const auto mapped = [&](int32_t old, int32_t& out) {
-    if (old < 0 || static_cast<std::size_t>(old) >= newOfOld.size()) return false;
-    const int32_t n = newOfOld[static_cast<std::size_t>(old)];
-    if (n < 0) return false;
-    out = n;
-    return true;
-  };
+  const auto mapped = [&](int32_t old, int32_t& out) { return Mod_Update::MappedIndex(newOfOld, old, out); };
   for (ChannelData& ch : d.CHs) {
     int32_t n = 0;
     if (ch.Valid > 0 && mapped(ch.Call_ID_Index, n)) {
