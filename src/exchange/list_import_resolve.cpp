@@ -144,6 +144,14 @@ void KeepChannel(int ch, std::string& name, double& rx, double& tx) {
   tx = Mod_Show_CBL::GetChannelTxFreq(ch);
 }
 
+// A scan list's priority channel the same way: its code names none (0), the selected channel
+// (1) or channel code - 2.
+void KeepPriority(int code, std::string& name, double& rx, double& tx) {
+  name = Mod_Show_CBL::GetChannelSelName(code, "");
+  rx = Mod_Show_CBL::GetChannelRxFreq(code - 2);
+  tx = Mod_Show_CBL::GetChannelTxFreq(code - 2);
+}
+
 // The same for every member slot of a zone or a scan list; only the first `count` slots are
 // members, the slots behind them mean nothing.
 template <class Refs, std::size_t M>
@@ -204,12 +212,8 @@ void FillLookupTexts(int listType) {
         if (s.Valid <= 0) continue;
         ScanRefs& r = refs.Scans[i];
         KeepMembers(s.CH_Index, s.CH_Count, r);
-        r.Pri1Name = Mod_Show_CBL::GetChannelSelName(s.Scn_PriorityCH1, "");
-        r.Pri1Rx = Mod_Show_CBL::GetChannelRxFreq(s.Scn_PriorityCH1 - 2);
-        r.Pri1Tx = Mod_Show_CBL::GetChannelTxFreq(s.Scn_PriorityCH1 - 2);
-        r.Pri2Name = Mod_Show_CBL::GetChannelSelName(s.Scn_PriorityCH2, "");
-        r.Pri2Rx = Mod_Show_CBL::GetChannelRxFreq(s.Scn_PriorityCH2 - 2);
-        r.Pri2Tx = Mod_Show_CBL::GetChannelTxFreq(s.Scn_PriorityCH2 - 2);
+        KeepPriority(s.Scn_PriorityCH1, r.Pri1Name, r.Pri1Rx, r.Pri1Tx);
+        KeepPriority(s.Scn_PriorityCH2, r.Pri2Name, r.Pri2Rx, r.Pri2Tx);
       }
       break;
     case 8:

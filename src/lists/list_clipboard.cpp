@@ -43,6 +43,15 @@ auto& At(Array& a, int32_t e) {
   return a[static_cast<std::size_t>(e)];
 }
 
+// An AM or FM entry leaves use (the VFO slots never do); the references follow.
+template <class Array>
+bool ClearAmFm(Array& list, int32_t e, void (*follow)()) {
+  if (e >= kAmFmVfo) return false;
+  At(list, e).Valid = 0;
+  follow();
+  return true;
+}
+
 // A pasted record takes the place of entry e and that place's record number.
 template <class Array, class R>
 auto& PasteAt(Array& a, int32_t e, const R& pasted, int16_t id) {
@@ -134,11 +143,7 @@ bool ClearEntry(int kind, int32_t e, int32_t row) {
       z.BarDistance = 0;
       return true;
     }
-    case ListKinds::AmChannels:
-      if (e >= kAmFmVfo) return false;
-      At(d.AMs, e).Valid = 0;
-      Mod_Update::CheckAmRef();
-      return true;
+    case ListKinds::AmChannels: return ClearAmFm(d.AMs, e, Mod_Update::CheckAmRef);
     case ListKinds::Messages10:
       At(d.SMS10, e).Valid = 0;
       return true;
@@ -148,11 +153,7 @@ bool ClearEntry(int kind, int32_t e, int32_t row) {
     case ListKinds::PreMessages:
       At(d.PreSMSs, e).Valid = 0;
       return true;
-    case ListKinds::FmChannels:
-      if (e >= kAmFmVfo) return false;
-      At(d.FMs, e).Valid = 0;
-      Mod_Update::CheckFmRef();
-      return true;
+    case ListKinds::FmChannels: return ClearAmFm(d.FMs, e, Mod_Update::CheckFmRef);
     case ListKinds::GroupLists: {
       GCall_List& g = At(d.GCalls, e);
       const int16_t old = g.Valid;
