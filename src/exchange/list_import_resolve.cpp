@@ -144,6 +144,13 @@ void KeepChannel(int ch, std::string& name, double& rx, double& tx) {
   tx = Mod_Show_CBL::GetChannelTxFreq(ch);
 }
 
+// fill(entry, refs) for every entry of a live list in use, with the references kept for its place.
+template <class R, class Refs, std::size_t N, class Fill>
+void ForEachInUse(const std::array<R, N>& list, std::array<Refs, N>& refs, Fill fill) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (list[i].Valid > 0) fill(list[i], refs[i]);
+}
+
 // A scan list's priority channel the same way: its code names none (0), the selected channel
 // (1) or channel code - 2.
 void KeepPriority(int code, std::string& name, double& rx, double& tx) {
@@ -182,10 +189,7 @@ void FillLookupTexts(int listType) {
   switch (listType) {
     case 0: {
       const std::string none = Mod_Edit::OtherText(20050);
-      for (std::size_t i = 0; i < kChannelSlots; ++i) {
-        const ChannelData& ch = Data.CHs[i];
-        if (ch.Valid <= 0) continue;
-        ChannelRefs& r = refs.CHs[i];
+      ForEachInUse(Data.CHs, refs.CHs, [&](const ChannelData& ch, ChannelRefs& r) {
         r.ContactName = ContactNameAt(ch.Call_ID);
         r.ContactCallType = Mod_Show_CBL::GetContactCallType(ch.Call_ID);
         r.ContactId = Mod_Show_CBL::GetContactId(ch.Call_ID);
@@ -193,41 +197,32 @@ void FillLookupTexts(int listType) {
         r.ScanListName = Mod_Show_CBL::GetScanListName(ch.ScanList);
         r.GroupListName = Mod_Show_CBL::GetRxGroupListName(ch.GroupID);
         r.RoamZoneName = Mod_Show_CBL::GetRoamZoneName(ch.CurRoamZone, none);
-      }
+      });
       break;
     }
     case 2:
-      for (std::size_t i = 0; i < kZones; ++i) {
-        const Zone& z = Data.Zones[i];
-        if (z.Valid <= 0) continue;
-        ZoneRefs& r = refs.Zones[i];
+      ForEachInUse(Data.Zones, refs.Zones, [](const Zone& z, ZoneRefs& r) {
         KeepMembers(z.CH_Index, z.CH_Count, r);
         KeepChannel(z.CurWorkCH, r.CurCHName, r.CurCHRx, r.CurCHTx);
         KeepChannel(z.CurWorkCH_Sub, r.SubCHName, r.SubCHRx, r.SubCHTx);
-      }
+      });
       break;
     case 3:
-      for (std::size_t i = 0; i < kScanLists; ++i) {
-        const ScanList& s = Data.Scans[i];
-        if (s.Valid <= 0) continue;
-        ScanRefs& r = refs.Scans[i];
+      ForEachInUse(Data.Scans, refs.Scans, [](const ScanList& s, ScanRefs& r) {
         KeepMembers(s.CH_Index, s.CH_Count, r);
         KeepPriority(s.Scn_PriorityCH1, r.Pri1Name, r.Pri1Rx, r.Pri1Tx);
         KeepPriority(s.Scn_PriorityCH2, r.Pri2Name, r.Pri2Rx, r.Pri2Tx);
-      }
+      });
       break;
     case 8:
-      for (std::size_t i = 0; i < kGroupLists; ++i) {
-        const GCall_List& g = Data.GCalls[i];
-        if (g.Valid <= 0) continue;
-        GroupRefs& r = refs.GCalls[i];
+      ForEachInUse(Data.GCalls, refs.GCalls, [](const GCall_List& g, GroupRefs& r) {
         const int count = std::clamp<int>(g.G_Count, 0, static_cast<int>(g.G_Call.size()));
         for (int k = 0; k < static_cast<int>(g.G_Call.size()); ++k) {
           const int32_t c = k < count ? g.G_Call[static_cast<std::size_t>(k)] : -1;
           r.MemberNames[static_cast<std::size_t>(k)] = ContactNameAt(c);
           r.MemberIds[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetContactId(c);
         }
-      }
+      });
       break;
     case 14:
       for (std::size_t i = 0; i < 24; ++i) {

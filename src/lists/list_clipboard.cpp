@@ -43,6 +43,12 @@ auto& At(Array& a, int32_t e) {
   return a[static_cast<std::size_t>(e)];
 }
 
+// The message list of a message kind (10, 11 or the preset messages).
+template <class Set>
+auto& MessagesOf(Set& d, int kind) {
+  return kind == ListKinds::Messages10 ? d.SMS10 : kind == ListKinds::Messages11 ? d.SMS11 : d.PreSMSs;
+}
+
 // An AM or FM entry leaves use (the VFO slots never do); the references follow.
 template <class Array>
 bool ClearAmFm(Array& list, int32_t e, void (*follow)()) {
@@ -145,13 +151,9 @@ bool ClearEntry(int kind, int32_t e, int32_t row) {
     }
     case ListKinds::AmChannels: return ClearAmFm(d.AMs, e, Mod_Update::CheckAmRef);
     case ListKinds::Messages10:
-      At(d.SMS10, e).Valid = 0;
-      return true;
     case ListKinds::Messages11:
-      At(d.SMS11, e).Valid = 0;
-      return true;
     case ListKinds::PreMessages:
-      At(d.PreSMSs, e).Valid = 0;
+      At(MessagesOf(d, kind), e).Valid = 0;
       return true;
     case ListKinds::FmChannels: return ClearAmFm(d.FMs, e, Mod_Update::CheckFmRef);
     case ListKinds::GroupLists: {
@@ -208,7 +210,7 @@ void CopyEntry(int kind, int32_t row) {
     case ListKinds::Messages11:
     case ListKinds::PreMessages:
       ClearMessageClipFlags();
-      c.Message = kind == ListKinds::Messages10 ? At(d.SMS10, e) : kind == ListKinds::Messages11 ? At(d.SMS11, e) : At(d.PreSMSs, e);
+      c.Message = At(MessagesOf(d, kind), e);
       break;
     case ListKinds::FmChannels: c.Fm = At(d.FMs, e); break;
     case ListKinds::GroupLists: c.GroupList = At(d.GCalls, e); break;
