@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,13 +58,22 @@ class Writers {
     if (it == w_.end()) it = w_.emplace(&t, std::make_unique<TableWriter>(db_, t)).first;
     return *it->second;
   }
+  // Each record of the list into each of the tables, record by record (the tables of a record
+  // and of its member lists).
+  template <class R, std::size_t N>
+  void WriteEach(const std::array<R, N>& records, std::initializer_list<const Table*> tables) {
+    for (const R& r : records)
+      for (const Table* t : tables) (*this)[*t].Write(r);
+  }
 
  private:
   const Connection& db_;
   std::map<const Table*, std::unique_ptr<TableWriter>> w_;
 };
 
+// The tables of the schema, created in one transaction.
 void CreateTables(const Connection& db, std::span<const Table* const> schema) {
+  db.Exec("begin", "Beginning the transaction of the tables");
   for (const Table* t : schema) {
     db.Exec(t->create, std::string("Creating the table ") + t->name);
     if (t == &T_machine) {
@@ -76,6 +86,7 @@ void CreateTables(const Connection& db, std::span<const Table* const> schema) {
       TableWriter(db, T_android_metadata).Write(row);
     }
   }
+  db.Exec("commit", "Committing the tables");
 }
 
 // The whole command of either dialog.
@@ -123,11 +134,7 @@ namespace DataExport {
 
 using namespace Db3;
 
-void createDatabase(const Connection& db) {
-  db.Exec("begin", "Beginning the transaction of the tables");
-  CreateTables(db, FullSchema());
-  db.Exec("commit", "Committing the tables");
-}
+void createDatabase(const Connection& db) { CreateTables(db, FullSchema()); }
 
 void insert_Order_Code(const Connection& db) {
   using namespace ModComm;
@@ -161,10 +168,7 @@ void insert_data(const Connection& db, ExportProgress* progress) {
         if (ch.Valid > 0) t.Write(ch);
     }
     at(20);
-    for (const Zone& z : d.Zones) {
-      w[T_zones].Write(z);
-      w[T_zoness].Write(z);
-    }
+    w.WriteEach(d.Zones, {&T_zones, &T_zoness});
     at(21);
     w[T_option].Write(head.OptionData);
     w[T_option_key].Write(head.OptionData);
@@ -183,28 +187,20 @@ void insert_data(const Connection& db, ExportProgress* progress) {
                            &T_APRS_Information_DigiUpId1, &T_APRS_Information_DigiUpAttr1})
       w[*t].Write(d.AprsData);
     at(26);
-    for (const ScanList& s : d.Scans)
-      for (const Table* t : {&T_ScanList, &T_ScanList_ScanSetting, &T_ScanList_ChannelList2,
-                             &T_ScanList_ChannelList2_Zone_Index, &T_ScanList_ChannelList2_CH_Index})
-        w[*t].Write(s);
+    w.WriteEach(d.Scans, {&T_ScanList, &T_ScanList_ScanSetting, &T_ScanList_ChannelList2,
+                          &T_ScanList_ChannelList2_Zone_Index, &T_ScanList_ChannelList2_CH_Index});
     at(28);
     w[T_Fmdata].WriteAll(d.FMs);
     at(29);
     w[T_Contacts].WriteAll(d.Contacts);
     at(59);
-    for (const GCall_List& g : d.GCalls) {
-      w[T_GCall_List].Write(g);
-      w[T_GCall_List_G_Call].Write(g);
-    }
+    w.WriteEach(d.GCalls, {&T_GCall_List, &T_GCall_List_G_Call});
     at(60);
     insert_Order_Code(db);
     at(61);
     w[T_Wander_Channel].WriteAll(d.WanderCHs);
     at(62);
-    for (const RomaZone& z : d.RomaZones) {
-      w[T_Cur_RomaZones].Write(z);
-      w[T_Cur_RomaZonesList].Write(z);
-    }
+    w.WriteEach(d.RomaZones, {&T_Cur_RomaZones, &T_Cur_RomaZonesList});
     at(63);
     w[T_EMG_Code32s].WriteAll(d.EMG_Code32s);
     at(64);
@@ -218,10 +214,7 @@ void insert_data(const Connection& db, ExportProgress* progress) {
     at(72);
     w[T_SMSData].WriteAll(d.PreSMSs);
     at(74);
-    for (const GCall_List& g : d.GCalls) {
-      w[T_GroupCallS_64].Write(g);
-      w[T_GroupCallS_64_list].Write(g);
-    }
+    w.WriteEach(d.GCalls, {&T_GroupCallS_64, &T_GroupCallS_64_list});
     at(76);
     w[T_CommunicationUnit].WriteAll(d.CBs);
     at(78);
@@ -263,11 +256,7 @@ namespace DataExport1 {
 
 using namespace Db3;
 
-void createDatabase(const Connection& db) {
-  db.Exec("begin", "Beginning the transaction of the tables");
-  CreateTables(db, ContactsSchema());
-  db.Exec("commit", "Committing the tables");
-}
+void createDatabase(const Connection& db) { CreateTables(db, ContactsSchema()); }
 
 void insert_data(const Connection& db, ExportProgress* progress) {
   using Clock = std::chrono::steady_clock;

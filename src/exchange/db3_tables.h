@@ -18,6 +18,7 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/records.h"
+#include "platform/member_of.h"
 
 namespace Db3 {
 
@@ -52,17 +53,10 @@ struct Table {
 // ---- building descriptions -------------------------------------------------------------
 
 namespace detail {
-template <class T>
-struct Member;
-template <class C, class T>
-struct Member<T C::*> {
-  using Class = C;
-  using Type = T;
-};
 template <auto M>
-using ClassOf = typename Member<decltype(M)>::Class;
+using ClassOf = typename MemberOf<decltype(M)>::Record;
 template <auto M>
-using TypeOf = typename Member<decltype(M)>::Type;
+using TypeOf = typename MemberOf<decltype(M)>::Type;
 
 // The column kind of a field's type, and the width of a text.
 template <class T>

@@ -3,7 +3,9 @@
 // lookup of a pass goes through a map built once for that pass (first index kept), so a full
 // codeplug costs one walk per list, not one walk per reference.
 #include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -121,6 +123,52 @@ int16_t ResolveChannels(const Mod_Show_CBL::ChannelFinder& finder, const std::ar
   return count;
 }
 
+// The channel members of a zone or a scan list found again by what was kept of them; a list
+// whose members are all gone leaves use (false).
+template <class Refs, class List>
+bool FindMembersAgain(const Mod_Show_CBL::ChannelFinder& finder, const Refs& r, List& list) {
+  const int16_t count = ResolveChannels(finder, r.MemberNames, r.MemberRx, r.MemberTx, list.CH_Index);
+  if (count == 0) {
+    list.Valid = 0;
+    return false;
+  }
+  list.CH_Count = count;
+  return true;
+}
+
+// Keeps a channel reference by what the import can find it by again: its name and its
+// frequencies (a channel index of -1 or out of range: no name and no frequencies).
+void KeepChannel(int ch, std::string& name, double& rx, double& tx) {
+  name = Mod_Show_CBL::GetChannelName(ch, "");
+  rx = Mod_Show_CBL::GetChannelRxFreq(ch);
+  tx = Mod_Show_CBL::GetChannelTxFreq(ch);
+}
+
+// fill(entry, refs) for every entry of a live list in use, with the references kept for its place.
+template <class R, class Refs, std::size_t N, class Fill>
+void ForEachInUse(const std::array<R, N>& list, std::array<Refs, N>& refs, Fill fill) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (list[i].Valid > 0) fill(list[i], refs[i]);
+}
+
+// A scan list's priority channel the same way: its code names none (0), the selected channel
+// (1) or channel code - 2.
+void KeepPriority(int code, std::string& name, double& rx, double& tx) {
+  name = Mod_Show_CBL::GetChannelSelName(code, "");
+  rx = Mod_Show_CBL::GetChannelRxFreq(code - 2);
+  tx = Mod_Show_CBL::GetChannelTxFreq(code - 2);
+}
+
+// The same for every member slot of a zone or a scan list; only the first `count` slots are
+// members, the slots behind them mean nothing.
+template <class Refs, std::size_t M>
+void KeepMembers(const std::array<int16_t, M>& index, int16_t count, Refs& r) {
+  static_assert(std::tuple_size_v<decltype(Refs::MemberNames)> == M);
+  const int n = std::clamp<int>(count, 0, static_cast<int>(M));
+  for (std::size_t k = 0; k < M; ++k)
+    KeepChannel(static_cast<int>(k) < n ? index[k] : -1, r.MemberNames[k], r.MemberRx[k], r.MemberTx[k]);
+}
+
 }  // namespace
 
 int16_t MemberChannel(const Mod_Show_CBL::ChannelFinder& finder, std::string_view name, double rx, double tx) {
@@ -141,10 +189,7 @@ void FillLookupTexts(int listType) {
   switch (listType) {
     case 0: {
       const std::string none = Mod_Edit::OtherText(20050);
-      for (std::size_t i = 0; i < kChannelSlots; ++i) {
-        const ChannelData& ch = Data.CHs[i];
-        if (ch.Valid <= 0) continue;
-        ChannelRefs& r = refs.CHs[i];
+      ForEachInUse(Data.CHs, refs.CHs, [&](const ChannelData& ch, ChannelRefs& r) {
         r.ContactName = ContactNameAt(ch.Call_ID);
         r.ContactCallType = Mod_Show_CBL::GetContactCallType(ch.Call_ID);
         r.ContactId = Mod_Show_CBL::GetContactId(ch.Call_ID);
@@ -152,62 +197,32 @@ void FillLookupTexts(int listType) {
         r.ScanListName = Mod_Show_CBL::GetScanListName(ch.ScanList);
         r.GroupListName = Mod_Show_CBL::GetRxGroupListName(ch.GroupID);
         r.RoamZoneName = Mod_Show_CBL::GetRoamZoneName(ch.CurRoamZone, none);
-      }
+      });
       break;
     }
     case 2:
-      for (std::size_t i = 0; i < kZones; ++i) {
-        const Zone& z = Data.Zones[i];
-        if (z.Valid <= 0) continue;
-        ZoneRefs& r = refs.Zones[i];
-        // Only the first CH_Count slots are members; the slots behind them mean nothing.
-        const int count = std::clamp<int>(z.CH_Count, 0, static_cast<int>(z.CH_Index.size()));
-        for (int k = 0; k < static_cast<int>(z.CH_Index.size()); ++k) {
-          const int ch = k < count ? z.CH_Index[static_cast<std::size_t>(k)] : -1;
-          r.MemberNames[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelName(ch, "");
-          r.MemberRx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelRxFreq(ch);
-          r.MemberTx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelTxFreq(ch);
-        }
-        r.CurCHName = Mod_Show_CBL::GetChannelName(z.CurWorkCH, "");
-        r.CurCHRx = Mod_Show_CBL::GetChannelRxFreq(z.CurWorkCH);
-        r.CurCHTx = Mod_Show_CBL::GetChannelTxFreq(z.CurWorkCH);
-        r.SubCHName = Mod_Show_CBL::GetChannelName(z.CurWorkCH_Sub, "");
-        r.SubCHRx = Mod_Show_CBL::GetChannelRxFreq(z.CurWorkCH_Sub);
-        r.SubCHTx = Mod_Show_CBL::GetChannelTxFreq(z.CurWorkCH_Sub);
-      }
+      ForEachInUse(Data.Zones, refs.Zones, [](const Zone& z, ZoneRefs& r) {
+        KeepMembers(z.CH_Index, z.CH_Count, r);
+        KeepChannel(z.CurWorkCH, r.CurCHName, r.CurCHRx, r.CurCHTx);
+        KeepChannel(z.CurWorkCH_Sub, r.SubCHName, r.SubCHRx, r.SubCHTx);
+      });
       break;
     case 3:
-      for (std::size_t i = 0; i < kScanLists; ++i) {
-        const ScanList& s = Data.Scans[i];
-        if (s.Valid <= 0) continue;
-        ScanRefs& r = refs.Scans[i];
-        const int count = std::clamp<int>(s.CH_Count, 0, static_cast<int>(s.CH_Index.size()));
-        for (int k = 0; k < static_cast<int>(s.CH_Index.size()); ++k) {
-          const int ch = k < count ? s.CH_Index[static_cast<std::size_t>(k)] : -1;
-          r.MemberNames[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelName(ch, "");
-          r.MemberRx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelRxFreq(ch);
-          r.MemberTx[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetChannelTxFreq(ch);
-        }
-        r.Pri1Name = Mod_Show_CBL::GetChannelSelName(s.Scn_PriorityCH1, "");
-        r.Pri1Rx = Mod_Show_CBL::GetChannelRxFreq(s.Scn_PriorityCH1 - 2);
-        r.Pri1Tx = Mod_Show_CBL::GetChannelTxFreq(s.Scn_PriorityCH1 - 2);
-        r.Pri2Name = Mod_Show_CBL::GetChannelSelName(s.Scn_PriorityCH2, "");
-        r.Pri2Rx = Mod_Show_CBL::GetChannelRxFreq(s.Scn_PriorityCH2 - 2);
-        r.Pri2Tx = Mod_Show_CBL::GetChannelTxFreq(s.Scn_PriorityCH2 - 2);
-      }
+      ForEachInUse(Data.Scans, refs.Scans, [](const ScanList& s, ScanRefs& r) {
+        KeepMembers(s.CH_Index, s.CH_Count, r);
+        KeepPriority(s.Scn_PriorityCH1, r.Pri1Name, r.Pri1Rx, r.Pri1Tx);
+        KeepPriority(s.Scn_PriorityCH2, r.Pri2Name, r.Pri2Rx, r.Pri2Tx);
+      });
       break;
     case 8:
-      for (std::size_t i = 0; i < kGroupLists; ++i) {
-        const GCall_List& g = Data.GCalls[i];
-        if (g.Valid <= 0) continue;
-        GroupRefs& r = refs.GCalls[i];
+      ForEachInUse(Data.GCalls, refs.GCalls, [](const GCall_List& g, GroupRefs& r) {
         const int count = std::clamp<int>(g.G_Count, 0, static_cast<int>(g.G_Call.size()));
         for (int k = 0; k < static_cast<int>(g.G_Call.size()); ++k) {
           const int32_t c = k < count ? g.G_Call[static_cast<std::size_t>(k)] : -1;
           r.MemberNames[static_cast<std::size_t>(k)] = ContactNameAt(c);
           r.MemberIds[static_cast<std::size_t>(k)] = Mod_Show_CBL::GetContactId(c);
         }
-      }
+      });
       break;
     case 14:
       for (std::size_t i = 0; i < 24; ++i) {
@@ -299,12 +314,7 @@ void ResolveReferences(int listType) {
         Zone& z = Data.Zones[i];
         if (z.Valid <= 0) continue;
         const ZoneRefs& r = refs.Zones[i];
-        const int16_t count = ResolveChannels(finder, r.MemberNames, r.MemberRx, r.MemberTx, z.CH_Index);
-        if (count == 0) {
-          z.Valid = 0;
-          continue;
-        }
-        z.CH_Count = count;
+        if (!FindMembersAgain(finder, r, z)) continue;
         const int zi = static_cast<int>(i);
         const std::string cur = ModShowFreFun::RTrimNul(r.CurCHName), sub = ModShowFreFun::RTrimNul(r.SubCHName);
         if (SameName()) {
@@ -336,12 +346,7 @@ void ResolveReferences(int listType) {
         ScanList& s = Data.Scans[i];
         if (s.Valid <= 0) continue;
         const ScanRefs& r = refs.Scans[i];
-        const int16_t count = ResolveChannels(finder, r.MemberNames, r.MemberRx, r.MemberTx, s.CH_Index);
-        if (count == 0) {
-          s.Valid = 0;
-          continue;
-        }
-        s.CH_Count = count;
+        if (!FindMembersAgain(finder, r, s)) continue;
         s.Scn_PriorityCH1 = priority(r.Pri1Name, r.Pri1Rx, r.Pri1Tx);
         s.Scn_PriorityCH2 = priority(r.Pri2Name, r.Pri2Rx, r.Pri2Tx);
       }

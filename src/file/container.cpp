@@ -397,7 +397,7 @@ bool SaveTo(const std::string& path, Notices& notes, const Asker& ask) {
   std::string why;
   std::vector<std::string> warnings;
   StorableText::ChangedTexts changed;
-  if (!Set_FileData_Ver(&why, &warnings, Data)) {
+  if (!Set_FileData_Ver(&why, &warnings, Data, &notes)) {
     notes.push_back(Failed(why));
     return false;
   }

@@ -1116,8 +1116,9 @@ namespace {
 uint8_t ReadSections(StreamReader& r, int v, CodeplugData& d);
 }  // namespace
 
-uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d) {
+uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d, Notices* notes) {
   StreamReader r(image);
+  r.TellTo(notes);
   try {
     return ReadSections(r, v, d);
   } catch (const std::exception& e) {
@@ -1278,11 +1279,12 @@ uint8_t ReadSections(StreamReader& r, int v, CodeplugData& d) {
 }
 }  // namespace
 
-bool Set_FileData_Ver(std::string* error, std::vector<std::string>* warnings, CodeplugData& source) {
+bool Set_FileData_Ver(std::string* error, std::vector<std::string>* warnings, CodeplugData& source, Notices* notes) {
   FileData_Ver = kCurrentDataVersionTag;
   PackedContactsFlag = EditionPackedContactsFlag();
   try {
     StreamWriter w(1 << 20);
+    w.TellTo(notes);
     WriteImage(w, source, PackedContactsFlag, warnings);
     FileData_Buf = w.Take();
     FileData_Pos = static_cast<int32_t>(FileData_Buf.size());
@@ -1300,7 +1302,7 @@ bool Get_FileData_Ver(Notices& notes, int16_t /*mode*/) {
   const int v = DataVersionNumber(std::string_view(FileData_Ver));
   try {
     if (v < kOldestDataVersion || v > kCurrentDataVersion) throw ImageError("unknown data version " + FileData_Ver);
-    PackedContactsFlag = ReadImage(FileData_Buf, v, FileData);
+    PackedContactsFlag = ReadImage(FileData_Buf, v, FileData, &notes);
     FileData_Pos = static_cast<int32_t>(FileData_Buf.size());
     return true;
   } catch (const std::exception& e) {

@@ -102,8 +102,8 @@ void SettleUnstored(CodeplugData& d);
 // ImageError or StreamError on anything the image cannot be (a read past its end, an index
 // or a count beyond its array, a packed text without its end, bytes left after the last
 // section), with the reason and the byte the reading stood at; d is then partly overwritten.
-// Returns the packed-contacts flag the file carries.
-uint8_t ReadImage(std::span<const uint8_t> image, int version, CodeplugData& d);
+// Returns the packed-contacts flag the file carries. The reader's complaints go to notes.
+uint8_t ReadImage(std::span<const uint8_t> image, int version, CodeplugData& d, Notices* notes = nullptr);
 
 // The packed-contacts flag of the running edition: 1 for "Soft_English".
 uint8_t EditionPackedContactsFlag();
@@ -123,9 +123,10 @@ const StoredForm::Field& ZoneMemberField();
 
 // Builds the V1050 image of a set (the file image unless another is given) into FileData_Buf
 // (FileData_Pos its length, FileData_Ver "V1050"). False, with the reason in `error` and
-// FileData_Buf empty, when the data cannot be stored; caps are listed in `warnings`.
+// FileData_Buf empty, when the data cannot be stored; caps are listed in `warnings`, the
+// writer's complaints go to notes.
 bool Set_FileData_Ver(std::string* error = nullptr, std::vector<std::string>* warnings = nullptr,
-                      CodeplugData& source = FileData);
+                      CodeplugData& source = FileData, Notices* notes = nullptr);
 
 // Parses FileData_Buf (its data version from FileData_Ver) into the file image. On any error
 // the message "Get_FileData_Ver_Error", with what failed and where on the lines after it, goes

@@ -12,7 +12,6 @@
 #include "platform/codepage.h"
 #include "platform/locale.h"
 #include "platform/pages.h"
-#include "platform/ui.h"
 
 namespace Mod_FileVersionFun {
 
@@ -28,12 +27,16 @@ void EndWithNul(char16_t* dest, std::size_t width, std::size_t k) {
   for (; k < width; ++k) dest[k] = u' ';
 }
 
+void Complain(Notices* notes, const char* text) {
+  if (notes) notes->push_back({.detail = text});
+}
+
 }  // namespace
 
-double GetValid_Ddl(int k) {
+double GetValid_Ddl(int k, Notices* notes) {
   static constexpr double kPow[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   if (k < 0 || k > 9) {
-    UI::MsgBox("GetValid_Ddl Error!");
+    Complain(notes, "GetValid_Ddl Error!");
     return 0.0;
   }
   return kPow[k];
@@ -79,7 +82,7 @@ int32_t StreamReader::File_Get_Long(int n) {
 }
 
 double StreamReader::File_Get_Double(int k, int n) {
-  const double scale = GetValid_Ddl(k);
+  const double scale = GetValid_Ddl(k, notes_);
   const int32_t v = File_Get_Long(n);
   if (scale == 0.0) return 0.0;
   return static_cast<double>(v) / scale;
@@ -140,7 +143,7 @@ void StreamReader::GetTextInto(char16_t* dest, std::size_t width, int n, int m) 
     if (m > 0) {
       limit = static_cast<std::size_t>(m);
     } else {
-      UI::MsgBox("File_Get_Byte_Data_Str Error");
+      Complain(notes_, "File_Get_Byte_Data_Str Error");
       limit = 1;
     }
     const std::size_t room = pos_ <= buf_.size() ? buf_.size() - pos_ : 0;
@@ -268,7 +271,7 @@ void StreamWriter::PatchLong(std::size_t at, int64_t v, int n) {
 }
 
 void StreamWriter::File_Set_Double(double v, int k, int n) {
-  const double x = v * GetValid_Ddl(k);
+  const double x = v * GetValid_Ddl(k, notes_);
   if (!std::isfinite(x) || x > 2147483647.5 || x < -2147483648.5) Fail("overflow: a decimal beyond 32 bits");
   const int64_t r = RoundHalfEven(x);
   if (r > std::numeric_limits<int32_t>::max() || r < std::numeric_limits<int32_t>::min())
@@ -340,7 +343,7 @@ void StreamWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m
     }
     return;
   }
-  UI::MsgBox("File_Set_Byte_Data_Str Error");
+  Complain(notes_, "File_Set_Byte_Data_Str Error");
   const std::string bytes = cp == 0 ? std::string(t.begin(), t.end()) : CodePage::FromU16(t, cp);
   uint8_t* p = Grow(bytes.size() + 1);
   if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
@@ -365,9 +368,10 @@ ValueRange RangeOf(const StoredForm::Field& f) {
   }
 }
 
-int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i) {
+int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i, Notices* notes) {
   if (!StoredForm::IsReal(f)) return StoredForm::IntOf(f, record, i);
-  const double x = StoredForm::RealOf(f, record, i) * (f.form == StoredForm::Form::D ? GetValid_Ddl(f.k) : 1.0);
+  const double x =
+      StoredForm::RealOf(f, record, i) * (f.form == StoredForm::Form::D ? GetValid_Ddl(f.k, notes) : 1.0);
   // Beyond 64 bits (or not a number): outside every range.
   if (!(x > -9.2e18 && x < 9.2e18)) return std::numeric_limits<int64_t>::min();
   return RoundHalfEven(x);
@@ -465,13 +469,13 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
   for (const StoredForm::Field& f : fields) {
     try {
       for (uint32_t i = 0; i < f.count; ++i) {
-        if (fix && f.form != Form::T && f.form != Form::F && !RangeOf(f).Holds(StoredValue(f, record, i)))
+        if (fix && f.form != Form::T && f.form != Form::F && !RangeOf(f).Holds(StoredValue(f, record, i, w.Told())))
           fix->Note(f, const_cast<void*>(record), i);
         // A one-byte form has no primitive of its own to refuse a wider value: the range is
         // checked here, as a field's own range is, so that no byte holds another value.
         const bool oneByte = f.form == Form::U8 || f.form == Form::B;
         if ((f.hi >= f.lo || oneByte) && f.form != Form::T && f.form != Form::F) {
-          const int64_t v = StoredValue(f, record, i);
+          const int64_t v = StoredValue(f, record, i, w.Told());
           const ValueRange range = RangeOf(f);
           if (!range.Holds(v))
             Fail("value " + std::to_string(v) + " outside " + std::to_string(range.lo) + ".." +
@@ -487,7 +491,7 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
               w.File_Set_Byte(ToFileByte(StoredForm::IntOf(f, record, i)));
             }
             break;
-          case Form::B: w.File_Set_Byte(static_cast<uint8_t>(StoredValue(f, record, i))); break;
+          case Form::B: w.File_Set_Byte(static_cast<uint8_t>(StoredValue(f, record, i, w.Told()))); break;
           case Form::N: w.File_Set_Long(StoredForm::IntOf(f, record, i), f.n); break;
           case Form::S2: w.File_Set_Word(static_cast<int16_t>(StoredForm::IntOf(f, record, i)), 2); break;
           case Form::I2: {
@@ -499,8 +503,9 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
           case Form::D:
             w.File_Set_Double(StoredForm::RealOf(f, record, i), f.k, f.n);
             if (t_storedPrecision) {
-              const int64_t v = StoredValue(f, record, i);   // what File_Set_Double stored
-              StoredForm::SetReal(f, const_cast<void*>(record), i, static_cast<double>(v) / GetValid_Ddl(f.k));
+              const int64_t v = StoredValue(f, record, i, w.Told());   // what File_Set_Double stored
+              StoredForm::SetReal(f, const_cast<void*>(record), i,
+                                  static_cast<double>(v) / GetValid_Ddl(f.k, w.Told()));
             }
             break;
           case Form::T:
@@ -560,7 +565,7 @@ void ReadFields(StreamReader& r, std::span<const StoredForm::Field> fields, void
         case Form::F: r.File_Get_Byte_Data_Str(StoredForm::TextAt(f, record, i), f.width, f.n, 0); break;
         case Form::Native: Fail("a field without a stream form");
       }
-      if (check && f.form != Form::T && f.form != Form::F && !RangeOf(f).Holds(StoredValue(f, record, i)))
+      if (check && f.form != Form::T && f.form != Form::F && !RangeOf(f).Holds(StoredValue(f, record, i, r.Told())))
         check->Note(f, record, i);
     }
   }

@@ -8,9 +8,10 @@
 // form cannot hold (a negative number for an unsigned form, a scaled decimal beyond 32 bits)
 // or a buffer past the 32-bit length of a container throw StreamError. A parse or a build
 // catches it at its top and reports its own message; no primitive ever touches memory outside
-// the buffer. Messages for wrong arguments of the caller ("GetValid_Ddl Error!",
-// "File_Get_Byte_Data_Str Error", "File_Set_Byte_Data_Str Error") are shown and the call goes
-// on, as the program always did.
+// the buffer. Complaints about wrong arguments of the caller ("GetValid_Ddl Error!",
+// "File_Get_Byte_Data_Str Error", "File_Set_Byte_Data_Str Error") go, in order, to the notices
+// of the open or the save that runs the reader or the writer (TellTo), and the call goes on, as
+// the program always did; without a list to go to they are dropped.
 //
 // Integers of two bytes read unsigned (0..65,535): an unset 0xFFFF reads as 65,535.
 //
@@ -27,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/notice.h"
 #include "model/records.h"
 #include "model/stored_form.h"
 #include "platform/fixed_text.h"
@@ -40,8 +42,9 @@ struct StreamError : std::runtime_error {
 // The code page argument meaning "the system's ANSI code page", looked up on first need.
 inline constexpr int kSystemCodePage = -1;
 
-// 10^k for k from 1 to 9; k = 0 gives 1; any other k shows "GetValid_Ddl Error!" and gives 0.
-double GetValid_Ddl(int k);
+// 10^k for k from 1 to 9; k = 0 gives 1; any other k gives 0 and adds "GetValid_Ddl Error!"
+// to notes, if given.
+double GetValid_Ddl(int k, Notices* notes = nullptr);
 
 // A negative value becomes 0; any other value modulo 256 (a fraction is first rounded, halves
 // to even).
@@ -66,6 +69,10 @@ class StreamReader {
   std::size_t Remaining() const { return buf_.size() - pos_; }
   bool AtEnd() const { return pos_ == buf_.size(); }
   std::span<const uint8_t> Buffer() const { return buf_; }
+
+  // Where the complaints about the caller's arguments go (nullptr: nowhere).
+  void TellTo(Notices* notes) { notes_ = notes; }
+  Notices* Told() const { return notes_; }
 
   // Throws unless n bytes from the cursor lie within the buffer.
   void Need(std::size_t n) const;
@@ -93,7 +100,7 @@ class StreamReader {
   // A text of fixed width n (n > 0) or of variable length up to m (n <= 0): the bytes up to
   // the first zero byte, then one zero character. A fixed field advances n; a variable text
   // advances by its bytes plus the zero byte, or by m when no zero byte came within m.
-  // n and m both <= 0: "File_Get_Byte_Data_Str Error" is shown and one byte is read.
+  // n and m both <= 0: the complaint "File_Get_Byte_Data_Str Error" and one byte is read.
   std::u16string File_Get_Byte_Data_Str(int n, int m);
   // The same, stored into a fixed-width field (no allocation for ASCII).
   template <std::size_t N>
@@ -118,6 +125,7 @@ class StreamReader {
   std::span<const uint8_t> buf_;
   std::size_t pos_ = 0;
   int cp_ = kSystemCodePage;
+  Notices* notes_ = nullptr;
 };
 
 class StreamWriter {
@@ -134,6 +142,10 @@ class StreamWriter {
   std::vector<uint8_t> Take();
   // Makes room for n bytes in all without a further allocation.
   void Reserve(std::size_t n);
+
+  // Where the complaints about the caller's arguments go (nullptr: nowhere).
+  void TellTo(Notices* notes) { notes_ = notes; }
+  Notices* Told() const { return notes_; }
 
   void File_Set_Byte(uint8_t v);
   // The n bytes from the start of the array; n <= 0 (or n beyond the array): all of it.
@@ -155,7 +167,7 @@ class StreamWriter {
   // page. n > 0: exactly n bytes, cut at a whole character and padded with zero bytes.
   // n <= 0, m > 0: the bytes and one zero byte when shorter than m, else exactly m bytes
   // without one (a double-byte character cut at m leaves a zero byte in its place).
-  // Both <= 0: "File_Set_Byte_Data_Str Error" is shown and the bytes and a zero are written.
+  // Both <= 0: the complaint "File_Set_Byte_Data_Str Error" and the bytes and a zero are written.
   // A text that the bytes do not give back (a character the code page cannot hold, a text cut
   // to the field) is noted by the active StorableText::ChangedTexts, if any.
   void File_Set_Byte_Data_Str(std::u16string_view text, int n, int m);
@@ -172,6 +184,7 @@ class StreamWriter {
   std::vector<uint8_t> buf_;   // capacity in use; bytes [0, pos_) written
   std::size_t pos_ = 0;
   int cp_;
+  Notices* notes_ = nullptr;
 };
 
 // ---- walking a sequential description (model/stored_form.h) ------------------------------
@@ -203,8 +216,9 @@ struct ValueRange {
   bool Holds(int64_t v) const { return hi < lo || (v >= lo && v <= hi); }
 };
 ValueRange RangeOf(const StoredForm::Field& f);
-// Element i of the field in stored units (D: times 10^k, rounded half to even).
-int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i);
+// Element i of the field in stored units (D: times 10^k, rounded half to even); a complaint
+// about the field's decimal places goes to notes, if given.
+int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i, Notices* notes = nullptr);
 // The first number field of the table with an element outside its range in the record, or
 // nullptr: what the radio encoders ask before they store a record.
 const StoredForm::Field* FirstOutsideRange(std::span<const StoredForm::Field> fields, const void* record);

@@ -3,13 +3,17 @@
 #include <ctime>
 
 #include "platform/paths.h"
-#include "platform/ui.h"
 
 namespace Mod_Log {
 namespace {
 
 std::vector<std::string> g_lines;  // grows as lines come; never more than kMaxLogLines
 bool g_fullShown = false;
+Teller g_teller = nullptr;
+
+void Tell(const char* text) {
+  if (g_teller) g_teller({.detail = text});
+}
 
 std::string TimeOfDay() {
   std::time_t t = std::time(nullptr);
@@ -24,7 +28,7 @@ bool Full() {
   if (static_cast<int32_t>(g_lines.size()) < kMaxLogLines) return false;
   if (!g_fullShown) {
     g_fullShown = true;
-    UI::MsgBox("Out Log!");
+    Tell("Out Log!");
   }
   return true;
 }
@@ -32,6 +36,8 @@ bool Full() {
 }  // namespace
 
 int16_t CommLogOn = 0;
+
+void TellTo(Teller teller) { g_teller = teller; }
 
 int32_t LogCount() { return static_cast<int32_t>(g_lines.size()); }
 
@@ -77,7 +83,7 @@ bool Save_Log() {
     out += "\"\r\n";
   }
   if (!Paths::WriteFileAtomic(LogFilePath(), out.data(), out.size())) {
-    UI::MsgBox("Save_Log Error!");
+    Tell("Save_Log Error!");
     return false;
   }
   return true;

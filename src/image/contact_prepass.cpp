@@ -7,6 +7,7 @@
 
 #include "file/data_image.h"
 #include "image/comm.h"
+#include "lists/list_update.h"
 #include "model/codeplug.h"
 
 namespace ModComm {
@@ -135,13 +136,7 @@ double ContactKey(int32_t code, int32_t callType) {
 }
 
 void RenumberContactRefs(std::span<const int32_t> newOfOld) {
-  const auto mapped = [&](int32_t old, int32_t& out) {
-    if (old < 0 || static_cast<std::size_t>(old) >= newOfOld.size()) return false;
-    const int32_t n = newOfOld[static_cast<std::size_t>(old)];
-    if (n < 0) return false;
-    out = n;
-    return true;
-  };
+  const auto mapped = [&](int32_t old, int32_t& out) { return Mod_Update::MappedIndex(newOfOld, old, out); };
   CodeplugData& d = Data;
   for (ChannelData& ch : d.CHs) {
     int32_t n = 0;

@@ -17,6 +17,7 @@
 
 #include "image/codec_common.h"
 #include "model/codeplug.h"
+#include "platform/member_of.h"
 #include "platform/numfmt.h"
 
 namespace ModComm::ImageFields {
@@ -129,13 +130,6 @@ struct BasicField {
 using Field = BasicField<Ctx>;
 
 // The getter of a plain record member: Member<&Tone2Data::Beep>.
-template <class T>
-struct MemberOf;
-template <class R, class T>
-struct MemberOf<T R::*> {
-  using Record = R;
-  using Type = T;
-};
 template <class T>
 Target TargetOf(T& field) {
   return &field;

@@ -694,73 +694,65 @@ void CommReceivePlay() {
   Classify(std::span<const uint8_t>(CommRxBuf.data(), len));
 }
 
+namespace {
+
+// Steps `first` and `first + 1` send the requests of one list in turn, the first from its
+// start (step `first`), each next one on the reply before (step `first + 1`); once none is
+// left, step `first + 2` follows. True when a request is on its way.
+bool RequestInTurn(int first, bool (*send)(int list, int32_t start), int list) {
+  const bool start = CommStep == first;
+  CommStep = static_cast<int16_t>(first + 1);
+  if (send(list, start ? 0 : -1)) return true;
+  CommStep = static_cast<int16_t>(first + 2);
+  return false;
+}
+
+}  // namespace
+
 void AprsStepNext() {
   if (CommType != ModFun_Pro::kReadCodeplug) return;
   for (;;) {
     switch (CommStep) {
+      // Steps 1 to 4 read list 1, steps 5 to 8 list 2: its count, then its records.
       case 1:
-        CommStep = 2;
-        SendAprsCommand(AprsCountFrame(1), kCountReplyLen, false, false);
+      case 5: {
+        const int list = CommStep == 1 ? 1 : 2;
+        ++CommStep;
+        SendAprsCommand(AprsCountFrame(list), kCountReplyLen, false, false);
         return;
+      }
       case 2:
-        CommStep = 3;
+      case 6:
+        ++CommStep;
         continue;
       case 3:
-        CommStep = 4;
-        if (SendAprsRecordRequest(1, 0)) return;
-        CommStep = 5;
-        continue;
       case 4:
-        if (SendAprsRecordRequest(1, -1)) return;
-        CommStep = 5;
-        continue;
-      case 5:
-        CommStep = 6;
-        SendAprsCommand(AprsCountFrame(2), kCountReplyLen, false, false);
-        return;
-      case 6:
-        CommStep = 7;
+        if (RequestInTurn(3, SendAprsRecordRequest, 1)) return;
         continue;
       case 7:
-        CommStep = 8;
-        if (SendAprsRecordRequest(2, 0)) return;
-        CommStep = 9;
-        continue;
       case 8:
-        if (SendAprsRecordRequest(2, -1)) return;
-        CommStep = 9;
+        if (RequestInTurn(7, SendAprsRecordRequest, 2)) return;
         continue;
       case 9:
         CommStep = 10;
         BuildAprsPackets();
         continue;
+      // Steps 10 and 11 read the packets of list 1 chunk by chunk, steps 12 and 13 those of
+      // list 2; a list without entries is passed over.
       case 10:
-        if (AprsCount1 <= 0) {
-          CommStep = 12;
+      case 12: {
+        const int list = CommStep == 10 ? 1 : 2;
+        if ((list == 1 ? AprsCount1 : AprsCount2) <= 0) {
+          CommStep += 2;
           continue;
         }
-        CommStep = 11;
         AprsChunkOffset = -kAprsChunkBytes;
-        if (SendAprsChunkRequest(1, 0)) return;
-        CommStep = 12;
+        if (RequestInTurn(CommStep, SendAprsChunkRequest, list)) return;
         continue;
+      }
       case 11:
-        if (SendAprsChunkRequest(1, -1)) return;
-        CommStep = 12;
-        continue;
-      case 12:
-        if (AprsCount2 <= 0) {
-          CommStep = 14;
-          continue;
-        }
-        CommStep = 13;
-        AprsChunkOffset = -kAprsChunkBytes;
-        if (SendAprsChunkRequest(2, 0)) return;
-        CommStep = 14;
-        continue;
       case 13:
-        if (SendAprsChunkRequest(2, -1)) return;
-        CommStep = 14;
+        if (RequestInTurn(CommStep - 1, SendAprsChunkRequest, CommStep == 11 ? 1 : 2)) return;
         continue;
       case 14:
         CommStep = 68;

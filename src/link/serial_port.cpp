@@ -93,21 +93,20 @@ std::string OpenFailureReason(const std::string& path, int err) {
   return reason;
 }
 
-std::string PortErrorText(const std::string& path, const std::string& reason) {
-  std::string text = ModFunLang::GetLangText(2002, "OTHER");
+namespace {
+// A port's message: the program's text, then the port and the system's reason.
+std::string PortText(int textNumber, const std::string& path, const std::string& reason) {
+  std::string text = ModFunLang::GetLangText(textNumber, "OTHER");
   if (!text.empty()) text += "\n";
   text += (path.empty() ? std::string("(no port selected)") : path);
   if (!reason.empty()) text += ": " + reason;
   return text;
 }
+}  // namespace
 
-std::string LinkLostText(const std::string& path, const std::string& reason) {
-  std::string text = ModFunLang::GetLangText(2009, "OTHER");
-  if (!text.empty()) text += "\n";
-  text += (path.empty() ? std::string("(no port selected)") : path);
-  if (!reason.empty()) text += ": " + reason;
-  return text;
-}
+std::string PortErrorText(const std::string& path, const std::string& reason) { return PortText(2002, path, reason); }
+
+std::string LinkLostText(const std::string& path, const std::string& reason) { return PortText(2009, path, reason); }
 
 int OpenComm(const std::string& path) {
   g_lastError.clear();

@@ -1,5 +1,7 @@
 #include "link/transfer_view.h"
 
+#include "image/comm_log.h"
+
 namespace ModFun_Pro {
 namespace {
 TransferView g_none;
@@ -9,6 +11,10 @@ TransferView* g_view = nullptr;
 TransferView* InstallTransferView(TransferView* view) {
   TransferView* prev = g_view;
   g_view = view;
+  // The communication log is kept during transfers: what it has to say goes to their view.
+  Mod_Log::Teller tell = nullptr;
+  if (view) tell = [](const Notice& note) { View().Tell(note); };
+  Mod_Log::TellTo(tell);
   return prev;
 }
 

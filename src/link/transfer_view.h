@@ -28,7 +28,8 @@ class TransferView {
   virtual UI::Answer Ask(const Notice& question, UI::Buttons buttons) { return UI::Answer::Cancel; }
 };
 
-// Installs the view (nullptr: none). Returns the previous one.
+// Installs the view (nullptr: none), which is also told what the communication log has to say
+// (image/comm_log.h). Returns the previous one.
 TransferView* InstallTransferView(TransferView* view);
 // The installed view, or one that does nothing.
 TransferView& View();

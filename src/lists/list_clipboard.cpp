@@ -43,6 +43,30 @@ auto& At(Array& a, int32_t e) {
   return a[static_cast<std::size_t>(e)];
 }
 
+// The message list of a message kind (10, 11 or the preset messages).
+template <class Set>
+auto& MessagesOf(Set& d, int kind) {
+  return kind == ListKinds::Messages10 ? d.SMS10 : kind == ListKinds::Messages11 ? d.SMS11 : d.PreSMSs;
+}
+
+// An AM or FM entry leaves use (the VFO slots never do); the references follow.
+template <class Array>
+bool ClearAmFm(Array& list, int32_t e, void (*follow)()) {
+  if (e >= kAmFmVfo) return false;
+  At(list, e).Valid = 0;
+  follow();
+  return true;
+}
+
+// A pasted record takes the place of entry e and that place's record number.
+template <class Array, class R>
+auto& PasteAt(Array& a, int32_t e, const R& pasted, int16_t id) {
+  auto& r = At(a, e);
+  r = pasted;
+  r.ID = id;
+  return r;
+}
+
 // Exchanges two records; each position keeps its own record number.
 template <class R>
 void ExchangeKeepingId(R& a, R& b) {
@@ -125,25 +149,13 @@ bool ClearEntry(int kind, int32_t e, int32_t row) {
       z.BarDistance = 0;
       return true;
     }
-    case ListKinds::AmChannels:
-      if (e >= kAmFmVfo) return false;
-      At(d.AMs, e).Valid = 0;
-      Mod_Update::CheckAmRef();
-      return true;
+    case ListKinds::AmChannels: return ClearAmFm(d.AMs, e, Mod_Update::CheckAmRef);
     case ListKinds::Messages10:
-      At(d.SMS10, e).Valid = 0;
-      return true;
     case ListKinds::Messages11:
-      At(d.SMS11, e).Valid = 0;
-      return true;
     case ListKinds::PreMessages:
-      At(d.PreSMSs, e).Valid = 0;
+      At(MessagesOf(d, kind), e).Valid = 0;
       return true;
-    case ListKinds::FmChannels:
-      if (e >= kAmFmVfo) return false;
-      At(d.FMs, e).Valid = 0;
-      Mod_Update::CheckFmRef();
-      return true;
+    case ListKinds::FmChannels: return ClearAmFm(d.FMs, e, Mod_Update::CheckFmRef);
     case ListKinds::GroupLists: {
       GCall_List& g = At(d.GCalls, e);
       const int16_t old = g.Valid;
@@ -198,7 +210,7 @@ void CopyEntry(int kind, int32_t row) {
     case ListKinds::Messages11:
     case ListKinds::PreMessages:
       ClearMessageClipFlags();
-      c.Message = kind == ListKinds::Messages10 ? At(d.SMS10, e) : kind == ListKinds::Messages11 ? At(d.SMS11, e) : At(d.PreSMSs, e);
+      c.Message = At(MessagesOf(d, kind), e);
       break;
     case ListKinds::FmChannels: c.Fm = At(d.FMs, e); break;
     case ListKinds::GroupLists: c.GroupList = At(d.GCalls, e); break;
@@ -233,6 +245,13 @@ bool PasteEntry(int kind, int32_t row, Notices& notes) {
   CodeplugData& d = Data;
   const ListClipboardSlots& c = ListClipboard;
   const int16_t id = static_cast<int16_t>(row);
+  // An AM or FM entry: a VFO slot takes only an entry in use; the references follow.
+  const auto PasteAmFm = [&](auto& list, const auto& pasted, void (*follow)()) {
+    if (e >= kAmFmVfo && pasted.Valid <= 0) return false;
+    PasteAt(list, e, pasted, id);
+    follow();
+    return true;
+  };
   switch (kind) {
     case ListKinds::Channels: {
       ChannelData& ch = At(d.CHs, e);
@@ -248,17 +267,13 @@ bool PasteEntry(int kind, int32_t row, Notices& notes) {
       return true;
     }
     case ListKinds::Zones: {
-      Zone& z = At(d.Zones, e);
-      z = c.ZoneEntry;
-      z.ID = id;
+      Zone& z = PasteAt(d.Zones, e, c.ZoneEntry, id);
       Mod_Update::CheckZoneRefs();
       MakeNameUnique(kind, z.ZoneName, e, kNameWidth);
       return true;
     }
     case ListKinds::ScanLists: {
-      ScanList& s = At(d.Scans, e);
-      s = c.Scan;
-      s.ID = id;
+      ScanList& s = PasteAt(d.Scans, e, c.Scan, id);
       Mod_Update::CheckChannelScanRef();
       MakeNameUnique(kind, s.Name, e, kNameWidth);
       return true;
@@ -281,38 +296,18 @@ bool PasteEntry(int kind, int32_t row, Notices& notes) {
       return true;
     }
     case ListKinds::RoamZones: {
-      RomaZone& z = At(d.RomaZones, e);
-      z = c.RoamZone;
-      z.ID = id;
+      RomaZone& z = PasteAt(d.RomaZones, e, c.RoamZone, id);
       MakeNameUnique(kind, z.Name, e, kNameWidth);
       return true;
     }
-    case ListKinds::AmChannels: {
-      if (e >= kAmFmVfo && c.Am.Valid <= 0) return false;
-      AMData& a = At(d.AMs, e);
-      a = c.Am;
-      a.ID = id;
-      Mod_Update::CheckAmRef();
-      return true;
-    }
+    case ListKinds::AmChannels: return PasteAmFm(d.AMs, c.Am, Mod_Update::CheckAmRef);
     case ListKinds::PreMessages: {
-      SMSData& m = At(d.PreSMSs, e);
-      m = c.Message;
-      m.ID = id;
+      PasteAt(d.PreSMSs, e, c.Message, id);
       return true;
     }
-    case ListKinds::FmChannels: {
-      if (e >= kAmFmVfo && c.Fm.Valid <= 0) return false;
-      Fmdata& f = At(d.FMs, e);
-      f = c.Fm;
-      f.ID = id;
-      Mod_Update::CheckFmRef();
-      return true;
-    }
+    case ListKinds::FmChannels: return PasteAmFm(d.FMs, c.Fm, Mod_Update::CheckFmRef);
     case ListKinds::GroupLists: {
-      GCall_List& g = At(d.GCalls, e);
-      g = c.GroupList;
-      g.ID = id;
+      GCall_List& g = PasteAt(d.GCalls, e, c.GroupList, id);
       MakeNameUnique(kind, g.G_Name, e, kNameWidth);
       Mod_Update::CheckChannelGroupRef(true);
       return true;

@@ -88,6 +88,24 @@ void ForEachContactRef(F f) {
     if (k.CallAttr == 2 && k.CallList > 0) k.CallList = f(k.CallList - 1) + 1;
 }
 
+// A list entry c whose use changed, as the channels name it through `ref`: when it left use,
+// the channels that named it name the first entry in use (if any); when it came into use as
+// the only one, every channel names it. The channel grid is then redrawn.
+template <class Ref, class First, class Count>
+void FollowEntryUse(bool leftUse, int32_t c, Ref ChannelData::*ref, First firstUsed, Count countUsed) {
+  if (leftUse) {
+    const auto f = firstUsed();
+    if (f < 0) return;
+    for (ChannelData& ch : Data.CHs)
+      if (ch.Valid > 0 && ch.*ref == c) ch.*ref = f;
+  } else {
+    if (countUsed() > 1) return;
+    for (ChannelData& ch : Data.CHs)
+      if (ch.Valid > 0) ch.*ref = static_cast<Ref>(c);
+  }
+  GridRedraw::ReShow_GridData(0);
+}
+
 }  // namespace
 
 // ---- validators ----------------------------------------------------------------------
@@ -195,21 +213,22 @@ int32_t SwapValue(int32_t value, int32_t a, int32_t b) {
 
 // ---- member removal ------------------------------------------------------------------
 
-void RemoveZoneMember(Zone& zone, int32_t position) {
-  if (zone.Valid <= 0) return;
-  const int n = ClampCount(zone.CH_Count, zone.CH_Index.size());
+namespace {
+// A zone or a scan list without the channel member at `position`; one left without members
+// leaves use.
+template <class List>
+void RemoveChannelMember(List& list, int32_t position) {
+  if (list.Valid <= 0) return;
+  const int n = ClampCount(list.CH_Count, list.CH_Index.size());
   if (position < 0 || position >= n) return;
-  zone.CH_Count = static_cast<int16_t>(RemoveAt(zone.CH_Index, n, position));
-  if (zone.CH_Count == 0) zone.Valid = 0;
+  list.CH_Count = static_cast<int16_t>(RemoveAt(list.CH_Index, n, position));
+  if (list.CH_Count == 0) list.Valid = 0;
 }
+}  // namespace
 
-void RemoveScanMember(ScanList& scan, int32_t position) {
-  if (scan.Valid <= 0) return;
-  const int n = ClampCount(scan.CH_Count, scan.CH_Index.size());
-  if (position < 0 || position >= n) return;
-  scan.CH_Count = static_cast<int16_t>(RemoveAt(scan.CH_Index, n, position));
-  if (scan.CH_Count == 0) scan.Valid = 0;
-}
+void RemoveZoneMember(Zone& zone, int32_t position) { RemoveChannelMember(zone, position); }
+
+void RemoveScanMember(ScanList& scan, int32_t position) { RemoveChannelMember(scan, position); }
 
 void RemoveRoamZoneMember(int32_t position, RomaZone& zone) {
   const int n = ClampCount(zone.RomaCH_Count, zone.RomaCH_Index.size());
@@ -298,17 +317,7 @@ void CheckChannelRadioIdRef(int32_t row, int16_t oldValid) {
   if (c < 0 || static_cast<std::size_t>(c) >= d.Persons.size()) return;
   const int16_t v = d.Persons[static_cast<std::size_t>(c)].Valid;
   if (v == oldValid) return;
-  if (v <= 0) {
-    const int16_t f = FirstUsedRadioId();
-    if (f < 0) return;
-    for (ChannelData& ch : d.CHs)
-      if (ch.Valid > 0 && ch.Own_ID == c) ch.Own_ID = f;
-  } else {
-    if (CountUsedRadioIds() > 1) return;
-    for (ChannelData& ch : d.CHs)
-      if (ch.Valid > 0) ch.Own_ID = static_cast<int16_t>(c);
-  }
-  GridRedraw::ReShow_GridData(0);
+  FollowEntryUse(v <= 0, c, &ChannelData::Own_ID, FirstUsedRadioId, CountUsedRadioIds);
 }
 
 void CheckContactRefs(int32_t row, int16_t oldValid, int16_t oldCallType) {
@@ -333,17 +342,7 @@ void CheckContactRefs(int32_t row, int16_t oldValid, int16_t oldCallType) {
     }
   }
   if (v == oldValid) return;
-  if (v <= 0) {
-    const int32_t f = FirstUsedContact();
-    if (f < 0) return;
-    for (ChannelData& ch : d.CHs)
-      if (ch.Valid > 0 && ch.Call_ID == c) ch.Call_ID = f;
-  } else {
-    if (CountUsedContacts() > 1) return;
-    for (ChannelData& ch : d.CHs)
-      if (ch.Valid > 0) ch.Call_ID = c;
-  }
-  GridRedraw::ReShow_GridData(0);
+  FollowEntryUse(v <= 0, c, &ChannelData::Call_ID, FirstUsedContact, CountUsedContacts);
 }
 
 void CheckChannelGroupRef(bool redraw) {
@@ -430,15 +429,17 @@ void ReplaceContactIndex(int32_t old, int32_t neu) {
   }
 }
 
+bool MappedIndex(std::span<const int32_t> newOfOld, int32_t old, int32_t& out) {
+  if (old < 0 || static_cast<std::size_t>(old) >= newOfOld.size()) return false;
+  const int32_t n = newOfOld[static_cast<std::size_t>(old)];
+  if (n < 0) return false;
+  out = n;
+  return true;
+}
+
 void ReplaceContactIndices(std::span<const int32_t> newOfOld) {
   CodeplugData& d = Data;
-  const auto mapped = [&](int32_t old, int32_t& out) {
-    if (old < 0 || static_cast<std::size_t>(old) >= newOfOld.size()) return false;
-    const int32_t n = newOfOld[static_cast<std::size_t>(old)];
-    if (n < 0) return false;
-    out = n;
-    return true;
-  };
+  const auto mapped = [&](int32_t old, int32_t& out) { return Mod_Update::MappedIndex(newOfOld, old, out); };
   for (ChannelData& ch : d.CHs) {
     int32_t n = 0;
     if (ch.Valid > 0 && mapped(ch.Call_ID_Index, n)) {

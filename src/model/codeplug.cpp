@@ -117,18 +117,10 @@ void ContactBlank::Fill(Contact* out, std::size_t first, std::size_t n, uint8_t 
   static const Contact free = [] {
     Contact c;
     std::memset(static_cast<void*>(&c), 0, sizeof c);
-    c.Name.ClearNul();
-    c.Reserved_Name.ClearNul();
-    c.City.ClearNul();
-    c.Reserved_City.ClearNul();
-    c.CallSign.ClearNul();
-    c.Reserved_CallSign.ClearNul();
-    c.Prov.ClearNul();
-    c.Reserved_Prov.ClearNul();
-    c.Country.ClearNul();
-    c.Reserved_Country.ClearNul();
-    c.Remarks.ClearNul();
-    c.Reserved_Remarks.ClearNul();
+    // Every text empty as an absent one is: its zero character, then blanks.
+    for (const StoredForm::Field& f : StoredForm::LayoutOf<Contact>().fields)
+      if (f.kind == StoredForm::Kind::Text)
+        for (uint32_t i = 0; i < f.count; ++i) StoredForm::SetAbsent(f, &c, i);
     return c;
   }();
   for (std::size_t i = 0; i < n; ++i) {

@@ -270,29 +270,18 @@ std::string CheckChFreText(std::string_view text, double old, int rxFlag, Notice
   return NumFmt::Format(ModMain::TxFreLow[0], "#0.00000");
 }
 
-double LimitFmFre(double fre, Notices& notes) {
-  if (fre < ModMain::FmFreLow) {
-    notes.push_back(RangeWarning(ModMain::FmFreLow, ModMain::FmFreHigh));
-    return ModMain::FmFreLow;
-  }
-  if (fre > ModMain::FmFreHigh) {
-    notes.push_back(RangeWarning(ModMain::FmFreLow, ModMain::FmFreHigh));
-    return ModMain::FmFreHigh;
-  }
-  return fre;
+namespace {
+// A frequency kept within its band: outside it, the nearer end of the band and the warning that
+// names the band.
+double LimitToBand(double fre, double low, double high, Notices& notes) {
+  if (fre < low || fre > high) notes.push_back(RangeWarning(low, high));
+  return fre < low ? low : fre > high ? high : fre;
 }
+}  // namespace
 
-double LimitAmFre(double fre, Notices& notes) {
-  if (fre < ModMain::AmFreLow) {
-    notes.push_back(RangeWarning(ModMain::AmFreLow, ModMain::AmFreHigh));
-    return ModMain::AmFreLow;
-  }
-  if (fre > ModMain::AmFreHigh) {
-    notes.push_back(RangeWarning(ModMain::AmFreLow, ModMain::AmFreHigh));
-    return ModMain::AmFreHigh;
-  }
-  return fre;
-}
+double LimitFmFre(double fre, Notices& notes) { return LimitToBand(fre, ModMain::FmFreLow, ModMain::FmFreHigh, notes); }
+
+double LimitAmFre(double fre, Notices& notes) { return LimitToBand(fre, ModMain::AmFreLow, ModMain::AmFreHigh, notes); }
 
 std::string GetFmFreText(std::string_view text, Notices& notes) {
   if (auto v = NumFmt::ParseNumber(text)) return NumFmt::Format(LimitFmFre(*v, notes), "#0.00");
@@ -418,23 +407,22 @@ uint8_t CheckToData(int value) { return value != 0 ? 1 : 0; }
 
 bool DataToCheck(int flag) { return flag > 0; }
 
-std::string DtmfDataToShow(std::string_view data) {
-  std::string s(data);
+namespace {
+// The DTMF digits * and # are stored as E and F: the text with every a made forA and every b
+// made forB, one direction or the other.
+std::string SwapDtmfSigns(std::string_view text, char a, char forA, char b, char forB) {
+  std::string s(text);
   for (char& c : s) {
-    if (c == 'E') c = '*';
-    else if (c == 'F') c = '#';
+    if (c == a) c = forA;
+    else if (c == b) c = forB;
   }
   return s;
 }
+}  // namespace
 
-std::string DtmfShowToData(std::string_view shown) {
-  std::string s(shown);
-  for (char& c : s) {
-    if (c == '*') c = 'E';
-    else if (c == '#') c = 'F';
-  }
-  return s;
-}
+std::string DtmfDataToShow(std::string_view data) { return SwapDtmfSigns(data, 'E', '*', 'F', '#'); }
+
+std::string DtmfShowToData(std::string_view shown) { return SwapDtmfSigns(shown, '*', 'E', '#', 'F'); }
 
 std::string Compress5Tone(std::string_view code) {
   if (code.empty()) return {};

@@ -69,25 +69,21 @@ std::optional<Range> ParseRange(std::string_view s) {
   return Range{*low, *high};
 }
 
-// The text after the first `open` up to the first ")" after it.
-std::optional<std::string_view> Bracketed(std::string_view s, std::string_view open) {
+// The text after the first `open` up to the first `close` after it.
+std::optional<std::string_view> Between(std::string_view s, std::string_view open, char close) {
   std::size_t p = s.find(open);
   if (p == std::string_view::npos) return std::nullopt;
   p += open.size();
-  std::size_t q = s.find(')', p);
+  std::size_t q = s.find(close, p);
   if (q == std::string_view::npos) return std::nullopt;
   return s.substr(p, q - p);
 }
 
-// The text after the first `marker` up to the first "}" after it.
-std::optional<std::string_view> BandPart(std::string_view s, std::string_view marker) {
-  std::size_t p = s.find(marker);
-  if (p == std::string_view::npos) return std::nullopt;
-  p += marker.size();
-  std::size_t q = s.find('}', p);
-  if (q == std::string_view::npos) return std::nullopt;
-  return s.substr(p, q - p);
-}
+// The text between "Rx(" or "Tx(" and its ")".
+std::optional<std::string_view> Bracketed(std::string_view s, std::string_view open) { return Between(s, open, ')'); }
+
+// The text between "UHF{", "VHF{" or "MHF{" and its "}".
+std::optional<std::string_view> BandPart(std::string_view s, std::string_view marker) { return Between(s, marker, '}'); }
 
 }  // namespace
 

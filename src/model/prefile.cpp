@@ -1,9 +1,8 @@
 #include "model/prefile.h"
 
-#include <string_view>
-
 #include "model/codeplug.h"
 #include "model/conversions.h"
+#include "model/init_data.h"
 #include "model/model_identity.h"
 
 namespace ModMain {
@@ -14,9 +13,7 @@ namespace ModPreFile {
 
 // Nothing here can fail short of running out of memory, which no message mends.
 void GetCurAllData() {
-  Data.DataHead.Model.Set(std::string_view("R440MB"));
-  Data.DataHead.Version.Set(std::string_view("V110"));
-  Data.DataHead.Band = ModMain::BandType;
+  ModModel::SetDefaultModel();
   FileData = Data;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/bytes.h"
 #include "platform/codepage.h"
@@ -63,19 +64,15 @@ std::size_t ElementStoredSize(const Field& f) {
   return 0;
 }
 
+// In memory as stored, but for the forms that a record holds wider than a file does.
 std::size_t ElementMemorySize(const Field& f) {
   switch (f.kind) {
-    case Kind::I16: return 2;
-    case Kind::I32: return 4;
-    case Kind::U8: return 1;
-    case Kind::F32: return 4;
-    case Kind::F64: return 8;
     case Kind::F64As32: return 8;
     case Kind::Text: return 2 * static_cast<std::size_t>(f.width);
     case Kind::Record:
     case Kind::VarBytes: return f.stride;
+    default: return ElementStoredSize(f);
   }
-  return 0;
 }
 
 // ---- writer -------------------------------------------------------------------------
@@ -98,61 +95,6 @@ std::size_t SizeOfFields(const Layout& l, const uint8_t* rec) {
     }
   }
   return n;
-}
-
-void WriteFields(const Layout& l, const uint8_t* rec, uint8_t*& p, int& cp) {
-  for (const Field& f : l.fields) {
-    const uint8_t* base = rec + f.offset;
-    switch (f.kind) {
-      case Kind::I16:
-        for (uint32_t i = 0; i < f.count; ++i, p += 2) StoreLE16(p, Load<uint16_t>(base + i * f.stride));
-        break;
-      case Kind::I32:
-        for (uint32_t i = 0; i < f.count; ++i, p += 4) StoreLE32(p, Load<uint32_t>(base + i * f.stride));
-        break;
-      case Kind::U8:
-        std::memcpy(p, base, f.count);
-        p += f.count;
-        break;
-      case Kind::F32:
-        for (uint32_t i = 0; i < f.count; ++i, p += 4)
-          StoreLE32(p, std::bit_cast<uint32_t>(Load<float>(base + i * f.stride)));
-        break;
-      case Kind::F64:
-        for (uint32_t i = 0; i < f.count; ++i, p += 8)
-          StoreLE64(p, std::bit_cast<uint64_t>(Load<double>(base + i * f.stride)));
-        break;
-      case Kind::F64As32:
-        for (uint32_t i = 0; i < f.count; ++i, p += 4)
-          StoreLE32(p, std::bit_cast<uint32_t>(static_cast<float>(Load<double>(base + i * f.stride))));
-        break;
-      case Kind::Text:
-        for (uint32_t i = 0; i < f.count; ++i, p += f.width) {
-          const auto* s = reinterpret_cast<const char16_t*>(base + i * f.stride);
-          PutText(std::u16string_view(s, f.width), std::span<uint8_t>(p, f.width), cp);
-        }
-        break;
-      case Kind::Record:
-        for (uint32_t i = 0; i < f.count; ++i) WriteFields(*f.sub, base + i * f.stride, p, cp);
-        break;
-      case Kind::VarBytes:
-        for (uint32_t i = 0; i < f.count; ++i) {
-          const uint8_t* v = base + i * f.stride;
-          if (Load<int16_t>(v + kVarDims) != 1) {
-            StoreLE16(p, 0);
-            p += 2;
-            continue;
-          }
-          int32_t count = std::clamp<int32_t>(Load<int32_t>(v + kVarCount), 0, static_cast<int32_t>(f.width));
-          StoreLE16(p, 1);
-          StoreLE32(p + 2, static_cast<uint32_t>(count));
-          StoreLE32(p + 6, Load<uint32_t>(v + kVarLBound));
-          std::memcpy(p + 10, v + kVarElements, static_cast<std::size_t>(count));
-          p += 10 + static_cast<std::size_t>(count);
-        }
-        break;
-    }
-  }
 }
 
 // ---- reader -------------------------------------------------------------------------
@@ -189,61 +131,99 @@ bool MeasureFields(const Layout& l, std::span<const uint8_t> in, std::size_t& po
   return true;
 }
 
-// Reads fields from p; the input has been measured before.
-void ReadFields(const Layout& l, uint8_t* rec, const uint8_t*& p, int& cp) {
+// One walk of a record's fields serves both directions: kWrite stores the record's fields at
+// p; otherwise it fills the record from p, which has been measured before. The walk advances p.
+template <bool kWrite>
+using RecordBytes = std::conditional_t<kWrite, const uint8_t*, uint8_t*>;
+template <bool kWrite>
+using StoredBytes = std::conditional_t<kWrite, uint8_t*, const uint8_t*>;
+
+// Every element of f: a value of type M in memory, stored as the little-endian bits of S.
+template <bool kWrite, class M, class S>
+void MoveNumbers(const Field& f, RecordBytes<kWrite> base, StoredBytes<kWrite>& p) {
+  for (uint32_t i = 0; i < f.count; ++i, p += sizeof(S)) {
+    if constexpr (kWrite) {
+      const S v = static_cast<S>(Load<M>(base + i * f.stride));
+      if constexpr (sizeof(S) == 2) StoreLE16(p, std::bit_cast<uint16_t>(v));
+      else if constexpr (sizeof(S) == 4) StoreLE32(p, std::bit_cast<uint32_t>(v));
+      else StoreLE64(p, std::bit_cast<uint64_t>(v));
+    } else {
+      S v;
+      if constexpr (sizeof(S) == 2) v = std::bit_cast<S>(LoadLE16(p));
+      else if constexpr (sizeof(S) == 4) v = std::bit_cast<S>(LoadLE32(p));
+      else v = std::bit_cast<S>(LoadLE64(p));
+      Store<M>(base + i * f.stride, static_cast<M>(v));
+    }
+  }
+}
+
+// A variable byte array: its dimension count (0: empty), then its count and lower bound, then
+// its elements.
+void WriteVarBytes(const Field& f, const uint8_t* v, uint8_t*& p) {
+  if (Load<int16_t>(v + kVarDims) != 1) {
+    StoreLE16(p, 0);
+    p += 2;
+    return;
+  }
+  int32_t count = std::clamp<int32_t>(Load<int32_t>(v + kVarCount), 0, static_cast<int32_t>(f.width));
+  StoreLE16(p, 1);
+  StoreLE32(p + 2, static_cast<uint32_t>(count));
+  StoreLE32(p + 6, Load<uint32_t>(v + kVarLBound));
+  std::memcpy(p + 10, v + kVarElements, static_cast<std::size_t>(count));
+  p += 10 + static_cast<std::size_t>(count);
+}
+
+void ReadVarBytes(const Field& f, uint8_t* v, const uint8_t*& p) {
+  int16_t dims = static_cast<int16_t>(LoadLE16(p));
+  p += 2;
+  std::memset(v + kVarElements, 0, f.width);
+  if (dims != 1) {
+    Store<int16_t>(v + kVarDims, 0);
+    Store<int32_t>(v + kVarLBound, 0);
+    Store<int32_t>(v + kVarCount, 0);
+    return;
+  }
+  uint32_t count = LoadLE32(p);
+  Store<int16_t>(v + kVarDims, 1);
+  Store<int32_t>(v + kVarCount, static_cast<int32_t>(count));
+  Store<uint32_t>(v + kVarLBound, LoadLE32(p + 4));
+  p += 8;
+  std::memcpy(v + kVarElements, p, count);
+  p += count;
+}
+
+template <bool kWrite>
+void WalkFields(const Layout& l, RecordBytes<kWrite> rec, StoredBytes<kWrite>& p, int& cp) {
   for (const Field& f : l.fields) {
-    uint8_t* base = rec + f.offset;
+    const RecordBytes<kWrite> base = rec + f.offset;
     switch (f.kind) {
-      case Kind::I16:
-        for (uint32_t i = 0; i < f.count; ++i, p += 2) Store<uint16_t>(base + i * f.stride, LoadLE16(p));
-        break;
-      case Kind::I32:
-        for (uint32_t i = 0; i < f.count; ++i, p += 4) Store<uint32_t>(base + i * f.stride, LoadLE32(p));
-        break;
+      case Kind::I16: MoveNumbers<kWrite, uint16_t, uint16_t>(f, base, p); break;
+      case Kind::I32: MoveNumbers<kWrite, uint32_t, uint32_t>(f, base, p); break;
       case Kind::U8:
-        std::memcpy(base, p, f.count);
+        if constexpr (kWrite) std::memcpy(p, base, f.count);
+        else std::memcpy(base, p, f.count);
         p += f.count;
         break;
-      case Kind::F32:
-        for (uint32_t i = 0; i < f.count; ++i, p += 4)
-          Store<float>(base + i * f.stride, std::bit_cast<float>(LoadLE32(p)));
-        break;
-      case Kind::F64:
-        for (uint32_t i = 0; i < f.count; ++i, p += 8)
-          Store<double>(base + i * f.stride, std::bit_cast<double>(LoadLE64(p)));
-        break;
-      case Kind::F64As32:
-        for (uint32_t i = 0; i < f.count; ++i, p += 4)
-          Store<double>(base + i * f.stride, static_cast<double>(std::bit_cast<float>(LoadLE32(p))));
-        break;
+      case Kind::F32: MoveNumbers<kWrite, float, float>(f, base, p); break;
+      case Kind::F64: MoveNumbers<kWrite, double, double>(f, base, p); break;
+      case Kind::F64As32: MoveNumbers<kWrite, double, float>(f, base, p); break;
       case Kind::Text:
         for (uint32_t i = 0; i < f.count; ++i, p += f.width) {
-          auto* d = reinterpret_cast<char16_t*>(base + i * f.stride);
-          GetText(std::span<const uint8_t>(p, f.width), d, f.width, cp);
+          if constexpr (kWrite)
+            PutText(std::u16string_view(reinterpret_cast<const char16_t*>(base + i * f.stride), f.width),
+                    std::span<uint8_t>(p, f.width), cp);
+          else
+            GetText(std::span<const uint8_t>(p, f.width), reinterpret_cast<char16_t*>(base + i * f.stride), f.width,
+                    cp);
         }
         break;
       case Kind::Record:
-        for (uint32_t i = 0; i < f.count; ++i) ReadFields(*f.sub, base + i * f.stride, p, cp);
+        for (uint32_t i = 0; i < f.count; ++i) WalkFields<kWrite>(*f.sub, base + i * f.stride, p, cp);
         break;
       case Kind::VarBytes:
         for (uint32_t i = 0; i < f.count; ++i) {
-          uint8_t* v = base + i * f.stride;
-          int16_t dims = static_cast<int16_t>(LoadLE16(p));
-          p += 2;
-          std::memset(v + kVarElements, 0, f.width);
-          if (dims != 1) {
-            Store<int16_t>(v + kVarDims, 0);
-            Store<int32_t>(v + kVarLBound, 0);
-            Store<int32_t>(v + kVarCount, 0);
-            continue;
-          }
-          uint32_t count = LoadLE32(p);
-          Store<int16_t>(v + kVarDims, 1);
-          Store<int32_t>(v + kVarCount, static_cast<int32_t>(count));
-          Store<uint32_t>(v + kVarLBound, LoadLE32(p + 4));
-          p += 8;
-          std::memcpy(v + kVarElements, p, count);
-          p += count;
+          if constexpr (kWrite) WriteVarBytes(f, base + i * f.stride, p);
+          else ReadVarBytes(f, base + i * f.stride, p);
         }
         break;
     }
@@ -408,7 +388,7 @@ std::size_t Write(const Layout& l, const void* record, std::span<uint8_t> out, i
   std::size_t n = SizeOfFields(l, rec);
   if (out.size() < n) return 0;
   uint8_t* p = out.data();
-  WriteFields(l, rec, p, cp);
+  WalkFields<true>(l, rec, p, cp);
   return n;
 }
 
@@ -421,7 +401,7 @@ std::size_t Read(const Layout& l, void* record, std::span<const uint8_t> in, int
   std::size_t n = Measure(l, in);
   if (n == 0) return 0;
   const uint8_t* p = in.data();
-  ReadFields(l, static_cast<uint8_t*>(record), p, cp);
+  WalkFields<false>(l, static_cast<uint8_t*>(record), p, cp);
   return n;
 }
 

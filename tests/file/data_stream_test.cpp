@@ -10,6 +10,7 @@
 #include "model/packed_contact.h"
 #include "model/stored_form.h"
 #include "platform/locale.h"
+#include "platform/ui_show.h"
 #include "support/lcid_guard.h"
 #include "support/scripted_ui.h"
 
@@ -121,8 +122,12 @@ TEST(DataStreamRead, NoLengthGivenIsAnErrorMessageAndOneByte) {
   UI::ScriptedUI ui;
   auto buf = B({0, 'A'});
   StreamReader r(buf);
+  Notices told;
+  r.TellTo(&told);
   EXPECT_EQ(r.File_Get_Byte_Data_Str(0, 0), std::u16string(u"\0", 1));
   EXPECT_EQ(r.Pos(), 1u);
+  EXPECT_TRUE(ui.Texts().empty()) << "the reader shows nothing itself";
+  UI::Show(told);
   ASSERT_EQ(ui.Texts().size(), 1u);
   EXPECT_EQ(ui.Texts()[0], "File_Get_Byte_Data_Str Error");
 }
@@ -272,6 +277,24 @@ TEST(DataStreamWrite, Texts) {
   EXPECT_EQ(Written(w), B({'A', 'B', 'C', 'D', 'A', 'B', 0, 'R', '4', '4', '0', 'M', 'B', 0, 0, 'X', 'Y', 0, 'Q', 0}));
 }
 
+
+// A text without a width is written whole with its end byte, and the complaint goes to the
+// list the writer tells, in the order of the calls, after what the list held before.
+TEST(DataStreamWrite, NoWidthGivenIsAComplaintToTheListTold) {
+  StreamWriter w;
+  Notices told{{.detail = "before"}};
+  w.TellTo(&told);
+  w.File_Set_Byte_Data_Str(std::u16string_view(u"AB"), 0, 0);
+  w.File_Set_Double(1.5, 12, 4);
+  EXPECT_EQ(Written(w), B({'A', 'B', 0, 0, 0, 0, 0}));
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[1].Message(), "File_Set_Byte_Data_Str Error");
+  EXPECT_EQ(told[2].Message(), "GetValid_Ddl Error!");
+  // Without a list the writer goes on all the same.
+  StreamWriter quiet;
+  quiet.File_Set_Byte_Data_Str(std::u16string_view(u"C"), 0, 0);
+  EXPECT_EQ(Written(quiet), B({'C', 0}));
+}
 TEST(DataStreamWrite, DoubleByteTextsAreNeverCutInsideACharacter) {
   TestSupport::LCIDGuard chinese("804");
   StreamWriter w;
@@ -316,11 +339,14 @@ TEST(DataStreamWrite, GrowsPastAnyInitialSize) {
 
 TEST(DataStreamScale, GetValidDdl) {
   UI::ScriptedUI ui;
-  EXPECT_EQ(GetValid_Ddl(1), 10.0);
-  EXPECT_EQ(GetValid_Ddl(5), 100000.0);
-  EXPECT_EQ(GetValid_Ddl(9), 1e9);
-  EXPECT_TRUE(ui.Texts().empty());
-  EXPECT_EQ(GetValid_Ddl(10), 0.0);
+  Notices told;
+  EXPECT_EQ(GetValid_Ddl(1, &told), 10.0);
+  EXPECT_EQ(GetValid_Ddl(5, &told), 100000.0);
+  EXPECT_EQ(GetValid_Ddl(9, &told), 1e9);
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(GetValid_Ddl(10, &told), 0.0);
+  EXPECT_TRUE(ui.Texts().empty()) << "the scale shows nothing itself";
+  UI::Show(told);
   ASSERT_EQ(ui.Texts().size(), 1u);
   EXPECT_EQ(ui.Texts()[0], "GetValid_Ddl Error!");
 }

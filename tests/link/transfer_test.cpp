@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "file/change_test.h"
 #include "file/container.h"
 #include "image/codec_autorep.h"
@@ -861,6 +863,31 @@ TEST_F(LinkTest, FailedTransferSavesNoLog) {
   EXPECT_FALSE(RunTransfer(kReadCodeplug));
   EXPECT_FALSE(Paths::FileExists(Mod_Log::LogFilePath()));
   EXPECT_GT(Mod_Log::LogCount(), 0);
+}
+
+// A log that cannot be written is said through the transfer's view, between the transfer's
+// end and its result; the read itself stands. Without a view the transfer says nothing.
+TEST_F(LinkTest, UnwritableLogIsSaidBeforeTheResult) {
+  LoadRadioWithFixture();
+  ResetLiveData();
+  ResetImage();
+  Mod_Log::CommLogOn = -1;
+  const std::string path = Mod_Log::LogFilePath();
+  std::filesystem::remove_all(path);
+  ASSERT_TRUE(std::filesystem::create_directories(std::filesystem::path(path) / "in-the-way"));
+  ui.messages.clear();
+  ASSERT_TRUE(RunTransfer(kReadCodeplug));
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Save_Log Error!", Text(2004)}));
+
+  ModFun_Pro::InstallTransferView(nullptr);
+  ui.messages.clear();
+  EXPECT_FALSE(Mod_Log::Save_Log());
+  EXPECT_TRUE(ui.Texts().empty()) << ::testing::PrintToString(ui.Texts());
+  std::filesystem::remove_all(path);
+  ModFun_Pro::InstallTransferView(&shown);
+  EXPECT_TRUE(Mod_Log::Save_Log());
+  EXPECT_TRUE(Paths::FileExists(path));
+  std::filesystem::remove(path);
 }
 
 // ---- the table of transfer kinds ----

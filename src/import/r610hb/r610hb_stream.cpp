@@ -241,6 +241,7 @@ void Parse(StreamReader& r, int v) {
 
 bool ParseBlock(std::span<const uint8_t> block, int version, Notices& notes) {
   StreamReader r(block);
+  r.TellTo(&notes);
   try {
     Parse(r, version);
     if (!r.AtEnd())

@@ -90,6 +90,7 @@ bool RunFieldStream(void (*stream)(StreamReader& r, int v), Notices& notes) {
 bool RunFieldStream(void (*stream)(StreamReader& r, int v, void* ctx), void* ctx, Notices& notes) {
   using namespace Mod_FileVersion;
   StreamReader r(FileData_Buf);
+  r.TellTo(&notes);
   std::string why;
   try {
     const int v = DataVersionOf(FileData_Ver);
