@@ -9,6 +9,7 @@
 #include "aprs_fixture.h"
 #include "link/serial_port.h"
 #include "model/my_setup.h"
+#include "platform/ui_show.h"
 
 namespace aprs_test {
 namespace {
@@ -81,6 +82,14 @@ class AprsEditorTest : public AprsTest {
     ed.Fill();
     return ed;
   }
+  // OK as the dialog runs it: what the step hands back is shown.
+  static bool OK(Ed& ed) {
+    Notices notes;
+    const bool stored = ed.CommandOK_Click(notes);
+    UI::Show(notes);
+    return stored;
+  }
+  static bool OK(Ed&& ed) { return OK(ed); }
   static std::string HighUnitKey() {
     Ini::ClearCache();
     return Ini::GetString("language", "highunit", "", MySetup::WritePath(), 16);
@@ -94,7 +103,7 @@ TEST_F(AprsEditorTest, OkGivesBackTheRecordAndWritesTheUnit) {
   EXPECT_EQ(ed.TextBox1[3].text, "WIDE1-1,WIDE2-2,RELAY,TRACE3-3");
   EXPECT_EQ(ed.TextBox1[9].text, "31.20567");
   EXPECT_EQ(ed.ChannelRows[static_cast<std::size_t>(ed.ComboBox2[0])].text, "Dig5");
-  ASSERT_TRUE(ed.CommandOK_Click());
+  ASSERT_TRUE(OK(ed));
   EXPECT_TRUE(Data.AprsData == before);
   EXPECT_EQ(HighUnitKey(), "0");
   EXPECT_TRUE(ui.messages.empty());
@@ -104,7 +113,7 @@ TEST_F(AprsEditorTest, OkGivesBackTheRecordAndWritesTheUnit) {
   ModMain::HighUnit = 1;
   Ed m = Open();
   EXPECT_EQ(m.Text1.text, "30");
-  ASSERT_TRUE(m.CommandOK_Click());
+  ASSERT_TRUE(OK(m));
   EXPECT_EQ(Data.AprsData.Altitude, 98);
   EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
   EXPECT_EQ(HighUnitKey(), "1");
@@ -141,14 +150,14 @@ TEST_F(AprsEditorTest, AUnitThatCannotBeRememberedIsReportedOnceAndStillTaken) {
     SCOPED_TRACE(way.how);
     if (way.skipForSuperuser && ::geteuid() == 0) continue;   // permissions do not bind the superuser
     ModMain::HighUnit = 0;
-    ASSERT_TRUE(Open().CommandOK_Click());   // the settings file exists, and the writes work
+    ASSERT_TRUE(OK(Open()));   // the settings file exists, and the writes work
     ui.Clear();
     way.block(true);
     for (int press = 0; press < 2; ++press) {
       Data.AprsData.AltitudeUnit = 0;
       ModMain::HighUnit = 1;
       Ed ed = Open();
-      EXPECT_TRUE(ed.CommandOK_Click());
+      EXPECT_TRUE(OK(ed));
       EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
     }
     way.block(false);
@@ -156,7 +165,7 @@ TEST_F(AprsEditorTest, AUnitThatCannotBeRememberedIsReportedOnceAndStillTaken) {
     EXPECT_EQ(ui.messages[0].text.rfind(ModFunLang::GetLangText(99850, "OTHER") + "\r\n" + mysetup + "\r\n", 0), 0u)
         << ui.messages[0].text;
     EXPECT_EQ(HighUnitKey(), "0");
-    ASSERT_TRUE(Open().CommandOK_Click());
+    ASSERT_TRUE(OK(Open()));
     EXPECT_EQ(HighUnitKey(), "1");
     EXPECT_EQ(ui.messages.size(), 1u);
   }
@@ -181,7 +190,7 @@ TEST_F(AprsEditorTest, StoredValuesOutsideTheirListsAreNormalised) {
   EXPECT_EQ(a.DigiAprsList[1].ID, 0);
   EXPECT_EQ(a.DigiAprsList[1].Type, 16);
   EXPECT_EQ(ed.Grid[3][3], "");  // an SSID outside 0..16 writes no text
-  ASSERT_TRUE(ed.CommandOK_Click());
+  ASSERT_TRUE(OK(ed));
   EXPECT_EQ(a.AprsTxDelay, 0);
   EXPECT_EQ(a.AprsExtSel1, 0);
   EXPECT_EQ(a.DigiUpChan, (std::array<int16_t, 8>{0, 0, 0, 0, 0, 0, 0, 0}));
@@ -204,7 +213,7 @@ TEST_F(AprsEditorTest, PositionConvertsBothWays) {
   Ed ed = Open();
   ed.SetText(9, "23.99999");
   ed.SetText(10, "200");
-  ASSERT_TRUE(ed.CommandOK_Click());
+  ASSERT_TRUE(OK(ed));
   EXPECT_EQ(Data.AprsData.LatiDegree, 24);
   EXPECT_EQ(Data.AprsData.LatiMinInt, 0);
   EXPECT_EQ(Data.AprsData.LongtiDegree, 180);
@@ -266,11 +275,11 @@ TEST_F(AprsEditorTest, ReportIdSetsAndClearsTheLargestCallType) {
   Ed ok = Open();
   ok.TextBox1[11].text = "";
   ok.TextBox1[12].text = "";
-  EXPECT_FALSE(ok.CommandOK_Click());
+  EXPECT_FALSE(OK(ok));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99130"});
   EXPECT_EQ(Data.AprsData.DigiUpId1[1], 5);
   ok.TextBox1[11].text = "1";
-  ASSERT_TRUE(ok.CommandOK_Click());
+  ASSERT_TRUE(OK(ok));
   EXPECT_EQ(Data.AprsData.DigiUpId1[1], 0);
   EXPECT_EQ(Data.AprsData.DigiUpId1[0], 1);
 }
@@ -308,7 +317,7 @@ TEST_F(AprsEditorTest, PathSplitsAtTwentyCharacters) {
   Ed ed = Open();
   EXPECT_EQ(ed.SetText(3, "wide1-1,wide2-1"), "WIDE1-1,WIDE2-1");
   ed.SetText(3, std::string(20, 'A') + "B");
-  ASSERT_TRUE(ed.CommandOK_Click());
+  ASSERT_TRUE(OK(ed));
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AprsData.GateAdd), std::string(20, 'A'));
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AprsData.PathExt), "B");
 }
@@ -448,19 +457,19 @@ TEST_F(AprsEditorTest, SwitchesDecideWhatIsShown) {
 }
 
 TEST_F(AprsEditorTest, UnwritableSetupFileIsReportedAndTheUnitStillTaken) {
-  ASSERT_TRUE(Open().CommandOK_Click());   // the settings writes work before
+  ASSERT_TRUE(OK(Open()));   // the settings writes work before
   ui.Clear();
   const std::string path = MySetup::WritePath();
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);  // a folder where the file should be
   Ed ed = Open();
   ed.ComboBox1_Click(37, 1);
-  EXPECT_TRUE(ed.CommandOK_Click());
+  EXPECT_TRUE(OK(ed));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find(path), std::string::npos) << ui.messages[0].text;
   EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
   std::filesystem::remove_all(path);
-  ASSERT_TRUE(Open().CommandOK_Click());   // a write that works ends the failing run
+  ASSERT_TRUE(OK(Open()));   // a write that works ends the failing run
 }
 
 }  // namespace

@@ -624,13 +624,13 @@ double Frm_APRS_Core::StoredFrequency(std::string_view text) {
   return NumFmt::RoundHalfEven(v) == 0 ? 0.0 : v;
 }
 
-bool Frm_APRS_Core::CommandOK_Click() {
+bool Frm_APRS_Core::CommandOK_Click(Notices& notes) {
   Closing = true;
   for (int i : {0, 7, 8, 11, 19, 20, 21, 22, 23, 24, 25, 26}) TextBox1_LostFocus(i);
   // The altitude pasted and never left is brought into its unit's range as well.
   Text1_LostFocus();
   if (!Numeric(TextBox1[11].text)) {
-    UI::MsgBox(T(99130));
+    notes.push_back({.text = 99130});
     return false;
   }
   if (SSTab1.current == 1) ConvertPosition(1);
@@ -650,9 +650,7 @@ bool Frm_APRS_Core::CommandOK_Click() {
 
   const int unit = IndexOf(ComboBox1[37]);
   // A file that cannot be written is reported; the record keeps the unit anyway.
-  Notices setupNotes;
-  MySetup::Set("highunit", std::to_string(unit), setupNotes);
-  UI::Show(setupNotes);
+  MySetup::Set("highunit", std::to_string(unit), notes);
   a.Altitude = AltitudeStored(WholeNumber(Text1.text), unit);
   ModMain::HighUnit = static_cast<int16_t>(unit);
   a.AltitudeUnit = static_cast<uint8_t>(unit);

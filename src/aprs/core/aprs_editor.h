@@ -22,6 +22,7 @@
 #include "editors/core/text_rules.h"
 #include "editors/core/view_state.h"
 #include "lists/choice_lists.h"
+#include "model/notice.h"
 
 struct APRS_Information;
 
@@ -131,8 +132,10 @@ class Frm_APRS_Core {
 
   // ---- closing ----
   // OK: the leave rules, the check of the first report ID (text 99130), then every field
-  // stored and highunit written. False when the check refused (the dialog stays).
-  bool CommandOK_Click();
+  // stored and highunit written. False when the check refused (the dialog stays). What it has
+  // to say (the refusal, a settings file that cannot be written) is handed back in `notes`
+  // for the dialog to show.
+  bool CommandOK_Click(Notices& notes);
   void CommandCANCEL_Click() { Closing = true; }
 
   // ---- conversions, exposed for the tests ----
