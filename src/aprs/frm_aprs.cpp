@@ -548,7 +548,11 @@ bool Frm_APRS::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       if ((i >= 0 || isText1) && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
         if (isText1) ed_.Text1_LostFocus();
-        else ed_.TextBox1_LostFocus(i);
+        else {
+          Notices notes;
+          ed_.TextBox1_LostFocus(i, notes);
+          UI::Show(notes);
+        }
         Mirror();
       }
       break;

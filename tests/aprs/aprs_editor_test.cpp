@@ -90,6 +90,12 @@ class AprsEditorTest : public AprsTest {
     return stored;
   }
   static bool OK(Ed&& ed) { return OK(ed); }
+  // Leaving box i as the dialog runs it: what the step hands back is shown.
+  static void Leave(Ed& ed, int i) {
+    Notices notes;
+    ed.TextBox1_LostFocus(i, notes);
+    UI::Show(notes);
+  }
   static std::string HighUnitKey() {
     Ini::ClearCache();
     return Ini::GetString("language", "highunit", "", MySetup::WritePath(), 16);
@@ -234,7 +240,7 @@ TEST_F(AprsEditorTest, LeaveRules) {
   for (const auto& c : cases) {
     Ed ed = Open();
     ed.TextBox1[static_cast<std::size_t>(c.box)].text = c.typed;
-    ed.TextBox1_LostFocus(c.box);
+    Leave(ed, c.box);
     EXPECT_EQ(ed.TextBox1[static_cast<std::size_t>(c.box)].text, c.left) << c.box << " " << c.typed;
   }
   EXPECT_TRUE(ui.messages.empty());
@@ -242,18 +248,18 @@ TEST_F(AprsEditorTest, LeaveRules) {
   // Outside every receive band: the warning, then the last frequency accepted.
   Ed ed = Open();
   ed.TextBox1[20].text = "0.6";
-  ed.TextBox1_LostFocus(20);
+  Leave(ed, 20);
   EXPECT_EQ(ed.TextBox1[20].text, "145.00000");
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"2001\n136 - 174 MHz, 400 - 480 MHz"});
   ed.TextBox1[21].text = "146.5";
-  ed.TextBox1_LostFocus(21);
+  Leave(ed, 21);
   EXPECT_EQ(ed.LastTxFreq, 146.5);
 
   // With 90 degrees any minutes become zero.
   ed.ComboBox1_Click(9, 90);
   EXPECT_EQ(ed.TextBox1[7].text, "00.00");
   ed.TextBox1[7].text = "12";
-  ed.TextBox1_LostFocus(7);
+  Leave(ed, 7);
   EXPECT_EQ(ed.TextBox1[7].text, "00.00");
 }
 
@@ -261,7 +267,7 @@ TEST_F(AprsEditorTest, ReportIdSetsAndClearsTheLargestCallType) {
   Ed ed = Open();
   auto leave = [&](const char* t) {
     ed.TextBox1[11].text = t;
-    ed.TextBox1_LostFocus(11);
+    Leave(ed, 11);
     return std::pair<std::string, int>{ed.TextBox1[11].text, ed.ComboBox1[27].index};
   };
   EXPECT_EQ(leave("16777215"), (std::pair<std::string, int>{"16777215", 2}));
@@ -282,6 +288,18 @@ TEST_F(AprsEditorTest, ReportIdSetsAndClearsTheLargestCallType) {
   ASSERT_TRUE(OK(ok));
   EXPECT_EQ(Data.AprsData.DigiUpId1[1], 0);
   EXPECT_EQ(Data.AprsData.DigiUpId1[0], 1);
+}
+
+TEST_F(AprsEditorTest, OkHandsItsMessagesBackInTheOrderItMetThem) {
+  Ed ed = Open();
+  ed.TextBox1[20].text = "0.6";   // outside every receive band: warned as the box is left
+  ed.TextBox1[11].text = "";      // a blank first report ID: OK refused
+  Notices notes;
+  EXPECT_FALSE(ed.CommandOK_Click(notes));
+  EXPECT_TRUE(ui.messages.empty()) << "the editor opens no message box";
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0].text, 2001);
+  EXPECT_EQ(notes[1].text, 99130);
 }
 
 TEST_F(AprsEditorTest, AltitudeLimitsAndUnitSwitch) {

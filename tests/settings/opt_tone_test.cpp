@@ -157,6 +157,17 @@ TEST_F(OptToneTest, WithoutSoundOutputPlaySaysSoOnceAndRunsSilently) {
   EXPECT_EQ(log_->calls, (Calls{"open", "open", "open"}));
 }
 
+TEST_F(OptToneTest, WithoutSoundOutputTheEditorHandsTheNoticeBackForTheDialog) {
+  log_->hasOutput = false;
+  OptEditor& e = OpenWithSink();
+  Notices notes;
+  e.Command_Play_Click(0, 0, notes);
+  EXPECT_TRUE(ui_.Texts().empty()) << "the editor opens no message box";
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, 39330);
+  EXPECT_EQ(notes[0].icon, UI::Icon::Information);
+}
+
 TEST(BeepSamples, AToneIsASineFadedInAndOut) {
   std::vector<int16_t> s{7};
   Mod_BeepPlay::MakeTone(1000, 200, 48000, s);

@@ -107,8 +107,9 @@ class Frm_APRS_Core {
   // only (so a paste obeys it too), then the byte limit. Returns what the box keeps.
   const std::string& SetText(int i, std::string_view text);
   const std::string& SetText1(std::string_view text);
-  // The leave rules.
-  void TextBox1_LostFocus(int i);
+  // The leave rules. A frequency outside every receive band is reported in `notes`, for the
+  // dialog to show.
+  void TextBox1_LostFocus(int i, Notices& notes);
   void Text1_LostFocus();
   // Item `index` of ComboBox1(i) chosen (by the person or the program), then its rule.
   void ComboBox1_Click(int i, int index);
@@ -156,6 +157,8 @@ class Frm_APRS_Core {
  private:
   void ShowGridRows();
   void ApplyReportIdRule(int box);
+  // The leave rule of the position boxes 7..10.
+  void LeavePositionBox(int i);
   void FillBoxes();
   static std::string T(int n);
 };
