@@ -33,8 +33,9 @@ void BM_AprsEditorOk(benchmark::State& state) {
     state.PauseTiming();
     Frm_APRS_Core ed;
     ed.Fill();
+    Notices notes;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(ed.CommandOK_Click());
+    benchmark::DoNotOptimize(ed.CommandOK_Click(notes));
   }
 }
 BENCHMARK(BM_AprsEditorOk)->Unit(benchmark::kMillisecond);

@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
     dlg.hide();
   });
   std::unique_ptr<Frm_APRS> dlg;
-  Time("APRS settings OK", [&dlg] { dlg->Rules().CommandOK_Click(); }, [&dlg] {
+  Time("APRS settings OK", [&dlg] {
+    Notices notes;
+    dlg->Rules().CommandOK_Click(notes);
+  }, [&dlg] {
     dlg.reset();
     dlg = std::make_unique<Frm_APRS>();
   });

@@ -27,6 +27,7 @@
 #include "app/quick_help.h"
 #include "editors/dialog_lifetime.h"
 #include "editors/signal_widgets.h"
+#include "platform/ui_show.h"
 #include "settings/opt_table.h"
 #include "settings/sound_out.h"
 
@@ -521,7 +522,9 @@ void Frm_Opt::Left(const TextBox& t) {
 
 void Frm_Opt::PlayTone(int group) {
   if (const TextBox* t = BoxOf(QApplication::focusWidget())) Left(*t);
-  ed_.Command_Play_Click(group, clock_.elapsed());
+  Notices notes;
+  ed_.Command_Play_Click(group, clock_.elapsed(), notes);
+  UI::Show(notes);
   Mirror();
   PreviewStep();
 }

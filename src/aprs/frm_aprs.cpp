@@ -28,6 +28,7 @@
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "model/conversions.h"
+#include "platform/ui_show.h"
 
 namespace {
 
@@ -524,7 +525,9 @@ void Frm_APRS::Mirror() {
 }
 
 void Frm_APRS::Ok() {
-  const bool stored = ed_.CommandOK_Click();
+  Notices notes;
+  const bool stored = ed_.CommandOK_Click(notes);
+  UI::Show(notes);
   if (stored) {
     accept();
     return;
@@ -545,7 +548,11 @@ bool Frm_APRS::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       if ((i >= 0 || isText1) && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
         if (isText1) ed_.Text1_LostFocus();
-        else ed_.TextBox1_LostFocus(i);
+        else {
+          Notices notes;
+          ed_.TextBox1_LostFocus(i, notes);
+          UI::Show(notes);
+        }
         Mirror();
       }
       break;

@@ -98,6 +98,12 @@ void OptEditor::Add(int index, std::string text, int32_t value) {
   Values[static_cast<std::size_t>(index)].push_back(value);
 }
 
+void OptEditor::AddNumbered(int index, const std::function<void(ChoiceLists::List&)>& fill) {
+  ChoiceLists::List rows;
+  fill(rows);
+  for (auto& r : rows) Add(index, std::move(r.text), r.value - 1);
+}
+
 void OptEditor::FillList(const Row& row) {
   const int i = row.index;
   ComboBox1[static_cast<std::size_t>(i)].Clear();
@@ -126,12 +132,7 @@ void OptEditor::FillList(const Row& row) {
       }
       break;
     }
-    case Source::Zones: {
-      ChoiceLists::List zones;
-      Mod_Show_CBL::FillZoneCombo(zones);
-      for (auto& z : zones) Add(i, std::move(z.text), z.value - 1);
-      break;
-    }
+    case Source::Zones: AddNumbered(i, &Mod_Show_CBL::FillZoneCombo); break;
     case Source::ZoneSelector: {
       Add(i, Text(39006), 0);
       for (std::size_t z = 0; z < Data.Zones.size(); ++z)
@@ -140,12 +141,9 @@ void OptEditor::FillList(const Row& row) {
     }
     case Source::StartChannels:   // built by the show step from the zone then shown
       break;
-    case Source::RoamZones: {
-      ChoiceLists::List zones;
-      Mod_Show_CBL::FillRoamZoneCombo(zones, "");
-      for (auto& z : zones) Add(i, std::move(z.text), z.value - 1);
+    case Source::RoamZones:
+      AddNumbered(i, [](ChoiceLists::List& zones) { Mod_Show_CBL::FillRoamZoneCombo(zones, ""); });
       break;
-    }
     case Source::AutoRepOffsets: {
       Add(i, Text(39006), 0);
       for (std::size_t b = 0; b < Data.AutoRepFreqs.size(); ++b) {
@@ -154,18 +152,8 @@ void OptEditor::FillList(const Row& row) {
       }
       break;
     }
-    case Source::AmChannels: {
-      ChoiceLists::List ams;
-      Mod_Show_CBL::FillAmChannelNumbers(ams);
-      for (auto& a : ams) Add(i, std::move(a.text), a.value - 1);
-      break;
-    }
-    case Source::FmChannels: {
-      ChoiceLists::List fms;
-      Mod_Show_CBL::FillFmChannelNumbers(fms);
-      for (auto& f : fms) Add(i, std::move(f.text), f.value - 1);
-      break;
-    }
+    case Source::AmChannels: AddNumbered(i, &Mod_Show_CBL::FillAmChannelNumbers); break;
+    case Source::FmChannels: AddNumbered(i, &Mod_Show_CBL::FillFmChannelNumbers); break;
     case Source::FmFunction:
       if (SwitchOn(10)) {
         int32_t v = 0;
@@ -547,24 +535,21 @@ void OptEditor::TextBox4_LostFocus(int i) {
   }
 }
 
-void OptEditor::VfoScan_ExFreq(int pair) {
-  if (pair < 0 || pair > 1) return;
-  double& start = VfoScan(EditOptData, 2 * pair);
-  double& end = VfoScan(EditOptData, 2 * pair + 1);
+void OptEditor::KeepInOrder(double& start, double& end, int box) {
   if (start <= end) return;
   std::swap(start, end);
-  TextBox4[static_cast<std::size_t>(2 * pair)].text = Mod_Edit::FormatFre(start);
-  TextBox4[static_cast<std::size_t>(2 * pair + 1)].text = Mod_Edit::FormatFre(end);
+  TextBox4[static_cast<std::size_t>(box)].text = Mod_Edit::FormatFre(start);
+  TextBox4[static_cast<std::size_t>(box + 1)].text = Mod_Edit::FormatFre(end);
+}
+
+void OptEditor::VfoScan_ExFreq(int pair) {
+  if (pair < 0 || pair > 1) return;
+  KeepInOrder(VfoScan(EditOptData, 2 * pair), VfoScan(EditOptData, 2 * pair + 1), 2 * pair);
 }
 
 void OptEditor::AutoRep_ExFreq(int pair) {
   if (pair < 0 || pair > 1) return;
-  double& start = AutoRep(EditOptExData, 2 * pair);
-  double& end = AutoRep(EditOptExData, 2 * pair + 1);
-  if (start <= end) return;
-  std::swap(start, end);
-  TextBox4[static_cast<std::size_t>(2 * pair + 4)].text = Mod_Edit::FormatFre(start);
-  TextBox4[static_cast<std::size_t>(2 * pair + 5)].text = Mod_Edit::FormatFre(end);
+  KeepInOrder(AutoRep(EditOptExData, 2 * pair), AutoRep(EditOptExData, 2 * pair + 1), 2 * pair + 4);
 }
 
 void OptEditor::TextBox5_LostFocus(int i) {
@@ -631,13 +616,13 @@ void OptEditor::SetSound(std::unique_ptr<Mod_BeepPlay::Sink> sink) {
   Beep.SetSink(sound_.get());
 }
 
-void OptEditor::Command_Play_Click(int a, int64_t now) {
+void OptEditor::Command_Play_Click(int a, int64_t now, Notices& notes) {
   if (a < 0 || a > 2) return;
   SaveToneTips();
   const auto steps = std::span<const ToneTip>(EditToneTipData).subspan(static_cast<std::size_t>(a) * kToneTipSteps,
                                                                         kToneTipSteps);
   if (!Beep.BeepPlay(steps, now) && !NoSoundReported) {
     NoSoundReported = true;
-    UI::MsgBox(Text(39330), UI::Buttons::OK, UI::Icon::Information);
+    notes.push_back({.text = 39330, .icon = UI::Icon::Information});
   }
 }

@@ -17,7 +17,9 @@
 
 #include "editors/core/text_rules.h"
 #include "editors/core/view_state.h"
+#include "lists/choice_lists.h"
 #include "model/codeplug.h"
+#include "model/notice.h"
 #include "model/records.h"
 #include "settings/beep_play.h"
 #include "settings/opt_table.h"
@@ -105,8 +107,9 @@ class OptEditor {
   // The sound output of the preview (a silent one until the opener sets another).
   void SetSound(std::unique_ptr<Mod_BeepPlay::Sink> sink);
   // Play of group a (0 S, 1 E, 2 O) at time `now` (ms, monotonic): corrects all fifteen steps,
-  // then plays the group's five. Without a sound output it says so once in the run.
-  void Command_Play_Click(int a, int64_t now);
+  // then plays the group's five. Without a sound output it says so once in the run, as a
+  // notice handed back in `notes` for the dialog to show.
+  void Command_Play_Click(int a, int64_t now, Notices& notes);
   // Runs the preview up to `now`; the ms until it wants to run again, -1 when it is over.
   int64_t PreviewTick(int64_t now) { return Beep.Tick(now); }
   bool Previewing() const { return Beep.Playing(); }
@@ -165,6 +168,9 @@ class OptEditor {
   int32_t ChosenValue(int index) const;
 
  private:
+  // The range of range boxes `box` and `box + 1`: a start above the end swaps them, and both
+  // boxes show the swapped values.
+  void KeepInOrder(double& start, double& end, int box);
   std::unique_ptr<Mod_BeepPlay::Sink> sound_;   // before Beep, which uses it until its end
   Mod_BeepPlay::Player Beep;
 
@@ -173,4 +179,6 @@ class OptEditor {
   void FillList(const OptTable::Row& row);
   void ShowList(const OptTable::Row& row);
   void Add(int index, std::string text, int32_t value);
+  // The items a filler of the lists module gives (numbered from 1), each worth its index.
+  void AddNumbered(int index, const std::function<void(ChoiceLists::List&)>& fill);
 };

@@ -37,44 +37,27 @@ void Field::Set(Option& o, Optional_Ex& x, Talk_Alias& t, int32_t v) const {
   }
 }
 
-Field F(int16_t Option::*m) {
+namespace {
+
+// A field of this kind that edits the record member `m` (kept in the Field member `holder`),
+// with its bit for the kinds that edit one bit.
+template <class M>
+Field Make(Field::Kind kind, M Field::*holder, M m, int bit = 0) {
   Field f;
-  f.kind = Field::Kind::OptI16;
-  f.i16 = m;
-  return f;
-}
-Field F(uint8_t Option::*m) {
-  Field f;
-  f.kind = Field::Kind::OptU8;
-  f.u8 = m;
-  return f;
-}
-Field F(uint8_t Optional_Ex::*m) {
-  Field f;
-  f.kind = Field::Kind::ExU8;
-  f.ex = m;
-  return f;
-}
-Field F(uint8_t Talk_Alias::*m) {
-  Field f;
-  f.kind = Field::Kind::TaU8;
-  f.ta = m;
-  return f;
-}
-Field Bit(uint8_t Option::*m, int bit) {
-  Field f;
-  f.kind = Field::Kind::OptBit;
-  f.u8 = m;
+  f.kind = kind;
+  f.*holder = m;
   f.slot = bit;
   return f;
 }
-Field Flag(uint8_t Optional_Ex::*m, int bit) {
-  Field f;
-  f.kind = Field::Kind::ExFlag;
-  f.ex = m;
-  f.slot = bit;
-  return f;
-}
+
+}  // namespace
+
+Field F(int16_t Option::*m) { return Make(Field::Kind::OptI16, &Field::i16, m); }
+Field F(uint8_t Option::*m) { return Make(Field::Kind::OptU8, &Field::u8, m); }
+Field F(uint8_t Optional_Ex::*m) { return Make(Field::Kind::ExU8, &Field::ex, m); }
+Field F(uint8_t Talk_Alias::*m) { return Make(Field::Kind::TaU8, &Field::ta, m); }
+Field Bit(uint8_t Option::*m, int bit) { return Make(Field::Kind::OptBit, &Field::u8, m, bit); }
+Field Flag(uint8_t Optional_Ex::*m, int bit) { return Make(Field::Kind::ExFlag, &Field::ex, m, bit); }
 Field Pf(int slot) {
   Field f;
   f.kind = Field::Kind::OptPf;

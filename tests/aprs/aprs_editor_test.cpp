@@ -9,6 +9,7 @@
 #include "aprs_fixture.h"
 #include "link/serial_port.h"
 #include "model/my_setup.h"
+#include "platform/ui_show.h"
 
 namespace aprs_test {
 namespace {
@@ -81,6 +82,20 @@ class AprsEditorTest : public AprsTest {
     ed.Fill();
     return ed;
   }
+  // OK as the dialog runs it: what the step hands back is shown.
+  static bool OK(Ed& ed) {
+    Notices notes;
+    const bool stored = ed.CommandOK_Click(notes);
+    UI::Show(notes);
+    return stored;
+  }
+  static bool OK(Ed&& ed) { return OK(ed); }
+  // Leaving box i as the dialog runs it: what the step hands back is shown.
+  static void Leave(Ed& ed, int i) {
+    Notices notes;
+    ed.TextBox1_LostFocus(i, notes);
+    UI::Show(notes);
+  }
   static std::string HighUnitKey() {
     Ini::ClearCache();
     return Ini::GetString("language", "highunit", "", MySetup::WritePath(), 16);
@@ -94,7 +109,7 @@ TEST_F(AprsEditorTest, OkGivesBackTheRecordAndWritesTheUnit) {
   EXPECT_EQ(ed.TextBox1[3].text, "WIDE1-1,WIDE2-2,RELAY,TRACE3-3");
   EXPECT_EQ(ed.TextBox1[9].text, "31.20567");
   EXPECT_EQ(ed.ChannelRows[static_cast<std::size_t>(ed.ComboBox2[0])].text, "Dig5");
-  ASSERT_TRUE(ed.CommandOK_Click());
+  ASSERT_TRUE(OK(ed));
   EXPECT_TRUE(Data.AprsData == before);
   EXPECT_EQ(HighUnitKey(), "0");
   EXPECT_TRUE(ui.messages.empty());
@@ -104,7 +119,7 @@ TEST_F(AprsEditorTest, OkGivesBackTheRecordAndWritesTheUnit) {
   ModMain::HighUnit = 1;
   Ed m = Open();
   EXPECT_EQ(m.Text1.text, "30");
-  ASSERT_TRUE(m.CommandOK_Click());
+  ASSERT_TRUE(OK(m));
   EXPECT_EQ(Data.AprsData.Altitude, 98);
   EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
   EXPECT_EQ(HighUnitKey(), "1");
@@ -141,14 +156,14 @@ TEST_F(AprsEditorTest, AUnitThatCannotBeRememberedIsReportedOnceAndStillTaken) {
     SCOPED_TRACE(way.how);
     if (way.skipForSuperuser && ::geteuid() == 0) continue;   // permissions do not bind the superuser
     ModMain::HighUnit = 0;
-    ASSERT_TRUE(Open().CommandOK_Click());   // the settings file exists, and the writes work
+    ASSERT_TRUE(OK(Open()));   // the settings file exists, and the writes work
     ui.Clear();
     way.block(true);
     for (int press = 0; press < 2; ++press) {
       Data.AprsData.AltitudeUnit = 0;
       ModMain::HighUnit = 1;
       Ed ed = Open();
-      EXPECT_TRUE(ed.CommandOK_Click());
+      EXPECT_TRUE(OK(ed));
       EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
     }
     way.block(false);
@@ -156,7 +171,7 @@ TEST_F(AprsEditorTest, AUnitThatCannotBeRememberedIsReportedOnceAndStillTaken) {
     EXPECT_EQ(ui.messages[0].text.rfind(ModFunLang::GetLangText(99850, "OTHER") + "\r\n" + mysetup + "\r\n", 0), 0u)
         << ui.messages[0].text;
     EXPECT_EQ(HighUnitKey(), "0");
-    ASSERT_TRUE(Open().CommandOK_Click());
+    ASSERT_TRUE(OK(Open()));
     EXPECT_EQ(HighUnitKey(), "1");
     EXPECT_EQ(ui.messages.size(), 1u);
   }
@@ -181,7 +196,7 @@ TEST_F(AprsEditorTest, StoredValuesOutsideTheirListsAreNormalised) {
   EXPECT_EQ(a.DigiAprsList[1].ID, 0);
   EXPECT_EQ(a.DigiAprsList[1].Type, 16);
   EXPECT_EQ(ed.Grid[3][3], "");  // an SSID outside 0..16 writes no text
-  ASSERT_TRUE(ed.CommandOK_Click());
+  ASSERT_TRUE(OK(ed));
   EXPECT_EQ(a.AprsTxDelay, 0);
   EXPECT_EQ(a.AprsExtSel1, 0);
   EXPECT_EQ(a.DigiUpChan, (std::array<int16_t, 8>{0, 0, 0, 0, 0, 0, 0, 0}));
@@ -204,7 +219,7 @@ TEST_F(AprsEditorTest, PositionConvertsBothWays) {
   Ed ed = Open();
   ed.SetText(9, "23.99999");
   ed.SetText(10, "200");
-  ASSERT_TRUE(ed.CommandOK_Click());
+  ASSERT_TRUE(OK(ed));
   EXPECT_EQ(Data.AprsData.LatiDegree, 24);
   EXPECT_EQ(Data.AprsData.LatiMinInt, 0);
   EXPECT_EQ(Data.AprsData.LongtiDegree, 180);
@@ -225,7 +240,7 @@ TEST_F(AprsEditorTest, LeaveRules) {
   for (const auto& c : cases) {
     Ed ed = Open();
     ed.TextBox1[static_cast<std::size_t>(c.box)].text = c.typed;
-    ed.TextBox1_LostFocus(c.box);
+    Leave(ed, c.box);
     EXPECT_EQ(ed.TextBox1[static_cast<std::size_t>(c.box)].text, c.left) << c.box << " " << c.typed;
   }
   EXPECT_TRUE(ui.messages.empty());
@@ -233,18 +248,18 @@ TEST_F(AprsEditorTest, LeaveRules) {
   // Outside every receive band: the warning, then the last frequency accepted.
   Ed ed = Open();
   ed.TextBox1[20].text = "0.6";
-  ed.TextBox1_LostFocus(20);
+  Leave(ed, 20);
   EXPECT_EQ(ed.TextBox1[20].text, "145.00000");
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"2001\n136 - 174 MHz, 400 - 480 MHz"});
   ed.TextBox1[21].text = "146.5";
-  ed.TextBox1_LostFocus(21);
+  Leave(ed, 21);
   EXPECT_EQ(ed.LastTxFreq, 146.5);
 
   // With 90 degrees any minutes become zero.
   ed.ComboBox1_Click(9, 90);
   EXPECT_EQ(ed.TextBox1[7].text, "00.00");
   ed.TextBox1[7].text = "12";
-  ed.TextBox1_LostFocus(7);
+  Leave(ed, 7);
   EXPECT_EQ(ed.TextBox1[7].text, "00.00");
 }
 
@@ -252,7 +267,7 @@ TEST_F(AprsEditorTest, ReportIdSetsAndClearsTheLargestCallType) {
   Ed ed = Open();
   auto leave = [&](const char* t) {
     ed.TextBox1[11].text = t;
-    ed.TextBox1_LostFocus(11);
+    Leave(ed, 11);
     return std::pair<std::string, int>{ed.TextBox1[11].text, ed.ComboBox1[27].index};
   };
   EXPECT_EQ(leave("16777215"), (std::pair<std::string, int>{"16777215", 2}));
@@ -266,13 +281,25 @@ TEST_F(AprsEditorTest, ReportIdSetsAndClearsTheLargestCallType) {
   Ed ok = Open();
   ok.TextBox1[11].text = "";
   ok.TextBox1[12].text = "";
-  EXPECT_FALSE(ok.CommandOK_Click());
+  EXPECT_FALSE(OK(ok));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99130"});
   EXPECT_EQ(Data.AprsData.DigiUpId1[1], 5);
   ok.TextBox1[11].text = "1";
-  ASSERT_TRUE(ok.CommandOK_Click());
+  ASSERT_TRUE(OK(ok));
   EXPECT_EQ(Data.AprsData.DigiUpId1[1], 0);
   EXPECT_EQ(Data.AprsData.DigiUpId1[0], 1);
+}
+
+TEST_F(AprsEditorTest, OkHandsItsMessagesBackInTheOrderItMetThem) {
+  Ed ed = Open();
+  ed.TextBox1[20].text = "0.6";   // outside every receive band: warned as the box is left
+  ed.TextBox1[11].text = "";      // a blank first report ID: OK refused
+  Notices notes;
+  EXPECT_FALSE(ed.CommandOK_Click(notes));
+  EXPECT_TRUE(ui.messages.empty()) << "the editor opens no message box";
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0].text, 2001);
+  EXPECT_EQ(notes[1].text, 99130);
 }
 
 TEST_F(AprsEditorTest, AltitudeLimitsAndUnitSwitch) {
@@ -308,7 +335,7 @@ TEST_F(AprsEditorTest, PathSplitsAtTwentyCharacters) {
   Ed ed = Open();
   EXPECT_EQ(ed.SetText(3, "wide1-1,wide2-1"), "WIDE1-1,WIDE2-1");
   ed.SetText(3, std::string(20, 'A') + "B");
-  ASSERT_TRUE(ed.CommandOK_Click());
+  ASSERT_TRUE(OK(ed));
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AprsData.GateAdd), std::string(20, 'A'));
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AprsData.PathExt), "B");
 }
@@ -448,19 +475,19 @@ TEST_F(AprsEditorTest, SwitchesDecideWhatIsShown) {
 }
 
 TEST_F(AprsEditorTest, UnwritableSetupFileIsReportedAndTheUnitStillTaken) {
-  ASSERT_TRUE(Open().CommandOK_Click());   // the settings writes work before
+  ASSERT_TRUE(OK(Open()));   // the settings writes work before
   ui.Clear();
   const std::string path = MySetup::WritePath();
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);  // a folder where the file should be
   Ed ed = Open();
   ed.ComboBox1_Click(37, 1);
-  EXPECT_TRUE(ed.CommandOK_Click());
+  EXPECT_TRUE(OK(ed));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find(path), std::string::npos) << ui.messages[0].text;
   EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
   std::filesystem::remove_all(path);
-  ASSERT_TRUE(Open().CommandOK_Click());   // a write that works ends the failing run
+  ASSERT_TRUE(OK(Open()));   // a write that works ends the failing run
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/software_edition.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/ui_show.h"
 #include "settings/opt_editor.h"
 
 namespace opt_test {
@@ -102,6 +103,13 @@ class OptTest : public ::testing::Test {
     ed_->ShowKeyHelp = [this](const std::string& t) { help_.push_back(t); };
     ed_->Form_Load();
     return *ed_;
+  }
+
+  // Play of a tone group as the dialog runs it: what the step hands back is shown.
+  static void Play(OptEditor& e, int group, int64_t now) {
+    Notices notes;
+    e.Command_Play_Click(group, now, notes);
+    UI::Show(notes);
   }
 
   static Option& Opt() { return Data.DataHead.OptionData; }

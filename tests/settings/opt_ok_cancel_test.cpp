@@ -107,7 +107,7 @@ TEST_F(OptOkCancelTest, CancelAfterEditsLeavesEveryLiveRecord) {
   ed.TextBox5[0].text = "2500";
   ed.TextBox4[0].text = "410";
   ed.TextBox4_LostFocus(0);
-  ed.Command_Play_Click(1, 0);
+  Play(ed, 1, 0);
   EXPECT_NE(std::memcmp(&ed.EditOptData, &Data.DataHead.OptionData, sizeof(Option)), 0);
   ed.CommandCANCEL_Click();
   EXPECT_TRUE(ed.Closed);

@@ -77,7 +77,7 @@ TEST_F(OptToneTest, PlayCorrectsAllStepsAndPlaysItsGroupOnTime) {
   e.TextBox5[0].text = "120";    // group S: below 300, a pause
   e.TextBox6[7].text = "57";     // group E, step 2: 50 ms
   e.TextBox5[9].text = "9999";   // group E, step 4: 3000 Hz
-  e.Command_Play_Click(1, 1000);
+  Play(e, 1, 1000);
   EXPECT_EQ(e.TextBox5[0].text, "0") << "every group is corrected";
   EXPECT_EQ(e.EditToneTipData[0], (ToneTip{0, 100}));
   EXPECT_EQ(e.EditToneTipData[7], (ToneTip{0, 50}));
@@ -103,14 +103,14 @@ TEST_F(OptToneTest, PlayCorrectsAllStepsAndPlaysItsGroupOnTime) {
 
   OptEditor& ok = OpenWithSink();
   ok.TextBox5[5].text = "1500";
-  ok.Command_Play_Click(0, 0);
+  Play(ok, 0, 0);
   ok.CommandOK_Click();
   EXPECT_EQ(Data.ToneTip_E[0], (ToneTip{1500, 50}));
 }
 
 TEST_F(OptToneTest, ALateTimerPlaysTheMissedStepsBackToBack) {
   OptEditor& e = OpenWithSink();
-  e.Command_Play_Click(0, 0);   // the new codeplug's S: 1000 Hz, pause, 2000 Hz, pause, 3000 Hz, 100 ms each
+  Play(e, 0, 0);   // the new codeplug's S: 1000 Hz, pause, 2000 Hz, pause, 3000 Hz, 100 ms each
   EXPECT_EQ(e.PreviewTick(250), 50) << "two steps late: both queued, the next one on its plan";
   EXPECT_EQ(log_->calls, (Calls{"open", "tone 1000 100", "silence 100", "tone 2000 100"}));
   EXPECT_EQ(e.PreviewTick(1000), -1);
@@ -119,9 +119,9 @@ TEST_F(OptToneTest, ALateTimerPlaysTheMissedStepsBackToBack) {
 
 TEST_F(OptToneTest, PlayWhilePlayingRestartsAndClosingStops) {
   OptEditor& e = OpenWithSink();
-  e.Command_Play_Click(0, 0);
+  Play(e, 0, 0);
   e.PreviewTick(100);
-  e.Command_Play_Click(2, 150);
+  Play(e, 2, 150);
   EXPECT_EQ(log_->calls, (Calls{"open", "tone 1000 100", "silence 100", "stop", "open", "tone 1000 100"}));
   EXPECT_TRUE(e.Previewing());
   e.CommandOK_Click();
@@ -130,13 +130,13 @@ TEST_F(OptToneTest, PlayWhilePlayingRestartsAndClosingStops) {
   EXPECT_EQ(e.PreviewTick(10000), -1) << "nothing plays after OK";
 
   OptEditor& c = OpenWithSink();
-  c.Command_Play_Click(1, 0);
+  Play(c, 1, 0);
   c.CommandCANCEL_Click();
   EXPECT_EQ(log_->calls.back(), "stop");
   EXPECT_FALSE(c.Previewing());
   // A dialog that goes away while it plays stops its output on the way.
   OptEditor& d = OpenWithSink();
-  d.Command_Play_Click(1, 0);
+  Play(d, 1, 0);
   ed_.reset();
   EXPECT_EQ(log_->calls.back(), "stop");
 }
@@ -144,17 +144,28 @@ TEST_F(OptToneTest, PlayWhilePlayingRestartsAndClosingStops) {
 TEST_F(OptToneTest, WithoutSoundOutputPlaySaysSoOnceAndRunsSilently) {
   log_->hasOutput = false;
   OptEditor& e = OpenWithSink();
-  e.Command_Play_Click(0, 0);
+  Play(e, 0, 0);
   ASSERT_EQ(ui_.Texts().size(), 1u);
   EXPECT_EQ(ui_.Texts()[0], "39330");
   EXPECT_TRUE(e.Previewing()) << "the steps run on without sound";
   EXPECT_EQ(e.PreviewTick(100), 100);
   EXPECT_EQ(e.PreviewTick(500), -1);
-  e.Command_Play_Click(1, 600);
+  Play(e, 1, 600);
   OptEditor& again = OpenWithSink();
-  again.Command_Play_Click(2, 0);
+  Play(again, 2, 0);
   EXPECT_EQ(ui_.Texts().size(), 1u) << "said once";
   EXPECT_EQ(log_->calls, (Calls{"open", "open", "open"}));
+}
+
+TEST_F(OptToneTest, WithoutSoundOutputTheEditorHandsTheNoticeBackForTheDialog) {
+  log_->hasOutput = false;
+  OptEditor& e = OpenWithSink();
+  Notices notes;
+  e.Command_Play_Click(0, 0, notes);
+  EXPECT_TRUE(ui_.Texts().empty()) << "the editor opens no message box";
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].text, 39330);
+  EXPECT_EQ(notes[0].icon, UI::Icon::Information);
 }
 
 TEST(BeepSamples, AToneIsASineFadedInAndOut) {

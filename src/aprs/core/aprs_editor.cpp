@@ -13,8 +13,6 @@
 #include "model/my_setup.h"
 #include "model/prefile.h"
 #include "platform/numfmt.h"
-#include "platform/ui.h"
-#include "platform/ui_show.h"
 
 namespace {
 
@@ -352,16 +350,16 @@ std::pair<int, std::string> Frm_APRS_Core::DegreesToDegMin(double degrees) {
 
 void Frm_APRS_Core::ConvertPosition(int previousTab) {
   if (previousTab == 0) {
-    TextBox1_LostFocus(7);
-    TextBox1_LostFocus(8);
+    LeavePositionBox(7);
+    LeavePositionBox(8);
     LatitudeDeg = IndexOf(ComboBox1[9]) + Value(TextBox1[7].text) / 60;
     LongitudeDeg = IndexOf(ComboBox1[11]) + Value(TextBox1[8].text) / 60;
     TextBox1[9].text = NumFmt::Format(LatitudeDeg, "#0.00000");
     TextBox1[10].text = NumFmt::Format(LongitudeDeg, "#0.00000");
     return;
   }
-  TextBox1_LostFocus(9);
-  TextBox1_LostFocus(10);
+  LeavePositionBox(9);
+  LeavePositionBox(10);
   LatitudeDeg = Value(TextBox1[9].text);
   LongitudeDeg = Value(TextBox1[10].text);
   const auto lat = DegreesToDegMin(LatitudeDeg);
@@ -420,19 +418,23 @@ const std::string& Frm_APRS_Core::SetText1(std::string_view text) {
 
 // ---- leave rules ----------------------------------------------------------------------------
 
-void Frm_APRS_Core::TextBox1_LostFocus(int i) {
+void Frm_APRS_Core::TextBox1_LostFocus(int i, Notices& notes) {
   if (i < 0 || i >= kBoxes) return;
   std::string& t = TextBox1[static_cast<std::size_t>(i)].text;
   if (IsFreqBox(i)) {
     if (!Numeric(t)) t = "144.64";
     // A frequency that rounds to 0 stands for none.
     if (NumFmt::RoundHalfEven(Value(t)) == 0) return;
-    Notices notes;
     t = ModShowFreFun::CheckChFreText(t, LastTxFreq, 1, notes);
-    UI::Show(notes);
     LastTxFreq = Value(t);
     return;
   }
+  if (i >= 7 && i <= 10) LeavePositionBox(i);
+  if (i >= 11 && i <= 18) ApplyReportIdRule(i);
+}
+
+void Frm_APRS_Core::LeavePositionBox(int i) {
+  std::string& t = TextBox1[static_cast<std::size_t>(i)].text;
   if (i == 7 || i == 8) {
     if (ComboBox1[i == 7 ? 9 : 11].Text() == (i == 7 ? "90" : "180")) {
       t = "00.00";
@@ -451,9 +453,7 @@ void Frm_APRS_Core::TextBox1_LostFocus(int i) {
     double v = Value(t);
     v = std::min(v, i == 9 ? 90.0 : 180.0);
     t = NumFmt::Format(v, "#0.00000");
-    return;
   }
-  if (i >= 11 && i <= 18) ApplyReportIdRule(i);
 }
 
 void Frm_APRS_Core::ApplyReportIdRule(int box) {
@@ -624,13 +624,13 @@ double Frm_APRS_Core::StoredFrequency(std::string_view text) {
   return NumFmt::RoundHalfEven(v) == 0 ? 0.0 : v;
 }
 
-bool Frm_APRS_Core::CommandOK_Click() {
+bool Frm_APRS_Core::CommandOK_Click(Notices& notes) {
   Closing = true;
-  for (int i : {0, 7, 8, 11, 19, 20, 21, 22, 23, 24, 25, 26}) TextBox1_LostFocus(i);
+  for (int i : {0, 7, 8, 11, 19, 20, 21, 22, 23, 24, 25, 26}) TextBox1_LostFocus(i, notes);
   // The altitude pasted and never left is brought into its unit's range as well.
   Text1_LostFocus();
   if (!Numeric(TextBox1[11].text)) {
-    UI::MsgBox(T(99130));
+    notes.push_back({.text = 99130});
     return false;
   }
   if (SSTab1.current == 1) ConvertPosition(1);
@@ -650,9 +650,7 @@ bool Frm_APRS_Core::CommandOK_Click() {
 
   const int unit = IndexOf(ComboBox1[37]);
   // A file that cannot be written is reported; the record keeps the unit anyway.
-  Notices setupNotes;
-  MySetup::Set("highunit", std::to_string(unit), setupNotes);
-  UI::Show(setupNotes);
+  MySetup::Set("highunit", std::to_string(unit), notes);
   a.Altitude = AltitudeStored(WholeNumber(Text1.text), unit);
   ModMain::HighUnit = static_cast<int16_t>(unit);
   a.AltitudeUnit = static_cast<uint8_t>(unit);

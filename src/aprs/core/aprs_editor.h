@@ -22,6 +22,7 @@
 #include "editors/core/text_rules.h"
 #include "editors/core/view_state.h"
 #include "lists/choice_lists.h"
+#include "model/notice.h"
 
 struct APRS_Information;
 
@@ -106,8 +107,9 @@ class Frm_APRS_Core {
   // only (so a paste obeys it too), then the byte limit. Returns what the box keeps.
   const std::string& SetText(int i, std::string_view text);
   const std::string& SetText1(std::string_view text);
-  // The leave rules.
-  void TextBox1_LostFocus(int i);
+  // The leave rules. A frequency outside every receive band is reported in `notes`, for the
+  // dialog to show.
+  void TextBox1_LostFocus(int i, Notices& notes);
   void Text1_LostFocus();
   // Item `index` of ComboBox1(i) chosen (by the person or the program), then its rule.
   void ComboBox1_Click(int i, int index);
@@ -131,8 +133,10 @@ class Frm_APRS_Core {
 
   // ---- closing ----
   // OK: the leave rules, the check of the first report ID (text 99130), then every field
-  // stored and highunit written. False when the check refused (the dialog stays).
-  bool CommandOK_Click();
+  // stored and highunit written. False when the check refused (the dialog stays). What it has
+  // to say (the refusal, a settings file that cannot be written) is handed back in `notes`
+  // for the dialog to show.
+  bool CommandOK_Click(Notices& notes);
   void CommandCANCEL_Click() { Closing = true; }
 
   // ---- conversions, exposed for the tests ----
@@ -153,6 +157,8 @@ class Frm_APRS_Core {
  private:
   void ShowGridRows();
   void ApplyReportIdRule(int box);
+  // The leave rule of the position boxes 7..10.
+  void LeavePositionBox(int i);
   void FillBoxes();
   static std::string T(int n);
 };

@@ -738,25 +738,15 @@ void Frm5Tone_Core::Grid_Scroll() {
   HideGridEditors();
 }
 
-void Frm5Tone_Core::Text3_LostFocus() {
+void Frm5Tone_Core::LeaveGridEditor(bool& frame) {
   SaveGridCell(CurTone5Row, CurTone5Col);
-  Frame_Text3 = false;
+  frame = false;
 }
 
-void Frm5Tone_Core::Text6_LostFocus() {
-  SaveGridCell(CurTone5Row, CurTone5Col);
-  Frame_Text6 = false;
-}
-
-void Frm5Tone_Core::ComboBox2_LostFocus() {
-  SaveGridCell(CurTone5Row, CurTone5Col);
-  Frame_Combo2 = false;
-}
-
-void Frm5Tone_Core::ComboBox3_LostFocus() {
-  SaveGridCell(CurTone5Row, CurTone5Col);
-  Frame_Combo3 = false;
-}
+void Frm5Tone_Core::Text3_LostFocus() { LeaveGridEditor(Frame_Text3); }
+void Frm5Tone_Core::Text6_LostFocus() { LeaveGridEditor(Frame_Text6); }
+void Frm5Tone_Core::ComboBox2_LostFocus() { LeaveGridEditor(Frame_Combo2); }
+void Frm5Tone_Core::ComboBox3_LostFocus() { LeaveGridEditor(Frame_Combo3); }
 
 namespace {
 int NextRow(int r) { return r >= Frm5Tone_Core::kRows ? 1 : r + 1; }

@@ -165,6 +165,8 @@ class Frm5Tone_Core {
   void Select4(int i, int index);
   void StopCodeRule();
   void HideGridEditors();
+  // A grid editor that loses the focus: the cell is committed and the editor's frame hides.
+  void LeaveGridEditor(bool& frame);
   std::string SelfId() const;
   static void Choose(EditView::Combo& c, int index) {
     c.index = index >= 0 && index < static_cast<int>(c.items.size()) ? index : -1;

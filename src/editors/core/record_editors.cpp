@@ -352,32 +352,40 @@ void Frm_X_Band_Core::LostFocusRule(int i) {
   UI::Show(notes);
 }
 
+template <class Channel>
+bool Frm_X_Band_Core::ShowChannel(const Channel& c, std::string (*format)(double)) {
+  if (c.Valid < 1) {
+    for (Box& b : Text1) b.text.clear();
+    return false;
+  }
+  Text1[0].text = format(c.RxFre);
+  if (!IsVfo()) Combo1[0].index = c.Scan == 1 ? 1 : 0;
+  return true;
+}
+
+template <class Channel, class More>
+void Frm_X_Band_Core::SaveChannel(Channel& c, More more) {
+  Normalise(0);
+  const std::string& text = Text1[0].text;
+  if (!text.empty()) {
+    c.RxFre = NumFmt::Val(text);
+    c.Scan = static_cast<int16_t>(std::max(Combo1[0].index, 0));
+    more(c);
+    c.Valid = 1;
+  } else if (!IsVfo()) {
+    c.Valid = 0;
+  }
+}
+
 Frm_X_FM_Core::Frm_X_FM_Core() : Frm_X_Band_Core(13, 21300, 6) {
   FormName = "Frm_X_FM";
   AddList("Combo1_0", 21320);
 }
 
-void Frm_X_FM_Core::ShowData() {
-  const Fmdata& f = Data.FMs[static_cast<std::size_t>(Index())];
-  if (f.Valid < 1) {
-    Text1[0].text.clear();
-    return;
-  }
-  Text1[0].text = Mod_Edit::FormatFmFre(f.RxFre);
-  if (!IsVfo()) Combo1[0].index = f.Scan == 1 ? 1 : 0;
-}
+void Frm_X_FM_Core::ShowData() { ShowChannel(Data.FMs[static_cast<std::size_t>(Index())], &Mod_Edit::FormatFmFre); }
 
 bool Frm_X_FM_Core::SaveRecord() {
-  Fmdata& f = Data.FMs[static_cast<std::size_t>(Index())];
-  Normalise(0);
-  const std::string& text = Text1[0].text;
-  if (!text.empty()) {
-    f.RxFre = NumFmt::Val(text);
-    f.Scan = static_cast<int16_t>(std::max(Combo1[0].index, 0));
-    f.Valid = 1;
-  } else if (!IsVfo()) {
-    f.Valid = 0;
-  }
+  SaveChannel(Data.FMs[static_cast<std::size_t>(Index())], [](Fmdata&) {});
   Mod_Update::CheckFmRef();
   return true;
 }
@@ -394,28 +402,13 @@ Frm_X_AM_Core::Frm_X_AM_Core() : Frm_X_Band_Core(9, 21301, 9) {
 
 void Frm_X_AM_Core::ShowData() {
   const AMData& a = Data.AMs[static_cast<std::size_t>(Index())];
-  if (a.Valid < 1) {
-    Text1[0].text.clear();
-    Text1[1].text.clear();
-    return;
-  }
-  Text1[0].text = Mod_Edit::FormatAmFre(a.RxFre);
-  Text1[1].text = ModShowFreFun::RTrimNul(a.Name);
-  if (!IsVfo()) Combo1[0].index = a.Scan == 1 ? 1 : 0;
+  if (ShowChannel(a, &Mod_Edit::FormatAmFre)) Text1[1].text = ModShowFreFun::RTrimNul(a.Name);
 }
 
 bool Frm_X_AM_Core::SaveRecord() {
-  AMData& a = Data.AMs[static_cast<std::size_t>(Index())];
-  Normalise(0);
-  const std::string& text = Text1[0].text;
-  if (!text.empty()) {
-    a.RxFre = NumFmt::Val(text);
-    a.Scan = static_cast<int16_t>(std::max(Combo1[0].index, 0));
+  SaveChannel(Data.AMs[static_cast<std::size_t>(Index())], [this](AMData& a) {
     a.Name.Set(BoxText(1));  // without a zero character
-    a.Valid = 1;
-  } else if (!IsVfo()) {
-    a.Valid = 0;
-  }
+  });
   Mod_Update::CheckAmRef();
   return true;
 }

@@ -108,6 +108,15 @@ class Frm_X_Band_Core : public ListEditorFrame {
   Frm_X_Band_Core(int kind, int captionText, int freqLength);
   void InitCombos() override;
   bool IsVfo() const { return Row() > 100; }
+
+  // Shows a channel's frequency (in `format`) and scan choice; false for an entry not in use,
+  // whose boxes are emptied.
+  template <class Channel>
+  bool ShowChannel(const Channel& c, std::string (*format)(double));
+  // Stores a channel: a frequency puts it in use with the scan choice (and what `more`
+  // stores); an empty box takes it out of use, except the VFO, which stays.
+  template <class Channel, class More>
+  void SaveChannel(Channel& c, More more);
 };
 
 class Frm_X_FM_Core : public Frm_X_Band_Core {

@@ -72,6 +72,31 @@ MemberEditor::NameCheck MemberEditor::CheckNameAndMembers(std::string& name) con
   return NameCheck::Free;
 }
 
+bool MemberEditor::ShowNameAndMembers(int16_t valid, const FixedText<16>& name, int16_t& count,
+                                      std::span<int16_t> members, std::string (*defaultName)(int32_t)) {
+  if (valid < 1) {
+    Text1[0].text = defaultName(Index());
+    Panel.FillAll();
+    return false;
+  }
+  Mod_Check_List::CompactMemberList(count, members);
+  Text1[0].text = ModShowFreFun::RTrimNul(name);
+  Panel.FillFromSlots(count, members);
+  return true;
+}
+
+MemberEditor::NameCheck MemberEditor::StoreNameAndMembers(int16_t& valid, FixedText<16>& name, int16_t& count,
+                                                          std::span<int16_t> members) {
+  std::string text;
+  const NameCheck check = CheckNameAndMembers(text);
+  if (check == NameCheck::OutOfUse) valid = 0;
+  if (check != NameCheck::Free) return check;
+  TextRules::StoreWithNul(name, text);
+  Panel.Store(count, members);
+  valid = 1;
+  return check;
+}
+
 ChannelChoice ChannelCombo::Choice(const ListEditorFrame::List& list, const std::vector<int32_t>& values) {
   if (list.index < 0 || list.index >= static_cast<int>(list.items.size()) ||
       list.index >= static_cast<int>(values.size()))
@@ -134,22 +159,14 @@ void Frm_X_Zone_Core::FillSide(int side, const ChannelChoice& keep, const Channe
 }
 
 void Frm_X_Zone_Core::ShowData() {
-  const int e = Index();
-  Zone& z = Data.Zones[static_cast<std::size_t>(e)];
+  Zone& z = Data.Zones[static_cast<std::size_t>(Index())];
   Check1.ticked = false;
   Combo1[0].Clear();
   Combo1[1].Clear();
   SideValues[0].clear();
   SideValues[1].clear();
-  if (z.Valid < 1) {
-    Text1[0].text = Mod_Batch::DefaultZoneName(e);
-    Panel.FillAll();
-    return;
-  }
-  Mod_Check_List::CompactMemberList(z.CH_Count, z.CH_Index);
-  Text1[0].text = ModShowFreFun::RTrimNul(z.ZoneName);
+  if (!ShowNameAndMembers(z.Valid, z.ZoneName, z.CH_Count, z.CH_Index, &Mod_Batch::DefaultZoneName)) return;
   Check1.ticked = z.ZoneHide != 0;
-  Panel.FillFromSlots(z.CH_Count, z.CH_Index);
   FillSide(0, {Mod_Show_CBL::GetChannelName(z.CurWorkCH, ""), z.CurWorkCH + 1}, {});
   FillSide(1, {Mod_Show_CBL::GetChannelName(z.CurWorkCH_Sub, ""), z.CurWorkCH_Sub + 1}, {});
 }
@@ -166,21 +183,14 @@ void Frm_X_Zone_Core::Text1_GotFocus(int i) {
 }
 
 bool Frm_X_Zone_Core::SaveRecord() {
-  const int e = Index();
-  Zone& z = Data.Zones[static_cast<std::size_t>(e)];
-  std::string name;
-  const NameCheck check = CheckNameAndMembers(name);
+  Zone& z = Data.Zones[static_cast<std::size_t>(Index())];
+  const NameCheck check = StoreNameAndMembers(z.Valid, z.ZoneName, z.CH_Count, z.CH_Index);
   if (check == NameCheck::Refused) return false;
-  if (check == NameCheck::OutOfUse) {
-    z.Valid = 0;
-  } else {
+  if (check == NameCheck::Free) {
     z.ZoneHide = Check1.ticked ? 1 : 0;
-    TextRules::StoreWithNul(z.ZoneName, name);
-    Panel.Store(z.CH_Count, z.CH_Index);
     const ChannelChoice a = Side(0), b = Side(1);
     z.CurWorkCH = static_cast<int16_t>(a.n > 0 ? a.n - 1 : 0);
     z.CurWorkCH_Sub = static_cast<int16_t>(b.n > 0 ? b.n - 1 : 0);
-    z.Valid = 1;
   }
   Mod_Update::CheckZoneRefs();
   return true;
@@ -194,16 +204,8 @@ Frm_X_RomaZone_Core::Frm_X_RomaZone_Core() : MemberEditor(6, 64, 20600, 64, Sour
 }
 
 void Frm_X_RomaZone_Core::ShowData() {
-  const int e = Index();
-  RomaZone& z = Data.RomaZones[static_cast<std::size_t>(e)];
-  if (z.Valid < 1) {
-    Text1[0].text = Mod_Batch::DefaultRoamZoneName(e);
-    Panel.FillAll();
-    return;
-  }
-  Mod_Check_List::CompactMemberList(z.RomaCH_Count, z.RomaCH_Index);
-  Text1[0].text = ModShowFreFun::RTrimNul(z.Name);
-  Panel.FillFromSlots(z.RomaCH_Count, z.RomaCH_Index);
+  RomaZone& z = Data.RomaZones[static_cast<std::size_t>(Index())];
+  ShowNameAndMembers(z.Valid, z.Name, z.RomaCH_Count, z.RomaCH_Index, &Mod_Batch::DefaultRoamZoneName);
 }
 
 void Frm_X_RomaZone_Core::Text1_GotFocus(int i) {
@@ -211,16 +213,8 @@ void Frm_X_RomaZone_Core::Text1_GotFocus(int i) {
 }
 
 bool Frm_X_RomaZone_Core::SaveRecord() {
-  const int e = Index();
-  RomaZone& z = Data.RomaZones[static_cast<std::size_t>(e)];
-  std::string name;
-  const NameCheck check = CheckNameAndMembers(name);
-  if (check == NameCheck::OutOfUse) z.Valid = 0;
-  if (check != NameCheck::Free) return check == NameCheck::OutOfUse;
-  TextRules::StoreWithNul(z.Name, name);
-  Panel.Store(z.RomaCH_Count, z.RomaCH_Index);
-  z.Valid = 1;
-  return true;
+  RomaZone& z = Data.RomaZones[static_cast<std::size_t>(Index())];
+  return StoreNameAndMembers(z.Valid, z.Name, z.RomaCH_Count, z.RomaCH_Index) != NameCheck::Refused;
 }
 
 // ---- scan lists ------------------------------------------------------------------------------

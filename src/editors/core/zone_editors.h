@@ -6,6 +6,7 @@
 // choice and timings.
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ class MemberEditor : public ListEditorFrame {
   // a name another record in use bears is refused (its message shown).
   enum class NameCheck { OutOfUse, Refused, Free };
   NameCheck CheckNameAndMembers(std::string& name) const;
+  // A zone or roaming zone shown: its name and members, or, for a record not in use, its
+  // default name with every candidate available (false then).
+  bool ShowNameAndMembers(int16_t valid, const FixedText<16>& name, int16_t& count, std::span<int16_t> members,
+                          std::string (*defaultName)(int32_t));
+  // A zone or roaming zone stored by the rule of CheckNameAndMembers: out of use, or in use
+  // with its name and members when the name is free; a refused record is left as it was.
+  NameCheck StoreNameAndMembers(int16_t& valid, FixedText<16>& name, int16_t& count, std::span<int16_t> members);
 
  private:
   int availableText_, memberText_;
