@@ -18,11 +18,7 @@
 #include "editors/dialog_lifetime.h"
 #include "editors/signal_widgets.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using SignalWidgets::Q;
 
 FrmAlert::FrmAlert(QWidget* parent) : RulesDialog(parent) {
   setObjectName("FrmAlert");

@@ -30,9 +30,9 @@
 #include "settings/opt_table.h"
 #include "settings/sound_out.h"
 
-namespace {
+using SignalWidgets::Q;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 // The key filter of a kind of text field, as the key helper of the dialogs takes it.
 template <OptEditor::Box B>

@@ -30,6 +30,8 @@
 #include "platform/ui_show.h"
 #include "platform/utf.h"
 
+using AppForms::Button;
+
 namespace {
 
 FrmProgress* g_progress = nullptr;
@@ -38,24 +40,14 @@ void Log(const char* text) {
   if (Mod_Log::CommLogOn) Mod_Log::Log_AddText(text);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
-
 // OK and Cancel at the right, as every dialog of the program has them.
 QHBoxLayout* OkCancelRow(QDialog* d, const char* cancelName) {
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
   QPushButton* ok = Button(d, "CommandOK", "OK");
   ok->setDefault(true);
   QPushButton* cancel = Button(d, cancelName, "Cancel");
   QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  return row;
+  return SignalWidgets::RightRow({ok, cancel});
 }
 
 bool Contains(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
@@ -179,13 +171,10 @@ Frm_Comm_Obj::Frm_Comm_Obj(QWidget* parent) : QDialog(parent) {
     boxes_[i]->setObjectName(QString("CheckBox1_%1").arg(i));
     layout->addWidget(boxes_[i]);
   }
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
   QPushButton* ok = Button(this, "CommandOK", "&OK");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  row->addWidget(ok);
-  layout->addLayout(row);
+  layout->addLayout(SignalWidgets::RightRow({ok}));
   AppForms::PrepareDialog(this, "FrmRWObj");
   for (int i = 0; i < 2; ++i) boxes_[i]->setChecked(ModComm::CommObjSel[i] > 0);
 }
@@ -214,20 +203,13 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(bar_);
   // The step text ends just before the percentage.
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(label1_);
-  row->addWidget(label2_);
-  layout->addLayout(row);
+  layout->addLayout(SignalWidgets::RightRow({label1_, label2_}));
   label3_ = new QLabel(this);
   label3_->setObjectName("Label3");
   layout->addWidget(label3_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
   cancel_ = Button(this, "CommandCancel", Lang::Text(90001));
   connect(cancel_, &QPushButton::clicked, this, &FrmProgress::reject);
-  buttons->addWidget(cancel_);
-  layout->addLayout(buttons);
+  layout->addLayout(SignalWidgets::RightRow({cancel_}));
   // The waits are measured in tenths of seconds; the window looks at them more often.
   waiting_ = new QTimer(this);
   waiting_->setObjectName("Timer_Waiting");

@@ -16,6 +16,7 @@
 #include "aprs/core/aprs_info_file.h"
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
 #include "link/serial_port.h"
 #include "link/transfer.h"
 #include "link/transfer_view.h"
@@ -23,8 +24,9 @@
 #include "platform/ui.h"
 #include "platform/ui_show.h"
 
+using SignalWidgets::Q;
+
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string T(int n) { return ModFunLang::GetLangText(n, "OTHER"); }
 // Twips to pixels at the usual 15 twips a pixel.
 int Px(int twips) { return twips / 15; }

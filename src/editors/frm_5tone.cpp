@@ -29,10 +29,7 @@
 #include "editors/signal_widgets.h"
 #include "model/lang.h"
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using SignalWidgets::Q;
 
 // The cells of the encode ID grid as the editor holds them: model row r is grid row r + 1.
 class FiveToneGridModel final : public QAbstractTableModel {

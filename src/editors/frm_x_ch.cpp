@@ -25,9 +25,9 @@
 #include "lists/grid_labels.h"
 #include "model/lang.h"
 
-namespace {
+using SignalWidgets::Q;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 // The quick-help keys of the controls.
 const char* const kCombo1Tags[ChannelEditor::kCombo1Count] = {

@@ -23,9 +23,9 @@
 #include "lists/grid_labels.h"
 #include "model/lang.h"
 
-namespace {
+using SignalWidgets::Q;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 // The base dialog lays every box and list out in one form, first in the dialog's layout.
 QFormLayout* TakeForm(QDialog* d) {

@@ -75,6 +75,13 @@ QBoxLayout* ScrolledBody(QBoxLayout* root) {
   return layout;
 }
 
+QHBoxLayout* RightRow(std::initializer_list<QWidget*> controls) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  for (QWidget* control : controls) row->addWidget(control);
+  return row;
+}
+
 QLabel* Caption(const QString& name, QWidget* buddy) {
   auto* label = new QLabel;
   label->setObjectName(name);
@@ -90,13 +97,9 @@ QPushButton* Button(const char* name, const QString& caption) {
 }
 
 void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel) {
-  auto* buttons = new QHBoxLayout;
   ok = Button("CommandOK");
   cancel = Button("CommandCANCEL");
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  root->addLayout(buttons);
+  root->addLayout(RightRow({ok, cancel}));
 }
 
 void AddRecordButtons(QBoxLayout* root, QPushButton*& prev, QPushButton*& next, QPushButton*& ok,

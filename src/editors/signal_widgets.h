@@ -6,8 +6,10 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <string>
 
 #include "editors/core/view_state.h"
 
@@ -15,6 +17,7 @@ class QBoxLayout;
 class QComboBox;
 class QFocusEvent;
 class QFrame;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -25,6 +28,12 @@ class QTableView;
 class QWidget;
 
 namespace SignalWidgets {
+
+// A text of the rules (UTF-8) as the window shows it.
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A row holding `controls` at its right end (a stretch before them), in that order.
+QHBoxLayout* RightRow(std::initializer_list<QWidget*> controls);
 
 // A box whose characters come through a key filter: no input method (it would bring in
 // characters the filter never sees).
