@@ -58,10 +58,7 @@ FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
   modes_->setObjectName("Combo1_1");
   codes_ = new QComboBox(this);
   codes_->setObjectName("Combo2");
-  ranges_ = new QPlainTextEdit(this);
-  ranges_->setObjectName("Text1");
-  ranges_->setReadOnly(true);
-  ranges_->setTabChangesFocus(true);
+  ranges_ = SignalWidgets::ReadingText("Text1", this);
   ranges_->setMaximumHeight(ranges_->fontMetrics().height() * 5);
   code_ = new QLineEdit(this);
   code_->setObjectName("Text2");
@@ -214,14 +211,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   top->addLayout(texts, 1);
   // The log switch and its viewer on a row of their own: longer captions than the English
   // ones keep their room.
-  auto* logRow = new QHBoxLayout;
-  logRow->addWidget(log_);
-  logRow->addWidget(show);
-  logRow->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(disclaimer);
-  layout->addLayout(logRow);
+  layout->addLayout(SignalWidgets::LeftRow({log_, show}));
   layout->addLayout(SignalWidgets::RightRow({sysInfo, ok}));
   setMinimumWidth(420);
 

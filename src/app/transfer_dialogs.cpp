@@ -50,6 +50,18 @@ QHBoxLayout* OkCancelRow(QDialog* d, const char* cancelName) {
   return SignalWidgets::RightRow({ok, cancel});
 }
 
+// The layout of a dialog that asks for one thing: `field` after its caption named
+// `captionName`, then OK and the cancel button named `cancelName`. The caption, for its text.
+QLabel* LayOneField(QDialog* d, const char* captionName, QWidget* field, const char* cancelName) {
+  QLabel* label = SignalWidgets::Caption(captionName, field);
+  auto* form = new QFormLayout;
+  form->addRow(label, field);
+  auto* layout = new QVBoxLayout(d);
+  layout->addLayout(form);
+  layout->addLayout(OkCancelRow(d, cancelName));
+  return label;
+}
+
 bool Contains(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 // What a running transfer shows: the open progress window, the main window's redraw, and its
@@ -93,12 +105,7 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent) {
   combo_->setEditable(true);
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setMinimumContentsLength(24);
-  QLabel* label = SignalWidgets::Caption("Label2", combo_);
-  auto* form = new QFormLayout;
-  form->addRow(label, combo_);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addLayout(OkCancelRow(this, "CommandCANCEL"));
+  QLabel* label = LayOneField(this, "Label2", combo_, "CommandCANCEL");
 
   AppForms::PrepareDialog(this, "FrmComSet");
   setWindowTitle(Lang::Text(1401));
@@ -310,12 +317,7 @@ FrmPassWord::FrmPassWord(QWidget* parent) : QDialog(parent) {
   text_->setObjectName("Text1");
   text_->setMaxLength(4);
   text_->setEchoMode(QLineEdit::Password);
-  QLabel* label = SignalWidgets::Caption("Label1", text_);
-  auto* form = new QFormLayout;
-  form->addRow(label, text_);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addLayout(OkCancelRow(this, "CommandCancel"));
+  QLabel* label = LayOneField(this, "Label1", text_, "CommandCancel");
   Mod_Font::SetFormFont(this);
   setWindowTitle(Lang::Text(3100));
   label->setText(Lang::Text(3101));
@@ -343,12 +345,8 @@ Frm_ShowLog::Frm_ShowLog(QWidget* parent) : QDialog(parent) {
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
   list_->setUniformItemSizes(true);
-  auto* row = new QHBoxLayout;
-  row->addWidget(label);
-  row->addWidget(combo_);
-  row->addStretch(1);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(row);
+  layout->addLayout(SignalWidgets::LeftRow({label, combo_}));
   layout->addWidget(list_, 1);
   resize(640, 480);
   Mod_Font::SetFormFont(this);

@@ -251,10 +251,7 @@ QLineEdit* Frm_APRS::MakeBox(int i) {
 
 void Frm_APRS::Build() {
   auto* root = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName("ScrollArea");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
+  QScrollArea* scroll = SignalWidgets::Frameless(new QScrollArea, "ScrollArea");
   auto* content = new QWidget;
   auto* columns = new QHBoxLayout(content);
   scroll->setWidget(content);

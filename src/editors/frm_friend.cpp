@@ -47,11 +47,7 @@ Frm_Friend::Frm_Friend(QWidget* parent) : RulesDialog(parent) {
     connect(filters_[i], &QLineEdit::returnPressed, this, [this] { search_->click(); });
   }
   search_ = Button("Command_Search");
-  result_ = new QPlainTextEdit;
-  result_->setObjectName("TextBox2");
-  result_->setReadOnly(true);
-  result_->setTabChangesFocus(true);
-  result_->setFixedHeight(result_->fontMetrics().lineSpacing() * 4 + 12);
+  result_ = SignalWidgets::ReadingText("TextBox2", nullptr, 4);
   in_ = Button("CommandIn");
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->addLayout(form);

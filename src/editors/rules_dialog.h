@@ -26,6 +26,17 @@
 
 #include "editors/signal_widgets.h"
 
+// The other widgets such dialogs hold (QCheckBox, QComboBox, QLineEdit and QPushButton come
+// whole with the binders below).
+class QFormLayout;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QScrollArea;
+class QTabWidget;
+class QTableView;
+
 template <class Self, class Rules_>
 class RulesDialog : public QDialog {
  public:
