@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <functional>
+#include <initializer_list>
 
 namespace AppIcons {
 
@@ -30,20 +31,28 @@ QPixmap Render(int size, const Painter& draw, bool disabled) {
   return pm;
 }
 
+// The path through `corners` in order, closed back to the first unless `closed` is false.
+QPainterPath Through(std::initializer_list<QPointF> corners, bool closed = true) {
+  QPainterPath path;
+  auto corner = corners.begin();
+  path.moveTo(*corner);
+  for (++corner; corner != corners.end(); ++corner) path.lineTo(*corner);
+  if (closed) path.closeSubpath();
+  return path;
+}
+
 QPen Line(qreal w = 1.5) { return QPen(kOutline, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // A vertical arrow in the accent colour, its tip at (x, tipY), pointing down or up.
 void Arrow(QPainter& p, qreal x, qreal tipY, bool down, const QColor& c) {
   const qreal d = down ? -1 : 1;
-  QPainterPath a;
-  a.moveTo(x, tipY);
-  a.lineTo(x - 4.5, tipY + d * 5);
-  a.lineTo(x - 1.8, tipY + d * 5);
-  a.lineTo(x - 1.8, tipY + d * 10);
-  a.lineTo(x + 1.8, tipY + d * 10);
-  a.lineTo(x + 1.8, tipY + d * 5);
-  a.lineTo(x + 4.5, tipY + d * 5);
-  a.closeSubpath();
+  const QPainterPath a = Through({{x, tipY},
+                                  {x - 4.5, tipY + d * 5},
+                                  {x - 1.8, tipY + d * 5},
+                                  {x - 1.8, tipY + d * 10},
+                                  {x + 1.8, tipY + d * 10},
+                                  {x + 1.8, tipY + d * 5},
+                                  {x + 4.5, tipY + d * 5}});
   p.setPen(QPen(c.darker(130), 1.0));
   p.setBrush(c);
   p.drawPath(a);
@@ -66,13 +75,7 @@ void Radio(QPainter& p) {
 Painter DrawingOf(const QString& key) {
   if (key == "TNewFile")
     return [](QPainter& p) {
-      QPainterPath page;
-      page.moveTo(5, 2.5);
-      page.lineTo(14.5, 2.5);
-      page.lineTo(19.5, 7.5);
-      page.lineTo(19.5, 21.5);
-      page.lineTo(5, 21.5);
-      page.closeSubpath();
+      const QPainterPath page = Through({{5, 2.5}, {14.5, 2.5}, {19.5, 7.5}, {19.5, 21.5}, {5, 21.5}});
       p.setPen(Line());
       p.setBrush(kPaper);
       p.drawPath(page);
@@ -85,21 +88,9 @@ Painter DrawingOf(const QString& key) {
     return [](QPainter& p) {
       p.setPen(Line());
       p.setBrush(kFolder.darker(115));
-      QPainterPath back;
-      back.moveTo(2.5, 19.5);
-      back.lineTo(2.5, 5);
-      back.lineTo(8.5, 5);
-      back.lineTo(10.5, 7.5);
-      back.lineTo(19, 7.5);
-      back.lineTo(19, 10);
-      back.lineTo(2.5, 19.5);
+      const QPainterPath back = Through({{2.5, 19.5}, {2.5, 5}, {8.5, 5}, {10.5, 7.5}, {19, 7.5}, {19, 10}, {2.5, 19.5}}, false);
       p.drawPath(back);
-      QPainterPath front;
-      front.moveTo(2.5, 19.5);
-      front.lineTo(6.5, 10.5);
-      front.lineTo(22, 10.5);
-      front.lineTo(18, 19.5);
-      front.closeSubpath();
+      const QPainterPath front = Through({{2.5, 19.5}, {6.5, 10.5}, {22, 10.5}, {18, 19.5}});
       p.setBrush(kFolder);
       p.drawPath(front);
     };
@@ -107,13 +98,7 @@ Painter DrawingOf(const QString& key) {
     return [](QPainter& p) {
       p.setPen(Line());
       p.setBrush(kBlue);
-      QPainterPath disk;
-      disk.moveTo(3, 3);
-      disk.lineTo(18, 3);
-      disk.lineTo(21, 6);
-      disk.lineTo(21, 21);
-      disk.lineTo(3, 21);
-      disk.closeSubpath();
+      const QPainterPath disk = Through({{3, 3}, {18, 3}, {21, 6}, {21, 21}, {3, 21}});
       p.drawPath(disk);
       p.setBrush(kPaper);
       p.drawRect(QRectF(6.5, 3, 10, 6));
@@ -137,12 +122,7 @@ Painter DrawingOf(const QString& key) {
       // A serial plug with its cable.
       p.setPen(Line());
       p.setBrush(QColor(0xB0, 0xBE, 0xC5));
-      QPainterPath shell;
-      shell.moveTo(2.5, 6);
-      shell.lineTo(21.5, 6);
-      shell.lineTo(19, 15);
-      shell.lineTo(5, 15);
-      shell.closeSubpath();
+      const QPainterPath shell = Through({{2.5, 6}, {21.5, 6}, {19, 15}, {5, 15}});
       p.drawPath(shell);
       p.setPen(Qt::NoPen);
       p.setBrush(kOutline);

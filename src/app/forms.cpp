@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "app/quick_help.h"
+#include "editors/signal_widgets.h"
 #include "model/lang.h"
 #include "model/my_setup.h"
 #include "platform/ui_show.h"
@@ -160,14 +161,17 @@ void PrepareDialog(QWidget* dialog, const QString& helpTag) {
   const QString tag = helpTag.isEmpty() ? Tags::Get(dialog) : helpTag;
   if (!tag.isEmpty()) Mod_KVT_Tree::ShowHelpForForm(tag.toStdString());
 }
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  return b;
+}
+
 QHBoxLayout* CloseRow(QDialog* dialog) {
   auto* close = new QPushButton(dialog);
   close->setObjectName("CommandClose");
   close->setDefault(true);
   QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(close);
-  return row;
+  return SignalWidgets::RightRow({close});
 }
 }  // namespace AppForms

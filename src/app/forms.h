@@ -15,6 +15,7 @@ class QFormLayout;
 class QDialog;
 class QHBoxLayout;
 class QObject;
+class QPushButton;
 class QWidget;
 
 namespace Tags {
@@ -81,4 +82,6 @@ QFormLayout* NewListColumn(QWidget* parent = nullptr);
 // The row of a window that only closes: its button CommandClose at the right, the default
 // button, closing the window as accepted.
 QHBoxLayout* CloseRow(QDialog* dialog);
+// A push button on `parent`, named `name`, with the caption `text`.
+QPushButton* Button(QWidget* parent, const char* name, const QString& text);
 }  // namespace AppForms

@@ -18,11 +18,7 @@
 #include "editors/dialog_lifetime.h"
 #include "editors/signal_widgets.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using SignalWidgets::Q;
 
 FrmAlert::FrmAlert(QWidget* parent) : RulesDialog(parent) {
   setObjectName("FrmAlert");
@@ -37,9 +33,16 @@ FrmAlert::FrmAlert(QWidget* parent) : RulesDialog(parent) {
 
 FrmAlert::~FrmAlert() { DialogLifetime::WidgetsFirst(this); }
 
-QComboBox* FrmAlert::MakeCombo(const QString& name, const char* tag, char group, int index) {
-  auto* c = new QComboBox;
-  c->setObjectName(name);
+void FrmAlert::AddListRow(QFormLayout* column, char group, int index) {
+  const auto k = static_cast<std::size_t>(index);
+  QComboBox*& c = group == '1' ? combo1_[k] : group == '2' ? combo2_[k] : combo3_[k];
+  QLabel*& label = group == '1' ? label6_[k] : group == '2' ? label1_[k] : label4_[k];
+  const char* tag = group == '1'   ? FrmAlert_Core::Combo1Tag(index)
+                    : group == '2' ? FrmAlert_Core::Combo2Tag(index)
+                                   : FrmAlert_Core::Combo3Tag(index);
+  const char* caption = group == '1' ? "Label6" : group == '2' ? "Label1" : "Label4";
+  c = new QComboBox;
+  c->setObjectName(QString("ComboBox%1_%2").arg(group).arg(index));
   Tags::Set(c, QString::fromUtf8(tag));
   // Long channel lists are not measured item by item.
   c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -52,7 +55,8 @@ QComboBox* FrmAlert::MakeCombo(const QString& name, const char* tag, char group,
     else ed_.ChooseCombo3(index, pos);
     Mirror();
   });
-  return c;
+  label = SignalWidgets::Caption(QString("%1_%2").arg(caption).arg(index), c);
+  column->addRow(label, c);
 }
 
 void FrmAlert::Build() {
@@ -64,40 +68,23 @@ void FrmAlert::Build() {
   }
 
   QFormLayout* analog = AppForms::NewListColumn(frames_[0]);
-  for (int i = 0; i < 9; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    combo1_[k] = MakeCombo(QString("ComboBox1_%1").arg(i), FrmAlert_Core::Combo1Tag(i), '1', i);
-    label6_[k] = SignalWidgets::Caption(QString("Label6_%1").arg(i), combo1_[k]);
-    analog->addRow(label6_[k], combo1_[k]);
-  }
+  for (int i = 0; i < 9; ++i) AddListRow(analog, '1', i);
 
   QFormLayout* digital = AppForms::NewListColumn(frames_[1]);
-  for (int i : {0, 4, 5, 6, 7, 1, 8}) {
-    const auto k = static_cast<std::size_t>(i);
-    combo2_[k] = MakeCombo(QString("ComboBox2_%1").arg(i), FrmAlert_Core::Combo2Tag(i), '2', i);
-    label1_[k] = SignalWidgets::Caption(QString("Label1_%1").arg(i), combo2_[k]);
-    digital->addRow(label1_[k], combo2_[k]);
-  }
+  for (int i : {0, 4, 5, 6, 7, 1, 8}) AddListRow(digital, '2', i);
   text1_ = KeptBox("Text1_0", [this](const std::string& t) -> const std::string& { return ed_.SetText1(t); });
   Tags::Set(text1_, "TG/DMRID");
   text1_->setMaxLength(FrmAlert_Core::kCodeDigits);
   label3_ = SignalWidgets::Caption("Label3_0", text1_);
   digital->addRow(label3_, text1_);
-  combo2_[3] = MakeCombo("ComboBox2_3", FrmAlert_Core::Combo2Tag(3), '2', 3);
-  label1_[3] = SignalWidgets::Caption("Label1_3", combo2_[3]);
-  digital->addRow(label1_[3], combo2_[3]);
+  AddListRow(digital, '2', 3);
   check2_ = TickBox("CheckBox2", [this](bool on) { ed_.TickCheckBox2(on); });
   Tags::Set(check2_, "ReceiveAlarm");
   check2_->installEventFilter(this);
   digital->addRow(QString(), check2_);
 
   QFormLayout* alone = AppForms::NewListColumn(frames_[2]);
-  for (int i = 0; i < 3; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    combo3_[k] = MakeCombo(QString("ComboBox3_%1").arg(i), FrmAlert_Core::Combo3Tag(i), '3', i);
-    label4_[k] = SignalWidgets::Caption(QString("Label4_%1").arg(i), combo3_[k]);
-    alone->addRow(label4_[k], combo3_[k]);
-  }
+  for (int i = 0; i < 3; ++i) AddListRow(alone, '3', i);
 
   auto* root = new QVBoxLayout(this);
   auto* groups = new QGridLayout;

@@ -8,12 +8,6 @@
 #include "editors/rules_dialog.h"
 #include "settings/alarm_dialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
 class FrmAlert final : public RulesDialog<FrmAlert, FrmAlert_Core> {
  public:
   explicit FrmAlert(QWidget* parent = nullptr);
@@ -27,7 +21,9 @@ class FrmAlert final : public RulesDialog<FrmAlert, FrmAlert_Core> {
  private:
   void Build();
   void Mirror() override;
-  QComboBox* MakeCombo(const QString& name, const char* tag, char group, int index);
+  // The list `index` of `group` ('1' analog, '2' digital, '3' work alone) with its caption,
+  // added as a row of `column`.
+  void AddListRow(QFormLayout* column, char group, int index);
 
   std::array<QGroupBox*, 3> frames_{};
   std::array<QComboBox*, 9> combo1_{};

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/forms.h"
+#include "editors/signal_widgets.h"
 #include "image/production.h"
 #include "platform/ui.h"
 #include "platform/ui_show.h"
@@ -45,14 +46,10 @@ Frm_AutoTest::Frm_AutoTest(QWidget* parent) : QDialog(parent) {
   cancel_->setObjectName("Command2");
   connect(export_, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(export_);
-  buttons->addWidget(cancel_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(bar_);
-  layout->addLayout(buttons);
+  layout->addLayout(SignalWidgets::RightRow({export_, cancel_}));
   AppForms::PrepareDialog(this);
   // The encoders mark for this window from now until it closes.
   Mod_AutoTest::IsAutoTestOpen = -1;

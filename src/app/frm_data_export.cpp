@@ -1,6 +1,5 @@
 #include "app/frm_data_export.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,7 +15,7 @@ QString LangText(int n) { return QString::fromStdString(ModFunLang::GetLangText(
 }  // namespace
 
 DataExportDialogBase::DataExportDialogBase(QWidget* parent, const char* name, int captionText, Command command)
-    : QDialog(parent), command_(command) {
+    : StaysOpenWhileRunning(parent), command_(command) {
   setObjectName(name);
   setWindowTitle(LangText(captionText));
 
@@ -58,18 +57,6 @@ void DataExportDialogBase::SetProgress(double percent) {
   ProgressBar1->setValue(static_cast<int>(percent));
   // The full export does not give the windows a turn between its steps: draw the bar now.
   ProgressBar1->repaint();
-}
-
-void DataExportDialogBase::closeEvent(QCloseEvent* e) {
-  if (running_) {
-    e->ignore();
-    return;
-  }
-  QDialog::closeEvent(e);
-}
-
-void DataExportDialogBase::reject() {
-  if (!running_) QDialog::reject();
 }
 
 frm_dataExport::frm_dataExport(QWidget* parent)

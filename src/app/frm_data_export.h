@@ -4,25 +4,17 @@
 // one button; the button runs the export (exchange/db3_export.h), which asks for the file
 // through the UI interface, and shows the message the export hands back. While a run is in progress the button is disabled and the
 // dialog cannot be closed, so a second run cannot start.
-#include <QDialog>
-
+#include "app/busy_dialog.h"
 #include "exchange/db3_export.h"
 
-class QCloseEvent;
 class QProgressBar;
 class QPushButton;
 
-class DataExportDialogBase : public QDialog, private Db3::ExportProgress {
+class DataExportDialogBase : public StaysOpenWhileRunning<QDialog>, private Db3::ExportProgress {
   Q_OBJECT
- public:
-  bool Running() const { return running_; }
-
  protected:
   using Command = Db3::ExportResult (*)(Db3::ExportProgress*, Notices&);
   DataExportDialogBase(QWidget* parent, const char* name, int captionText, Command command);
-
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
 
  private:
   void cmdCommand1_Click();
@@ -31,7 +23,6 @@ class DataExportDialogBase : public QDialog, private Db3::ExportProgress {
   QProgressBar* ProgressBar1 = nullptr;
   QPushButton* cmdCommand1 = nullptr;
   Command command_;
-  bool running_ = false;
 };
 
 class frm_dataExport : public DataExportDialogBase {

@@ -68,16 +68,8 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
   band_ = new QComboBox(this);
   band_->setObjectName("Combo1_1");
   band_->setVisible(false);
-  bandText_ = new QPlainTextEdit(this);
-  bandText_->setObjectName("Text2");
-  bandText_->setReadOnly(true);
-  bandText_->setTabChangesFocus(true);
-  bandText_->setFixedHeight(bandText_->fontMetrics().lineSpacing() * 3 + 12);
-  reason_ = new QPlainTextEdit(this);
-  reason_->setObjectName("TextBox1_4");
-  reason_->setReadOnly(true);
-  reason_->setTabChangesFocus(true);
-  reason_->setFixedHeight(reason_->fontMetrics().lineSpacing() * 4 + 12);
+  bandText_ = SignalWidgets::ReadingText("Text2", this, 3);
+  reason_ = SignalWidgets::ReadingText("TextBox1_4", this, 4);
 
   auto* form = new QFormLayout;
   form->setLabelAlignment(Qt::AlignRight);
@@ -92,8 +84,7 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
     if (f.box == 4) {
       // The reason's caption takes two lines.
       auto* captions = new QWidget(this);
-      auto* lines = new QVBoxLayout(captions);
-      lines->setContentsMargins(0, 0, 0, 0);
+      auto* lines = SignalWidgets::BareColumn(captions);
       lines->addWidget(CaptionLabel(labelName, reason_));
       auto* second = CaptionLabel("Label2", reason_);
       lines->addWidget(second);

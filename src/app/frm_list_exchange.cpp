@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -180,7 +179,7 @@ void Frm_Export::ShowModal(QWidget* parent) {
 // ---- import --------------------------------------------------------------------------------
 
 Frm_Import::Frm_Import(QWidget* parent)
-    : ListExchangeForm(parent, "Frm_Import", "FrmImport", "CommandButton1", "Command_Import", 29100, 29101, 29102) {
+    : StaysOpenWhileRunning(parent, "Frm_Import", "FrmImport", "CommandButton1", "Command_Import", 29100, 29101, 29102) {
   setModal(false);
   ConnectListButtons(h_.TextBox1, [this](int i, Exchange::Talk&) { h_.CommandButton1_Click(i); });
   connect(Command_Run, &QPushButton::clicked, this, [this] {
@@ -214,18 +213,6 @@ void Frm_Import::Run(const std::function<::Frm_Import::Outcome(Exchange::Talk&)>
   if (o.dataChanged)
     if (frmMain* w = frmMain::Instance()) w->ShowListByData();
   if (o.unload) close();
-}
-
-void Frm_Import::closeEvent(QCloseEvent* e) {
-  if (running_) {
-    e->ignore();
-    return;
-  }
-  QDialog::closeEvent(e);
-}
-
-void Frm_Import::reject() {
-  if (!running_) QDialog::reject();
 }
 
 Frm_Import* Frm_Import::ShowModeless(QWidget* parent) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "app/busy_dialog.h"
 #include "exchange/list_dialogs.h"
 
 class QLineEdit;
@@ -61,7 +62,7 @@ class Frm_Export final : public ListExchangeForm {
   ::Frm_Export::Handlers h_;
 };
 
-class Frm_Import final : public ListExchangeForm {
+class Frm_Import final : public StaysOpenWhileRunning<ListExchangeForm> {
   Q_OBJECT
  public:
   explicit Frm_Import(QWidget* parent = nullptr);
@@ -69,15 +70,10 @@ class Frm_Import final : public ListExchangeForm {
   // one comes to the front).
   static Frm_Import* ShowModeless(QWidget* parent);
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-
  private:
   void Run(const std::function<::Frm_Import::Outcome(Exchange::Talk&)>& run);
 
   ::Frm_Import::Handlers h_;
-  bool running_ = false;
 };
 
 // The conflict list of the last import run: one row per message under the header row.

@@ -33,6 +33,7 @@
 #include "app/window_rules.h"
 #include "aprs/frm_aprs.h"
 #include "aprs/frm_x_aprs.h"
+#include "editors/signal_widgets.h"
 #include "file/change_test.h"
 #include "file/container.h"
 #include "image/production.h"
@@ -158,10 +159,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   frameQH_->setObjectName("Frame_QH");
   auto* qhLayout = new QVBoxLayout(frameQH_);
   qhLayout->setContentsMargins(4, 4, 4, 4);
-  textQH_ = new QPlainTextEdit;
-  textQH_->setObjectName("Text_QH");
-  textQH_->setReadOnly(true);
-  textQH_->setTabChangesFocus(true);
+  textQH_ = SignalWidgets::ReadingText("Text_QH");
   qhLayout->addWidget(textQH_);
 
   splitH_ = new QSplitter(Qt::Vertical);

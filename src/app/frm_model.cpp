@@ -24,16 +24,12 @@
 #include "model/my_setup.h"
 #include "platform/ui.h"
 
+using AppForms::Button;
+
 namespace {
 
 constexpr int kMaintenanceCode = 14;
 constexpr const char* kAccessCode = "7*4#";
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 }  // namespace
 
@@ -62,10 +58,7 @@ FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
   modes_->setObjectName("Combo1_1");
   codes_ = new QComboBox(this);
   codes_->setObjectName("Combo2");
-  ranges_ = new QPlainTextEdit(this);
-  ranges_->setObjectName("Text1");
-  ranges_->setReadOnly(true);
-  ranges_->setTabChangesFocus(true);
+  ranges_ = SignalWidgets::ReadingText("Text1", this);
   ranges_->setMaximumHeight(ranges_->fontMetrics().height() * 5);
   code_ = new QLineEdit(this);
   code_->setObjectName("Text2");
@@ -88,19 +81,15 @@ FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
   grid->addWidget(code_, 3, 1);
   grid->addWidget(check, 3, 2);
   grid->setColumnStretch(1, 1);
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
   QPushButton* ok = Button(this, "CommandOK", "OK");
   QPushButton* cancel = Button(this, "CommandCancel", "Cancel");
   ok->setAutoDefault(false);
   check->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  row->addWidget(ok);
-  row->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addLayout(row);
+  layout->addLayout(SignalWidgets::RightRow({ok, cancel}));
 
   AppForms::PrepareDialog(this, "FrmModelInformation");
   setWindowTitle(Lang::Text(2300));
@@ -222,19 +211,11 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   top->addLayout(texts, 1);
   // The log switch and its viewer on a row of their own: longer captions than the English
   // ones keep their room.
-  auto* logRow = new QHBoxLayout;
-  logRow->addWidget(log_);
-  logRow->addWidget(show);
-  logRow->addStretch(1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(sysInfo);
-  buttons->addWidget(ok);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(disclaimer);
-  layout->addLayout(logRow);
-  layout->addLayout(buttons);
+  layout->addLayout(SignalWidgets::LeftRow({log_, show}));
+  layout->addLayout(SignalWidgets::RightRow({sysInfo, ok}));
   setMinimumWidth(420);
 
   Mod_Font::SetFormFont(this);

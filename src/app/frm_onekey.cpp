@@ -27,9 +27,9 @@
 #include "editors/frm_contact_sel.h"
 #include "editors/signal_widgets.h"
 
-namespace {
+using SignalWidgets::Q;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 

@@ -11,12 +11,6 @@
 #include "editors/rules_dialog.h"
 #include "settings/one_touch_dialog.h"
 
-class QComboBox;
-class QFrame;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
 class OneKeyGridModel;
 
 class Frm_OneKey final : public RulesDialog<Frm_OneKey, Frm_OneKey_Core> {

@@ -31,9 +31,9 @@
 #include "settings/opt_table.h"
 #include "settings/sound_out.h"
 
-namespace {
+using SignalWidgets::Q;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 // The key filter of a kind of text field, as the key helper of the dialogs takes it.
 template <OptEditor::Box B>
@@ -228,15 +228,11 @@ void Frm_Opt::BuildControls() {
   });
   connect(tabs_, &QTabWidget::currentChanged, this, Forward([this](int t) { ed_.SSTab1_Click(t); }));
 
-  scroll_ = new QScrollArea;
-  scroll_->setObjectName("VScroll1");
+  scroll_ = SignalWidgets::Frameless(new QScrollArea, "VScroll1");
   scroll_->setWidget(frame23_);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // OK and Cancel stay below the scrolled pages, in sight on the smallest screen.
-  auto* top = new QVBoxLayout(this);
-  top->setContentsMargins(0, 0, 0, 0);
+  auto* top = SignalWidgets::BareColumn(this);
   top->addWidget(scroll_, 1);
   const QMargins m = outer->contentsMargins();
   buttons->setContentsMargins(m.left(), 0, m.right(), m.bottom());

@@ -12,15 +12,6 @@
 #include "editors/rules_dialog.h"
 #include "settings/opt_editor.h"
 
-class QComboBox;
-class QFormLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QScrollArea;
-class QTabWidget;
-class QVBoxLayout;
-
 class Frm_Opt final : public RulesDialog<Frm_Opt, OptEditor> {
  public:
   explicit Frm_Opt(QWidget* parent = nullptr);

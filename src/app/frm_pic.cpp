@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
+#include <string>
 
 #include "app/forms.h"
 #include "app/quick_help.h"
@@ -40,6 +42,24 @@ QImage PreviewImage(const Mod_Pic::PicBitmap& b) {
     }
   }
   return img;
+}
+
+// The file the person chooses with `filter` (one to save to when `save`); none when the
+// dialog was cancelled.
+std::optional<std::string> PickFile(const std::string& filter, bool save = false) {
+  UI::FileDialog d;
+  d.save = save;
+  d.filter = filter;
+  auto path = UI::Current().ChooseFile(d);
+  if (path && path->empty()) path.reset();
+  return path;
+}
+
+// Shows what a step handed back and, when it succeeded, says so with `done`. Whether it did.
+bool Told(bool succeeded, const Notices& notes, const char* done) {
+  UI::Show(notes);
+  if (succeeded) UI::MsgBox(done);
+  return succeeded;
 }
 
 }  // namespace
@@ -118,10 +138,8 @@ void PicDialog::RedrawPreview() {
 }
 
 void PicDialog::Command_OpenPic_Click() {
-  UI::FileDialog d;
-  d.filter = Text(30510) + " (*.bmp;*.jpg;*.jpeg;*.png;*.gif)|*.bmp;*.jpg;*.jpeg;*.png;*.gif";
-  const auto path = UI::Current().ChooseFile(d);
-  if (!path || path->empty()) return;
+  const auto path = PickFile(Text(30510) + " (*.bmp;*.jpg;*.jpeg;*.png;*.gif)|*.bmp;*.jpg;*.jpeg;*.png;*.gif");
+  if (!path) return;
   Mod_Pic::PicBitmap source;
   if (!Mod_Pic::LoadPictureFile(*path, source)) {
     // A damaged or unknown file: said so, and the picture shown stays.
@@ -129,38 +147,23 @@ void PicDialog::Command_OpenPic_Click() {
     return;
   }
   Notices notes;
-  const bool converted = Mod_Pic::PicToRadio(source, flag_, notes);
-  UI::Show(notes);
-  if (!converted) return;
-  UI::MsgBox("Open Picture OK");
-  RedrawPreview();
+  if (Told(Mod_Pic::PicToRadio(source, flag_, notes), notes, "Open Picture OK")) RedrawPreview();
 }
 
 void PicDialog::Command_OpenBin_Click() {
-  UI::FileDialog d;
-  d.filter = Text(30511) + " (*.bin)|*.bin";
-  const auto path = UI::Current().ChooseFile(d);
-  if (!path || path->empty()) return;
+  const auto path = PickFile(Text(30511) + " (*.bin)|*.bin");
+  if (!path) return;
   Notices notes;
-  const bool opened = Mod_Pic::OpenPicBin(*path, flag_, notes);
-  UI::Show(notes);
-  if (!opened) return;
-  UI::MsgBox("Open Bin OK");
-  RedrawPreview();
+  if (Told(Mod_Pic::OpenPicBin(*path, flag_, notes), notes, "Open Bin OK")) RedrawPreview();
 }
 
 void PicDialog::Command_SaveBin_Click() {
-  UI::FileDialog d;
-  d.save = true;
-  d.filter = Text(30512) + " (*.bin)|*.bin";
-  const auto path = UI::Current().ChooseFile(d);
-  if (!path || path->empty()) return;
+  const auto path = PickFile(Text(30512) + " (*.bin)|*.bin", true);
+  if (!path) return;
   // The file holds the picture this dialog shows.
   Mod_Pic::UseDialogPicture(flag_);
   Notices notes;
-  const bool saved = Mod_Pic::SavePicBin(*path, notes);
-  UI::Show(notes);
-  if (saved) UI::MsgBox("Save Bin OK");
+  Told(Mod_Pic::SavePicBin(*path, notes), notes, "Save Bin OK");
 }
 
 bool PicDialog::StartTransfer(ModFun_Pro::Transfer kind, int question) {

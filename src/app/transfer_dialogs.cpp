@@ -30,6 +30,8 @@
 #include "platform/ui_show.h"
 #include "platform/utf.h"
 
+using AppForms::Button;
+
 namespace {
 
 FrmProgress* g_progress = nullptr;
@@ -38,24 +40,26 @@ void Log(const char* text) {
   if (Mod_Log::CommLogOn) Mod_Log::Log_AddText(text);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
-
 // OK and Cancel at the right, as every dialog of the program has them.
 QHBoxLayout* OkCancelRow(QDialog* d, const char* cancelName) {
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
   QPushButton* ok = Button(d, "CommandOK", "OK");
   ok->setDefault(true);
   QPushButton* cancel = Button(d, cancelName, "Cancel");
   QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  return row;
+  return SignalWidgets::RightRow({ok, cancel});
+}
+
+// The layout of a dialog that asks for one thing: `field` after its caption named
+// `captionName`, then OK and the cancel button named `cancelName`. The caption, for its text.
+QLabel* LayOneField(QDialog* d, const char* captionName, QWidget* field, const char* cancelName) {
+  QLabel* label = SignalWidgets::Caption(captionName, field);
+  auto* form = new QFormLayout;
+  form->addRow(label, field);
+  auto* layout = new QVBoxLayout(d);
+  layout->addLayout(form);
+  layout->addLayout(OkCancelRow(d, cancelName));
+  return label;
 }
 
 bool Contains(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
@@ -101,12 +105,7 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent) {
   combo_->setEditable(true);
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setMinimumContentsLength(24);
-  QLabel* label = SignalWidgets::Caption("Label2", combo_);
-  auto* form = new QFormLayout;
-  form->addRow(label, combo_);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addLayout(OkCancelRow(this, "CommandCANCEL"));
+  QLabel* label = LayOneField(this, "Label2", combo_, "CommandCANCEL");
 
   AppForms::PrepareDialog(this, "FrmComSet");
   setWindowTitle(Lang::Text(1401));
@@ -179,13 +178,10 @@ Frm_Comm_Obj::Frm_Comm_Obj(QWidget* parent) : QDialog(parent) {
     boxes_[i]->setObjectName(QString("CheckBox1_%1").arg(i));
     layout->addWidget(boxes_[i]);
   }
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
   QPushButton* ok = Button(this, "CommandOK", "&OK");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  row->addWidget(ok);
-  layout->addLayout(row);
+  layout->addLayout(SignalWidgets::RightRow({ok}));
   AppForms::PrepareDialog(this, "FrmRWObj");
   for (int i = 0; i < 2; ++i) boxes_[i]->setChecked(ModComm::CommObjSel[i] > 0);
 }
@@ -214,20 +210,13 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(bar_);
   // The step text ends just before the percentage.
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(label1_);
-  row->addWidget(label2_);
-  layout->addLayout(row);
+  layout->addLayout(SignalWidgets::RightRow({label1_, label2_}));
   label3_ = new QLabel(this);
   label3_->setObjectName("Label3");
   layout->addWidget(label3_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
   cancel_ = Button(this, "CommandCancel", Lang::Text(90001));
   connect(cancel_, &QPushButton::clicked, this, &FrmProgress::reject);
-  buttons->addWidget(cancel_);
-  layout->addLayout(buttons);
+  layout->addLayout(SignalWidgets::RightRow({cancel_}));
   // The waits are measured in tenths of seconds; the window looks at them more often.
   waiting_ = new QTimer(this);
   waiting_->setObjectName("Timer_Waiting");
@@ -328,12 +317,7 @@ FrmPassWord::FrmPassWord(QWidget* parent) : QDialog(parent) {
   text_->setObjectName("Text1");
   text_->setMaxLength(4);
   text_->setEchoMode(QLineEdit::Password);
-  QLabel* label = SignalWidgets::Caption("Label1", text_);
-  auto* form = new QFormLayout;
-  form->addRow(label, text_);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addLayout(OkCancelRow(this, "CommandCancel"));
+  QLabel* label = LayOneField(this, "Label1", text_, "CommandCancel");
   Mod_Font::SetFormFont(this);
   setWindowTitle(Lang::Text(3100));
   label->setText(Lang::Text(3101));
@@ -361,12 +345,8 @@ Frm_ShowLog::Frm_ShowLog(QWidget* parent) : QDialog(parent) {
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
   list_->setUniformItemSizes(true);
-  auto* row = new QHBoxLayout;
-  row->addWidget(label);
-  row->addWidget(combo_);
-  row->addStretch(1);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(row);
+  layout->addLayout(SignalWidgets::LeftRow({label, combo_}));
   layout->addWidget(list_, 1);
   resize(640, 480);
   Mod_Font::SetFormFont(this);

@@ -4,7 +4,6 @@
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,9 +29,9 @@
 #include "model/conversions.h"
 #include "platform/ui_show.h"
 
-namespace {
+using SignalWidgets::Q;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 // The key filter of each box as a plain function (what SignalWidgets::FilterKey takes).
 template <std::size_t... I>
@@ -253,10 +252,7 @@ QLineEdit* Frm_APRS::MakeBox(int i) {
 
 void Frm_APRS::Build() {
   auto* root = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName("ScrollArea");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
+  QScrollArea* scroll = SignalWidgets::Frameless(new QScrollArea, "ScrollArea");
   auto* content = new QWidget;
   auto* columns = new QHBoxLayout(content);
   scroll->setWidget(content);
@@ -539,48 +535,32 @@ void Frm_APRS::Ok() {
 bool Frm_APRS::eventFilter(QObject* watched, QEvent* event) {
   const int i = SignalWidgets::IndexOf(boxes_, watched);
   const bool isText1 = watched == text1_;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (i >= 0 || isText1) QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
-      if (widget) EditorHooks::HelpForControl(widget);
-      break;
-    case QEvent::FocusOut:
-      if ((i >= 0 || isText1) && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
-        if (isText1) ed_.Text1_LostFocus();
-        else {
+  if (event->type() == QEvent::FocusIn)
+    if (auto* widget = qobject_cast<QWidget*>(watched)) EditorHooks::HelpForControl(widget);
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == grid_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2)) {
+      const QModelIndex cur = grid_->currentIndex();
+      if (cur.isValid() && (cur.flags() & Qt::ItemIsEditable)) grid_->edit(cur);
+      return true;
+    }
+    // The callsign boxes refuse Backspace as they refuse every key but digits and capitals.
+    if ((i == 1 || i == 2) && key == Qt::Key_Backspace) return true;
+  }
+  if (isText1)
+    return BoxEvent(
+        text1_, event, &Frm_APRS_Core::Text1_KeyPress, [this] { ed_.Text1_LostFocus(); },
+        [this](const QString& t) { SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString()))); });
+  if (i >= 0) {
+    QLineEdit* box = boxes_[static_cast<std::size_t>(i)];
+    return BoxEvent(
+        box, event, kKeyFilters[static_cast<std::size_t>(i)], [this, i] {
           Notices notes;
           ed_.TextBox1_LostFocus(i, notes);
           UI::Show(notes);
-        }
-        Mirror();
-      }
-      break;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-      if (watched == grid_ && (enter || key->key() == Qt::Key_F2)) {
-        const QModelIndex cur = grid_->currentIndex();
-        if (cur.isValid() && (cur.flags() & Qt::ItemIsEditable)) grid_->edit(cur);
-        return true;
-      }
-      if (enter && (i >= 0 || isText1 || qobject_cast<QComboBox*>(watched))) {
-        focusNextChild();
-        return true;
-      }
-      // The callsign boxes refuse Backspace as they refuse every key but digits and capitals.
-      if ((i == 1 || i == 2) && key->key() == Qt::Key_Backspace) return true;
-      if (i >= 0 || isText1) {
-        auto* box = static_cast<QLineEdit*>(watched);
-        return SignalWidgets::FilterKey(box, key, isText1 ? &Frm_APRS_Core::Text1_KeyPress : kKeyFilters[static_cast<std::size_t>(i)],
-                                        [this, box, i, isText1](const QString& t) {
-                                          SignalWidgets::PutBack(box, Q(isText1 ? ed_.SetText1(t.toStdString())
-                                                                                : ed_.SetText(i, t.toStdString())));
-                                        });
-      }
-      break;
-    }
-    default: break;
+        },
+        [this, box, i](const QString& t) { SignalWidgets::PutBack(box, Q(ed_.SetText(i, t.toStdString()))); });
   }
+  if (qobject_cast<QComboBox*>(watched) && EnterMovesOn(event)) return true;
   return QDialog::eventFilter(watched, event);
 }

@@ -9,14 +9,6 @@
 #include "aprs/core/aprs_editor.h"
 #include "editors/rules_dialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QTabWidget;
-class QTableView;
-
 class Frm_APRS final : public RulesDialog<Frm_APRS, Frm_APRS_Core> {
  public:
   explicit Frm_APRS(QWidget* parent = nullptr);

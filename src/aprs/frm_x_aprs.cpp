@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "aprs/core/aprs_info_file.h"
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
 #include "link/serial_port.h"
 #include "link/transfer.h"
 #include "link/transfer_view.h"
@@ -23,13 +25,25 @@
 #include "platform/ui.h"
 #include "platform/ui_show.h"
 
+using SignalWidgets::Q;
+
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string T(int n) { return ModFunLang::GetLangText(n, "OTHER"); }
 // Twips to pixels at the usual 15 twips a pixel.
 int Px(int twips) { return twips / 15; }
 constexpr const char* kDatFilter = "data file|*.dat";  // the file dialog matches both cases
 constexpr const char* kCsvFilter = " (*.CSV)|*.CSV";
+
+// Asks for a file with `d` and runs `step` on it (a cancel stays silent); a failing step is
+// told with the file and the reason. Whether the step ran and succeeded.
+bool OnChosenFile(const UI::FileDialog& d, const std::function<bool(const std::string&, std::string*)>& step) {
+  const auto path = UI::Current().ChooseFile(d);
+  if (!path) return false;
+  std::string why;
+  if (step(*path, &why)) return true;
+  UI::MsgBox(T(99113) + "\n" + *path + ": " + why);
+  return false;
+}
 }  // namespace
 
 // One grid: the title row is the header, the rows below are asked for as they are drawn.
@@ -206,28 +220,16 @@ void frm_x_aprs::cmdSave_Click() {
   d.confirmOverwrite = false;  // an existing file is simply replaced
   d.filter = kDatFilter;
   d.title = T(31004);
-  const auto path = UI::Current().ChooseFile(d);
-  if (!path) return;  // a cancel stays silent
-  std::string why;
-  if (!AprsInfoFile::Save(*path, &why)) {
-    UI::MsgBox(T(99113) + "\n" + *path + ": " + why);
-    return;
-  }
-  UI::MsgBox("Save File OK");
+  if (OnChosenFile(d, [](const std::string& path, std::string* why) { return AprsInfoFile::Save(path, why); }))
+    UI::MsgBox("Save File OK");
 }
 
 void frm_x_aprs::cmdLoad_Click() {
   UI::FileDialog d;
   d.filter = kDatFilter;
   d.title = T(31005);
-  const auto path = UI::Current().ChooseFile(d);
-  if (!path) return;  // a cancel stays silent
-  std::string why;
-  if (!AprsInfoFile::Load(*path, &why)) {
-    UI::MsgBox(T(99113) + "\n" + *path + ": " + why);
-    return;
-  }
-  initgrid();
+  if (OnChosenFile(d, [](const std::string& path, std::string* why) { return AprsInfoFile::Load(path, why); }))
+    initgrid();
 }
 
 void frm_x_aprs::cmdCommand2_Click() {
@@ -235,10 +237,7 @@ void frm_x_aprs::cmdCommand2_Click() {
   d.save = true;
   d.filter = kCsvFilter;
   d.title = "Export";
-  const auto path = UI::Current().ChooseFile(d);
-  if (!path) return;  // a cancel stays silent
-  std::string why;
-  if (!AprsGrids::ExportCsv(grids_, *path, &why)) UI::MsgBox(T(99113) + "\n" + *path + ": " + why);
+  OnChosenFile(d, [this](const std::string& path, std::string* why) { return AprsGrids::ExportCsv(grids_, path, why); });
 }
 
 void frm_x_aprs::reject() {

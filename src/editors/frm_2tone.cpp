@@ -26,9 +26,7 @@
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+using SignalWidgets::Q;
 
 // The cells of one table, as the editor holds them: row 0 of the editor's cells is the
 // header, so model row r shows the editor's row r + 1.

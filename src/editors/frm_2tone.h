@@ -9,13 +9,6 @@
 #include "editors/core/two_tone_editor.h"
 #include "editors/rules_dialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QTabWidget;
-class QTableView;
 class ToneGridModel;
 
 class Frm2Tone final : public RulesDialog<Frm2Tone, Frm2Tone_Core> {

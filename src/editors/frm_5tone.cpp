@@ -29,10 +29,7 @@
 #include "editors/signal_widgets.h"
 #include "model/lang.h"
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using SignalWidgets::Q;
 
 // The cells of the encode ID grid as the editor holds them: model row r is grid row r + 1.
 class FiveToneGridModel final : public QAbstractTableModel {
@@ -118,8 +115,7 @@ QLineEdit* Frm5Tone::MakeLine(const QString& name, const char* tag) {
 
 QWidget* Frm5Tone::BuildSettings() {
   auto* column = new QWidget;
-  auto* v = new QVBoxLayout(column);
-  v->setContentsMargins(0, 0, 0, 0);
+  auto* v = SignalWidgets::BareColumn(column);
   auto addList = [this](QFormLayout* form, int i) {
     QComboBox* box = MakeCombo(QString("ComboBox1_%1").arg(i), Frm5Tone_Core::ListTag(i));
     connect(box, &QComboBox::currentIndexChanged, this,
@@ -168,8 +164,7 @@ QWidget* Frm5Tone::BuildSettings() {
 
 QWidget* Frm5Tone::BuildCodes() {
   auto* column = new QWidget;
-  auto* v = new QVBoxLayout(column);
-  v->setContentsMargins(0, 0, 0, 0);
+  auto* v = SignalWidgets::BareColumn(column);
   for (int i = 0; i < 2; ++i) {
     auto* frame = new QGroupBox;
     frame->setObjectName(QString("Frame1_%1").arg(i));
@@ -245,8 +240,7 @@ QWidget* Frm5Tone::BuildCodes() {
 
 QWidget* Frm5Tone::BuildGrid() {
   auto* box = new QWidget;
-  auto* v = new QVBoxLayout(box);
-  v->setContentsMargins(0, 0, 0, 0);
+  auto* v = SignalWidgets::BareColumn(box);
   grid_ = new QTableView;
   grid_->setObjectName("MSHFlexGrid1");
   model_ = new FiveToneGridModel(ed_, this);
@@ -320,10 +314,7 @@ QWidget* Frm5Tone::BuildGrid() {
 
 void Frm5Tone::Build() {
   auto* root = new QVBoxLayout(this);
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName("Frame23Scroll");
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
+  QScrollArea* scroll = SignalWidgets::Frameless(new QScrollArea, "Frame23Scroll");
   auto* content = new QWidget;
   content->setObjectName("Frame23");
   content_ = content;
@@ -331,10 +322,7 @@ void Frm5Tone::Build() {
   g->addWidget(BuildSettings(), 0, 0);
   g->addWidget(BuildCodes(), 0, 1);
   g->addWidget(BuildGrid(), 1, 0, 1, 2);
-  text1_ = new QPlainTextEdit;
-  text1_->setObjectName("Text1");
-  text1_->setReadOnly(true);
-  text1_->setTabChangesFocus(true);  // reached by Tab to scroll the table by keys, left by Tab
+  text1_ = SignalWidgets::ReadingText("Text1");  // reached by Tab to scroll the table by keys
   text1_->setFixedWidth(text1_->fontMetrics().horizontalAdvance("EURO SIGNAL 000000") + 30);
   g->addWidget(text1_, 0, 2, 2, 1);
   g->setRowStretch(1, 1);

@@ -12,15 +12,6 @@
 #include "editors/core/five_tone_editor.h"
 #include "editors/rules_dialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTableView;
 class FiveToneGridModel;
 
 class Frm5Tone final : public RulesDialog<Frm5Tone, Frm5Tone_Core> {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "editors/core/flag_tools.h"
+#include "editors/signal_widgets.h"
 #include "model/lang.h"
 
 namespace {
@@ -33,10 +34,7 @@ FlagToolDialog::FlagToolDialog(QWidget* parent, const char* formName, const QStr
   ok->setDefault(true);
   auto* root = new QVBoxLayout(this);
   root->addWidget(frame);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  root->addLayout(buttons);
+  root->addLayout(SignalWidgets::RightRow({ok}));
   connect(ok, &QPushButton::clicked, this, [this, apply] {
     apply(all_->isChecked());
     accept();

@@ -47,8 +47,7 @@ Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent) {
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   grid_->installEventFilter(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  auto* layout = SignalWidgets::BareColumn(this);
   layout->addWidget(grid_);
   grid_->setCurrentIndex(model_->index(picker_.CurrentRow(), picker_.CurrentCol()));
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,

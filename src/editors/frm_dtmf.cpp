@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "editors/dialog_lifetime.h"
@@ -18,9 +16,7 @@
 #include "editors/frm_dtmf_special.h"
 #include "editors/signal_widgets.h"
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+using SignalWidgets::Q;
 
 FrmDTMF::FrmDTMF(QWidget* parent) : RulesDialog(parent) {
   setObjectName("FrmDTMF");
@@ -164,36 +160,19 @@ void FrmDTMF::Ok() {
 
 bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
   const int i = SignalWidgets::IndexOf(boxes_, watched);
-  const bool isText3 = watched == text3_;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (i >= 0) {
-        ed_.TextBox1_GotFocus(i);
-        special_->setEnabled(ed_.SpecialAvailable());
-      }
-      if (i >= 0 || isText3) QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
-      if (widget) EditorHooks::HelpForControl(widget);
-      break;
-    case QEvent::FocusOut:
-      if (isText3 && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
-        ed_.Text3_LostFocus();
-        Mirror();
-      }
-      break;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (i >= 0 || isText3 || qobject_cast<QComboBox*>(watched))) {
-        focusNextChild();
-        return true;
-      }
-      if (i >= 0 || isText3)
-        return SignalWidgets::FilterKey(static_cast<QLineEdit*>(watched), key,
-                                        i >= 0 ? &FrmDTMF_Core::TextBox1_KeyPress : &FrmDTMF_Core::Text3_KeyPress,
-                                        [this, watched](const QString& t) { Edited(static_cast<QLineEdit*>(watched), t); });
-      break;
+  if (event->type() == QEvent::FocusIn) {
+    if (i >= 0) {
+      ed_.TextBox1_GotFocus(i);
+      special_->setEnabled(ed_.SpecialAvailable());
     }
-    default: break;
+    if (auto* widget = qobject_cast<QWidget*>(watched)) EditorHooks::HelpForControl(widget);
   }
+  if (i >= 0 || watched == text3_) {
+    auto* box = static_cast<QLineEdit*>(watched);
+    const auto edited = [this, box](const QString& t) { Edited(box, t); };
+    if (i >= 0) return BoxEvent(box, event, &FrmDTMF_Core::TextBox1_KeyPress, {}, edited);
+    return BoxEvent(box, event, &FrmDTMF_Core::Text3_KeyPress, [this] { ed_.Text3_LostFocus(); }, edited);
+  }
+  if (qobject_cast<QComboBox*>(watched) && EnterMovesOn(event)) return true;
   return QDialog::eventFilter(watched, event);
 }

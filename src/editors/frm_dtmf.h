@@ -7,12 +7,6 @@
 #include "editors/core/dtmf_editor.h"
 #include "editors/rules_dialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 class FrmDTMF final : public RulesDialog<FrmDTMF, FrmDTMF_Core> {
  public:
   explicit FrmDTMF(QWidget* parent = nullptr);

@@ -2,23 +2,19 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+using SignalWidgets::Q;
 
 FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : RulesDialog(parent) {
   setObjectName("FrmDTMFSpecial");
@@ -68,31 +64,11 @@ void FrmDTMFSpecial::Mirror() {
 }
 
 bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (watched == text1_) QTimer::singleShot(0, text1_, &QLineEdit::selectAll);
-      break;
-    case QEvent::FocusOut:
-      if (watched == text1_ && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
-        ed_.Text1_LostFocus();
-        Mirror();
-      }
-      break;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
-      }
-      if (watched == text1_)
-        return SignalWidgets::FilterKey(text1_, key, &FrmDTMFSpecial_Core::KeyPress, [this](const QString& t) {
-          SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString())));
-        });
-      break;
-    }
-    default: break;
-  }
-  return QDialog::eventFilter(watched, event);
+  if (watched == text1_)
+    return BoxEvent(
+        text1_, event, &FrmDTMFSpecial_Core::KeyPress, [this] { ed_.Text1_LostFocus(); },
+        [this](const QString& t) { SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString()))); });
+  return EnterMovesOn(event) || QDialog::eventFilter(watched, event);
 }
 
 std::optional<std::string> FrmDTMFSpecial::Compose(const std::string& interval, const std::string& selfId) {

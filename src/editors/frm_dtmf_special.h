@@ -8,11 +8,6 @@
 #include "editors/core/dtmf_special.h"
 #include "editors/rules_dialog.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
 class FrmDTMFSpecial final : public RulesDialog<FrmDTMFSpecial, FrmDTMFSpecial_Core> {
  public:
   explicit FrmDTMFSpecial(QWidget* parent = nullptr);

@@ -19,11 +19,7 @@
 #include "editors/signal_widgets.h"
 #include "lists/value_text.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using SignalWidgets::Q;
 
 Frm_Friend::Frm_Friend(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_Friend");
@@ -51,23 +47,13 @@ Frm_Friend::Frm_Friend(QWidget* parent) : RulesDialog(parent) {
     connect(filters_[i], &QLineEdit::returnPressed, this, [this] { search_->click(); });
   }
   search_ = Button("Command_Search");
-  result_ = new QPlainTextEdit;
-  result_->setObjectName("TextBox2");
-  result_->setReadOnly(true);
-  result_->setTabChangesFocus(true);
-  result_->setFixedHeight(result_->fontMetrics().lineSpacing() * 4 + 12);
+  result_ = SignalWidgets::ReadingText("TextBox2", nullptr, 4);
   in_ = Button("CommandIn");
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->addLayout(form);
-  auto* searchRow = new QHBoxLayout;
-  searchRow->addStretch(1);
-  searchRow->addWidget(search_);
-  frameLayout->addLayout(searchRow);
+  frameLayout->addLayout(SignalWidgets::RightRow({search_}));
   frameLayout->addWidget(result_);
-  auto* addRow = new QHBoxLayout;
-  addRow->addStretch(1);
-  addRow->addWidget(in_);
-  frameLayout->addLayout(addRow);
+  frameLayout->addLayout(SignalWidgets::RightRow({in_}));
 
   model_ = new RowTableModel(
       {Q(Mod_Edit::OtherText(10500)), Q(Mod_Edit::OtherText(10503)), Q(Mod_Edit::OtherText(10501)),
@@ -94,23 +80,14 @@ Frm_Friend::Frm_Friend(QWidget* parent) : RulesDialog(parent) {
   auto* right = new QVBoxLayout;
   right->addWidget(label1);
   right->addWidget(view_, 1);
-  auto* delRow = new QHBoxLayout;
-  delRow->addStretch(1);
-  delRow->addWidget(out_);
-  right->addLayout(delRow);
+  right->addLayout(SignalWidgets::RightRow({out_}));
 
   auto* top = new QHBoxLayout;
   top->addWidget(frame);
   top->addLayout(right, 1);
-  ok_ = Button("CommandOK");
-  cancel_ = Button("CommandCANCEL");
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch(1);
-  bottom->addWidget(ok_);
-  bottom->addWidget(cancel_);
   auto* root = new QVBoxLayout(this);
   root->addLayout(top, 1);
-  root->addLayout(bottom);
+  SignalWidgets::AddOkCancel(root, ok_, cancel_);
   setTabOrder(filters_[0], filters_[1]);
   setTabOrder(filters_[1], filters_[2]);
   setTabOrder(filters_[2], search_);

@@ -6,10 +6,6 @@
 #include "editors/core/friend_editor.h"
 #include "editors/rules_dialog.h"
 
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTableView;
 class RowTableModel;
 
 class Frm_Friend final : public RulesDialog<Frm_Friend, Frm_Friend_Core> {

@@ -18,11 +18,7 @@
 #include "editors/signal_widgets.h"
 #include "lists/grid_labels.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using SignalWidgets::Q;
 
 Frm_ListEditor::Frm_ListEditor(std::unique_ptr<ListEditorFrame> editor, QWidget* parent)
     : QDialog(parent), ed_(std::move(editor)) {

@@ -17,10 +17,7 @@
 #include "editors/signal_widgets.h"
 #include "editors/core/five_tone_editor.h"
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using SignalWidgets::Q;
 
 // ---------------------------------------------------------------------------------------
 // FrmSpecial
@@ -210,27 +207,8 @@ bool Frm5ToneDefTS::eventFilter(QObject* watched, QEvent* event) {
   const int d = SignalWidgets::IndexOf(text1_, watched);
   if (d < 0) return QDialog::eventFilter(watched, event);
   auto* box = text1_[static_cast<std::size_t>(d)];
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (!box->text().isEmpty()) QTimer::singleShot(0, box, &QLineEdit::selectAll);
-      break;
-    case QEvent::FocusOut:
-      if (SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
-        ed_.Text1_LostFocus(d);
-        Mirror();
-      }
-      break;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
-      }
-      return SignalWidgets::FilterKey(box, key, &Frm5ToneDefTS_Core::KeyPress, [this, box, d](const QString& t) {
-        SignalWidgets::PutBack(box, Q(ed_.SetText1(d, t.toStdString())));
-      });
-    }
-    default: break;
-  }
-  return QDialog::eventFilter(watched, event);
+  return BoxEvent(
+             box, event, &Frm5ToneDefTS_Core::KeyPress, [this, d] { ed_.Text1_LostFocus(d); },
+             [this, box, d](const QString& t) { SignalWidgets::PutBack(box, Q(ed_.SetText1(d, t.toStdString()))); }) ||
+         QDialog::eventFilter(watched, event);
 }

@@ -9,11 +9,6 @@
 #include "editors/core/five_tone_special.h"
 #include "editors/rules_dialog.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
 class FrmSpecial final : public RulesDialog<FrmSpecial, FrmSpecial_Core> {
  public:
   FrmSpecial(Frm5Tone_Core& editor, QWidget* parent = nullptr);

@@ -12,12 +12,9 @@
 
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
+#include "editors/signal_widgets.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+using SignalWidgets::Q;
 
 Frm_TxAlias::Frm_TxAlias(QWidget* parent) : QDialog(parent) {
   setObjectName("Frm_TxAlias");
@@ -75,12 +72,8 @@ Frm_TxAlias::Frm_TxAlias(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   root->addStretch(1);
-  root->addLayout(buttons);
+  root->addLayout(SignalWidgets::RightRow({ok, cancel}));
   if (previous) setTabOrder(previous, ok);
   setTabOrder(ok, cancel);
   setMinimumWidth(360);

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
@@ -25,9 +26,9 @@
 #include "lists/grid_labels.h"
 #include "model/lang.h"
 
-namespace {
+using SignalWidgets::Q;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 // The quick-help keys of the controls.
 const char* const kCombo1Tags[ChannelEditor::kCombo1Count] = {
@@ -69,76 +70,65 @@ Frm_X_CH::~Frm_X_CH() { DialogLifetime::WidgetsFirst(this); }
 void Frm_X_CH::Build() {
   auto* root = new QVBoxLayout(this);
 
+  // A control named `name` (quick help `tag`) whose focus and keys the dialog hears.
+  auto heard = [this](QWidget* control, const QString& name, const char* tag) {
+    control->setObjectName(name);
+    SetTag(control, tag);
+    control->installEventFilter(this);
+  };
+  // A text box with its caption: what the person types goes to `edited`.
+  auto makeText = [this, &heard](QLabel*& label, const QString& labelName, QLineEdit*& box, const QString& name,
+                                 const char* tag, int maxLength, const std::function<void(const QString&)>& edited) {
+    label = new QLabel;
+    label->setObjectName(labelName);
+    box = new QLineEdit;
+    heard(box, name, tag);
+    box->setMaxLength(maxLength);
+    label->setBuddy(box);
+    connect(box, &QLineEdit::textEdited, this, edited);
+  };
+
   auto* nameRow = new QHBoxLayout;
-  label4_ = new QLabel;
-  label4_->setObjectName("Label4");
-  text3_ = new QLineEdit;
-  text3_->setObjectName("Text3");
-  SetTag(text3_, "ChannelName");
-  text3_->setMaxLength(16);
-  label4_->setBuddy(text3_);
-  connect(text3_, &QLineEdit::textEdited, this, [this](const QString& t) {
+  makeText(label4_, "Label4", text3_, "Text3", "ChannelName", 16, [this](const QString& t) {
     ed_.EditText3(t.toStdString());
     Mirror();
   });
-  text3_->installEventFilter(this);
   nameRow->addWidget(label4_);
   nameRow->addWidget(text3_, 1);
   root->addLayout(nameRow);
 
-  frame23_ = new QScrollArea;
-  frame23_->setObjectName("Frame23");
-  frame23_->setWidgetResizable(true);
-  frame23_->setFrameShape(QFrame::NoFrame);
+  frame23_ = SignalWidgets::Frameless(new QScrollArea, "Frame23");
   frame23_->verticalScrollBar()->setObjectName("VScroll1");
   frame1_ = new QWidget;
   frame1_->setObjectName("Frame1");
   auto* body = new QVBoxLayout(frame1_);
 
-  auto makeCombo1 = [this](int i) {
+  auto makeCombo1 = [this, &heard](int i) {
     auto* label = new QLabel;
     label->setObjectName(QString("Label5_%1").arg(i));
     auto* box = new QComboBox;
-    box->setObjectName(QString("ComboBox1_%1").arg(i));
-    SetTag(box, kCombo1Tags[i]);
+    heard(box, QString("ComboBox1_%1").arg(i), kCombo1Tags[i]);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(10);
     label->setBuddy(box);
     label5_[static_cast<std::size_t>(i)] = label;
     combo1_[static_cast<std::size_t>(i)] = box;
-    connect(box, &QComboBox::activated, this, [this, i](int pos) {
-      ed_.ChooseCombo1(i, pos);
-      Mirror();
-    });
-    box->installEventFilter(this);
+    connect(box, &QComboBox::activated, this, Forward([this, i](int pos) { ed_.ChooseCombo1(i, pos); }));
   };
-  auto makeCombo3 = [this](int i) {
+  auto makeCombo3 = [this, &heard](int i) {
     auto* box = new QComboBox;
-    box->setObjectName(QString("ComboBox3_%1").arg(i));
-    SetTag(box, kCombo3Tags[i]);
+    heard(box, QString("ComboBox3_%1").arg(i), kCombo3Tags[i]);
     combo3_[static_cast<std::size_t>(i)] = box;
-    connect(box, &QComboBox::activated, this, [this, i](int pos) {
-      ed_.ChooseCombo3(i, pos);
-      Mirror();
-    });
-    box->installEventFilter(this);
+    connect(box, &QComboBox::activated, this, Forward([this, i](int pos) { ed_.ChooseCombo3(i, pos); }));
   };
-  auto makeText1 = [this](int i, const char* tag, int maxLength) {
-    auto* label = new QLabel;
-    label->setObjectName(QString("Label1_%1").arg(i));
-    auto* edit = new QLineEdit;
-    edit->setObjectName(QString("Text1_%1").arg(i));
-    SetTag(edit, tag);
-    edit->setMaxLength(maxLength);
-    label->setBuddy(edit);
-    label1_[static_cast<std::size_t>(i)] = label;
-    text1_[static_cast<std::size_t>(i)] = edit;
-    connect(edit, &QLineEdit::textEdited, this, [this, i, edit](const QString& t) {
-      ed_.EditText1(i, t.toStdString());
-      const QString kept = Q(ed_.Text1[static_cast<std::size_t>(i)].text);
-      if (kept != t) edit->setText(kept);
-    });
-    edit->installEventFilter(this);
+  auto makeText1 = [this, &makeText](int i, const char* tag, int maxLength) {
+    const auto k = static_cast<std::size_t>(i);
+    makeText(label1_[k], QString("Label1_%1").arg(i), text1_[k], QString("Text1_%1").arg(i), tag, maxLength,
+             [this, i, k](const QString& t) {
+               ed_.EditText1(i, t.toStdString());
+               const QString kept = Q(ed_.Text1[k].text);
+               if (kept != t) text1_[k]->setText(kept);
+             });
   };
   for (int i = 0; i < ChannelEditor::kCombo1Count; ++i) makeCombo1(i);
   for (int i = 0; i < ChannelEditor::kCombo3Count; ++i) makeCombo3(i);
@@ -199,18 +189,10 @@ void Frm_X_CH::Build() {
   };
   place(analog, row, col, label5_[3], tonePair(3, 0, 2), 1);
   place(analog, row, col, label5_[4], tonePair(4, 1, 3), 1);
-  label3_ = new QLabel;
-  label3_->setObjectName("Label3");
-  text2_ = new QLineEdit;
-  text2_->setObjectName("Text2");
-  SetTag(text2_, "CustomCTCSS");
-  text2_->setMaxLength(5);
-  label3_->setBuddy(text2_);
-  connect(text2_, &QLineEdit::textEdited, this, [this](const QString& t) {
+  makeText(label3_, "Label3", text2_, "Text2", "CustomCTCSS", 5, [this](const QString& t) {
     ed_.EditText2(t.toStdString());
     if (Q(ed_.Text2.text) != t) text2_->setText(Q(ed_.Text2.text));
   });
-  text2_->installEventFilter(this);
   place(analog, row, col, label3_, text2_, 1);
   for (int i : {8, 9, 10, 11, 12, 20, 35, 36, 27, 26}) place(analog, row, col, label5_[i], combo1_[i], 1);
   combo3_[4]->setParent(frame2_[1]);
@@ -222,14 +204,9 @@ void Frm_X_CH::Build() {
   int shown = 0;
   for (int i = 0; i < ChannelEditor::kCheck1Count; ++i) {
     auto* box = new QCheckBox;
-    box->setObjectName(QString("CheckBox1_%1").arg(i));
-    SetTag(box, kCheck1Tags[i]);
+    heard(box, QString("CheckBox1_%1").arg(i), kCheck1Tags[i]);
     check1_[static_cast<std::size_t>(i)] = box;
-    connect(box, &QCheckBox::clicked, this, [this, i](bool on) {
-      ed_.TickCheck1(i, on);
-      Mirror();
-    });
-    box->installEventFilter(this);
+    connect(box, &QCheckBox::clicked, this, Forward([this, i](bool on) { ed_.TickCheck1(i, on); }));
     if (i == 2 || i == 5 || i == 10 || i == 17) {
       box->setParent(frame1_);  // never shown: no place in the grid
       box->hide();

@@ -7,15 +7,6 @@
 #include "editors/core/channel_editor.h"
 #include "editors/rules_dialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
-class QWidget;
-
 class Frm_X_CH final : public RulesDialog<Frm_X_CH, ChannelEditor> {
  public:
   explicit Frm_X_CH(QWidget* parent = nullptr);

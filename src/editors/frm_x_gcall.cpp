@@ -19,9 +19,9 @@
 #include "lists/grid_labels.h"
 #include "lists/value_text.h"
 
-namespace {
+using SignalWidgets::Q;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 QTableView* MakeView(const char* name, RowTableModel* model, QAbstractItemView::SelectionMode mode) {
   auto* v = new QTableView;

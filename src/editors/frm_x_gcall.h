@@ -6,10 +6,6 @@
 #include "editors/core/gcall_editor.h"
 #include "editors/rules_dialog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 class RowTableModel;
 
 class Frm_X_GCall final : public RulesDialog<Frm_X_GCall, Frm_X_GCall_Core> {

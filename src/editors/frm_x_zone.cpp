@@ -23,9 +23,9 @@
 #include "lists/grid_labels.h"
 #include "model/lang.h"
 
-namespace {
+using SignalWidgets::Q;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 // The base dialog lays every box and list out in one form, first in the dialog's layout.
 QFormLayout* TakeForm(QDialog* d) {
@@ -72,10 +72,7 @@ bool IsTaggedFocus(QObject* watched, QEvent* event) {
 // Everything but the buttons goes into a scroll area; the dialog opens as large as its
 // content, as far as the screen allows, and scrolls below that.
 QScrollArea* PutIntoScrollArea(QDialog* d, QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName("VScroll1");
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
+  QScrollArea* scroll = SignalWidgets::Frameless(new QScrollArea, "VScroll1");
   scroll->setWidget(content);
   auto* root = static_cast<QVBoxLayout*>(d->layout());
   root->insertWidget(0, scroll, 1);
@@ -254,8 +251,7 @@ Frm_MemberEditor::Frm_MemberEditor(std::unique_ptr<MemberEditor> editor, QWidget
   QFormLayout* form = TakeForm(this);
   // Everything stays inside the dialog while it is rearranged, so that it is found by name.
   auto* content = new QWidget(this);
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
+  auto* column = SignalWidgets::BareColumn(content);
   panel_ = new MemberPanelWidget(*member_, content);
   panel_->Changed = [this] { Mirror(); };
   for (QTreeView* v : {panel_->View(0), panel_->View(1)}) v->installEventFilter(this);
@@ -270,8 +266,7 @@ Frm_MemberEditor::Frm_MemberEditor(std::unique_ptr<MemberEditor> editor, QWidget
     column->addLayout(form);
     frame1_ = new QWidget(content);
     frame1_->setObjectName("Frame1");
-    auto* inner = new QVBoxLayout(frame1_);
-    inner->setContentsMargins(0, 0, 0, 0);
+    auto* inner = SignalWidgets::BareColumn(frame1_);
     inner->addWidget(panel_);
     auto* options = new QGridLayout;
     for (int i = 1; i <= 11; ++i) {
@@ -375,8 +370,7 @@ Frm_X_ZONE_BARS::Frm_X_ZONE_BARS(QWidget* parent)
   });
   auto* content = new QWidget(this);
   content->setObjectName("Frame23");
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
+  auto* column = SignalWidgets::BareColumn(content);
   column->addLayout(form);
   PutIntoScrollArea(this, content);
   Mirror();

@@ -12,14 +12,30 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "editors/signal_widgets.h"
+
+// The other widgets such dialogs hold (QCheckBox, QComboBox, QLineEdit and QPushButton come
+// whole with the binders below).
+class QFormLayout;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QScrollArea;
+class QTabWidget;
+class QTableView;
 
 template <class Self, class Rules_>
 class RulesDialog : public QDialog {
@@ -133,6 +149,38 @@ class RulesDialog : public QDialog {
   void Watch(QWidget* control, const char* tag = nullptr) {
     if (tag) control->setProperty("tag", tag);
     control->installEventFilter(this);
+  }
+
+  // Enter (either key) moves the focus on to the next control. Returns whether `event` was
+  // such a key, used up.
+  bool EnterMovesOn(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    focusNextChild();
+    return true;
+  }
+
+  // What a typed box hears in the dialogs whose boxes behave alike: entering it selects its
+  // text; the person leaving it runs `left` (when given) and shows what the rules made of it;
+  // Enter moves on; any other key goes through the rules' key `filter`, a key it changes
+  // reaching `edited` with the box's new text. Returns whether `event` was used up.
+  bool BoxEvent(QLineEdit* box, QEvent* event, int32_t (*filter)(int32_t), const std::function<void()>& left,
+                const std::function<void(const QString&)>& edited) {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        return false;
+      case QEvent::FocusOut:
+        if (left && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
+          left();
+          Mirror();
+        }
+        return false;
+      case QEvent::KeyPress:
+        return EnterMovesOn(event) || SignalWidgets::FilterKey(box, static_cast<QKeyEvent*>(event), filter, edited);
+      default: return false;
+    }
   }
 
   // The captions of OK and Cancel as the rules give them.

@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -59,20 +60,52 @@ class ContentScroll final : public QScrollArea {
 };
 }  // namespace
 
+QVBoxLayout* BareColumn(QWidget* widget) {
+  auto* column = new QVBoxLayout(widget);
+  column->setContentsMargins(0, 0, 0, 0);
+  return column;
+}
+
+QScrollArea* Frameless(QScrollArea* area, const char* name) {
+  area->setObjectName(name);
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  return area;
+}
+
 QBoxLayout* ScrolledBody(QBoxLayout* root) {
-  auto* scroll = new ContentScroll;
-  scroll->setObjectName("ScrollBody");
+  QScrollArea* scroll = Frameless(new ContentScroll, "ScrollBody");
   // No Tab stop of its own: it scrolls to whichever of its controls takes the focus.
   scroll->setFocusPolicy(Qt::NoFocus);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
   auto* body = new QWidget;
   body->setObjectName("ScrollBodyContent");
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* layout = BareColumn(body);
   scroll->setWidget(body);
   root->addWidget(scroll, 1);
   return layout;
+}
+
+QHBoxLayout* RightRow(std::initializer_list<QWidget*> controls) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  for (QWidget* control : controls) row->addWidget(control);
+  return row;
+}
+
+QHBoxLayout* LeftRow(std::initializer_list<QWidget*> controls) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* control : controls) row->addWidget(control);
+  row->addStretch(1);
+  return row;
+}
+
+QPlainTextEdit* ReadingText(const QString& name, QWidget* parent, int lines) {
+  auto* text = new QPlainTextEdit(parent);
+  text->setObjectName(name);
+  text->setReadOnly(true);
+  text->setTabChangesFocus(true);
+  if (lines > 0) text->setFixedHeight(text->fontMetrics().lineSpacing() * lines + 12);
+  return text;
 }
 
 QLabel* Caption(const QString& name, QWidget* buddy) {
@@ -90,13 +123,9 @@ QPushButton* Button(const char* name, const QString& caption) {
 }
 
 void AddOkCancel(QBoxLayout* root, QPushButton*& ok, QPushButton*& cancel) {
-  auto* buttons = new QHBoxLayout;
   ok = Button("CommandOK");
   cancel = Button("CommandCANCEL");
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  root->addLayout(buttons);
+  root->addLayout(RightRow({ok, cancel}));
 }
 
 void AddRecordButtons(QBoxLayout* root, QPushButton*& prev, QPushButton*& next, QPushButton*& ok,
@@ -148,8 +177,7 @@ void PickGrid(QTableView* view, QAbstractItemView::SelectionMode mode) {
 QFrame* CellFrame(QAbstractItemView* table, const QString& name, QWidget* editor) {
   auto* frame = new QFrame(table->viewport());
   frame->setObjectName(name);
-  auto* lay = new QVBoxLayout(frame);
-  lay->setContentsMargins(0, 0, 0, 0);
+  auto* lay = BareColumn(frame);
   lay->addWidget(editor);
   frame->hide();
   return frame;

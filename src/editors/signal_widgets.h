@@ -6,8 +6,10 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <string>
 
 #include "editors/core/view_state.h"
 
@@ -15,16 +17,32 @@ class QBoxLayout;
 class QComboBox;
 class QFocusEvent;
 class QFrame;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QPlainTextEdit;
 class QPushButton;
 class QRect;
+class QScrollArea;
 class QTableView;
+class QVBoxLayout;
 class QWidget;
 
 namespace SignalWidgets {
+
+// A text of the rules (UTF-8) as the window shows it.
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A row holding `controls` at its right end (a stretch before them), in that order.
+QHBoxLayout* RightRow(std::initializer_list<QWidget*> controls);
+// A row holding `controls` at its left end (a stretch after them), in that order.
+QHBoxLayout* LeftRow(std::initializer_list<QWidget*> controls);
+
+// A text the person reads, named `name` (on `parent` when given): not editable, reached by Tab
+// (to scroll it by keys) and left by Tab; with `lines` above 0 it is as high as that many lines.
+QPlainTextEdit* ReadingText(const QString& name, QWidget* parent = nullptr, int lines = 0);
 
 // A box whose characters come through a key filter: no input method (it would bring in
 // characters the filter never sees).
@@ -44,6 +62,12 @@ void PutBack(QLineEdit* box, const QString& kept);
 // dialog asks for the whole content's size, and on a screen too small for it the content
 // scrolls while what `root` holds after it (OK and Cancel) stays in sight.
 QBoxLayout* ScrolledBody(QBoxLayout* root);
+
+// A column laid on `widget` with no margins of its own (the layout around the widget has them).
+QVBoxLayout* BareColumn(QWidget* widget);
+
+// `area` named `name`, without a frame, its content widget resized with it.
+QScrollArea* Frameless(QScrollArea* area, const char* name);
 
 // A caption named `name` for the control `buddy` (its access key moves the focus there).
 QLabel* Caption(const QString& name, QWidget* buddy);
