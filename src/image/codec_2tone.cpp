@@ -1,10 +1,10 @@
-#include "image/codec_2tone.h"
-
 #include <array>
 #include <cmath>
 #include <exception>
 
+#include "image/entry_lists.h"
 #include "image/image_fields.h"
+#include "image/list_codecs.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
@@ -16,10 +16,8 @@ namespace {
 using namespace ImageFields;
 
 constexpr uint32_t kEncodeEntries = MemoryMap::k2ToneEncodes.address;  // 24 entries of 16 bytes
-constexpr uint32_t kEncodeBitmap = MemoryMap::k2ToneEncodeBits.address;   // 3 bytes
 constexpr uint32_t kSettingsBlock = MemoryMap::k2ToneSettings.address;  // the settings are its last 7 bytes
 constexpr uint32_t kDecodeEntries = MemoryMap::k2ToneDecodes.address;  // 16 entries of 32 bytes
-constexpr uint32_t kDecodeBitmap = MemoryMap::k2ToneDecodeBits.address;   // 2 bytes
 constexpr uint32_t kEncodeBytes = 16;
 constexpr uint32_t kDecodeBytes = 32;
 constexpr int k2TonePart = 7;
@@ -62,59 +60,23 @@ const auto kDecodeFields = std::to_array<BasicField<Tone2_Decode>>({
     At<&Tone2_Decode::ToneShow>(5, Form::AnsiText, 17),
 });
 
-void Encode2Tone(Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& decodes) {
-  const bool marks = PartMarks(k2TonePart);
-  {
-    EncodePlace at("2-tone settings", -1, t);
-    ImageFields::Encode<Tone2Data>(kSettingsFields, t);
-  }
-
-  for (uint32_t e = 0; e < t.Inf.size(); ++e) {
-    const tone2inf& inf = t.Inf[e];
-    if (inf.Valid <= 0) continue;
-    EncodePlace at("2-tone code", static_cast<long>(e + 1), inf);
-    OrBit(kEncodeBitmap, e);
-    const uint32_t a = kEncodeEntries + kEncodeBytes * e;
-    ImageFields::Encode(kEncodeFields, inf, a);
-    Mark(marks, a, kEncodeBytes);
-  }
-  Mark(marks, kEncodeBitmap, 16);
-  Mark(marks, kSettingsBlock, 16);
-
-  for (uint32_t j = 0; j < decodes.size(); ++j) {
-    const Tone2_Decode& dec = decodes[j];
-    if (dec.Valid <= 0) continue;
-    EncodePlace at("2-tone decode code", static_cast<long>(j + 1), dec);
-    OrBit(kDecodeBitmap, j);
-    const uint32_t a = kDecodeEntries + kDecodeBytes * j;
-    ImageFields::Encode(kDecodeFields, dec, a);
-    Mark(marks, a, kDecodeBytes);
-  }
-  Mark(marks, kDecodeBitmap, 16);
-}
-
-void DecodeSettings(Tone2Data& t, int& index) {
-  ImageFields::Decode<Tone2Data>(kSettingsFields, t);
-  for (index = 0; index < static_cast<int>(t.Inf.size()); ++index) {
-    const uint32_t e = static_cast<uint32_t>(index);
-    tone2inf& inf = t.Inf[e];
-    inf.ID = static_cast<int16_t>(e + 1);
-    inf.Valid = BitOf(kEncodeBitmap, e) ? 1 : 0;
-    if (!inf.Valid) continue;
-    ImageFields::Decode(kEncodeFields, inf, kEncodeEntries + kEncodeBytes * e);
-  }
-}
-
-void DecodeDecodeEntries(std::array<Tone2_Decode, kTone2Decodes>& decodes, int& index) {
-  for (index = 0; index < static_cast<int>(decodes.size()); ++index) {
-    const uint32_t j = static_cast<uint32_t>(index);
-    Tone2_Decode& dec = decodes[j];
-    dec.Valid = BitOf(kDecodeBitmap, j) ? 1 : 0;
-    dec.ID = static_cast<int16_t>(j);
-    if (!dec.Valid) continue;
-    ImageFields::Decode(kDecodeFields, dec, kDecodeEntries + kDecodeBytes * j);
-  }
-}
+// The encode entries and the decode entries, each with its in-use bits.
+const EntryLists::List<tone2inf> kEncodes{
+    .name = "2-tone code",
+    .area = MemoryMap::k2ToneEncodes,
+    .rows = kEncodeFields,
+    .useBits = MemoryMap::k2ToneEncodeBits,
+    .marks = &Mod_AutoTest::ProductionPartFlags[k2TonePart],
+    .read = [](tone2inf& inf, int e) { inf.ID = static_cast<int16_t>(e + 1); },
+};
+const EntryLists::List<Tone2_Decode> kDecodes{
+    .name = "2-tone decode code",
+    .area = MemoryMap::k2ToneDecodes,
+    .rows = kDecodeFields,
+    .useBits = MemoryMap::k2ToneDecodeBits,
+    .marks = &Mod_AutoTest::ProductionPartFlags[k2TonePart],
+    .read = [](Tone2_Decode& dec, int j) { dec.ID = static_cast<int16_t>(j); },
+};
 
 }  // namespace
 
@@ -132,7 +94,13 @@ double Tone2FromStored(uint16_t units) { return units / 10.0; }
 CodecResult SetCommDataBy2Tone() {
   return EncodeTrapped("SetCommDataBy2ToneError", [&] {
     Tone2Data copy = Data.DataHead.Tone2SetData;
-    Encode2Tone(copy, Data.Tone2_Decodes);
+    {
+      EncodePlace at("2-tone settings", -1, copy);
+      ImageFields::Encode<Tone2Data>(kSettingsFields, copy);
+    }
+    EntryLists::EncodeEntries(kEncodes, copy.Inf);
+    Mark(PartMarks(k2TonePart), kSettingsBlock, 16);
+    EntryLists::EncodeEntries(kDecodes, Data.Tone2_Decodes);
   });
 }
 
@@ -149,9 +117,10 @@ CodecResult Get2ToneFromCommData(CodecResult sofar) {
       std::move(sofar),
       [&] {
         Tone2Data fresh{};
-        DecodeSettings(fresh, index);
+        ImageFields::Decode<Tone2Data>(kSettingsFields, fresh);
+        EntryLists::DecodeEntries(kEncodes, fresh.Inf, index);
         Data.DataHead.Tone2SetData = fresh;
-        DecodeDecodeEntries(Data.Tone2_Decodes, index);
+        EntryLists::DecodeEntries(kDecodes, Data.Tone2_Decodes, index);
       },
       [&] { return Get2ToneFromCommDataErrorText(index); });
 }

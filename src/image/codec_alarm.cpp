@@ -1,4 +1,4 @@
-#include "image/codec_alarm.h"
+#include "image/list_codecs.h"
 
 #include <array>
 
@@ -11,6 +11,9 @@ namespace ModComm {
 namespace {
 
 using namespace ImageFields;
+
+constexpr uint32_t kAlarmAddr = MemoryMap::kAlarm.address;
+constexpr uint32_t kAlarmContactAddr = MemoryMap::kAlarmContact.address;
 
 constexpr int kPartAlarm = 9;
 

@@ -1,4 +1,4 @@
-#include "image/codec_cb.h"
+#include "image/list_codecs.h"
 
 #include <array>
 #include <string>
@@ -17,6 +17,11 @@ namespace {
 using namespace RecordCodec;
 using namespace ImageFields;
 using U = CommunicationUnit;
+
+constexpr uint32_t kCBNumbers = MemoryMap::kAddressBookNumbers.address;
+constexpr uint32_t kCBFlags = MemoryMap::kAddressBookInUse.address;
+constexpr uint32_t kCBEntrySize = MemoryMap::kAddressBook.entrySize;
+constexpr uint32_t CBAddress(uint32_t n) { return MemoryMap::kAddressBook.Entry(n); }
 
 constexpr int kCBPart = 10;
 constexpr uint32_t kCBSlots = kAddressBook;

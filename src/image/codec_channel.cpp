@@ -1,4 +1,4 @@
-#include "image/codec_channel.h"
+#include "image/list_codecs.h"
 
 #include <array>
 #include <string>
@@ -23,6 +23,10 @@ namespace {
 using namespace RecordCodec;
 using namespace ImageFields;
 using CH = ChannelData;
+
+constexpr uint32_t kChannelBitmapSize = MemoryMap::kChannelInUseBits.size;
+constexpr uint32_t kChannelEntrySize = MemoryMap::kChannels.entrySize;
+constexpr uint32_t kChannelSecondPart = MemoryMap::kChannelTails.address - MemoryMap::kChannels.address;
 
 constexpr int kChannelPart = 0;
 constexpr int kFirstVfoSlot = 4000;

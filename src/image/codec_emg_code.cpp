@@ -1,4 +1,4 @@
-#include "image/codec_emg_code.h"
+#include "image/list_codecs.h"
 
 #include <array>
 
@@ -40,8 +40,8 @@ CodecResult SetCommDataByEMG_Code() {
       ImageFields::Encode(kValue, c, EmgCodeValueAddress(i));
     }
     const bool mark = PartMarks(kEmgCodePart);
-    Mark(mark, kEmgCodeNumbers, 2 * kCodes);
-    Mark(mark, kEmgCodeEntries, 40 * kCodes);
+    Mark(mark, MemoryMap::kEmgCodeNumbers.address, MemoryMap::kEmgCodeNumbers.size);
+    Mark(mark, MemoryMap::kEmgCodes.address, MemoryMap::kEmgCodes.size);
   });
 }
 

@@ -1,4 +1,4 @@
-#include "image/codec_onekey.h"
+#include "image/list_codecs.h"
 
 #include <array>
 
