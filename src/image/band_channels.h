@@ -62,21 +62,20 @@ template <class R, std::size_t N, std::size_t K>
 CodecResult Decode(const Place& p, std::array<R, N>& records, const std::array<ImageFields::BasicField<R>, K>& rows,
                    CodecResult sofar) {
   static_assert(N > kChannels);
-  int i = 0;
-  return Codec::DecodeTrapped(std::move(sofar), [&] {
-  for (i = 0; i <= kChannels; ++i) {
-    R r = records[static_cast<std::size_t>(i)];
-    if (i < kChannels) {
-      r.Valid = Codec::BitOf(p.useBits.address, static_cast<uint32_t>(i)) ? 1 : 0;
-      if (r.Valid == 1) r.Scan = Codec::BitOf(p.scanBits.address, static_cast<uint32_t>(i)) ? 1 : 0;
-    } else {
-      r.Valid = 1;
-      r.Scan = 0;
+  return Codec::DecodeEntriesTrapped(std::move(sofar), p.decodeError, [&](int& i) {
+    for (i = 0; i <= kChannels; ++i) {
+      R r = records[static_cast<std::size_t>(i)];
+      if (i < kChannels) {
+        r.Valid = Codec::BitOf(p.useBits.address, static_cast<uint32_t>(i)) ? 1 : 0;
+        if (r.Valid == 1) r.Scan = Codec::BitOf(p.scanBits.address, static_cast<uint32_t>(i)) ? 1 : 0;
+      } else {
+        r.Valid = 1;
+        r.Scan = 0;
+      }
+      if (r.Valid == 1) ImageFields::Decode(rows, r, p.Address(i));
+      records[static_cast<std::size_t>(i)] = r;
     }
-    if (r.Valid == 1) ImageFields::Decode(rows, r, p.Address(i));
-    records[static_cast<std::size_t>(i)] = r;
-  }
-  }, [&] { return p.decodeError(i); });
+  });
 }
 
 }  // namespace ModComm::BandChannels

@@ -15,22 +15,18 @@ namespace {
 
 using namespace ImageFields;
 
-constexpr uint32_t kEncodeEntries = MemoryMap::k2ToneEncodes.address;  // 24 entries of 16 bytes
 constexpr uint32_t kSettingsBlock = MemoryMap::k2ToneSettings.address;  // the settings are its last 7 bytes
-constexpr uint32_t kDecodeEntries = MemoryMap::k2ToneDecodes.address;  // 16 entries of 32 bytes
-constexpr uint32_t kEncodeBytes = 16;
-constexpr uint32_t kDecodeBytes = 32;
 constexpr int k2TonePart = 7;
 
-constexpr std::array<BasicField<Tone2Data>, 7> kSettingsFields{{
-    {kSettingsBlock + 0x9, Form::Byte, 0, 0, 0, Member<&Tone2Data::Tone1>},
-    {kSettingsBlock + 0xA, Form::Byte, 0, 0, 0, Member<&Tone2Data::Tone2>},
-    {kSettingsBlock + 0xB, Form::Byte, 0, 0, 0, Member<&Tone2Data::LongTone>},
-    {kSettingsBlock + 0xC, Form::Byte, 0, 0, 0, Member<&Tone2Data::Interval>},
-    {kSettingsBlock + 0xD, Form::Byte, 0, 0, 0, Member<&Tone2Data::ResetTime>},
-    {kSettingsBlock + 0xE, Form::Byte, 0, 0, 0, Member<&Tone2Data::Beep>},
-    {kSettingsBlock + 0xF, Form::Byte, 0, 0, 0, Member<&Tone2Data::DecodeType>},
-}};
+const auto kSettingsFields = std::to_array<BasicField<Tone2Data>>({
+    Byte<&Tone2Data::Tone1>(0x9),
+    Byte<&Tone2Data::Tone2>(0xA),
+    Byte<&Tone2Data::LongTone>(0xB),
+    Byte<&Tone2Data::Interval>(0xC),
+    Byte<&Tone2Data::ResetTime>(0xD),
+    Byte<&Tone2Data::Beep>(0xE),
+    Byte<&Tone2Data::DecodeType>(0xF),
+});
 
 // A tone in 0.1 Hz, 16-bit little-endian.
 template <class R, double R::*M>
@@ -60,23 +56,22 @@ const auto kDecodeFields = std::to_array<BasicField<Tone2_Decode>>({
     At<&Tone2_Decode::ToneShow>(5, Form::AnsiText, 17),
 });
 
-// The encode entries and the decode entries, each with its in-use bits.
-const EntryLists::List<tone2inf> kEncodes{
-    .name = "2-tone code",
-    .area = MemoryMap::k2ToneEncodes,
-    .rows = kEncodeFields,
-    .useBits = MemoryMap::k2ToneEncodeBits,
-    .marks = &Mod_AutoTest::ProductionPartFlags[k2TonePart],
-    .read = [](tone2inf& inf, int e) { inf.ID = static_cast<int16_t>(e + 1); },
-};
-const EntryLists::List<Tone2_Decode> kDecodes{
-    .name = "2-tone decode code",
-    .area = MemoryMap::k2ToneDecodes,
-    .rows = kDecodeFields,
-    .useBits = MemoryMap::k2ToneDecodeBits,
-    .marks = &Mod_AutoTest::ProductionPartFlags[k2TonePart],
-    .read = [](Tone2_Decode& dec, int j) { dec.ID = static_cast<int16_t>(j); },
-};
+// The encode entries and the decode entries: each list has its in-use bits, is marked as
+// the 2-tone part and numbers its entries as it reads them.
+template <class R>
+EntryLists::List<R> Entries(const char* name, const MemoryMap::Area& area, const MemoryMap::Area& bits,
+                            std::span<const BasicField<R>> rows, void (*number)(R&, int)) {
+  return {.name = name,
+          .area = area,
+          .rows = rows,
+          .useBits = bits,
+          .marks = &Mod_AutoTest::ProductionPartFlags[k2TonePart],
+          .read = number};
+}
+const auto kEncodes = Entries<tone2inf>("2-tone code", MemoryMap::k2ToneEncodes, MemoryMap::k2ToneEncodeBits,
+                                        kEncodeFields, [](tone2inf& inf, int e) { inf.ID = static_cast<int16_t>(e + 1); });
+const auto kDecodes = Entries<Tone2_Decode>("2-tone decode code", MemoryMap::k2ToneDecodes, MemoryMap::k2ToneDecodeBits,
+                                            kDecodeFields, [](Tone2_Decode& dec, int j) { dec.ID = static_cast<int16_t>(j); });
 
 }  // namespace
 
@@ -96,7 +91,7 @@ CodecResult SetCommDataBy2Tone() {
     Tone2Data copy = Data.DataHead.Tone2SetData;
     {
       EncodePlace at("2-tone settings", -1, copy);
-      ImageFields::Encode<Tone2Data>(kSettingsFields, copy);
+      ImageFields::Encode(kSettingsFields, copy, kSettingsBlock);
     }
     EntryLists::EncodeEntries(kEncodes, copy.Inf);
     Mark(PartMarks(k2TonePart), kSettingsBlock, 16);
@@ -107,22 +102,18 @@ CodecResult SetCommDataBy2Tone() {
 std::string Get2ToneFromCommDataErrorText(int index) {
   const uint32_t k = static_cast<uint32_t>(index < 0 ? 0 : index > 23 ? 23 : index);
   return "Get2ToneFromCommData_Error:" + std::to_string(index) + "---\r\n" + AddrDump(kSettingsBlock, 16) + "\r\n" +
-         AddrDump(kEncodeEntries + kEncodeBytes * k, kEncodeBytes) + "\r\n" +
-         AddrDump(kDecodeEntries + kDecodeBytes * k, kDecodeBytes);
+         AddrDump(MemoryMap::k2ToneEncodes.Entry(k), MemoryMap::k2ToneEncodes.entrySize) + "\r\n" +
+         AddrDump(MemoryMap::k2ToneDecodes.Entry(k), MemoryMap::k2ToneDecodes.entrySize);
 }
 
 CodecResult Get2ToneFromCommData(CodecResult sofar) {
-  int index = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        Tone2Data fresh{};
-        ImageFields::Decode<Tone2Data>(kSettingsFields, fresh);
-        EntryLists::DecodeEntries(kEncodes, fresh.Inf, index);
-        Data.DataHead.Tone2SetData = fresh;
-        EntryLists::DecodeEntries(kDecodes, Data.Tone2_Decodes, index);
-      },
-      [&] { return Get2ToneFromCommDataErrorText(index); });
+  return DecodeEntriesTrapped(std::move(sofar), &Get2ToneFromCommDataErrorText, [&](int& index) {
+    Tone2Data fresh{};
+    ImageFields::Decode(kSettingsFields, fresh, kSettingsBlock);
+    EntryLists::DecodeEntries(kEncodes, fresh.Inf, index);
+    Data.DataHead.Tone2SetData = fresh;
+    EntryLists::DecodeEntries(kDecodes, Data.Tone2_Decodes, index);
+  });
 }
 
 }  // namespace ModComm

@@ -52,18 +52,14 @@ std::string EmgCodeDecodeErrorText(int index) {
 }
 
 CodecResult GetEMG_CodeFromCommData(CodecResult sofar) {
-  int index = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        for (; index < static_cast<int>(kCodes); ++index) {
-          const uint32_t i = static_cast<uint32_t>(index);
-          EMG_Code& c = Data.EMG_Codes[i];
-          ImageFields::Decode(kNumber, c, EmgCodeNumberAddress(i));
-          ImageFields::Decode(kValue, c, EmgCodeValueAddress(i));
-        }
-      },
-      [&] { return EmgCodeDecodeErrorText(index); });
+  return DecodeEntriesTrapped(std::move(sofar), &EmgCodeDecodeErrorText, [&](int& index) {
+    for (; index < static_cast<int>(kCodes); ++index) {
+      const uint32_t i = static_cast<uint32_t>(index);
+      EMG_Code& c = Data.EMG_Codes[i];
+      ImageFields::Decode(kNumber, c, EmgCodeNumberAddress(i));
+      ImageFields::Decode(kValue, c, EmgCodeValueAddress(i));
+    }
+  });
 }
 
 }  // namespace ModComm

@@ -12,19 +12,18 @@ namespace {
 using namespace ImageFields;
 using G = GCall_List;
 
-constexpr int32_t kContactCount = 10000;
 constexpr uint32_t kNameOff = 256;
 
 // Members are 0-based contact-list positions, FF FF FF FF for none.
 const auto kFields = std::to_array<BasicField<G>>({
-    List<&G::G_Count, &G::G_Call>(0, 4, 64, kContactCount - 1),
+    List<&G::G_Count, &G::G_Call>(0, 4, 64, static_cast<int16_t>(kContacts - 1)),
     At<&G::G_Name>(kNameOff, Form::ImageText, 16),
     Filler<G>(kNameOff + 16, 1),
 });
 
 void CheckMembers(G& g) {
   for (int k = 0; k < g.G_Count; ++k)
-    if (g.G_Call[static_cast<std::size_t>(k)] >= kContactCount)
+    if (g.G_Call[static_cast<std::size_t>(k)] >= static_cast<int32_t>(kContacts))
       throw CodecError("group list member is not a contact position");
 }
 

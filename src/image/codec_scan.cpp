@@ -12,7 +12,6 @@ namespace {
 using namespace ImageFields;
 using SL = ScanList;
 
-constexpr int16_t kLastChannelPosition = 3999;
 
 // Priority channels: 0 none, 1 a choice that names no channel, n >= 2 the channel at
 // position n - 2. Stored as value - 1, 0xFFFF for none; every stored value up to 4000 (the

@@ -24,7 +24,6 @@ constexpr uint32_t ZoneMemberAddress(uint32_t slot, uint32_t j) { return MemoryM
 constexpr int kZonePart = 2;
 constexpr uint32_t kZoneSlots = kZones;
 constexpr int kMemberCapacity = 250;   // Zone::CH_Index
-constexpr int16_t kLastChannelPosition = 3999;
 
 // A stored member position becomes the channel at that member position when it is one
 // (within the zone's members and the member array); a value beyond the last channel is 0.

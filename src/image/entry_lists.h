@@ -95,8 +95,7 @@ CodecResult Encode(const List<R>& l, std::array<R, N>& records) {
 }
 template <class R, std::size_t N>
 CodecResult Decode(const List<R>& l, std::array<R, N>& records, CodecResult sofar) {
-  int i = 0;
-  return Codec::DecodeTrapped(std::move(sofar), [&] { DecodeEntries(l, records, i); }, [&] { return l.decodeError(i); });
+  return Codec::DecodeEntriesTrapped(std::move(sofar), l.decodeError, [&](int& i) { DecodeEntries(l, records, i); });
 }
 
 }  // namespace ModComm::EntryLists

@@ -430,35 +430,37 @@ void ReplaceContactIndex(int32_t old, int32_t neu) {
   }
 }
 
+std::optional<int32_t> NewIndexOf(std::span<const int32_t> newOfOld, int32_t old) {
+  if (old < 0 || static_cast<std::size_t>(old) >= newOfOld.size()) return std::nullopt;
+  const int32_t n = newOfOld[static_cast<std::size_t>(old)];
+  if (n < 0) return std::nullopt;
+  return n;
+}
+
 void ReplaceContactIndices(std::span<const int32_t> newOfOld) {
   CodeplugData& d = Data;
-  const auto mapped = [&](int32_t old, int32_t& out) {
-    if (old < 0 || static_cast<std::size_t>(old) >= newOfOld.size()) return false;
-    const int32_t n = newOfOld[static_cast<std::size_t>(old)];
-    if (n < 0) return false;
-    out = n;
-    return true;
-  };
   for (ChannelData& ch : d.CHs) {
-    int32_t n = 0;
-    if (ch.Valid > 0 && mapped(ch.Call_ID_Index, n)) {
-      ch.Call_ID = n;
+    if (ch.Valid <= 0) continue;
+    if (const auto n = NewIndexOf(newOfOld, ch.Call_ID_Index)) {
+      ch.Call_ID = *n;
       ch.Call_ID_Index = -1;
     }
   }
   for (OneKeys& k : d.DataHead.OneKeyList) {
-    int32_t n = 0;
-    if (k.CallAttr == 2 && k.CallList > 0 && mapped(k.CallList - 1, n)) k.CallList = n + 1;
+    if (k.CallAttr != 2 || k.CallList <= 0) continue;
+    if (const auto n = NewIndexOf(newOfOld, k.CallList - 1)) k.CallList = *n + 1;
   }
   for (GCall_List& g : d.GCalls) {
     if (g.Valid <= 0) continue;
     const int cnt = ClampCount(g.G_Count, g.G_Call.size());
     for (int i = 0; i < cnt; ++i) {
-      int32_t n = 0;
-      if (mapped(g.G_Call[static_cast<std::size_t>(i)], n)) g.G_Call[static_cast<std::size_t>(i)] = n;
+      int32_t& m = g.G_Call[static_cast<std::size_t>(i)];
+      if (const auto n = NewIndexOf(newOfOld, m)) m = *n;
     }
   }
 }
+
+void RenumberContactRefs(const std::function<int32_t(int32_t)>& renumber) { ForEachContactRef(renumber); }
 
 void SwapEntryRefs(int32_t a, int32_t b, int kind) {
   CodeplugData& d = Data;
