@@ -60,18 +60,17 @@ const auto kDecodeFields = std::to_array<BasicField<Tone2_Decode>>({
 // the 2-tone part and numbers its entries as it reads them.
 template <class R>
 EntryLists::List<R> Entries(const char* name, const MemoryMap::Area& area, const MemoryMap::Area& bits,
-                            std::span<const BasicField<R>> rows, void (*number)(R&, int)) {
+                            void (*number)(R&, int)) {
   return {.name = name,
           .area = area,
-          .rows = rows,
           .useBits = bits,
           .marks = &Mod_AutoTest::ProductionPartFlags[k2TonePart],
           .read = number};
 }
 const auto kEncodes = Entries<tone2inf>("2-tone code", MemoryMap::k2ToneEncodes, MemoryMap::k2ToneEncodeBits,
-                                        kEncodeFields, [](tone2inf& inf, int e) { inf.ID = static_cast<int16_t>(e + 1); });
+                                        [](tone2inf& inf, int e) { inf.ID = static_cast<int16_t>(e + 1); });
 const auto kDecodes = Entries<Tone2_Decode>("2-tone decode code", MemoryMap::k2ToneDecodes, MemoryMap::k2ToneDecodeBits,
-                                            kDecodeFields, [](Tone2_Decode& dec, int j) { dec.ID = static_cast<int16_t>(j); });
+                                            [](Tone2_Decode& dec, int j) { dec.ID = static_cast<int16_t>(j); });
 
 }  // namespace
 
@@ -93,9 +92,9 @@ CodecResult SetCommDataBy2Tone() {
       EncodePlace at("2-tone settings", -1, copy);
       ImageFields::Encode(kSettingsFields, copy, kSettingsBlock);
     }
-    EntryLists::EncodeEntries(kEncodes, copy.Inf);
+    EntryLists::EncodeEntries(kEncodes, kEncodeFields, copy.Inf);
     Mark(PartMarks(k2TonePart), kSettingsBlock, 16);
-    EntryLists::EncodeEntries(kDecodes, Data.Tone2_Decodes);
+    EntryLists::EncodeEntries(kDecodes, kDecodeFields, Data.Tone2_Decodes);
   });
 }
 
@@ -110,9 +109,9 @@ CodecResult Get2ToneFromCommData(CodecResult sofar) {
   return DecodeEntriesTrapped(std::move(sofar), &Get2ToneFromCommDataErrorText, [&](int& index) {
     Tone2Data fresh{};
     ImageFields::Decode(kSettingsFields, fresh, kSettingsBlock);
-    EntryLists::DecodeEntries(kEncodes, fresh.Inf, index);
+    EntryLists::DecodeEntries(kEncodes, kEncodeFields, fresh.Inf, index);
     Data.DataHead.Tone2SetData = fresh;
-    EntryLists::DecodeEntries(kDecodes, Data.Tone2_Decodes, index);
+    EntryLists::DecodeEntries(kDecodes, kDecodeFields, Data.Tone2_Decodes, index);
   });
 }
 

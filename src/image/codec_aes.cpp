@@ -51,9 +51,6 @@ void Typed(A& key, int) {
 const EntryLists::List<A> kList{
     .name = "AES key",
     .area = MemoryMap::kAesKeys,
-    .rows = kFields,
-    .encodeError = "SetCommDataByEMG_CodeError",
-    .decodeError = &GetEMG_Code32FromCommDataErrorText,
     .read = &Typed,
 };
 
@@ -61,7 +58,9 @@ const EntryLists::List<A> kList{
 
 uint32_t AesKeyAddr(int i) { return MemoryMap::kAesKeys.Entry(static_cast<uint32_t>(i)); }
 
-CodecResult SetCommDataByEMG_Code32() { return EntryLists::Encode(kList, Data.EMG_Code32s); }
+CodecResult SetCommDataByEMG_Code32() {
+  return EntryLists::Encode(kList, kFields, Data.EMG_Code32s, "SetCommDataByEMG_CodeError");
+}
 
 std::string GetEMG_Code32FromCommDataErrorText(int i) {
   return "GetEMG_CodeFromCommData_Error:" + std::to_string(i) + "---\r\n" +
@@ -69,7 +68,7 @@ std::string GetEMG_Code32FromCommDataErrorText(int i) {
 }
 
 CodecResult GetEMG_Code32FromCommData(CodecResult sofar) {
-  return EntryLists::Decode(kList, Data.EMG_Code32s, std::move(sofar));
+  return EntryLists::Decode(kList, kFields, Data.EMG_Code32s, std::move(sofar), &GetEMG_Code32FromCommDataErrorText);
 }
 
 }  // namespace ModComm

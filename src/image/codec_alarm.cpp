@@ -62,7 +62,7 @@ CodecResult SetCommDataByAlarm() {
     alert_Information& al = Data.DataHead.AlertData;
     EncodePlace at("Alarm settings", -1, al);
     ImageFields::Encode(kAlarmFields, al, kAlarmAddr);
-    ImageFields::Encode(kContactFields, al.AlarmContact, MemoryMap::kAlarmContact.address);
+    ImageFields::Encode(kContactFields, al.AlarmContact, kAlarmContactAddr);
     const bool marks = PartMarks(kPartAlarm);
     Mark(marks, kAlarmAddr, 32);
     Mark(marks, kAlarmContactAddr, 48);
@@ -74,15 +74,13 @@ std::string GetAlarmFromCommDataErrorText() {
 }
 
 CodecResult GetAlarmFromCommData(CodecResult sofar) {
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        alert_Information al{};   // nothing is taken over from the live record
-        ImageFields::Decode(kAlarmFields, al, kAlarmAddr);
-        ImageFields::Decode(kContactFields, al.AlarmContact, MemoryMap::kAlarmContact.address);
-        Data.DataHead.AlertData = al;
-      },
-      [&] { return GetAlarmFromCommDataErrorText(); });
+  const auto read = [] {
+    alert_Information al{};   // nothing is taken over from the live record
+    ImageFields::Decode(kAlarmFields, al, kAlarmAddr);
+    ImageFields::Decode(kContactFields, al.AlarmContact, kAlarmContactAddr);
+    Data.DataHead.AlertData = al;
+  };
+  return DecodeTrapped(std::move(sofar), read, &GetAlarmFromCommDataErrorText);
 }
 
 }  // namespace ModComm

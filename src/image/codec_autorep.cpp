@@ -39,24 +39,23 @@ const auto kFields = std::to_array<BasicField<double>>({Coded<double>(0, Form::L
 const EntryLists::List<double> kList{
     .name = "Auto-repeater offset",
     .area = MemoryMap::kAutoRepeaterOffsets,
-    .rows = kFields,
     .marks = &Mod_AutoTest::ProductionAutoRepFlag,
-    .encodeError = "SetCommDataByAutoRepFreqsError",
-    .decodeError = &GetAutoRepFreqsFromCommDataErrorText,
     .field = "AutoRepFreq",
 };
 }  // namespace
 
 uint32_t AutoRepAddr(int i) { return MemoryMap::kAutoRepeaterOffsets.Entry(static_cast<uint32_t>(i)); }
 
-CodecResult SetCommDataByAutoRepFreqs() { return EntryLists::Encode(kList, Data.AutoRepFreqs); }
+CodecResult SetCommDataByAutoRepFreqs() {
+  return EntryLists::Encode(kList, kFields, Data.AutoRepFreqs, "SetCommDataByAutoRepFreqsError");
+}
 
 std::string GetAutoRepFreqsFromCommDataErrorText(int i) {
   return "GetAutoRepFreqsFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(AutoRepAddr(i), 4);
 }
 
 CodecResult GetAutoRepFreqsFromCommData(CodecResult sofar) {
-  return EntryLists::Decode(kList, Data.AutoRepFreqs, std::move(sofar));
+  return EntryLists::Decode(kList, kFields, Data.AutoRepFreqs, std::move(sofar), &GetAutoRepFreqsFromCommDataErrorText);
 }
 
 }  // namespace ModComm

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "image/codec_layout.h"
 #include "image/image_fields.h"
 #include "model/codeplug.h"
 
@@ -10,12 +9,10 @@ namespace ModComm {
 
 namespace {
 
-using namespace RecordCodec;
 using namespace ImageFields;
 using E = EMG_Code;
 
 constexpr int kEmgCodePart = 17;
-constexpr uint32_t kCodes = kEmgCodes;
 
 // The low 16 bits of a code, big-endian.
 template <int32_t E::*M>
@@ -33,7 +30,7 @@ const auto kValue = std::to_array<BasicField<E>>({Coded<E>(0, Form::Be16, &Low16
 
 CodecResult SetCommDataByEMG_Code() {
   return EncodeTrapped("SetCommDataByEMG_CodeError", [&] {
-    for (uint32_t i = 0; i < kCodes; ++i) {
+    for (uint32_t i = 0; i < kEmgCodes; ++i) {
       const EMG_Code& c = Data.EMG_Codes[i];
       EncodePlace at("Encryption code", static_cast<long>(i + 1), c);
       ImageFields::Encode(kNumber, c, EmgCodeNumberAddress(i));
@@ -53,7 +50,7 @@ std::string EmgCodeDecodeErrorText(int index) {
 
 CodecResult GetEMG_CodeFromCommData(CodecResult sofar) {
   return DecodeEntriesTrapped(std::move(sofar), &EmgCodeDecodeErrorText, [&](int& index) {
-    for (; index < static_cast<int>(kCodes); ++index) {
+    for (; index < static_cast<int>(kEmgCodes); ++index) {
       const uint32_t i = static_cast<uint32_t>(index);
       EMG_Code& c = Data.EMG_Codes[i];
       ImageFields::Decode(kNumber, c, EmgCodeNumberAddress(i));

@@ -30,11 +30,8 @@ void CheckMembers(G& g) {
 const EntryLists::List<G> kList{
     .name = "Receive group list",
     .area = MemoryMap::kGroupLists,
-    .rows = kFields,
     .useBits = MemoryMap::kGroupListInUseBits,
     .marks = &Mod_AutoTest::ProductionPartFlags[16],
-    .encodeError = "SetCommDataByGCallError",
-    .decodeError = [](int i) { return GetGCallFromCommDataErrorText(i, 0); },
     .field = "G_Call",
     .prepare = &Mod_FileVesionDefault::CheckGCallMemberCount,
     .check = &CheckMembers,
@@ -42,17 +39,22 @@ const EntryLists::List<G> kList{
 
 uint32_t MemberAddr(int i, int k) { return GCallRecAddr(i) + 4 * static_cast<uint32_t>(k); }
 
+// A list fails as read from its first member on.
+std::string ErrorText(int i) { return GetGCallFromCommDataErrorText(i, 0); }
+
 }  // namespace
 
 uint32_t GCallRecAddr(int i) { return MemoryMap::kGroupLists.Entry(static_cast<uint32_t>(i)); }
 
-CodecResult SetCommDataByGCall() { return EntryLists::Encode(kList, Data.GCalls); }
+CodecResult SetCommDataByGCall() { return EntryLists::Encode(kList, kFields, Data.GCalls, "SetCommDataByGCallError"); }
 
 std::string GetGCallFromCommDataErrorText(int i, int k) {
   return "GetGCallFromCommData_Error:" + std::to_string(i) + "," + std::to_string(k) + "---\r\n" +
          AddrDump(MemberAddr(i, k), 4) + "\r\n" + AddrDump(GCallRecAddr(i) + kNameOff, 20);
 }
 
-CodecResult GetGCallFromCommData(CodecResult sofar) { return EntryLists::Decode(kList, Data.GCalls, std::move(sofar)); }
+CodecResult GetGCallFromCommData(CodecResult sofar) {
+  return EntryLists::Decode(kList, kFields, Data.GCalls, std::move(sofar), &ErrorText);
+}
 
 }  // namespace ModComm

@@ -35,23 +35,24 @@ const auto kFields = std::to_array<BasicField<P>>({
 const EntryLists::List<P> kList{
     .name = "Radio ID",
     .area = MemoryMap::kPersons,
-    .rows = kFields,
     .useBits = MemoryMap::kPersonInUseBits,
     .marks = &Mod_AutoTest::ProductionPartFlags[1],
-    .encodeError = "SetCommDataByPersonError",
-    .decodeError = &PersonDecodeErrorText,
     .check = [](P& p) { RecordCodec::CleanInPlace(p.Name); },
 };
 
 }  // namespace
 
-CodecResult SetCommDataByPerson() { return EntryLists::Encode(kList, Data.Persons); }
+CodecResult SetCommDataByPerson() {
+  return EntryLists::Encode(kList, kFields, Data.Persons, "SetCommDataByPersonError");
+}
 
 std::string PersonDecodeErrorText(int slot) {
   return "GetPersonFromCommData_Error:" + std::to_string(slot) + "---" +
          AddrDump(PersonAddress(static_cast<uint32_t>(slot)), MemoryMap::kPersons.entrySize);
 }
 
-CodecResult GetPersonFromCommData(CodecResult sofar) { return EntryLists::Decode(kList, Data.Persons, std::move(sofar)); }
+CodecResult GetPersonFromCommData(CodecResult sofar) {
+  return EntryLists::Decode(kList, kFields, Data.Persons, std::move(sofar), &PersonDecodeErrorText);
+}
 
 }  // namespace ModComm

@@ -66,11 +66,8 @@ std::string ErrorText(int position) {
 const EntryLists::List<SL> kList{
     .name = "Scan list",
     .area = MemoryMap::kScanLists,
-    .rows = kFields,
     .useBits = MemoryMap::kScanInUseBits,
     .marks = &Mod_AutoTest::ProductionPartFlags[3],
-    .encodeError = "SetCommDataByScanError",
-    .decodeError = &ErrorText,
     .field = "CH_Index",
     .check = &CheckMembers,
     .read = &Named,
@@ -79,13 +76,15 @@ const EntryLists::List<SL> kList{
 }  // namespace
 
 // Data.Scans is not changed: the walk hands the check each list, which it only reads.
-CodecResult SetCommDataByScan() { return EntryLists::Encode(kList, Data.Scans); }
+CodecResult SetCommDataByScan() { return EntryLists::Encode(kList, kFields, Data.Scans, "SetCommDataByScanError"); }
 
 std::string ScanDecodeErrorText(int position, uint32_t lastSlot) {
   return "GetScanFromCommData_Error:" + std::to_string(position) + "---\r\n" +
          AddrDump(lastSlot, MemoryMap::kScanLists.entrySize);
 }
 
-CodecResult GetScanFromCommData(CodecResult sofar) { return EntryLists::Decode(kList, Data.Scans, std::move(sofar)); }
+CodecResult GetScanFromCommData(CodecResult sofar) {
+  return EntryLists::Decode(kList, kFields, Data.Scans, std::move(sofar), &ErrorText);
+}
 
 }  // namespace ModComm

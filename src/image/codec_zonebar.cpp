@@ -36,14 +36,13 @@ const auto kFields = Fields(std::make_index_sequence<8>());
 const EntryLists::List<Z> kList{
     .name = "Zone fence",
     .area = MemoryMap::kZoneFences,
-    .rows = kFields,
-    .encodeError = "SetCommDataByZoneBarsError",
-    .decodeError = &GetZoneBarsFromCommDataErrorText,
 };
 
 }  // namespace
 
-CodecResult SetCommDataByZoneBars() { return EntryLists::Encode(kList, Data.ZoneBars); }
+CodecResult SetCommDataByZoneBars() {
+  return EntryLists::Encode(kList, kFields, Data.ZoneBars, "SetCommDataByZoneBarsError");
+}
 
 std::string GetZoneBarsFromCommDataErrorText(int i) {
   return "GetZoneBarsFromCommData_Error:" + std::to_string(i) + "---\r\n" +
@@ -51,7 +50,7 @@ std::string GetZoneBarsFromCommDataErrorText(int i) {
 }
 
 CodecResult GetZoneBarsFromCommData(CodecResult sofar) {
-  return EntryLists::Decode(kList, Data.ZoneBars, std::move(sofar));
+  return EntryLists::Decode(kList, kFields, Data.ZoneBars, std::move(sofar), &GetZoneBarsFromCommDataErrorText);
 }
 
 }  // namespace ModComm

@@ -7,7 +7,7 @@
 
 #include "file/data_image.h"
 #include "image/comm.h"
-#include "lists/list_update.h"
+#include "lists/contact_refs.h"
 #include "model/codeplug.h"
 
 namespace ModComm {

@@ -4,8 +4,9 @@
 // bitmap (bit i: entry i in use; only the entries in use are written and read, and each one
 // written marks its entry and the bitmap) or has none (every entry is written and read, and
 // the whole area is marked). A codec describes its list once and the walks here encode and
-// decode it; what is the codec's own (tidying a record, a rule across fields, a default
-// name) comes in through the description's hooks.
+// decode it with the rows of one entry; what is the codec's own (tidying a record, a rule
+// across fields, a default name) comes in through the description's hooks, and its failure
+// texts through the encoder and decoder that it hands the list to.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,11 +24,8 @@ template <class R>
 struct List {
   const char* name;                                    // a refusal names entry i "<name> <i + 1>"
   MemoryMap::Area area;                                // entry i at area.Entry(i)
-  std::span<const ImageFields::BasicField<R>> rows;    // the fields of one entry
   MemoryMap::Area useBits{};                           // the in-use bitmap; address 0: none
   const int16_t* marks = nullptr;                      // the factory export's switch; nullptr: marks always
-  const char* encodeError = nullptr;                   // the encoder's failure text
-  std::string (*decodeError)(int i) = nullptr;         // the decoder's, while entry i was read
   const char* field = nullptr;                         // what a refusal names when no row is known
   // Before the in-use test of an entry (a recount that may take it out of use).
   void (*prepare)(R&) = nullptr;
@@ -52,9 +50,13 @@ bool InUse(const List<R>& l, const R& r) {
   else return true;
 }
 
+// The fields of one entry (taken as they are given: the record type comes from the list).
+template <class R>
+using Rows = std::type_identity_t<std::span<const ImageFields::BasicField<R>>>;
+
 // Writes the entries (see above); throws at the first refusal, the entries before it written.
 template <class R, std::size_t N>
-void EncodeEntries(const List<R>& l, std::array<R, N>& records) {
+void EncodeEntries(const List<R>& l, Rows<R> rows, std::array<R, N>& records) {
   const bool marks = !l.marks || PartEnabled(*l.marks);
   const bool bitmap = l.useBits.address != 0;
   for (uint32_t i = 0; i < N; ++i) {
@@ -65,7 +67,7 @@ void EncodeEntries(const List<R>& l, std::array<R, N>& records) {
     if (l.check) l.check(r);
     const uint32_t at = l.area.Entry(i);
     if (bitmap) Codec::OrBit(l.useBits.address, i);
-    ImageFields::Encode(l.rows, r, at);
+    ImageFields::Encode(rows, r, at);
     if (bitmap) Codec::Mark(marks, at, l.area.entrySize);
   }
   if (bitmap) Codec::Mark(marks, l.useBits.address, l.useBits.size);
@@ -76,26 +78,28 @@ void EncodeEntries(const List<R>& l, std::array<R, N>& records) {
 // those in use are read. An entry is read into a copy, so one that fails keeps its fields;
 // `i` follows the entry being read.
 template <class R, std::size_t N>
-void DecodeEntries(const List<R>& l, std::array<R, N>& records, int& i) {
+void DecodeEntries(const List<R>& l, Rows<R> rows, std::array<R, N>& records, int& i) {
   for (i = 0; i < static_cast<int>(N); ++i) {
     const auto k = static_cast<uint32_t>(i);
     R r = records[k];
     if constexpr (requires { r.Valid; })
       if (l.useBits.address != 0) r.Valid = Codec::BitOf(l.useBits.address, k) ? 1 : 0;
-    if (InUse(l, r)) ImageFields::Decode(l.rows, r, l.area.Entry(k));
+    if (InUse(l, r)) ImageFields::Decode(rows, r, l.area.Entry(k));
     if (l.read) l.read(r, i);
     records[k] = r;
   }
 }
 
-// The whole encoder and decoder of a list that is nothing but its entries.
+// The whole encoder and decoder of a list that is nothing but its entries, failing with the
+// codec's texts.
 template <class R, std::size_t N>
-CodecResult Encode(const List<R>& l, std::array<R, N>& records) {
-  return Codec::EncodeTrapped(l.encodeError, [&] { EncodeEntries(l, records); });
+CodecResult Encode(const List<R>& l, Rows<R> rows, std::array<R, N>& records, const char* errorText) {
+  return Codec::EncodeTrapped(errorText, [&] { EncodeEntries(l, rows, records); });
 }
 template <class R, std::size_t N>
-CodecResult Decode(const List<R>& l, std::array<R, N>& records, CodecResult sofar) {
-  return Codec::DecodeEntriesTrapped(std::move(sofar), l.decodeError, [&](int& i) { DecodeEntries(l, records, i); });
+CodecResult Decode(const List<R>& l, Rows<R> rows, std::array<R, N>& records, CodecResult sofar,
+                   std::string (*errorText)(int i)) {
+  return Codec::DecodeEntriesTrapped(std::move(sofar), errorText, [&](int& i) { DecodeEntries(l, rows, records, i); });
 }
 
 }  // namespace ModComm::EntryLists

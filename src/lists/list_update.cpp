@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lists/contact_refs.h"
 #include "lists/list_access.h"
 #include "lists/list_validators.h"
 #include "lists/redraw.h"

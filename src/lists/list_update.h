@@ -8,8 +8,6 @@
 // References read from records may hold any value: counts are clamped to their arrays and a
 // reference outside its list is repaired or left, never used to index an array.
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <span>
 
 #include "model/records.h"
@@ -96,13 +94,6 @@ void ReplaceContactIndex(int32_t old, int32_t neu);
 // position p became (-1: none). Each reference is replaced at most once, so a new index that
 // equals another old position is not replaced again.
 void ReplaceContactIndices(std::span<const int32_t> newOfOld);
-// The entry that the radio's position `old` became in such a map; nothing when old is no
-// position of it or became none.
-std::optional<int32_t> NewIndexOf(std::span<const int32_t> newOfOld, int32_t old);
-// Hands every reference to an entry of the contact list to `renumber` and stores what it
-// gives back: Call_ID of the channels in use, the members of the receive group lists in use
-// and the contact (0-based) of the one-touch keys that call one.
-void RenumberContactRefs(const std::function<int32_t(int32_t)>& renumber);
 // After entries a and b (0-based) of list kind 0, 2, 5 or 19 were exchanged, exchanges
 // every reference to them in the other lists. Other kinds: nothing.
 void SwapEntryRefs(int32_t a, int32_t b, int kind);
