@@ -136,12 +136,13 @@ double ContactKey(int32_t code, int32_t callType) {
 }
 
 void RenumberContactRefs(std::span<const int32_t> newOfOld) {
-  Mod_Update::RenumberContactRefs([newOfOld](int32_t old) { return Mod_Update::NewIndexOf(newOfOld, old).value_or(old); });
+  Mod_Update::ForEachContactRef(
+      [newOfOld](int32_t old) { return Mod_Update::NewIndexOf(newOfOld, old).value_or(old); });
 }
 
 void RenumberContactRefs(int32_t newIndex, int32_t oldIndex) {
   if (oldIndex < 0 || newIndex < 0 || oldIndex == newIndex) return;
-  Mod_Update::RenumberContactRefs([=](int32_t old) { return old == oldIndex ? newIndex : old; });
+  Mod_Update::ForEachContactRef([=](int32_t old) { return old == oldIndex ? newIndex : old; });
 }
 
 CodecResult PrepareContactData() {

@@ -72,23 +72,6 @@ void ForEachChannelRef(F f) {
   }
 }
 
-// The same for the references to contacts of the 10,000-entry list: channels in use
-// (Call_ID), receive group lists in use (members), one-touch keys that call a contact
-// (CallList, a record number).
-template <class F>
-void ForEachContactRef(F f) {
-  CodeplugData& d = Data;
-  for (ChannelData& ch : d.CHs)
-    if (ch.Valid > 0) ch.Call_ID = f(ch.Call_ID);
-  for (GCall_List& g : d.GCalls) {
-    if (g.Valid <= 0) continue;
-    const int n = ClampCount(g.G_Count, g.G_Call.size());
-    for (int i = 0; i < n; ++i) g.G_Call[static_cast<std::size_t>(i)] = f(g.G_Call[static_cast<std::size_t>(i)]);
-  }
-  for (OneKeys& k : d.DataHead.OneKeyList)
-    if (k.CallAttr == 2 && k.CallList > 0) k.CallList = f(k.CallList - 1) + 1;
-}
-
 }  // namespace
 
 // ---- validators ----------------------------------------------------------------------
@@ -431,13 +414,6 @@ void ReplaceContactIndex(int32_t old, int32_t neu) {
   }
 }
 
-std::optional<int32_t> NewIndexOf(std::span<const int32_t> newOfOld, int32_t old) {
-  if (old < 0 || static_cast<std::size_t>(old) >= newOfOld.size()) return std::nullopt;
-  const int32_t n = newOfOld[static_cast<std::size_t>(old)];
-  if (n < 0) return std::nullopt;
-  return n;
-}
-
 void ReplaceContactIndices(std::span<const int32_t> newOfOld) {
   CodeplugData& d = Data;
   for (ChannelData& ch : d.CHs) {
@@ -460,8 +436,6 @@ void ReplaceContactIndices(std::span<const int32_t> newOfOld) {
     }
   }
 }
-
-void RenumberContactRefs(const std::function<int32_t(int32_t)>& renumber) { ForEachContactRef(renumber); }
 
 void SwapEntryRefs(int32_t a, int32_t b, int kind) {
   CodeplugData& d = Data;
