@@ -5,12 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "image/codec_cb.h"
-#include "image/codec_channel.h"
-#include "image/codec_emg_code.h"
-#include "image/codec_person.h"
-#include "image/codec_scan.h"
-#include "image/codec_zone.h"
+#include "image/list_codecs.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 

@@ -1,10 +1,10 @@
-#include "image/codec_2tone.h"
-
 #include <array>
 #include <cmath>
 #include <exception>
 
+#include "image/entry_lists.h"
 #include "image/image_fields.h"
+#include "image/list_codecs.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
@@ -15,24 +15,18 @@ namespace {
 
 using namespace ImageFields;
 
-constexpr uint32_t kEncodeEntries = MemoryMap::k2ToneEncodes.address;  // 24 entries of 16 bytes
-constexpr uint32_t kEncodeBitmap = MemoryMap::k2ToneEncodeBits.address;   // 3 bytes
 constexpr uint32_t kSettingsBlock = MemoryMap::k2ToneSettings.address;  // the settings are its last 7 bytes
-constexpr uint32_t kDecodeEntries = MemoryMap::k2ToneDecodes.address;  // 16 entries of 32 bytes
-constexpr uint32_t kDecodeBitmap = MemoryMap::k2ToneDecodeBits.address;   // 2 bytes
-constexpr uint32_t kEncodeBytes = 16;
-constexpr uint32_t kDecodeBytes = 32;
 constexpr int k2TonePart = 7;
 
-constexpr std::array<BasicField<Tone2Data>, 7> kSettingsFields{{
-    {kSettingsBlock + 0x9, Form::Byte, 0, 0, 0, Member<&Tone2Data::Tone1>},
-    {kSettingsBlock + 0xA, Form::Byte, 0, 0, 0, Member<&Tone2Data::Tone2>},
-    {kSettingsBlock + 0xB, Form::Byte, 0, 0, 0, Member<&Tone2Data::LongTone>},
-    {kSettingsBlock + 0xC, Form::Byte, 0, 0, 0, Member<&Tone2Data::Interval>},
-    {kSettingsBlock + 0xD, Form::Byte, 0, 0, 0, Member<&Tone2Data::ResetTime>},
-    {kSettingsBlock + 0xE, Form::Byte, 0, 0, 0, Member<&Tone2Data::Beep>},
-    {kSettingsBlock + 0xF, Form::Byte, 0, 0, 0, Member<&Tone2Data::DecodeType>},
-}};
+const auto kSettingsFields = std::to_array<BasicField<Tone2Data>>({
+    Byte<&Tone2Data::Tone1>(0x9),
+    Byte<&Tone2Data::Tone2>(0xA),
+    Byte<&Tone2Data::LongTone>(0xB),
+    Byte<&Tone2Data::Interval>(0xC),
+    Byte<&Tone2Data::ResetTime>(0xD),
+    Byte<&Tone2Data::Beep>(0xE),
+    Byte<&Tone2Data::DecodeType>(0xF),
+});
 
 // A tone in 0.1 Hz, 16-bit little-endian.
 template <class R, double R::*M>
@@ -62,59 +56,21 @@ const auto kDecodeFields = std::to_array<BasicField<Tone2_Decode>>({
     At<&Tone2_Decode::ToneShow>(5, Form::AnsiText, 17),
 });
 
-void Encode2Tone(Tone2Data& t, const std::array<Tone2_Decode, kTone2Decodes>& decodes) {
-  const bool marks = PartMarks(k2TonePart);
-  {
-    EncodePlace at("2-tone settings", -1, t);
-    ImageFields::Encode<Tone2Data>(kSettingsFields, t);
-  }
-
-  for (uint32_t e = 0; e < t.Inf.size(); ++e) {
-    const tone2inf& inf = t.Inf[e];
-    if (inf.Valid <= 0) continue;
-    EncodePlace at("2-tone code", static_cast<long>(e + 1), inf);
-    OrBit(kEncodeBitmap, e);
-    const uint32_t a = kEncodeEntries + kEncodeBytes * e;
-    ImageFields::Encode(kEncodeFields, inf, a);
-    Mark(marks, a, kEncodeBytes);
-  }
-  Mark(marks, kEncodeBitmap, 16);
-  Mark(marks, kSettingsBlock, 16);
-
-  for (uint32_t j = 0; j < decodes.size(); ++j) {
-    const Tone2_Decode& dec = decodes[j];
-    if (dec.Valid <= 0) continue;
-    EncodePlace at("2-tone decode code", static_cast<long>(j + 1), dec);
-    OrBit(kDecodeBitmap, j);
-    const uint32_t a = kDecodeEntries + kDecodeBytes * j;
-    ImageFields::Encode(kDecodeFields, dec, a);
-    Mark(marks, a, kDecodeBytes);
-  }
-  Mark(marks, kDecodeBitmap, 16);
+// The encode entries and the decode entries: each list has its in-use bits, is marked as
+// the 2-tone part and numbers its entries as it reads them.
+template <class R>
+EntryLists::List<R> Entries(const char* name, const MemoryMap::Area& area, const MemoryMap::Area& bits,
+                            void (*number)(R&, int)) {
+  return {.name = name,
+          .area = area,
+          .useBits = bits,
+          .marks = &Mod_AutoTest::ProductionPartFlags[k2TonePart],
+          .read = number};
 }
-
-void DecodeSettings(Tone2Data& t, int& index) {
-  ImageFields::Decode<Tone2Data>(kSettingsFields, t);
-  for (index = 0; index < static_cast<int>(t.Inf.size()); ++index) {
-    const uint32_t e = static_cast<uint32_t>(index);
-    tone2inf& inf = t.Inf[e];
-    inf.ID = static_cast<int16_t>(e + 1);
-    inf.Valid = BitOf(kEncodeBitmap, e) ? 1 : 0;
-    if (!inf.Valid) continue;
-    ImageFields::Decode(kEncodeFields, inf, kEncodeEntries + kEncodeBytes * e);
-  }
-}
-
-void DecodeDecodeEntries(std::array<Tone2_Decode, kTone2Decodes>& decodes, int& index) {
-  for (index = 0; index < static_cast<int>(decodes.size()); ++index) {
-    const uint32_t j = static_cast<uint32_t>(index);
-    Tone2_Decode& dec = decodes[j];
-    dec.Valid = BitOf(kDecodeBitmap, j) ? 1 : 0;
-    dec.ID = static_cast<int16_t>(j);
-    if (!dec.Valid) continue;
-    ImageFields::Decode(kDecodeFields, dec, kDecodeEntries + kDecodeBytes * j);
-  }
-}
+const auto kEncodes = Entries<tone2inf>("2-tone code", MemoryMap::k2ToneEncodes, MemoryMap::k2ToneEncodeBits,
+                                        [](tone2inf& inf, int e) { inf.ID = static_cast<int16_t>(e + 1); });
+const auto kDecodes = Entries<Tone2_Decode>("2-tone decode code", MemoryMap::k2ToneDecodes, MemoryMap::k2ToneDecodeBits,
+                                            [](Tone2_Decode& dec, int j) { dec.ID = static_cast<int16_t>(j); });
 
 }  // namespace
 
@@ -132,28 +88,31 @@ double Tone2FromStored(uint16_t units) { return units / 10.0; }
 CodecResult SetCommDataBy2Tone() {
   return EncodeTrapped("SetCommDataBy2ToneError", [&] {
     Tone2Data copy = Data.DataHead.Tone2SetData;
-    Encode2Tone(copy, Data.Tone2_Decodes);
+    {
+      EncodePlace at("2-tone settings", -1, copy);
+      ImageFields::Encode(kSettingsFields, copy, kSettingsBlock);
+    }
+    EntryLists::EncodeEntries(kEncodes, kEncodeFields, copy.Inf);
+    Mark(PartMarks(k2TonePart), kSettingsBlock, 16);
+    EntryLists::EncodeEntries(kDecodes, kDecodeFields, Data.Tone2_Decodes);
   });
 }
 
 std::string Get2ToneFromCommDataErrorText(int index) {
   const uint32_t k = static_cast<uint32_t>(index < 0 ? 0 : index > 23 ? 23 : index);
   return "Get2ToneFromCommData_Error:" + std::to_string(index) + "---\r\n" + AddrDump(kSettingsBlock, 16) + "\r\n" +
-         AddrDump(kEncodeEntries + kEncodeBytes * k, kEncodeBytes) + "\r\n" +
-         AddrDump(kDecodeEntries + kDecodeBytes * k, kDecodeBytes);
+         AddrDump(MemoryMap::k2ToneEncodes.Entry(k), MemoryMap::k2ToneEncodes.entrySize) + "\r\n" +
+         AddrDump(MemoryMap::k2ToneDecodes.Entry(k), MemoryMap::k2ToneDecodes.entrySize);
 }
 
 CodecResult Get2ToneFromCommData(CodecResult sofar) {
-  int index = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        Tone2Data fresh{};
-        DecodeSettings(fresh, index);
-        Data.DataHead.Tone2SetData = fresh;
-        DecodeDecodeEntries(Data.Tone2_Decodes, index);
-      },
-      [&] { return Get2ToneFromCommDataErrorText(index); });
+  return DecodeEntriesTrapped(std::move(sofar), &Get2ToneFromCommDataErrorText, [&](int& index) {
+    Tone2Data fresh{};
+    ImageFields::Decode(kSettingsFields, fresh, kSettingsBlock);
+    EntryLists::DecodeEntries(kEncodes, kEncodeFields, fresh.Inf, index);
+    Data.DataHead.Tone2SetData = fresh;
+    EntryLists::DecodeEntries(kDecodes, kDecodeFields, Data.Tone2_Decodes, index);
+  });
 }
 
 }  // namespace ModComm

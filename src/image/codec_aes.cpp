@@ -1,9 +1,8 @@
-#include "image/codec_aes.h"
-
 #include <algorithm>
 #include <array>
 
-#include "image/image_fields.h"
+#include "image/entry_lists.h"
+#include "image/list_codecs.h"
 #include "model/codeplug.h"
 #include "platform/utf.h"
 
@@ -14,10 +13,6 @@ namespace {
 using namespace ImageFields;
 using A = EMG_Code32;
 
-constexpr uint32_t kAesKeyAddr = MemoryMap::kAesKeys.address;
-constexpr uint32_t kAesAreaSize = 0x4000;
-constexpr int kKeys = 255;
-constexpr uint32_t kRecSize = 64;
 constexpr int kKeyChars = 64;
 
 // The key number, all 64 digits of the key and the count of digits typed.
@@ -36,48 +31,44 @@ std::string FirstDigits(const std::string& all, std::size_t n) {
   return s;
 }
 
+// The key as typed, from the 64 digits read and the count.
+void Typed(A& key, int) {
+  // The field holds 64 digits; a longer count would only cut them off again.
+  const std::size_t n = key.aes_key_num;
+  const std::string all = Utf::ToU8(key.EMG_Key.raw());
+  std::string digits = FirstDigits(all, std::min<std::size_t>(n, kKeyChars));
+  // The key editor stores a key right-aligned in 64 digits, zeros in front, and the
+  // count of digits typed: such a key comes back whole, or its typed digits would be
+  // lost behind the zeros.
+  if (n > 0 && n < kKeyChars) {
+    const std::size_t lead = all.size() - n;
+    if (all.find_first_not_of('0') >= lead && all.find_first_not_of('0') != std::string::npos) digits = all;
+  }
+  key.EMG_Key.Set(std::string_view(digits));
+}
+
+// Every key is written and the whole area is marked, whatever the factory export's parts.
+const EntryLists::List<A> kList{
+    .name = "AES key",
+    .area = MemoryMap::kAesKeys,
+    .read = &Typed,
+};
+
 }  // namespace
 
-uint32_t AesKeyAddr(int i) { return kAesKeyAddr + kRecSize * static_cast<uint32_t>(i); }
+uint32_t AesKeyAddr(int i) { return MemoryMap::kAesKeys.Entry(static_cast<uint32_t>(i)); }
 
 CodecResult SetCommDataByEMG_Code32() {
-  return EncodeTrapped("SetCommDataByEMG_CodeError", [&] {
-    for (int i = 0; i < kKeys; ++i) {
-      const A& key = Data.EMG_Code32s[static_cast<std::size_t>(i)];
-      EncodePlace at("AES key", i + 1, key);
-      ImageFields::Encode(kFields, key, AesKeyAddr(i));
-    }
-    Mod_AutoTest::SetWriteBlocks(kAesKeyAddr, kAesAreaSize);
-  });
+  return EntryLists::Encode(kList, kFields, Data.EMG_Code32s, "SetCommDataByEMG_CodeError");
 }
 
 std::string GetEMG_Code32FromCommDataErrorText(int i) {
-  return "GetEMG_CodeFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(AesKeyAddr(i), kRecSize);
+  return "GetEMG_CodeFromCommData_Error:" + std::to_string(i) + "---\r\n" +
+         AddrDump(AesKeyAddr(i), MemoryMap::kAesKeys.entrySize);
 }
 
 CodecResult GetEMG_Code32FromCommData(CodecResult sofar) {
-  int i = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        for (i = 0; i < kKeys; ++i) {
-          A& key = Data.EMG_Code32s[static_cast<std::size_t>(i)];
-          ImageFields::Decode(kFields, key, AesKeyAddr(i));
-          // The field holds 64 digits; a longer count would only cut them off again.
-          const std::size_t n = key.aes_key_num;
-          const std::string all = Utf::ToU8(key.EMG_Key.raw());
-          std::string digits = FirstDigits(all, std::min<std::size_t>(n, kKeyChars));
-          // The key editor stores a key right-aligned in 64 digits, zeros in front, and the
-          // count of digits typed: such a key comes back whole, or its typed digits would be
-          // lost behind the zeros.
-          if (n > 0 && n < kKeyChars) {
-            const std::size_t lead = all.size() - n;
-            if (all.find_first_not_of('0') >= lead && all.find_first_not_of('0') != std::string::npos) digits = all;
-          }
-          key.EMG_Key.Set(std::string_view(digits));
-        }
-      },
-      [&] { return GetEMG_Code32FromCommDataErrorText(i); });
+  return EntryLists::Decode(kList, kFields, Data.EMG_Code32s, std::move(sofar), &GetEMG_Code32FromCommDataErrorText);
 }
 
 }  // namespace ModComm

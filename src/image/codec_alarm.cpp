@@ -1,4 +1,4 @@
-#include "image/codec_alarm.h"
+#include "image/list_codecs.h"
 
 #include <array>
 
@@ -11,33 +11,37 @@ namespace ModComm {
 namespace {
 
 using namespace ImageFields;
+using A = alert_Information;
+
+constexpr uint32_t kAlarmAddr = MemoryMap::kAlarm.address;
+constexpr uint32_t kAlarmContactAddr = MemoryMap::kAlarmContact.address;
 
 constexpr int kPartAlarm = 9;
 
 // The alarm fields, one or two bytes (little-endian) each. DigiChan follows Digi_Rx_Time in
 // the radio although it comes before Digi_Time in the record.
-constexpr std::array<BasicField<alert_Information>, 20> kAlarmFields{{
-    {kAlarmAddr, Form::Byte, 0, 0, 0, Member<&alert_Information::AnaKind>},
-    {kAlarmAddr + 0x1, Form::Byte, 0, 0, 0, Member<&alert_Information::ToneType>},
-    {kAlarmAddr + 0x2, Form::Byte, 0, 0, 0, Member<&alert_Information::Tone_ID>},
-    {kAlarmAddr + 0x3, Form::Byte, 0, 0, 0, Member<&alert_Information::Time>},
-    {kAlarmAddr + 0x4, Form::Byte, 0, 0, 0, Member<&alert_Information::Tx_Time>},
-    {kAlarmAddr + 0x5, Form::Byte, 0, 0, 0, Member<&alert_Information::Rx_Time>},
-    {kAlarmAddr + 0x6, Form::Word, 0, 0, 0, Member<&alert_Information::AnaChan>},
-    {kAlarmAddr + 0x8, Form::Byte, 0, 0, 0, Member<&alert_Information::Set1>},
-    {kAlarmAddr + 0x9, Form::Byte, 0, 0, 0, Member<&alert_Information::Cycle>},
-    {kAlarmAddr + 0xA, Form::Byte, 0, 0, 0, Member<&alert_Information::DigiKind>},
-    {kAlarmAddr + 0xB, Form::Byte, 0, 0, 0, Member<&alert_Information::Digi_Time>},
-    {kAlarmAddr + 0xC, Form::Byte, 0, 0, 0, Member<&alert_Information::Digi_Tx_Time>},
-    {kAlarmAddr + 0xD, Form::Byte, 0, 0, 0, Member<&alert_Information::Digi_Rx_Time>},
-    {kAlarmAddr + 0xE, Form::Word, 0, 0, 0, Member<&alert_Information::DigiChan>},
-    {kAlarmAddr + 0x10, Form::Byte, 0, 0, 0, Member<&alert_Information::Digi_Set>},
-    {kAlarmAddr + 0x11, Form::Byte, 0, 0, 0, Member<&alert_Information::Digi_Cycle>},
-    {kAlarmAddr + 0x12, Form::Byte, 0, 0, 0, Member<&alert_Information::AloneTime>},
-    {kAlarmAddr + 0x13, Form::Byte, 0, 0, 0, Member<&alert_Information::AloneProTime>},
-    {kAlarmAddr + 0x14, Form::Byte, 0, 0, 0, Member<&alert_Information::AloneAck>},
-    {kAlarmAddr + 0x15, Form::Byte, 0, 0, 0, Member<&alert_Information::DigiAlarmRevEn>},
-}};
+const auto kAlarmFields = std::to_array<BasicField<A>>({
+    Byte<&A::AnaKind>(0x0),
+    Byte<&A::ToneType>(0x1),
+    Byte<&A::Tone_ID>(0x2),
+    Byte<&A::Time>(0x3),
+    Byte<&A::Tx_Time>(0x4),
+    Byte<&A::Rx_Time>(0x5),
+    Word<&A::AnaChan>(0x6),
+    Byte<&A::Set1>(0x8),
+    Byte<&A::Cycle>(0x9),
+    Byte<&A::DigiKind>(0xA),
+    Byte<&A::Digi_Time>(0xB),
+    Byte<&A::Digi_Tx_Time>(0xC),
+    Byte<&A::Digi_Rx_Time>(0xD),
+    Word<&A::DigiChan>(0xE),
+    Byte<&A::Digi_Set>(0x10),
+    Byte<&A::Digi_Cycle>(0x11),
+    Byte<&A::AloneTime>(0x12),
+    Byte<&A::AloneProTime>(0x13),
+    Byte<&A::AloneAck>(0x14),
+    Byte<&A::DigiAlarmRevEn>(0x15),
+});
 
 // The alarm contact, from MemoryMap::kAlarmContact. The values that can be refused come
 // first, so that nothing of the contact is written when one is.
@@ -57,8 +61,8 @@ CodecResult SetCommDataByAlarm() {
   return EncodeTrapped("SetCommDataByAlarmError", [&] {
     alert_Information& al = Data.DataHead.AlertData;
     EncodePlace at("Alarm settings", -1, al);
-    ImageFields::Encode<alert_Information>(kAlarmFields, al);
-    ImageFields::Encode(kContactFields, al.AlarmContact, MemoryMap::kAlarmContact.address);
+    ImageFields::Encode(kAlarmFields, al, kAlarmAddr);
+    ImageFields::Encode(kContactFields, al.AlarmContact, kAlarmContactAddr);
     const bool marks = PartMarks(kPartAlarm);
     Mark(marks, kAlarmAddr, 32);
     Mark(marks, kAlarmContactAddr, 48);
@@ -70,15 +74,13 @@ std::string GetAlarmFromCommDataErrorText() {
 }
 
 CodecResult GetAlarmFromCommData(CodecResult sofar) {
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        alert_Information al{};   // nothing is taken over from the live record
-        ImageFields::Decode<alert_Information>(kAlarmFields, al);
-        ImageFields::Decode(kContactFields, al.AlarmContact, MemoryMap::kAlarmContact.address);
-        Data.DataHead.AlertData = al;
-      },
-      [&] { return GetAlarmFromCommDataErrorText(); });
+  const auto read = [] {
+    alert_Information al{};   // nothing is taken over from the live record
+    ImageFields::Decode(kAlarmFields, al, kAlarmAddr);
+    ImageFields::Decode(kContactFields, al.AlarmContact, kAlarmContactAddr);
+    Data.DataHead.AlertData = al;
+  };
+  return DecodeTrapped(std::move(sofar), read, &GetAlarmFromCommDataErrorText);
 }
 
 }  // namespace ModComm

@@ -1,10 +1,9 @@
-#include "image/codec_autorep.h"
-
 #include <array>
 #include <cmath>
 
 #include "file/data_image.h"
-#include "image/image_fields.h"
+#include "image/entry_lists.h"
+#include "image/list_codecs.h"
 #include "model/codeplug.h"
 #include "platform/numfmt.h"
 
@@ -17,7 +16,6 @@ namespace ModComm {
 namespace {
 using namespace ImageFields;
 
-constexpr int kOffsets = 250;
 constexpr double kUnitsPerMHz = 100000.0;   // 10 Hz units
 constexpr double kHighest = 260.0;
 constexpr double kLowest = 0.001;
@@ -37,18 +35,19 @@ void TakeOffset(double& f, uint32_t stored) {
 }
 
 const auto kFields = std::to_array<BasicField<double>>({Coded<double>(0, Form::Le32, &PutOffset, &TakeOffset)});
+
+const EntryLists::List<double> kList{
+    .name = "Auto-repeater offset",
+    .area = MemoryMap::kAutoRepeaterOffsets,
+    .marks = &Mod_AutoTest::ProductionAutoRepFlag,
+    .field = "AutoRepFreq",
+};
 }  // namespace
 
-uint32_t AutoRepAddr(int i) { return kAutoRepAddr + 4 * static_cast<uint32_t>(i); }
+uint32_t AutoRepAddr(int i) { return MemoryMap::kAutoRepeaterOffsets.Entry(static_cast<uint32_t>(i)); }
 
 CodecResult SetCommDataByAutoRepFreqs() {
-  return EncodeTrapped("SetCommDataByAutoRepFreqsError", [&] {
-    for (int i = 0; i < kOffsets; ++i) {
-      EncodePlace at("Auto-repeater offset", i + 1, nullptr, nullptr, "AutoRepFreq");
-      ImageFields::Encode(kFields, Data.AutoRepFreqs[static_cast<std::size_t>(i)], AutoRepAddr(i));
-    }
-    Mark(PartEnabled(Mod_AutoTest::ProductionAutoRepFlag), kAutoRepAddr, 4 * kOffsets);
-  });
+  return EntryLists::Encode(kList, kFields, Data.AutoRepFreqs, "SetCommDataByAutoRepFreqsError");
 }
 
 std::string GetAutoRepFreqsFromCommDataErrorText(int i) {
@@ -56,13 +55,7 @@ std::string GetAutoRepFreqsFromCommDataErrorText(int i) {
 }
 
 CodecResult GetAutoRepFreqsFromCommData(CodecResult sofar) {
-  int i = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        for (i = 0; i < kOffsets; ++i) ImageFields::Decode(kFields, Data.AutoRepFreqs[static_cast<std::size_t>(i)], AutoRepAddr(i));
-      },
-      [&] { return GetAutoRepFreqsFromCommDataErrorText(i); });
+  return EntryLists::Decode(kList, kFields, Data.AutoRepFreqs, std::move(sofar), &GetAutoRepFreqsFromCommDataErrorText);
 }
 
 }  // namespace ModComm

@@ -1,4 +1,4 @@
-#include "image/codec_cb.h"
+#include "image/list_codecs.h"
 
 #include <array>
 #include <string>
@@ -19,7 +19,6 @@ using namespace ImageFields;
 using U = CommunicationUnit;
 
 constexpr int kCBPart = 10;
-constexpr uint32_t kCBSlots = kAddressBook;
 constexpr uint8_t kDigitBytes = 7;
 constexpr int kMaxDigits = 2 * kDigitBytes;
 
@@ -47,7 +46,7 @@ void Compact() {
 // The failed entry as the address book shows it: its number, call ID and name.
 std::string Entry(uint32_t j) {
   std::string text = "Address book entry " + std::to_string(j + 1);
-  if (j < kCBSlots) {
+  if (j < kAddressBook) {
     const CommunicationUnit& cb = Data.CBs[j];
     text += ": " + Utf::ToU8(Clean(cb.CallID)) + " " + Utf::ToU8(Clean(cb.CBName));
   }
@@ -80,16 +79,16 @@ CodecResult SetCommDataByCB() {
     Compact();
     ByteWriter& img = Image();
     const bool mark = PartMarks(kCBPart);
-    for (; j < kCBSlots; ++j) {
+    for (; j < kAddressBook; ++j) {
       CommunicationUnit& cb = Data.CBs[j];
       if (cb.Valid <= 0) {
-        img.u8(kCBNumbers + j, 0xFF);
-        img.u8(kCBFlags + j, 0xFF);
+        img.u8(MemoryMap::kAddressBookNumbers.Entry(j), 0xFF);
+        img.u8(MemoryMap::kAddressBookInUse.Entry(j), 0xFF);
         continue;
       }
-      img.u8(kCBNumbers + j, j);
-      img.u8(kCBFlags + j, 0);
-      const uint32_t e = CBAddress(j);
+      img.u8(MemoryMap::kAddressBookNumbers.Entry(j), j);
+      img.u8(MemoryMap::kAddressBookInUse.Entry(j), 0);
+      const uint32_t e = MemoryMap::kAddressBook.Entry(j);
       // The entry is named by its number and name (below); the place names the field.
       EncodePlace at(nullptr, -1, nullptr, nullptr, "Num");
       ToByte(cb.Num);
@@ -99,10 +98,10 @@ CodecResult SetCommDataByCB() {
       const U stored = Stored(cb);
       EncodePlace rows(nullptr, -1, stored);
       ImageFields::Encode(kFields, stored, e);
-      Mark(mark, e, kCBEntrySize);
+      Mark(mark, e, MemoryMap::kAddressBook.entrySize);
     }
-    Mark(mark, kCBNumbers, 128);
-    Mark(mark, kCBFlags, 128);
+    Mark(mark, MemoryMap::kAddressBookNumbers.address, MemoryMap::kAddressBookNumbers.size);
+    Mark(mark, MemoryMap::kAddressBookInUse.address, MemoryMap::kAddressBookInUse.size);
   } catch (const EncodeFailure& f) {
     return EncodeFailed(f.what(), Entry(j));
   } catch (const std::exception& e) {
@@ -112,7 +111,7 @@ CodecResult SetCommDataByCB() {
 }
 
 std::string CBDecodeErrorText(int slot, uint32_t entry) {
-  return "GetCBFromCommData_Error:" + std::to_string(slot) + "---" + AddrDump(entry, kCBEntrySize);
+  return "GetCBFromCommData_Error:" + std::to_string(slot) + "---" + AddrDump(entry, MemoryMap::kAddressBook.entrySize);
 }
 
 CodecResult GetCBFromCommData(CodecResult sofar) {
@@ -122,17 +121,17 @@ CodecResult GetCBFromCommData(CodecResult sofar) {
       std::move(sofar),
       [&] {
         const ByteView v = Image().view();
-        for (; slot < static_cast<int>(kCBSlots); ++slot) {
+        for (; slot < static_cast<int>(kAddressBook); ++slot) {
           const uint32_t j = static_cast<uint32_t>(slot);
           CommunicationUnit& live = Data.CBs[j];
-          if (v.u8(kCBFlags + j) != 0) {
+          if (v.u8(MemoryMap::kAddressBookInUse.Entry(j)) != 0) {
             live.Valid = 0;
             continue;
           }
           CommunicationUnit cb = live;
           cb.Valid = 1;
           // Any entry number selects one of 256 entries, all inside the image.
-          e = CBAddress(v.u8(kCBNumbers + j));
+          e = MemoryMap::kAddressBook.Entry(v.u8(MemoryMap::kAddressBookNumbers.Entry(j)));
           ImageFields::Decode(kFields, cb, e);
           // The digits the count names.
           const std::size_t keep = std::min<std::size_t>(static_cast<std::size_t>(cb.Num), kMaxDigits);

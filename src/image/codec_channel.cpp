@@ -1,4 +1,4 @@
-#include "image/codec_channel.h"
+#include "image/list_codecs.h"
 
 #include <array>
 #include <string>
@@ -23,6 +23,8 @@ namespace {
 using namespace RecordCodec;
 using namespace ImageFields;
 using CH = ChannelData;
+
+constexpr uint32_t kChannelSecondPart = MemoryMap::kChannelTails.address - MemoryMap::kChannels.address;
 
 constexpr int kChannelPart = 0;
 constexpr int kFirstVfoSlot = 4000;
@@ -171,7 +173,7 @@ CodecResult SetCommDataByChannel() {
   uint32_t s = 0;
   return EncodeTrapped("SetCommDataByChannelError", [&] {
     const bool mark = PartMarks(kChannelPart);
-    Mark(mark, kChannelBitmap, kChannelBitmapSize);
+    Mark(mark, kChannelBitmap, MemoryMap::kChannelInUseBits.size);
     // Slot s is channel number s + 1: the slot decides the place, never the record's ID.
     for (; s < kChannelSlots; ++s) {
       const ChannelData& ch = Data.CHs[s];
@@ -180,8 +182,8 @@ CodecResult SetCommDataByChannel() {
       const uint32_t a = ChannelAddress(s + 1);
       EncodePlace at("Channel", static_cast<long>(s + 1), ch);
       SetDataByChannel(ch, a);
-      Mark(mark, a, kChannelEntrySize);
-      Mark(mark, a + kChannelSecondPart, kChannelEntrySize);
+      Mark(mark, a, MemoryMap::kChannels.entrySize);
+      Mark(mark, a + kChannelSecondPart, MemoryMap::kChannels.entrySize);
       if (mark && !Mod_AutoTest::IsNormalUse) Mod_AutoTest::AddProductionChannel(ch, 0, -1);
     }
   });
@@ -209,50 +211,46 @@ bool GetChannelFromData(ChannelData& channel, uint32_t address) {
 
 std::string ChannelDecodeErrorText(int slot) {
   return "GetFreFromCommData_Error:" + std::to_string(slot) + "---" +
-         AddrDump(ChannelAddress(static_cast<uint32_t>(slot) + 1), kChannelEntrySize);
+         AddrDump(ChannelAddress(static_cast<uint32_t>(slot) + 1), MemoryMap::kChannels.entrySize);
 }
 
 CodecResult GetFreFromCommData(CodecResult sofar) {
-  int slot = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        const bool log = Mod_Log::CommLogOn != 0;
-        ModInitData::InitChannelData();
-        Log(log, "ClearCH OK");
-        for (; slot < static_cast<int>(kChannelSlots); ++slot) {
-          const uint32_t s = static_cast<uint32_t>(slot);
-          const bool bit = BitOf(kChannelBitmap, s);
-          if (log) {
-            const std::string byteIndex = std::to_string(s / 8);
-            Mod_Log::Log_AddText("Get ChannelDadas" + std::to_string(s) + "," + byteIndex + "," + byteIndex + "," +
-                                 std::to_string(s / 128) + "," + std::to_string(s % 128));
-            Mod_Log::Log_AddText("tempCHData.ID " + std::to_string(s + 1));
-            Mod_Log::Log_AddText("tempCHData.Valid" + std::to_string(bit ? 1 : 0));
-          }
-          const bool vfo = slot >= kFirstVfoSlot;
-          if (!bit && !vfo) continue;
+  return DecodeEntriesTrapped(std::move(sofar), &ChannelDecodeErrorText, [&](int& slot) {
+    const bool log = Mod_Log::CommLogOn != 0;
+    ModInitData::InitChannelData();
+    Log(log, "ClearCH OK");
+    for (; slot < static_cast<int>(kChannelSlots); ++slot) {
+      const uint32_t s = static_cast<uint32_t>(slot);
+      const bool bit = BitOf(kChannelBitmap, s);
+      if (log) {
+        const std::string byteIndex = std::to_string(s / 8);
+        Mod_Log::Log_AddText("Get ChannelDadas" + std::to_string(s) + "," + byteIndex + "," + byteIndex + "," +
+                             std::to_string(s / 128) + "," + std::to_string(s % 128));
+        Mod_Log::Log_AddText("tempCHData.ID " + std::to_string(s + 1));
+        Mod_Log::Log_AddText("tempCHData.Valid" + std::to_string(bit ? 1 : 0));
+      }
+      const bool vfo = slot >= kFirstVfoSlot;
+      if (!bit && !vfo) continue;
 
-          ChannelData c = Data.CHs[s];
-          c.ID = static_cast<int16_t>(s + 1);
-          c.Valid = 1;
-          Log(log, "Start GetFreFromCommData Detail");
-          if (!GetChannelFromData(c, ChannelAddress(s + 1))) continue;
-          Log(log, "GetFreFromCommData Detail OK");
-          if (!vfo) {
-            CleanInPlace(c.Name);
-            if (log) Mod_Log::Log_AddText("Valid tempCHData.Name," + Utf::ToU8(Clean(c.Name)));
-            if (Clean(c.Name).empty()) c.Name.Set(Mod_Batch::DefaultChannelName(slot));
-            if (log) Mod_Log::Log_AddText("Valid tempCHData.Name OK," + Utf::ToU8(Clean(c.Name)));
-          } else {
-            c.Name = Data.CHs[s].Name;  // the radio's VFO names are not taken
-            Log(log, "VFO Name");
-          }
-          Data.CHs[s] = c;
-          if (log) Mod_Log::Log_AddText("ChannelDadas:" + std::to_string(s) + " OK");
-        }
-      },
-      [&] { return ChannelDecodeErrorText(slot); });
+      ChannelData c = Data.CHs[s];
+      c.ID = static_cast<int16_t>(s + 1);
+      c.Valid = 1;
+      Log(log, "Start GetFreFromCommData Detail");
+      if (!GetChannelFromData(c, ChannelAddress(s + 1))) continue;
+      Log(log, "GetFreFromCommData Detail OK");
+      if (!vfo) {
+        CleanInPlace(c.Name);
+        if (log) Mod_Log::Log_AddText("Valid tempCHData.Name," + Utf::ToU8(Clean(c.Name)));
+        if (Clean(c.Name).empty()) c.Name.Set(Mod_Batch::DefaultChannelName(slot));
+        if (log) Mod_Log::Log_AddText("Valid tempCHData.Name OK," + Utf::ToU8(Clean(c.Name)));
+      } else {
+        c.Name = Data.CHs[s].Name;  // the radio's VFO names are not taken
+        Log(log, "VFO Name");
+      }
+      Data.CHs[s] = c;
+      if (log) Mod_Log::Log_AddText("ChannelDadas:" + std::to_string(s) + " OK");
+    }
+  });
 }
 
 }  // namespace ModComm

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "image/codec_result.h"
 #include "image/comm.h"
@@ -37,6 +38,10 @@ struct OutsideRange : CodecError {
 struct EncodeFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The position of the last memory channel (the VFOs come after it), the highest channel a
+// list member names.
+inline constexpr int16_t kLastChannelPosition = 3999;
 
 // ---- where an encoder is ---------------------------------------------------------------
 
@@ -120,6 +125,14 @@ CodecResult DecodeTrapped(CodecResult sofar, Body&& body, ErrorText&& errorText)
     return DecodeFailed(errorText());
   }
   return {};
+}
+
+// The same for a decoder that walks numbered entries: `body(i)` keeps i at the entry it is
+// reading, and a failure is told by `errorText(i)` for the entry reached.
+template <class Body>
+CodecResult DecodeEntriesTrapped(CodecResult sofar, std::string (*errorText)(int), Body&& body) {
+  int i = 0;
+  return DecodeTrapped(std::move(sofar), [&] { body(i); }, [&] { return errorText(i); });
 }
 
 // The address in hexadecimal, CR LF and the dump of `length` bytes there.

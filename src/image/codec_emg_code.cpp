@@ -1,8 +1,7 @@
-#include "image/codec_emg_code.h"
+#include "image/list_codecs.h"
 
 #include <array>
 
-#include "image/codec_layout.h"
 #include "image/image_fields.h"
 #include "model/codeplug.h"
 
@@ -10,12 +9,10 @@ namespace ModComm {
 
 namespace {
 
-using namespace RecordCodec;
 using namespace ImageFields;
 using E = EMG_Code;
 
 constexpr int kEmgCodePart = 17;
-constexpr uint32_t kCodes = kEmgCodes;
 
 // The low 16 bits of a code, big-endian.
 template <int32_t E::*M>
@@ -33,15 +30,15 @@ const auto kValue = std::to_array<BasicField<E>>({Coded<E>(0, Form::Be16, &Low16
 
 CodecResult SetCommDataByEMG_Code() {
   return EncodeTrapped("SetCommDataByEMG_CodeError", [&] {
-    for (uint32_t i = 0; i < kCodes; ++i) {
+    for (uint32_t i = 0; i < kEmgCodes; ++i) {
       const EMG_Code& c = Data.EMG_Codes[i];
       EncodePlace at("Encryption code", static_cast<long>(i + 1), c);
       ImageFields::Encode(kNumber, c, EmgCodeNumberAddress(i));
       ImageFields::Encode(kValue, c, EmgCodeValueAddress(i));
     }
     const bool mark = PartMarks(kEmgCodePart);
-    Mark(mark, kEmgCodeNumbers, 2 * kCodes);
-    Mark(mark, kEmgCodeEntries, 40 * kCodes);
+    Mark(mark, MemoryMap::kEmgCodeNumbers.address, MemoryMap::kEmgCodeNumbers.size);
+    Mark(mark, MemoryMap::kEmgCodes.address, MemoryMap::kEmgCodes.size);
   });
 }
 
@@ -52,18 +49,14 @@ std::string EmgCodeDecodeErrorText(int index) {
 }
 
 CodecResult GetEMG_CodeFromCommData(CodecResult sofar) {
-  int index = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        for (; index < static_cast<int>(kCodes); ++index) {
-          const uint32_t i = static_cast<uint32_t>(index);
-          EMG_Code& c = Data.EMG_Codes[i];
-          ImageFields::Decode(kNumber, c, EmgCodeNumberAddress(i));
-          ImageFields::Decode(kValue, c, EmgCodeValueAddress(i));
-        }
-      },
-      [&] { return EmgCodeDecodeErrorText(index); });
+  return DecodeEntriesTrapped(std::move(sofar), &EmgCodeDecodeErrorText, [&](int& index) {
+    for (; index < static_cast<int>(kEmgCodes); ++index) {
+      const uint32_t i = static_cast<uint32_t>(index);
+      EMG_Code& c = Data.EMG_Codes[i];
+      ImageFields::Decode(kNumber, c, EmgCodeNumberAddress(i));
+      ImageFields::Decode(kValue, c, EmgCodeValueAddress(i));
+    }
+  });
 }
 
 }  // namespace ModComm

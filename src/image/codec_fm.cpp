@@ -1,9 +1,8 @@
-#include "image/codec_fm.h"
-
 #include <array>
 
 #include "image/band_channels.h"
 #include "image/image_fields.h"
+#include "image/list_codecs.h"
 #include "image/memory_map.h"
 #include "model/codeplug.h"
 
@@ -13,15 +12,6 @@ namespace {
 
 using namespace ImageFields;
 
-constexpr int kPartFM = 13;
-using BandChannels::kChannels;
-constexpr uint32_t kFMVfoAddr = MemoryMap::kFmVfo.address;
-constexpr uint32_t kFMUseBits = MemoryMap::kFmInUseBits.address;
-constexpr uint32_t kFMScanBits = MemoryMap::kFmScanBits.address;
-
-// Frequency address of FM record i (0..99 channels, 100 the VFO).
-uint32_t FMFreAddr(int i) { return i >= kChannels ? kFMVfoAddr : MemoryMap::kFmChannels.Entry(static_cast<uint32_t>(i)); }
-
 // Six digits of 10 kHz: 0 .. 9999.99 MHz.
 constexpr Band kBroadcast{100.0, 999999, &FmFreqWord, &FmFreqOfWord, "FM frequency out of range"};
 
@@ -29,31 +19,25 @@ const auto kFields = std::to_array<BasicField<Fmdata>>({
     CodedAt<&Fmdata::RxFre>(0, Form::Le24, &PutBandFreq<Fmdata, kBroadcast>, &TakeBandFreq<Fmdata, kBroadcast>),
 });
 
-constexpr BandChannels::Place kList{"FM channel", kFMUseBits, kFMScanBits, &FMFreAddr};
+// The VFO's frequency is marked as a channel's, when it is in use.
+constexpr BandChannels::Place kList{"FM channel",
+                                    MemoryMap::kFmChannels,
+                                    MemoryMap::kFmVfo,
+                                    MemoryMap::kFmInUseBits,
+                                    MemoryMap::kFmScanBits,
+                                    &Mod_AutoTest::ProductionPartFlags[13],
+                                    false,
+                                    "SetCommDataByFMError",
+                                    &GetFMFromCommDataErrorText};
 
 }  // namespace
 
-CodecResult SetCommDataByFM() {
-  return EncodeTrapped("SetCommDataByFMError", [&] {
-    const bool marks = PartMarks(kPartFM);
-    BandChannels::Encode(kList, Data.FMs, kFields, [marks](int i) { Mark(marks, FMFreAddr(i), 4); });
-    Mark(marks, kFMUseBits, 16);
-    Mark(marks, kFMScanBits, 16);
-  });
-}
+CodecResult SetCommDataByFM() { return BandChannels::Encode(kList, Data.FMs, kFields); }
 
 std::string GetFMFromCommDataErrorText(int i) {
-  return "GetFMFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(FMFreAddr(i), 4);
+  return "GetFMFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(kList.Address(i), 4);
 }
 
-CodecResult GetFMFromCommData(CodecResult sofar) {
-  int i = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        BandChannels::Decode(kList, Data.FMs, kFields, i);
-      },
-      [&] { return GetFMFromCommDataErrorText(i); });
-}
+CodecResult GetFMFromCommData(CodecResult sofar) { return BandChannels::Decode(kList, Data.FMs, kFields, std::move(sofar)); }
 
 }  // namespace ModComm

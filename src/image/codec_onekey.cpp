@@ -1,4 +1,4 @@
-#include "image/codec_onekey.h"
+#include "image/list_codecs.h"
 
 #include <array>
 
@@ -20,7 +20,6 @@ constexpr int kQuickCalls = 4;
 constexpr int kStatus = 32;
 constexpr int kKeys = 24;
 constexpr int kRefSize = 255;        // byte references: 1..255 stored as 0..254
-constexpr int32_t kContactCount = 10000;
 constexpr uint32_t kQuickCallAddr = MemoryMap::kQuickCalls.address;
 constexpr uint32_t kStatusUseBits = MemoryMap::kStatusInUseBits.address;
 constexpr uint32_t kMarkedSize = MemoryMap::kOneKeys.End() - MemoryMap::kQuickCalls.address;   // quick calls .. last key
@@ -63,7 +62,7 @@ void TakeCallId(Q& q, uint32_t stored) {
 
 // A contact reference, 0-based with bit 31 clear, FF FF FF FF for none.
 int64_t PutCallList(const K& k) {
-  return k.CallList <= 0 || k.CallList > kContactCount ? int64_t{0xFFFFFFFF} : (k.CallList - 1) & 0x7FFFFFFF;
+  return k.CallList <= 0 || k.CallList > static_cast<int32_t>(kContacts) ? int64_t{0xFFFFFFFF} : (k.CallList - 1) & 0x7FFFFFFF;
 }
 void TakeCallList(K& k, uint32_t stored) {
   const int32_t list = (stored & 0x80000000u) ? -1 : static_cast<int32_t>(stored);
@@ -143,34 +142,30 @@ std::string GetOneKeyFromCommDataErrorText(int n) {
 }
 
 CodecResult GetOneKeyFromCommData(CodecResult sofar) {
-  int n = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        DataHeadRecord& live = Data.DataHead;
-        auto quick = live.QuickCallList;
-        auto status = live.StatusInfoList;
-        auto keys = live.OneKeyList;
-        for (n = 0; n < kQuickCalls; ++n) ImageFields::Decode(kQuickCallFields, quick[static_cast<std::size_t>(n)], QuickCallAddr(n));
-        for (n = 0; n < kStatus; ++n) {
-          StatusInformation& s = status[static_cast<std::size_t>(n)];
-          s.Valid = BitOf(kStatusUseBits, n) ? 1 : 0;
-          if (s.Valid == 0) {
-            s.Content.Set(std::u16string_view());
-            continue;
-          }
-          // One in use with an empty text reads as not in use and keeps its text.
-          StatusInformation read = s;
-          ImageFields::Decode(kStatusFields, read, StatusTextAddr(n));
-          if (!Clean(read.Content).empty()) s = read;
-          else s.Valid = 0;
-        }
-        for (n = 0; n < kKeys; ++n) ImageFields::Decode(kKeyFields, keys[static_cast<std::size_t>(n)], OneKeyAddr(n));
-        live.QuickCallList = quick;
-        live.StatusInfoList = status;
-        live.OneKeyList = keys;
-      },
-      [&] { return GetOneKeyFromCommDataErrorText(n); });
+  return DecodeEntriesTrapped(std::move(sofar), &GetOneKeyFromCommDataErrorText, [&](int& n) {
+    DataHeadRecord& live = Data.DataHead;
+    auto quick = live.QuickCallList;
+    auto status = live.StatusInfoList;
+    auto keys = live.OneKeyList;
+    for (n = 0; n < kQuickCalls; ++n) ImageFields::Decode(kQuickCallFields, quick[static_cast<std::size_t>(n)], QuickCallAddr(n));
+    for (n = 0; n < kStatus; ++n) {
+      StatusInformation& s = status[static_cast<std::size_t>(n)];
+      s.Valid = BitOf(kStatusUseBits, n) ? 1 : 0;
+      if (s.Valid == 0) {
+        s.Content.Set(std::u16string_view());
+        continue;
+      }
+      // One in use with an empty text reads as not in use and keeps its text.
+      StatusInformation read = s;
+      ImageFields::Decode(kStatusFields, read, StatusTextAddr(n));
+      if (!Clean(read.Content).empty()) s = read;
+      else s.Valid = 0;
+    }
+    for (n = 0; n < kKeys; ++n) ImageFields::Decode(kKeyFields, keys[static_cast<std::size_t>(n)], OneKeyAddr(n));
+    live.QuickCallList = quick;
+    live.StatusInfoList = status;
+    live.OneKeyList = keys;
+  });
 }
 
 }  // namespace ModComm

@@ -1,9 +1,7 @@
-#include "image/codec_scan.h"
-
 #include <array>
 
-#include "image/codec_layout.h"
-#include "image/image_fields.h"
+#include "image/entry_lists.h"
+#include "image/list_codecs.h"
 #include "lists/unique_names.h"
 #include "model/codeplug.h"
 
@@ -11,13 +9,9 @@ namespace ModComm {
 
 namespace {
 
-using namespace RecordCodec;
 using namespace ImageFields;
 using SL = ScanList;
 
-constexpr int kScanPart = 3;
-constexpr uint32_t kScanSlots = kScanLists;
-constexpr int16_t kLastChannelPosition = 3999;
 
 // Priority channels: 0 none, 1 a choice that names no channel, n >= 2 the channel at
 // position n - 2. Stored as value - 1, 0xFFFF for none; every stored value up to 4000 (the
@@ -52,52 +46,45 @@ const auto kFields = std::to_array<BasicField<SL>>({
     Byte<&SL::Scn_Ext3>(134),
 });
 
-}  // namespace
-
-CodecResult SetCommDataByScan() {
-  return EncodeTrapped("SetCommDataByScanError", [&] {
-    const bool mark = PartMarks(kScanPart);
-    for (uint32_t a = 0; a < kScanSlots; ++a) {
-      const ScanList& s = Data.Scans[a];
-      OrBit(kScanBitmap, a, s.Valid > 0);
-      if (s.Valid <= 0) continue;
-      EncodePlace at("Scan list", static_cast<long>(a + 1), s, "CH_Index");
-      for (int i = 0; i < s.CH_Count && i < static_cast<int>(s.CH_Index.size()); ++i)
-        if (s.CH_Index[static_cast<std::size_t>(i)] < 0) throw CodecError("negative scan list member");
-      const uint32_t S = ScanListAddress(a);
-      ImageFields::Encode(kFields, s, S);
-      Mark(mark, S, kScanRecordSize);
-    }
-    Mark(mark, kScanBitmap, 32);
-  });
+void CheckMembers(SL& s) {
+  for (int i = 0; i < s.CH_Count && i < static_cast<int>(s.CH_Index.size()); ++i)
+    if (s.CH_Index[static_cast<std::size_t>(i)] < 0) throw CodecError("negative scan list member");
 }
 
+// A list read without a name takes its default name; one without members is not in use.
+void Named(SL& s, int position) {
+  if (!s.Valid) return;
+  if (Clean(s.Name).empty()) s.Name.Set(Mod_Batch::DefaultScanListName(position));
+  if (s.CH_Count == 0) s.Valid = 0;
+}
+
+// Every failure comes from a list in use being read, so the last one reached is that one.
+std::string ErrorText(int position) {
+  return ScanDecodeErrorText(position, ScanListAddress(static_cast<uint32_t>(position)));
+}
+
+const EntryLists::List<SL> kList{
+    .name = "Scan list",
+    .area = MemoryMap::kScanLists,
+    .useBits = MemoryMap::kScanInUseBits,
+    .marks = &Mod_AutoTest::ProductionPartFlags[3],
+    .field = "CH_Index",
+    .check = &CheckMembers,
+    .read = &Named,
+};
+
+}  // namespace
+
+// Data.Scans is not changed: the walk hands the check each list, which it only reads.
+CodecResult SetCommDataByScan() { return EntryLists::Encode(kList, kFields, Data.Scans, "SetCommDataByScanError"); }
+
 std::string ScanDecodeErrorText(int position, uint32_t lastSlot) {
-  return "GetScanFromCommData_Error:" + std::to_string(position) + "---\r\n" + AddrDump(lastSlot, kScanRecordSize);
+  return "GetScanFromCommData_Error:" + std::to_string(position) + "---\r\n" +
+         AddrDump(lastSlot, MemoryMap::kScanLists.entrySize);
 }
 
 CodecResult GetScanFromCommData(CodecResult sofar) {
-  if (!sofar.ok()) return sofar;
-  int position = 0;
-  uint32_t lastSlot = 0;
-  try {
-    for (; position < static_cast<int>(kScanSlots); ++position) {
-      const uint32_t a = static_cast<uint32_t>(position);
-      ScanList s = Data.Scans[a];
-      s.Valid = BitOf(kScanBitmap, a) ? 1 : 0;
-      if (s.Valid) {
-        const uint32_t S = ScanListAddress(a);
-        lastSlot = S;
-        ImageFields::Decode(kFields, s, S);
-        if (Clean(s.Name).empty()) s.Name.Set(Mod_Batch::DefaultScanListName(position));
-        if (s.CH_Count == 0) s.Valid = 0;
-      }
-      Data.Scans[a] = s;
-    }
-  } catch (const std::exception&) {
-    return DecodeFailed(ScanDecodeErrorText(position, lastSlot));
-  }
-  return {};
+  return EntryLists::Decode(kList, kFields, Data.Scans, std::move(sofar), &ErrorText);
 }
 
 }  // namespace ModComm

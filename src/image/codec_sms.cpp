@@ -1,4 +1,4 @@
-#include "image/codec_sms.h"
+#include "image/list_codecs.h"
 
 #include <array>
 #include <bitset>
@@ -101,31 +101,27 @@ std::string GetPreSMSFromCommDataErrorText(int i) {
 }
 
 CodecResult GetPreSMSFromCommData(CodecResult sofar) {
-  int i = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        const ByteView img = Image().view();
-        const uint8_t head = img.u8(kPreSMSFirstAddr);
-        for (i = 0; i < kPreSMSCount; ++i) {
-          SMSData& t = TempPreSMSs[static_cast<std::size_t>(i)];
-          t.Valid = img.u8(kPreSMSUseAddr + static_cast<uint32_t>(i)) == 0x00 ? 1 : 0;
-          if (t.Valid != 1) continue;
-          ImageFields::Decode(kHeadFields, t, HeadAddr(i));
-          ImageFields::Decode(kTextFields, t, PreSMSTextSlotAddr(t.NoteAdd));
-        }
-        for (SMSData& m : Data.PreSMSs) m.Valid = 0;
-        // Follow the chain; each message is taken once, so a chain that loops ends where it
-        // comes back instead of filling the list with copies.
-        std::bitset<kPreSMSCount> taken;
-        int32_t dst = 0;
-        int32_t cur = head;
-        while (cur >= 0 && cur < kPreSMSCount && !taken[static_cast<std::size_t>(cur)]) {
-          taken.set(static_cast<std::size_t>(cur));
-          if (!CopyLinkedPreSMS(dst, cur)) break;
-        }
-      },
-      [&] { return GetPreSMSFromCommDataErrorText(i); });
+  return DecodeEntriesTrapped(std::move(sofar), &GetPreSMSFromCommDataErrorText, [&](int& i) {
+    const ByteView img = Image().view();
+    const uint8_t head = img.u8(kPreSMSFirstAddr);
+    for (i = 0; i < kPreSMSCount; ++i) {
+      SMSData& t = TempPreSMSs[static_cast<std::size_t>(i)];
+      t.Valid = img.u8(kPreSMSUseAddr + static_cast<uint32_t>(i)) == 0x00 ? 1 : 0;
+      if (t.Valid != 1) continue;
+      ImageFields::Decode(kHeadFields, t, HeadAddr(i));
+      ImageFields::Decode(kTextFields, t, PreSMSTextSlotAddr(t.NoteAdd));
+    }
+    for (SMSData& m : Data.PreSMSs) m.Valid = 0;
+    // Follow the chain; each message is taken once, so a chain that loops ends where it
+    // comes back instead of filling the list with copies.
+    std::bitset<kPreSMSCount> taken;
+    int32_t dst = 0;
+    int32_t cur = head;
+    while (cur >= 0 && cur < kPreSMSCount && !taken[static_cast<std::size_t>(cur)]) {
+      taken.set(static_cast<std::size_t>(cur));
+      if (!CopyLinkedPreSMS(dst, cur)) break;
+    }
+  });
 }
 
 }  // namespace ModComm

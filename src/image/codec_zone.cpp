@@ -1,4 +1,4 @@
-#include "image/codec_zone.h"
+#include "image/list_codecs.h"
 
 #include <array>
 
@@ -15,10 +15,15 @@ namespace {
 using namespace RecordCodec;
 using namespace ImageFields;
 
+constexpr uint32_t kZoneHiddenBitmap = MemoryMap::kZoneHiddenBits.address;
+constexpr uint32_t kZonePositionsA = MemoryMap::kZoneChannelsA.address;
+constexpr uint32_t kZonePositionsB = MemoryMap::kZoneChannelsB.address;
+constexpr uint32_t ZoneNameAddress(uint32_t slot) { return MemoryMap::kZoneNames.Entry(slot); }
+constexpr uint32_t ZoneMemberAddress(uint32_t slot, uint32_t j) { return MemoryMap::kZoneMembers.Entry(slot) + 2 * j; }
+
 constexpr int kZonePart = 2;
 constexpr uint32_t kZoneSlots = kZones;
 constexpr int kMemberCapacity = 250;   // Zone::CH_Index
-constexpr int16_t kLastChannelPosition = 3999;
 
 // A stored member position becomes the channel at that member position when it is one
 // (within the zone's members and the member array); a value beyond the last channel is 0.

@@ -1,9 +1,7 @@
-#include "image/codec_zonebar.h"
-
 #include <array>
 
-#include "image/image_fields.h"
-#include "image/memory_map.h"
+#include "image/entry_lists.h"
+#include "image/list_codecs.h"
 #include "model/codeplug.h"
 
 namespace ModComm {
@@ -12,13 +10,6 @@ namespace {
 
 using namespace ImageFields;
 using Z = ZoneBarData;
-
-constexpr int kFences = 32;
-constexpr uint32_t kRecSize = 32;
-constexpr uint32_t kZoneBarAddr = MemoryMap::kZoneFences.address;
-constexpr uint32_t kZoneBarAreaSize = MemoryMap::kZoneFences.size;
-
-uint32_t ZoneBarAddr(int i) { return kZoneBarAddr + kRecSize * static_cast<uint32_t>(i); }
 
 int64_t PutDistance(const Z& z) {
   if (z.BarDistance < 0) throw CodecError("zone fence distance out of range");
@@ -41,35 +32,25 @@ constexpr auto Fields(std::index_sequence<K...>) {
 }
 const auto kFields = Fields(std::make_index_sequence<8>());
 
+// Every fence is written and the whole area is marked, whatever the factory export's parts.
+const EntryLists::List<Z> kList{
+    .name = "Zone fence",
+    .area = MemoryMap::kZoneFences,
+};
+
 }  // namespace
 
 CodecResult SetCommDataByZoneBars() {
-  return EncodeTrapped("SetCommDataByZoneBarsError", [&] {
-    for (int i = 0; i < kFences; ++i) {
-      const Z& z = Data.ZoneBars[static_cast<std::size_t>(i)];
-      EncodePlace at("Zone fence", i + 1, z);
-      ImageFields::Encode(kFields, z, ZoneBarAddr(i));
-    }
-    Mod_AutoTest::SetWriteBlocks(kZoneBarAddr, kZoneBarAreaSize);
-  });
+  return EntryLists::Encode(kList, kFields, Data.ZoneBars, "SetCommDataByZoneBarsError");
 }
 
 std::string GetZoneBarsFromCommDataErrorText(int i) {
-  return "GetZoneBarsFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(ZoneBarAddr(i), kRecSize);
+  return "GetZoneBarsFromCommData_Error:" + std::to_string(i) + "---\r\n" +
+         AddrDump(MemoryMap::kZoneFences.Entry(static_cast<uint32_t>(i)), MemoryMap::kZoneFences.entrySize);
 }
 
 CodecResult GetZoneBarsFromCommData(CodecResult sofar) {
-  int i = 0;
-  return DecodeTrapped(
-      std::move(sofar),
-      [&] {
-        for (i = 0; i < kFences; ++i) {
-          Z z = Data.ZoneBars[static_cast<std::size_t>(i)];
-          ImageFields::Decode(kFields, z, ZoneBarAddr(i));
-          Data.ZoneBars[static_cast<std::size_t>(i)] = z;
-        }
-      },
-      [&] { return GetZoneBarsFromCommDataErrorText(i); });
+  return EntryLists::Decode(kList, kFields, Data.ZoneBars, std::move(sofar), &GetZoneBarsFromCommDataErrorText);
 }
 
 }  // namespace ModComm

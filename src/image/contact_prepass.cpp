@@ -7,7 +7,7 @@
 
 #include "file/data_image.h"
 #include "image/comm.h"
-#include "lists/list_update.h"
+#include "lists/contact_refs.h"
 #include "model/codeplug.h"
 
 namespace ModComm {
@@ -136,49 +136,13 @@ double ContactKey(int32_t code, int32_t callType) {
 }
 
 void RenumberContactRefs(std::span<const int32_t> newOfOld) {
-  const auto mapped = [&](int32_t old, int32_t& out) { return Mod_Update::MappedIndex(newOfOld, old, out); };
-  CodeplugData& d = Data;
-  for (ChannelData& ch : d.CHs) {
-    int32_t n = 0;
-    if (ch.Valid > 0 && mapped(ch.Call_ID, n)) ch.Call_ID = n;
-  }
-  for (GCall_List& g : d.GCalls) {
-    if (g.Valid <= 0) continue;
-    const int cnt = std::clamp<int>(g.G_Count, 0, static_cast<int>(g.G_Call.size()));
-    for (int i = 0; i < cnt; ++i) {
-      int32_t n = 0;
-      int32_t& m = g.G_Call[static_cast<std::size_t>(i)];
-      if (mapped(m, n)) m = n;
-    }
-  }
-  for (OneKeys& k : d.DataHead.OneKeyList) {
-    int32_t n = 0;
-    if (k.CallAttr == 2 && k.CallList > 0 && mapped(k.CallList - 1, n)) k.CallList = n + 1;
-  }
+  Mod_Update::ForEachContactRef(
+      [newOfOld](int32_t old) { return Mod_Update::NewIndexOf(newOfOld, old).value_or(old); });
 }
 
 void RenumberContactRefs(int32_t newIndex, int32_t oldIndex) {
   if (oldIndex < 0 || newIndex < 0 || oldIndex == newIndex) return;
-  // A map of the one move, long enough to hold the old slot.
-  static std::array<int32_t, kContacts> map;
-  if (static_cast<std::size_t>(oldIndex) >= map.size()) {
-    // References beyond the list cannot name a contact slot; replace them directly.
-    CodeplugData& d = Data;
-    for (ChannelData& ch : d.CHs)
-      if (ch.Valid > 0 && ch.Call_ID == oldIndex) ch.Call_ID = newIndex;
-    for (GCall_List& g : d.GCalls) {
-      if (g.Valid <= 0) continue;
-      const int cnt = std::clamp<int>(g.G_Count, 0, static_cast<int>(g.G_Call.size()));
-      for (int i = 0; i < cnt; ++i)
-        if (g.G_Call[static_cast<std::size_t>(i)] == oldIndex) g.G_Call[static_cast<std::size_t>(i)] = newIndex;
-    }
-    for (OneKeys& k : d.DataHead.OneKeyList)
-      if (k.CallAttr == 2 && k.CallList == oldIndex + 1) k.CallList = newIndex + 1;
-    return;
-  }
-  map.fill(-1);
-  map[static_cast<std::size_t>(oldIndex)] = newIndex;
-  RenumberContactRefs(std::span<const int32_t>(map.data(), map.size()));
+  Mod_Update::ForEachContactRef([=](int32_t old) { return old == oldIndex ? newIndex : old; });
 }
 
 CodecResult PrepareContactData() {

@@ -12,7 +12,7 @@
 #include <span>
 
 #include "image/codec_all.h"
-#include "image/codec_autorep.h"
+#include "image/list_codecs.h"
 #include "lists/value_text.h"
 #include "model/conversions.h"
 #include "platform/codepage.h"

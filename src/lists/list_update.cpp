@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lists/contact_refs.h"
 #include "lists/list_access.h"
 #include "lists/list_validators.h"
 #include "lists/redraw.h"
@@ -69,23 +70,6 @@ void ForEachChannelRef(F f) {
     const int n = ClampCount(s.CH_Count, s.CH_Index.size());
     for (int i = 0; i < n; ++i) s.CH_Index[static_cast<std::size_t>(i)] = static_cast<int16_t>(f(s.CH_Index[static_cast<std::size_t>(i)]));
   }
-}
-
-// The same for the references to contacts of the 10,000-entry list: channels in use
-// (Call_ID), receive group lists in use (members), one-touch keys that call a contact
-// (CallList, a record number).
-template <class F>
-void ForEachContactRef(F f) {
-  CodeplugData& d = Data;
-  for (ChannelData& ch : d.CHs)
-    if (ch.Valid > 0) ch.Call_ID = f(ch.Call_ID);
-  for (GCall_List& g : d.GCalls) {
-    if (g.Valid <= 0) continue;
-    const int n = ClampCount(g.G_Count, g.G_Call.size());
-    for (int i = 0; i < n; ++i) g.G_Call[static_cast<std::size_t>(i)] = f(g.G_Call[static_cast<std::size_t>(i)]);
-  }
-  for (OneKeys& k : d.DataHead.OneKeyList)
-    if (k.CallAttr == 2 && k.CallList > 0) k.CallList = f(k.CallList - 1) + 1;
 }
 
 // A list entry c whose use changed, as the channels name it through `ref`: when it left use,
@@ -429,34 +413,25 @@ void ReplaceContactIndex(int32_t old, int32_t neu) {
   }
 }
 
-bool MappedIndex(std::span<const int32_t> newOfOld, int32_t old, int32_t& out) {
-  if (old < 0 || static_cast<std::size_t>(old) >= newOfOld.size()) return false;
-  const int32_t n = newOfOld[static_cast<std::size_t>(old)];
-  if (n < 0) return false;
-  out = n;
-  return true;
-}
-
 void ReplaceContactIndices(std::span<const int32_t> newOfOld) {
   CodeplugData& d = Data;
-  const auto mapped = [&](int32_t old, int32_t& out) { return Mod_Update::MappedIndex(newOfOld, old, out); };
   for (ChannelData& ch : d.CHs) {
-    int32_t n = 0;
-    if (ch.Valid > 0 && mapped(ch.Call_ID_Index, n)) {
-      ch.Call_ID = n;
+    if (ch.Valid <= 0) continue;
+    if (const auto n = NewIndexOf(newOfOld, ch.Call_ID_Index)) {
+      ch.Call_ID = *n;
       ch.Call_ID_Index = -1;
     }
   }
   for (OneKeys& k : d.DataHead.OneKeyList) {
-    int32_t n = 0;
-    if (k.CallAttr == 2 && k.CallList > 0 && mapped(k.CallList - 1, n)) k.CallList = n + 1;
+    if (k.CallAttr != 2 || k.CallList <= 0) continue;
+    if (const auto n = NewIndexOf(newOfOld, k.CallList - 1)) k.CallList = *n + 1;
   }
   for (GCall_List& g : d.GCalls) {
     if (g.Valid <= 0) continue;
     const int cnt = ClampCount(g.G_Count, g.G_Call.size());
     for (int i = 0; i < cnt; ++i) {
-      int32_t n = 0;
-      if (mapped(g.G_Call[static_cast<std::size_t>(i)], n)) g.G_Call[static_cast<std::size_t>(i)] = n;
+      int32_t& m = g.G_Call[static_cast<std::size_t>(i)];
+      if (const auto n = NewIndexOf(newOfOld, m)) m = *n;
     }
   }
 }

@@ -94,9 +94,6 @@ void ReplaceContactIndex(int32_t old, int32_t neu);
 // position p became (-1: none). Each reference is replaced at most once, so a new index that
 // equals another old position is not replaced again.
 void ReplaceContactIndices(std::span<const int32_t> newOfOld);
-// One step of such a renumbering: true with the entry that position `old` became in `out`;
-// false when old lies outside newOfOld or became none.
-bool MappedIndex(std::span<const int32_t> newOfOld, int32_t old, int32_t& out);
 // After entries a and b (0-based) of list kind 0, 2, 5 or 19 were exchanged, exchanges
 // every reference to them in the other lists. Other kinds: nothing.
 void SwapEntryRefs(int32_t a, int32_t b, int kind);

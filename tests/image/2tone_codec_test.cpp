@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "codec_test_support.h"
-#include "image/codec_2tone.h"
+#include "image/list_codecs.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"

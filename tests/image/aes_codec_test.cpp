@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "codec_test_support.h"
-#include "image/codec_aes.h"
+#include "image/list_codecs.h"
 #include "image/codec_common.h"
 #include "image/comm.h"
+#include "image/comm_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"

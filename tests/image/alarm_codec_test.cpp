@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "codec_test_support.h"
-#include "image/codec_alarm.h"
+#include "image/list_codecs.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codec_test_support.h"
-#include "image/codec_fm.h"
+#include "image/list_codecs.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "support/scripted_ui.h"

@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codec_test_support.h"
-#include "image/codec_cb.h"
-#include "image/codec_channel.h"
-#include "image/codec_emg_code.h"
-#include "image/codec_person.h"
-#include "image/codec_scan.h"
-#include "image/codec_zone.h"
+#include "image/list_codecs.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "support/scripted_ui.h"

@@ -3,15 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codec_test_support.h"
-#include "image/codec_aes.h"
-#include "image/codec_alarm.h"
-#include "image/codec_am.h"
-#include "image/codec_autorep.h"
-#include "image/codec_fm.h"
-#include "image/codec_gcall.h"
-#include "image/codec_onekey.h"
-#include "image/codec_sms.h"
-#include "image/codec_zonebar.h"
+#include "image/list_codecs.h"
 #include "image/comm.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"

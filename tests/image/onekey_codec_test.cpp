@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "codec_test_support.h"
-#include "image/codec_onekey.h"
+#include "image/list_codecs.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "model/codeplug.h"

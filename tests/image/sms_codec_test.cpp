@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codec_test_support.h"
-#include "image/codec_sms.h"
+#include "image/list_codecs.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
 #include "model/codeplug.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codec_test_support.h"
-#include "image/codec_zone.h"
+#include "image/list_codecs.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 

@@ -7,8 +7,7 @@
 
 #include "file/change_test.h"
 #include "file/container.h"
-#include "image/codec_autorep.h"
-#include "image/codec_person.h"
+#include "image/list_codecs.h"
 #include "link_fixture.h"
 #include "model/current_file.h"
 #include "model/my_setup.h"
