@@ -286,13 +286,12 @@ constexpr auto kHeaderFields = std::to_array<ImageFields::BasicField<DatabaseHea
     ImageFields::Coded<DatabaseHeader>(4, Form::Le32, &PutEnd, nullptr),
 });
 
-// Writes a record of fixed rows at the address.
+// Writes an entry of two 32-bit rows at the address, straight into the image.
 template <const auto& Rows>
 void WriteRecord(uint32_t address, const ImageFields::RecordOfRows<Rows>& r) {
-  uint8_t bytes[8];
-  static_assert(Rows.back().addr + 4 == sizeof bytes);
-  ImageFields::PackRecord<Rows>(r, bytes);
-  Image().bytes(address, bytes);
+  constexpr uint32_t kBytes = 8;
+  static_assert(Rows.back().addr + 4 == kBytes);
+  ImageFields::PackRecord<Rows>(r, Image().sub(address, kBytes).data());
 }
 
 // ---- checks ----------------------------------------------------------------------------------

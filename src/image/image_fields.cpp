@@ -234,6 +234,16 @@ std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t
   throw CodecError("not a whole-number form");
 }
 
+namespace {
+// Each character of the text as the byte `byte` gives for it, one to a byte, then 0x00 up to
+// a bytes.
+template <class ByteOf>
+void PutOnePerByte(uint32_t addr, uint8_t a, std::u16string_view text, ByteOf byte) {
+  ByteWriter& img = Image();
+  for (uint32_t p = 0; p < a; ++p) img.u8(addr + p, p < text.size() ? static_cast<uint32_t>(byte(text[p])) : 0u);
+}
+}  // namespace
+
 void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t) {
   switch (form) {
     case Form::Zero:
@@ -245,12 +255,9 @@ void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
     case Form::EndText:
       RecordCodec::WriteText(addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), a);
       break;
-    case Form::AnsiText: {
-      const std::u16string_view text = ModShowFreFun::RTrimNulView(Raw(TextOf(t)));
-      ByteWriter& img = Image();
-      for (uint32_t p = 0; p < a; ++p) img.u8(addr + p, p < text.size() ? AnsiByte(text[p]) : 0);
+    case Form::AnsiText:
+      PutOnePerByte(addr, a, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), [](char16_t c) { return AnsiByte(c); });
       break;
-    }
     case Form::DigitText: {
       const std::u16string_view digits = Raw(TextOf(t));
       std::size_t n = digits.size();
@@ -265,12 +272,9 @@ void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
       }
       break;
     }
-    case Form::DigitBytes: {
-      const std::u16string_view digits = ModShowFreFun::RTrimNulView(Raw(TextOf(t)));
-      ByteWriter& img = Image();
-      for (uint32_t p = 0; p < a; ++p) img.u8(addr + p, p < digits.size() ? DecDigit(digits[p]) : 0);
+    case Form::DigitBytes:
+      PutOnePerByte(addr, a, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), [](char16_t c) { return DecDigit(c); });
       break;
-    }
     case Form::HexText: {
       const std::string digits = Utf::ToU8(ModShowFreFun::TrimNulView(Raw(TextOf(t))));
       SetCommDataByHexStr(addr, digits);

@@ -437,8 +437,10 @@ inline void Decode(std::span<const Field> rows, Ctx& ctx) { Decode<Ctx>(rows, ct
 
 // ---- packed records ------------------------------------------------------------------------
 // A record whose texts take only the bytes they need, one after another (the contact
-// database). Its rows follow one another: each lies where the one before it ended, never
-// before its own address (neighbouring Bits rows of one address share their byte). A packed
+// database). Its rows follow one another: up to the first text each lies at its address,
+// where the rows before it end (neighbouring Bits rows of one address share their byte);
+// from there on each lies where the one before it ended, its address only telling the
+// earliest it can start at. A packed
 // row is a Byte, Bits or Le32 row with put and take, or a VarText row. The table is a
 // constant handed over as a template argument, so that the walk over half a million records
 // compiles to the loop one would write out by hand.
@@ -514,6 +516,37 @@ constexpr bool SharesByte() {
   else return Rows[I].form == Form::Bits && Rows[I - 1].form == Form::Bits && Rows[I - 1].addr == Rows[I].addr;
 }
 
+// The bytes a row of fixed size takes (a Bits row that shares its byte: none); 0 for a
+// variable text.
+template <const auto& Rows, std::size_t I>
+constexpr uint32_t FixedSize() {
+  if constexpr (SharesByte<Rows, I>()) return 0;
+  else if constexpr (Rows[I].form == Form::Le32) return 4;
+  else if constexpr (Rows[I].form == Form::VarText) return 0;
+  else return 1;
+}
+// Whether the rows before I are all of fixed size: row I then lies at its address, known
+// when the code is compiled. After a variable text a row lies where the one before it ended.
+template <const auto& Rows, std::size_t I>
+constexpr bool FixedPlace() {
+  if constexpr (I == 0) return true;
+  else return Rows[I - 1].form != Form::VarText && FixedPlace<Rows, I - 1>();
+}
+template <const auto& Rows, std::size_t I>
+constexpr void CheckPlace() {
+  if constexpr (I > 0 && FixedPlace<Rows, I>() && !SharesByte<Rows, I>()) {
+    constexpr std::size_t before = [] {
+      std::size_t k = I - 1;
+      while (k > 0 && Rows[k].addr == Rows[I - 1].addr && Rows[k].form == Form::Bits && Rows[k - 1].form == Form::Bits &&
+             Rows[k - 1].addr == Rows[k].addr)
+        --k;
+      return k;
+    }();
+    static_assert(Rows[I].addr == Rows[before].addr + FixedSize<Rows, before>(),
+                  "a packed row before the first text lies where the rows before it end");
+  }
+}
+
 // The stored byte of the Bits rows from I on at the address of row I.
 template <const auto& Rows, std::size_t I>
 int64_t BitsSum(const RecordOfRows<Rows>& rec) {
@@ -526,8 +559,9 @@ int64_t BitsSum(const RecordOfRows<Rows>& rec) {
 template <const auto& Rows, std::size_t I>
 void Put(const RecordOfRows<Rows>& rec, uint8_t* out, uint32_t& pos) {
   constexpr const auto& f = Rows[I];
+  CheckPlace<Rows, I>();
   if constexpr (!SharesByte<Rows, I>()) {
-    if (pos < f.addr) pos = f.addr;
+    if constexpr (FixedPlace<Rows, I>()) pos = f.addr;
     if constexpr (f.form == Form::Byte) {
       constexpr auto put = f.put;
       out[pos++] = ToByte(put(rec));
@@ -557,7 +591,7 @@ void Take(RecordOfRows<Rows>& rec, const uint8_t* in, uint32_t avail, uint32_t& 
     constexpr auto take = f.take;
     take(rec, BitsOf(in[pos - 1], f.a, f.b));
   } else {
-    if (pos < f.addr) pos = f.addr;
+    if constexpr (FixedPlace<Rows, I>()) pos = f.addr;
     if constexpr (f.form == Form::Byte || f.form == Form::Bits) {
       constexpr auto take = f.take;
       Need(pos + 1, avail);
@@ -591,11 +625,12 @@ void Take(RecordOfRows<Rows>& rec, const uint8_t* in, uint32_t avail, uint32_t& 
 // bytes it takes. Throws CodecError for a value that does not fit its row.
 template <const auto& Rows>
 uint32_t PackRecord(const RecordOfRows<Rows>& rec, uint8_t* out) {
-  uint32_t pos = 0;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (packed::Put<Rows, I>(rec, out, pos), ...);
-  }(std::make_index_sequence<Rows.size()>{});
-  return pos;
+  // The position is the walk's own local, so that it stays in a register.
+  return []<std::size_t... I>(const RecordOfRows<Rows>& r, uint8_t* o, std::index_sequence<I...>) {
+    uint32_t pos = 0;
+    (packed::Put<Rows, I>(r, o, pos), ...);
+    return pos;
+  }(rec, out, std::make_index_sequence<Rows.size()>{});
 }
 // Reads the record from `in`, of which `avail` bytes are there; `pos` follows the row being
 // read, so that after a ByteRangeError (a row beyond the bytes there) it tells where that row
@@ -603,9 +638,9 @@ uint32_t PackRecord(const RecordOfRows<Rows>& rec, uint8_t* out) {
 template <const auto& Rows>
 void UnpackRecord(RecordOfRows<Rows>& rec, const uint8_t* in, uint32_t avail, uint32_t& pos) {
   pos = 0;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (packed::Take<Rows, I>(rec, in, avail, pos), ...);
-  }(std::make_index_sequence<Rows.size()>{});
+  []<std::size_t... I>(RecordOfRows<Rows>& r, const uint8_t* b, uint32_t n, uint32_t& at, std::index_sequence<I...>) {
+    (packed::Take<Rows, I>(r, b, n, at), ...);
+  }(rec, in, avail, pos, std::make_index_sequence<Rows.size()>{});
 }
 
 // A frequency as its four BCD bytes of 10 Hz (three of 10 kHz for an FM broadcast
