@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <span>
 
 #include "image/image_fields.h"
 #include "image/comm.h"
@@ -16,28 +17,29 @@ namespace {
 
 using namespace ImageFields;
 
-constexpr uint32_t kEncodeIds = MemoryMap::k5ToneIds.address;   // 100 code entries of 32 bytes
-constexpr uint32_t kBitmap = MemoryMap::k5ToneIdBits.address;      // 13 bytes, one bit per encode ID
-constexpr uint32_t kInfoCodes = MemoryMap::k5ToneInfoCodes.address;   // 16 info codes of 32 bytes
-constexpr uint32_t kToneTable = MemoryMap::k5ToneTones.address;   // 16 x 16-bit little-endian
-constexpr uint32_t kSettings = MemoryMap::k5ToneSettings.address;
-constexpr uint32_t kOwnId = MemoryMap::k5ToneSettings.address + 5;       // 7 digit bytes
-constexpr uint32_t kStartCode = MemoryMap::k5ToneStartEnd.Entry(0);
-constexpr uint32_t kEndCode = MemoryMap::k5ToneStartEnd.Entry(1);
-constexpr uint32_t kEntryBytes = 32;
+using MemoryMap::k5ToneIds;        // 100 code entries of 32 bytes
+using MemoryMap::k5ToneIdBits;     // one bit per encode ID
+using MemoryMap::k5ToneInfoCodes;  // 16 info codes of 32 bytes
+using MemoryMap::k5ToneTones;      // 16 x 16-bit little-endian
+using MemoryMap::k5ToneSettings;
+using MemoryMap::k5ToneStartEnd;
+constexpr uint32_t kSettings = k5ToneSettings.address;
+constexpr uint32_t kStartCode = k5ToneStartEnd.Entry(0);
+constexpr uint32_t kEndCode = k5ToneStartEnd.Entry(1);
 constexpr int kOwnIdDigits = 7;
 constexpr int kNameBytes = 7;
 constexpr int k5TonePart = 8;
+constexpr uint8_t kRepeatTone = 0xE;   // the digit that repeats the tone before
 
-constexpr std::array<BasicField<Tone5Data>, 5> kHeadFields{{
+// The settings. The own ID stores as many digits as UncodeToneCount says (at most seven);
+// EncodeDelay sits after FirstDelayAfterStop in the radio, not where the record has it.
+constexpr std::array<BasicField<Tone5Data>, 19> kSettingsFields{{
     {kSettings, Form::Byte, 0, 0, 0, Member<&Tone5Data::Ptt_ID>},
     {kSettings + 0x1, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeAck>},
     {kSettings + 0x2, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeToneSet>},
     {kSettings + 0x3, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeToneCount>},
     {kSettings + 0x4, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeToneLong>},
-}};
-// EncodeDelay sits after FirstDelayAfterStop in the radio, not where the record has it.
-constexpr std::array<BasicField<Tone5Data>, 13> kTailFields{{
+    Counted<&Tone5Data::UncodeTones2, &Tone5Data::UncodeToneCount>(kSettings + 0x5, Form::DigitRun, kOwnIdDigits),
     {kSettings + 0xC, Form::Byte, 0, 0, 0, Member<&Tone5Data::EndTM>},
     {kSettings + 0xD, Form::Byte, 0, 0, 0, Member<&Tone5Data::LockOutTM>},
     {kSettings + 0xE, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeResetTime>},
@@ -53,177 +55,143 @@ constexpr std::array<BasicField<Tone5Data>, 13> kTailFields{{
     {kSettings + 0x18, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeOptionFlag>},
 }};
 
-// Entry offsets.
-constexpr uint32_t kCodeToneSet = 1, kCodeToneCount = 2, kCodeToneLong = 3, kCodeDigits = 4, kCodeName = 24;
-constexpr uint32_t kInfoCodeType = 0, kInfoAck = 1, kInfoToneCount = 2, kInfoDigits = 3, kInfoName = 16;
+// The custom tone table: one 16-bit value per tone, read back as a signed record value.
+constexpr auto kToneFields = [] {
+  std::array<BasicField<Tone5Data>, k5ToneTones.count> rows{};
+  for (uint32_t k = 0; k < rows.size(); ++k)
+    rows[k] = Element<&Tone5Data::CurTone5DefineTS>(k5ToneTones.Entry(k), Form::Word, static_cast<int>(k));
+  return rows;
+}();
 
+// A code entry (encode ID, start or end code). Its count comes first, so that a count the
+// entry cannot hold is refused before anything is written; a stored count above it reads
+// as the most the entry holds. A tone length outside 30..100 is 70 both ways.
 constexpr int kToneLongDefault = 70;
-bool ToneLongInRange(int v) { return v >= 30 && v <= 100; }
-
-// The code's digits as stored: padded with repeat tones to `count`, cut to it.
-std::u16string DigitsToCount(std::u16string_view tones, int count) {
-  std::u16string s(ModShowFreFun::RTrimNulView(tones));
-  if (static_cast<int>(s.size()) < count) s.append(static_cast<std::size_t>(count) - s.size(), u'E');
-  s.resize(static_cast<std::size_t>(count));
-  return s;
+int64_t PutCodeCount(const Tone5Info& e) {
+  if (e.ToneCount > kTone5CodeDigits) throw CodecError("5-tone code longer than its entry");
+  return e.ToneCount;
 }
+void TakeCodeCount(Tone5Info& e, uint32_t v) { e.ToneCount = static_cast<uint8_t>(std::min<uint32_t>(v, kTone5CodeDigits)); }
+constexpr std::array<BasicField<Tone5Info>, 4> kCodeFields{{
+    CodedAt<&Tone5Info::ToneCount>(2, Form::Byte, PutCodeCount, TakeCodeCount),
+    Byte<&Tone5Info::ToneSet>(1),
+    {3, Form::Ruled, 0, 0, 0, Member<&Tone5Info::ToneLong>, {30, 100, kToneLongDefault, false}},
+    Counted<&Tone5Info::Tones, &Tone5Info::ToneCount>(4, Form::HexPairs, kTone5CodeDigits / 2, kRepeatTone),
+}};
+// The name of an encode ID (the start and end code have none), its seven characters as they
+// stand.
+constexpr std::array<BasicField<Tone5Info>, 1> kCodeNameFields{{
+    At<&Tone5Info::ToneShow>(24, Form::PlainChars, kNameBytes),
+}};
+
+// An info code. 0xFF reads as 0 in its first three bytes; a stored count above 13 reads as 13.
+int64_t PutInfoCount(const Tone5Infomation2& c) {
+  if (c.ToneCount > kTone5InfoDigits) throw CodecError("5-tone info code longer than its entry");
+  return c.ToneCount;
+}
+uint8_t OrZero(uint32_t b) { return static_cast<uint8_t>(b == 0xFF ? 0 : b); }
+void TakeInfoCount(Tone5Infomation2& c, uint32_t v) { c.ToneCount = std::min<uint8_t>(OrZero(v), kTone5InfoDigits); }
+template <uint8_t Tone5Infomation2::*M>
+void TakeOrZero(Tone5Infomation2& c, uint32_t v) {
+  c.*M = OrZero(v);
+}
+constexpr std::array<BasicField<Tone5Infomation2>, 5> kInfoFields{{
+    CodedAt<&Tone5Infomation2::ToneCount>(2, Form::Byte, PutInfoCount, TakeInfoCount),
+    CodedAt<&Tone5Infomation2::CodeType>(0, Form::Byte, Put<&Tone5Infomation2::CodeType>,
+                                         TakeOrZero<&Tone5Infomation2::CodeType>),
+    CodedAt<&Tone5Infomation2::UncodeAck>(1, Form::Byte, Put<&Tone5Infomation2::UncodeAck>,
+                                          TakeOrZero<&Tone5Infomation2::UncodeAck>),
+    Counted<&Tone5Infomation2::Tones, &Tone5Infomation2::ToneCount>(3, Form::HexRun, kTone5InfoDigits, kRepeatTone),
+    At<&Tone5Infomation2::ToneShow>(16, Form::SpaceOrZeros, kNameBytes),
+}};
 
 void Encode5Tone(Tone5Data& t) {
   {
     EncodePlace at("5-tone settings", -1, t);
-    ImageFields::Encode<Tone5Data>(kHeadFields, t);
-    const int ownDigits = std::min<int>(t.UncodeToneCount, kOwnIdDigits);
-    at.SetField("UncodeTones2");
-    for (int p = 0; p < kOwnIdDigits; ++p) PutByte(kOwnId + p, p < ownDigits ? DecDigit(t.UncodeTones2[p]) : 0);
-    at.SetField(nullptr);
-    ImageFields::Encode<Tone5Data>(kTailFields, t);
+    ImageFields::Encode<Tone5Data>(kSettingsFields, t);
   }
-
-  for (uint32_t i = 0; i < t.CurTone5DefineTS.size(); ++i) {
-    EncodePlace at("5-tone custom standard", -1, t);
-    at.SetField("CurTone5DefineTS");
-    PutWord(kToneTable + 2 * i, t.CurTone5DefineTS[i]);
-  }
-
   {
-    EncodePlace at("5-tone start code", -1, t.Tone5InfoStart);
+    // A refusal names the table, not which of its tones.
+    EncodePlace at("5-tone custom standard", -1, nullptr, nullptr, "CurTone5DefineTS");
+    ImageFields::Encode<Tone5Data>(kToneFields, t);
+  }
+  {
+    EncodePlace at("5-tone start code");
     SetCommDataBy5ToneCode(t.Tone5InfoStart, kStartCode, 0);
   }
   {
-    EncodePlace at("5-tone end code", -1, t.Tone5InfoEnd);
+    EncodePlace at("5-tone end code");
     SetCommDataBy5ToneCode(t.Tone5InfoEnd, kEndCode, 0);
   }
   for (uint32_t j = 0; j < t.InfoCode.size(); ++j) {
-    EncodePlace at("5-tone decode code", static_cast<long>(j + 1), t.InfoCode[j]);
-    SetCommDataBy5ToneInfo(t.InfoCode[j], kInfoCodes + kEntryBytes * j);
+    EncodePlace at("5-tone decode code", static_cast<long>(j + 1));
+    SetCommDataBy5ToneInfo(t.InfoCode[j], k5ToneInfoCodes.Entry(j));
   }
 
   const bool marks = PartMarks(k5TonePart);
-  Mark(marks, kSettings, 32);
-  Mark(marks, kStartCode, 64);
-  Mark(marks, kToneTable, 32);
-  Mark(marks, kInfoCodes, 512);
-  Mark(marks, kBitmap, 16);
+  Mark(marks, kSettings, k5ToneSettings.size);
+  Mark(marks, kStartCode, k5ToneStartEnd.size);
+  Mark(marks, k5ToneTones.address, k5ToneTones.size);
+  Mark(marks, k5ToneInfoCodes.address, k5ToneInfoCodes.size);
+  Mark(marks, k5ToneIdBits.address, k5ToneIdBits.size);
 
   for (uint32_t k = 0; k < t.Info.size(); ++k) {
     if (t.Info[k].Valid <= 0) continue;
-    EncodePlace at("5-tone encode ID", static_cast<long>(k + 1), t.Info[k]);
-    OrBit(kBitmap, k);
-    SetCommDataBy5ToneCode(t.Info[k], kEncodeIds + kEntryBytes * k, 1);
-    Mark(marks, kEncodeIds + kEntryBytes * k, kEntryBytes);
+    EncodePlace at("5-tone encode ID", static_cast<long>(k + 1));
+    OrBit(k5ToneIdBits.address, k);
+    SetCommDataBy5ToneCode(t.Info[k], k5ToneIds.Entry(k), 1);
+    Mark(marks, k5ToneIds.Entry(k), k5ToneIds.entrySize);
   }
 }
 
 void Decode5Tone(Tone5Data& t, int& n) {
-  ImageFields::Decode<Tone5Data>(kHeadFields, t);
-  // Each byte gives at least one character and the field holds seven, so bytes past the
-  // seventh could never show.
-  std::u16string own;
-  const int ownDigits = std::min<int>(t.UncodeToneCount, kOwnIdDigits);
-  for (int p = 0; p < ownDigits; ++p) own += Utf::ToU16(std::to_string(GetByte(kOwnId + p)));
-  own.push_back(u'\0');
-  t.UncodeTones2.Set(own);
-  ImageFields::Decode<Tone5Data>(kTailFields, t);
-
-  for (n = 0; n < static_cast<int>(t.CurTone5DefineTS.size()); ++n) {
-    const uint32_t at = kToneTable + 2 * static_cast<uint32_t>(n);
-    t.CurTone5DefineTS[n] = ToInt16(Image().view().u16le(at));
-  }
+  ImageFields::Decode<Tone5Data>(kSettingsFields, t);
+  // Tone by tone, so that a failure names the tone.
+  for (n = 0; n < static_cast<int>(kToneFields.size()); ++n)
+    ImageFields::Decode<Tone5Data>(std::span(kToneFields).subspan(static_cast<std::size_t>(n), 1), t);
 
   n = 0;
   Get5ToneCodeFromCommData(t.Tone5InfoStart, kStartCode, 0);
   Get5ToneCodeFromCommData(t.Tone5InfoEnd, kEndCode, 0);
   for (n = 0; n < static_cast<int>(t.InfoCode.size()); ++n)
-    Get5ToneInfoFromCommData(t.InfoCode[n], kInfoCodes + kEntryBytes * static_cast<uint32_t>(n));
+    Get5ToneInfoFromCommData(t.InfoCode[n], k5ToneInfoCodes.Entry(static_cast<uint32_t>(n)));
 
   for (n = 0; n < static_cast<int>(t.Info.size()); ++n) {
     const uint32_t k = static_cast<uint32_t>(n);
-    t.Info[k].Valid = BitOf(kBitmap, k) ? 1 : 0;
-    if (t.Info[k].Valid == 1) Get5ToneCodeFromCommData(t.Info[k], kEncodeIds + kEntryBytes * k, 1);
+    t.Info[k].Valid = BitOf(k5ToneIdBits.address, k) ? 1 : 0;
+    if (t.Info[k].Valid == 1) Get5ToneCodeFromCommData(t.Info[k], k5ToneIds.Entry(k), 1);
   }
 }
 
 }  // namespace
 
 void SetCommDataBy5ToneCode(Tone5Info& entry, uint32_t address, int withName) {
-  if (entry.ToneCount > kTone5CodeDigits) throw CodecError("5-tone code longer than its entry");
-  PutByte(address + kCodeToneSet, entry.ToneSet);
-  PutByte(address + kCodeToneCount, entry.ToneCount);
-  if (!ToneLongInRange(entry.ToneLong)) entry.ToneLong = kToneLongDefault;
-  PutByte(address + kCodeToneLong, entry.ToneLong);
-
-  std::u16string digits = DigitsToCount(entry.Tones.raw(), entry.ToneCount);
-  if (digits.size() % 2) digits.push_back(u'E');
-  for (std::size_t i = 0; i < digits.size(); i += 2)
-    PutByte(address + kCodeDigits + static_cast<uint32_t>(i / 2), HexDigit(digits[i]) * 16 + HexDigit(digits[i + 1]));
-
-  if (withName) {
-    for (int p = 0; p < kNameBytes; ++p) PutByte(address + kCodeName + p, AnsiByte(entry.ToneShow[p]));
-  }
+  if (entry.ToneCount <= kTone5CodeDigits && (entry.ToneLong < 30 || entry.ToneLong > 100))
+    entry.ToneLong = kToneLongDefault;
+  ImageFields::Encode<Tone5Info>(kCodeFields, entry, address);
+  if (withName) ImageFields::Encode<Tone5Info>(kCodeNameFields, entry, address);
 }
 
 void Get5ToneCodeFromCommData(Tone5Info& entry, uint32_t address, int withName) {
-  entry.ToneSet = GetByte(address + kCodeToneSet);
-  entry.ToneCount = std::min<uint8_t>(GetByte(address + kCodeToneCount), kTone5CodeDigits);
-  const uint8_t len = GetByte(address + kCodeToneLong);
-  entry.ToneLong = ToneLongInRange(len) ? len : kToneLongDefault;
-
-  std::u16string digits;
-  for (uint32_t i = 0; i < (entry.ToneCount + 1u) / 2; ++i) {
-    const uint8_t b = GetByte(address + kCodeDigits + i);
-    digits.push_back(HexChar(b >> 4));
-    digits.push_back(HexChar(b & 15));
-  }
-  digits.resize(entry.ToneCount);
-  entry.Tones.Set(digits);
-
-  if (withName) {
-    entry.ToneShow.Set(AnsiCharsWithEnd(Image().view().sub(address + kCodeName, kNameBytes)));
-  }
+  ImageFields::Decode<Tone5Info>(kCodeFields, entry, address);
+  if (withName) ImageFields::Decode<Tone5Info>(kCodeNameFields, entry, address);
 }
 
 void SetCommDataBy5ToneInfo(const Tone5Infomation2& info, uint32_t address) {
-  if (info.ToneCount > kTone5InfoDigits) throw CodecError("5-tone info code longer than its entry");
-  PutByte(address + kInfoCodeType, info.CodeType);
-  PutByte(address + kInfoAck, info.UncodeAck);
-  PutByte(address + kInfoToneCount, info.ToneCount);
-
-  const std::u16string digits = DigitsToCount(info.Tones.raw(), info.ToneCount);
-  for (std::size_t i = 0; i < digits.size(); ++i) PutByte(address + kInfoDigits + static_cast<uint32_t>(i), HexDigit(digits[i]));
-
-  const std::u16string_view name = Clean(info.ToneShow);
-  for (int p = 0; p < kNameBytes; ++p) {
-    int b = 0;
-    if (!name.empty()) b = static_cast<std::size_t>(p) < name.size() ? AnsiByte(name[p]) : 0x20;
-    PutByte(address + kInfoName + p, b);
-  }
+  ImageFields::Encode<Tone5Infomation2>(kInfoFields, info, address);
 }
 
 void Get5ToneInfoFromCommData(Tone5Infomation2& info, uint32_t address) {
-  auto orZero = [](uint8_t b) { return b == 0xFF ? uint8_t{0} : b; };
-  info.CodeType = orZero(GetByte(address + kInfoCodeType));
-  info.UncodeAck = orZero(GetByte(address + kInfoAck));
-  info.ToneCount = std::min<uint8_t>(orZero(GetByte(address + kInfoToneCount)), kTone5InfoDigits);
-
-  // Each byte as hexadecimal without leading zeros: 0..15 one digit, larger ones two.
-  std::u16string digits;
-  for (uint32_t i = 0; i < info.ToneCount; ++i) {
-    const uint8_t b = GetByte(address + kInfoDigits + i);
-    if (b >= 16) digits.push_back(HexChar(b >> 4));
-    digits.push_back(HexChar(b & 15));
-  }
-  if (digits.size() > info.ToneCount) digits.resize(info.ToneCount);
-  info.Tones.Set(digits);
-
-  info.ToneShow.Set(AnsiCharsToEnd(Image().view().sub(address + kInfoName, kNameBytes)));
+  ImageFields::Decode<Tone5Infomation2>(kInfoFields, info, address);
 }
 
 std::string Get5ToneFromCommDataErrorText(int n) {
   const uint32_t k = static_cast<uint32_t>(std::clamp(n, 0, 99));
-  return "Get5ToneFromCommData_Error:" + std::to_string(n) + "---\r\n" + AddrDump(kSettings, 32) + "\r\n" +
-         AddrDump(kToneTable + 2 * k, 2) + "\r\n" + AddrDump(kStartCode, 64) + "\r\n" +
-         AddrDump(kInfoCodes, kInfoCodes + kEntryBytes * k, kEntryBytes) + "\r\n" +
-         AddrDump(kEncodeIds + kEntryBytes * k, kEntryBytes);
+  return "Get5ToneFromCommData_Error:" + std::to_string(n) + "---\r\n" + AddrDump(kSettings, k5ToneSettings.size) +
+         "\r\n" + AddrDump(k5ToneTones.Entry(k), k5ToneTones.entrySize) + "\r\n" +
+         AddrDump(kStartCode, k5ToneStartEnd.size) + "\r\n" +
+         AddrDump(k5ToneInfoCodes.address, k5ToneInfoCodes.Entry(k), k5ToneInfoCodes.entrySize) + "\r\n" +
+         AddrDump(k5ToneIds.Entry(k), k5ToneIds.entrySize);
 }
 
 CodecResult SetCommDataBy5Tone() {

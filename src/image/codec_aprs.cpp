@@ -19,23 +19,26 @@ using namespace ImageFields;
 using Getter = Target (*)(Ctx&, int);
 
 constexpr uint32_t kAprs = MemoryMap::kAprsSettings.address;
-constexpr uint32_t kPathHead = kAprs + 0x24;   // path characters 1 .. 20
-constexpr uint32_t kPathJoint = kAprs + 0x38;  // path character 21
-constexpr uint32_t kPathTail = kAprs + 0x82;   // path characters 22 .. 56
-constexpr int kGateWidth = 20;
-constexpr int kDigiAprsEntries = 32;
+constexpr uint32_t kPath = kAprs + 0x24;   // path characters 1 .. 21
+constexpr uint8_t kPathRest = 0x82 - 0x24;  // from kPath to characters 22 .. 56
+constexpr uint8_t kPathRestBytes = 35;
 
 #define AP(f) [](Ctx& c, int) -> Target { return &c.d.AprsData.f; }
 #define AP_TEXT(f) [](Ctx& c, int) -> Target { return Text(c.d.AprsData.f); }
 
 struct Rows {
-  std::vector<Field> head;       // 0x2501000 .. 0x2501023
-  std::vector<Field> digital;    // 0x2501039 .. 0x2501081
-  std::vector<Field> ext1;       // 0x25010A5 .. 0x25010A7
+  std::vector<Field> head;       // 0x2501000 .. 0x25010A7
   std::vector<Field> flags;      // 0x25010A8
-  std::vector<Field> ext2;       // 0x25010A9 .. 0x25010CB
-  std::vector<Field> list;       // 0x2501800 .. 0x25018FF, then the beacon text
+  std::vector<Field> tail;       // 0x25010A9 .. 0x25010CB
+  std::vector<Field> beacon;     // after the receive list
 };
+
+// An entry of the digital APRS receive list.
+constexpr std::array<BasicField<DigiAprsEntry>, 3> kDigiEntryFields{{
+    Byte<&DigiAprsEntry::ID>(0),
+    At<&DigiAprsEntry::CallSign>(1, Form::CharText, 6, 6),
+    Byte<&DigiAprsEntry::Type>(7),
+}};
 
 // While extended switch 5 is off the radio keeps the fixed position on.
 bool FixPositionFree() { return Mod_Extended::ExtendedFlags[5] != 0; }
@@ -86,8 +89,13 @@ Rows Build() {
   r.head.push_back({kAprs + 0x1C, Form::Byte, 0, 0, 0, AP(DestId)});
   r.head.push_back({kAprs + 0x1D, Form::SpaceText, 6, 6, 0, AP_TEXT(SourceAdd)});
   r.head.push_back({kAprs + 0x23, Form::Byte, 0, 0, 0, AP(SourceId)});
+  // The path, one text over two fields: its first 20 characters in GateAdd, the rest in
+  // PathExt.
+  r.head.push_back({kPath, Form::JoinedText, kPathRest, kPathRestBytes, 0, [](Ctx& c, int k) -> Target {
+                      return k == 0 ? Text(c.d.AprsData.GateAdd) : Text(c.d.AprsData.PathExt);
+                    }});
 
-  auto& g = r.digital;
+  auto& g = r.head;
   g.push_back({kAprs + 0x39, Form::OneChar, 0, 0, 0, AP_TEXT(GpsTable)});
   g.push_back({kAprs + 0x3A, Form::OneChar, 0, 0, 0, AP_TEXT(GpsIcon)});
   g.push_back({kAprs + 0x3B, Form::ReadMask, 3, 0, 0, AP(AprsTxPower)});
@@ -110,30 +118,20 @@ Rows Build() {
                  [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiAprsSlot.at(i); }});
   g.push_back({kAprs + 0x81, Form::ReadMask, 0x0F, 0, 0, AP(AprsBsEnWait)});
 
-  r.ext1 = {
-      {kAprs + 0xA5, Form::Byte, 0, 0, 0, AP(AprsExtSel1)},
-      {kAprs + 0xA6, Form::Le16, 0, 0, 0, AP(Altitude)},
-  };
+  g.push_back({kAprs + 0xA5, Form::Byte, 0, 0, 0, AP(AprsExtSel1)});
+  g.push_back({kAprs + 0xA6, Form::Le16, 0, 0, 0, AP(Altitude)});
   r.flags = {Coded<Ctx>(kAprs + 0xA8, Form::Byte, PutExtFlags, TakeExtFlags)};
-  r.ext2 = {
+  r.tail = {
       {kAprs + 0xA9, Form::ReadMask, 1, 0, 0, AP(AprsExtFlag9)},
       {kAprs + 0xAA, Form::Byte, 0, 0, 0, AP(AprsExtSel2)},
       {kAprs + 0xAB, Form::Byte, 0, 0, 0, AP(AprsExtSel3)},
   };
   for (int k = 0; k < 8; ++k)
-    r.ext2.push_back({kAprs + 0xAC + 4 * k, Form::BcdFreq, 0, 0, k,
+    r.tail.push_back({kAprs + 0xAC + 4 * k, Form::BcdFreq, 0, 0, k,
                       [](Ctx& c, int i) -> Target { return &c.d.AprsData.AprsExtFreq.at(i); }});
 
-  for (int j = 0; j < kDigiAprsEntries; ++j) {
-    const uint32_t e = kDigiAprsList + 8 * j;
-    r.list.push_back({e, Form::Byte, 0, 0, j, [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiAprsList.at(i).ID; }});
-    r.list.push_back({e + 1, Form::CharText, 6, 6, j,
-                      [](Ctx& c, int i) -> Target { return Text(c.d.AprsData.DigiAprsList.at(i).CallSign); }});
-    r.list.push_back(
-        {e + 7, Form::Byte, 0, 0, j, [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiAprsList.at(i).Type; }});
-  }
   // The text holds 60 characters; the image has room for a 61st, which a read drops.
-  r.list.push_back({kAprsBeaconText, Form::CharText, 60, 61, 0, AP_TEXT(AprsTxText)});
+  r.beacon.push_back({kAprsBeaconText, Form::CharText, 60, 61, 0, AP_TEXT(AprsTxText)});
   return r;
 }
 
@@ -143,33 +141,6 @@ Rows Build() {
 const Rows& Table() {
   static const Rows rows = Build();
   return rows;
-}
-
-// The path, a rule over two fields: its first 20 characters in GateAdd, the rest in PathExt.
-// In the image the first 20 characters lie at kPathHead, the 21st at kPathJoint and the rest
-// at kPathTail.
-void EncodePath(const APRS_Information& a) {
-  std::u16string gate(Clean(a.GateAdd));
-  const std::u16string_view ext = Clean(a.PathExt);
-  // A path that goes on past GateAdd keeps GateAdd at its full width, so that a space as
-  // its 20th character stays in place instead of letting the rest move forward.
-  if (!ext.empty() && gate.size() < static_cast<std::size_t>(kGateWidth)) gate.resize(kGateWidth, u' ');
-  gate.append(ext.substr(0, 1));
-  // The head and the joint are one text of 21 characters in the image.
-  WriteCharText(kPathHead, gate, 21, 21, 0x00);
-  WriteCharText(kPathTail, ext.empty() ? ext : ext.substr(1), 35, 35, 0x00);
-}
-
-void DecodeHeadPath(APRS_Information& a) {
-  a.GateAdd.Set(ReadCharText(kPathHead, kGateWidth));
-  a.PathExt.Set(ReadCharText(kPathJoint, 1));
-}
-
-void DecodeTailPath(APRS_Information& a) {
-  // The 21st character as read, not trimmed: a space there is part of a path that goes on.
-  std::u16string ext = ReadCharText(kPathJoint, 1);
-  ext += ReadCharText(kPathTail, 35);
-  a.PathExt.Set(ext);
 }
 
 }  // namespace
@@ -183,31 +154,25 @@ void SetCommDataByAprs() {
   EncodePlace at("APRS settings", -1, a);
 
   Encode(t.head, ctx);
-  at.SetField("GateAdd");
-  EncodePath(a);
-  at.SetField(nullptr);
-  Encode(t.digital, ctx);
-  Encode(t.ext1, ctx);
   at.SetField("AprsExtFlag1..8");
   Encode(t.flags, ctx);
   at.SetField(nullptr);
-  Encode(t.ext2, ctx);
-  Encode(t.list, ctx);
+  Encode(t.tail, ctx);
+  for (uint32_t j = 0; j < a.DigiAprsList.size(); ++j)
+    ImageFields::Encode(kDigiEntryFields, a.DigiAprsList[j], MemoryMap::kDigiAprsList.Entry(j));
+  Encode(t.beacon, ctx);
 }
 
 void GetAprsFromCommData() {
   Ctx ctx{Data.DataHead.OptionData, Data};
-  APRS_Information& a = Data.AprsData;
   const Rows& t = Table();
-
   Decode(t.head, ctx);
-  DecodeHeadPath(a);
-  Decode(t.digital, ctx);
-  DecodeTailPath(a);
-  Decode(t.ext1, ctx);
   Decode(t.flags, ctx);
-  Decode(t.ext2, ctx);
-  Decode(t.list, ctx);
+  Decode(t.tail, ctx);
+  APRS_Information& a = Data.AprsData;
+  for (uint32_t j = 0; j < a.DigiAprsList.size(); ++j)
+    ImageFields::Decode(kDigiEntryFields, a.DigiAprsList[j], MemoryMap::kDigiAprsList.Entry(j));
+  Decode(t.beacon, ctx);
 }
 
 }  // namespace ModComm

@@ -178,83 +178,120 @@ void SelectionOrder(double* keys, Partner* partners, std::size_t n, Progress* pr
 
 // ---- texts ---------------------------------------------------------------------------------
 
-// The bytes of a database text: the cleaned field in the image code page, at most `width`
-// bytes, cut at a whole character. Writes into out (room for `width` bytes).
-template <std::size_t N>
-uint32_t VarTextBytes(const FixedText<N>& field, int width, uint8_t* out, int cp) {
-  // Plain ASCII, nearly every database text, in one pass: the text ends at the first zero
-  // character, or without one at its last non-blank (what Clean keeps), and each character
-  // is its byte.
-  std::size_t length = 0;
-  char16_t seen = 0;
-  for (std::size_t i = 0; i < N; ++i) {
-    const char16_t ch = field.c[i];
-    if (ch == 0) {
-      length = i;
-      break;
-    }
-    seen |= ch;
-    if (ch != u' ') length = i + 1;
-  }
-  if (seen < 0x80) {
-    const std::size_t k = std::min(length, static_cast<std::size_t>(width));
-    for (std::size_t i = 0; i < k; ++i) out[i] = static_cast<uint8_t>(field.c[i]);
-    return static_cast<uint32_t>(k);
-  }
-  return static_cast<uint32_t>(
-      CodePage::PutFixed(Clean(field), std::span<uint8_t>(out, static_cast<std::size_t>(width)), cp));
-}
-
-// Text bytes read from the image into a record field: the text, one zero character, then
-// blanks, cut to the field's length. A text that filled its whole width loses its trailing
-// blanks (as the image text reader does). True when the text went through the code page (it
-// was not plain ASCII).
-bool FillField(char16_t* field, std::size_t length, const uint8_t* bytes, std::size_t n, int width) {
-  if (!CodePage::IsAscii(std::span<const uint8_t>(bytes, n))) {
-    uint8_t buf[32] = {};
-    std::memcpy(buf, bytes, n);
-    const std::u16string s = Utf::ToU16(ModShowFreFun::GetStrFromBytes(std::span<const uint8_t>(buf, width), width));
-    const std::size_t m = std::min(length, s.size());
-    std::copy_n(s.data(), m, field);
-    std::fill(field + m, field + length, u' ');
-    return true;
-  }
-  std::size_t keep = n;
-  if (n == static_cast<std::size_t>(width))
-    while (keep > 0 && bytes[keep - 1] == ' ') --keep;
-  const std::size_t m = std::min(length, keep);
-  for (std::size_t i = 0; i < m; ++i) field[i] = static_cast<char16_t>(bytes[i]);
-  std::size_t next = m;
-  if (next < length) field[next++] = u'\0';
-  std::fill(field + next, field + length, u' ');
-  return false;
-}
-
 // The radio keeps a byte or two after each contact text that the decoder reads across, while
-// both encoders write at most the field's length in bytes. A double-byte text read from the
-// radio can fill more bytes than that, and would lose its last characters on the next write:
-// it is cut here, at a whole character, to what a write keeps, so that reading, writing and
-// reading again gives the same contact. Plain ASCII texts already fit (a byte per character).
-template <std::size_t N>
-void KeepWritable(FixedText<N>& field) {
-  const std::u16string_view text = Clean(field);
-  if (std::all_of(text.begin(), text.end(), [](char16_t ch) { return ch < 0x80; })) return;
-  uint8_t buf[N + 1] = {};
-  CodePage::PutFixed(text, std::span<uint8_t>(buf, N), ModShowFreFun::ImageCodePage());
-  const std::u16string back = Utf::ToU16(ModShowFreFun::GetStrFromBytes(std::span<const uint8_t>(buf, N), N));
-  if (ModShowFreFun::RTrimNulView(std::u16string_view(back)) == text) return;
-  const std::size_t m = std::min(N, back.size());
-  std::copy_n(back.data(), m, field.c.data());
-  std::fill(field.c.data() + m, field.c.data() + N, u' ');
+// both encoders write at most the field's length in bytes: a double-byte text read from the
+// radio is cut to what a write keeps.
+void KeepWritableTexts(Contact& c) {
+  ImageFields::KeepWritable(ImageFields::Text(c.Name));
+  ImageFields::KeepWritable(ImageFields::Text(c.City));
+  ImageFields::KeepWritable(ImageFields::Text(c.CallSign));
+  ImageFields::KeepWritable(ImageFields::Text(c.Prov));
+  ImageFields::KeepWritable(ImageFields::Text(c.Country));
+  ImageFields::KeepWritable(ImageFields::Text(c.Remarks));
 }
 
-void KeepWritableTexts(Contact& c) {
-  KeepWritable(c.Name);
-  KeepWritable(c.City);
-  KeepWritable(c.CallSign);
-  KeepWritable(c.Prov);
-  KeepWritable(c.Country);
-  KeepWritable(c.Remarks);
+// ---- records ---------------------------------------------------------------------------------
+
+// A value read from the image that ends the decode.
+struct BadListId : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// A database ID that is not a decimal number: the database ends before it.
+struct DatabaseEnds : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The ID of the eight BCD digits in a stored word (the most significant pair in its lowest
+// byte); false when a digit is not decimal.
+bool CodeOfWord(uint32_t stored, int32_t& code) {
+  int32_t v = 0;
+  for (int k = 0; k < 4; ++k) {
+    const uint32_t b = (stored >> (8 * k)) & 0xFF;
+    const int hi = static_cast<int>(b >> 4), lo = static_cast<int>(b & 15);
+    if (hi > 9 || lo > 9) return false;
+    v = v * 100 + hi * 10 + lo;
+  }
+  code = v;
+  return true;
+}
+
+// The ID as eight BCD digits, most significant first.
+int64_t PutCode(const Contact& c) { return __builtin_bswap32(CodeToBcd(static_cast<uint32_t>(c.Code))); }
+void TakeListCode(Contact& c, uint32_t stored) {
+  if (!CodeOfWord(stored, c.Code)) throw BadListId("contact ID is not a decimal number");
+}
+void TakeDatabaseCode(Contact& c, uint32_t stored) {
+  if (!CodeOfWord(stored, c.Code)) throw DatabaseEnds("database ID is not a decimal number");
+}
+// The ring in the low half of its byte, the friend mark in the high half.
+int64_t PutRing(const Contact& c) { return c.Ring & 15; }
+
+using C = Contact;
+using ImageFields::Form;
+// A contact of the list: 100 bytes, each text followed by its end byte.
+const auto kListFields = std::to_array<ImageFields::BasicField<C>>({
+    ImageFields::At<&C::Call_Type>(0, Form::Mask, 0xFF),
+    ImageFields::Text<&C::Name>(1, 16, 18),
+    ImageFields::Filler<C>(17, 2),
+    ImageFields::Text<&C::City>(19, 15, 16),
+    ImageFields::Filler<C>(34, 1),
+    ImageFields::CodedAt<&C::Code>(35, Form::Le32, &PutCode, &TakeListCode),
+    ImageFields::At<&C::Ring>(39, Form::Mask, 15),
+    ImageFields::Text<&C::CallSign>(40, 8, 9),
+    ImageFields::Filler<C>(48, 1),
+    ImageFields::Text<&C::Prov>(49, 16, 17),
+    ImageFields::Filler<C>(65, 1),
+    ImageFields::Text<&C::Country>(66, 16, 17),
+    ImageFields::Filler<C>(82, 1),
+    ImageFields::Text<&C::Remarks>(83, 16, 17),
+    ImageFields::Filler<C>(99, 1),
+});
+
+// A contact of the database, packed: its texts take only their bytes and an end byte each
+// (written in at most the field's length, read across the byte or two the radio keeps after
+// it). A record's address is the earliest it can start at.
+constexpr auto kDatabaseFields = std::to_array<ImageFields::BasicField<C>>({
+    ImageFields::Byte<&C::Call_Type>(0),
+    ImageFields::CodedAt<&C::Code>(1, Form::Le32, &PutCode, &TakeDatabaseCode),
+    {5, Form::Bits, 0, 4, 0, nullptr, {}, &PutRing, &ImageFields::Take<&C::Ring>},
+    ImageFields::Bits<&C::MyFriend>(5, 4, 4),
+    ImageFields::At<&C::Name>(6, Form::VarText, 16, 18),
+    ImageFields::At<&C::City>(7, Form::VarText, 15, 16),
+    ImageFields::At<&C::CallSign>(8, Form::VarText, 8, 9),
+    ImageFields::At<&C::Prov>(9, Form::VarText, 16, 17),
+    ImageFields::At<&C::Country>(10, Form::VarText, 16, 17),
+    ImageFields::At<&C::Remarks>(11, Form::VarText, 16, 17),
+});
+
+// An entry of a key index: the key, then the list position or the database record's offset.
+struct KeyEntry {
+  double key;
+  uint32_t second;
+};
+int64_t PutKey(const KeyEntry& e) { return static_cast<uint32_t>(static_cast<int64_t>(e.key)); }
+int64_t PutSecond(const KeyEntry& e) { return e.second; }
+// The database header: the record count and the address after the last record.
+struct DatabaseHeader {
+  uint32_t count;
+  uint32_t end;
+};
+int64_t PutCount(const DatabaseHeader& h) { return h.count; }
+int64_t PutEnd(const DatabaseHeader& h) { return h.end; }
+constexpr auto kKeyFields = std::to_array<ImageFields::BasicField<KeyEntry>>({
+    ImageFields::Coded<KeyEntry>(0, Form::Le32, &PutKey, nullptr),
+    ImageFields::Coded<KeyEntry>(4, Form::Le32, &PutSecond, nullptr),
+});
+constexpr auto kHeaderFields = std::to_array<ImageFields::BasicField<DatabaseHeader>>({
+    ImageFields::Coded<DatabaseHeader>(0, Form::Le32, &PutCount, nullptr),
+    ImageFields::Coded<DatabaseHeader>(4, Form::Le32, &PutEnd, nullptr),
+});
+
+// Writes an entry of two 32-bit rows at the address, straight into the image.
+template <const auto& Rows>
+void WriteRecord(uint32_t address, const ImageFields::RecordOfRows<Rows>& r) {
+  constexpr uint32_t kBytes = 8;
+  static_assert(Rows.back().addr + 4 == kBytes);
+  ImageFields::PackRecord<Rows>(r, Image().sub(address, kBytes).data());
 }
 
 // ---- checks ----------------------------------------------------------------------------------
@@ -275,8 +312,6 @@ struct RxPlan {
   std::vector<uint8_t> lengths;   // the length of each (at most 100)
 };
 
-uint32_t BuildRxRecord(const Contact& c, uint8_t* buf, int cp);
-
 // Fills the plan, whose buffers keep their capacity from earlier calls.
 void PlanDatabase(std::size_t n, RxPlan& plan) {
   plan.written = 0;
@@ -286,7 +321,6 @@ void PlanDatabase(std::size_t n, RxPlan& plan) {
   plan.records.clear();
   plan.lengths.clear();
   const RxContactList& rx = Data.RX_Contacts;
-  const int cp = ModShowFreFun::ImageCodePage();
   uint8_t buf[kRxRecordMax + 1];
   for (std::size_t i = 0; i < n; ++i) {
     const Contact& c = rx.Get(i);
@@ -299,7 +333,7 @@ void PlanDatabase(std::size_t n, RxPlan& plan) {
       EncodePlace at("Digital contact database entry", static_cast<long>(i + 1), c, bad);
       throw std::out_of_range("value the radio cannot hold");
     }
-    const uint32_t size = BuildRxRecord(c, buf, cp);
+    const uint32_t size = ImageFields::PackRecord<kDatabaseFields>(c, buf);
     plan.bytes += size;
     ++plan.written;
     if (plan.bytes <= kRxAreaCapacity) {
@@ -322,27 +356,6 @@ RxPlan& ReusedPlan() {
 struct CapacityFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-// Builds a database record in buf; returns its length.
-uint32_t BuildRxRecord(const Contact& c, uint8_t* buf, int cp) {
-  buf[0] = static_cast<uint8_t>(c.Call_Type);
-  const uint32_t bcd = CodeToBcd(static_cast<uint32_t>(c.Code));
-  for (int k = 0; k < 4; ++k) buf[1 + k] = static_cast<uint8_t>(bcd >> (8 * (3 - k)));
-  buf[5] = static_cast<uint8_t>(c.MyFriend * 16 + (c.Ring & 15));
-  uint32_t pos = 6;
-  const auto text = [&](const auto& field, int width) {
-    const uint32_t w = VarTextBytes(field, width, buf + pos, cp);
-    buf[pos + w] = 0;
-    pos += w + 1;
-  };
-  text(c.Name, 16);
-  text(c.City, 15);
-  text(c.CallSign, 8);
-  text(c.Prov, 16);
-  text(c.Country, 16);
-  text(c.Remarks, 16);
-  return pos;
-}
 
 // Copies bytes to the database area from a linear offset on, across a bank end.
 void PutLinear(uint64_t linear, const uint8_t* bytes, uint32_t n) {
@@ -376,64 +389,12 @@ uint32_t GetLinear(uint64_t linear, uint8_t* out, uint32_t n) {
   return got;
 }
 
-// A value read from the image that ends the decode.
-struct BadListId : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// Eight BCD digits as a number; false when a nibble is above 9.
-bool BcdToCode(const uint8_t* b, int32_t& code) {
-  int32_t v = 0;
-  for (int k = 0; k < 4; ++k) {
-    const int hi = b[k] >> 4, lo = b[k] & 15;
-    if (hi > 9 || lo > 9) return false;
-    v = v * 100 + hi * 10 + lo;
-  }
-  code = v;
-  return true;
-}
-
-// The ID as eight BCD digits, most significant first.
-int64_t PutListCode(const Contact& c) { return __builtin_bswap32(CodeToBcd(static_cast<uint32_t>(c.Code))); }
-void TakeListCode(Contact& c, uint32_t stored) {
-  const uint8_t b[4] = {static_cast<uint8_t>(stored), static_cast<uint8_t>(stored >> 8),
-                        static_cast<uint8_t>(stored >> 16), static_cast<uint8_t>(stored >> 24)};
-  if (!BcdToCode(b, c.Code)) throw BadListId("contact ID is not a decimal number");
-}
-
-// A contact of the list: 100 bytes, each text followed by its end byte.
-using C = Contact;
-const auto kListFields = std::to_array<ImageFields::BasicField<C>>({
-    ImageFields::At<&C::Call_Type>(0, ImageFields::Form::Mask, 0xFF),
-    ImageFields::Text<&C::Name>(1, 16, 18),
-    ImageFields::Filler<C>(17, 2),
-    ImageFields::Text<&C::City>(19, 15, 16),
-    ImageFields::Filler<C>(34, 1),
-    ImageFields::CodedAt<&C::Code>(35, ImageFields::Form::Le32, &PutListCode, &TakeListCode),
-    ImageFields::At<&C::Ring>(39, ImageFields::Form::Mask, 15),
-    ImageFields::Text<&C::CallSign>(40, 8, 9),
-    ImageFields::Filler<C>(48, 1),
-    ImageFields::Text<&C::Prov>(49, 16, 17),
-    ImageFields::Filler<C>(65, 1),
-    ImageFields::Text<&C::Country>(66, 16, 17),
-    ImageFields::Filler<C>(82, 1),
-    ImageFields::Text<&C::Remarks>(83, 16, 17),
-    ImageFields::Filler<C>(99, 1),
-});
-
-void WriteKey(uint32_t address, double key, uint32_t second) {
-  ByteWriter& img = Image();
-  img.u32le(address, static_cast<uint32_t>(static_cast<int64_t>(key)));
-  img.u32le(address + 4, second);
-}
-
-
 void EncodeList(bool mark) {
   ByteWriter& img = Image();
   img.fill(kContactBitmap, kContactBitmapBytes, 0xFF);
   for (uint32_t n = 0; n < kContacts; ++n) {
     const Contact& c = Data.Contacts[n];
-    const uint32_t entry = kContactSlotTable + 4 * n;
+    const uint32_t entry = MemoryMap::kContactSlots.Entry(n);
     const uint32_t bitmapByte = kContactBitmap + n / 8;
     if (c.Valid <= 0) {
       img.u32le(entry, 0xFFFFFFFFu);
@@ -454,8 +415,8 @@ void EncodeList(bool mark) {
   SortKeysSelectionOrder(Order_Code.data(), Order_Code_Index.data(), count);
   const uint32_t entries = count + (count & 1);
   for (uint32_t m = 0; m < entries; ++m) {
-    const uint32_t a = kContactKeyIndex + 8 * m;
-    if (m < count) WriteKey(a, Order_Code[m], static_cast<uint32_t>(Order_Code_Index[m]));
+    const uint32_t a = MemoryMap::kContactKeys.Entry(m);
+    if (m < count) WriteRecord<kKeyFields>(a, {Order_Code[m], static_cast<uint32_t>(Order_Code_Index[m])});
     else img.fill(a, 8, 0xFF);
   }
   Mark(mark, kContactKeyIndex, 8 * entries);
@@ -486,9 +447,8 @@ void EncodeDatabase(bool mark, const RxPlan& plan) {
   PutLinear(0, plan.records.data(), static_cast<uint32_t>(plan.records.size()));
   progress.End(false);
 
-  img.u32le(kRxContactHeader, n);
-  img.u32le(kRxContactHeader + 4, RxLinearToAddress(linear));
-  Mod_AutoTest::SetWriteBlocks(kRxContactHeader, 8);
+  WriteRecord<kHeaderFields>(kRxContactHeader, {n, RxLinearToAddress(linear)});
+  Mod_AutoTest::SetWriteBlocks(kRxContactHeader, MemoryMap::kDatabaseHeader.size);
 
   Progress sorting(n > kProgressThreshold);
   sorting.Start(true);
@@ -498,7 +458,8 @@ void EncodeDatabase(bool mark, const RxPlan& plan) {
   const uint32_t entries = n + (n & 1);
   for (uint32_t d = 0; d < entries; ++d) {
     const uint32_t a = RxKeyIndexAddress(d);
-    if (d < n) WriteKey(a, Order_Code[first + d], static_cast<uint32_t>(static_cast<int64_t>(OrderCodeOffset[first + d])));
+    if (d < n)
+      WriteRecord<kKeyFields>(a, {Order_Code[first + d], static_cast<uint32_t>(static_cast<int64_t>(OrderCodeOffset[first + d]))});
     else img.fill(a, 8, 0xFF);
   }
   // The entries of one bank lie back to back: one mark per bank.
@@ -535,14 +496,8 @@ uint32_t RxContactRecordBytes(const Contact& c) {
   if (c.Call_Type < 0 || c.Call_Type > 255) throw std::out_of_range("call type");
   if (c.MyFriend > 15) throw std::out_of_range("MyFriend");
   if (!CodeFits(c.Code)) throw std::out_of_range("contact ID");
-  const auto text = [](const auto& field, uint32_t width) -> uint32_t {
-    const std::u16string_view t = Clean(field);
-    if (CodePage::IsAscii(t)) return static_cast<uint32_t>(std::min<std::size_t>(t.size(), width)) + 1;
-    uint8_t tmp[16];
-    return VarTextBytes(field, static_cast<int>(width), tmp, ModShowFreFun::ImageCodePage()) + 1;
-  };
-  return 6 + text(c.Name, 16) + text(c.City, 15) + text(c.CallSign, 8) + text(c.Prov, 16) + text(c.Country, 16) +
-         text(c.Remarks, 16);
+  uint8_t record[kRxRecordMax + 1];
+  return ImageFields::PackRecord<kDatabaseFields>(c, record);
 }
 
 ContactProgress* InstallContactProgress(ContactProgress* p) {
@@ -620,21 +575,6 @@ struct DecodeState {
   uint32_t field = 0;    // and the field being read within it
 };
 
-// Reads one variable-length text of at most `width` bytes from rec[pos] (avail bytes of the
-// record lie inside the image) into the field; returns the bytes consumed.
-template <std::size_t N>
-uint32_t ReadVarText(FixedText<N>& field, const uint8_t* rec, uint32_t pos, uint32_t avail, uint32_t width) {
-  uint32_t n = 0;
-  while (n < width) {
-    if (pos + n >= avail) throw ByteRangeError("database text beyond the image");
-    const uint8_t b = rec[pos + n];
-    if (b == 0x00 || b == 0xFF) break;
-    ++n;
-  }
-  if (FillField(field.c.data(), N, rec + pos, n, static_cast<int>(width))) KeepWritable(field);
-  return n < width ? n + 1 : width;
-}
-
 }  // namespace
 
 CodecResult GetContactFromCommData(CodecResult sofar) {
@@ -653,8 +593,8 @@ CodecResult GetContactFromCommData(CodecResult sofar) {
       for (uint32_t n = 0; n < kContacts; ++n) {
         st.record = static_cast<int32_t>(n);
         Contact& live = Data.Contacts[n];
-        const bool inUse = (v.u8(kContactSlotTable + 4 * n + 3) & 0x80) == 0 &&
-                           ((v.u8(kContactBitmap + n / 8) >> (n % 8)) & 1) == 0;
+        const bool inUse = (v.u32le(MemoryMap::kContactSlots.Entry(n)) & 0x80000000u) == 0 &&
+                           !BitOf(kContactBitmap, n);
         if (!inUse) {
           live.Valid = 0;
         } else {
@@ -682,34 +622,17 @@ CodecResult GetContactFromCommData(CodecResult sofar) {
         // The whole record lies within the next 100 bytes (at most 6 + 94 are read).
         st.field = 0;
         const uint32_t avail = GetLinear(st.linear, rec, 100);
-        if (avail < 1) throw ByteRangeError("database record beyond the image");
-        const uint8_t callType = rec[0];
-        st.field = 1;
-        if (avail < 5) throw ByteRangeError("database record beyond the image");
-        int32_t code = 0;
-        if (!BcdToCode(rec + 1, code)) {
+        Contact& slot = out.At(b);
+        Contact c = slot;
+        try {
+          ImageFields::UnpackRecord<kDatabaseFields>(c, rec, avail, st.field);
+        } catch (const DatabaseEnds&) {
           // Not a decimal ID: the database ends here.
-          Contact& end = out.At(b);
-          end.Call_Type = callType;
-          end.Valid = 0;
+          slot.Call_Type = c.Call_Type;
+          slot.Valid = 0;
           count = b;
           break;
         }
-        Contact& slot = out.At(b);
-        Contact c = slot;
-        c.Call_Type = callType;
-        c.Code = code;
-        st.field = 5;
-        if (avail < 6) throw ByteRangeError("database record beyond the image");
-        c.Ring = static_cast<int16_t>(rec[5] & 15);
-        c.MyFriend = static_cast<uint8_t>(rec[5] >> 4);
-        st.field = 6;
-        st.field += ReadVarText(c.Name, rec, st.field, avail, 18);
-        st.field += ReadVarText(c.City, rec, st.field, avail, 16);
-        st.field += ReadVarText(c.CallSign, rec, st.field, avail, 9);
-        st.field += ReadVarText(c.Prov, rec, st.field, avail, 17);
-        st.field += ReadVarText(c.Country, rec, st.field, avail, 17);
-        st.field += ReadVarText(c.Remarks, rec, st.field, avail, 17);
         c.Valid = 1;
         slot = c;
         st.linear += st.field;

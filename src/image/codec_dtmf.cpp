@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <iterator>
 
 #include "image/image_fields.h"
 #include "image/comm.h"
@@ -14,15 +15,11 @@ namespace {
 
 using namespace ImageFields;
 
+using MemoryMap::kDtmfEncodeCodes;    // 16 codes of 16 bytes
+using MemoryMap::kDtmfSpecialCodes;   // start, end, kill and stun code
 constexpr uint32_t kSettings = MemoryMap::kDtmfSettings.address;   // 80 bytes with the four special codes
 constexpr uint32_t kSettingsLen = 80;
-constexpr uint32_t kStart = MemoryMap::kDtmfSpecialCodes.Entry(0);
-constexpr uint32_t kEnd = MemoryMap::kDtmfSpecialCodes.Entry(1);
-constexpr uint32_t kKill = MemoryMap::kDtmfSpecialCodes.Entry(2);
-constexpr uint32_t kStun = MemoryMap::kDtmfSpecialCodes.Entry(3);
-constexpr uint32_t kEncInfo = MemoryMap::kDtmfEncodeCodes.address;    // 16 codes of 16 bytes
-constexpr uint32_t kEncInfoLen = 256;
-constexpr uint32_t kCodeBytes = 16;
+constexpr uint32_t kCodeBytes = kDtmfEncodeCodes.entrySize;
 constexpr int kDtmfPart = 6;
 
 constexpr int kAny = -32768;  // lower bound of rules that only cap a value
@@ -53,63 +50,54 @@ constexpr std::array<BasicField<DTMFData>, 12> kFields{{
     {kSettings + 0xD, Form::Byte, 0, 0, 0, Member<&DTMFData::D_Code>},
 }};
 
+// A code: its Length digits one to a byte, 0xFF after them; read up to the first byte that
+// is no digit.
+constexpr std::array<BasicField<DTMFCode>, 1> kCodeFields{{
+    Counted<&DTMFCode::Code, &DTMFCode::Length>(0, Form::HexList, kCodeBytes),
+}};
+
 void EncodeDTMF(DTMFData& d) {
   EncodePlace settings("DTMF settings", -1, d);
   ImageFields::Encode<DTMFData>(kFields, d);
 
   const struct {
     const char* name;
-    uint32_t addr;
     DTMFCode& code;
-  } fixed[] = {{"DTMF start code", kStart, d.DTMFEncStart},
-               {"DTMF end code", kEnd, d.DTMFEncEnd},
-               {"DTMF kill code", kKill, d.DTMFKill},
-               {"DTMF stun code", kStun, d.DTMFStun}};
-  for (const auto& c : fixed) {
-    EncodePlace at(c.name, -1, c.code, "Code");
-    SetCommDataByDTMFCode(c.addr, c.code);
+  } fixed[] = {{"DTMF start code", d.DTMFEncStart},
+               {"DTMF end code", d.DTMFEncEnd},
+               {"DTMF kill code", d.DTMFKill},
+               {"DTMF stun code", d.DTMFStun}};
+  for (uint32_t k = 0; k < std::size(fixed); ++k) {
+    EncodePlace at(fixed[k].name, -1, fixed[k].code, "Code");
+    SetCommDataByDTMFCode(kDtmfSpecialCodes.Entry(k), fixed[k].code);
   }
   for (uint32_t j = 0; j < d.DTMFEncInfo.size(); ++j) {
     EncodePlace at("DTMF code", static_cast<long>(j + 1), d.DTMFEncInfo[j], "Code");
-    SetCommDataByDTMFCode(kEncInfo + kCodeBytes * j, d.DTMFEncInfo[j]);
+    SetCommDataByDTMFCode(kDtmfEncodeCodes.Entry(j), d.DTMFEncInfo[j]);
   }
 
   const bool marks = PartMarks(kDtmfPart);
   Mark(marks, kSettings, kSettingsLen);
-  Mark(marks, kEncInfo, kEncInfoLen);
+  Mark(marks, kDtmfEncodeCodes.address, kDtmfEncodeCodes.size);
 }
 
 void DecodeDTMF(DTMFData& d) {
   ImageFields::Decode<DTMFData>(kFields, d);
 
-  GetDTMFCodeFromCommData(kStart, d.DTMFEncStart);
-  GetDTMFCodeFromCommData(kEnd, d.DTMFEncEnd);
-  GetDTMFCodeFromCommData(kKill, d.DTMFKill);
-  GetDTMFCodeFromCommData(kStun, d.DTMFStun);
-  for (uint32_t j = 0; j < d.DTMFEncInfo.size(); ++j) GetDTMFCodeFromCommData(kEncInfo + kCodeBytes * j, d.DTMFEncInfo[j]);
+  DTMFCode* fixed[] = {&d.DTMFEncStart, &d.DTMFEncEnd, &d.DTMFKill, &d.DTMFStun};
+  for (uint32_t k = 0; k < std::size(fixed); ++k) GetDTMFCodeFromCommData(kDtmfSpecialCodes.Entry(k), *fixed[k]);
+  for (uint32_t j = 0; j < d.DTMFEncInfo.size(); ++j) GetDTMFCodeFromCommData(kDtmfEncodeCodes.Entry(j), d.DTMFEncInfo[j]);
 }
 
 }  // namespace
 
 void SetCommDataByDTMFCode(uint32_t address, DTMFCode& code) {
-  const std::u16string text(Clean(code.Code));
-  code.Code.Set(text);
-  if (code.Length > static_cast<int>(text.size())) throw CodecError("DTMF code shorter than its length");
-  auto out = Image().sub(address, kCodeBytes);
-  for (uint32_t i = 0; i < kCodeBytes; ++i)
-    out[i] = static_cast<int>(i) < code.Length ? static_cast<uint8_t>(HexDigit(text[i])) : 0xFF;
+  // The encoder cleans the code it stores.
+  code.Code.Set(Clean(code.Code));
+  ImageFields::Encode<DTMFCode>(kCodeFields, code, address);
 }
 
-void GetDTMFCodeFromCommData(uint32_t address, DTMFCode& code) {
-  const auto in = Image().view().sub(address, kCodeBytes);
-  std::u16string text;
-  for (uint8_t b : in) {
-    if (b > 15) break;
-    text.push_back(HexChar(b));
-  }
-  code.Code.Set(text);
-  code.Length = static_cast<int16_t>(text.size());
-}
+void GetDTMFCodeFromCommData(uint32_t address, DTMFCode& code) { ImageFields::Decode<DTMFCode>(kCodeFields, code, address); }
 
 CodecResult SetCommDataByDTMF() {
   return EncodeTrapped("SetCommDataByDTMFError", [&] {

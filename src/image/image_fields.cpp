@@ -1,8 +1,10 @@
 #include "image/image_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include "image/codec_layout.h"
 #include "image/comm.h"
@@ -165,20 +167,7 @@ void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t
       if (v < rule.lo || v > rule.hi) v = rule.fallback;
       img.u8(addr, ToByte(v));
       break;
-    case Form::Scaled32:
-    case Form::ImageText:
-    case Form::BcdFreq:
-    case Form::SpaceText:
-    case Form::CharText:
-    case Form::EndCharText:
-    case Form::DigitBytes:
-    case Form::OneChar:
-    case Form::Fill:
-    case Form::EndText:
-    case Form::HexText:
-    case Form::DigitText:
-    case Form::AnsiText:
-    case Form::List:
+    default:
       throw CodecError("not a whole-number form");
   }
 }
@@ -239,23 +228,21 @@ std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t
       }
       return v;
     }
-    case Form::Scaled32:
-    case Form::ImageText:
-    case Form::BcdFreq:
-    case Form::SpaceText:
-    case Form::CharText:
-    case Form::EndCharText:
-    case Form::DigitBytes:
-    case Form::OneChar:
-    case Form::EndText:
-    case Form::HexText:
-    case Form::DigitText:
-    case Form::AnsiText:
-    case Form::List:
+    default:
       break;
   }
   throw CodecError("not a whole-number form");
 }
+
+namespace {
+// Each character of the text as the byte `byte` gives for it, one to a byte, then 0x00 up to
+// a bytes.
+template <class ByteOf>
+void PutOnePerByte(uint32_t addr, uint8_t a, std::u16string_view text, ByteOf byte) {
+  ByteWriter& img = Image();
+  for (uint32_t p = 0; p < a; ++p) img.u8(addr + p, p < text.size() ? static_cast<uint32_t>(byte(text[p])) : 0u);
+}
+}  // namespace
 
 void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t) {
   switch (form) {
@@ -268,12 +255,9 @@ void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
     case Form::EndText:
       RecordCodec::WriteText(addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), a);
       break;
-    case Form::AnsiText: {
-      const std::u16string_view text = ModShowFreFun::RTrimNulView(Raw(TextOf(t)));
-      ByteWriter& img = Image();
-      for (uint32_t p = 0; p < a; ++p) img.u8(addr + p, p < text.size() ? AnsiByte(text[p]) : 0);
+    case Form::AnsiText:
+      PutOnePerByte(addr, a, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), [](char16_t c) { return AnsiByte(c); });
       break;
-    }
     case Form::DigitText: {
       const std::u16string_view digits = Raw(TextOf(t));
       std::size_t n = digits.size();
@@ -288,12 +272,9 @@ void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
       }
       break;
     }
-    case Form::DigitBytes: {
-      const std::u16string_view digits = ModShowFreFun::RTrimNulView(Raw(TextOf(t)));
-      ByteWriter& img = Image();
-      for (uint32_t p = 0; p < a; ++p) img.u8(addr + p, p < digits.size() ? DecDigit(digits[p]) : 0);
+    case Form::DigitBytes:
+      PutOnePerByte(addr, a, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), [](char16_t c) { return DecDigit(c); });
       break;
-    }
     case Form::HexText: {
       const std::string digits = Utf::ToU8(ModShowFreFun::TrimNulView(Raw(TextOf(t))));
       SetCommDataByHexStr(addr, digits);
@@ -316,6 +297,16 @@ void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
     case Form::SpaceText:
       WriteCharText(addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), a, a, 0x20);
       break;
+    case Form::SpaceOrZeros: {
+      const std::u16string_view text = ModShowFreFun::RTrimNulView(Raw(TextOf(t)));
+      WriteCharText(addr, text, a, a, text.empty() ? 0x00 : 0x20);
+      break;
+    }
+    case Form::PlainChars: {
+      const TextRef txt = TextOf(t);
+      WriteCharText(addr, Raw(txt).substr(0, a), a, a, 0x00);
+      break;
+    }
     case Form::CharText:
     case Form::EndCharText:
       WriteCharText(addr, ModShowFreFun::RTrimNulView(Raw(TextOf(t))), a, b, 0x00);
@@ -343,9 +334,11 @@ void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
       SetReal(t, ModShowFreFun::GetFreFromCommData(addr).value_or(0.0));
       break;
     case Form::SpaceText:
+    case Form::SpaceOrZeros:
     case Form::CharText:
       Assign(TextOf(t), ReadCharText(addr, a));
       break;
+    case Form::PlainChars:
     case Form::EndCharText:
       Assign(TextOf(t), AnsiCharsWithEnd(Image().view().sub(addr, a)));
       break;
@@ -392,6 +385,157 @@ void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
       break;
   }
 }
+
+namespace {
+
+// The first n characters of a text as they are stored: the cleaned text padded with the
+// digit `pad` to n, cut to n.
+std::u16string DigitsToCount(TextRef t, int64_t n, uint8_t pad) {
+  std::u16string s(ModShowFreFun::RTrimNulView(Raw(t)));
+  const std::size_t count = static_cast<std::size_t>(n < 0 ? 0 : n);
+  if (s.size() < count) s.append(count - s.size(), HexChar(pad));
+  s.resize(count);
+  return s;
+}
+
+}  // namespace
+
+void EncodeCounted(uint32_t addr, Form form, uint8_t a, uint8_t b, int64_t n, const Target& t) {
+  const TextRef txt = TextOf(t);
+  ByteWriter& img = Image();
+  switch (form) {
+    case Form::DigitRun: {
+      const int64_t stored = std::min<int64_t>(n, a);
+      for (uint32_t p = 0; p < a; ++p)
+        img.u8(addr + p, p < stored && p < txt.n ? static_cast<uint32_t>(DecDigit(txt.p[p])) : 0u);
+      break;
+    }
+    case Form::HexPairs: {
+      if ((n + 1) / 2 > a) throw CodecError("more digits than the field holds");
+      std::u16string digits = DigitsToCount(txt, n, b);
+      if (digits.size() % 2) digits.push_back(HexChar(b));
+      for (std::size_t i = 0; i < digits.size(); i += 2)
+        img.u8(addr + static_cast<uint32_t>(i / 2),
+               static_cast<uint32_t>(HexDigit(digits[i]) * 16 + HexDigit(digits[i + 1])));
+      break;
+    }
+    case Form::HexRun: {
+      if (n > a) throw CodecError("more digits than the field holds");
+      const std::u16string digits = DigitsToCount(txt, n, b);
+      for (std::size_t i = 0; i < digits.size(); ++i)
+        img.u8(addr + static_cast<uint32_t>(i), static_cast<uint32_t>(HexDigit(digits[i])));
+      break;
+    }
+    case Form::HexList: {
+      const std::u16string_view text = ModShowFreFun::RTrimNulView(Raw(txt));
+      if (n > static_cast<int64_t>(text.size()) || n > a) throw CodecError("code shorter than its length");
+      for (uint32_t i = 0; i < a; ++i)
+        img.u8(addr + i, static_cast<int64_t>(i) < n ? static_cast<uint32_t>(HexDigit(text[i])) : 0xFFu);
+      break;
+    }
+    default:
+      throw CodecError("not a counted form");
+  }
+}
+
+int64_t DecodeCounted(uint32_t addr, Form form, uint8_t a, uint8_t b, int64_t n, const Target& t) {
+  const TextRef txt = TextOf(t);
+  const ByteView img = Image().view();
+  std::u16string digits;
+  switch (form) {
+    case Form::DigitRun: {
+      // Each byte gives at least one character and the field holds a, so bytes past the
+      // a-th could never show.
+      const int64_t stored = std::min<int64_t>(n, a);
+      for (uint32_t p = 0; p < stored; ++p) digits += Utf::ToU16(std::to_string(img.u8(addr + p)));
+      digits.push_back(u'\0');
+      break;
+    }
+    case Form::HexPairs:
+      for (uint32_t i = 0; i < (n + 1) / 2; ++i) {
+        const uint8_t byte = img.u8(addr + i);
+        digits.push_back(HexChar(byte >> 4));
+        digits.push_back(HexChar(byte & 15));
+      }
+      digits.resize(static_cast<std::size_t>(n));
+      break;
+    case Form::HexRun:
+      // Each byte in hexadecimal without a leading zero: 0..15 one digit, larger ones two.
+      for (uint32_t i = 0; i < n; ++i) {
+        const uint8_t byte = img.u8(addr + i);
+        if (byte >= 16) digits.push_back(HexChar(byte >> 4));
+        digits.push_back(HexChar(byte & 15));
+      }
+      if (static_cast<int64_t>(digits.size()) > n) digits.resize(static_cast<std::size_t>(n));
+      break;
+    case Form::HexList:
+      for (uint8_t byte : img.sub(addr, a)) {
+        if (byte > 15) break;
+        digits.push_back(HexChar(byte));
+      }
+      n = static_cast<int64_t>(digits.size());
+      break;
+    default:
+      throw CodecError("not a counted form");
+  }
+  Assign(txt, digits);
+  return n;
+}
+
+void EncodeJoined(uint32_t addr, uint8_t a, uint8_t b, const Target& first, const Target& second) {
+  const TextRef head = TextOf(first);
+  std::u16string text(ModShowFreFun::RTrimNulView(Raw(head)));
+  const std::u16string_view rest = ModShowFreFun::RTrimNulView(Raw(TextOf(second)));
+  // A second text that goes on keeps the first at its full width, so that a blank as the
+  // first's last character stays in place instead of letting the rest move forward.
+  if (!rest.empty() && text.size() < head.n) text.resize(head.n, u' ');
+  text.append(rest.substr(0, 1));
+  const int joined = static_cast<int>(head.n) + 1;
+  WriteCharText(addr, text, joined, joined, 0x00);
+  WriteCharText(addr + a, rest.empty() ? rest : rest.substr(1), b, b, 0x00);
+}
+
+void DecodeJoined(uint32_t addr, uint8_t a, uint8_t b, const Target& first, const Target& second) {
+  const TextRef head = TextOf(first);
+  const uint32_t n = static_cast<uint32_t>(head.n);
+  Assign(head, ReadCharText(addr, static_cast<int>(n)));
+  // The character after the first text as read, not trimmed: a blank there is part of a
+  // second text that goes on.
+  std::u16string rest = ReadCharText(addr + n, 1);
+  rest += ReadCharText(addr + a, b);
+  Assign(TextOf(second), rest);
+}
+
+uint32_t PackedTextBytesSlow(TextRef t, uint32_t width, uint8_t* out) {
+  return static_cast<uint32_t>(CodePage::PutFixed(ModShowFreFun::RTrimNulView(Raw(t)), std::span<uint8_t>(out, width),
+                                                  ModShowFreFun::ImageCodePage()));
+}
+
+void KeepWritable(TextRef t) {
+  const std::u16string_view text = ModShowFreFun::RTrimNulView(Raw(t));
+  if (CodePage::IsAscii(text)) return;
+  std::vector<uint8_t> buf(t.n + 1, 0);
+  CodePage::PutFixed(text, std::span<uint8_t>(buf.data(), t.n), ModShowFreFun::ImageCodePage());
+  const std::u16string back = Utf::ToU16(ModShowFreFun::GetStrFromBytes(std::span<const uint8_t>(buf.data(), t.n), t.n));
+  if (ModShowFreFun::RTrimNulView(std::u16string_view(back)) == text) return;
+  const std::size_t m = std::min(t.n, back.size());
+  std::copy_n(back.data(), m, t.p);
+  std::fill(t.p + m, t.p + t.n, u' ');
+}
+
+void FillPackedTextSlow(TextRef t, const uint8_t* bytes, uint32_t n, uint32_t width) {
+  uint8_t buf[256] = {};
+  std::copy_n(bytes, n, buf);
+  const std::u16string s = Utf::ToU16(ModShowFreFun::GetStrFromBytes(std::span<const uint8_t>(buf, width), width));
+  const std::size_t m = std::min(t.n, s.size());
+  std::copy_n(s.data(), m, t.p);
+  std::fill(t.p + m, t.p + t.n, u' ');
+  KeepWritable(t);
+}
+
+namespace packed {
+void Beyond() { throw ByteRangeError("packed record beyond the bytes there"); }
+}  // namespace packed
 
 namespace {
 std::array<uint8_t, 4> BytesOf(uint32_t v) {

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "image/codec_common.h"
@@ -98,6 +99,34 @@ enum class Form : uint8_t {
               // the row's put and take carry and whose element k its get gives. The slots
               // after the count are written all ones; a read takes slots up to the first
               // value above rule.hi and leaves the elements after them as they were
+  PlainChars, // the first a characters of a text as they stand (blanks and zero characters
+              // too), one byte each in the system's ANSI code page; read up to the first 0x00
+              // or 0xFF, with a zero character when such a byte ended it
+  SpaceOrZeros,  // as SpaceText, but an empty text as a zero bytes
+  JoinedText, // two texts kept as one (a path): the get's element 0 (n characters) at the
+              // address with the first character of element 1 after it, and the rest of
+              // element 1 in b bytes from a bytes after the address, 0x00 after each piece. A
+              // second text that goes on keeps the first at its full width (blanks after it).
+              // Read piece by piece, each up to its first 0x00 or 0xFF: element 0 from its n
+              // bytes, element 1 from the byte after them and then from the rest
+  // The forms over a text and a count: the row's put gives n, how many characters are
+  // stored (on reading as well, where the count is a field read before the row).
+  DigitRun,   // the first n (at most a) characters of a text as decimal digits one to a byte,
+              // 0x00 after them up to a bytes; read as the n bytes each in decimal, then a zero
+              // character
+  HexPairs,   // the first n hexadecimal digits of a text (a shorter text padded with the digit
+              // b), two to a byte, the earlier in the high nibble (an odd count padded with b),
+              // in (n + 1) / 2 bytes; read as the digits of those bytes cut to n
+  HexRun,     // the first n hexadecimal digits of a text (a shorter text padded with the digit
+              // b) one to a byte, in n bytes; read as the n bytes each in hexadecimal without
+              // a leading zero, cut to n
+  HexList,    // the first n characters of a text as hexadecimal digits one to a byte (n beyond
+              // the cleaned text or beyond a fails the encode), 0xFF after them up to a bytes;
+              // read up to the first byte above 15, the digits into the text and their number
+              // through the row's take
+  VarText,    // packed records only (PackRecord): the text in the image code page in at most a
+              // bytes (cut at a whole character), then one 0x00; read up to the first 0x00 or
+              // 0xFF within b bytes, the end byte taken with the text
 };
 
 // The range of a Ruled field.
@@ -214,6 +243,22 @@ template <auto A>
 constexpr RowOf<A> Element(uint32_t offset, Form form, int k, uint8_t a = 0) {
   return {offset, form, a, 0, k, &ElementOf<A>};
 }
+// A text whose stored length is the count member N, in one of the counted forms (HexList:
+// a read also puts the number of digits it found into N).
+template <auto M, auto N>
+constexpr RowOf<M> Counted(uint32_t offset, Form form, uint8_t a, uint8_t b = 0) {
+  return {offset, form, a, b, 0, &Member<M>, {}, &Put<N>, form == Form::HexList ? &Take<N> : nullptr};
+}
+// The two texts F and S kept as one (Form::JoinedText); the rest of S lies `restOffset` bytes
+// after the address, in `restBytes` bytes.
+template <auto F, auto S>
+Target JoinedOf(typename MemberOf<decltype(F)>::Record& r, int k) {
+  return k == 0 ? TargetOf(r.*F) : TargetOf(r.*S);
+}
+template <auto F, auto S>
+constexpr RowOf<F> Joined(uint32_t offset, uint8_t restOffset, uint8_t restBytes) {
+  return {offset, Form::JoinedText, restOffset, restBytes, 0, &JoinedOf<F, S>};
+}
 // A row whose value passes through the codec's own conversion.
 template <class C>
 constexpr BasicField<C> Coded(uint32_t offset, Form form, int64_t (*put)(const C&), void (*take)(C&, uint32_t),
@@ -234,6 +279,12 @@ void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rul
 void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t);
 void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t v);
 std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule);
+// A row of a counted form with its count n; the read gives the count it found (HexList) or n.
+void EncodeCounted(uint32_t addr, Form form, uint8_t a, uint8_t b, int64_t n, const Target& t);
+int64_t DecodeCounted(uint32_t addr, Form form, uint8_t a, uint8_t b, int64_t n, const Target& t);
+// A JoinedText row over its two texts.
+void EncodeJoined(uint32_t addr, uint8_t a, uint8_t b, const Target& first, const Target& second);
+void DecodeJoined(uint32_t addr, uint8_t a, uint8_t b, const Target& first, const Target& second);
 
 // One slot of a List row: `width` bytes little-endian, all ones for no value; a value
 // outside the slot fails the encode.
@@ -294,7 +345,8 @@ void EncodeRows(std::span<const BasicField<C>> rows, C& rec, uint32_t base, Byte
       continue;
     }
     if (!f.put) {
-      EncodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(rec, f.idx) : Target{});
+      if (f.form == Form::JoinedText) EncodeJoined(addr, f.a, f.b, f.get(rec, 0), f.get(rec, 1));
+      else EncodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(rec, f.idx) : Target{});
       continue;
     }
     const int64_t v = f.put(ctx);
@@ -303,6 +355,10 @@ void EncodeRows(std::span<const BasicField<C>> rows, C& rec, uint32_t base, Byte
       case Form::SmallByte: img.u8(addr, ToByte(v)); break;
       case Form::Word:
       case Form::Le16: img.u16le(addr, ToWord(v)); break;
+      case Form::DigitRun:
+      case Form::HexPairs:
+      case Form::HexRun:
+      case Form::HexList: EncodeCounted(addr, f.form, f.a, f.b, v, f.get(rec, f.idx)); break;
       default: EncodeNumber(addr, f.form, f.a, f.rule, v); break;
     }
   }
@@ -341,9 +397,14 @@ void Decode(std::span<const BasicField<C>> rows, C& ctx, uint32_t base = 0, bool
       }
       f.take(ctx, static_cast<uint32_t>(n));
     } else if (!f.take) {
-      DecodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(ctx, f.idx) : Target{});
+      if (f.form == Form::JoinedText) DecodeJoined(addr, f.a, f.b, f.get(ctx, 0), f.get(ctx, 1));
+      else if (f.put) DecodeCounted(addr, f.form, f.a, f.b, f.put(ctx), f.get(ctx, f.idx));
+      else DecodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(ctx, f.idx) : Target{});
     } else {
       switch (f.form) {
+        case Form::HexList:
+          f.take(ctx, static_cast<uint32_t>(DecodeCounted(addr, f.form, f.a, f.b, 0, f.get(ctx, f.idx))));
+          break;
         case Form::Byte: f.take(ctx, img.u8(addr)); break;
         case Form::Bits: f.take(ctx, BitsOf(img.u8(addr), f.a, f.b)); break;
         case Form::Word: f.take(ctx, static_cast<uint32_t>(ToInt16(img.u16le(addr)))); break;
@@ -367,6 +428,214 @@ void Decode(const std::array<BasicField<C>, K>& rows, C& ctx, uint32_t base = 0,
 }
 inline void Encode(std::span<const Field> rows, Ctx& ctx) { Encode<Ctx>(rows, ctx); }
 inline void Decode(std::span<const Field> rows, Ctx& ctx) { Decode<Ctx>(rows, ctx); }
+
+// ---- packed records ------------------------------------------------------------------------
+// A record whose texts take only the bytes they need, one after another (the contact
+// database). Its rows follow one another: up to the first text each lies at its address,
+// where the rows before it end (neighbouring Bits rows of one address share their byte);
+// from there on each lies where the one before it ended, its address only telling the
+// earliest it can start at. A packed
+// row is a Byte, Bits or Le32 row with put and take, or a VarText row. The table is a
+// constant handed over as a template argument, so that the walk over half a million records
+// compiles to the loop one would write out by hand.
+
+// The bytes of a packed text: the cleaned text in the image code page, at most `width` bytes
+// cut at a whole character, into out (room for `width`); returns how many.
+uint32_t PackedTextBytesSlow(TextRef t, uint32_t width, uint8_t* out);
+inline uint32_t PackedTextBytes(TextRef t, uint32_t width, uint8_t* out) {
+  // Plain ASCII, nearly every text, in one pass: the text ends at the first zero character,
+  // or without one at its last non-blank (what cleaning keeps), and each character is its
+  // byte.
+  std::size_t length = 0;
+  char16_t seen = 0;
+  for (std::size_t i = 0; i < t.n; ++i) {
+    const char16_t ch = t.p[i];
+    if (ch == 0) {
+      length = i;
+      break;
+    }
+    seen |= ch;
+    if (ch != u' ') length = i + 1;
+  }
+  if (seen >= 0x80) return PackedTextBytesSlow(t, width, out);
+  const std::size_t k = length < width ? length : width;
+  for (std::size_t i = 0; i < k; ++i) out[i] = static_cast<uint8_t>(t.p[i]);
+  return static_cast<uint32_t>(k);
+}
+
+// A text that the radio may keep longer than a write stores (a double-byte text read across
+// the end byte after the field) cut, at a whole character, to what a write keeps, so that
+// reading, writing and reading again gives the same record. Plain ASCII texts already fit.
+void KeepWritable(TextRef t);
+
+// The n bytes of a packed text (read from a field of `width` bytes) into the field: the text,
+// one zero character, blanks, cut to the field; a text that filled its width loses its
+// trailing blanks. A text that is not plain ASCII goes through the code page and is kept
+// writable.
+void FillPackedTextSlow(TextRef t, const uint8_t* bytes, uint32_t n, uint32_t width);
+inline void FillPackedText(TextRef t, const uint8_t* bytes, uint32_t n, uint32_t width) {
+  for (uint32_t i = 0; i < n; ++i)
+    if (bytes[i] >= 0x80) return FillPackedTextSlow(t, bytes, n, width);
+  uint32_t keep = n;
+  if (n == width)
+    while (keep > 0 && bytes[keep - 1] == ' ') --keep;
+  const std::size_t m = keep < t.n ? keep : t.n;
+  for (std::size_t i = 0; i < m; ++i) t.p[i] = static_cast<char16_t>(bytes[i]);
+  std::size_t next = m;
+  if (next < t.n) t.p[next++] = u'\0';
+  for (; next < t.n; ++next) t.p[next] = u' ';
+}
+
+template <class Row>
+struct RowRecord;
+template <class C>
+struct RowRecord<BasicField<C>> {
+  using type = C;
+};
+// The record a constant table of rows describes.
+template <const auto& Rows>
+using RecordOfRows = typename RowRecord<std::remove_cvref_t<decltype(Rows[0])>>::type;
+
+namespace packed {
+
+[[noreturn]] void Beyond();
+inline void Need(uint32_t end, uint32_t avail) {
+  if (end > avail) Beyond();
+}
+
+// Whether row I stores its bits in the byte of the Bits row before it.
+template <const auto& Rows, std::size_t I>
+constexpr bool SharesByte() {
+  if constexpr (I == 0) return false;
+  else return Rows[I].form == Form::Bits && Rows[I - 1].form == Form::Bits && Rows[I - 1].addr == Rows[I].addr;
+}
+
+// The bytes a row of fixed size takes (a Bits row that shares its byte: none); 0 for a
+// variable text.
+template <const auto& Rows, std::size_t I>
+constexpr uint32_t FixedSize() {
+  if constexpr (SharesByte<Rows, I>()) return 0;
+  else if constexpr (Rows[I].form == Form::Le32) return 4;
+  else if constexpr (Rows[I].form == Form::VarText) return 0;
+  else return 1;
+}
+// Whether the rows before I are all of fixed size: row I then lies at its address, known
+// when the code is compiled. After a variable text a row lies where the one before it ended.
+template <const auto& Rows, std::size_t I>
+constexpr bool FixedPlace() {
+  if constexpr (I == 0) return true;
+  else return Rows[I - 1].form != Form::VarText && FixedPlace<Rows, I - 1>();
+}
+template <const auto& Rows, std::size_t I>
+constexpr void CheckPlace() {
+  if constexpr (I > 0 && FixedPlace<Rows, I>() && !SharesByte<Rows, I>()) {
+    constexpr std::size_t before = [] {
+      std::size_t k = I - 1;
+      while (k > 0 && Rows[k].addr == Rows[I - 1].addr && Rows[k].form == Form::Bits && Rows[k - 1].form == Form::Bits &&
+             Rows[k - 1].addr == Rows[k].addr)
+        --k;
+      return k;
+    }();
+    static_assert(Rows[I].addr == Rows[before].addr + FixedSize<Rows, before>(),
+                  "a packed row before the first text lies where the rows before it end");
+  }
+}
+
+// The stored byte of the Bits rows from I on at the address of row I.
+template <const auto& Rows, std::size_t I>
+int64_t BitsSum(const RecordOfRows<Rows>& rec) {
+  constexpr auto put = Rows[I].put;
+  const int64_t v = put(rec) * (int64_t{1} << Rows[I].a);
+  if constexpr (I + 1 < Rows.size() && SharesByte<Rows, I + 1>()) return v + BitsSum<Rows, I + 1>(rec);
+  else return v;
+}
+
+template <const auto& Rows, std::size_t I>
+void Put(const RecordOfRows<Rows>& rec, uint8_t* out, uint32_t& pos) {
+  constexpr const auto& f = Rows[I];
+  CheckPlace<Rows, I>();
+  if constexpr (!SharesByte<Rows, I>()) {
+    if constexpr (FixedPlace<Rows, I>()) pos = f.addr;
+    if constexpr (f.form == Form::Byte) {
+      constexpr auto put = f.put;
+      out[pos++] = ToByte(put(rec));
+    } else if constexpr (f.form == Form::Bits) {
+      out[pos++] = ToByte(BitsSum<Rows, I>(rec));
+    } else if constexpr (f.form == Form::Le32) {
+      constexpr auto put = f.put;
+      const int64_t v = put(rec);
+      if (v < 0 || v > int64_t{0xFFFFFFFF}) throw CodecError("value does not fit 32 bits");
+      for (int k = 0; k < 4; ++k) out[pos++] = static_cast<uint8_t>(v >> (8 * k));
+    } else {
+      static_assert(f.form == Form::VarText, "not a packed form");
+      constexpr auto get = f.get;
+      // The accessor hands out one pointer for both directions; packing only reads through it.
+      const TextRef t = std::get<TextRef>(get(const_cast<RecordOfRows<Rows>&>(rec), f.idx));
+      const uint32_t w = PackedTextBytes(t, f.a, out + pos);
+      out[pos + w] = 0;
+      pos += w + 1;
+    }
+  }
+}
+
+template <const auto& Rows, std::size_t I>
+void Take(RecordOfRows<Rows>& rec, const uint8_t* in, uint32_t avail, uint32_t& pos) {
+  constexpr const auto& f = Rows[I];
+  if constexpr (SharesByte<Rows, I>()) {
+    constexpr auto take = f.take;
+    take(rec, BitsOf(in[pos - 1], f.a, f.b));
+  } else {
+    if constexpr (FixedPlace<Rows, I>()) pos = f.addr;
+    if constexpr (f.form == Form::Byte || f.form == Form::Bits) {
+      constexpr auto take = f.take;
+      Need(pos + 1, avail);
+      const uint8_t b = in[pos];
+      take(rec, f.form == Form::Bits ? BitsOf(b, f.a, f.b) : b);
+      ++pos;
+    } else if constexpr (f.form == Form::Le32) {
+      constexpr auto take = f.take;
+      Need(pos + 4, avail);
+      const uint32_t v = in[pos] | (uint32_t{in[pos + 1]} << 8) | (uint32_t{in[pos + 2]} << 16) |
+                         (uint32_t{in[pos + 3]} << 24);
+      take(rec, v);
+      pos += 4;
+    } else {
+      static_assert(f.form == Form::VarText, "not a packed form");
+      constexpr auto get = f.get;
+      uint32_t n = 0;
+      for (; n < f.b; ++n) {
+        Need(pos + n + 1, avail);
+        if (in[pos + n] == 0x00 || in[pos + n] == 0xFF) break;
+      }
+      FillPackedText(std::get<TextRef>(get(rec, f.idx)), in + pos, n, f.b);
+      pos += n < f.b ? n + 1 : f.b;
+    }
+  }
+}
+
+}  // namespace packed
+
+// Writes the record the rows describe into out (room for the largest record); returns the
+// bytes it takes. Throws CodecError for a value that does not fit its row.
+template <const auto& Rows>
+uint32_t PackRecord(const RecordOfRows<Rows>& rec, uint8_t* out) {
+  // The position is the walk's own local, so that it stays in a register.
+  return []<std::size_t... I>(const RecordOfRows<Rows>& r, uint8_t* o, std::index_sequence<I...>) {
+    uint32_t pos = 0;
+    (packed::Put<Rows, I>(r, o, pos), ...);
+    return pos;
+  }(rec, out, std::make_index_sequence<Rows.size()>{});
+}
+// Reads the record from `in`, of which `avail` bytes are there; `pos` follows the row being
+// read, so that after a ByteRangeError (a row beyond the bytes there) it tells where that row
+// began, and after the read it is the record's length. A take may throw to refuse a value.
+template <const auto& Rows>
+void UnpackRecord(RecordOfRows<Rows>& rec, const uint8_t* in, uint32_t avail, uint32_t& pos) {
+  pos = 0;
+  []<std::size_t... I>(RecordOfRows<Rows>& r, const uint8_t* b, uint32_t n, uint32_t& at, std::index_sequence<I...>) {
+    (packed::Take<Rows, I>(r, b, n, at), ...);
+  }(rec, in, avail, pos, std::make_index_sequence<Rows.size()>{});
+}
 
 // A frequency as its four BCD bytes of 10 Hz (three of 10 kHz for an FM broadcast
 // frequency) taken as one little-endian value, for a Le32 (Le24) row of the codec's own

@@ -22,11 +22,16 @@ struct Rec {
   std::array<int16_t, 4> list{};
   int32_t number = 0;
   FixedText<8> text;
+  FixedText<3> head;
+  uint8_t low = 0, high = 0;
 };
 
 constexpr uint32_t kAt = 0x1000;   // well inside the image
 
-std::u16string Raw(const FixedText<8>& t) { return std::u16string(t.raw()); }
+template <std::size_t N>
+std::u16string Raw(const FixedText<N>& t) {
+  return std::u16string(t.raw());
+}
 
 // Writes the record through the rows over `before` and reads what they wrote into a fresh
 // record; the bytes written are compared with `after`.
@@ -167,4 +172,239 @@ TEST(ImageFields, BcdWordsRoundTrip) {
   EXPECT_FALSE(FreqOfWord(0x5012501Fu).has_value());
   EXPECT_EQ(FmFreqWord(88.1), 0x108800u);
   EXPECT_EQ(FmFreqOfWord(0xAA108800u), 88.1);
+}
+
+// A text whose stored length is a count field: each form writes the count's characters and
+// reads back what it wrote; bytes past what a form writes keep their value.
+TEST(ImageFields, CountedTextsWriteTheirCountAndReadItBack) {
+  struct Case {
+    const char* name;
+    BasicField<Rec> row;
+    std::u16string_view text;
+    int16_t count;
+    std::string before, after;
+    std::u16string back;
+    int16_t backCount;
+  };
+  const Case cases[] = {
+      {"decimal digits one to a byte, zeros after them, read with an end", Counted<&Rec::text, &Rec::count>(0, Form::DigitRun, 4),
+       u"123", 2, "77 77 77 77 77", "01 02 00 00 77", std::u16string(u"12\0     ", 8), 2},
+      {"decimal digits beyond the field's bytes are not stored", Counted<&Rec::text, &Rec::count>(0, Form::DigitRun, 3),
+       u"12345", 5, "77 77 77 77", "01 02 03 77", std::u16string(u"123\0    ", 8), 5},
+      {"digit pairs padded with the pad digit to the count and to a whole byte",
+       Counted<&Rec::text, &Rec::count>(0, Form::HexPairs, 3, 0xE), u"12a", 5, "77 77 77 77", "12 AE EE 77", u"12AEE   ", 5},
+      {"digit pairs of an even count", Counted<&Rec::text, &Rec::count>(0, Form::HexPairs, 3, 0xE), u"9F12", 2,
+       "77 77 77 77", "9F 77 77 77", u"9F      ", 2},
+      {"digits one to a byte padded to the count", Counted<&Rec::text, &Rec::count>(0, Form::HexRun, 4, 0xE), u"1C", 3,
+       "77 77 77 77", "01 0C 0E 77", u"1CE     ", 3},
+      {"a digit list ends in all ones", Counted<&Rec::text, &Rec::count>(0, Form::HexList, 4), u"A1B", 2,
+       "77 77 77 77 77", "0A 01 FF FF 77", u"A1      ", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rec r;
+    r.text.Set(c.text);
+    r.count = c.count;
+    ResetImage();
+    Poke(kAt, c.before);
+    const std::array<BasicField<Rec>, 1> rows{c.row};
+    Encode(rows, r, kAt);
+    EXPECT_EQ(Hex(kAt, static_cast<uint32_t>(HexBytes(c.after).size())), c.after);
+    Rec back;
+    back.count = c.count;   // a count read before the row
+    back.text.Set(u"junkjunk");
+    Decode(rows, back, kAt);
+    EXPECT_EQ(Raw(back.text), c.back);
+    EXPECT_EQ(back.count, c.backCount);
+  }
+}
+
+TEST(ImageFields, CountedTextsReadWhatTheRadioMayHold) {
+  struct Case {
+    const char* name;
+    BasicField<Rec> row;
+    int16_t count;
+    std::string stored;
+    std::u16string back;
+    int16_t backCount;
+  };
+  const Case cases[] = {
+      {"a byte above 9 reads as its decimal text", Counted<&Rec::text, &Rec::count>(0, Form::DigitRun, 4), 3, "07 0C 03 04",
+       std::u16string(u"7123\0   ", 8), 3},
+      {"a byte above 15 reads as two digits, cut to the count", Counted<&Rec::text, &Rec::count>(0, Form::HexRun, 4), 3,
+       "1F 02 03 04", u"1F2     ", 3},
+      {"a digit list ends at the first byte above 15", Counted<&Rec::text, &Rec::count>(0, Form::HexList, 4), 0,
+       "0F 00 10 01", u"F0      ", 2},
+      {"a digit list that fills its bytes", Counted<&Rec::text, &Rec::count>(0, Form::HexList, 4), 0, "01 02 03 04",
+       u"1234    ", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetImage();
+    Poke(kAt, c.stored);
+    Rec back;
+    back.count = c.count;
+    const std::array<BasicField<Rec>, 1> rows{c.row};
+    Decode(rows, back, kAt);
+    EXPECT_EQ(Raw(back.text), c.back);
+    EXPECT_EQ(back.count, c.backCount);
+  }
+}
+
+TEST(ImageFields, ACountedTextThatCannotBeStoredIsRefused) {
+  struct Refusal {
+    const char* name;
+    BasicField<Rec> row;
+    std::u16string_view text;
+    int16_t count;
+  };
+  const Refusal cases[] = {
+      {"decimal digit run with a letter", Counted<&Rec::text, &Rec::count>(0, Form::DigitRun, 4), u"1A", 2},
+      {"decimal digit run shorter than its count", Counted<&Rec::text, &Rec::count>(0, Form::DigitRun, 4), u"1", 2},
+      {"digit pairs beyond the field", Counted<&Rec::text, &Rec::count>(0, Form::HexPairs, 2, 0xE), u"12345", 5},
+      {"digit pairs with a letter", Counted<&Rec::text, &Rec::count>(0, Form::HexPairs, 2, 0xE), u"1G", 2},
+      {"digit run beyond the field", Counted<&Rec::text, &Rec::count>(0, Form::HexRun, 2, 0xE), u"123", 3},
+      {"digit list longer than its text", Counted<&Rec::text, &Rec::count>(0, Form::HexList, 4), u"12", 3},
+      {"digit list with a sign", Counted<&Rec::text, &Rec::count>(0, Form::HexList, 4), u"1*", 2},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetImage();
+    Rec r;
+    r.text.Set(c.text);
+    r.count = c.count;
+    const std::array<BasicField<Rec>, 1> rows{c.row};
+    EXPECT_THROW(Encode(rows, r, kAt), ModComm::Codec::CodecError);
+  }
+}
+
+TEST(ImageFields, CharacterTextsKeepOrDropTheirBlanks) {
+  struct Case {
+    const char* name;
+    BasicField<Rec> row;
+    std::u16string text;
+    std::string after;
+    std::u16string back;
+  };
+  const Case cases[] = {
+      {"characters as they stand, blanks too", ImageFields::At<&Rec::text>(0, Form::PlainChars, 4), u"Ab", "41 62 20 20 77",
+       u"Ab      "},
+      {"characters as they stand, a zero character too", ImageFields::At<&Rec::text>(0, Form::PlainChars, 4),
+       std::u16string(u"A\0", 2), "41 00 20 20 77", std::u16string(u"A\0      ", 8)},
+      {"blanks after a text", ImageFields::At<&Rec::text>(0, Form::SpaceOrZeros, 4), u"Ab", "41 62 20 20 77", u"Ab      "},
+      {"zeros for no text", ImageFields::At<&Rec::text>(0, Form::SpaceOrZeros, 4), u"", "00 00 00 00 77", u"        "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rec r;
+    r.text.Set(c.text);
+    EXPECT_EQ(Raw(RoundTrip(std::span(&c.row, 1), r, "77 77 77 77 77", c.after).text), c.back);
+  }
+}
+
+// Two texts kept as one: the first at the address, the second's first character after it and
+// its rest further on.
+TEST(ImageFields, JoinedTextsSplitTheSecondAcrossTwoPlaces) {
+  struct Case {
+    const char* name;
+    std::u16string_view head, text;
+    std::string after;
+    std::u16string backHead, backText;
+  };
+  const Case cases[] = {
+      {"a second text that goes on keeps the first at full width", u"ab", u"XYZ", "61 62 20 58 77 77 59 5A 00", u"ab ",
+       u"XYZ     "},
+      {"without a second text the first ends in zeros", u"ab", u"", "61 62 00 00 77 77 00 00 00", u"ab ", u"        "},
+      {"a full first text", u"abc", u"X", "61 62 63 58 77 77 00 00 00", u"abc", u"X       "},
+  };
+  const std::array<BasicField<Rec>, 1> rows{Joined<&Rec::head, &Rec::text>(0, 6, 3)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rec r;
+    r.head.Set(c.head);
+    r.text.Set(c.text);
+    const Rec back = RoundTrip(rows, r, "77 77 77 77 77 77 77 77 77", c.after);
+    EXPECT_EQ(Raw(back.head), c.backHead);
+    EXPECT_EQ(Raw(back.text), c.backText);
+  }
+  // The rest is read even when the character between is an end byte.
+  ResetImage();
+  Poke(kAt, "41 00 00 00 00 00 42 43 00");
+  Rec back;
+  Decode(rows, back, kAt);
+  EXPECT_EQ(Raw(back.head), u"A  ");
+  EXPECT_EQ(Raw(back.text), u"BC      ");
+}
+
+constexpr auto kPackedRows = std::to_array<BasicField<Rec>>({
+    ImageFields::Bits<&Rec::low>(0, 0, 4),
+    ImageFields::Bits<&Rec::high>(0, 4, 4),
+    ImageFields::CodedAt<&Rec::number>(1, Form::Le32, &ImageFields::Put<&Rec::number>, &ImageFields::Take<&Rec::number>),
+    ImageFields::At<&Rec::text>(5, Form::VarText, 4, 6),
+    ImageFields::At<&Rec::head>(6, Form::VarText, 3, 4),
+    ImageFields::Byte<&Rec::count>(7),
+});
+
+// A packed record: each row follows the one before, a text taking only its bytes and an end
+// byte.
+TEST(ImageFields, APackedRecordTakesOnlyTheBytesItsTextsNeed) {
+  Rec r;
+  r.low = 3, r.high = 10, r.number = 0x01020304, r.count = 200;
+  r.text.Set(u"Hi");
+  r.head.Set(u"abc");
+  uint8_t out[32];
+  ASSERT_EQ(PackRecord<kPackedRows>(r, out), 13u);
+  EXPECT_EQ(Dump(std::vector<uint8_t>(out, out + 13)), "A3 04 03 02 01 48 69 00 61 62 63 00 C8");
+  Rec back;
+  uint32_t pos = 99;
+  UnpackRecord<kPackedRows>(back, out, 13, pos);
+  EXPECT_EQ(pos, 13u);
+  EXPECT_EQ(back.low, 3);
+  EXPECT_EQ(back.high, 10);
+  EXPECT_EQ(back.number, 0x01020304);
+  EXPECT_EQ(Raw(back.text), std::u16string(u"Hi\0     ", 8));
+  EXPECT_EQ(Raw(back.head), u"abc");
+  EXPECT_EQ(back.count, 200);
+
+  // Empty texts take their end byte; a text is cut to its written width.
+  r.text.Set(u"");
+  r.head.Set(u"");
+  ASSERT_EQ(PackRecord<kPackedRows>(r, out), 8u);
+  EXPECT_EQ(Dump(std::vector<uint8_t>(out, out + 8)), "A3 04 03 02 01 00 00 C8");
+  r.text.Set(u"Longer");
+  ASSERT_EQ(PackRecord<kPackedRows>(r, out), 12u);
+  EXPECT_EQ(Dump(std::vector<uint8_t>(out, out + 12)), "A3 04 03 02 01 4C 6F 6E 67 00 00 C8");
+
+  // A text that fills its read width has no end byte and loses its trailing blanks.
+  const std::vector<uint8_t> full = HexBytes("00 00 00 00 00 41 20 20 20 20 20 62 00 05");
+  UnpackRecord<kPackedRows>(back, full.data(), static_cast<uint32_t>(full.size()), pos);
+  EXPECT_EQ(Raw(back.text), std::u16string(u"A\0      ", 8));
+  EXPECT_EQ(Raw(back.head), std::u16string(u"b\0 ", 3));
+  EXPECT_EQ(back.count, 5);
+  EXPECT_EQ(pos, 14u);
+}
+
+TEST(ImageFields, APackedRecordTellsWhereItsBytesRanOut) {
+  Rec r;
+  r.number = 7;
+  r.text.Set(u"Hi");
+  uint8_t out[32];
+  const uint32_t length = PackRecord<kPackedRows>(r, out);
+  struct Case {
+    uint32_t avail;
+    uint32_t at;   // the start of the row that ran out
+  } cases[] = {{0, 0}, {4, 1}, {7, 5}, {8, 8}, {length - 1, length - 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.avail);
+    Rec back;
+    uint32_t pos = 0;
+    EXPECT_THROW(UnpackRecord<kPackedRows>(back, out, c.avail, pos), ByteRangeError);
+    EXPECT_EQ(pos, c.at);
+  }
+  // A value that does not fit its row is refused.
+  r.count = 256;
+  EXPECT_THROW(PackRecord<kPackedRows>(r, out), ModComm::Codec::CodecError);
+  r.count = 0;
+  r.number = -1;
+  EXPECT_THROW(PackRecord<kPackedRows>(r, out), ModComm::Codec::CodecError);
 }
