@@ -185,13 +185,8 @@ void ClearImportList(int listType) {
       }
       break;
     case 3:
+      ModInitData::FreeScans(d.Scans, ModInitData::TextClear::Blanks);
       for (std::size_t i = 0; i < d.Scans.size(); ++i) {
-        ScanList& s = d.Scans[i];
-        s.ID = static_cast<int16_t>(i + 1);
-        s.Valid = 0;
-        s.CH_Count = 0;
-        s.CH_Index.fill(-1);
-        ClearText(s.Name);
         ScanRefs& sr = r.Scans[i];
         sr.Pri1Name.clear();
         sr.Pri2Name.clear();
@@ -251,13 +246,9 @@ void ClearImportList(int listType) {
       for (Wander_Channel& w : d.WanderCHs) w.Valid = 0;
       break;
     case 18:
+      ModInitData::FreeRomaZones(d.RomaZones);
       for (std::size_t i = 0; i < d.RomaZones.size(); ++i) {
-        RomaZone& z = d.RomaZones[i];
-        z.ID = static_cast<int16_t>(i + 1);
-        z.Valid = 0;
-        z.RomaCH_Count = 0;
-        ClearText(z.Name);
-        z.RomaCH_Index.fill(-1);
+        ClearText(d.RomaZones[i].Name);
         for (auto& n : r.RomaZones[i].MemberNames) n.clear();
       }
       break;

@@ -795,15 +795,7 @@ const ListSection<Wander_Channel, kWanderChannels> kWanderList{
 const ListSection<RomaZone, kRomaZones> kRomaZoneList{
     "Roaming zone", "Roaming zones", [](CodeplugData& d) -> auto& { return d.RomaZones; },
     2, 2, 0, InUse<RomaZone>,
-    [](CodeplugData& d) {
-      for (std::size_t i = 0; i < d.RomaZones.size(); ++i) {
-        RomaZone& z = d.RomaZones[i];
-        z.ID = static_cast<int16_t>(i + 1);
-        z.Valid = 0;
-        z.RomaCH_Count = 0;
-        z.RomaCH_Index.fill(-1);
-      }
-    },
+    [](CodeplugData& d) { ModInitData::FreeRomaZones(d.RomaZones); },
     MarkValid<RomaZone>, kRomaZoneHead, &kRomaZoneMembers};
 
 const ListSection<AMData, kAmSlots> kAmList{

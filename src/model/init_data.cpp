@@ -371,6 +371,27 @@ void InitWanderChannels() {
   first.WCName.Set(string_view("Roam Channel 1"));
 }
 
+void FreeScans(std::span<ScanList> scans, TextClear text) {
+  for (std::size_t i = 0; i < scans.size(); ++i) {
+    ScanList& s = scans[i];
+    s.ID = static_cast<int16_t>(i + 1);
+    s.Valid = 0;
+    s.CH_Count = 0;
+    s.CH_Index.fill(-1);
+    Clear(s.Name, text);
+  }
+}
+
+void FreeRomaZones(std::span<RomaZone> zones) {
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    RomaZone& z = zones[i];
+    z.ID = static_cast<int16_t>(i + 1);
+    z.Valid = 0;
+    z.RomaCH_Count = 0;
+    z.RomaCH_Index.fill(-1);
+  }
+}
+
 void InitRomaZones() {
   FreeWithIds(Data.RomaZones);
   RomaZone& first = Data.RomaZones[0];
@@ -579,13 +600,8 @@ void FreeZones(std::span<Zone> zones, TextClear text) {
 void InitScans() { InitScans(Data, TextClear::Blanks); }
 
 void InitScans(CodeplugData& d, TextClear text) {
-  for (std::size_t i = 0; i < d.Scans.size(); ++i) {
-    ScanList& s = d.Scans[i];
-    s.ID = static_cast<int16_t>(i + 1);
-    s.Valid = 0;
-    s.CH_Count = 0;
-    s.CH_Index.fill(-1);
-    Clear(s.Name, text);
+  FreeScans(d.Scans, text);
+  for (ScanList& s : d.Scans) {
     s.Scn_Mode = 0;
     s.Scn_PriorityCh = 0;
     s.Scn_PriorityCH1 = 0;

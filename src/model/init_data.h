@@ -16,6 +16,8 @@
 struct CodeplugData;
 struct OneKeys;
 struct Zone;
+struct ScanList;
+struct RomaZone;
 struct GCall_List;
 struct Tone5Info;
 struct Tone5Data;
@@ -105,6 +107,11 @@ void FreeAMs(CodeplugData& d);
 // The same on one list of any codeplug or working copy.
 void FreeZones(std::span<Zone> zones, TextClear text);
 void FreeGCalls(std::span<GCall_List> lists, TextClear text);
+// A free scan list: ID the position, no members, the name cleared; the scan settings keep
+// their values.
+void FreeScans(std::span<ScanList> scans, TextClear text);
+// A free roaming zone: ID the position, no members; the name keeps its value.
+void FreeRomaZones(std::span<RomaZone> zones);
 void FreeTone5Codes(std::span<Tone5Info> info, TextClear text);
 void FreeTone2Codes(std::span<tone2inf> inf, TextClear text);
 void FreeStatusMessages(std::span<StatusInformation> list, TextClear text);
