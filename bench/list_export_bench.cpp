@@ -22,7 +22,7 @@ void BM_ListExportContactDatabase(benchmark::State& state) {
   TestSupport::ScratchDir dir;
   const std::string path = dir / "db.CSV";
   for (auto _ : state) {
-    auto r = Mod_ListExport::ExportToFile(15, path, Exchange::Unheard());
+    auto r = Mod_ListExport::ExportToFile(15, path, Unheard());
     if (!r.ok) state.SkipWithError(r.reason.c_str());
   }
 }
@@ -34,7 +34,7 @@ void BM_ListExportOtherLists(benchmark::State& state) {
   for (auto _ : state) {
     for (int type = 0; type < 22; ++type) {
       if (type == 15) continue;
-      auto r = Mod_ListExport::ExportToFile(type, dir / ("t" + std::to_string(type) + ".CSV"), Exchange::Unheard());
+      auto r = Mod_ListExport::ExportToFile(type, dir / ("t" + std::to_string(type) + ".CSV"), Unheard());
       if (!r.ok) state.SkipWithError(r.reason.c_str());
     }
   }

@@ -48,7 +48,7 @@ struct Setup {
       for (std::size_t j = 0; j < g.G_Call.size(); ++j) g.G_Call[j] = groupCalls[(i * 40 + j) % groupCalls.size()];
     }
     Frm_Export::BuildListFileNames();
-    Mod_ListExport::ExportToFileList(dir / "set.LST", Exchange::Unheard());
+    Mod_ListExport::ExportToFileList(dir / "set.LST", Unheard());
     for (const auto& e : Mod_ListPort::ListFileEntries) paths[static_cast<std::size_t>(e.ListType)] = dir / e.FileName;
   }
   TestSupport::ScratchDir dir;
@@ -66,8 +66,8 @@ void BM_ListImportContactDatabaseFile(benchmark::State& state) {
   const std::string path = Files().paths[15];
   for (auto _ : state) {
     Mod_List_Fun::ResetImportLists();
-    Mod_List::ImportFromFile(15, path, Exchange::Unheard());
-    Mod_List::FinishImport(Exchange::Unheard());
+    Mod_List::ImportFromFile(15, path, Unheard());
+    Mod_List::FinishImport(Unheard());
   }
   UI::Install(nullptr);
 }
@@ -79,7 +79,7 @@ void BM_ListImportFullSet(benchmark::State& state) {
   std::array<std::string, 22> paths = Files().paths;
   paths[15].clear();   // measured on its own above
   for (auto _ : state) {
-    auto r = Mod_List::RunImport(paths, Exchange::Unheard());
+    auto r = Mod_List::RunImport(paths, Unheard());
     if (!r.allTaken) state.SkipWithError((r.completed ? "refused: " + r.notImported.front() : std::string("stopped")).c_str());
   }
   UI::Install(nullptr);
@@ -90,7 +90,7 @@ void BM_ListImportFullSetWithDatabase(benchmark::State& state) {
   QuietUI ui;
   UI::Install(&ui);
   for (auto _ : state) {
-    auto r = Mod_List::RunImport(Files().paths, Exchange::Unheard());
+    auto r = Mod_List::RunImport(Files().paths, Unheard());
     if (!r.allTaken) state.SkipWithError((r.completed ? "refused: " + r.notImported.front() : std::string("stopped")).c_str());
   }
   UI::Install(nullptr);
@@ -102,8 +102,8 @@ void BM_ListImportFinish(benchmark::State& state) {
   QuietUI ui;
   UI::Install(&ui);
   Mod_List_Fun::ResetImportLists();
-  for (int t = 0; t < 22; ++t) Mod_List::ImportFromFile(t, Files().paths[static_cast<std::size_t>(t)], Exchange::Unheard());
-  for (auto _ : state) Mod_List::FinishImport(Exchange::Unheard());
+  for (int t = 0; t < 22; ++t) Mod_List::ImportFromFile(t, Files().paths[static_cast<std::size_t>(t)], Unheard());
+  for (auto _ : state) Mod_List::FinishImport(Unheard());
   UI::Install(nullptr);
 }
 BENCHMARK(BM_ListImportFinish)->Unit(benchmark::kMillisecond)->Iterations(3);

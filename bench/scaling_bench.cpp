@@ -50,7 +50,7 @@ class Sizes {
     ModPreFile::GetCurAllData();
     SizedFiles f{dir_ / ("db" + std::to_string(n) + ".rdt"), dir_ / ("db" + std::to_string(n) + ".CSV")};
     Shown::SaveFileDataAs(f.rdt);
-    Mod_ListExport::ExportToFile(15, f.csv, Exchange::Unheard());
+    Mod_ListExport::ExportToFile(15, f.csv, Unheard());
     return files_.emplace(n, f).first->second;
   }
   // Opens the file of size n into the live data (outside the timed part).
@@ -147,8 +147,8 @@ void BM_ScalingContactImport(benchmark::State& state) {
   const long faults = MinorFaults();
   for (auto _ : state) {
     Mod_List_Fun::ResetImportLists();
-    if (!Mod_List::ImportFromFile(15, f.csv, Exchange::Unheard())) state.SkipWithError("import failed");
-    Mod_List::FinishImport(Exchange::Unheard());
+    if (!Mod_List::ImportFromFile(15, f.csv, Unheard())) state.SkipWithError("import failed");
+    Mod_List::FinishImport(Unheard());
   }
   ContactRate(state, faults);
 }
@@ -159,7 +159,7 @@ void BM_ScalingContactExport(benchmark::State& state) {
   const std::string path = Files().Scratch("exported.CSV");
   const long faults = MinorFaults();
   for (auto _ : state)
-    if (!Mod_ListExport::ExportToFile(15, path, Exchange::Unheard()).ok) state.SkipWithError("export failed");
+    if (!Mod_ListExport::ExportToFile(15, path, Unheard()).ok) state.SkipWithError("export failed");
   ContactRate(state, faults);
 }
 BENCHMARK(BM_ScalingContactExport)->Apply(Sized);

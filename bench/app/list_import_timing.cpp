@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   TestSupport::ScratchDir dir;
   TestSupport::MakeFullCodeplug(Data, 1);
   const std::string path = dir / "database.CSV";
-  if (!Mod_ListExport::ExportToFile(15, path, Exchange::Unheard()).ok) return 1;
+  if (!Mod_ListExport::ExportToFile(15, path, Unheard()).ok) return 1;
   ModInitData::InitAllData();
 
   // The core alone, as the list import benchmark measures it.
@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 3; ++i) {
     const auto t = Clock::now();
     Mod_List_Fun::ResetImportLists();
-    Mod_List::ImportFromFile(15, path, Exchange::Unheard());
-    Mod_List::FinishImport(Exchange::Unheard());
+    Mod_List::ImportFromFile(15, path, Unheard());
+    Mod_List::FinishImport(Unheard());
     core = std::min(core, Ms(Clock::now() - t));
   }
   std::printf("core import of the 500,000-line database file: %.1f ms (best of 3)\n", core);
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
       std::array<std::string, 22> paths{};
       paths[15] = path;
       return paths;
-    }(), Exchange::Unheard());
+    }(), Unheard());
     const double ms = Ms(Clock::now() - t);
     if (!r.allTaken) return 2;
     d->close();

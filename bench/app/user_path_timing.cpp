@@ -420,7 +420,7 @@ int main(int argc, char** argv) {
       ok = ok && windows.Done() && WasShown(ui, "Export Complete!");
 
       t = Clock::now();
-      ok = ok && Mod_ListExport::ExportToFile(15, csv, Exchange::Unheard()).ok;
+      ok = ok && Mod_ListExport::ExportToFile(15, csv, Unheard()).ok;
       core.push_back(Ms(t));
 
       std::string text;
@@ -463,8 +463,8 @@ int main(int argc, char** argv) {
       ModInitData::InitAllData();
       t = Clock::now();
       Mod_List_Fun::ResetImportLists();
-      ok = Mod_List::ImportFromFile(15, csv, Exchange::Unheard()) && ok;
-      Mod_List::FinishImport(Exchange::Unheard());
+      ok = Mod_List::ImportFromFile(15, csv, Unheard()) && ok;
+      Mod_List::FinishImport(Unheard());
       core.push_back(Ms(t));
 
       // Read the file and split it into lines and fields.

@@ -132,12 +132,12 @@ void ListExchangeForm::FromHandlers(const PathBoxes& paths) {
   }
 }
 
-void ListExchangeForm::ConnectListButtons(PathBoxes& paths, const std::function<void(int, Exchange::Talk&)>& choose) {
+void ListExchangeForm::ConnectListButtons(PathBoxes& paths, const std::function<void(int, Talk&)>& choose) {
   for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i)
     connect(ListButton(i), &QPushButton::clicked, this, [this, &paths, choose, i] {
       ToHandlers(paths);
       {
-        UI::ShownTalk<Exchange::Talk> talk;
+        UI::ShownTalk<Talk> talk;
         choose(i, talk);
       }
       FromHandlers(paths);
@@ -153,12 +153,12 @@ void ListExchangeForm::SetBusy(bool busy) {
 
 Frm_Export::Frm_Export(QWidget* parent)
     : ListExchangeForm(parent, "Frm_Export", "FrmExport", "Command1", "Command_Export", 29130, 29131, 29132) {
-  ConnectListButtons(h_.TextBox1, [this](int i, Exchange::Talk& talk) { h_.Command1_Click(i, talk); });
+  ConnectListButtons(h_.TextBox1, [this](int i, Talk& talk) { h_.Command1_Click(i, talk); });
   // The dialog closes once what the export handed back has been read.
-  const auto closeAfter = [this](bool (::Frm_Export::Handlers::*click)(Exchange::Talk&)) {
+  const auto closeAfter = [this](bool (::Frm_Export::Handlers::*click)(Talk&)) {
     bool done = false;
     {
-      UI::ShownTalk<Exchange::Talk> talk;
+      UI::ShownTalk<Talk> talk;
       done = (h_.*click)(talk);
     }
     if (done) accept();
@@ -181,16 +181,16 @@ void Frm_Export::ShowModal(QWidget* parent) {
 Frm_Import::Frm_Import(QWidget* parent)
     : StaysOpenWhileRunning(parent, "Frm_Import", "FrmImport", "CommandButton1", "Command_Import", 29100, 29101, 29102) {
   setModal(false);
-  ConnectListButtons(h_.TextBox1, [this](int i, Exchange::Talk&) { h_.CommandButton1_Click(i); });
+  ConnectListButtons(h_.TextBox1, [this](int i, Talk&) { h_.CommandButton1_Click(i); });
   connect(Command_Run, &QPushButton::clicked, this, [this] {
     ToHandlers(h_.TextBox1);
-    Run([this](Exchange::Talk& talk) { return h_.Command_Import_Click(talk); });
+    Run([this](Talk& talk) { return h_.Command_Import_Click(talk); });
   });
   connect(Command_List, &QPushButton::clicked, this,
-          [this] { Run([this](Exchange::Talk& talk) { return h_.Command_List_Click(talk); }); });
+          [this] { Run([this](Talk& talk) { return h_.Command_List_Click(talk); }); });
 }
 
-void Frm_Import::Run(const std::function<::Frm_Import::Outcome(Exchange::Talk&)>& run) {
+void Frm_Import::Run(const std::function<::Frm_Import::Outcome(Talk&)>& run) {
   if (running_) return;
   running_ = true;
   SetBusy(true);
@@ -199,7 +199,7 @@ void Frm_Import::Run(const std::function<::Frm_Import::Outcome(Exchange::Talk&)>
   {
     RunModality modal;
     // What the run hands back is shown while the run still holds the windows.
-    UI::ShownTalk<Exchange::Talk> talk;
+    UI::ShownTalk<Talk> talk;
     o = run(talk);
   }
   if (!self) {   // the dialog went while the files were read: the main window shows the data

@@ -37,7 +37,7 @@ class ListExchangeForm : public QDialog {
   void FromHandlers(const PathBoxes& paths);
   // A list-type button chooses its file through `choose` (with the handlers' paths, which
   // the boxes fill before and show after).
-  void ConnectListButtons(PathBoxes& paths, const std::function<void(int, Exchange::Talk&)>& choose);
+  void ConnectListButtons(PathBoxes& paths, const std::function<void(int, Talk&)>& choose);
   // While a run goes on the buttons take no click (the progress keeps the windows drawn).
   void SetBusy(bool busy);
 
@@ -71,7 +71,7 @@ class Frm_Import final : public StaysOpenWhileRunning<ListExchangeForm> {
   static Frm_Import* ShowModeless(QWidget* parent);
 
  private:
-  void Run(const std::function<::Frm_Import::Outcome(Exchange::Talk&)>& run);
+  void Run(const std::function<::Frm_Import::Outcome(Talk&)>& run);
 
   ::Frm_Import::Handlers h_;
 };

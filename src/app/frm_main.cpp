@@ -777,9 +777,9 @@ bool frmMain::mnuFileSaveAs_Click() {
 bool frmMain::SaveCurrentFile(const std::string& path) {
   // The file name changes only when the file reached the disk, so a failed save leaves both
   // the file and the name the data belong to as they were.
-  Notices notes;
-  const bool ok = ModPreFile::SaveFileDataAs(path, notes, UI::Ask<Notice>);
-  UI::Show(notes);
+  UI::ShownTalk<Talk> talk;
+  const bool ok = ModPreFile::SaveFileDataAs(path, talk);
+  talk.Flush();
   // A codeplug without a file of its own is no file to reopen at the next start.
   if (!ModPreFile::IsNewFile) RememberLastFile();
   setWindowTitle(MainCaption());

@@ -57,7 +57,7 @@ std::string ListSetFilter() { return Mod_Edit::OtherText(29104) + " (*.LST *.lst
 
 namespace Frm_Export {
 
-void Handlers::Command1_Click(int i, Exchange::Talk& talk) {
+void Handlers::Command1_Click(int i, Talk& talk) {
   if (i < 0 || i >= Mod_ListPort::ListTypeCount) return;
   std::string& box = TextBox1[static_cast<std::size_t>(i)];
   const auto name = ChooseForSave(ListDialogs::ListFileFilter(i, false), box);
@@ -69,7 +69,7 @@ void Handlers::Command1_Click(int i, Exchange::Talk& talk) {
   box = *name;
 }
 
-bool Handlers::Command_Export_Click(Exchange::Talk& talk) {
+bool Handlers::Command_Export_Click(Talk& talk) {
   for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i) {
     const std::string path = ModShowFreFun::RTrimNul(TextBox1[static_cast<std::size_t>(i)]);
     if (ModShowFreFun::TrimNul(path).empty()) continue;
@@ -80,7 +80,7 @@ bool Handlers::Command_Export_Click(Exchange::Talk& talk) {
   return true;
 }
 
-bool Handlers::Command_List_Click(Exchange::Talk& talk) {
+bool Handlers::Command_List_Click(Talk& talk) {
   BuildListFileNames();
   const auto name = ChooseForSave(ListDialogs::ListSetFilter(), std::string());
   if (!name) return false;
@@ -123,7 +123,7 @@ void Handlers::CommandButton1_Click(int i) {
   if (name) box = *name;
 }
 
-Outcome Handlers::Command_Import_Click(Exchange::Talk& talk) {
+Outcome Handlers::Command_Import_Click(Talk& talk) {
   // Before anything is read: each chosen file replaces its whole list.
   std::string lists;
   for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i)
@@ -132,7 +132,7 @@ Outcome Handlers::Command_Import_Click(Exchange::Talk& talk) {
   return FromRun(Mod_List::RunImport(TextBox1, talk));
 }
 
-Outcome Handlers::Command_List_Click(Exchange::Talk& talk) {
+Outcome Handlers::Command_List_Click(Talk& talk) {
   const auto name = ChooseForOpen(ListDialogs::ListSetFilter(), lastSetPath_);
   if (!name) return {};
   lastSetPath_ = *name;

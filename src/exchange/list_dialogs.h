@@ -10,7 +10,7 @@
 #include <string>
 
 #include "exchange/list_files.h"
-#include "exchange/talk.h"
+#include "model/notice.h"
 
 namespace ListDialogs {
 
@@ -38,14 +38,14 @@ class Handlers {
   // Chooses the file of list type i. A cancelled dialog or a blank name leaves the box as it
   // was; an existing file is asked about (the name and text 99120): Yes puts it into the
   // box, No empties the box.
-  void Command1_Click(int i, Exchange::Talk& talk);
+  void Command1_Click(int i, Talk& talk);
   // Writes every list type whose box holds a path, in type order. True (the dialog unloads)
   // after "Export Complete!"; a file that cannot be written has told its failure with the
   // file and the reason, stops the export and keeps the dialog open.
-  bool Command_Export_Click(Exchange::Talk& talk);
+  bool Command_Export_Click(Talk& talk);
   // Chooses a .LST file, asks text 29131 and writes the list set. True (the dialog unloads)
   // after "Export Complete!"; a cancelled dialog, No, or a failed write keep it open.
-  bool Command_List_Click(Exchange::Talk& talk);
+  bool Command_List_Click(Talk& talk);
 };
 
 }  // namespace Frm_Export
@@ -70,10 +70,10 @@ class Handlers {
   // was (never another type's earlier choice).
   void CommandButton1_Click(int i);
   // Imports the files named in the boxes (one run).
-  Outcome Command_Import_Click(Exchange::Talk& talk);
+  Outcome Command_Import_Click(Talk& talk);
   // Chooses a .LST file, asks text 29101 and imports the files it names (one run). A
   // cancelled dialog or No changes nothing.
-  Outcome Command_List_Click(Exchange::Talk& talk);
+  Outcome Command_List_Click(Talk& talk);
 
  private:
   std::string lastSetPath_;

@@ -102,7 +102,7 @@ void NoteLosses(int listType, const ColumnSet& set, const std::vector<const Colu
 }
 
 // A failed export: the message is told and handed back.
-ExportResult Failed(Exchange::Talk& talk, const std::string& msg) {
+ExportResult Failed(Talk& talk, const std::string& msg) {
   talk.Tell(msg, UI::Icon::Critical);
   return {false, msg};
 }
@@ -262,7 +262,7 @@ std::string BuildListFile(int listType, std::vector<TextLoss>* losses) {
   return out;
 }
 
-bool ConfirmLosses(const std::vector<TextLoss>& losses, Exchange::Talk& talk) {
+bool ConfirmLosses(const std::vector<TextLoss>& losses, Talk& talk) {
   if (losses.empty()) return true;
   constexpr std::size_t kNamed = 500;   // the rest are counted
   std::string text = Mod_Edit::OtherText(99412);
@@ -276,7 +276,7 @@ bool ConfirmLosses(const std::vector<TextLoss>& losses, Exchange::Talk& talk) {
   return talk.Ask(text, UI::Icon::Warning);
 }
 
-ExportResult ExportToFile(int listType, const std::string& path, Exchange::Talk& talk) {
+ExportResult ExportToFile(int listType, const std::string& path, Talk& talk) {
   const auto fail = [&talk](const std::string& msg) { return Failed(talk, msg); };
   if (Mod_ListPort::ListRecordLimit(listType) < 0) return fail(TypeError(listType, path));
   // The file is written in pieces beside its target (the contact database's runs to tens of
@@ -292,7 +292,7 @@ ExportResult ExportToFile(int listType, const std::string& path, Exchange::Talk&
   return {};
 }
 
-ExportResult ExportToFileList(const std::string& path, Exchange::Talk& talk) {
+ExportResult ExportToFileList(const std::string& path, Talk& talk) {
   using Mod_ListPort::ListFileEntries;
   const std::string folder = GetPathFolder(path);
   const int cp = ModShowFreFun::SystemCodePage();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/talk.h"
+#include "model/notice.h"
 
 namespace Mod_ListExport {
 
@@ -44,19 +44,19 @@ struct TextLoss {
 std::string BuildListFile(int listType, std::vector<TextLoss>* losses = nullptr);
 // Names the texts of the losses (list, record, field, text) and asks whether to write them
 // all the same; true at once when there are none.
-bool ConfirmLosses(const std::vector<TextLoss>& losses, Exchange::Talk& talk);
+bool ConfirmLosses(const std::vector<TextLoss>& losses, Talk& talk);
 
 // Writes one list type into the file at the path. A type outside 0..21 tells
 // "ExportToFileError---", the type, "--" and the path, and writes nothing; a file that
 // cannot be written tells the same with the system's reason and leaves the old file.
-ExportResult ExportToFile(int listType, const std::string& path, Exchange::Talk& talk);
+ExportResult ExportToFile(int listType, const std::string& path, Talk& talk);
 
 // Writes the list set that Mod_ListPort::ListFileEntries describes: the .LST file at the
 // path and every entry's CSV file in its folder. All files are complete before any target
 // is replaced, and the old files are kept until every new one is in place: on a failure
 // "ExportToFileListError" is told with the file and the reason, and the old set is put
 // back (where a file cannot be put back, the message names the new files that stay).
-ExportResult ExportToFileList(const std::string& path, Exchange::Talk& talk);
+ExportResult ExportToFileList(const std::string& path, Talk& talk);
 // The files of the list set at the path (the .LST file first) that exist already.
 std::vector<std::string> ExistingListSetFiles(const std::string& path);
 

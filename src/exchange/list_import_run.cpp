@@ -201,16 +201,16 @@ std::string& KeptFileBytes() {
   return bytes;
 }
 
-void FileMessage(Exchange::Talk& talk, const char* head, int listType, const std::string& path) {
+void FileMessage(Talk& talk, const char* head, int listType, const std::string& path) {
   talk.Tell(std::string(head) + std::to_string(listType) + "--" + path);
 }
-void Refused(Exchange::Talk& talk, int listType, const std::string& path) {
+void Refused(Talk& talk, int listType, const std::string& path) {
   FileMessage(talk, "ImportFromFileError---", listType, path);
 }
 
 // A line that makes its file refused: the file, the line and column (both from 1), why, and
 // that its list was left as it was.
-void RefuseLine(Exchange::Talk& talk, const std::string& path, int32_t line, int32_t column, const std::string& reason) {
+void RefuseLine(Talk& talk, const std::string& path, int32_t line, int32_t column, const std::string& reason) {
   talk.Tell(path + "\n" + LinePlace(line, column) + ": " + reason + "\n" + Mod_Edit::OtherText(99400), UI::Icon::Warning);
 }
 
@@ -253,7 +253,7 @@ bool GoesOn(const FileState& f) {
 // ---- CSV -------------------------------------------------------------------------------
 
 // Returns false when a record was refused at a conflict.
-bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool& stop, Exchange::Talk& talk) {
+bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool& stop, Talk& talk) {
   bool lastEnded = true;
   const std::vector<std::string_view> lines = SplitLines(text, &lastEnded);
   // The bar counts the file's records, not the most its list can hold.
@@ -350,7 +350,7 @@ int32_t CgiRecords(std::string_view text, int32_t limit) {
   return static_cast<int32_t>(std::clamp<std::size_t>(breaks > 1 ? breaks - 1 : 1, 1, static_cast<std::size_t>(std::max(limit, 1))));
 }
 
-bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool& stop, Exchange::Talk& talk) {
+bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool& stop, Talk& talk) {
   ItemReader items(text);
   std::string item;
   while (GoesOn(f) && items.Next(item)) {
@@ -459,7 +459,7 @@ bool ReadHeaderLine(int listType, std::string_view line, Notices& notes) {
   return AcceptHeader(listType);
 }
 
-bool ImportLine(int listType, int32_t lineCounter, std::string_view line, Exchange::Talk& talk) {
+bool ImportLine(int listType, int32_t lineCounter, std::string_view line, Talk& talk) {
   Mod_list_LineStr::SplitCsvLine(line, listType, talk.notes);
   bool allEmpty = true;
   for (int p = 0; p < ImportFieldCount && allEmpty; ++p) allEmpty = ImportFields[static_cast<std::size_t>(p)].empty();
@@ -489,7 +489,7 @@ ImportFailure Refusal(int16_t column, const std::string& reason) {
 
 }  // namespace
 
-bool ImportRecord(int listType, int32_t lineCounter, Exchange::Talk& talk) {
+bool ImportRecord(int listType, int32_t lineCounter, Talk& talk) {
   if (ImportFieldCount > static_cast<int16_t>(ImportColumnMap.size())) ImportFieldCount = static_cast<int16_t>(ImportColumnMap.size());
   int32_t record = -1;
   for (int p = 0; p < ImportFieldCount; ++p)
@@ -593,7 +593,7 @@ bool ImportRecord(int listType, int32_t lineCounter, Exchange::Talk& talk) {
 
 // ---- files -------------------------------------------------------------------------------
 
-bool ImportFromFile(int listType, const std::string& path, Exchange::Talk& talk) {
+bool ImportFromFile(int listType, const std::string& path, Talk& talk) {
   ContactStreamMode = false;
   RunFileOutcomes.push_back({listType, path, false});
   const int32_t limit = Mod_ListPort::ListRecordLimit(listType);
@@ -634,7 +634,7 @@ std::string InFolderOf(const std::string& setPath, const std::string& name) {
 
 }  // namespace
 
-bool ImportFromFileList(const std::string& path, Exchange::Talk& talk) {
+bool ImportFromFileList(const std::string& path, Talk& talk) {
   auto fail = [&talk] {
     talk.Tell("ImportFromFileListError");
     return false;
@@ -728,7 +728,7 @@ class ContactsAfterTakeOver {
 };
 
 // The reference of a record that names nothing: refuses the record's file with its place.
-void RefuseReference(Exchange::Talk& talk, int listType, int32_t index, int16_t column, int targetType,
+void RefuseReference(Talk& talk, int listType, int32_t index, int16_t column, int targetType,
                      const std::string& name) {
   using namespace Mod_ListPort;
   RecordOrigins& o = Origins[static_cast<std::size_t>(listType)];
@@ -748,7 +748,7 @@ bool IsNoneText(const std::string& name, int32_t noneText) { return name.empty()
 // The references of one pass, each checked against its target list as the run leaves it.
 // Returns whether a file was refused (a list whose file is refused keeps its live entries,
 // which may lack names that another file of the run refers to).
-bool RefuseUnresolvedOnce(Exchange::Talk& talk) {
+bool RefuseUnresolvedOnce(Talk& talk) {
   using namespace Mod_ListPort;
   const auto before = ImportAccepted;
   auto& d = ImportData();
@@ -873,14 +873,14 @@ bool RefuseUnresolvedOnce(Exchange::Talk& talk) {
 // or the text the export writes for none, stays "none". A refused file keeps its list as it was,
 // so the check is repeated until no file is refused: a channel file that names a scan list only
 // a refused scan list file brings is refused too.
-void RefuseUnresolvedReferences(Exchange::Talk& talk) {
+void RefuseUnresolvedReferences(Talk& talk) {
   while (RefuseUnresolvedOnce(talk)) {
   }
 }
 
 }  // namespace
 
-void FinishImport(Exchange::Talk& talk) {
+void FinishImport(Talk& talk) {
   using namespace Mod_ListPort;
   RefuseUnresolvedReferences(talk);
   if (std::none_of(ImportAccepted.begin(), ImportAccepted.end(), [](bool a) { return a; })) return;
@@ -906,12 +906,12 @@ void StartRun() {
   Mod_List_Conflict::ClearMessages();
 }
 
-void OfferConflicts(RunResult& r, Exchange::Talk& talk) {
+void OfferConflicts(RunResult& r, Talk& talk) {
   r.conflictsMet = Mod_ListPort::ConflictWarned || Mod_ListPort::ConflictAsked;
   if (r.conflictsMet) r.showConflicts = talk.Ask(Mod_Edit::OtherText(99011));
 }
 
-RunResult Complete(bool anyFile, Exchange::Talk& talk) {
+RunResult Complete(bool anyFile, Talk& talk) {
   RunResult r;
   if (anyFile) FinishImport(talk);
   ImportDone = true;
@@ -937,7 +937,7 @@ std::string NotImportedMessage(const std::vector<std::string>& files) {
   return text;
 }
 
-RunResult RunImport(const std::array<std::string, 22>& paths, Exchange::Talk& talk) {
+RunResult RunImport(const std::array<std::string, 22>& paths, Talk& talk) {
   StartRun();
   Mod_Progress::InitShow_Progress();
   std::array<std::string, 22> chosen;
@@ -965,7 +965,7 @@ RunResult RunImport(const std::array<std::string, 22>& paths, Exchange::Talk& ta
   return Complete(any, talk);
 }
 
-RunResult RunListSetImport(const std::string& setPath, Exchange::Talk& talk) {
+RunResult RunListSetImport(const std::string& setPath, Talk& talk) {
   StartRun();
   Mod_List_Fun::ResetImportLists();
   if (!ImportFromFileList(setPath, talk)) {

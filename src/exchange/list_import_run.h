@@ -17,17 +17,17 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/talk.h"
+#include "model/notice.h"
 
 namespace Mod_List {
 
 // Reads one list file into the working copy of its type. False only when the user refused
 // a record at a conflict (the run stops); every other outcome, failures included (each told
 // to `talk`), is true. The conflict questions are put to `talk`.
-bool ImportFromFile(int listType, const std::string& path, Exchange::Talk& talk);
+bool ImportFromFile(int listType, const std::string& path, Talk& talk);
 // Imports every file that a list set names (looked up in the set file's folder). False when
 // the set cannot be read, holds no entry, or a file returned false.
-bool ImportFromFileList(const std::string& path, Exchange::Talk& talk);
+bool ImportFromFileList(const std::string& path, Talk& talk);
 // The files read since the run started, each with whether its list can be taken over (its
 // header was accepted and it was read to its end); ImportFromFile adds one per call.
 struct FileOutcome {
@@ -39,14 +39,14 @@ extern std::vector<FileOutcome> RunFileOutcomes;
 // Ends a complete run: lookup texts of the lists not imported, take-over of the imported
 // ones, member and reference resolution, duplicate members removed. A file whose references
 // name nothing is refused (told to `talk`) before anything is taken over.
-void FinishImport(Exchange::Talk& talk);
+void FinishImport(Talk& talk);
 
 // Steps, public for tests.
 bool ReadHeaderLine(int listType, std::string_view line, Notices& notes);
 bool AcceptHeader(int listType);
 void SetContactColumns();
-bool ImportLine(int listType, int32_t lineCounter, std::string_view line, Exchange::Talk& talk);
-bool ImportRecord(int listType, int32_t lineCounter, Exchange::Talk& talk);
+bool ImportLine(int listType, int32_t lineCounter, std::string_view line, Talk& talk);
+bool ImportRecord(int listType, int32_t lineCounter, Talk& talk);
 
 // The lines of a file's text (UTF-8): split at CR, LF or CRLF outside double quotes, empty
 // lines kept (the reader skips them). lastLineEnded (when given) tells whether the text ends
@@ -94,9 +94,9 @@ struct RunResult {
 // lists of the others are taken over all the same). Then, when conflicts were met, asks
 // whether to show the conflict list. Stopped at a conflict: no live list changes, the
 // progress closes and the conflict list is offered. Messages and questions go to `talk`.
-RunResult RunImport(const std::array<std::string, 22>& paths, Exchange::Talk& talk);
+RunResult RunImport(const std::array<std::string, 22>& paths, Talk& talk);
 // The same for a list set, after the user confirmed it (text 29101).
-RunResult RunListSetImport(const std::string& setPath, Exchange::Talk& talk);
+RunResult RunListSetImport(const std::string& setPath, Talk& talk);
 // The message that names the files of a run that were not imported.
 std::string NotImportedMessage(const std::vector<std::string>& files);
 

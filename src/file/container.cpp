@@ -373,13 +373,9 @@ Notice ChangedTextsQuestion(const StorableText::ChangedTexts& changed) {
           .icon = UI::Icon::Question};
 }
 
-// The answer of whoever the caller named; with nobody to ask, the default of the buttons.
-UI::Answer Answer(const Asker& ask, const Notice& question, UI::Buttons buttons) {
-  return ask ? ask(question, buttons) : UI::DefaultAnswer(buttons);
-}
-
-bool SaveTo(const std::string& path, Notices& notes, const Asker& ask) {
+bool SaveTo(const std::string& path, Talk& talk) {
   using namespace Mod_FileVersion;
+  Notices& notes = talk.notes;
   if (IsForeignFile && SameFile(path, CurFileName)) {
     notes.push_back({.text = 99510, .detail = path, .icon = UI::Icon::Warning});
     return false;
@@ -402,7 +398,7 @@ bool SaveTo(const std::string& path, Notices& notes, const Asker& ask) {
     return false;
   }
   // Texts the file would give back otherwise are named before anything is written.
-  if (changed.Count() > 0 && Answer(ask, ChangedTextsQuestion(changed), UI::Buttons::YesNo) != UI::Answer::Yes) {
+  if (changed.Count() > 0 && !talk.Ask(ChangedTextsQuestion(changed))) {
     ReleaseBuffer();
     Data.GCalls = groupLists;
     Data.DataHead.Model = model;
@@ -442,9 +438,9 @@ std::string OwnFileName(const std::string& foreignPath) {
   }
 }
 
-bool SaveFileData(Notices& notes, const Asker& ask) { return SaveTo(CurFileName, notes, ask); }
+bool SaveFileData(Talk& talk) { return SaveTo(CurFileName, talk); }
 
-bool SaveFileDataAs(const std::string& path, Notices& notes, const Asker& ask) { return SaveTo(path, notes, ask); }
+bool SaveFileDataAs(const std::string& path, Talk& talk) { return SaveTo(path, talk); }
 
 void NewFileData() {
   ModInitData::InitAllData();

@@ -118,15 +118,15 @@ int16_t CheckFileModel(std::u16string_view model, std::u16string_view version);
 // hands back text 99113 with the reason, leaves the file on disk, the file image and
 // IsNewFile as they were, and gives false. Values capped on the way (a fence radius, friends
 // beyond 65,535) are listed in one warning, then "Save File OK"; both in `notes`, for the
-// window to show. Texts the file cannot keep as they are (text 99500, the list, text 99501)
-// are put to `ask` as a Yes/No question before anything is written: any answer but Yes
-// calls the save off and leaves the live data as they were. Without an asker the question
-// takes the default answer of its buttons.
-bool SaveFileData(Notices& notes, const Asker& ask);
+// window to show (the talk's notes). Texts the file cannot keep as they are (text 99500, the
+// list, text 99501) are put to the talk as a Yes/No question before anything is written: any
+// answer but Yes calls the save off and leaves the live data as they were. A talk without an
+// asker answers Yes.
+bool SaveFileData(Talk& talk);
 // Save As: the same to another path; CurFileName takes the path only when the save succeeds.
 // The file of another model or format that the data came from (IsForeignFile) is never
 // overwritten: a save to it hands back text 99510 and writes nothing.
-bool SaveFileDataAs(const std::string& path, Notices& notes, const Asker& ask);
+bool SaveFileDataAs(const std::string& path, Talk& talk);
 
 // The name offered for saving data opened from a file of another model or format: beside that
 // file, with the extension .rdt; when such a file exists already, "<name> (2).rdt", "(3)" and

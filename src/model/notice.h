@@ -8,6 +8,7 @@
 // wording carried whole in the detail.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui.h"
@@ -30,3 +31,39 @@ using Notices = std::vector<Notice>;
 // answers it. The windows pass one that asks with a message box of these buttons; tests and
 // tools may answer it themselves.
 using Asker = std::function<UI::Answer(const Notice& question, UI::Buttons buttons)>;
+
+// What a step of the core hands back and asks on its way (a save, a list import or export):
+// its notices (a refused file, a failed write, the outcome) are collected in `notes` in the
+// order they arose, and a question part-way (save texts that would change? replace the files
+// already there? go on at a conflict?) is put to `ask`, which the caller supplies. A window
+// passes one that first shows the notices collected so far and then asks with a message box
+// (UI::ShownTalk), so that the person reads everything in the order the step met it; tests
+// answer from a script. A transfer, which runs reply by reply inside the event loop and has
+// nobody to hand back to, tells its view instead (link/transfer_view.h).
+struct Talk {
+  Notices notes;
+  // Without one every question gets the default answer of its buttons (Yes to a yes-or-no
+  // question), as the headless interface answers a message box.
+  Asker ask;
+
+  void Tell(Notice n) { notes.push_back(std::move(n)); }
+  // A fixed wording (no text number) with its icon.
+  void Tell(std::string text, UI::Icon icon = UI::Icon::None) { Tell(Notice{0, std::move(text), icon}); }
+  UI::Answer Ask(const Notice& question, UI::Buttons buttons) {
+    return ask ? ask(question, buttons) : UI::DefaultAnswer(buttons);
+  }
+  // A yes-or-no question: whether the answer is Yes.
+  bool Ask(const Notice& question) { return Ask(question, UI::Buttons::YesNo) == UI::Answer::Yes; }
+  bool Ask(std::string text, UI::Icon icon = UI::Icon::Question) { return Ask(Notice{0, std::move(text), icon}); }
+};
+
+// A talk for one call whose caller reads only the result (benchmarks, fuzzers): its notices
+// go with it and every question gets its default answer. Pass `Unheard()` where a step takes
+// its talk; it is not a talk itself, so that the temporary converts to the reference.
+class Unheard {
+ public:
+  operator Talk&() { return talk_; }
+
+ private:
+  Talk talk_;
+};

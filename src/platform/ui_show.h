@@ -22,23 +22,23 @@ Answer Ask(const Note& question, Buttons buttons) {
 
 namespace UI {
 
-// Asks a question a step of the core puts part-way (Yes or No), after showing the notices the
-// step has handed back so far, which leave `before`: the person reads the notices and the
-// questions in the order the step met them.
+// Asks a question a step of the core puts part-way, with these buttons, after showing the
+// notices the step has handed back so far, which leave `before`: the person reads the
+// notices and the questions in the order the step met them.
 template <class Notes, class Question>
-bool AskAfter(Notes& before, const Question& question) {
+Answer AskAfter(Notes& before, const Question& question, Buttons buttons) {
   Show(before);
   before.clear();
-  return MsgBox(question.Message(), Buttons::YesNo, question.icon) == Answer::Yes;
+  return MsgBox(question.Message(), buttons, question.icon);
 }
 
-// A step's talk (its `notes` and its `ask`, as exchange/talk.h has them) the windows' way:
+// A step's talk (its `notes` and its `ask`, as model/notice.h has them) the windows' way:
 // questions asked with AskAfter, and what is left shown by Flush or at the end.
 template <class Talk>
 class ShownTalk : public Talk {
  public:
   ShownTalk() {
-    this->ask = [this](const auto& question) { return AskAfter(this->notes, question); };
+    this->ask = [this](const auto& question, Buttons buttons) { return AskAfter(this->notes, question, buttons); };
   }
   ~ShownTalk() { Flush(); }
   ShownTalk(const ShownTalk&) = delete;

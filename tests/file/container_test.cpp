@@ -699,13 +699,14 @@ TEST_F(ContainerTest, ASaveNamesTheTextsItWouldChangeAndAsksBeforeWritingAnythin
   // The save step itself asks whoever its caller names and shows nothing.
   ui_.Clear();
   std::vector<std::pair<Notice, UI::Buttons>> asked;
-  Notices notes;
-  EXPECT_FALSE(ModPreFile::SaveFileData(notes, [&asked](const Notice& q, UI::Buttons b) {
+  ::Talk talk;
+  talk.ask = [&asked](const Notice& q, UI::Buttons b) {
     asked.emplace_back(q, b);
     return UI::Answer::No;
-  }));
+  };
+  EXPECT_FALSE(ModPreFile::SaveFileData(talk));
   EXPECT_TRUE(ui_.messages.empty()) << ::testing::PrintToString(ui_.Texts());
-  EXPECT_TRUE(notes.empty());
+  EXPECT_TRUE(talk.notes.empty());
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].first.text, 99500);
   EXPECT_EQ(asked[0].first.icon, UI::Icon::Question);

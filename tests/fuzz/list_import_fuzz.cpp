@@ -47,7 +47,7 @@ void WriteBytes(const std::string& path, const char* data, std::size_t size) {
 Mod_List::RunResult Import(int type, const std::string& path) {
   std::array<std::string, kListTypes> paths{};
   paths[static_cast<std::size_t>(type)] = path;
-  return Mod_List::RunImport(paths, Exchange::Unheard());
+  return Mod_List::RunImport(paths, Unheard());
 }
 
 // The file with each data line's number (its first field) replaced by the line's position,

@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "exchange/talk.h"
 #include "file/container.h"
 #include "file/old_layout.h"
 #include "image/codec_result.h"
@@ -29,7 +28,8 @@ auto Showing(Step&& step) {
   return result;
 }
 
-// The file steps as the main window runs them; the save's question is asked in a message box.
+// The file steps as the main window runs them; the save's question is asked in a message box
+// after the notices before it.
 inline int16_t OpenDataFile(int16_t silent) {
   return Showing([&](Notices& n) { return Mod_FileVersion::OpenDataFile(silent, n); });
 }
@@ -43,10 +43,12 @@ inline bool LoadFile(bool silent) {
   return Showing([&](Notices& n) { return ModPreFile::LoadFile(silent, n); });
 }
 inline bool SaveFileData() {
-  return Showing([](Notices& n) { return ModPreFile::SaveFileData(n, UI::Ask<Notice>); });
+  UI::ShownTalk<::Talk> talk;
+  return ModPreFile::SaveFileData(talk);
 }
 inline bool SaveFileDataAs(const std::string& path) {
-  return Showing([&](Notices& n) { return ModPreFile::SaveFileDataAs(path, n, UI::Ask<Notice>); });
+  UI::ShownTalk<::Talk> talk;
+  return ModPreFile::SaveFileDataAs(path, talk);
 }
 
 // ---- steps of the list exchange, which talk as they go -------------------------------------
@@ -57,10 +59,10 @@ inline bool SaveFileDataAs(const std::string& path) {
 class Talk {
  public:
   // Not derived from the talk, so that a temporary converts to the reference a step takes.
-  operator Exchange::Talk&() { return talk_; }
+  operator ::Talk&() { return talk_; }
 
  private:
-  UI::ShownTalk<Exchange::Talk> talk_;
+  UI::ShownTalk<::Talk> talk_;
 };
 
 // ---- the radio-image codecs ----------------------------------------------------------------
