@@ -66,6 +66,21 @@ void FreeWithIds(std::array<R, N>& list) {
   }
 }
 
+// A list of member lists freed: ID the position, not in use, no members (every member slot
+// -1), the name cleared; the caller's `more` frees what else the record holds.
+template <auto Count, auto Members, auto Name, class R, class More>
+void FreeMemberLists(std::span<R> lists, TextClear text, More more) {
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    R& r = lists[i];
+    r.ID = static_cast<int16_t>(i + 1);
+    r.Valid = 0;
+    r.*Count = 0;
+    (r.*Members).fill(-1);
+    if constexpr (Name != nullptr) Clear(r.*Name, text);
+    more(r);
+  }
+}
+
 template <std::size_t N>
 void SetToneTips(std::array<ToneTip, N>& tips) {
   static_assert(N == 5);
@@ -372,24 +387,13 @@ void InitWanderChannels() {
 }
 
 void FreeScans(std::span<ScanList> scans, TextClear text) {
-  for (std::size_t i = 0; i < scans.size(); ++i) {
-    ScanList& s = scans[i];
-    s.ID = static_cast<int16_t>(i + 1);
-    s.Valid = 0;
-    s.CH_Count = 0;
-    s.CH_Index.fill(-1);
-    Clear(s.Name, text);
-  }
+  FreeMemberLists<&ScanList::CH_Count, &ScanList::CH_Index, &ScanList::Name>(scans, text, [](ScanList&) {});
 }
 
+// The name is left as it is.
 void FreeRomaZones(std::span<RomaZone> zones) {
-  for (std::size_t i = 0; i < zones.size(); ++i) {
-    RomaZone& z = zones[i];
-    z.ID = static_cast<int16_t>(i + 1);
-    z.Valid = 0;
-    z.RomaCH_Count = 0;
-    z.RomaCH_Index.fill(-1);
-  }
+  FreeMemberLists<&RomaZone::RomaCH_Count, &RomaZone::RomaCH_Index, nullptr>(zones, TextClear::Blanks,
+                                                                           [](RomaZone&) {});
 }
 
 void InitRomaZones() {
@@ -585,16 +589,10 @@ void InitZones() { InitZones(Data, TextClear::Blanks); }
 void InitZones(CodeplugData& d, TextClear text) { FreeZones(d.Zones, text); }
 
 void FreeZones(std::span<Zone> zones, TextClear text) {
-  for (std::size_t i = 0; i < zones.size(); ++i) {
-    Zone& z = zones[i];
-    z.ID = static_cast<int16_t>(i + 1);
-    z.Valid = 0;
-    z.CH_Count = 0;
-    z.CH_Index.fill(-1);
+  FreeMemberLists<&Zone::CH_Count, &Zone::CH_Index, &Zone::ZoneName>(zones, text, [](Zone& z) {
     z.CurWorkCH = 0;
     z.CurWorkCH_Sub = 1;
-    Clear(z.ZoneName, text);
-  }
+  });
 }
 
 void InitScans() { InitScans(Data, TextClear::Blanks); }
@@ -699,14 +697,7 @@ void InitGCalls() { InitGCalls(Data, TextClear::Blanks); }
 void InitGCalls(CodeplugData& d, TextClear text) { FreeGCalls(d.GCalls, text); }
 
 void FreeGCalls(std::span<GCall_List> lists, TextClear text) {
-  for (std::size_t i = 0; i < lists.size(); ++i) {
-    GCall_List& g = lists[i];
-    g.ID = static_cast<int16_t>(i + 1);
-    g.Valid = 0;
-    Clear(g.G_Name, text);
-    g.G_Count = 0;
-    g.G_Call.fill(-1);
-  }
+  FreeMemberLists<&GCall_List::G_Count, &GCall_List::G_Call, &GCall_List::G_Name>(lists, text, [](GCall_List&) {});
 }
 
 void InitAutoRepFreqs() { Data.AutoRepFreqs.fill(0.0); }
