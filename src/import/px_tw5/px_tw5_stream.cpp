@@ -14,13 +14,14 @@ namespace {
 
 using namespace Sibling::StreamWords;
 using Mod_PXTW5X_Load_File::Channel;
-using Mod_PXTW5X_Load_File::Option;
+using Mod_PXTW5X_Load_File::OptionSecond;
+using Sibling::SiblingOption;
 
 #define FLD HV_STREAM
 #define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
 
 // The lock and the call byte come together.
-const Field kLockCall[] = {B(Option, LockBits, After(1236)), B(Option, CallBits, After(1236))};
+const Field kLockCall[] = {B(SiblingOption, LockBits, After(1236)), B(SiblingOption, CallBits, After(1236))};
 
 const Field kChannelTail[] = {B(Channel, link_measure, After(1236)), B(Channel, simplex, After(1236))};
 const Field kChannelExt[] = {B(ChannelExt, Ext1240A, After(1240)), B(ChannelExt, Ext1240B, After(1240))};
@@ -32,10 +33,10 @@ const Field kAutoRep[] = {
     FLD(AutoRepEntry, EnDcsCode, kI2, After(1238)),
 };
 
-const Field kClosingOffsets[] = {FLD(Option, AutoRepFreq0, D(4, 5), After(1236)),
-                                 FLD(Option, AutoRepFreq1, D(4, 5), After(1236)),
-                                 FLD(Option, AutoRepFreq2, D(4, 5), After(1236)),
-                                 FLD(Option, AutoRepFreq3, D(4, 5), After(1236))};
+const Field kClosingOffsets[] = {FLD(OptionSecond, AutoRepFreq0, D(4, 5), After(1236)),
+                                 FLD(OptionSecond, AutoRepFreq1, D(4, 5), After(1236)),
+                                 FLD(OptionSecond, AutoRepFreq2, D(4, 5), After(1236)),
+                                 FLD(OptionSecond, AutoRepFreq3, D(4, 5), After(1236))};
 // Each field under its own gate: T5 and T6 stand before T7 with higher gates.
 const Field kClosingSettings[] = {
     B(PxTw5Extra, ResetEn, After(1237)),  B(PxTw5Extra, TimeTotForbid, After(1238)),
@@ -64,7 +65,7 @@ const ListSpec<Channel> kChannelList{
     [](StreamReader& r, Channel& e, int v) {
       ReadFields(r, Mod_PXTW5X_Load_File::ChannelEntryBase(), &e, v);
       ReadFields(r, kChannelTail, &e, v);
-      const std::size_t slot = static_cast<std::size_t>(&e - Data().Channels.data());
+      const std::size_t slot = static_cast<std::size_t>(&e - Data().Channel.data());
       ReadFields(r, kChannelExt, &Extra().Channels[slot], v);
     }};
 
@@ -82,11 +83,12 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<
   Read5ToneRest(r, v, d);
   ReadDtmf(r, v, d);
   Read2Tone(r, v, d);
-  ReadOptionFirstHead(r, v, d);
-  ReadFields(r, kLockCall, &d.Opt, v);
+  SiblingOption& first = d.Opt;
+  ReadFields(r, Sibling::Shared::OptionRows().front, &first, v);
+  ReadFields(r, kLockCall, &first, v);
   ReadAlert(r, v, d);
   ReadOneKey(r, v, d);
-  Sibling::ReadList(r, std::span<Channel>(d.Channels), kChannelList, v);
+  Sibling::ReadList(r, std::span<Channel>(d.Channel), kChannelList, v);
   ReadPersons(r, v, d);
   ReadZones(r, v, d);
   ReadScansToEmgCodes(r, v, d, rx);
@@ -99,7 +101,7 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<
   ReadWanderChannels(r, v, d);
 
   // The closing part.
-  ReadFields(r, kClosingOffsets, &d.Opt, v);
+  ReadFields(r, kClosingOffsets, static_cast<OptionSecond*>(&d.Opt), v);
   if (v <= 1236) SetOlderAutoRepFreqs(d.Opt);
   ReadFields(r, kClosingSettings, &x, v);
   ReadFields(r, kClosingBlock, &x.Closing, v);

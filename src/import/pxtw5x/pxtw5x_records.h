@@ -26,33 +26,8 @@ struct Header {
   int16_t ContactPackFlag;   // 1: the contact list is packed; else listed
 };
 
-struct Option {
-  int16_t Beep, DSP, KeyLock, AutoPowerOff, TOT, Language, StartDspSet, Password, Step, SQL1, SQL2,
-      PowerSave, VOX, VOX_Delay, ScanType, MicLevel;
-  int16_t PF1_S, PF2_S, PF3_S, P1_S, P2_S, PF1_L, PF2_L, PF3_L, P1_L, P2_L;
-  int16_t RMV1, RMV2, STE_Type, STE_Freq, GroupTalkHold, PersonTalkHold, PreWave, Preamble, Work_FMCH,
-      FM_VFO, Work_Zone1, Work_Zone2, FM_En, Record_En, FailAlarm, MonType, Lightness, AutoBKLightTime, Gps,
-      MsgRing, FreqDis, FmMon, MainState, SubMode, TBST, CallRing, TmZone, TalkTips, OverVoice, VoxHeadset;
-  FixedText<14> Start_Char;
-  FixedText<8> Password_Char;
-  int16_t Voice_Note, SqOnVoice, IdleWait, MissCallFilter, Boot_Sound, TalkOverPoint, MaxVol;
-  uint8_t DigiStunKillEn, RemoteMoniEn, GpsReplyEn, ContactOutSetEn;
-  FixedText<14> Start_Char2;
-  uint8_t PfLongTime, VolNoteEn, AutoRepeater, DigiMoni, AprsUpDate, ManDownWait, AnaHoldTime, DateDisKind;
-  // Scan edges in MHz, kept to their 10 Hz digits.
-  double VfoScanFreq0, VfoScanFreq1, VfoScanFreq2, VfoScanFreq3;
-  uint8_t UhfAutoRep, VhfAutoRep, CurTalkPathHold, PriZoneA, PriZoneB, EnSoundEffect, MsgOacsuSet, DigiMoniCc,
-      DigiMoniId, DigiMoniSlot, LastCallDis, EarMaxVol, GpsTextUsed, RecordDelay, CallModeDisKind;
-  uint8_t BlueToothOn, MicInBlueTooth, SpkInBlueTooth, WtRecordNote, MeasurePeriod;
-  uint8_t BhtMicGain, BhtSpkGain, ChanNumDisKind, MenuDisWorkContact, WanderPerod;
-  // Bit 0 ForcedLock, 1 CallSignRedDis, 2 DisUnitSet, 3 Knob_Lock, 4 Keyboard_Lock,
-  // 5 SideKey_Lock, 6 WorkCharDisColour, 7 WorkBackPic.
-  uint8_t LockBits;
-  uint8_t WanderEffectWait;
-  // Bit 0 TxLastCallDis, 1 SmsFormat, 4..7 KeyVoiceSet.
-  uint8_t CallBits;
-  double AprsTxFreq;
-  // The second part, after the APRS settings.
+// The second settings part, after the APRS settings, with the talker alias.
+struct OptionSecond {
   uint8_t AutoRepeaterB;
   double AutoRepFreq0, AutoRepFreq1, AutoRepFreq2, AutoRepFreq3;
   uint8_t BookOwnId, AprsDistanceDis, StartChUse, StartZone1, StartZone2, StartCurChan1, StartCurChan2,
@@ -72,6 +47,10 @@ struct Option {
   uint8_t SctRxTalkAliasDis, SctTalkAliasForm;
 };
 
+// The settings: the first part as the R150HB family stores it too, then this layout's second
+// part. A field description names the part that declares its member.
+struct Option : Sibling::SiblingOption, OptionSecond {};
+
 struct PreSMS {
   int16_t ID, Valid;
   FixedText<200> Context;
@@ -83,29 +62,14 @@ struct ZoneBar {
   int32_t Distance;
 };
 
-inline constexpr std::size_t kChannels = 4002;
+using Sibling::kChannels;
 inline constexpr std::size_t kRxContacts = 200000;
 
-// Everything a PXTW5X file carries but the digital contact database: the tables every
-// family holds, and this layout's own records.
-struct PXTW5XData : Sibling::SiblingTables {
-  Header Head;
-  Tone5 Tone5Set;
-  Dtmf DtmfSet;
-  Tone2 Tone2Set;
-  Option Opt;
-  Alert AlertSet;
-  OneKey OneKeySet;
-  std::array<Channel, kChannels> Channels;
-  std::array<Person, 250> Persons;
-  std::array<Sibling::SiblingZone, 250> Zones;
-  std::array<PreSMS, 100> PreSMSs;
-  OptToneTip Opt_ToneTip;
-  Aprs APRS;
-  std::array<AesKey, 255> AesKeys;
+// Everything a PXTW5X file carries but the digital contact database: the sections the sibling
+// files name alike, and the zone fences.
+struct PXTW5XData : Sibling::SiblingFileOf<Header, Option, OneKey, PreSMS> {
   std::array<ZoneBar, 16> ZoneBars;
 };
-
 // The group's records (zero at start-up) and its digital contact database, which the file
 // dispatch sizes before every open of a PXTW5X file.
 PXTW5XData& Data();

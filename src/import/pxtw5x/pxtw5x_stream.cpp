@@ -34,19 +34,6 @@ const Field kTone5Times[] = {
     B(Tone5, StopTime),    B(Tone5, DecodeTime),    B(Tone5, FirstDelayAfterStop),
 };
 
-// The first settings part up to WanderPerod: the family's rows (Sibling::Shared) with this
-// layout's keys and scan edges between them.
-const Field kOptionKeys[] = {
-    B(Option, PF1_S), B(Option, PF2_S), B(Option, PF3_S), B(Option, P1_S), B(Option, P2_S), B(Option, PF1_L),
-    B(Option, PF2_L), B(Option, PF3_L), B(Option, P1_L), B(Option, P2_L),
-};
-const Field kVfoScanFreqs[] = {FLD(Option, VfoScanFreq0, D(4, 5)), FLD(Option, VfoScanFreq1, D(4, 5)),
-                               FLD(Option, VfoScanFreq2, D(4, 5)), FLD(Option, VfoScanFreq3, D(4, 5))};
-const Field kOptionLockCall[] = {
-    B(Option, LockBits, After(1236)), B(Option, WanderEffectWait, After(1236)),
-    B(Option, CallBits, After(1237)),
-};
-
 // ---- lists -----------------------------------------------------------------------------------
 
 const Field kChannelTail[] = {
@@ -57,44 +44,35 @@ const Field kChannelTail[] = {
 const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
 
 
-const Field kAprsDigitalHead[] = {
-    B(Aprs, AprsUpKind, After(1239)),      B(Aprs, DigiAprsUpDate, After(1239)),
-    B(Aprs, DigiUpNum, After(1239), 1),    B(Aprs, DigiUpAttr, After(1239)),
-    FLD(Aprs, DigiUpId, N(3), After(1239), 1), FLD(Aprs, DigiUpChan, kI2, After(1239)),
-    B(Aprs, AprsRoamSet, After(1243)),
-};
-const Field kAprsSlots[] = {B(Aprs, DigiAprsSlot, After(1245))};
-const Field kAprsDigitalTail[] = {B(Aprs, AprsBsEnWait, After(1250)), B(Aprs, AnaAprsBusy, After(1255))};
-
 const Field kOptionSecond[] = {
-    B(Option, AutoRepeaterB, After(1240)),
-    FLD(Option, AutoRepFreq0, D(4, 5), After(1240)), FLD(Option, AutoRepFreq1, D(4, 5), After(1240)),
-    FLD(Option, AutoRepFreq2, D(4, 5), After(1240)), FLD(Option, AutoRepFreq3, D(4, 5), After(1240)),
-    B(Option, BookOwnId, After(1241)), B(Option, AprsDistanceDis, After(1242)),
-    B(Option, StartChUse, After(1244)), B(Option, StartZone1, After(1244)), B(Option, StartZone2, After(1244)),
-    B(Option, StartCurChan1, After(1244), 250), B(Option, StartCurChan2, After(1244), 250),
-    B(Option, MenuLowPower, After(1244)),
-    B(Option, BsModeCheck, After(1246)), B(Option, TimeBsCheck, After(1246)),
-    B(Option, BsCheckTimes, After(1247)), B(Option, FixRomanStartOp, After(1247)),
-    B(Option, TxDimWait, After(1248)),
-    B(Option, DiviDisEn, After(1250)), B(Option, LastHeardChanSet, After(1250)),
-    B(Option, ChanNameColour, After(1254)), B(Option, OutRepNote, After(1254)), B(Option, RxDimWait, After(1254)),
-    B(Option, TimeRoamOn, After(1254)), B(Option, CurRoamZone, After(1254)),
-    B(Option, RoamEffectChanDis, After(1255)), B(Option, FixTimeMute, After(1255)),
-    B(Option, ComVersion, After(1256)),
-    B(Option, Ext1257, After(1257)), B(Option, Ext1258, After(1258)), B(Option, Ext1259, After(1259)),
-    B(Option, Ext1261, After(1261)), B(Option, Ext1262, After(1262)), B(Option, Ext1263, After(1263)),
-    B(Option, Ext1264, After(1264)), B(Option, Ext1265, After(1265)),
-    FLD(Option, Ext1266, D(4, 5), After(1266)),
+    B(OptionSecond, AutoRepeaterB, After(1240)),
+    FLD(OptionSecond, AutoRepFreq0, D(4, 5), After(1240)), FLD(OptionSecond, AutoRepFreq1, D(4, 5), After(1240)),
+    FLD(OptionSecond, AutoRepFreq2, D(4, 5), After(1240)), FLD(OptionSecond, AutoRepFreq3, D(4, 5), After(1240)),
+    B(OptionSecond, BookOwnId, After(1241)), B(OptionSecond, AprsDistanceDis, After(1242)),
+    B(OptionSecond, StartChUse, After(1244)), B(OptionSecond, StartZone1, After(1244)), B(OptionSecond, StartZone2, After(1244)),
+    B(OptionSecond, StartCurChan1, After(1244), 250), B(OptionSecond, StartCurChan2, After(1244), 250),
+    B(OptionSecond, MenuLowPower, After(1244)),
+    B(OptionSecond, BsModeCheck, After(1246)), B(OptionSecond, TimeBsCheck, After(1246)),
+    B(OptionSecond, BsCheckTimes, After(1247)), B(OptionSecond, FixRomanStartOp, After(1247)),
+    B(OptionSecond, TxDimWait, After(1248)),
+    B(OptionSecond, DiviDisEn, After(1250)), B(OptionSecond, LastHeardChanSet, After(1250)),
+    B(OptionSecond, ChanNameColour, After(1254)), B(OptionSecond, OutRepNote, After(1254)), B(OptionSecond, RxDimWait, After(1254)),
+    B(OptionSecond, TimeRoamOn, After(1254)), B(OptionSecond, CurRoamZone, After(1254)),
+    B(OptionSecond, RoamEffectChanDis, After(1255)), B(OptionSecond, FixTimeMute, After(1255)),
+    B(OptionSecond, ComVersion, After(1256)),
+    B(OptionSecond, Ext1257, After(1257)), B(OptionSecond, Ext1258, After(1258)), B(OptionSecond, Ext1259, After(1259)),
+    B(OptionSecond, Ext1261, After(1261)), B(OptionSecond, Ext1262, After(1262)), B(OptionSecond, Ext1263, After(1263)),
+    B(OptionSecond, Ext1264, After(1264)), B(OptionSecond, Ext1265, After(1265)),
+    FLD(OptionSecond, Ext1266, D(4, 5), After(1266)),
 };
 const Field kOptionLate[] = {
-    B(Option, Ext1267, After(1267)), B(Option, Ext1270, After(1270)), B(Option, Ext1271, After(1271)),
-    B(Option, Ext1273, After(1273)),
+    B(OptionSecond, Ext1267, After(1267)), B(OptionSecond, Ext1270, After(1270)), B(OptionSecond, Ext1271, After(1271)),
+    B(OptionSecond, Ext1273, After(1273)),
 };
 const Field kTalkAlias[] = {
-    B(Option, SctTxTalkAliasEn, After(1253)), B(Option, SctTxTalkAliasKind, After(1253)),
-    B(Option, SctRxTalkAliasDis, After(1253)), B(Option, SctTalkAliasForm, After(1253)),
-    FLD(Option, ExTxTalkAliasName, T(27), After(1253)),
+    B(OptionSecond, SctTxTalkAliasEn, After(1253)), B(OptionSecond, SctTxTalkAliasKind, After(1253)),
+    B(OptionSecond, SctRxTalkAliasDis, After(1253)), B(OptionSecond, SctTalkAliasForm, After(1253)),
+    FLD(OptionSecond, ExTxTalkAliasName, T(27), After(1253)),
 };
 
 const Field kZoneBar[] = {B(ZoneBar, Mode), B(ZoneBar, TargetZone), B(ZoneBar, Pos), FLD(ZoneBar, Distance, N(2))};
@@ -111,7 +89,7 @@ void ResetChannelSlot(Channel& e, std::size_t slot) { Number(e, slot); }
 
 void AfterChannelEntry(Channel& c) { Sibling::Shared::ClampDigiAprsUpdate(c); }
 
-void SetOlderAutoRepFreqs(Option& o) {
+void SetOlderAutoRepFreqs(OptionSecond& o) {
   // Files before the offsets were stored take this program's receive limits: VHF, then UHF.
   o.AutoRepFreq0 = ModMain::RxFreLow[1];
   o.AutoRepFreq1 = ModMain::RxFreHigh[1];
@@ -182,20 +160,11 @@ void Read5Tone(StreamReader& r, int v, PXTW5XData& d) {
   Read5ToneRest(r, v, d);
 }
 
-void ReadDtmf(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadDtmf(r, v, d.DtmfSet); }
+void ReadDtmf(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadDtmf(r, v, d.DTMF); }
 void Read2Tone(StreamReader& r, int v, PXTW5XData& d) { Sibling::Read2Tone(r, v, d.Tone2Set); }
 
-void ReadOptionFirstHead(StreamReader& r, int v, PXTW5XData& d) {
-  namespace Shared = Sibling::Shared;
-  static const std::vector<Field> first =
-      Shared::Joined({Shared::OptionRows<Option>().head, kOptionKeys, Shared::OptionRows<Option>().body,
-                      Shared::OptionRows<Option>().date, kVfoScanFreqs, Shared::OptionRows<Option>().late});
-  ReadFields(r, first, &d.Opt, v);
-}
-
 void ReadOptionFirst(StreamReader& r, int v, PXTW5XData& d) {
-  ReadOptionFirstHead(r, v, d);
-  ReadFields(r, kOptionLockCall, &d.Opt, v);
+  ReadFields(r, Sibling::Shared::OptionRows().stored, static_cast<Sibling::SiblingOption*>(&d.Opt), v);
 }
 
 void ReadAlert(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadAlert(r, v, d.AlertSet); }
@@ -205,9 +174,9 @@ void ReadOneKey(StreamReader& r, int v, PXTW5XData& d) {
   Sibling::ReadOneKey(r, v, k.Q_Call, k.S_Content, k.OneKeys);
 }
 
-void ReadChannels(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.Channels), kChannelList, v); }
+void ReadChannels(StreamReader& r, int v, PXTW5XData& d) { ReadList(r, All(d.Channel), kChannelList, v); }
 void ReadPersons(StreamReader& r, int v, PXTW5XData& d) {
-  Sibling::Shared::ReadPersons<Person, 1255>(r, v, All(d.Persons));
+  Sibling::Shared::ReadPersons<Person, 1255>(r, v, All(d.Person));
 }
 void ReadZones(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadZones(r, v, d.Zones); }
 void ReadScans(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadScans(r, v, d.Scans); }
@@ -253,30 +222,26 @@ void ReadWanderChannels(StreamReader& r, int v, PXTW5XData& d) {
 
 void ReadRomaZones(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadLaterRomaZones(r, v, d.RomaZones); }
 
-void ReadAprsDigital(StreamReader& r, int v, PXTW5XData& d) {
-  Aprs& a = d.APRS;
-  ReadFields(r, kAprsDigitalHead, &a, v);
-  ReadFields(r, kAprsSlots, &a, v);
-  if (v == 1245) a.DigiAprsSlot[0] = r.File_Get_Byte();   // the one slot byte of that version
-  ReadFields(r, kAprsDigitalTail, &a, v);
-}
+void ReadAprsDigital(StreamReader& r, int v, PXTW5XData& d) { Sibling::ReadAprsDigital(r, v, d.APRS); }
 
 void ReadOptionSecondHead(StreamReader& r, int v, PXTW5XData& d) {
-  Option& o = d.Opt;
+  OptionSecond& o = d.Opt;
   ReadFields(r, kOptionSecond, &o, v);
   if (v <= 1240) SetOlderAutoRepFreqs(o);
 }
 
-void ReadTalkAlias(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kTalkAlias, &d.Opt, v); }
+void ReadTalkAlias(StreamReader& r, int v, PXTW5XData& d) {
+  ReadFields(r, kTalkAlias, static_cast<OptionSecond*>(&d.Opt), v);
+}
 
 void ReadOptionSecond(StreamReader& r, int v, PXTW5XData& d) {
   ReadOptionSecondHead(r, v, d);
-  ReadFields(r, kOptionLate, &d.Opt, v);
+  ReadFields(r, kOptionLate, static_cast<OptionSecond*>(&d.Opt), v);
   ReadTalkAlias(r, v, d);
 }
 
 void ReadAesKeyTable(StreamReader& r, int v, PXTW5XData& d, bool longKeys) {
-  Sibling::ReadAesKeys(r, v, d.AesKeys, longKeys);
+  Sibling::ReadAesKeys(r, v, d.EMG_Code32s, longKeys);
 }
 
 void ReadAesKeys(StreamReader& r, int v, PXTW5XData& d) { ReadAesKeyTable(r, v, d, v > 1268); }

@@ -29,7 +29,7 @@ void ReadHeader(StreamReader& r, int v, PXTW5XData& d);        // header and con
 void Read5Tone(StreamReader& r, int v, PXTW5XData& d);
 void ReadDtmf(StreamReader& r, int v, PXTW5XData& d);
 void Read2Tone(StreamReader& r, int v, PXTW5XData& d);
-void ReadOptionFirst(StreamReader& r, int v, PXTW5XData& d);
+void ReadOptionFirst(StreamReader& r, int v, PXTW5XData& d);   // up to the call byte
 void ReadAlert(StreamReader& r, int v, PXTW5XData& d);
 void ReadOneKey(StreamReader& r, int v, PXTW5XData& d);
 void ReadChannels(StreamReader& r, int v, PXTW5XData& d);
@@ -75,7 +75,7 @@ std::span<const StoredForm::Field> ChannelEntryLater();
 void ResetChannelSlot(Channel& e, std::size_t slot);
 void AfterChannelEntry(Channel& c);
 // The auto-repeater ranges of files that do not store them: this program's receive limits.
-void SetOlderAutoRepFreqs(Option& o);
+void SetOlderAutoRepFreqs(OptionSecond& o);
 // The header without the contact-form flag.
 void ReadHeaderFields(StreamReader& r, int v, PXTW5XData& d);
 // The 5-tone settings: the four bytes before the decode tones, the decode tones in their older
@@ -83,7 +83,5 @@ void ReadHeaderFields(StreamReader& r, int v, PXTW5XData& d);
 void Read5ToneLead(StreamReader& r, int v, PXTW5XData& d);
 void ReadOldDecodeTones(StreamReader& r, int v, PXTW5XData& d);
 void Read5ToneRest(StreamReader& r, int v, PXTW5XData& d);
-// The first settings part up to WanderPerod, before the lock and call bytes.
-void ReadOptionFirstHead(StreamReader& r, int v, PXTW5XData& d);
 
 }  // namespace Mod_PXTW5X_Load_File

@@ -25,35 +25,6 @@ using namespace Sibling::RecordNames;
 // A prompt-tone step (import/sibling/sibling_sections.h) by this group's name.
 using ToneTip = Sibling::SiblingToneTipStep;
 
-struct OptionRec {
-  int16_t Beep, DSP, KeyLock, AutoPowerOff, TOT, Language, StartDspSet, Password, Step, SQL1, SQL2,
-      PowerSave, VOX, VOX_Delay, ScanType, MicLevel;
-  std::array<int16_t, 10> PF_Keys;
-  int16_t RMV1, RMV2, STE_Type, STE_Freq, GroupTalkHold, PersonTalkHold, PreWave, Preamble, Work_FMCH,
-      FM_VFO, Work_Zone1, Work_Zone2, FM_En, Record_En, FailAlarm, MonType, Lightness, AutoBKLightTime, Gps,
-      MsgRing, FreqDis, FmMon, MainState, SubMode, TBST, CallRing, TmZone, TalkTips, OverVoice, VoxHeadset;
-  FixedText<14> Start_Char;
-  FixedText<8> Password_Char;
-  int16_t Voice_Note, SqOnVoice, IdleWait, MissCallFilter, Boot_Sound, TalkOverPoint, MaxVol;
-  uint8_t DigiStunKillEn, RemoteMoniEn, GpsReplyEn, ContactOutSetEn;
-  FixedText<14> Start_Char2;
-  uint8_t PfLongTime, VolNoteEn, AutoRepeater, DigiMoni, AprsUpDate;
-  double AprsTxFreq;
-  uint8_t ManDownWait, AnaHoldTime, DateDisKind;
-  // Scan edges in MHz, kept to their 10 Hz digits.
-  std::array<double, 4> VfoScanFreq;
-  uint8_t UhfAutoRep, VhfAutoRep, CurTalkPathHold, PriZoneA, PriZoneB, EnSoundEffect, MsgOacsuSet, DigiMoniCc,
-      DigiMoniId, DigiMoniSlot, LastCallDis, EarMaxVol, GpsTextUsed, RecordDelay, CallModeDisKind;
-  uint8_t BlueToothOn, MicInBlueTooth, SpkInBlueTooth, WtRecordNote, MeasurePeriod;
-  uint8_t BhtMicGain, BhtSpkGain, ChanNumDisKind, MenuDisWorkContact, WanderPerod;
-  // Bit 0 ForcedLock, 1 CallSignRedDis, 2 DisUnitSet, 3 Knob_Lock, 4 Keyboard_Lock,
-  // 5 SideKey_Lock, 6 WorkCharDisColour, 7 WorkBackPic.
-  uint8_t OptBitSet1;
-  uint8_t WanderEffectWait;
-  // Bit 0 TxLastCallDis, 1 SmsFormat, 4..7 KeyVoiceSet.
-  uint8_t OptBitSet2;
-};
-
 struct Zone {
   int16_t ID, Valid, CHs;
   std::array<int16_t, 250> CH_Index;   // -1 empty
@@ -109,7 +80,7 @@ struct ExtGroup1280Rec {
   std::array<ExtEntry1280, 100> ExtList1280;
 };
 
-inline constexpr std::size_t kChannels = 4002;
+using Sibling::kChannels;
 inline constexpr std::size_t kRxContacts = 500000;
 
 // The whole file but the digital contact database, for a group G that names its own records

@@ -13,7 +13,6 @@
 
 namespace Mod_R150HB_Load_File {
 
-using Mod_R150HB_Data_File::AprsExtEntry;
 using Mod_R150HB_Data_File::ExtEntry1280;
 using Mod_R150HB_Data_File::AlertTail;
 using Mod_R150HB_Data_File::CHTail;
@@ -51,13 +50,6 @@ const Field kTone5Times[] = {
 // The group's own version goes into the second field (StreamGates::toneExt1294).
 const Field kTone5Ext[] = {B(Tone5Rec, ToneExt1283, 1283), B(Tone5Rec, ToneExt1294, 1294)};
 
-// The settings around the family's rows (Sibling::Shared): the keys and the scan edges as
-// arrays (the edges keep their 10 Hz digits), and the bit bytes at the end.
-const Field kOptionKeys[] = {B(OptionRec, PF_Keys)};
-const Field kVfoScanFreqs[] = {FLD(OptionRec, VfoScanFreq, D(4, 5))};
-const Field kOptionBits[] = {B(OptionRec, OptBitSet1, 1237), B(OptionRec, WanderEffectWait, 1237),
-                             B(OptionRec, OptBitSet2, 1238)};
-
 // ---- lists -----------------------------------------------------------------------------------
 
 // A channel's own bytes after the shared ones (Sibling::Shared::ChannelRows, ChannelLaterRows).
@@ -72,35 +64,6 @@ const Field kZoneExt[] = {B(Zone, ZoneExt1291, 1291)};
 
 const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
 
-
-const Field kAprsDigital[] = {
-    B(APRSCommon, AprsUpKind, 1240),        B(APRSCommon, DigiAprsUpDate, 1240),
-    B(APRSCommon, DigiUpNum, 1240, 1),      B(APRSCommon, DigiUpAttr, 1240),
-    FLD(APRSCommon, DigiUpId, N(3), 1240, 1), FLD(APRSCommon, DigiUpChan, kI2, 1240),
-    B(APRSCommon, AprsRoamSet, 1244),
-};
-// All eight slots from V1246; V1245 holds slot 0 alone (ordinary code).
-const Field kAprsSlots[] = {B(APRSCommon, DigiAprsSlot, 1246)};
-const Field kAprsMiddle[] = {
-    B(APRSCommon, AprsBsEnWait, 1251),         B(APRSCommon, AnaAprsBusy, 1256),
-    FLD(APRSCommon, AprsExt1268A, N(4), 1268), B(APRSCommon, AprsExt1268B, 1268),
-    FLD(APRSCommon, AprsExt1269A, N(4), 1269), B(APRSCommon, AprsExt1269B, 1269),
-    B(APRSCommon, AprsExt1284, 1284),
-};
-// Each of the 32 entries in turn: its value and its text.
-const Field kAprsExtEntry[] = {B(AprsExtEntry, Value, 1284), FLD(AprsExtEntry, Text, F(6), 1284)};
-const Field kAprsExt1285[] = {
-    // The second value of each of the 32 entries, one after the other.
-    Each(Stream(Describe<int16_t>::Make("AprsExt1284List.Value2",
-                                        offsetof(APRSCommon, AprsExt1284List) + offsetof(AprsExtEntry, Value2)),
-                kB, 1285),
-         32, sizeof(AprsExtEntry)),
-    FLD(APRSCommon, AprsExt1285, F(36), 1285),
-    B(APRSCommon, AprsExt1286A, 1286), FLD(APRSCommon, AprsExt1286B, N(4), 1286),
-};
-// Versions from the group (StreamGates::aprsExt1287 ..).
-const Field kAprsLate[] = {B(APRSCommon, AprsExt1287, 1287), B(APRSCommon, AprsExt1288, 1288),
-                           B(APRSCommon, AprsExt1290, 1290), FLD(APRSCommon, AprsExt1293, D(4, 5), 1293)};
 
 const Field kOptionEx[] = {
     B(OptionExCommon, AutoRepeaterB, 1241),
@@ -193,14 +156,7 @@ void Read5Tone(StreamReader& r, int v, Tone5Rec& t, const StreamGates& g) {
   ReadFields(r, From(kTone5Ext, {1283, g.toneExt1294}), &t, v);
 }
 
-void ReadOption(StreamReader& r, int v, OptionRec& o) {
-  namespace Shared = Sibling::Shared;
-  static const std::vector<Field> rows =
-      Shared::Joined({Shared::OptionRows<OptionRec>().head, kOptionKeys, Shared::OptionRows<OptionRec>().body,
-                      Shared::OptionRows<OptionRec>().date, kVfoScanFreqs, Shared::OptionRows<OptionRec>().late,
-                      kOptionBits});
-  ReadFields(r, rows, &o, v);
-}
+void ReadOption(StreamReader& r, int v, OptionRec& o) { ReadFields(r, Sibling::Shared::OptionRows().stored, &o, v); }
 
 void ReadOneKey(StreamReader& r, int v, OneKeyRec& k) { Sibling::ReadOneKey(r, v, k.Q_Call, k.S_Content, k.OneKeys); }
 
@@ -250,13 +206,8 @@ void ReadGpsExampleText(StreamReader& r, int v, FixedText<32>& text) {
 void ReadAprsFirst(StreamReader& r, int v, APRSCommon& a) { ReadFields(r, Sibling::Shared::AprsRows<APRSCommon>(), &a, v); }
 
 void ReadAprsLater(StreamReader& r, int v, APRSCommon& a, const StreamGates& g) {
-  ReadFields(r, kAprsDigital, &a, v);
-  ReadFields(r, kAprsSlots, &a, v);
-  if (v == 1245) a.DigiAprsSlot[0] = r.File_Get_Byte();   // the one slot byte of that version
-  ReadFields(r, kAprsMiddle, &a, v);
-  for (AprsExtEntry& e : a.AprsExt1284List) ReadFields(r, kAprsExtEntry, &e, v);
-  ReadFields(r, kAprsExt1285, &a, v);
-  ReadFields(r, From(kAprsLate, {g.aprsExt1287, g.aprsExt1288, g.aprsExt1290, g.aprsExt1293}), &a, v);
+  Sibling::ReadAprsDigital(r, v, a);
+  Sibling::ReadAprsExtension(r, v, a, g.aprs);
 }
 
 void ReadOptionEx(StreamReader& r, int v, OptionExCommon& o) {
@@ -321,8 +272,7 @@ struct R150HBStream {
   using Data = R150HBData;
   using CHTail = Mod_R150HB_Data_File::CHTail;
   static constexpr StreamGates kGates{.toneExt1294 = 1294, .zoneExt1291 = 1291, .rxSizeWide = 1279,
-                                      .aprsExt1287 = 1287, .aprsExt1288 = 1288, .aprsExt1290 = 1290,
-                                      .aprsExt1293 = 1293, .ext1291Half = 1291, .ext1291Full = 1294};
+                                      .aprs = {1287, 1288, 1290, 1293}, .ext1291Half = 1291, .ext1291Full = 1294};
   static std::span<const Field> ChannelTail() { return kChannelTail; }
   static void ReadAlertTail(StreamReader& r, int v, Alert& a) {
     ReadFields(r, kAlertTail, static_cast<AlertTail*>(&a), v);

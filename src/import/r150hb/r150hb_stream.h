@@ -55,7 +55,7 @@ struct StreamGates {
   int toneExt1294;     // 5-tone ToneExt1294
   int zoneExt1291;     // the byte of each zone in use after the zones
   int rxSizeWide;      // the database block's size in four bytes instead of three
-  int aprsExt1287, aprsExt1288, aprsExt1290, aprsExt1293;
+  Sibling::AprsExtGates aprs;
   int ext1291Half;     // ExtList1291 entries 0..15
   int ext1291Full;     // ExtList1291 entries 0..31
 };

@@ -86,28 +86,16 @@ struct AMData {
   FixedText<16> Name;
 };
 
-inline constexpr std::size_t kChannels = 4002;
+using Sibling::kChannels;
 inline constexpr std::size_t kRxContacts = 500000;
 inline constexpr std::size_t kAMs = 101;
 
-// Everything a file of the group carries but the digital contact database (the tables every
-// family holds, and this group's own records), and the three values of the parse itself.
-struct R440MBIIData : Sibling::SiblingTables {
-  Header Head;
-  Tone5 Tone5Set;          // the tree's "5Tone"
-  Dtmf DTMF;
-  Tone2 Tone2Set;          // the tree's "2Tone"
-  Option Opt;              // the tree's "Option"
-  Alert AlertSet;          // the tree's "Alert"
-  OneKey OneKeySet;        // the tree's "OneKey"
-  std::array<CH, kChannels> Channel;
-  std::array<PC, 250> Person;
-  std::array<Sibling::SiblingZone, 250> Zones;
-  std::array<PreSMS, 100> PreSMSs;
-  ToneTip Opt_ToneTip;
-  Aprs APRS;
+// Everything a file of the group carries but the digital contact database (the sections the
+// sibling files name alike, and this group's own records), and the three values of the parse
+// itself. The tree names Tone5Set "5Tone", Tone2Set "2Tone", Opt "Option", AlertSet "Alert"
+// and OneKeySet "OneKey".
+struct R440MBIIData : Sibling::SiblingFileOf<Header, Option, OneKey, PreSMS> {
   std::array<DigiAprsEntry, 32> DigiAprsList;   // not in TW500 files
-  std::array<Sibling::SiblingAesKey, 255> EMG_Code32s;
   std::array<AMData, kAMs> AMs;                 // not in TW500 files
   // The parse's own values: the header byte choosing the contact list's form (1 packed), the
   // size of the packed block being read, and the slot of the last packed contact filed (0 when

@@ -3,8 +3,9 @@
 // stream with differences in nine places) and the fields only R620HB files carry, kept apart.
 // Of those, the tree carries the channels' mul_emg and random_emg and the setting bkpic; the
 // two channel bytes after roam_forbid are held in the PXTW5X fields whose nodes carry them
-// (set_tdma_item_en the first, NormalEmgCode the second). Every other field is read to keep
-// the stream in step and named after the data version that brought it.
+// (set_tdma_item_en the first, NormalEmgCode the second), and the APRS extension after
+// AnaAprsBusy in the shared APRS record, whose R150HB fields it stores alike. Every other field
+// is read to keep the stream in step and named after the data version that brought it.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -26,28 +27,6 @@ struct ChannelTail {
   uint8_t Ext1277, Ext1279, Ext1281A, Ext1281B, Ext1287, Ext1288, Ext1290, Ext1291, Ext1292;
 };
 
-struct Ext1283Entry {
-  int16_t Ext1283A;
-  FixedText<6> Ext1283B;
-  int16_t Ext1284A;
-};
-
-struct AprsExtension {
-  int32_t Ext1267A;
-  uint8_t Ext1267B;
-  std::array<int32_t, 8> Ext1268A;
-  std::array<uint8_t, 8> Ext1268B;
-  uint8_t Ext1283;
-  std::array<Ext1283Entry, 32> Ext1283List;
-  FixedText<36> Ext1284B;
-  int16_t Ext1285A;
-  int32_t Ext1285B;
-  std::array<uint8_t, 9> Ext1286;   // A..I
-  uint8_t Ext1287;
-  uint8_t Ext1289;
-  std::array<double, 8> Ext1292;
-};
-
 // The second settings part after the four doubles of V1266, in stream order.
 struct OptionExtension {
   uint8_t Ext1269A, Ext1269B, Ext1272A, Ext1272B, Ext1273, bkpic, Ext1276A, Ext1276B, Ext1278A, Ext1278B, Ext1278C,
@@ -60,7 +39,6 @@ struct R620HBExtra {
   std::array<ChannelTail, Mod_PXTW5X_Load_File::kChannels> Channels;
   std::array<uint8_t, 250> ZoneExt1290;
   std::array<ToneTip, 5> Ext1294A, Ext1294B;
-  AprsExtension APRS;
   OptionExtension Opt;
   std::array<ZoneBar, 32> ZoneBars;
 };

@@ -31,20 +31,6 @@ const Field kChannelTail[] = {
     B(ChannelTail, Ext1291, After(1291)), B(ChannelTail, Ext1292, After(1292)),
 };
 
-const Field kAprsHead[] = {
-    FLD(AprsExtension, Ext1267A, N(4), After(1267)), B(AprsExtension, Ext1267B, After(1267)),
-    FLD(AprsExtension, Ext1268A, N(4), After(1268)), B(AprsExtension, Ext1268B, After(1268)),
-    B(AprsExtension, Ext1283, After(1283)),
-};
-const Field kAprs1283Entry[] = {B(Ext1283Entry, Ext1283A, After(1283)), FLD(Ext1283Entry, Ext1283B, F(6), After(1283))};
-const Field kAprs1284Entry[] = {B(Ext1283Entry, Ext1284A, After(1284))};
-const Field kAprsTail[] = {
-    FLD(AprsExtension, Ext1284B, F(36), After(1284)), B(AprsExtension, Ext1285A, After(1285)),
-    FLD(AprsExtension, Ext1285B, N(4), After(1285)),  B(AprsExtension, Ext1286, After(1286)),
-    B(AprsExtension, Ext1287, After(1287)),           B(AprsExtension, Ext1289, After(1289)),
-    FLD(AprsExtension, Ext1292, D(4, 5), After(1292)),
-};
-
 // In stream order: the gate after V1290 comes before the one after V1287.
 const Field kOptionExtension[] = {
     B(OptionExtension, Ext1269A, After(1269)), B(OptionExtension, Ext1269B, After(1269)),
@@ -70,7 +56,7 @@ const ListSpec<Channel> kChannelList{
       ReadFields(r, ChannelEntryBase(), &e, v);
       ReadFields(r, ChannelEntryLater(), &e, v);
       ReadFields(r, kChannelPair, &e, v);
-      const std::size_t slot = static_cast<std::size_t>(&e - Data().Channels.data());
+      const std::size_t slot = static_cast<std::size_t>(&e - Data().Channel.data());
       ReadFields(r, kChannelTail, &Extra().Channels[slot], v);
     },
     nullptr,
@@ -88,7 +74,7 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span
   ReadOptionFirst(r, v, d);
   ReadAlert(r, v, d);
   ReadOneKey(r, v, d);
-  Sibling::ReadList(r, std::span<Channel>(d.Channels), kChannelList, v);
+  Sibling::ReadList(r, std::span<Channel>(d.Channel), kChannelList, v);
   ReadPersons(r, v, d);
   ReadZones(r, v, d);
   // One byte for each slot the zone list filled, in slot order, however often it was named.
@@ -112,18 +98,14 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span
   ReadWanderChannels(r, v, d);
   ReadRomaZones(r, v, d);
   ReadAprsDigital(r, v, d);
-  AprsExtension& a = x.APRS;
-  ReadFields(r, kAprsHead, &a, v);
-  for (Ext1283Entry& e : a.Ext1283List) ReadFields(r, kAprs1283Entry, &e, v);
-  for (Ext1283Entry& e : a.Ext1283List) ReadFields(r, kAprs1284Entry, &e, v);
-  ReadFields(r, kAprsTail, &a, v);
+  Sibling::ReadAprsExtension(r, v, d.APRS, {.ext1287 = 1287, .ext1288 = 1288, .ext1290 = 1290, .ext1293 = 1293});
   ReadOptionSecondHead(r, v, d);
   ReadFields(r, kOptionExtension, &x.Opt, v);
   ReadTalkAlias(r, v, d);
   if (v > 1260) {
     ReadAesKeyTable(r, v, d, v > 1270);
   } else {
-    for (AesKey& k : d.AesKeys) {
+    for (AesKey& k : d.EMG_Code32s) {
       k.EMG_Key.ClearNul();
       k.key_id = 0;
       k.aes_key_num = 0;

@@ -36,8 +36,7 @@ struct R620HBIIStream {
   using CHTail = Mod_R620HBII_Data_File::CHTail;
   // The fields both groups hold but this one took later.
   static constexpr StreamGates kGates{.toneExt1294 = 1295, .zoneExt1291 = 1292, .rxSizeWide = 1287,
-                                      .aprsExt1287 = 1288, .aprsExt1288 = 1289, .aprsExt1290 = 1291,
-                                      .aprsExt1293 = 1294, .ext1291Half = 1292, .ext1291Full = 1295};
+                                      .aprs = {1288, 1289, 1291, 1294}, .ext1291Half = 1292, .ext1291Full = 1295};
   static std::span<const Field> ChannelTail() { return kChannelTail; }
   static void ReadAlertTail(StreamReader&, int, AlertCommon&) {}
   static void ReadToneTipsTail(StreamReader& r, int v, OptToneTip& t) {

@@ -23,12 +23,11 @@ using Mod_PXTW5X_Load_File::Aprs;
 using Mod_PXTW5X_Load_File::Alert;
 using Mod_PXTW5X_Load_File::CB;
 using Mod_PXTW5X_Load_File::Channel;
-using Mod_PXTW5X_Load_File::Dtmf;
 using Mod_PXTW5X_Load_File::DtmfCode;
 using Mod_PXTW5X_Load_File::GCall;
 using Mod_PXTW5X_Load_File::OneKey;
-using Mod_PXTW5X_Load_File::Option;
-using Mod_PXTW5X_Load_File::Person;
+using Mod_PXTW5X_Load_File::OptionSecond;
+using Sibling::SiblingOption;
 using Mod_PXTW5X_Load_File::PreSMS;
 using Mod_PXTW5X_Load_File::QCall;
 using Mod_PXTW5X_Load_File::Scan;
@@ -45,10 +44,8 @@ using Mod_PXTW5X_Load_File::ZoneBar;
 using Mod_R150HB_Data_File::AlertCommon;
 using Mod_R150HB_Data_File::APRSCommon;
 using Mod_R150HB_Data_File::CHCommon;
-using Mod_R150HB_Data_File::DTMFRec;
 using Mod_R150HB_Data_File::OneKeyRec;
 using Mod_R150HB_Data_File::OptionExCommon;
-using Mod_R150HB_Data_File::OptionRec;
 using Mod_R150HB_Data_File::Tone2Rec;
 using Mod_R150HB_Data_File::Tone5Rec;
 using Mod_Data_Standard::AddNode;
@@ -65,24 +62,18 @@ using namespace Sibling::NodeLists;
 
 #define N(R, m) HV_STORED(R, m)
 
-// The programmable keys PF1_S .. P2_L lie one after another; their nodes take the key names.
-static_assert(offsetof(Option, P2_L) == offsetof(Option, PF1_S) + 9 * sizeof(int16_t));
-const Field kOptionKeys = StoredForm::Each(N(Option, PF1_S), 10, sizeof(int16_t));
-const Field kVfoScanFreqs[] = {N(Option, VfoScanFreq0), N(Option, VfoScanFreq1), N(Option, VfoScanFreq2),
-                               N(Option, VfoScanFreq3)};
-// The R150HB family keeps keys and scan edges as arrays; the nodes are the same.
-const Field kOptionKeyArray = N(OptionRec, PF_Keys);
-const Field kVfoScanFreqArray[] = {N(OptionRec, VfoScanFreq)};
-// From RMV1 to DateDisKind: the stored rows with the APRS settings the tree shows among them.
-template <class R>
+// The first settings part, as the PXTW5X and R150HB layouts keep it: the keys and the scan
+// edges as arrays (the key nodes take the key names, the edges "VfoScanFreq0" ..), and from
+// RMV1 to DateDisKind the stored rows with the APRS settings the tree shows among them.
+const Field kOptionKeys = N(SiblingOption, PF_Keys);
+const Field kVfoScanFreqs[] = {N(SiblingOption, VfoScanFreq)};
 std::span<const Field> OptionBodyNodes() {
-  static const Field aprs[] = {N(R, AprsUpDate), N(R, AprsTxFreq)};
-  static const std::vector<Field> f = Sibling::Shared::Joined(
-      {Sibling::Shared::OptionRows<R>().body, aprs, Sibling::Shared::OptionRows<R>().date});
+  static const Field aprs[] = {N(SiblingOption, AprsUpDate), N(SiblingOption, AprsTxFreq)};
+  static const std::vector<Field> f =
+      Sibling::Shared::Joined({Sibling::Shared::OptionRows().body, aprs, Sibling::Shared::OptionRows().date});
   return f;
 }
-template <class R>
-const Field kWanderEffectWait[] = {N(R, WanderEffectWait)};
+const Field kWanderEffectWait[] = {N(SiblingOption, WanderEffectWait)};
 template <class R>
 const Field kAutoRepeaterB[] = {N(R, AutoRepeaterB)};
 template <class R>
@@ -138,35 +129,20 @@ using Sibling::Used;
 using Mod_R150HB_Data_File::DataFileOf;
 
 const Tone5& Tone5Of(const PXTW5XData& d) { return d.Tone5Set; }
-const Dtmf& DtmfOf(const PXTW5XData& d) { return d.DtmfSet; }
 const Tone2& Tone2Of(const PXTW5XData& d) { return d.Tone2Set; }
-const Option& OptionOf(const PXTW5XData& d) { return d.Opt; }
-const Option& OptionLateOf(const PXTW5XData& d) { return d.Opt; }
+const SiblingOption& OptionOf(const PXTW5XData& d) { return d.Opt; }
+const OptionSecond& OptionLateOf(const PXTW5XData& d) { return d.Opt; }
 const Alert& AlertOf(const PXTW5XData& d) { return d.AlertSet; }
 const OneKey& OneKeyOf(const PXTW5XData& d) { return d.OneKeySet; }
-const std::array<Channel, Mod_PXTW5X_Load_File::kChannels>& ChannelsOf(const PXTW5XData& d) { return d.Channels; }
-const std::array<Person, 250>& PersonsOf(const PXTW5XData& d) { return d.Persons; }
 const Aprs& AprsOf(const PXTW5XData& d) { return d.APRS; }
 
 template <class G> const Tone5Rec& Tone5Of(const DataFileOf<G>& d) { return d.Tone5; }
-template <class G> const DTMFRec& DtmfOf(const DataFileOf<G>& d) { return d.DTMF; }
 template <class G> const Tone2Rec& Tone2Of(const DataFileOf<G>& d) { return d.Tone2; }
-template <class G> const OptionRec& OptionOf(const DataFileOf<G>& d) { return d.Option; }
+template <class G> const SiblingOption& OptionOf(const DataFileOf<G>& d) { return d.Option; }
 template <class G> const OptionExCommon& OptionLateOf(const DataFileOf<G>& d) { return d.OptionEx; }
 template <class G> const AlertCommon& AlertOf(const DataFileOf<G>& d) { return d.Alert; }
 template <class G> const OneKeyRec& OneKeyOf(const DataFileOf<G>& d) { return d.OneKey; }
-template <class G> const auto& ChannelsOf(const DataFileOf<G>& d) { return d.Channel; }
-template <class G> const auto& PersonsOf(const DataFileOf<G>& d) { return d.Person; }
 template <class G> const APRSCommon& AprsOf(const DataFileOf<G>& d) { return d.APRS; }
-
-// The option nodes that sit apart from the lists: the keys, the scan edges, the two bit bytes.
-struct OptionParts {
-  const Field& keys;
-  Nodes scanEdges;
-  uint8_t lockBits, callBits;
-};
-OptionParts PartsOf(const Option& o) { return {kOptionKeys, kVfoScanFreqs, o.LockBits, o.CallBits}; }
-OptionParts PartsOf(const OptionRec& o) { return {kOptionKeyArray, kVfoScanFreqArray, o.OptBitSet1, o.OptBitSet2}; }
 
 // The channel nodes of the PXTW5X layouts after the roaming ones.
 void ChannelTail(int32_t r, const Channel& ch, std::size_t slot, const TreeChanges& c) {
@@ -194,30 +170,29 @@ void Tone2Section(const T& t) {
   Every(k, "Inf", t.Inf, 1, kTone2Inf<Inf>);
 }
 
-// `o` holds the settings up to the bit bytes, `x` the later ones (the same record in PXTW5X).
-template <class O, class X>
-void OptionSection(const O& o, const X& x, const TreeChanges& c) {
-  const OptionParts parts = PartsOf(o);
+// `o` holds the settings up to the bit bytes, `x` the later ones.
+template <class X>
+void OptionSection(const SiblingOption& o, const X& x, const TreeChanges& c) {
   const int32_t k = Top("Option");
-  Fields(k, o, Sibling::Shared::OptionRows<O>().head);
+  Fields(k, o, Sibling::Shared::OptionRows().head);
   for (int32_t i = 0; i < 10; ++i) {
     const std::string_view name = Sibling::Get_PF_Name(i);
-    Element(k, &o, parts.keys, static_cast<uint32_t>(i), name.data());
+    Element(k, &o, kOptionKeys, static_cast<uint32_t>(i), name.data());
   }
-  Fields(k, o, OptionBodyNodes<O>());
-  Fields(k, o, parts.scanEdges);
-  Fields(k, o, Sibling::Shared::OptionRows<O>().late);
+  Fields(k, o, OptionBodyNodes());
+  Fields(k, o, kVfoScanFreqs);
+  Fields(k, o, Sibling::Shared::OptionRows().late);
   if (c.oldestLayout) {
     // Bits 6 and 7 of the lock byte are the auto-repeater setting there.
-    for (int bit = 0; bit < 6; ++bit) AddBit(k, kLockBits[bit], parts.lockBits, bit);
-    AddWholeNode(k, "AutoRepeaterB", parts.lockBits >> 6);
+    for (int bit = 0; bit < 6; ++bit) AddBit(k, kLockBits[bit], o.LockBits, bit);
+    AddWholeNode(k, "AutoRepeaterB", o.LockBits >> 6);
   } else {
-    for (int bit = 0; bit < 8; ++bit) AddBit(k, kLockBits[bit], parts.lockBits, bit);
-    Fields(k, o, kWanderEffectWait<O>);
+    for (int bit = 0; bit < 8; ++bit) AddBit(k, kLockBits[bit], o.LockBits, bit);
+    Fields(k, o, kWanderEffectWait);
   }
-  AddBit(k, "TxLastCallDis", parts.callBits, 0);
-  AddBit(k, "SmsFormat", parts.callBits, 1);
-  AddWholeNode(k, "KeyVoiceSet", parts.callBits >> 4);
+  AddBit(k, "TxLastCallDis", o.CallBits, 0);
+  AddBit(k, "SmsFormat", o.CallBits, 1);
+  AddWholeNode(k, "KeyVoiceSet", o.CallBits >> 4);
   if (!c.oldestLayout) Fields(k, x, kAutoRepeaterB<X>);
   Fields(k, x, kAutoRepFreqs<X>);
   if (c.oldestLayout) {
@@ -264,7 +239,7 @@ void BuildAll(const D& d, std::span<const SiblingContact> rx, const TreeChanges&
   using RomaR = Entry<decltype(d.RomaZones)>;
   using AprsR = std::remove_cvref_t<decltype(AprsOf(d))>;
   const auto& oneKey = OneKeyOf(d);
-  const auto& dtmf = DtmfOf(d);
+  const auto& dtmf = d.DTMF;
   Mod_Data_Standard::Clear_Standard();
 
   TopValue("Model", ModShowFreFun::RTrimNulView(d.Head.Model.raw()));
@@ -278,8 +253,8 @@ void BuildAll(const D& d, std::span<const SiblingContact> rx, const TreeChanges&
   Sibling::OneKeySection(oneKey, kQCall<Entry<decltype(oneKey.Q_Call)>>, kSContent<Entry<decltype(oneKey.S_Content)>>,
                          Sibling::kOneKeyNodes);
 
-  ChannelSection<Channel>(ChannelsOf(d), c);
-  Used(Top("Person"), "PC", All(PersonsOf(d)), kPerson<Entry<decltype(PersonsOf(d))>>);
+  ChannelSection<Channel>(d.Channel, c);
+  Used(Top("Person"), "PC", All(d.Person), kPerson<Entry<decltype(d.Person)>>);
   Sibling::MemberList(Top("Zones"), "Zone", All(d.Zones), kZoneHead<ZoneR>, "CHs", &ZoneR::CHs, kZoneMember<ZoneR>,
                       "CH_Index", kZoneTail<ZoneR>);
   Sibling::ScanList(Top("Scans"), All(d.Scans), kScanHead<ScanR>, kScanSet<ScanR>, kScanChannel<ScanR>,

@@ -10,7 +10,7 @@
 // The R620HB and PX-TW5 trees are this one with a few changes (TreeChanges): their own band
 // table, one more setting, other channel tails, the oldest layout's packing of the lock byte
 // and its shorter sections. The R150HB and R620HBII trees are the R620HB tree over their own
-// records: the same node lists, keys and scan edges kept as arrays, channels without
+// records: the same node lists and first settings part, channels without
 // "set_tdma_item_en".
 #include <cstddef>
 #include <cstdint>

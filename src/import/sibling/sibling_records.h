@@ -47,6 +47,7 @@ inline constexpr std::size_t kOneKeys = 18;
 inline constexpr std::size_t kEmgCodes = 32;
 inline constexpr std::size_t kAutoRepFreqs = 250;
 inline constexpr std::size_t kContacts = 10000;
+inline constexpr std::size_t kChannels = 4002;
 
 // The process-wide records of one model group, all zero at start-up, and its digital contact
 // database, which the file dispatch sizes before every open. Groups whose files fill the same

@@ -1,6 +1,7 @@
 #include "import/sibling/sibling_sections.h"
 
 #include <cstddef>
+#include <iterator>
 
 #include "file/stream_sections.h"
 #include "model/stored_form.h"
@@ -13,6 +14,7 @@ using Mod_FileVersion::Sections::Members;
 using Mod_FileVersionFun::ReadFields;
 using StoredForm::D;
 using StoredForm::Describe;
+using StoredForm::Each;
 using StoredForm::F;
 using StoredForm::kB;
 using StoredForm::kI2;
@@ -67,6 +69,39 @@ const Field kWander[] = {
     HV_STREAM(SiblingWanderCh, CC, kB, 1234, 16), HV_STREAM(SiblingWanderCh, Slot, kB, 1234, 2),
     HV_STREAM(SiblingWanderCh, WCName, T(16), 1236),
 };
+
+// The digital APRS settings, each from the data version that brought it (V1245 holds slot 0
+// of DigiAprsSlot alone, which ReadAprsDigital reads as ordinary code).
+const Field kAprsDigital[] = {
+    HV_STREAM(SiblingAprs, AprsUpKind, kB, 1240),        HV_STREAM(SiblingAprs, DigiAprsUpDate, kB, 1240),
+    HV_STREAM(SiblingAprs, DigiUpNum, kB, 1240, 1),      HV_STREAM(SiblingAprs, DigiUpAttr, kB, 1240),
+    HV_STREAM(SiblingAprs, DigiUpId, N(3), 1240, 1),     HV_STREAM(SiblingAprs, DigiUpChan, kI2, 1240),
+    HV_STREAM(SiblingAprs, AprsRoamSet, kB, 1244),
+};
+const Field kAprsSlots[] = {HV_STREAM(SiblingAprs, DigiAprsSlot, kB, 1246)};
+const Field kAprsDigitalTail[] = {HV_STREAM(SiblingAprs, AprsBsEnWait, kB, 1251),
+                                  HV_STREAM(SiblingAprs, AnaAprsBusy, kB, 1256)};
+
+// The extension: the first fields, then each of the 32 entries' value and text, then the
+// second value of each entry, one after the other, then the fields up to AprsExt1286B. The
+// last four fields take their groups' versions (AprsExtGates).
+const Field kAprsExtHead[] = {
+    HV_STREAM(SiblingAprs, AprsExt1268A, N(4), 1268), HV_STREAM(SiblingAprs, AprsExt1268B, kB, 1268),
+    HV_STREAM(SiblingAprs, AprsExt1269A, N(4), 1269), HV_STREAM(SiblingAprs, AprsExt1269B, kB, 1269),
+    HV_STREAM(SiblingAprs, AprsExt1284, kB, 1284),
+};
+const Field kAprsExtEntry[] = {HV_STREAM(SiblingAprsExtEntry, Value, kB, 1284),
+                               HV_STREAM(SiblingAprsExtEntry, Text, F(6), 1284)};
+const Field kAprsExtMiddle[] = {
+    Each(Stream(Describe<int16_t>::Make("AprsExt1284List.Value2",
+                                        offsetof(SiblingAprs, AprsExt1284List) + offsetof(SiblingAprsExtEntry, Value2)),
+                kB, 1285),
+         32, sizeof(SiblingAprsExtEntry)),
+    HV_STREAM(SiblingAprs, AprsExt1285, F(36), 1285),
+    HV_STREAM(SiblingAprs, AprsExt1286A, kB, 1286), HV_STREAM(SiblingAprs, AprsExt1286B, N(4), 1286),
+};
+const Field kAprsExtLate[] = {HV_STREAM(SiblingAprs, AprsExt1287, kB), HV_STREAM(SiblingAprs, AprsExt1288, kB),
+                              HV_STREAM(SiblingAprs, AprsExt1290, kB), HV_STREAM(SiblingAprs, AprsExt1293, D(4, 5))};
 
 const ListSpec<SiblingOneKey> kOneKeyList{{"One-touch keys", 1, false, 0, 0}, nullptr, false, kOneKeys};
 
@@ -154,6 +189,26 @@ void ReadWanderChannels(StreamReader& r, int v, SiblingAprs& a, std::span<Siblin
   for (SiblingWanderCh& w : list) w.Valid = 0;
   ReadFields(r, Shared::AprsRadioRows<SiblingAprs, 1233>(), &a, v);
   if (v >= 1233) ReadList(r, list, kWanderList, v);
+}
+
+void ReadAprsDigital(StreamReader& r, int v, SiblingAprs& a) {
+  ReadFields(r, kAprsDigital, &a, v);
+  ReadFields(r, kAprsSlots, &a, v);
+  if (v == 1245) a.DigiAprsSlot[0] = r.File_Get_Byte();   // the one slot byte of that version
+  ReadFields(r, kAprsDigitalTail, &a, v);
+}
+
+void ReadAprsExtension(StreamReader& r, int v, SiblingAprs& a, const AprsExtGates& g) {
+  ReadFields(r, kAprsExtHead, &a, v);
+  for (SiblingAprsExtEntry& e : a.AprsExt1284List) ReadFields(r, kAprsExtEntry, &e, v);
+  ReadFields(r, kAprsExtMiddle, &a, v);
+  Field late[std::size(kAprsExtLate)];
+  const int since[] = {g.ext1287, g.ext1288, g.ext1290, g.ext1293};
+  for (std::size_t i = 0; i < std::size(late); ++i) {
+    late[i] = kAprsExtLate[i];
+    late[i].since = static_cast<uint16_t>(since[i]);
+  }
+  ReadFields(r, late, &a, v);
 }
 
 void ReadAesKeys(StreamReader& r, int v, std::span<SiblingAesKey> keys, bool longKeys) {

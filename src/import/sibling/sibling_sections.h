@@ -195,6 +195,38 @@ struct SiblingChannel {
   uint8_t R5ToneBot, R5ToneEot;   // not in TW500 files
 };
 
+// The first settings part of the PXTW5X and R150HB families, which their layouts store alike
+// up to the call byte. AprsUpDate and AprsTxFreq are not in the streams; the tree shows them.
+struct SiblingOption {
+  int16_t Beep, DSP, KeyLock, AutoPowerOff, TOT, Language, StartDspSet, Password, Step, SQL1, SQL2,
+      PowerSave, VOX, VOX_Delay, ScanType, MicLevel;
+  std::array<int16_t, 10> PF_Keys;   // the tree names them PF1_S .. P2_L
+  int16_t RMV1, RMV2, STE_Type, STE_Freq, GroupTalkHold, PersonTalkHold, PreWave, Preamble, Work_FMCH,
+      FM_VFO, Work_Zone1, Work_Zone2, FM_En, Record_En, FailAlarm, MonType, Lightness, AutoBKLightTime, Gps,
+      MsgRing, FreqDis, FmMon, MainState, SubMode, TBST, CallRing, TmZone, TalkTips, OverVoice, VoxHeadset;
+  FixedText<14> Start_Char;
+  FixedText<8> Password_Char;
+  int16_t Voice_Note, SqOnVoice, IdleWait, MissCallFilter, Boot_Sound, TalkOverPoint, MaxVol;
+  uint8_t DigiStunKillEn, RemoteMoniEn, GpsReplyEn, ContactOutSetEn;
+  FixedText<14> Start_Char2;
+  uint8_t PfLongTime, VolNoteEn, AutoRepeater, DigiMoni, AprsUpDate;
+  double AprsTxFreq;
+  uint8_t ManDownWait, AnaHoldTime, DateDisKind;
+  // Scan edges in MHz, kept to their 10 Hz digits.
+  std::array<double, 4> VfoScanFreq;
+  uint8_t UhfAutoRep, VhfAutoRep, CurTalkPathHold, PriZoneA, PriZoneB, EnSoundEffect, MsgOacsuSet, DigiMoniCc,
+      DigiMoniId, DigiMoniSlot, LastCallDis, EarMaxVol, GpsTextUsed, RecordDelay, CallModeDisKind;
+  uint8_t BlueToothOn, MicInBlueTooth, SpkInBlueTooth, WtRecordNote, MeasurePeriod;
+  uint8_t BhtMicGain, BhtSpkGain, ChanNumDisKind, MenuDisWorkContact, WanderPerod;
+  // Bit 0 ForcedLock, 1 CallSignRedDis, 2 DisUnitSet, 3 Knob_Lock, 4 Keyboard_Lock,
+  // 5 SideKey_Lock, 6 WorkCharDisColour, 7 WorkBackPic (the oldest layout: bits 6 and 7 the
+  // auto-repeater setting).
+  uint8_t LockBits;
+  uint8_t WanderEffectWait;
+  // Bit 0 TxLastCallDis, 1 SmsFormat, 4..7 KeyVoiceSet.
+  uint8_t CallBits;
+};
+
 // An entry of the APRS list the R150HB families added later.
 struct SiblingAprsExtEntry {
   int16_t Value;
@@ -257,6 +289,29 @@ struct SiblingTables {
   FixedText<32> GpsExampleText;
   std::array<SiblingWanderCh, 250> Wander_CHs;
   std::array<SiblingRomaZone, 64> RomaZones;
+};
+
+// The records of a file of the PXTW5X layouts or of the second hardware variant's, in the
+// sections both name alike: the tables every family holds, and the header, signalling,
+// settings, one-touch keys, channels, radio IDs, zones, prepared messages, prompt-tone steps,
+// APRS settings and AES keys, for a group that keeps its own Header, Option, OneKey and
+// PreSMS records. A group's aggregate derives from it and adds its own sections.
+template <class Header, class Option, class OneKey, class PreSMS>
+struct SiblingFileOf : SiblingTables {
+  Header Head;
+  SiblingTone5 Tone5Set;
+  SiblingDtmf DTMF;
+  SiblingTone2 Tone2Set;
+  Option Opt;
+  SiblingAlert AlertSet;
+  OneKey OneKeySet;
+  std::array<SiblingChannel, kChannels> Channel;
+  std::array<SiblingPerson, 250> Person;
+  std::array<SiblingZone, 250> Zones;
+  std::array<PreSMS, 100> PreSMSs;
+  SiblingToneTip Opt_ToneTip;
+  SiblingAprs APRS;
+  std::array<SiblingAesKey, 255> EMG_Code32s;
 };
 
 // ---- the rows, over any record of the same members -----------------------------------------
@@ -420,20 +475,23 @@ std::span<const Field> HeaderRows() {
   return f;
 }
 
-// The settings of the PXTW5X and R150HB families, in the parts their layouts store alike:
-// from Beep to MicLevel (the programmable keys follow), from RMV1 to DigiMoni, the three bytes
-// from ManDownWait (the scan edges follow) and from UhfAutoRep to WanderPerod.
+// The first settings part (SiblingOption) in the pieces the trees show apart: from Beep to
+// MicLevel, the programmable keys, from RMV1 to DigiMoni, the three bytes from ManDownWait,
+// the scan edges, from UhfAutoRep to WanderPerod, and the lock byte, WanderEffectWait and the
+// call byte. `front` is the stored fields up to WanderPerod, `stored` all of them as the PXTW5X
+// and R150HB layouts store them (the oldest layout stores its lock and call bytes otherwise).
 struct OptionParts {
-  std::span<const Field> head, body, date, late;
+  std::span<const Field> head, keys, body, date, edges, late, bits, front, stored;
 };
-template <class O>
-const OptionParts& OptionRows() {
+inline const OptionParts& OptionRows() {
+  using O = SiblingOption;
   static const Field head[] = {
       HV_SIB_B(O, Beep),     HV_SIB_B(O, DSP),         HV_SIB_B(O, KeyLock),  HV_SIB_B(O, AutoPowerOff),
       HV_SIB_B(O, TOT),      HV_SIB_B(O, Language),    HV_SIB_B(O, StartDspSet), HV_SIB_B(O, Password),
       HV_SIB_B(O, Step),     HV_SIB_B(O, SQL1),        HV_SIB_B(O, SQL2),     HV_SIB_B(O, PowerSave),
       HV_SIB_B(O, VOX),      HV_SIB_B(O, VOX_Delay),   HV_SIB_B(O, ScanType), HV_SIB_B(O, MicLevel),
   };
+  static const Field keys[] = {HV_SIB_B(O, PF_Keys)};
   static const Field body[] = {
       HV_SIB_B(O, RMV1), HV_SIB_B(O, RMV2), HV_SIB_B(O, STE_Type), HV_SIB_B(O, STE_Freq), HV_SIB_B(O, GroupTalkHold),
       HV_SIB_B(O, PersonTalkHold), HV_SIB_B(O, PreWave), HV_SIB_B(O, Preamble), HV_SIB_B(O, Work_FMCH),
@@ -450,6 +508,7 @@ const OptionParts& OptionRows() {
       HV_SIB_B(O, PfLongTime), HV_SIB_B(O, VolNoteEn), HV_SIB_B(O, AutoRepeater), HV_SIB_B(O, DigiMoni),
   };
   static const Field date[] = {HV_SIB_B(O, ManDownWait), HV_SIB_B(O, AnaHoldTime), HV_SIB_B(O, DateDisKind)};
+  static const Field edges[] = {HV_SIB_FLD(O, VfoScanFreq, StoredForm::D(4, 5))};
   static const Field late[] = {
       HV_SIB_B(O, UhfAutoRep), HV_SIB_B(O, VhfAutoRep), HV_SIB_B(O, CurTalkPathHold), HV_SIB_B(O, PriZoneA),
       HV_SIB_B(O, PriZoneB), HV_SIB_B(O, EnSoundEffect), HV_SIB_B(O, MsgOacsuSet), HV_SIB_B(O, DigiMoniCc),
@@ -461,7 +520,12 @@ const OptionParts& OptionRows() {
       HV_STREAM(O, BhtMicGain, StoredForm::kB, 1236), HV_STREAM(O, BhtSpkGain, StoredForm::kB, 1236), HV_STREAM(O, ChanNumDisKind, StoredForm::kB, 1236),
       HV_STREAM(O, MenuDisWorkContact, StoredForm::kB, 1236), HV_STREAM(O, WanderPerod, StoredForm::kB, 1236),
   };
-  static const OptionParts parts{head, body, date, late};
+  static const Field bits[] = {HV_STREAM(O, LockBits, StoredForm::kB, 1237),
+                               HV_STREAM(O, WanderEffectWait, StoredForm::kB, 1237),
+                               HV_STREAM(O, CallBits, StoredForm::kB, 1238)};
+  static const std::vector<Field> front = Joined({head, keys, body, date, edges, late});
+  static const std::vector<Field> stored = Joined({front, bits});
+  static const OptionParts parts{head, keys, body, date, edges, late, bits, front, stored};
   return parts;
 }
 
@@ -762,6 +826,7 @@ using Tone2Inf = SiblingTone2Inf;
 using Tone2 = SiblingTone2;
 using Tone2Rec = SiblingTone2;
 using Alert = SiblingAlert;
+using OptionRec = SiblingOption;
 using AlertCommon = SiblingAlert;
 using QCall = SiblingQCall;
 using SContent = SiblingSContent;
@@ -827,6 +892,17 @@ void ReadLaterRomaZones(StreamReader& r, int v, std::span<SiblingRomaZone> zones
 // The same families' beacon power and preamble and their roaming channels (each after a
 // two-byte index), all from V1233 on; every file starts from channels out of use.
 void ReadWanderChannels(StreamReader& r, int v, SiblingAprs& a, std::span<SiblingWanderCh> list);
+// The digital APRS settings after the roaming zones, from AprsUpKind to AnaAprsBusy, as the
+// PXTW5X and R150HB families store them.
+void ReadAprsDigital(StreamReader& r, int v, SiblingAprs& a);
+// The data versions from which the last four fields of the APRS extension are in a stream
+// (each family took them at its own).
+struct AprsExtGates {
+  int ext1287, ext1288, ext1290, ext1293;
+};
+// The APRS extension after AnaAprsBusy, AprsExt1268A .. AprsExt1293, as the R150HB and R620HB
+// families store it.
+void ReadAprsExtension(StreamReader& r, int v, SiblingAprs& a, const AprsExtGates& g);
 // Every key in turn, without count or indices: the key in 64 bytes or 32, its ID and number.
 void ReadAesKeys(StreamReader& r, int v, std::span<SiblingAesKey> keys, bool longKeys);
 

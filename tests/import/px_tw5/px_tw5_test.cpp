@@ -121,12 +121,12 @@ TEST(PxTw5Stream, EveryGateOnBothSides) {
     EXPECT_EQ(d.Opt.LockBits, v > 1236 ? 0xC5 : 0);
     EXPECT_EQ(d.Opt.CallBits, v > 1236 ? 0x21 : 0);
     EXPECT_EQ(d.AlertSet.AnaKind, 4);
-    EXPECT_EQ(d.Channels[2].Valid, 1);
-    EXPECT_EQ(d.Channels[2].link_measure, v > 1236 ? 1 : 0);
-    EXPECT_EQ(d.Channels[2].simplex, v > 1236 ? 2 : 0);
+    EXPECT_EQ(d.Channel[2].Valid, 1);
+    EXPECT_EQ(d.Channel[2].link_measure, v > 1236 ? 1 : 0);
+    EXPECT_EQ(d.Channel[2].simplex, v > 1236 ? 2 : 0);
     EXPECT_EQ(x.Channels[2].Ext1240A, v > 1240 ? 3 : 0);
     EXPECT_EQ(x.Channels[2].Ext1240B, v > 1240 ? 4 : 0);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(d.Persons[0].Name), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(d.Person[0].Name), "ABCDEFGHIJKLMNOP");
     const auto& a = x.AutoRepFreqs[249];
     EXPECT_DOUBLE_EQ(a.Freq, 0.6);
     EXPECT_DOUBLE_EQ(d.AutoRepFreqs[249], 0.6);

@@ -50,10 +50,10 @@ TEST(Pxtw5xRobustness, ParsingAThenBEqualsParsingBAlone) {
   const auto rxAlone = Mod_PXTW5X_Load_File::RX_Contacts();
 
   ASSERT_TRUE(Parse(Rich(1274)).ok);
-  EXPECT_EQ(D().DtmfSet.Kill.Length, 4);   // A did fill them
+  EXPECT_EQ(D().DTMF.Kill.Length, 4);   // A did fill them
   ASSERT_TRUE(Parse(b).ok);
   EXPECT_TRUE(SameRecords(D(), *alone));
-  EXPECT_EQ(Clean(D().DtmfSet.Kill.Code), "");      // not another file's kill code
+  EXPECT_EQ(Clean(D().DTMF.Kill.Code), "");      // not another file's kill code
   EXPECT_EQ(D().OneKeySet.Q_Call[2].Call_ID, 0);
   EXPECT_EQ(Clean(D().Tone5Set.InfoStart.Tones), "");
   EXPECT_EQ(D().ZoneBars[3].Mode, 0);

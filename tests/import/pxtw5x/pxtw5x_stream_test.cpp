@@ -106,18 +106,18 @@ const std::vector<Gate>& Gates() {
       {"APRS.DigiAprsSlot7", 1245, 42, 0, GET(APRS.DigiAprsSlot[7])},
       {"APRS.AprsBsEnWait", 1250, 43, 0, GET(APRS.AprsBsEnWait)},
       {"APRS.AnaAprsBusy", 1255, 44, 0, GET(APRS.AnaAprsBusy)},
-      {"Channel.link_measure", 1236, 45, 0, GET(Channels[7].link_measure)},
-      {"Channel.simplex", 1237, 46, 0, GET(Channels[7].simplex)},
-      {"Channel.AprsUpDate", 1241, 47, 0, GET(Channels[7].AprsUpDate)},
-      {"Channel.AprsUpKind", 1241, 48, 0, GET(Channels[7].AprsUpKind)},
-      {"Channel.DigiAprsUpNum", 1241, 49, 0, GET(Channels[7].DigiAprsUpNum)},
-      {"Channel.Offset_Fre_Ex", 1244, 32767, 0, GET(Channels[7].Offset_Fre_Ex)},
-      {"Channel.CurRoamZone", 1249, 50, 0, GET(Channels[7].CurRoamZone)},
-      {"Channel.Response", 1251, 51, 0, GET(Channels[7].Response)},
-      {"Channel.roam_forbid", 1257, 52, 0, GET(Channels[7].roam_forbid)},
-      {"Channel.set_tdma_item_en", 1269, 53, 0, GET(Channels[7].set_tdma_item_en)},
-      {"Channel.NormalEmgCode", 1270, 54, 0, GET(Channels[7].NormalEmgCode)},
-      {"Channel.rec_only", 1272, 55, 0, GET(Channels[7].rec_only)},
+      {"Channel.link_measure", 1236, 45, 0, GET(Channel[7].link_measure)},
+      {"Channel.simplex", 1237, 46, 0, GET(Channel[7].simplex)},
+      {"Channel.AprsUpDate", 1241, 47, 0, GET(Channel[7].AprsUpDate)},
+      {"Channel.AprsUpKind", 1241, 48, 0, GET(Channel[7].AprsUpKind)},
+      {"Channel.DigiAprsUpNum", 1241, 49, 0, GET(Channel[7].DigiAprsUpNum)},
+      {"Channel.Offset_Fre_Ex", 1244, 32767, 0, GET(Channel[7].Offset_Fre_Ex)},
+      {"Channel.CurRoamZone", 1249, 50, 0, GET(Channel[7].CurRoamZone)},
+      {"Channel.Response", 1251, 51, 0, GET(Channel[7].Response)},
+      {"Channel.roam_forbid", 1257, 52, 0, GET(Channel[7].roam_forbid)},
+      {"Channel.set_tdma_item_en", 1269, 53, 0, GET(Channel[7].set_tdma_item_en)},
+      {"Channel.NormalEmgCode", 1270, 54, 0, GET(Channel[7].NormalEmgCode)},
+      {"Channel.rec_only", 1272, 55, 0, GET(Channel[7].rec_only)},
       {"Wander.CC", 1233, 7, 16, GET(Wander_CHs[3].CC)},
       {"Wander.Slot", 1233, 1, 2, GET(Wander_CHs[3].Slot)},
   };
@@ -149,8 +149,8 @@ TEST(Pxtw5xStream, EveryGateOnBothSidesWithTheValueOfItsClosedSide) {
   for (int v = kFirst; v <= kLast; ++v) {
     SCOPED_TRACE(v);
     ASSERT_TRUE(Parse(GatedInput(v)).ok);
-    EXPECT_EQ(D().Channels[7].Valid, 1);
-    EXPECT_DOUBLE_EQ(D().Channels[7].RX_Fre, 145.5);
+    EXPECT_EQ(D().Channel[7].Valid, 1);
+    EXPECT_DOUBLE_EQ(D().Channel[7].RX_Fre, 145.5);
     for (const Gate& g : Gates()) {
       if (g.key.starts_with("Wander.") && v <= 1232) continue;   // no roaming list at all
       const double want = v > g.after ? g.value : g.absent;
@@ -176,8 +176,8 @@ TEST(Pxtw5xStream, TextGatesAndTheirWidths) {
     in.lists["Wander_CHs"].entries.push_back(Entry{.index = 0, .fields = {{"WCName", std::string("ROAM")}}});
     in.values["Option.ExTxTalkAliasName"] = std::string("ALIAS");
     ASSERT_TRUE(Parse(in).ok);
-    EXPECT_EQ(D().Persons[249].Code, 0xABCDEF);
-    EXPECT_EQ(Clean(D().Persons[249].Name), c.personName);
+    EXPECT_EQ(D().Person[249].Code, 0xABCDEF);
+    EXPECT_EQ(Clean(D().Person[249].Name), c.personName);
     EXPECT_EQ(Clean(D().Wander_CHs[0].WCName), c.wanderName);
     EXPECT_EQ(Clean(D().Opt.ExTxTalkAliasName), c.alias);
   }
@@ -282,7 +282,7 @@ TEST(Pxtw5xStream, SignallingSectionsFieldByField) {
   EXPECT_EQ(t.Info[0].ID, 1);
   EXPECT_EQ(t.Info[0].ToneLong, 70);
 
-  const auto& m = D().DtmfSet;
+  const auto& m = D().DTMF;
   EXPECT_EQ(m.EncInfo[15].Length, 3);
   EXPECT_EQ(Clean(m.EncInfo[15].Code), "*#1");
   EXPECT_EQ(m.Kill.Length, 2);
@@ -398,8 +398,8 @@ TEST(Pxtw5xStream, SpecialRulesOfTheLaterSections) {
     EXPECT_DOUBLE_EQ(D().Wander_CHs[249].TX_Freq, 440.0);
     EXPECT_EQ(D().Wander_CHs[249].CC, v > 1233 ? 0 : 16);
     EXPECT_EQ(D().APRS.DigiAprsSlot[0], v >= 1245 ? 3 : 0);
-    EXPECT_EQ(Clean(D().AesKeys[254].EMG_Key), std::string(32, 'K'));
-    EXPECT_EQ(D().AesKeys[254].aes_key_num, 7);
+    EXPECT_EQ(Clean(D().EMG_Code32s[254].EMG_Key), std::string(32, 'K'));
+    EXPECT_EQ(D().EMG_Code32s[254].aes_key_num, 7);
     EXPECT_EQ(D().ZoneBars[15].TargetZone, v > 1267 ? 9 : 255);
     EXPECT_EQ(D().ZoneBars[0].TargetZone, v > 1267 ? 0 : 255);
     EXPECT_EQ(D().ZoneBars[15].Pos[7], v > 1267 ? 8 : 0);
@@ -438,7 +438,7 @@ TEST(Pxtw5xStream, ChannelRules) {
       Entry{.index = 0, .fields = {{"Name", std::string("again")}}},   // the same index overwrites
   };
   ASSERT_TRUE(Parse(in).ok);
-  const auto& c = D().Channels[4001];
+  const auto& c = D().Channel[4001];
   EXPECT_EQ(c.Valid, 1);
   EXPECT_EQ(c.ID, 4002);
   EXPECT_NEAR(c.RX_Fre, 439.98765, 1e-9);
@@ -446,10 +446,10 @@ TEST(Pxtw5xStream, ChannelRules) {
   EXPECT_EQ(c.Call_ID, 65535);
   EXPECT_EQ(Clean(c.Name), "VFO B");
   EXPECT_EQ(c.DigiAprsUpDate, 1);   // above 1 is stored as 1
-  EXPECT_EQ(Clean(D().Channels[0].Name), "again");
-  EXPECT_EQ(D().Channels[0].DigiAprsUpDate, 0);
-  EXPECT_EQ(D().Channels[1].Valid, 0);
-  EXPECT_EQ(D().Channels[1].ID, 2);
+  EXPECT_EQ(Clean(D().Channel[0].Name), "again");
+  EXPECT_EQ(D().Channel[0].DigiAprsUpDate, 0);
+  EXPECT_EQ(D().Channel[1].Valid, 0);
+  EXPECT_EQ(D().Channel[1].ID, 2);
 }
 
 TEST(Pxtw5xStream, ScanEdgesKeepTheirTenHertzDigits) {
@@ -458,8 +458,8 @@ TEST(Pxtw5xStream, ScanEdgesKeepTheirTenHertzDigits) {
   in.values["Option.VfoScanFreq3"] = 479.99995;
   in.values["Option.CallModeDisKind"] = int64_t{3};
   ASSERT_TRUE(Parse(in).ok);
-  EXPECT_EQ(D().Opt.VfoScanFreq0, 13600125 / 1e5);
-  EXPECT_EQ(D().Opt.VfoScanFreq3, 47999995 / 1e5);
+  EXPECT_EQ(D().Opt.VfoScanFreq[0], 13600125 / 1e5);
+  EXPECT_EQ(D().Opt.VfoScanFreq[3], 47999995 / 1e5);
   EXPECT_EQ(D().Opt.CallModeDisKind, 3);
 }
 
@@ -596,7 +596,7 @@ TEST(Pxtw5xStream, TheLastSlotOfEveryListIsTaken) {
   in.friends = {999};
   const Parsed p = Parse(in);
   EXPECT_TRUE(p.ok);
-  EXPECT_EQ(D().Channels[4001].Valid, 1);
+  EXPECT_EQ(D().Channel[4001].Valid, 1);
   EXPECT_EQ(D().RomaZones[63].Valid, 1);
   EXPECT_EQ(Mod_PXTW5X_Load_File::RX_Contacts()[999].Valid, 1);
   EXPECT_EQ(Mod_PXTW5X_Load_File::RX_Contacts()[999].MyFriend, 1);

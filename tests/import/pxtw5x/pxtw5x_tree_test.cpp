@@ -513,9 +513,9 @@ TEST(Pxtw5xTree, NegativeAndWideValuesAndCountsBeyondTheirMembers) {
   auto& d = Mod_PXTW5X_Load_File::Data();
   d.Opt.Beep = -1;
   d.AlertSet.CallCode = -2147483647 - 1;
-  d.Channels[3].Valid = 2;    // in use
-  d.Channels[4].Valid = -1;   // not in use
-  d.Channels[3].Offset_Fre = -0.6;
+  d.Channel[3].Valid = 2;    // in use
+  d.Channel[4].Valid = -1;   // not in use
+  d.Channel[3].Offset_Fre = -0.6;
   d.Tone2_Decodes[0].Valid = -1;
   d.Tone2_Decodes[1].Valid = 2;
   Mod_PXTW5X_Data_TO_Standard::Data_TO_Standard();

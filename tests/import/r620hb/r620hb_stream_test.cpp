@@ -72,9 +72,9 @@ std::vector<Gate> Gates() {
   return {
       {"5Tone.Ext1282", 1282, 11, GET(Extra().Tone5Ext1282)},
       {"5Tone.Ext1293", 1293, 12, GET(Extra().Tone5Ext1293)},
-      {"Channel.roam_forbid", 1257, 13, GET(Data().Channels[9].roam_forbid)},
-      {"Channel.Ext1271", 1271, 14, GET(Data().Channels[9].set_tdma_item_en)},
-      {"Channel.Ext1272", 1272, 15, GET(Data().Channels[9].NormalEmgCode)},
+      {"Channel.roam_forbid", 1257, 13, GET(Data().Channel[9].roam_forbid)},
+      {"Channel.Ext1271", 1271, 14, GET(Data().Channel[9].set_tdma_item_en)},
+      {"Channel.Ext1272", 1272, 15, GET(Data().Channel[9].NormalEmgCode)},
       {"Channel.mul_emg", 1274, 16, GET(Extra().Channels[9].mul_emg)},
       {"Channel.random_emg", 1274, 17, GET(Extra().Channels[9].random_emg)},
       {"Channel.Ext1277", 1277, 18, GET(Extra().Channels[9].Ext1277)},
@@ -86,19 +86,19 @@ std::vector<Gate> Gates() {
       {"Channel.Ext1290", 1290, 24, GET(Extra().Channels[9].Ext1290)},
       {"Channel.Ext1291", 1291, 25, GET(Extra().Channels[9].Ext1291)},
       {"Channel.Ext1292", 1292, 26, GET(Extra().Channels[9].Ext1292)},
-      {"APRS.Ext1267A", 1267, 0x12345678, GET(Extra().APRS.Ext1267A)},
-      {"APRS.Ext1267B", 1267, 27, GET(Extra().APRS.Ext1267B)},
-      {"APRS.Ext1268A7", 1268, 0x01020304, GET(Extra().APRS.Ext1268A[7])},
-      {"APRS.Ext1268B0", 1268, 28, GET(Extra().APRS.Ext1268B[0])},
-      {"APRS.Ext1283", 1283, 29, GET(Extra().APRS.Ext1283)},
-      {"APRS.Ext1283A31", 1283, 30, GET(Extra().APRS.Ext1283List[31].Ext1283A)},
-      {"APRS.Ext1284A0", 1284, 31, GET(Extra().APRS.Ext1283List[0].Ext1284A)},
-      {"APRS.Ext1285A", 1285, 32, GET(Extra().APRS.Ext1285A)},
-      {"APRS.Ext1285B", 1285, 70000, GET(Extra().APRS.Ext1285B)},
-      {"APRS.Ext1286I", 1286, 33, GET(Extra().APRS.Ext1286[8])},
-      {"APRS.Ext1287", 1287, 34, GET(Extra().APRS.Ext1287)},
-      {"APRS.Ext1289", 1289, 35, GET(Extra().APRS.Ext1289)},
-      {"APRS.Ext1292_7", 1292, 439.12345, GET(Extra().APRS.Ext1292[7])},
+      {"APRS.Ext1267A", 1267, 0x12345678, GET(Data().APRS.AprsExt1268A)},
+      {"APRS.Ext1267B", 1267, 27, GET(Data().APRS.AprsExt1268B)},
+      {"APRS.Ext1268A7", 1268, 0x01020304, GET(Data().APRS.AprsExt1269A[7])},
+      {"APRS.Ext1268B0", 1268, 28, GET(Data().APRS.AprsExt1269B[0])},
+      {"APRS.Ext1283", 1283, 29, GET(Data().APRS.AprsExt1284)},
+      {"APRS.Ext1283A31", 1283, 30, GET(Data().APRS.AprsExt1284List[31].Value)},
+      {"APRS.Ext1284A0", 1284, 31, GET(Data().APRS.AprsExt1284List[0].Value2)},
+      {"APRS.Ext1285A", 1285, 32, GET(Data().APRS.AprsExt1286A)},
+      {"APRS.Ext1285B", 1285, 70000, GET(Data().APRS.AprsExt1286B)},
+      {"APRS.Ext1286I", 1286, 33, GET(Data().APRS.AprsExt1287[8])},
+      {"APRS.Ext1287", 1287, 34, GET(Data().APRS.AprsExt1288)},
+      {"APRS.Ext1289", 1289, 35, GET(Data().APRS.AprsExt1290)},
+      {"APRS.Ext1292_7", 1292, 439.12345, GET(Data().APRS.AprsExt1293[7])},
       {"Option.Ext1266D", 1266, 145.5, GET(Data().Opt.Ext1266[3])},
       {"Option.Ext1269A", 1269, 36, GET(Extra().Opt.Ext1269A)},
       {"Option.Ext1272B", 1272, 37, GET(Extra().Opt.Ext1272B)},
@@ -132,7 +132,7 @@ TEST(R620hbStream, EveryDifferenceOnBothSidesOfItsGate) {
     in.lists["Channel"].entries.push_back(ch);
     ASSERT_TRUE(Parse(in).ok);
     for (const Gate& g : Gates()) EXPECT_NEAR(g.get(), v > g.after ? g.value : 0, 1e-9) << g.key;
-    EXPECT_EQ(Data().Channels[9].rec_only, 0);
+    EXPECT_EQ(Data().Channel[9].rec_only, 0);
     EXPECT_EQ(Data().Opt.Ext1271[0], 0);
   }
 }
@@ -188,11 +188,11 @@ TEST(R620hbStream, TheAprsExtensionsTextsAndEntries) {
                {"APRS.Ext1284A31", int64_t{200}}, {"APRS.Ext1284B", std::string("thirty-six")},
                {"APRS.AnaAprsBusy", int64_t{1}}, {"Option.AutoRepeaterB", int64_t{3}}};
   ASSERT_TRUE(Parse(in).ok);
-  const auto& a = Extra().APRS;
-  EXPECT_EQ(a.Ext1283List[0].Ext1283B.raw(), u"ABCDEF");
-  EXPECT_EQ(a.Ext1283List[31].Ext1283B.raw().substr(0, 2), u"xy");
-  EXPECT_EQ(a.Ext1283List[31].Ext1284A, 200);
-  EXPECT_EQ(a.Ext1284B.raw().substr(0, 10), u"thirty-six");
+  const auto& a = Data().APRS;
+  EXPECT_EQ(a.AprsExt1284List[0].Text.raw(), u"ABCDEF");
+  EXPECT_EQ(a.AprsExt1284List[31].Text.raw().substr(0, 2), u"xy");
+  EXPECT_EQ(a.AprsExt1284List[31].Value2, 200);
+  EXPECT_EQ(a.AprsExt1285.raw().substr(0, 10), u"thirty-six");
   EXPECT_EQ(Data().APRS.AnaAprsBusy, 1);
   EXPECT_EQ(Data().Opt.AutoRepeaterB, 3);
 }
@@ -209,13 +209,13 @@ TEST(R620hbStream, KeyTableAbsentNarrowAndWide) {
                  {"AesKeys0.key_id", int64_t{4}}, {"AesKeys254.aes_key_num", int64_t{5}}};
     ASSERT_TRUE(Parse(in).ok);
     if (!c.present) {
-      EXPECT_EQ(Data().AesKeys[0].key_id, 0);
-      EXPECT_EQ(Data().AesKeys[0].EMG_Key.raw()[0], u'\0');
-      EXPECT_EQ(Data().AesKeys[254].aes_key_num, 0);
+      EXPECT_EQ(Data().EMG_Code32s[0].key_id, 0);
+      EXPECT_EQ(Data().EMG_Code32s[0].EMG_Key.raw()[0], u'\0');
+      EXPECT_EQ(Data().EMG_Code32s[254].aes_key_num, 0);
     } else {
-      EXPECT_EQ(Data().AesKeys[0].key_id, 4);
-      EXPECT_EQ(Data().AesKeys[0].EMG_Key.raw(), u"0123456789ABCDEF0123456789ABCDEF");
-      EXPECT_EQ(Data().AesKeys[254].aes_key_num, 5);
+      EXPECT_EQ(Data().EMG_Code32s[0].key_id, 4);
+      EXPECT_EQ(Data().EMG_Code32s[0].EMG_Key.raw(), u"0123456789ABCDEF0123456789ABCDEF");
+      EXPECT_EQ(Data().EMG_Code32s[254].aes_key_num, 5);
     }
   }
   // The table's size shows in the blocks' lengths: none, 255 entries of 34 bytes, then of 66
