@@ -25,6 +25,7 @@ constexpr uint8_t kPathRestBytes = 35;
 
 #define AP(f) [](Ctx& c, int) -> Target { return &c.d.AprsData.f; }
 #define AP_TEXT(f) [](Ctx& c, int) -> Target { return Text(c.d.AprsData.f); }
+#define AP_AT(f) [](Ctx& c, int k) -> Target { return &c.d.AprsData.f.at(static_cast<std::size_t>(k)); }
 
 struct Rows {
   std::vector<Field> head;       // 0x2501000 .. 0x25010A7
@@ -103,19 +104,11 @@ Rows Build() {
   g.push_back({kAprs + 0x3D, Form::ReadMask, 1, 0, 0, AP(AprsUpKind)});
   g.push_back({kAprs + 0x3E, Form::ReadMask, 3, 0, 0, AP(DigiAprsUpDate)});
   g.push_back({kAprs + 0x3F, Form::Ref, 255, 7, 0, AP(DigiUpNum)});
-  for (int k = 0; k < 8; ++k)
-    g.push_back({kAprs + 0x40 + 2 * k, Form::WordRef, 0, 0, k,
-                 [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiUpChan.at(i); }});
-  for (int k = 0; k < 8; ++k)
-    g.push_back({kAprs + 0x50 + 4 * k, Form::BcdId, 0, 0, k,
-                 [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiUpId1.at(i); }});
-  for (int k = 0; k < 8; ++k)
-    g.push_back({kAprs + 0x70 + k, Form::Byte, 0, 0, k,
-                 [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiUpAttr1.at(i); }});
+  g.push_back(Elements<Ctx>(kAprs + 0x40, Form::WordRef, 8, 2, AP_AT(DigiUpChan)));
+  g.push_back(Elements<Ctx>(kAprs + 0x50, Form::BcdId, 8, 4, AP_AT(DigiUpId1)));
+  g.push_back(Elements<Ctx>(kAprs + 0x70, Form::Byte, 8, 1, AP_AT(DigiUpAttr1)));
   g.push_back({kAprs + 0x78, Form::ReadMask, 1, 0, 0, AP(AprsRoamSet)});
-  for (int k = 0; k < 8; ++k)
-    g.push_back({kAprs + 0x79 + k, Form::ReadMask, 3, 0, k,
-                 [](Ctx& c, int i) -> Target { return &c.d.AprsData.DigiAprsSlot.at(i); }});
+  g.push_back(Elements<Ctx>(kAprs + 0x79, Form::ReadMask, 8, 1, AP_AT(DigiAprsSlot), 3));
   g.push_back({kAprs + 0x81, Form::ReadMask, 0x0F, 0, 0, AP(AprsBsEnWait)});
 
   g.push_back({kAprs + 0xA5, Form::Byte, 0, 0, 0, AP(AprsExtSel1)});
@@ -126,9 +119,7 @@ Rows Build() {
       {kAprs + 0xAA, Form::Byte, 0, 0, 0, AP(AprsExtSel2)},
       {kAprs + 0xAB, Form::Byte, 0, 0, 0, AP(AprsExtSel3)},
   };
-  for (int k = 0; k < 8; ++k)
-    r.tail.push_back({kAprs + 0xAC + 4 * k, Form::BcdFreq, 0, 0, k,
-                      [](Ctx& c, int i) -> Target { return &c.d.AprsData.AprsExtFreq.at(i); }});
+  r.tail.push_back(Elements<Ctx>(kAprs + 0xAC, Form::BcdFreq, 8, 4, AP_AT(AprsExtFreq)));
 
   // The text holds 60 characters; the image has room for a 61st, which a read drops.
   r.beacon.push_back({kAprsBeaconText, Form::CharText, 60, 61, 0, AP_TEXT(AprsTxText)});
@@ -137,6 +128,7 @@ Rows Build() {
 
 #undef AP
 #undef AP_TEXT
+#undef AP_AT
 
 const Rows& Table() {
   static const Rows rows = Build();

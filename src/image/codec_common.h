@@ -17,6 +17,7 @@
 
 #include "image/codec_result.h"
 #include "image/comm.h"
+#include "image/memory_map.h"
 #include "model/conversions.h"
 #include "model/stored_form.h"
 #include "platform/fixed_text.h"
@@ -149,6 +150,11 @@ inline bool PartMarks(int part) { return PartEnabled(Mod_AutoTest::ProductionPar
 // Marks every block the range touches for writing when `enabled`.
 inline void Mark(bool enabled, uint32_t address, uint32_t length) {
   if (enabled) Mod_AutoTest::SetWriteBlocks(address, length);
+}
+// The whole of an area, and its entry k.
+inline void Mark(bool enabled, const MemoryMap::Area& area) { Mark(enabled, area.address, area.size); }
+inline void MarkEntry(bool enabled, const MemoryMap::Area& area, uint32_t k) {
+  Mark(enabled, area.Entry(k), area.entrySize);
 }
 
 // ---- bitmaps ---------------------------------------------------------------------------

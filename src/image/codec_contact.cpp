@@ -465,7 +465,7 @@ void EncodeDatabase(bool mark, const RxPlan& plan) {
   // The entries of one bank lie back to back: one mark per bank.
   for (uint32_t d = 0; d < entries; d += kRxKeysPerBank) {
     const uint32_t k = std::min(kRxKeysPerBank - d % kRxKeysPerBank, entries - d);
-    Mark(mark, RxKeyIndexAddress(d), 8 * k);
+    Mark(mark, RxKeyIndexAddress(d), MemoryMap::kDatabaseKeys.entrySize * k);
   }
 }
 

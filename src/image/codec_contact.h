@@ -61,9 +61,11 @@ uint32_t AddContactAddr(uint32_t address, uint32_t n);
 // The linear offset of an address: (d div bankSize) * used + d mod bankSize, d = address -
 // base. An address beyond the used part of its bank adds "GetContactAddr Error!" to `notes`.
 uint32_t GetContactAddr(uint32_t address, uint32_t base, uint32_t bankSize, uint32_t used, Notices& notes);
-// The radio address of a linear offset of the database area.
+// The radio address of a linear offset of the database area: its place in the used part of
+// its bank.
 constexpr uint32_t RxLinearToAddress(uint64_t linear) {
-  return static_cast<uint32_t>(kRxContactRecords + (linear / kRxBankUsed) * kRxBankSize + linear % kRxBankUsed);
+  return MemoryMap::kDatabase.Entry(static_cast<uint32_t>(linear / kRxBankUsed)) +
+         static_cast<uint32_t>(linear % kRxBankUsed);
 }
 
 // Sorts n keys with their partners in place into the order the selection sort gives (see

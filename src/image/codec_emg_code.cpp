@@ -21,12 +21,14 @@ int64_t Low16(const E& c) {
   return c.*M & 0xFFFF;
 }
 
-// The number and the value of a code lie in two areas of their own. A refusal names the
-// code, not which of its halves.
+// The number and the value of a code lie in two areas of their own: the number is its entry,
+// the value lies within its entry. A refusal names the code, not which of its halves.
 const auto kNumber = std::to_array<BasicField<E>>({Coded<E>(0, Form::Be16, &Low16<&E::Code_N>, &Take<&E::Code_N>)});
-const auto kValue = std::to_array<BasicField<E>>({Coded<E>(0, Form::Be16, &Low16<&E::Code_E>, &Take<&E::Code_E>)});
+const auto kValue = std::to_array<BasicField<E>>({Coded<E>(16, Form::Be16, &Low16<&E::Code_E>, &Take<&E::Code_E>)});
 
 }  // namespace
+
+uint32_t EmgCodeValueAddress(uint32_t i) { return MemoryMap::kEmgCodes.Entry(i) + kValue[0].addr; }
 
 CodecResult SetCommDataByEMG_Code() {
   return EncodeTrapped("SetCommDataByEMG_CodeError", [&] {
@@ -34,11 +36,11 @@ CodecResult SetCommDataByEMG_Code() {
       const EMG_Code& c = Data.EMG_Codes[i];
       EncodePlace at("Encryption code", static_cast<long>(i + 1), c);
       ImageFields::Encode(kNumber, c, EmgCodeNumberAddress(i));
-      ImageFields::Encode(kValue, c, EmgCodeValueAddress(i));
+      ImageFields::Encode(kValue, c, MemoryMap::kEmgCodes.Entry(i));
     }
     const bool mark = PartMarks(kEmgCodePart);
-    Mark(mark, MemoryMap::kEmgCodeNumbers.address, MemoryMap::kEmgCodeNumbers.size);
-    Mark(mark, MemoryMap::kEmgCodes.address, MemoryMap::kEmgCodes.size);
+    Mark(mark, MemoryMap::kEmgCodeNumbers);
+    Mark(mark, MemoryMap::kEmgCodes);
   });
 }
 
@@ -54,7 +56,7 @@ CodecResult GetEMG_CodeFromCommData(CodecResult sofar) {
       const uint32_t i = static_cast<uint32_t>(index);
       EMG_Code& c = Data.EMG_Codes[i];
       ImageFields::Decode(kNumber, c, EmgCodeNumberAddress(i));
-      ImageFields::Decode(kValue, c, EmgCodeValueAddress(i));
+      ImageFields::Decode(kValue, c, MemoryMap::kEmgCodes.Entry(i));
     }
   });
 }

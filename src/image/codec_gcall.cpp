@@ -37,7 +37,10 @@ const EntryLists::List<G> kList{
     .check = &CheckMembers,
 };
 
-uint32_t MemberAddr(int i, int k) { return GCallRecAddr(i) + 4 * static_cast<uint32_t>(k); }
+// The member slots and the name, from the first byte of list i.
+const BasicField<G>& kMembers = kFields[0];
+const BasicField<G>& kName = kFields[1];
+uint32_t MemberAddr(int i, int k) { return GCallRecAddr(i) + ElementAt(kMembers, k); }
 
 // A list fails as read from its first member on.
 std::string ErrorText(int i) { return GetGCallFromCommDataErrorText(i, 0); }
@@ -50,7 +53,7 @@ CodecResult SetCommDataByGCall() { return EntryLists::Encode(kList, kFields, Dat
 
 std::string GetGCallFromCommDataErrorText(int i, int k) {
   return "GetGCallFromCommData_Error:" + std::to_string(i) + "," + std::to_string(k) + "---\r\n" +
-         AddrDump(MemberAddr(i, k), 4) + "\r\n" + AddrDump(GCallRecAddr(i) + kNameOff, 20);
+         AddrDump(MemberAddr(i, k), kMembers.a) + "\r\n" + AddrDump(GCallRecAddr(i) + kName.addr, 20);
 }
 
 CodecResult GetGCallFromCommData(CodecResult sofar) {

@@ -21,17 +21,16 @@ using namespace ImageFields;
 using Getter = Target (*)(Ctx&, int);
 
 constexpr uint32_t kOptionBlock = MemoryMap::kOptions.address;
-constexpr uint32_t kOptionBlockMarked = 240;
 constexpr uint32_t kStartChar = MemoryMap::kStartTexts.Entry(0);
 constexpr uint32_t kStartChar2 = MemoryMap::kStartTexts.Entry(1);
 constexpr uint32_t kPasswordChar = MemoryMap::kStartTexts.Entry(2);
 constexpr uint32_t kGpsExampleText = MemoryMap::kGpsExampleText.address;
 constexpr uint32_t kTalkAlias = MemoryMap::kTalkAlias.address;
-constexpr uint32_t kZoneFences = MemoryMap::kZoneFences.address;
 
 #define OPT(f) [](Ctx& c, int) -> Target { return &c.opt.f; }
 #define EX(f) [](Ctx& c, int) -> Target { return &c.d.OptionalExData.f; }
 #define TA(f) [](Ctx& c, int) -> Target { return &c.d.TalkAliasData.f; }
+#define TONE(table, f) [](Ctx& c, int k) -> Target { return &c.d.table.at(static_cast<std::size_t>(k)).f; }
 
 class Table {
  public:
@@ -43,6 +42,11 @@ class Table {
   // Consecutive one-byte fields of one form from addr on.
   Table& run(uint32_t addr, Form form, std::initializer_list<Getter> gets, uint8_t a = 0, uint8_t b = 0) {
     for (Getter g : gets) at(addr++, form, g, a, b);
+    return *this;
+  }
+  // `count` elements of an array, `stride` bytes apart.
+  Table& elements(uint32_t addr, Form form, uint8_t count, uint8_t stride, Getter get) {
+    rows_.push_back(Elements<Ctx>(addr, form, count, stride, get));
     return *this;
   }
   std::vector<Field> rows() { return std::move(rows_); }
@@ -84,18 +88,15 @@ std::vector<Field> BuildOptionBlock() {
   t.at(kOptionBlock + 0x54, Form::Scaled32, EX(AutoRepFreq1));
   t.at(kOptionBlock + 0x58, Form::Scaled32, EX(AutoRepFreq2));
   t.at(kOptionBlock + 0x5C, Form::Scaled32, EX(AutoRepFreq3));
-  // Prompt tones: ten tables of five 16-bit values, frequency then time of S, E and O.
-  const std::array<Getter, 6> tones = {
-      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_S.at(k).Freq; },
-      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_S.at(k).Time; },
-      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_E.at(k).Freq; },
-      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_E.at(k).Time; },
-      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_O.at(k).Freq; },
-      [](Ctx& c, int k) -> Target { return &c.d.ToneTip_O.at(k).Time; },
-  };
-  for (int table = 0; table < 6; ++table)
-    for (int k = 0; k < static_cast<int>(kToneTipSteps); ++k)
-      t.at(kOptionBlock + 0x60 + 10 * table + 2 * k, table % 2 == 0 ? Form::Le16 : Form::Le16Div10, tones[table], 0, 0, k);
+  // Prompt tones: six tables of five 16-bit values, the frequencies and then the times of S,
+  // E and O.
+  constexpr auto steps = static_cast<uint8_t>(kToneTipSteps);
+  t.elements(kOptionBlock + 0x60, Form::Le16, steps, 2, TONE(ToneTip_S, Freq));
+  t.elements(kOptionBlock + 0x6A, Form::Le16Div10, steps, 2, TONE(ToneTip_S, Time));
+  t.elements(kOptionBlock + 0x74, Form::Le16, steps, 2, TONE(ToneTip_E, Freq));
+  t.elements(kOptionBlock + 0x7E, Form::Le16Div10, steps, 2, TONE(ToneTip_E, Time));
+  t.elements(kOptionBlock + 0x88, Form::Le16, steps, 2, TONE(ToneTip_O, Freq));
+  t.elements(kOptionBlock + 0x92, Form::Le16Div10, steps, 2, TONE(ToneTip_O, Time));
   t.run(kOptionBlock + 0x9C, Form::Ref, {OPT(UhfAutoRep), OPT(VhfAutoRep)}, 255, 249);
   t.at(kOptionBlock + 0x9E, Form::ReadMask, OPT(CurTalkPathHold), 1);
   t.run(kOptionBlock + 0x9F, Form::Ref, {OPT(PriZoneA), OPT(PriZoneB)}, 255, 249);
@@ -118,8 +119,9 @@ std::vector<Field> BuildOptionBlock() {
   t.run(kOptionBlock + 0xBD, Form::Byte,
         {EX(CurRoamZone), EX(BsModeCheck), EX(TimeBsCheck), EX(BsCheckTimes), EX(FixRomanStartOp), EX(TxDimWait),
          EX(DiviDisEn), EX(LastHeardChanSet), EX(ChanNameColour), EX(OutRepNote), EX(RxDimWait), EX(TimeRoamOn)});
-  for (int k = 0; k < 20; ++k)
-    t.at(kOptionBlock + 0xC9 + k, Form::Byte, [](Ctx& c, int i) -> Target { return &c.opt.pf.at(i); }, 0, 0, k);
+  constexpr auto keys = static_cast<uint8_t>(std::tuple_size_v<decltype(Option::pf)>);
+  t.elements(kOptionBlock + 0xC9, Form::Byte, keys, 1,
+             [](Ctx& c, int k) -> Target { return &c.opt.pf.at(static_cast<std::size_t>(k)); });
   t.run(kOptionBlock + 0xDE, Form::Byte,
         {EX(OutNoteTimes), EX(TimeTotForbid), EX(VOX), EX(VoxDelay), EX(BhtHoldTime), EX(BhtHoldDelay)});
   return t.rows();
@@ -163,6 +165,7 @@ std::vector<Field> BuildFixedTexts() {
 #undef OPT
 #undef EX
 #undef TA
+#undef TONE
 
 const std::vector<Field>& OptionBlock() {
   static const std::vector<Field> rows = BuildOptionBlock();
@@ -207,20 +210,21 @@ CodecResult SetCommDataByOption() {
       ImageFields::Encode(FixedTexts(), ctx);
     }
     const bool mark = PartMarks(kOptionPart);
-    Mark(mark, kOptionBlock, kOptionBlockMarked);
-    Mark(mark, kStartChar, 48);
-    Mark(mark, kGpsExampleText, 48);
-    Mark(mark, kTalkAlias, 256);
+    Mark(mark, MemoryMap::kOptions);
+    Mark(mark, MemoryMap::kStartTexts);
+    Mark(mark, MemoryMap::kGpsExampleText);
+    Mark(mark, MemoryMap::kTalkAlias);
     // The whole zone-fence area travels with the options; its content is the zone-fence
     // encoder's.
-    Mark(mark, kZoneFences, 1024);
+    Mark(mark, MemoryMap::kZoneFences);
     SetCommDataByAprs();
     SetCommDataByRoaming();
-    Mark(mark, kAprsSettings, 256);
-    Mark(mark, kAprsBeaconText, 64);
-    Mark(mark, kRoamChannelBitmap, 32);
-    Mark(mark, kRoamZoneBitmap, 8);
-    Mark(mark, kDigiAprsList, 256);
+    // The bitmaps of the roaming lists are marked once the whole section is written.
+    Mark(mark, MemoryMap::kAprsSettings);
+    Mark(mark, MemoryMap::kAprsBeaconText);
+    Mark(mark, MemoryMap::kRoamChannelBits);
+    Mark(mark, MemoryMap::kRoamZoneBits);
+    Mark(mark, MemoryMap::kDigiAprsList);
   });
 }
 
@@ -235,7 +239,7 @@ CodecResult GetOptionFromCommData(CodecResult sofar) {
         GetAprsFromCommData();
         GetRoamingFromCommData();
       },
-      [&] { return "GetOptionFromCommData_Error:---\r\n" + AddrDump(kOptionBlock, kOptionBlockMarked); });
+      [&] { return "GetOptionFromCommData_Error:---\r\n" + AddrDump(kOptionBlock, MemoryMap::kOptions.size); });
 }
 
 }  // namespace ModComm

@@ -14,8 +14,8 @@ using namespace ImageFields;
 using W = Wander_Channel;
 using R = RomaZone;
 
-constexpr uint32_t kChannelRecord = 32;
-constexpr uint32_t kZoneRecord = 128;
+constexpr const MemoryMap::Area& kChannelArea = MemoryMap::kRoamChannels;
+constexpr const MemoryMap::Area& kZoneArea = MemoryMap::kRoamZones;
 
 template <double W::*M>
 int64_t PutFreq(const W& ch) {
@@ -51,41 +51,39 @@ void SetCommDataByRoaming() {
   ByteWriter& img = Image();
   const bool mark = PartMarks(kOptionPart);
 
-  img.fill(kRoamChannelBitmap, 32, 0x00);
-  for (int n = 0; n < static_cast<int>(kWanderChannels); ++n) {
+  img.fill(kRoamChannelBitmap, MemoryMap::kRoamChannelBits.size, 0x00);
+  for (uint32_t n = 0; n < kWanderChannels; ++n) {
     const W& ch = Data.WanderCHs[n];
     if (ch.Valid <= 0) continue;
-    EncodePlace at("Roaming channel", n + 1, ch);
+    EncodePlace at("Roaming channel", static_cast<long>(n + 1), ch);
     OrBit(kRoamChannelBitmap, n);
-    const uint32_t rec = kRoamChannels + kChannelRecord * n;
-    ImageFields::Encode(kChannelFields, ch, rec);
-    Mark(mark, rec, kChannelRecord);
+    ImageFields::Encode(kChannelFields, ch, kChannelArea.Entry(n));
+    MarkEntry(mark, kChannelArea, n);
   }
 
-  img.fill(kRoamZoneBitmap, 8, 0x00);
-  for (int z = 0; z < static_cast<int>(kRomaZones); ++z) {
+  img.fill(kRoamZoneBitmap, MemoryMap::kRoamZoneBits.size, 0x00);
+  for (uint32_t z = 0; z < kRomaZones; ++z) {
     const R& zone = Data.RomaZones[z];
     if (zone.Valid <= 0) continue;
-    EncodePlace at("Roaming zone", z + 1, zone, "RomaCH_Index");
+    EncodePlace at("Roaming zone", static_cast<long>(z + 1), zone, "RomaCH_Index");
     OrBit(kRoamZoneBitmap, z);
-    const uint32_t rec = kRoamZones + kZoneRecord * z;
-    ImageFields::Encode(kZoneFields, zone, rec);
-    Mark(mark, rec, kZoneRecord);
+    ImageFields::Encode(kZoneFields, zone, kZoneArea.Entry(z));
+    MarkEntry(mark, kZoneArea, z);
   }
 }
 
 void GetRoamingFromCommData() {
-  for (int n = 0; n < static_cast<int>(kWanderChannels); ++n) {
+  for (uint32_t n = 0; n < kWanderChannels; ++n) {
     W& ch = Data.WanderCHs[n];
     if (!BitOf(kRoamChannelBitmap, n)) {
       ch.Valid = 0;
       continue;
     }
     ch.Valid = 1;
-    ImageFields::Decode(kChannelFields, ch, kRoamChannels + kChannelRecord * n);
+    ImageFields::Decode(kChannelFields, ch, kChannelArea.Entry(n));
   }
 
-  for (int z = 0; z < static_cast<int>(kRomaZones); ++z) {
+  for (uint32_t z = 0; z < kRomaZones; ++z) {
     R& zone = Data.RomaZones[z];
     zone.ID = static_cast<int16_t>(z + 1);
     if (!BitOf(kRoamZoneBitmap, z)) {
@@ -94,7 +92,7 @@ void GetRoamingFromCommData() {
     }
     zone.Valid = 1;
     // Member slots from the count on keep their previous values.
-    ImageFields::Decode(kZoneFields, zone, kRoamZones + kZoneRecord * z);
+    ImageFields::Decode(kZoneFields, zone, kZoneArea.Entry(z));
   }
 }
 

@@ -16,10 +16,12 @@ using namespace ImageFields;
 using M = SMSData;
 
 constexpr int kPartPreSMS = 12;
-constexpr uint32_t kHeadSize = 16;
 constexpr uint8_t kTextWidth = 200;
+using MemoryMap::kMessageHeads;
+using MemoryMap::kMessageInUse;
 
-uint32_t HeadAddr(int b) { return kPreSMSHeadAddr + kHeadSize * static_cast<uint32_t>(b); }
+uint32_t HeadAddr(int b) { return kMessageHeads.Entry(static_cast<uint32_t>(b)); }
+uint32_t InUseAddr(int b) { return kMessageInUse.Entry(static_cast<uint32_t>(b)); }
 
 // The position of a message of PreSMSs: its header chains it by position.
 int Position(const M& m) { return static_cast<int>(&m - Data.PreSMSs.data()); }
@@ -79,7 +81,7 @@ CodecResult SetCommDataByPreSMS() {
     for (int b = 0; b < kPreSMSCount; ++b) {
       const SMSData& m = Data.PreSMSs[static_cast<std::size_t>(b)];
       if (m.Valid <= 0) {
-        img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0xFF);
+        img.u8(InUseAddr(b), 0xFF);
         continue;
       }
       EncodePlace at("Message", b + 1, m);
@@ -87,17 +89,18 @@ CodecResult SetCommDataByPreSMS() {
       ImageFields::Encode(kHeadFields, m, h);
       const uint32_t t = PreSMSTextSlotAddr(b);
       ImageFields::Encode(kTextFields, m, t);
-      img.u8(kPreSMSUseAddr + static_cast<uint32_t>(b), 0x00);
-      Mark(marks, h, kHeadSize);
+      img.u8(InUseAddr(b), 0x00);
+      MarkEntry(marks, kMessageHeads, static_cast<uint32_t>(b));
       Mark(marks, t, kTextWidth + 1);
     }
-    Mark(marks, kPreSMSUseAddr, 128);
-    Mark(marks, kPreSMSFirstAddr, 1);
+    // The in-use flags travel in whole blocks of 128 bytes.
+    Mark(marks, kMessageInUse.address, 128);
+    Mark(marks, MemoryMap::kMessageFirst);
   });
 }
 
 std::string GetPreSMSFromCommDataErrorText(int i) {
-  return "GetPreSMSFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(HeadAddr(i), kHeadSize);
+  return "GetPreSMSFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(HeadAddr(i), kMessageHeads.entrySize);
 }
 
 CodecResult GetPreSMSFromCommData(CodecResult sofar) {
@@ -106,7 +109,7 @@ CodecResult GetPreSMSFromCommData(CodecResult sofar) {
     const uint8_t head = img.u8(kPreSMSFirstAddr);
     for (i = 0; i < kPreSMSCount; ++i) {
       SMSData& t = TempPreSMSs[static_cast<std::size_t>(i)];
-      t.Valid = img.u8(kPreSMSUseAddr + static_cast<uint32_t>(i)) == 0x00 ? 1 : 0;
+      t.Valid = img.u8(InUseAddr(i)) == 0x00 ? 1 : 0;
       if (t.Valid != 1) continue;
       ImageFields::Decode(kHeadFields, t, HeadAddr(i));
       ImageFields::Decode(kTextFields, t, PreSMSTextSlotAddr(t.NoteAdd));

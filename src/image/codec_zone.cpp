@@ -15,11 +15,11 @@ namespace {
 using namespace RecordCodec;
 using namespace ImageFields;
 
+using MemoryMap::kZoneChannelsA;
+using MemoryMap::kZoneChannelsB;
+using MemoryMap::kZoneMembers;
+using MemoryMap::kZoneNames;
 constexpr uint32_t kZoneHiddenBitmap = MemoryMap::kZoneHiddenBits.address;
-constexpr uint32_t kZonePositionsA = MemoryMap::kZoneChannelsA.address;
-constexpr uint32_t kZonePositionsB = MemoryMap::kZoneChannelsB.address;
-constexpr uint32_t ZoneNameAddress(uint32_t slot) { return MemoryMap::kZoneNames.Entry(slot); }
-constexpr uint32_t ZoneMemberAddress(uint32_t slot, uint32_t j) { return MemoryMap::kZoneMembers.Entry(slot) + 2 * j; }
 
 constexpr int kZonePart = 2;
 constexpr uint32_t kZoneSlots = kZones;
@@ -58,6 +58,8 @@ const auto kMemberFields = std::to_array<BasicField<Zone>>({
     List<&Zone::CH_Count, &Zone::CH_Index>(0, 2, kMemberCapacity, kLastChannelPosition),
     Filler<Zone>(2 * kMemberCapacity, 12, 0xFF),
 });
+// Where member j of the zone in `slot` lies.
+uint32_t ZoneMemberAddress(uint32_t slot, int j) { return kZoneMembers.Entry(slot) + ElementAt(kMemberFields[0], j); }
 // The current channels of sides A and B lie in two areas of their own, one word per zone;
 // they are read after the members.
 const auto kPositionA = std::to_array<BasicField<Zone>>(
@@ -84,18 +86,18 @@ CodecResult SetCommDataByZone() {
         for (int j = 0; j < z.CH_Count; ++j)
           if (!range.Holds(z.CH_Index[static_cast<std::size_t>(j)])) throw CodecError("zone member out of range");
         CleanInPlace(z.ZoneName);
-        ImageFields::Encode(kNameFields, z, ZoneNameAddress(i));
-        ImageFields::Encode(kMemberFields, z, ZoneMemberAddress(i, 0));
-        Mark(mark, ZoneNameAddress(i), 32);
-        Mark(mark, ZoneMemberAddress(i, 0), 512);
+        ImageFields::Encode(kNameFields, z, kZoneNames.Entry(i));
+        ImageFields::Encode(kMemberFields, z, kZoneMembers.Entry(i));
+        MarkEntry(mark, kZoneNames, i);
+        MarkEntry(mark, kZoneMembers, i);
       }
-      ImageFields::Encode(kPositionA, z, kZonePositionsA + 2 * i);
-      ImageFields::Encode(kPositionB, z, kZonePositionsB + 2 * i);
+      ImageFields::Encode(kPositionA, z, kZoneChannelsA.Entry(i));
+      ImageFields::Encode(kPositionB, z, kZoneChannelsB.Entry(i));
     }
-    Mark(mark, kZoneBitmap, 32);
-    Mark(mark, kZoneHiddenBitmap, 32);
-    Mark(mark, kZonePositionsA, 512);
-    Mark(mark, kZonePositionsB, 512);
+    Mark(mark, MemoryMap::kZoneInUseBits);
+    Mark(mark, MemoryMap::kZoneHiddenBits);
+    Mark(mark, kZoneChannelsA);
+    Mark(mark, kZoneChannelsB);
   } catch (const std::exception& e) {
     // A half-encoded zone table must never be sent as a success.
     return EncodeFailed("SetCommDataByZoneError", e);
@@ -106,8 +108,9 @@ CodecResult SetCommDataByZone() {
 std::string ZoneDecodeErrorText(int slot, int member) {
   const uint32_t i = static_cast<uint32_t>(slot);
   return "GetZoneFromCommData_Error:" + std::to_string(slot) + "," + std::to_string(member) + "---" +
-         AddrDump(ZoneMemberAddress(i, static_cast<uint32_t>(member)), 2) + "\r\n" +
-         AddrDump(kZonePositionsA + 2 * i, 2) + "\r\n" + AddrDump(kZonePositionsB + 2 * i, 2);
+         AddrDump(ZoneMemberAddress(i, member), kMemberFields[0].a) + "\r\n" +
+         AddrDump(kZoneChannelsA.Entry(i), kZoneChannelsA.entrySize) + "\r\n" +
+         AddrDump(kZoneChannelsB.Entry(i), kZoneChannelsB.entrySize);
 }
 
 CodecResult GetZoneFromCommData(CodecResult sofar) {
@@ -122,16 +125,16 @@ CodecResult GetZoneFromCommData(CodecResult sofar) {
           z.Valid = BitOf(kZoneBitmap, i) ? 1 : 0;
           z.ZoneHide = BitOf(kZoneHiddenBitmap, i) ? 1 : 0;
           if (z.Valid) {
-            ImageFields::Decode(kNameFields, z, ZoneNameAddress(i));
-            ImageFields::Decode(kMemberFields, z, ZoneMemberAddress(i, 0));
+            ImageFields::Decode(kNameFields, z, kZoneNames.Entry(i));
+            ImageFields::Decode(kMemberFields, z, kZoneMembers.Entry(i));
             if (z.CH_Count > 0) {
               if (Clean(z.ZoneName).empty()) z.ZoneName.Set(Mod_Batch::DefaultZoneName(slot));
             } else {
               z.Valid = 0;
             }
           }
-          ImageFields::Decode(kPositionA, z, kZonePositionsA + 2 * i);
-          ImageFields::Decode(kPositionB, z, kZonePositionsB + 2 * i);
+          ImageFields::Decode(kPositionA, z, kZoneChannelsA.Entry(i));
+          ImageFields::Decode(kPositionB, z, kZoneChannelsB.Entry(i));
           Data.Zones[i] = z;
         }
       },

@@ -155,8 +155,19 @@ struct BasicField {
   const char* log = nullptr;       // progress line of the communication log after the row is read
   // The record member a put row stores, for naming it in a refusal; nullptr: not known.
   const void* (*where)(const C&) = nullptr;
+  // An array row (a get row only): `count` elements of the get's array from element idx on,
+  // each in the row's form, `stride` bytes apart from the row's address. Below 2: one value.
+  uint8_t count = 1;
+  uint8_t stride = 0;
 };
 using Field = BasicField<Ctx>;
+
+// Where element k of a List row (its slots) or of an array row lies, from the first byte the
+// rows are walked from.
+template <class C>
+constexpr uint32_t ElementAt(const BasicField<C>& f, int k) {
+  return f.addr + static_cast<uint32_t>(k) * (f.form == Form::List ? f.a : f.stride);
+}
 
 // The getter of a plain record member: Member<&Tone2Data::Beep>.
 template <class T>
@@ -259,6 +270,16 @@ template <auto F, auto S>
 constexpr RowOf<F> Joined(uint32_t offset, uint8_t restOffset, uint8_t restBytes) {
   return {offset, Form::JoinedText, restOffset, restBytes, 0, &JoinedOf<F, S>};
 }
+// `count` elements of an array from element 0 on, `stride` bytes apart, each in `form`
+// (with its a and b); the get hands out element k.
+template <class C>
+constexpr BasicField<C> Elements(uint32_t offset, Form form, uint8_t count, uint8_t stride, Target (*get)(C&, int),
+                                 uint8_t a = 0, uint8_t b = 0) {
+  BasicField<C> row{offset, form, a, b, 0, get};
+  row.count = count;
+  row.stride = stride;
+  return row;
+}
 // A row whose value passes through the codec's own conversion.
 template <class C>
 constexpr BasicField<C> Coded(uint32_t offset, Form form, int64_t (*put)(const C&), void (*take)(C&, uint32_t),
@@ -302,9 +323,10 @@ inline uint32_t BitsOf(uint8_t stored, uint8_t shift, uint8_t bits) {
   return raw;
 }
 
-// The record field a row stores, for naming it in a refusal (nullptr: not known).
+// The record field a row stores (element `element` of an array row), for naming it in a
+// refusal (nullptr: not known).
 template <class C>
-const void* RowTarget(const BasicField<C>& f, C& rec) {
+const void* RowTarget(const BasicField<C>& f, C& rec, int element = 0) {
   try {
     if (f.get)
       return std::visit(
@@ -312,16 +334,18 @@ const void* RowTarget(const BasicField<C>& f, C& rec) {
             if constexpr (std::is_same_v<decltype(t), TextRef>) return t.p;
             else return t;
           },
-          f.get(rec, f.idx));
+          f.get(rec, f.idx + element));
     if (f.where) return f.where(rec);
   } catch (...) {
   }
   return nullptr;
 }
 
-// The loop of Encode; `at` is the row being written when a row fails.
+// The loop of Encode; `at` is the row being written when a row fails, `element` the element
+// of an array row.
 template <class C>
-void EncodeRows(std::span<const BasicField<C>> rows, C& rec, uint32_t base, ByteWriter& img, std::size_t& at) {
+void EncodeRows(std::span<const BasicField<C>> rows, C& rec, uint32_t base, ByteWriter& img, std::size_t& at,
+                int& element) {
   const C& ctx = rec;
   for (std::size_t i = 0; i < rows.size();) {
     at = i;
@@ -340,13 +364,20 @@ void EncodeRows(std::span<const BasicField<C>> rows, C& rec, uint32_t base, Byte
     if (f.form == Form::List) {
       const int64_t n = f.put(ctx);
       for (int k = 0; k < f.b; ++k)
-        PutSlot(addr + f.a * static_cast<uint32_t>(k), f.a,
+        PutSlot(base + ElementAt(f, k), f.a,
                 k < n ? std::optional<int64_t>(NumberOf(f.get(rec, k))) : std::nullopt);
       continue;
     }
     if (!f.put) {
-      if (f.form == Form::JoinedText) EncodeJoined(addr, f.a, f.b, f.get(rec, 0), f.get(rec, 1));
-      else EncodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(rec, f.idx) : Target{});
+      if (f.form == Form::JoinedText) {
+        EncodeJoined(addr, f.a, f.b, f.get(rec, 0), f.get(rec, 1));
+      } else if (f.count > 1) {
+        for (element = 0; element < f.count; ++element)
+          EncodeValue(base + ElementAt(f, element), f.form, f.a, f.b, f.rule, f.get(rec, f.idx + element));
+        element = 0;
+      } else {
+        EncodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(rec, f.idx) : Target{});
+      }
       continue;
     }
     const int64_t v = f.put(ctx);
@@ -373,10 +404,11 @@ void Encode(std::span<const BasicField<C>> rows, const C& ctx, uint32_t base = 0
   // The accessor hands out one pointer for both directions; encoding only reads through it.
   C& rec = const_cast<C&>(ctx);
   std::size_t at = 0;
+  int element = 0;
   try {
-    EncodeRows(rows, rec, base, img, at);
+    EncodeRows(rows, rec, base, img, at, element);
   } catch (...) {
-    EncodePlace::RowFailed(RowTarget(rows[at], rec));
+    EncodePlace::RowFailed(RowTarget(rows[at], rec, element));
     throw;
   }
 }
@@ -391,7 +423,7 @@ void Decode(std::span<const BasicField<C>> rows, C& ctx, uint32_t base = 0, bool
     if (f.form == Form::List) {
       int n = 0;
       for (; n < f.b; ++n) {
-        const uint32_t v = SlotOf(img, addr + f.a * static_cast<uint32_t>(n), f.a);
+        const uint32_t v = SlotOf(img, base + ElementAt(f, n), f.a);
         if (v > static_cast<uint32_t>(f.rule.hi)) break;
         SetNumber(f.get(ctx, n), v);
       }
@@ -399,6 +431,9 @@ void Decode(std::span<const BasicField<C>> rows, C& ctx, uint32_t base = 0, bool
     } else if (!f.take) {
       if (f.form == Form::JoinedText) DecodeJoined(addr, f.a, f.b, f.get(ctx, 0), f.get(ctx, 1));
       else if (f.put) DecodeCounted(addr, f.form, f.a, f.b, f.put(ctx), f.get(ctx, f.idx));
+      else if (f.count > 1)
+        for (int k = 0; k < f.count; ++k)
+          DecodeValue(base + ElementAt(f, k), f.form, f.a, f.b, f.rule, f.get(ctx, f.idx + k));
       else DecodeValue(addr, f.form, f.a, f.b, f.rule, f.get ? f.get(ctx, f.idx) : Target{});
     } else {
       switch (f.form) {

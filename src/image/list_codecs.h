@@ -145,7 +145,7 @@ std::string GetPreSMSFromCommDataErrorText(int i);
 // value at bytes 16 and 17 of its 40-byte entry, both 16 bits high byte first. All 32 codes
 // are always written and read.
 constexpr uint32_t EmgCodeNumberAddress(uint32_t i) { return MemoryMap::kEmgCodeNumbers.Entry(i); }
-constexpr uint32_t EmgCodeValueAddress(uint32_t i) { return MemoryMap::kEmgCodes.Entry(i) + 16; }
+uint32_t EmgCodeValueAddress(uint32_t i);
 
 // A value above 65535 keeps its low 16 bits. A negative number or value fails the result
 // with "SetCommDataByEMG_CodeError".

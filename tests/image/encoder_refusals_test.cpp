@@ -34,6 +34,10 @@ TEST(EncoderRefusals, NameTheListTheRecordTheFieldAndTheReason) {
   const Refusal cases[] = {
       {"APRS altitude beyond 16 bits", [] { Data.AprsData.Altitude = 70000; }, ModComm::SetCommDataByOption,
        "SetCommDataByOptionError\r\nAPRS settings: Altitude: value does not fit 16 bits"},
+      {"APRS digital ID beyond eight digits", [] { Data.AprsData.DigiUpId1[5] = 100000000; },
+       ModComm::SetCommDataByOption, "SetCommDataByOptionError\r\nAPRS settings: DigiUpId1[5]: code does not fit eight digits"},
+      {"negative APRS extra frequency", [] { Data.AprsData.AprsExtFreq[6] = -1; }, ModComm::SetCommDataByOption,
+       "SetCommDataByOptionError\r\nAPRS settings: AprsExtFreq[6]: negative frequency"},
       {"optional setting beyond a byte", [] { Data.DataHead.OptionData.Beep = 300; }, ModComm::SetCommDataByOption,
        "SetCommDataByOptionError\r\nOptional settings: Beep: value does not fit a byte"},
       {"DTMF speed beyond a byte", [] { Data.DataHead.DTMFSetData.DTMFSpeed = 300; }, ModComm::SetCommDataByOption,

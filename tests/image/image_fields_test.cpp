@@ -123,6 +123,30 @@ TEST(ImageFields, AListWritesItsMembersAndEndsAtTheFirstValueOutOfRange) {
   EXPECT_EQ(r.count, 0);
 }
 
+// An array row writes its elements one stride apart and leaves the bytes between them and
+// the elements beyond its count alone, both ways.
+TEST(ImageFields, AnArrayRowWalksItsElementsAStrideApart) {
+  const auto element = [](Rec& r, int k) -> Target { return &r.list.at(static_cast<std::size_t>(k)); };
+  Rec r;
+  r.list = {0x0105, 0x0207, 0x0309, 0x0411};
+  const std::array<BasicField<Rec>, 1> spaced{Elements<Rec>(1, Form::Le16, 3, 3, element)};
+  Rec back = RoundTrip(spaced, r, "AA AA AA AA AA AA AA AA AA AA AA", "AA 05 01 AA 07 02 AA 09 03 AA AA");
+  EXPECT_EQ(back.list, (std::array<int16_t, 4>{0x0105, 0x0207, 0x0309, 0}));
+
+  // Each element in the row's form, with its a: the bits kept by a read mask.
+  const std::array<BasicField<Rec>, 1> masked{Elements<Rec>(0, Form::ReadMask, 4, 1, element, 0x0F)};
+  Poke(kAt, "F1 02 A3 44");
+  Decode(masked, back, kAt);
+  EXPECT_EQ(back.list, (std::array<int16_t, 4>{1, 2, 3, 4}));
+
+  // A refusal stops at the element that does not fit; the ones before it are written.
+  ResetImage();
+  r.list = {1, 2, 300, 4};
+  const std::array<BasicField<Rec>, 1> bytes{Elements<Rec>(0, Form::Byte, 4, 2, element)};
+  EXPECT_THROW(Encode(bytes, r, kAt), ModComm::Codec::CodecError);
+  EXPECT_EQ(Hex(kAt, 6), "01 00 02 00 00 00");
+}
+
 TEST(ImageFields, AValueThatDoesNotFitItsFormIsRefused) {
   struct Refusal {
     const char* name;
