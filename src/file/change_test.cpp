@@ -104,6 +104,7 @@ bool SameRecord(const Layout& l, const uint8_t* a, const uint8_t* b, Names skip)
           if (std::memcmp(va->Elements.data(), vb->Elements.data(), n) != 0) return false;
           break;
         }
+        case Kind::Unused: break;   // held by no member
       }
     }
   }

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <exception>
 #include <fstream>
-#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -28,8 +27,6 @@ namespace ModPreFile {
 OldLayoutHooks OldLayout;
 
 namespace {
-
-#define HV_FIELD(m) StoredForm::Describe<decltype(R::m)>::Make(#m, offsetof(R, m))
 
 // A fault of the file's content: the load ends with text 99113.
 using OldLayoutError = RecordCursorError;
@@ -249,28 +246,9 @@ bool LoadR610HB(const std::string& path, const DataHeadRecord& h, bool silent, N
 }  // namespace
 
 const StoredForm::Layout& OldDataHeadLayout() {
-  using R = OldDataHeadRecord;
-  static const StoredForm::Layout layout = StoredForm::MakeLayout(
-      "OldDataHeadRecord", sizeof(R), alignof(R),
-      {HV_FIELD(Model), HV_FIELD(Band), HV_FIELD(Version), HV_FIELD(Unused), HV_FIELD(Tone5SetData),
-       HV_FIELD(DTMFSetData), HV_FIELD(Tone2SetData), HV_FIELD(OptionData), HV_FIELD(AlertData),
-       HV_FIELD(QuickCallList), HV_FIELD(StatusInfoList), HV_FIELD(OneKeyList)});
+  static const StoredForm::Layout layout =
+      StoredForm::OtherForm(StoredForm::LayoutOf<DataHeadRecord>(), "OldDataHeadRecord", "Version", 400, 18);
   return layout;
-}
-
-void Set_OldFileHead(const OldDataHeadRecord& old, CodeplugData& d) {
-  DataHeadRecord& h = d.DataHead;
-  h.Model = old.Model;
-  h.Band = old.Band;
-  h.Version = old.Version;
-  h.Tone5SetData = old.Tone5SetData;
-  h.DTMFSetData = old.DTMFSetData;
-  h.Tone2SetData = old.Tone2SetData;
-  h.OptionData = old.OptionData;
-  h.AlertData = old.AlertData;
-  h.QuickCallList = old.QuickCallList;
-  h.StatusInfoList = old.StatusInfoList;
-  for (std::size_t i = 0; i < old.OneKeyList.size(); ++i) h.OneKeyList[i] = old.OneKeyList[i];
 }
 
 bool LoadFile(bool silent, Notices& notes) {
@@ -287,13 +265,8 @@ bool LoadFile(bool silent, Notices& notes) {
     }
 
     Cursor in(bytes);
-    if (bytes.size() == kOldestLayoutFileLength) {
-      auto old = std::make_unique<OldDataHeadRecord>();
-      in.Record(OldDataHeadLayout(), old.get());
-      Set_OldFileHead(*old, d);
-    } else {
-      in.Record(d.DataHead);
-    }
+    in.Record(bytes.size() == kOldestLayoutFileLength ? OldDataHeadLayout() : StoredForm::LayoutOf<DataHeadRecord>(),
+              &d.DataHead);
     if (CheckFileModel(d.DataHead.Model.raw(), d.DataHead.Version.raw()) != 0) return Fail(notes);
     // A band mode the program does not know would leave the data without band limits.
     if (d.DataHead.Band < 0 || d.DataHead.Band >= ModModel::BandModeCount)
@@ -322,7 +295,7 @@ const StoredForm::Layout& OldGCallListLayout() {
   using R = OldGCall_List;
   static const StoredForm::Layout layout =
       StoredForm::MakeLayout("OldGCall_List", sizeof(R), alignof(R),
-                             {HV_FIELD(ID), HV_FIELD(Valid), HV_FIELD(G_Name), HV_FIELD(G_Count), HV_FIELD(G_Call)});
+                             {HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(G_Name), HV_MEMBER(G_Count), HV_MEMBER(G_Call)});
   return layout;
 }
 
@@ -344,4 +317,3 @@ bool IsLangHeader(std::string_view text) {
 
 }  // namespace Mod_Data_Version
 
-#undef HV_FIELD

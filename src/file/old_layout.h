@@ -27,29 +27,10 @@ namespace ModPreFile {
 
 inline constexpr std::size_t kOldestLayoutFileLength = 33032348;
 
-// The settings record of the oldest layout.
-struct OldDataHeadRecord {
-  FixedText<8> Model;
-  int16_t Band;
-  FixedText<4> Version;
-  std::array<int16_t, 200> Unused;     // carries nothing this program uses
-  Tone5Data Tone5SetData;
-  DTMFData DTMFSetData;
-  Tone2Data Tone2SetData;
-  Option OptionData;
-  alert_Information AlertData;
-  std::array<QiuckCall, 4> QuickCallList;
-  std::array<StatusInformation, 32> StatusInfoList;
-  std::array<OneKeys, 18> OneKeyList;
-};
-// Its stored form.
+// The stored form of the settings record in the oldest layout: the current record's, with
+// 400 bytes nobody reads after the model version and only the first 18 of the 24 one-touch
+// keys (read into DataHeadRecord, it leaves keys 19 to 24 as they were).
 const StoredForm::Layout& OldDataHeadLayout();
-
-// Copies the oldest settings record into the settings record of a set: model code, band mode
-// and model version, the 5-tone, DTMF and 2-tone groups, the optional and alarm settings, the
-// 4 quick calls, the 32 status messages and the first 18 one-touch keys. One-touch keys 19 to
-// 24 keep their values.
-void Set_OldFileHead(const OldDataHeadRecord& old, CodeplugData& d = FileData);
 
 // Reads CurFileName in one of the older layouts (or hands it to the R610HB raw reader) into
 // the file image and, when that succeeds, adopts it into the live data: the lists are

@@ -52,7 +52,8 @@ int32_t AddElement(std::string_view name, const Field& f, const uint8_t* p, int3
       AppendFieldNodes(group, p, f.sub->fields);
       return group;
     }
-    case Kind::VarBytes: return -1;
+    case Kind::VarBytes:
+    case Kind::Unused: return -1;
   }
   return -1;
 }

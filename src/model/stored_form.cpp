@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <stdexcept>
 #include <type_traits>
 
 #include "platform/bytes.h"
@@ -60,6 +62,7 @@ std::size_t ElementStoredSize(const Field& f) {
     case Kind::Text: return f.width;
     case Kind::Record: return f.sub->storedSize;
     case Kind::VarBytes: return 2;  // an empty array: its dimension count only
+    case Kind::Unused: return f.width;
   }
   return 0;
 }
@@ -71,6 +74,7 @@ std::size_t ElementMemorySize(const Field& f) {
     case Kind::Text: return 2 * static_cast<std::size_t>(f.width);
     case Kind::Record:
     case Kind::VarBytes: return f.stride;
+    case Kind::Unused: return 0;
     default: return ElementStoredSize(f);
   }
 }
@@ -226,6 +230,10 @@ void WalkFields(const Layout& l, RecordBytes<kWrite> rec, StoredBytes<kWrite>& p
           else ReadVarBytes(f, base + i * f.stride, p);
         }
         break;
+      case Kind::Unused:
+        if constexpr (kWrite) std::memset(p, 0, f.width);
+        p += f.width;
+        break;
     }
   }
 }
@@ -243,6 +251,7 @@ void AddRuns(const Field& f, std::vector<std::pair<uint32_t, uint32_t>>& runs) {
         runs.emplace_back(base + kVarDims, base + kVarDims + 2);
         runs.emplace_back(base + kVarLBound, base + kVarElements + f.width);
         break;
+      case Kind::Unused: break;
       default:
         runs.emplace_back(base, base + static_cast<uint32_t>(ElementMemorySize(f)));
         break;
@@ -379,6 +388,27 @@ bool Validate(const Layout& l, std::string* why) {
   return true;
 }
 
+Layout OtherForm(const Layout& own, const char* name, std::string_view after, uint32_t unusedBytes,
+                 uint32_t lastCount) {
+  const auto endOf = [](const Field& f) { return f.offset + (f.count - 1) * f.stride + ElementMemorySize(f); };
+  std::vector<Field> fields = own.fields;
+  std::size_t recordSize = own.recordSize;
+  if (lastCount != 0 && !fields.empty()) {
+    Field& last = fields.back();
+    last.count = std::min(last.count, lastCount);
+    recordSize = (endOf(last) + own.recordAlign - 1) / own.recordAlign * own.recordAlign;
+  }
+  auto at = fields.end();
+  if (!after.empty()) {
+    at = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return after == f.name; });
+    if (at == fields.end()) throw std::logic_error(std::string("no field ") + std::string(after) + " in " + own.name);
+    ++at;
+  }
+  const std::size_t unusedAt = at == fields.begin() ? 0 : endOf(*std::prev(at));
+  fields.insert(at, Unused("reserved", unusedAt, unusedBytes));
+  return MakeLayout(name, recordSize, own.recordAlign, std::move(fields));
+}
+
 std::size_t SizeOf(const Layout& l, const void* record) {
   return SizeOfFields(l, static_cast<const uint8_t*>(record));
 }
@@ -437,16 +467,9 @@ bool SameFieldsArray(const Layout& l, const void* a, const void* b, std::size_t 
 
 // ---- the descriptions of the records ------------------------------------------------------
 
-#define F(m) Describe<decltype(R::m)>::Make(#m, offsetof(R, m))
+#define F(m) HV_MEMBER(m)
 #define S32(m) SingleStored(#m, offsetof(R, m))
 #define SP(m) Spare(F(m))
-#define HV_LAYOUT(Type, ...)                                                                \
-  template <>                                                                               \
-  const Layout& LayoutOf<Type>() {                                                          \
-    using R = Type;                                                                         \
-    static const Layout layout = MakeLayout(#Type, sizeof(R), alignof(R), {__VA_ARGS__});  \
-    return layout;                                                                          \
-  }
 
 HV_LAYOUT(ChannelData, F(ID), F(Valid), F(RX_Fre), F(Dup), F(Offset_Fre), F(Type), F(Power), F(WN), F(Invert),
           F(OVIE), F(OacsuSet), F(TalkAround), F(Dec_Type), F(Dec_CTCSS), F(Dec_DCS), F(Enc_Type), F(Enc_CTCSS),
@@ -587,7 +610,7 @@ HV_LAYOUT(OneKeys, F(Kind), F(MenuType), F(CallAttr), F(CallList), F(CallKind), 
 HV_LAYOUT(DataHeadRecord, F(Model), F(Band), F(Version), F(Tone5SetData), F(DTMFSetData), F(Tone2SetData),
           F(OptionData), F(AlertData), F(QuickCallList), F(StatusInfoList), F(OneKeyList))
 
-#undef HV_LAYOUT
+#undef SP
 #undef F
 #undef S32
 

@@ -45,8 +45,9 @@ namespace StoredForm {
 inline constexpr int kSystemCodePage = -1;
 
 // F64As32: a double in memory stored as a 4-byte single (fields the older files kept in
-// single precision and the program holds exactly).
-enum class Kind : uint8_t { I16, I32, U8, F32, F64, Text, Record, VarBytes, F64As32 };
+// single precision and the program holds exactly). Unused: `width` bytes of the stored form
+// that no member holds (written as zeros, passed over when read); it takes no memory.
+enum class Kind : uint8_t { I16, I32, U8, F32, F64, Text, Record, VarBytes, F64As32, Unused };
 
 struct Layout;
 
@@ -241,6 +242,12 @@ inline Field SingleStored(const char* n, std::size_t off) {
   return {n, Kind::F64As32, static_cast<uint32_t>(off), 1, sizeof(double), 0, alignof(double), nullptr};
 }
 
+// `bytes` bytes of the stored form that no member holds, at memory offset `at` (the end of
+// the member before them).
+inline Field Unused(const char* n, std::size_t at, uint32_t bytes) {
+  return {n, Kind::Unused, static_cast<uint32_t>(at), 1, 0, bytes, 1, nullptr};
+}
+
 // The field of member m of record R (nested members and array elements allowed):
 // HV_STORED(R, m), or with a stream form HV_STREAM(R, m, form[, since[, absent]]).
 #define HV_STORED(R, m) \
@@ -272,6 +279,25 @@ bool IsReal(const Field& f);
 
 // Completes a description: stored size, variable flag, in-memory runs.
 Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAlign, std::vector<Field> fields);
+
+// The description of a record type, written inside namespace StoredForm:
+// HV_LAYOUT(Type, fields...) defines LayoutOf<Type>(), where HV_MEMBER(m) is the field of
+// member m of the record.
+#define HV_MEMBER(m) ::StoredForm::Describe<decltype(R::m)>::Make(#m, offsetof(R, m))
+#define HV_LAYOUT(Type, ...)                                                                \
+  template <>                                                                              \
+  const Layout& LayoutOf<Type>() {                                                         \
+    using R = Type;                                                                        \
+    static const Layout layout = MakeLayout(#Type, sizeof(R), alignof(R), {__VA_ARGS__}); \
+    return layout;                                                                         \
+  }
+
+// Another stored form of the record that `own` describes, for files that store it otherwise:
+// `unusedBytes` bytes that no member holds after field `after` (empty: after the last field)
+// and, when `lastCount` is not 0, only the first `lastCount` elements of the last field (the
+// description then covers the record up to there, and a read leaves the rest as it was).
+Layout OtherForm(const Layout& own, const char* name, std::string_view after, uint32_t unusedBytes,
+                 uint32_t lastCount = 0);
 
 // Checks that a description fits its record: fields in ascending, non-overlapping order,
 // every gap between them no larger than alignment padding. False with a reason otherwise.

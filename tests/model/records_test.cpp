@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,7 @@ void RandomStored(const Layout& l, std::vector<uint8_t>& out, std::mt19937& rng)
         case Kind::I16: out.push_back(byte()); out.push_back(byte()); break;
         case Kind::I32: for (int k = 0; k < 4; ++k) out.push_back(byte()); break;
         case Kind::U8: out.push_back(byte()); break;
+        case Kind::Unused: out.insert(out.end(), f.width, uint8_t{0}); break;
       }
     }
   }
@@ -434,6 +436,54 @@ TEST(StoredForm, SameFieldsComparesFieldBytesOnly) {
   EXPECT_TRUE(StoredForm::SameFields(a, b));
   b.reserved1[75] ^= 1;
   EXPECT_FALSE(StoredForm::SameFields(a, b));
+}
+
+// Another stored form of a record: bytes no member holds at a chosen place, and fewer elements of
+// its last array; the record's other members stay as they were when read.
+TEST(StoredForm, AnotherFormSkipsUnusedBytesAndCoversTheFirstElementsOfTheLastArray) {
+  const Layout& own = StoredForm::LayoutOf<GCall_List>();
+  const Layout other = StoredForm::OtherForm(own, "GCall_List with a gap", "Valid", 3, 2);
+  std::string why;
+  EXPECT_TRUE(StoredForm::Validate(other, &why)) << why;
+  EXPECT_EQ(other.storedSize, own.storedSize + 3 - 62 * 4);
+  EXPECT_EQ(StoredForm::StoredOffset(other, "G_Name"), 2u + 2 + 3);
+  EXPECT_EQ(StoredForm::StoredOffset(other, "G_Call"), *StoredForm::StoredOffset(own, "G_Call") + 3);
+
+  GCall_List g{};
+  g.ID = 7;
+  g.Valid = 1;
+  g.G_Name.Set(std::string_view("AB"));
+  g.G_Count = 2;
+  for (std::size_t i = 0; i < g.G_Call.size(); ++i) g.G_Call[i] = static_cast<int32_t>(100 + i);
+  std::vector<uint8_t> out(other.storedSize + 4, 0xEE);
+  ASSERT_EQ(StoredForm::Write(other, &g, out, 1252), other.storedSize);
+  EXPECT_EQ(std::vector<uint8_t>(out.begin() + 4, out.begin() + 7), std::vector<uint8_t>(3, 0));   // written as zeros
+  EXPECT_EQ(out[other.storedSize - 8], 100);   // the two members close the form
+  EXPECT_EQ(out[other.storedSize - 4], 101);
+  EXPECT_EQ(out[other.storedSize], 0xEE);
+
+  // Read back with other bytes in the gap: they are passed over, and the members beyond the
+  // form keep what they held.
+  out[5] = 0x99;
+  GCall_List back{};
+  back.G_Call.fill(-1);
+  ASSERT_EQ(StoredForm::Read(other, &back, out, 1252), other.storedSize);
+  EXPECT_EQ(back.ID, 7);
+  EXPECT_EQ(back.Valid, 1);
+  EXPECT_EQ(back.G_Name, g.G_Name);
+  EXPECT_EQ(back.G_Count, 2);
+  EXPECT_EQ(back.G_Call[0], 100);
+  EXPECT_EQ(back.G_Call[1], 101);
+  EXPECT_EQ(back.G_Call[2], -1);
+  EXPECT_EQ(back.G_Call[63], -1);
+
+  // At the end, without a shorter array: the record whole, then the bytes.
+  const Layout tail = StoredForm::OtherForm(own, "GCall_List with a tail", {}, 5);
+  EXPECT_TRUE(StoredForm::Validate(tail, &why)) << why;
+  EXPECT_EQ(tail.storedSize, own.storedSize + 5);
+  EXPECT_TRUE(StoredForm::SameFields(tail, &g, &g));
+
+  EXPECT_THROW(StoredForm::OtherForm(own, "no such field", "G_Nothing", 1), std::logic_error);
 }
 
 // ---- the two codeplug sets -------------------------------------------------------------------

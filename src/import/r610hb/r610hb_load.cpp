@@ -1,7 +1,6 @@
 #include "import/r610hb/r610hb_load.h"
 
 #include <exception>
-#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -235,21 +234,6 @@ bool Set_OldFile_Unused() {
 
 namespace Mod_R610HB_Load_File {
 
-void Set_OldFileHead(const R610HB_OldDataHead& old) {
-  R610HB_DataHead& h = R610HB_Head;
-  h.Model = old.Model;
-  h.Band = old.Band;
-  h.Version = old.Version;
-  h.Tone5 = old.Tone5;
-  h.DTMF = old.DTMF;
-  h.Tone2 = old.Tone2;
-  h.Option = old.Option;
-  h.Alert = old.Alert;
-  h.Q_Call = old.Q_Call;
-  h.S_Content = old.S_Content;
-  h.OneKeys = old.OneKeys;
-}
-
 bool Load_OldFile(const std::string& path, Notices& notes) {
   try {
     std::string file;
@@ -259,13 +243,10 @@ bool Load_OldFile(const std::string& path, Notices& notes) {
     }
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
     Reader in(bytes);
-    if (bytes.size() == ModPreFile::kOldestLayoutFileLength) {
-      auto old = std::make_unique<R610HB_OldDataHead>();
-      in.Record(*old);
-      Set_OldFileHead(*old);
-    } else {
-      in.Record(R610HB_Head);
-    }
+    // The older fixed-size files hold the same header with 400 unused bytes in it.
+    in.Record(bytes.size() == ModPreFile::kOldestLayoutFileLength ? StoredForm::LayoutOf<R610HB_OldDataHead>()
+                                                                  : StoredForm::LayoutOf<R610HB_DataHead>(),
+              &R610HB_Head);
     if (SiblingImport::Reader("R610HB").IsFileData_Model(R610HB_Head.Model.raw(), R610HB_Head.Version.raw()) != 0) {
       Say99113(notes);
       return false;

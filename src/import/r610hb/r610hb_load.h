@@ -24,9 +24,6 @@ namespace Mod_R610HB_Load_File {
 // goes on.
 bool Load_OldFile(const std::string& path, Notices& notes);
 
-// The older header into R610HB_Head (the 400 reserved bytes dropped).
-void Set_OldFileHead(const R610HB_OldDataHead& old);
-
 // Builds the standard tree from the R610HB records and converts it into the file image; the
 // file's band code goes with it when it is one of this program's band modes (0 .. 18). False
 // with text 99113 in notes when the tree or the conversion fails (the caller restores the

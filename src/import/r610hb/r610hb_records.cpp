@@ -2,32 +2,36 @@
 
 #include "import/sibling/sibling_names.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
+#include <utility>
 
 namespace StoredForm {
 
-#define F(m) Describe<decltype(R::m)>::Make(#m, offsetof(R, m))
-#define HV_R610_LAYOUT(Type, ...)                                                            \
-  template <>                                                                               \
-  const Layout& LayoutOf<Type>() {                                                          \
-    using R = Type;                                                                         \
-    static const Layout layout = MakeLayout(#Type, sizeof(R), alignof(R), {__VA_ARGS__});  \
-    return layout;                                                                          \
-  }
+#define F(m) HV_MEMBER(m)
 
-HV_R610_LAYOUT(R610HB_Tone5Data, F(Ptt_ID), F(UncodeAck), F(UncodeToneSet), F(UncodeToneCount), F(UncodeToneLong),
-               F(UncodeTones_Reserved), F(EncodeDelay), F(EndTM), F(LockOutTM), F(UncodeResetTime), F(FirstDelay),
-               F(Beep), F(ANI_InterChar), F(StopTimeCode), F(StopTime), F(DecodeTime), F(FirstDelayAfterStop),
-               F(UncodeTones2), F(reserved), F(InfoCode), F(InfoStart), F(InfoEnd), F(Info), F(DefineTS))
+// The leading settings are described as this program's record describes them.
+template <>
+const Layout& LayoutOf<R610HB_Tone5Data>() {
+  using R = R610HB_Tone5Data;
+  static_assert(offsetof(R, UncodeTones2) == offsetof(Tone5Data, UncodeTones2));
+  static const Layout layout = [] {
+    const std::vector<Field>& own = LayoutOf<Tone5Data>().fields;
+    std::vector<Field> fields(own.begin(), std::find_if(own.begin(), own.end(), [](const Field& f) {
+                                return std::string_view(f.name) == "UncodeOptionBits";
+                              }));
+    fields.insert(fields.end(), {F(reserved), F(InfoCode), F(InfoStart), F(InfoEnd), F(Info), F(DefineTS)});
+    return MakeLayout("R610HB_Tone5Data", sizeof(R), alignof(R), std::move(fields));
+  }();
+  return layout;
+}
 
-HV_R610_LAYOUT(R610HB_DTMFData, F(EncInfo), F(EncStart), F(EncEnd), F(Kill), F(Stun), F(InterCode), F(GroupCode),
+HV_LAYOUT(R610HB_DTMFData, F(EncInfo), F(EncStart), F(EncEnd), F(Kill), F(Stun), F(InterCode), F(GroupCode),
                F(UncodeAck), F(TM), F(EncodeDelay), F(DECTM), F(ID), F(Beep), F(ENDTM), F(LOCKOUTTM), F(Speed),
                F(PTTID), F(D_Code), F(reserved))
 
-HV_R610_LAYOUT(R610HB_Tone2Data, F(Decode_FirstTone), F(Decode_SecondTone), F(Decode_ACK), F(Tone1), F(Tone2),
-               F(LongTone), F(Interval), F(ResetTime), F(Beep), F(DecodeType), F(reserved), F(Inf))
-
-HV_R610_LAYOUT(R610HB_Option, F(Beep), F(DSP), F(KeyLock), F(AutoPowerOff), F(TOT), F(Language), F(StartDspSet),
+HV_LAYOUT(R610HB_Option, F(Beep), F(DSP), F(KeyLock), F(AutoPowerOff), F(TOT), F(Language), F(StartDspSet),
                F(Password), F(Step), F(SQL1), F(SQL2), F(PowerSave), F(VOX), F(VOX_Delay), F(ScanType), F(MicLevel),
                F(pf), F(RMV1), F(RMV2), F(STE_Type), F(STE_Freq), F(GroupTalkHold), F(PersonTalkHold), F(PreWave),
                F(Preamble), F(Work_FMCH), F(FM_VFO), F(Work_Zone1), F(Work_Zone2), F(FM_En), F(Record_En),
@@ -45,22 +49,27 @@ HV_R610_LAYOUT(R610HB_Option, F(Beep), F(DSP), F(KeyLock), F(AutoPowerOff), F(TO
                F(SmsFormat), F(AutoRepeaterB), F(BookOwnId), F(reserved4), F(Scan_Pri_Current), F(GroupCallS_Ext),
                F(Contact_Compression), F(RX_Contact_Compression), F(File_Optimization))
 
-HV_R610_LAYOUT(R610HB_Contact, F(ID), F(Valid), F(Call_Type), F(Name), F(Reserved_Name), F(City), F(Reserved_City),
-               F(Code), F(Ring), F(CallSign), F(Reserved_CallSign), F(Prov), F(Reserved_Prov), F(Country),
-               F(Reserved_Country), F(Remarks), F(Reserved_Remarks), F(MyFriend), F(reserved))
+template <>
+const Layout& LayoutOf<R610HB_Contact>() {
+  static const Layout layout = OtherForm(LayoutOf<Contact>(), "R610HB_Contact", {}, 63);
+  return layout;
+}
 
-HV_R610_LAYOUT(R610HB_alert_Information, F(AnaKind), F(ToneType), F(Tone_ID), F(Time), F(Tx_Time), F(Rx_Time),
+HV_LAYOUT(R610HB_alert_Information, F(AnaKind), F(ToneType), F(Tone_ID), F(Time), F(Tx_Time), F(Rx_Time),
                F(AnaChan), F(Set), F(Cycle), F(DigiKind), F(DigiChan), F(Digi_Time), F(Digi_Tx_Time),
                F(Digi_Rx_Time), F(Digi_Set), F(Digi_Cycle), F(AloneTime), F(AloneProTime), F(AloneAck),
                F(DigiAlarmRevEn), F(AlarmContact), F(SMS_Str), F(D_Stun_Str), F(D_Kill_Str), F(D_Awake_Str))
 
-HV_R610_LAYOUT(R610HB_DataHead, F(Model), F(Band), F(Version), F(Tone5), F(DTMF), F(Tone2), F(Option), F(Alert),
+HV_LAYOUT(R610HB_DataHead, F(Model), F(Band), F(Version), F(Tone5), F(DTMF), F(Tone2), F(Option), F(Alert),
                F(Q_Call), F(S_Content), F(OneKeys))
 
-HV_R610_LAYOUT(R610HB_OldDataHead, F(Model), F(Band), F(Version), F(reserved), F(Tone5), F(DTMF), F(Tone2),
-               F(Option), F(Alert), F(Q_Call), F(S_Content), F(OneKeys))
+template <>
+const Layout& LayoutOf<R610HB_OldDataHead>() {
+  static const Layout layout = OtherForm(LayoutOf<R610HB_DataHead>(), "R610HB_OldDataHead", "Version", 400);
+  return layout;
+}
 
-HV_R610_LAYOUT(R610HB_ChannelData, F(ID), F(Valid), F(RX_Fre), F(Dup), F(Offset_Fre), F(Type), F(Power), F(WN),
+HV_LAYOUT(R610HB_ChannelData, F(ID), F(Valid), F(RX_Fre), F(Dup), F(Offset_Fre), F(Type), F(Power), F(WN),
                F(Invert), F(OVIE), F(OacsuSet), F(TalkAround), F(Dec_Type), F(Dec_CTCSS), F(Dec_DCS), F(Enc_Type),
                F(Enc_CTCSS), F(Enc_DCS), F(Define_CTCSS), F(Call_ID), F(Own_ID), F(Ptt_ID), F(RepLock), F(SQLCON),
                F(ScanList), F(GroupID), F(RPGA), F(RPGRCODE_2T), F(RPGRCODE_5T), F(DTMFCode), F(CC), F(Slot),
@@ -68,24 +77,23 @@ HV_R610_LAYOUT(R610HB_ChannelData, F(ID), F(Valid), F(RX_Fre), F(Dup), F(Offset_
                F(Call_ID_Index), F(GroupID_Index), F(R2ToneDecGroup), F(link_measure), F(simplex),
                F(DigiAprsUpDate), F(DigiAprsUpNum), F(rec_only), F(reserved))
 
-HV_R610_LAYOUT(R610HB_SelfCodeData, F(ID), F(Valid), F(Code), F(CC), F(Name), F(Reserved_Name), F(reserved))
+HV_LAYOUT(R610HB_SelfCodeData, F(ID), F(Valid), F(Code), F(CC), F(Name), F(Reserved_Name), F(reserved))
 
-HV_R610_LAYOUT(R610HB_Zone, F(ID), F(Valid), F(CHs), F(CH_Index), F(CurWorkCH), F(CurWorkCH_Sub), F(reserved1),
+HV_LAYOUT(R610HB_Zone, F(ID), F(Valid), F(CHs), F(CH_Index), F(CurWorkCH), F(CurWorkCH_Sub), F(reserved1),
                F(ZoneName), F(reserved2))
 
-HV_R610_LAYOUT(R610HB_ScanList, F(ID), F(Valid), F(Name), F(Reserved_Name), F(Scn_Mode), F(Scn_PriorityCh),
+HV_LAYOUT(R610HB_ScanList, F(ID), F(Valid), F(Name), F(Reserved_Name), F(Scn_Mode), F(Scn_PriorityCh),
                F(Scn_PriorityCH1), F(Scn_PriorityCH2), F(Scn_RevertCh), F(Scn_LookBackTimeA), F(Scn_LookBackTimeB),
                F(Scn_DropoutDelay), F(Scn_DwellTime), F(CHs), F(Zone_Index), F(CH_Index), F(reserved))
 
-HV_R610_LAYOUT(R610HB_APRS_Information, F(AprsTxSpace), F(AprsFixTime), F(FixPoinsion), F(LatiDegree),
+HV_LAYOUT(R610HB_APRS_Information, F(AprsTxSpace), F(AprsFixTime), F(FixPoinsion), F(LatiDegree),
                F(LatiMinInt), F(LatiMinMark), F(LatiKind), F(LongtiDegree), F(LongtiMinInt), F(LongtiMinMark),
                F(LongtiKind), F(AprsTxPower), F(DigiUpChan), F(DigiUpId), F(DigiUpAttr), F(DigiAprsSlot),
                F(reserved))
 
-HV_R610_LAYOUT(R610HB_Optional_Ex, F(StartChUse), F(StartZone1), F(StartZone2), F(StartCurChan1), F(StartCurChan2),
+HV_LAYOUT(R610HB_Optional_Ex, F(StartChUse), F(StartZone1), F(StartZone2), F(StartCurChan1), F(StartCurChan2),
                F(LastHeardChanSet), F(reserved))
 
-#undef HV_R610_LAYOUT
 #undef F
 
 }  // namespace StoredForm
@@ -143,28 +151,7 @@ void ClearRecords() {
   R610HB_ContactPacked = 0;
 }
 
-R610HB_Contact FromContact(const Contact& c) {
-  R610HB_Contact r{};
-  r.ID = c.ID;
-  r.Valid = c.Valid;
-  r.Call_Type = c.Call_Type;
-  r.Name = c.Name;
-  r.Reserved_Name = c.Reserved_Name;
-  r.City = c.City;
-  r.Reserved_City = c.Reserved_City;
-  r.Code = c.Code;
-  r.Ring = c.Ring;
-  r.CallSign = c.CallSign;
-  r.Reserved_CallSign = c.Reserved_CallSign;
-  r.Prov = c.Prov;
-  r.Reserved_Prov = c.Reserved_Prov;
-  r.Country = c.Country;
-  r.Reserved_Country = c.Reserved_Country;
-  r.Remarks = c.Remarks;
-  r.Reserved_Remarks = c.Reserved_Remarks;
-  r.MyFriend = c.MyFriend;
-  return r;
-}
+R610HB_Contact FromContact(const Contact& c) { return R610HB_Contact{c}; }
 
 }  // namespace Mod_R610HB
 

@@ -9,16 +9,19 @@
 // bytes. Fields carry the names of the standard-tree nodes that carry them.
 //
 // Where this program's own record has the same raw layout and field names (5-tone, DTMF and
-// 2-tone codes, quick calls, status messages, one-touch keys, address book, messages, FM
-// channels, receive group lists, encryption codes, 2-tone decode entries, prompt-tone steps,
-// the older receive group record) the R610HB name is that record, so the layout stays
-// described once.
+// 2-tone codes, the 2-tone settings, quick calls, status messages, one-touch keys, address
+// book, messages, FM channels, receive group lists, encryption codes, 2-tone decode entries,
+// prompt-tone steps, the older receive group record) the R610HB name is that record, so the
+// layout stays described once; where R610HB stores this program's record with unused bytes
+// in it (contacts, the older header) its description is taken from the record's own
+// (StoredForm::OtherForm).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "file/old_layout.h"
+#include "import/sibling/sibling_records.h"
 #include "model/records.h"
 #include "model/stored_form.h"
 #include "platform/fixed_text.h"
@@ -28,6 +31,7 @@ using R610HB_InfoCode = Tone5Infomation2;
 using R610HB_Tone5Info = Tone5Info;
 using R610HB_DTMFCode = DTMFCode;
 using R610HB_tone2inf = tone2inf;
+using R610HB_Tone2Data = Tone2Data;
 using R610HB_QiuckCall = QiuckCall;
 using R610HB_StatusInformation = StatusInformation;
 using R610HB_OneKeys = OneKeys;
@@ -40,25 +44,9 @@ using R610HB_EMG_Code = EMG_Code;
 using R610HB_Tone2_Decode = Tone2_Decode;
 using R610HB_ToneTip = ToneTip;
 
+// The 5-tone settings: this program's leading settings, then R610HB's own.
 struct R610HB_Tone5Data {
-  uint8_t Ptt_ID;
-  uint8_t UncodeAck;
-  uint8_t UncodeToneSet;
-  uint8_t UncodeToneCount;
-  uint8_t UncodeToneLong;
-  FixedText<6> UncodeTones_Reserved;
-  uint8_t EncodeDelay;
-  uint8_t EndTM;
-  uint8_t LockOutTM;
-  uint8_t UncodeResetTime;
-  int16_t FirstDelay;
-  int16_t Beep;
-  int16_t ANI_InterChar;
-  int16_t StopTimeCode;
-  int16_t StopTime;
-  int16_t DecodeTime;
-  int16_t FirstDelayAfterStop;
-  FixedText<7> UncodeTones2;
+  HV_TONE5_SETTINGS
   std::array<uint8_t, 9> reserved;
   std::array<R610HB_InfoCode, 16> InfoCode;   // entries 1..16
   R610HB_Tone5Info InfoStart;
@@ -87,21 +75,6 @@ struct R610HB_DTMFData {
   int16_t PTTID;
   int16_t D_Code;
   std::array<uint8_t, 12> reserved;
-};
-
-struct R610HB_Tone2Data {
-  double Decode_FirstTone;
-  double Decode_SecondTone;
-  uint8_t Decode_ACK;
-  uint8_t Tone1;
-  uint8_t Tone2;
-  uint8_t LongTone;
-  uint8_t Interval;
-  uint8_t ResetTime;
-  uint8_t Beep;
-  uint8_t DecodeType;
-  std::array<uint8_t, 16> reserved;
-  std::array<R610HB_tone2inf, 24> Inf;   // entries 1..24
 };
 
 struct R610HB_Option {
@@ -138,27 +111,8 @@ struct R610HB_Option {
   uint8_t File_Optimization;       // 1: section counts and only the used records
 };
 
-struct R610HB_Contact {
-  int32_t ID;
-  int16_t Valid;
-  int16_t Call_Type;
-  FixedText<16> Name;
-  FixedText<2> Reserved_Name;
-  FixedText<15> City;
-  FixedText<1> Reserved_City;
-  int32_t Code;
-  int16_t Ring;
-  FixedText<8> CallSign;
-  FixedText<1> Reserved_CallSign;
-  FixedText<16> Prov;
-  FixedText<1> Reserved_Prov;
-  FixedText<16> Country;
-  FixedText<1> Reserved_Country;
-  FixedText<16> Remarks;
-  FixedText<1> Reserved_Remarks;
-  uint8_t MyFriend;
-  std::array<uint8_t, 63> reserved;
-};
+// A contact: this program's record, stored with 63 bytes nobody reads after it.
+struct R610HB_Contact : Contact {};
 
 struct R610HB_alert_Information {
   int16_t AnaKind, ToneType, Tone_ID, Time, Tx_Time, Rx_Time, AnaChan, Set, Cycle, DigiKind, DigiChan, Digi_Time,
@@ -184,32 +138,14 @@ struct R610HB_DataHead {
   std::array<R610HB_OneKeys, 18> OneKeys;
 };
 
-// The header of the older fixed-size files: 400 bytes nobody reads after the version.
-struct R610HB_OldDataHead {
-  FixedText<8> Model;
-  int16_t Band;
-  FixedText<4> Version;
-  std::array<uint8_t, 400> reserved;
-  R610HB_Tone5Data Tone5;
-  R610HB_DTMFData DTMF;
-  R610HB_Tone2Data Tone2;
-  R610HB_Option Option;
-  R610HB_alert_Information Alert;
-  std::array<R610HB_QiuckCall, 4> Q_Call;
-  std::array<R610HB_StatusInformation, 32> S_Content;
-  std::array<R610HB_OneKeys, 18> OneKeys;
-};
+// The header as the older fixed-size files hold it: the same members, stored with 400 bytes
+// nobody reads after the version.
+struct R610HB_OldDataHead : R610HB_DataHead {};
 
+// A channel: the members every sibling model's channel begins with, then R610HB's own.
 struct R610HB_ChannelData {
-  int16_t ID, Valid;
-  double RX_Fre;
-  int16_t Dup;
-  double Offset_Fre;
-  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
-      Enc_DCS, Define_CTCSS;
-  int32_t Call_ID;
-  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
-      TDMA, TRUNK, BS_Mode, EMG_Key, Alone, Reserved_EMG_Code, EMG_Kind;
+  HV_SIBLING_CHANNEL_HEAD
+  int16_t Reserved_EMG_Code, EMG_Kind;
   FixedText<16> Name;
   int32_t Call_ID_Index;
   int16_t GroupID_Index;
@@ -268,7 +204,6 @@ struct R610HB_Optional_Ex {
 namespace StoredForm {
 template <> const Layout& LayoutOf<R610HB_Tone5Data>();
 template <> const Layout& LayoutOf<R610HB_DTMFData>();
-template <> const Layout& LayoutOf<R610HB_Tone2Data>();
 template <> const Layout& LayoutOf<R610HB_Option>();
 template <> const Layout& LayoutOf<R610HB_Contact>();
 template <> const Layout& LayoutOf<R610HB_alert_Information>();
@@ -335,7 +270,7 @@ void AllocateRxContacts(int32_t entries);
 // Every record of the set zeroed again (tests start from here).
 void ClearRecords();
 
-// A contact of this program in the R610HB record (its reserved tail zero).
+// A contact of this program in the R610HB record.
 R610HB_Contact FromContact(const Contact& c);
 
 }  // namespace Mod_R610HB
