@@ -28,26 +28,26 @@ const Layout& LayoutOf<R610HB_Tone5Data>() {
 }
 
 HV_LAYOUT(R610HB_DTMFData, F(EncInfo), F(EncStart), F(EncEnd), F(Kill), F(Stun), F(InterCode), F(GroupCode),
-               F(UncodeAck), F(TM), F(EncodeDelay), F(DECTM), F(ID), F(Beep), F(ENDTM), F(LOCKOUTTM), F(Speed),
-               F(PTTID), F(D_Code), F(reserved))
+          F(UncodeAck), F(TM), F(EncodeDelay), F(DECTM), F(ID), F(Beep), F(ENDTM), F(LOCKOUTTM), F(Speed),
+          F(PTTID), F(D_Code), F(reserved))
 
 HV_LAYOUT(R610HB_Option, F(Beep), F(DSP), F(KeyLock), F(AutoPowerOff), F(TOT), F(Language), F(StartDspSet),
-               F(Password), F(Step), F(SQL1), F(SQL2), F(PowerSave), F(VOX), F(VOX_Delay), F(ScanType), F(MicLevel),
-               F(pf), F(RMV1), F(RMV2), F(STE_Type), F(STE_Freq), F(GroupTalkHold), F(PersonTalkHold), F(PreWave),
-               F(Preamble), F(Work_FMCH), F(FM_VFO), F(Work_Zone1), F(Work_Zone2), F(FM_En), F(Record_En),
-               F(FailAlarm), F(MonType), F(Lightness), F(AutoBKLightTime), F(Gps), F(MsgRing), F(FreqDis), F(FmMon),
-               F(MainState), F(SubMode), F(TBST), F(CallRing), F(TmZone), F(TalkTips), F(OverVoice), F(VoxHeadset),
-               F(Start_Char), F(Reserved_Start_Char), F(Password_Char), F(reserved1), F(Voice_Note), F(SqOnVoice),
-               F(IdleWait), F(MissCallFilter), F(Boot_Sound), F(TalkOverPoint), F(MaxVol), F(DigiStunKillEn),
-               F(reserved2), F(RemoteMoniEn), F(GpsReplyEn), F(ContactOutSetEn), F(Start_Char2), F(reserved3),
-               F(PfLongTime), F(VolNoteEn), F(AutoRepeater), F(DigiMoni), F(AprsUpDate), F(AprsTxFreq),
-               F(ManDownWait), F(AnaHoldTime), F(DateDisKind), F(VfoScanFreq), F(UhfAutoRep), F(VhfAutoRep),
-               F(CurTalkPathHold), F(PriZoneA), F(PriZoneB), F(EnSoundEffect), F(MsgOacsuSet), F(DigiMoniCc),
-               F(DigiMoniId), F(DigiMoniSlot), F(LastCallDis), F(EarMaxVol), F(GpsTextUsed), F(RecordDelay),
-               F(CallModeDisKind), F(CallSignRedDis), F(MeasurePeriod), F(MenuDisWorkContact), F(KeyVoiceSet),
-               F(DisUnitSet), F(Knob_Lock), F(Keyboard_Lock), F(SideKey_Lock), F(TxLastCallDis), F(ForcedLock),
-               F(SmsFormat), F(AutoRepeaterB), F(BookOwnId), F(reserved4), F(Scan_Pri_Current), F(GroupCallS_Ext),
-               F(Contact_Compression), F(RX_Contact_Compression), F(File_Optimization))
+          F(Password), F(Step), F(SQL1), F(SQL2), F(PowerSave), F(VOX), F(VOX_Delay), F(ScanType), F(MicLevel),
+          F(pf), F(RMV1), F(RMV2), F(STE_Type), F(STE_Freq), F(GroupTalkHold), F(PersonTalkHold), F(PreWave),
+          F(Preamble), F(Work_FMCH), F(FM_VFO), F(Work_Zone1), F(Work_Zone2), F(FM_En), F(Record_En),
+          F(FailAlarm), F(MonType), F(Lightness), F(AutoBKLightTime), F(Gps), F(MsgRing), F(FreqDis), F(FmMon),
+          F(MainState), F(SubMode), F(TBST), F(CallRing), F(TmZone), F(TalkTips), F(OverVoice), F(VoxHeadset),
+          F(Start_Char), F(Reserved_Start_Char), F(Password_Char), F(reserved1), F(Voice_Note), F(SqOnVoice),
+          F(IdleWait), F(MissCallFilter), F(Boot_Sound), F(TalkOverPoint), F(MaxVol), F(DigiStunKillEn),
+          F(reserved2), F(RemoteMoniEn), F(GpsReplyEn), F(ContactOutSetEn), F(Start_Char2), F(reserved3),
+          F(PfLongTime), F(VolNoteEn), F(AutoRepeater), F(DigiMoni), F(AprsUpDate), F(AprsTxFreq),
+          F(ManDownWait), F(AnaHoldTime), F(DateDisKind), F(VfoScanFreq), F(UhfAutoRep), F(VhfAutoRep),
+          F(CurTalkPathHold), F(PriZoneA), F(PriZoneB), F(EnSoundEffect), F(MsgOacsuSet), F(DigiMoniCc),
+          F(DigiMoniId), F(DigiMoniSlot), F(LastCallDis), F(EarMaxVol), F(GpsTextUsed), F(RecordDelay),
+          F(CallModeDisKind), F(CallSignRedDis), F(MeasurePeriod), F(MenuDisWorkContact), F(KeyVoiceSet),
+          F(DisUnitSet), F(Knob_Lock), F(Keyboard_Lock), F(SideKey_Lock), F(TxLastCallDis), F(ForcedLock),
+          F(SmsFormat), F(AutoRepeaterB), F(BookOwnId), F(reserved4), F(Scan_Pri_Current), F(GroupCallS_Ext),
+          F(Contact_Compression), F(RX_Contact_Compression), F(File_Optimization))
 
 template <>
 const Layout& LayoutOf<R610HB_Contact>() {
@@ -56,12 +56,12 @@ const Layout& LayoutOf<R610HB_Contact>() {
 }
 
 HV_LAYOUT(R610HB_alert_Information, F(AnaKind), F(ToneType), F(Tone_ID), F(Time), F(Tx_Time), F(Rx_Time),
-               F(AnaChan), F(Set), F(Cycle), F(DigiKind), F(DigiChan), F(Digi_Time), F(Digi_Tx_Time),
-               F(Digi_Rx_Time), F(Digi_Set), F(Digi_Cycle), F(AloneTime), F(AloneProTime), F(AloneAck),
-               F(DigiAlarmRevEn), F(AlarmContact), F(SMS_Str), F(D_Stun_Str), F(D_Kill_Str), F(D_Awake_Str))
+          F(AnaChan), F(Set), F(Cycle), F(DigiKind), F(DigiChan), F(Digi_Time), F(Digi_Tx_Time),
+          F(Digi_Rx_Time), F(Digi_Set), F(Digi_Cycle), F(AloneTime), F(AloneProTime), F(AloneAck),
+          F(DigiAlarmRevEn), F(AlarmContact), F(SMS_Str), F(D_Stun_Str), F(D_Kill_Str), F(D_Awake_Str))
 
 HV_LAYOUT(R610HB_DataHead, F(Model), F(Band), F(Version), F(Tone5), F(DTMF), F(Tone2), F(Option), F(Alert),
-               F(Q_Call), F(S_Content), F(OneKeys))
+          F(Q_Call), F(S_Content), F(OneKeys))
 
 template <>
 const Layout& LayoutOf<R610HB_OldDataHead>() {
@@ -70,29 +70,29 @@ const Layout& LayoutOf<R610HB_OldDataHead>() {
 }
 
 HV_LAYOUT(R610HB_ChannelData, F(ID), F(Valid), F(RX_Fre), F(Dup), F(Offset_Fre), F(Type), F(Power), F(WN),
-               F(Invert), F(OVIE), F(OacsuSet), F(TalkAround), F(Dec_Type), F(Dec_CTCSS), F(Dec_DCS), F(Enc_Type),
-               F(Enc_CTCSS), F(Enc_DCS), F(Define_CTCSS), F(Call_ID), F(Own_ID), F(Ptt_ID), F(RepLock), F(SQLCON),
-               F(ScanList), F(GroupID), F(RPGA), F(RPGRCODE_2T), F(RPGRCODE_5T), F(DTMFCode), F(CC), F(Slot),
-               F(TDMA), F(TRUNK), F(BS_Mode), F(EMG_Key), F(Alone), F(Reserved_EMG_Code), F(EMG_Kind), F(Name),
-               F(Call_ID_Index), F(GroupID_Index), F(R2ToneDecGroup), F(link_measure), F(simplex),
-               F(DigiAprsUpDate), F(DigiAprsUpNum), F(rec_only), F(reserved))
+          F(Invert), F(OVIE), F(OacsuSet), F(TalkAround), F(Dec_Type), F(Dec_CTCSS), F(Dec_DCS), F(Enc_Type),
+          F(Enc_CTCSS), F(Enc_DCS), F(Define_CTCSS), F(Call_ID), F(Own_ID), F(Ptt_ID), F(RepLock), F(SQLCON),
+          F(ScanList), F(GroupID), F(RPGA), F(RPGRCODE_2T), F(RPGRCODE_5T), F(DTMFCode), F(CC), F(Slot),
+          F(TDMA), F(TRUNK), F(BS_Mode), F(EMG_Key), F(Alone), F(Reserved_EMG_Code), F(EMG_Kind), F(Name),
+          F(Call_ID_Index), F(GroupID_Index), F(R2ToneDecGroup), F(link_measure), F(simplex),
+          F(DigiAprsUpDate), F(DigiAprsUpNum), F(rec_only), F(reserved))
 
 HV_LAYOUT(R610HB_SelfCodeData, F(ID), F(Valid), F(Code), F(CC), F(Name), F(Reserved_Name), F(reserved))
 
 HV_LAYOUT(R610HB_Zone, F(ID), F(Valid), F(CHs), F(CH_Index), F(CurWorkCH), F(CurWorkCH_Sub), F(reserved1),
-               F(ZoneName), F(reserved2))
+          F(ZoneName), F(reserved2))
 
 HV_LAYOUT(R610HB_ScanList, F(ID), F(Valid), F(Name), F(Reserved_Name), F(Scn_Mode), F(Scn_PriorityCh),
-               F(Scn_PriorityCH1), F(Scn_PriorityCH2), F(Scn_RevertCh), F(Scn_LookBackTimeA), F(Scn_LookBackTimeB),
-               F(Scn_DropoutDelay), F(Scn_DwellTime), F(CHs), F(Zone_Index), F(CH_Index), F(reserved))
+          F(Scn_PriorityCH1), F(Scn_PriorityCH2), F(Scn_RevertCh), F(Scn_LookBackTimeA), F(Scn_LookBackTimeB),
+          F(Scn_DropoutDelay), F(Scn_DwellTime), F(CHs), F(Zone_Index), F(CH_Index), F(reserved))
 
 HV_LAYOUT(R610HB_APRS_Information, F(AprsTxSpace), F(AprsFixTime), F(FixPoinsion), F(LatiDegree),
-               F(LatiMinInt), F(LatiMinMark), F(LatiKind), F(LongtiDegree), F(LongtiMinInt), F(LongtiMinMark),
-               F(LongtiKind), F(AprsTxPower), F(DigiUpChan), F(DigiUpId), F(DigiUpAttr), F(DigiAprsSlot),
-               F(reserved))
+          F(LatiMinInt), F(LatiMinMark), F(LatiKind), F(LongtiDegree), F(LongtiMinInt), F(LongtiMinMark),
+          F(LongtiKind), F(AprsTxPower), F(DigiUpChan), F(DigiUpId), F(DigiUpAttr), F(DigiAprsSlot),
+          F(reserved))
 
 HV_LAYOUT(R610HB_Optional_Ex, F(StartChUse), F(StartZone1), F(StartZone2), F(StartCurChan1), F(StartCurChan2),
-               F(LastHeardChanSet), F(reserved))
+          F(LastHeardChanSet), F(reserved))
 
 #undef F
 
