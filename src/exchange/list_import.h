@@ -112,28 +112,30 @@ class ContactDbCopy {
   RxContactList list_;
 };
 
+// Each list's copy has the type of the live list it is copied into; the broadcast lists hold
+// channels 1..100 only, without the VFO slot the live lists keep after them.
 struct ImportLists {
-  std::array<ChannelData, kChannelSlots> CHs;
-  std::array<SelfCodeData, kPersons> Persons;
-  std::array<Zone, kZones> Zones;
-  std::array<ScanList, kScanLists> Scans;
-  std::array<CommunicationUnit, kAddressBook> CBs;
-  std::array<Contact, kContacts> Contacts;
-  std::array<SMSData, kSmsPerList> PreSMSs;
-  std::array<Fmdata, 100> FMs;
-  std::array<GCall_List, kGroupLists> GCalls;
-  std::array<Tone5Info, 100> Tone5Infos;
-  std::array<tone2inf, 24> Tone2Infs;
-  std::array<DTMFCode, 16> DTMFEncInfos;
-  std::array<QiuckCall, 4> QuickCalls;
-  std::array<StatusInformation, 32> StatusInfos;
-  std::array<OneKeys, 24> OneKeys_;
-  std::array<AutoRepFreq, kAutoRepFreqs> AutoRepFreqs;
-  std::array<Wander_Channel, kWanderChannels> WanderCHs;
-  std::array<RomaZone, kRomaZones> RomaZones;
-  APRS_Information Aprs;
-  std::array<AMData, 100> AMs;
-  std::array<ZoneBarData, kZoneBars> ZoneBars;
+  decltype(CodeplugData::CHs) CHs;
+  decltype(CodeplugData::Persons) Persons;
+  decltype(CodeplugData::Zones) Zones;
+  decltype(CodeplugData::Scans) Scans;
+  decltype(CodeplugData::CBs) CBs;
+  decltype(CodeplugData::Contacts) Contacts;
+  decltype(CodeplugData::PreSMSs) PreSMSs;
+  std::array<Fmdata, kFmSlots - 1> FMs;
+  decltype(CodeplugData::GCalls) GCalls;
+  decltype(Tone5Data::Info) Tone5Infos;
+  decltype(Tone2Data::Inf) Tone2Infs;
+  decltype(DTMFData::DTMFEncInfo) DTMFEncInfos;
+  decltype(DataHeadRecord::QuickCallList) QuickCalls;
+  decltype(DataHeadRecord::StatusInfoList) StatusInfos;
+  decltype(DataHeadRecord::OneKeyList) OneKeys_;
+  decltype(CodeplugData::AutoRepFreqs) AutoRepFreqs;
+  decltype(CodeplugData::WanderCHs) WanderCHs;
+  decltype(CodeplugData::RomaZones) RomaZones;
+  decltype(CodeplugData::AprsData) Aprs;
+  std::array<AMData, kAmSlots - 1> AMs;
+  decltype(CodeplugData::ZoneBars) ZoneBars;
 };
 // The working copies (ImportData_CHs is ImportData().CHs, ...) and the database's.
 ImportLists& ImportData();
