@@ -18,23 +18,44 @@ bool IsZero(const unsigned char* p, std::size_t n) {
   return n == 0 || (p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0);
 }
 
+int InMemory(void* start, std::size_t bytes, unsigned char* held) { return ::mincore(start, bytes, held); }
+
+// Hands whole pages back: on a private anonymous mapping they read as zero again, and what
+// they held (in memory, in swap or in compressed memory) is dropped without being read in.
+// Cleared in place where the system refuses.
+void Drop(unsigned char* p, std::size_t n) {
+  if (n != 0 && ::madvise(p, n, MADV_DONTNEED) != 0) std::memset(p, 0, n);
+}
+
 }  // namespace
 
-void ZeroInPlace(void* start, std::size_t bytes) {
+void ZeroInPlace(void* start, std::size_t bytes) { ZeroInPlace(start, bytes, InMemory); }
+
+void ZeroInPlace(void* start, std::size_t bytes, Residency residency) {
   static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
   auto* p = static_cast<unsigned char*>(start);
   const std::size_t pages = (bytes + page - 1) / page;
   std::vector<unsigned char> held(pages);
-  if (::mincore(p, bytes, held.data()) != 0) {
+  if (residency(p, bytes, held.data()) != 0) {
     std::memset(p, 0, bytes);
     return;
   }
+  // A page not in memory may still hold bytes (in swap): runs of them are handed back at
+  // once. Only whole pages of the range go back; a cut last page keeps the bytes after it.
+  std::size_t away = 0;   // the first page of the run not in memory so far
   for (std::size_t i = 0; i < pages; ++i) {
-    if (!(held[i] & 1)) continue;
     unsigned char* q = p + i * page;
     const std::size_t n = i + 1 < pages ? page : bytes - i * page;
-    if (!IsZero(q, n)) std::memset(q, 0, n);
+    if (!(held[i] & 1)) {
+      if (n == page) continue;
+      std::memset(q, 0, n);
+    } else if (!IsZero(q, n)) {
+      std::memset(q, 0, n);
+    }
+    Drop(p + away * page, (i - away) * page);
+    away = i + 1;
   }
+  Drop(p + away * page, (pages - away) * page);
 }
 
 void PreferLarge(void* start, std::size_t bytes) {

@@ -56,6 +56,53 @@ TEST(ReusedPages, ZeroInPlaceClearsWrittenPagesAndLeavesTheRestZero) {
   }
 }
 
+// What the system is said to answer about which pages are in memory: the pages listed are
+// claimed moved out (to swap) although they still hold their bytes, the rest are in memory.
+std::vector<std::size_t> claimedAway;
+bool residencyFails = false;
+
+int ClaimedResidency(void* start, std::size_t bytes, unsigned char* held) {
+  if (residencyFails) return -1;
+  (void)start;
+  const std::size_t pages = (bytes + PageSize() - 1) / PageSize();
+  for (std::size_t i = 0; i < pages; ++i) held[i] = 1;
+  for (std::size_t i : claimedAway) held[i] = 0;
+  return 0;
+}
+
+TEST(ReusedPages, ZeroInPlaceClearsPagesMovedOutOfMemory) {
+  const std::size_t page = PageSize();
+  constexpr std::size_t kPages = 8;
+  struct Case {
+    const char* name;
+    std::size_t bytes;                 // the range cleared (the last page may be cut)
+    std::vector<std::size_t> away;     // pages claimed not in memory
+    bool fails;                        // the question about memory gets no answer
+  };
+  const std::vector<Case> cases = {
+      {"one page moved out", kPages * page, {3}, false},
+      {"a run of pages moved out, and the first and last", kPages * page, {0, 2, 3, 4, kPages - 1}, false},
+      {"every page moved out", kPages * page, {0, 1, 2, 3, 4, 5, 6, 7}, false},
+      {"a cut last page moved out", kPages * page - 100, {kPages - 2, kPages - 1}, false},
+      {"no answer about memory", kPages * page - 100, {}, true},
+  };
+  for (const Case& c : cases) {
+    void* m = ::mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    auto* p = static_cast<unsigned char*>(m);
+    std::memset(p, 0xC3, kPages * page);   // old bytes on every page
+    claimedAway = c.away;
+    residencyFails = c.fails;
+    Pages::ZeroInPlace(p, c.bytes, ClaimedResidency);
+    claimedAway.clear();
+    residencyFails = false;
+    EXPECT_TRUE(AllZero(p, c.bytes)) << c.name;
+    // The bytes after the range, on its last page, are not the clear's.
+    for (std::size_t i = c.bytes; i < kPages * page; ++i) ASSERT_EQ(p[i], 0xC3) << c.name << " byte " << i;
+    ::munmap(m, kPages * page);
+  }
+}
+
 TEST(ReusedPages, TheLiveDataClearedInPlaceReadAsZero) {
   // Pages written, pages only read (by a compare) and pages never touched.
   ClearCodeplugData(Data);
