@@ -35,35 +35,48 @@ using Asker = std::function<UI::Answer(const Notice& question, UI::Buttons butto
 // What a step of the core hands back and asks on its way (a save, a list import or export):
 // its notices (a refused file, a failed write, the outcome) are collected in `notes` in the
 // order they arose, and a question part-way (save texts that would change? replace the files
-// already there? go on at a conflict?) is put to `ask`, which the caller supplies. A window
-// passes one that first shows the notices collected so far and then asks with a message box
-// (UI::ShownTalk), so that the person reads everything in the order the step met it; tests
-// answer from a script. A transfer, which runs reply by reply inside the event loop and has
-// nobody to hand back to, tells its view instead (link/transfer_view.h).
-struct Talk {
+// already there? go on at a conflict?) is put to its asker, which the caller names when it
+// makes the talk. A window passes one that first shows the notices collected so far and then
+// asks with a message box (UI::ShownTalk), so that the person reads everything in the order
+// the step met it; tests answer from a script. A transfer, which runs reply by reply inside
+// the event loop and has nobody to hand back to, tells its view instead (link/transfer_view.h).
+//
+// A question is a lossy save or an overwrite the step will not do unasked: a talk cannot be
+// made without an asker, and an empty one refuses every question (No, Cancel or Abort) rather
+// than agreeing on nobody's behalf.
+class Talk {
+ public:
+  explicit Talk(Asker ask) : ask_(std::move(ask)) {}
+
   Notices notes;
-  // Without one every question gets the default answer of its buttons (Yes to a yes-or-no
-  // question), as the headless interface answers a message box.
-  Asker ask;
 
   void Tell(Notice n) { notes.push_back(std::move(n)); }
   // A fixed wording (no text number) with its icon.
   void Tell(std::string text, UI::Icon icon = UI::Icon::None) { Tell(Notice{0, std::move(text), icon}); }
   UI::Answer Ask(const Notice& question, UI::Buttons buttons) {
-    return ask ? ask(question, buttons) : UI::DefaultAnswer(buttons);
+    return ask_ ? ask_(question, buttons) : Refusal(buttons);
   }
   // A yes-or-no question: whether the answer is Yes.
   bool Ask(const Notice& question) { return Ask(question, UI::Buttons::YesNo) == UI::Answer::Yes; }
   bool Ask(std::string text, UI::Icon icon = UI::Icon::Question) { return Ask(Notice{0, std::move(text), icon}); }
+
+  // The answer that lets nothing go ahead: No to a yes-or-no question, Cancel where there is
+  // one, Abort, and OK where OK is all there is.
+  static UI::Answer Refusal(UI::Buttons buttons);
+
+ private:
+  Asker ask_;
 };
 
 // A talk for one call whose caller reads only the result (benchmarks, fuzzers): its notices
-// go with it and every question gets its default answer. Pass `Unheard()` where a step takes
-// its talk; it is not a talk itself, so that the temporary converts to the reference.
+// go with it and every question gets the default answer of its buttons (Yes to a yes-or-no
+// question), as the headless interface answers a message box; a caller chooses that by
+// passing `Unheard()` where a step takes its talk. It is not a talk itself, so that the
+// temporary converts to the reference.
 class Unheard {
  public:
   operator Talk&() { return talk_; }
 
  private:
-  Talk talk_;
+  Talk talk_{[](const Notice&, UI::Buttons buttons) { return UI::DefaultAnswer(buttons); }};
 };

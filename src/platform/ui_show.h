@@ -37,9 +37,7 @@ Answer AskAfter(Notes& before, const Question& question, Buttons buttons) {
 template <class Talk>
 class ShownTalk : public Talk {
  public:
-  ShownTalk() {
-    this->ask = [this](const auto& question, Buttons buttons) { return AskAfter(this->notes, question, buttons); };
-  }
+  ShownTalk() : Talk([this](const auto& question, Buttons buttons) { return AskAfter(this->notes, question, buttons); }) {}
   ~ShownTalk() { Flush(); }
   ShownTalk(const ShownTalk&) = delete;
   ShownTalk& operator=(const ShownTalk&) = delete;

@@ -699,11 +699,10 @@ TEST_F(ContainerTest, ASaveNamesTheTextsItWouldChangeAndAsksBeforeWritingAnythin
   // The save step itself asks whoever its caller names and shows nothing.
   ui_.Clear();
   std::vector<std::pair<Notice, UI::Buttons>> asked;
-  ::Talk talk;
-  talk.ask = [&asked](const Notice& q, UI::Buttons b) {
+  ::Talk talk([&asked](const Notice& q, UI::Buttons b) {
     asked.emplace_back(q, b);
     return UI::Answer::No;
-  };
+  });
   EXPECT_FALSE(ModPreFile::SaveFileData(talk));
   EXPECT_TRUE(ui_.messages.empty()) << ::testing::PrintToString(ui_.Texts());
   EXPECT_TRUE(talk.notes.empty());
