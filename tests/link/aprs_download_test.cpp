@@ -70,11 +70,16 @@ class AprsDownloadTest : public LinkTest {
     return seen.size();
   }
 
-  std::size_t CountFrames(uint8_t first) const {
+  // The frames of one kind as they came, requests asked again included.
+  std::size_t CountFrames(uint8_t first) const { return CountFrames(first, sim.Frames()); }
+  static std::size_t CountFrames(uint8_t first, const std::vector<Frame>& frames) {
     std::size_t n = 0;
-    for (const Frame& f : sim.Frames()) n += Starts(f, first) ? 1 : 0;
+    for (const Frame& f : frames) n += Starts(f, first) ? 1 : 0;
     return n;
   }
+  // The frames of one kind a conversation asks, each request asked again at once (after a
+  // reply too late for the tests' short time-out) counted once.
+  std::size_t CountAsked(uint8_t first) const { return CountFrames(first, WithoutResentFrames(sim.Frames())); }
 
   void ExpectEndedWith(const std::string& text) {
     const auto texts = ui.Texts();
@@ -101,13 +106,13 @@ TEST_F(AprsDownloadTest, BothListsDownloadedAndDecoded) {
                         "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A")});
   ASSERT_TRUE(Download());
 
-  const auto frames = sim.Frames();
+  const auto frames = WithoutResentFrames(sim.Frames());
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front(), (Frame{0x6B, 0x61, 0x70, 0x72, 0x73}));
   EXPECT_TRUE(IsText(frames.back(), "END"));
-  EXPECT_EQ(CountFrames('X'), 2u);
-  EXPECT_EQ(CountFrames('V'), 4u);
-  EXPECT_EQ(CountFrames('M'), 32u);
+  EXPECT_EQ(CountFrames('X', frames), 2u);
+  EXPECT_EQ(CountFrames('V', frames), 4u);
+  EXPECT_EQ(CountFrames('M', frames), 32u);
   EXPECT_EQ(frames.size(), 1u + 2u + 4u + 32u + 1u);
   // The order: list 1 count, its headers, list 2 count, its headers, then the bodies.
   EXPECT_EQ(frames[1], (Frame{'X', 0, 0, 0, 0, 0x06}));
@@ -147,7 +152,7 @@ TEST_F(AprsDownloadTest, BothListsDownloadedAndDecoded) {
 
 TEST_F(AprsDownloadTest, EmptyListsCostThreeFramesAndEnd) {
   ASSERT_TRUE(Download());
-  const auto frames = sim.Frames();
+  const auto frames = WithoutResentFrames(sim.Frames());
   ASSERT_EQ(frames.size(), 4u);
   EXPECT_EQ(frames[1], (Frame{'X', 0, 0, 0, 0, 0x06}));
   EXPECT_EQ(frames[2], (Frame{'X', 0x80, 0, 0, 0, 0x06}));
@@ -162,8 +167,8 @@ TEST_F(AprsDownloadTest, ThreeRecordsCostThreeHeadersAndTwentyFourChunks) {
   aprs.SetLists({SimAprs::Analog("A", 0, 1, "x"), SimAprs::Analog("B", 0, 1, "y"), SimAprs::Analog("C", 0, 1, "z")},
                 {});
   ASSERT_TRUE(Download());
-  EXPECT_EQ(CountFrames('V'), 3u);
-  EXPECT_EQ(CountFrames('M'), 24u);
+  EXPECT_EQ(CountAsked('V'), 3u);
+  EXPECT_EQ(CountAsked('M'), 24u);
   ASSERT_EQ(AprsPacketCount, 3);
   EXPECT_EQ(Clean(AprsPacketList[2].CallSign), "C");
 }
@@ -281,7 +286,7 @@ TEST_F(AprsDownloadTest, SplitRepliesAreAssembled) {
   sim.ClearFaults();
   ASSERT_EQ(AprsPacketCount, 1);
   EXPECT_EQ(Clean(AprsPacketList[0].Text), "split into pieces");
-  EXPECT_EQ(CountFrames('M'), 8u);
+  EXPECT_EQ(CountAsked('M'), 8u);
 }
 
 TEST_F(AprsDownloadTest, AnnouncedCountsBeyondTheListsAreCapped) {

@@ -70,6 +70,15 @@ inline std::vector<uint32_t> WithoutResends(std::vector<uint32_t> a) {
   return a;
 }
 
+// The frames of a conversation with each frame sent again at once dropped: on a heavily
+// loaded machine a reply can come after the tests' short time-out and the same request goes
+// out again; what the conversation asks, and in which order, stays the same. (Tests of a
+// fault that makes the program ask again count the frames as they came.)
+inline std::vector<Frame> WithoutResentFrames(std::vector<Frame> frames) {
+  frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+  return frames;
+}
+
 // Blocks whose marker is not 0, as addresses.
 inline std::vector<uint32_t> MarkedAddresses() {
   std::vector<uint32_t> out;

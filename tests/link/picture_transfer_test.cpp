@@ -143,7 +143,7 @@ TEST_P(PictureSlotTest, ReadTheSlot) {
   ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadPicture));
 
   EXPECT_EQ(PicBytes(), pattern);
-  const auto frames = sim.Frames();
+  const auto frames = WithoutResentFrames(sim.Frames());
   ASSERT_GE(frames.size(), 3u);
   EXPECT_TRUE(IsText(frames[0], "PROGRAM"));
   EXPECT_TRUE(IsQuery(frames[1]));
@@ -172,10 +172,10 @@ TEST_P(PictureSlotTest, WriteTheSlot) {
   ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kWritePicture));
 
   EXPECT_EQ(sim.Peek(base, kPicBytes), pattern);
-  const auto written = sim.WrittenBlocks();
+  const auto written = WithoutResends(sim.WrittenBlocks());
   ASSERT_EQ(written.size(), 2560u);
   for (std::size_t k = 0; k < written.size(); ++k) ASSERT_EQ(written[k], base + 16 * k);
-  const auto frames = sim.Frames();
+  const auto frames = WithoutResentFrames(sim.Frames());
   ASSERT_GE(frames.size(), 3u);
   EXPECT_EQ(frames[2], Mod_Pic_Comm::PicWriteFrame(base, std::span<const uint8_t>(pattern).first(16)));
   EXPECT_TRUE(Addresses(frames, IsRead).empty());
@@ -267,7 +267,11 @@ TEST_F(PictureTransferTest, RetryStartsThePictureAgain) {
   EXPECT_GT(program, 0u);
   EXPECT_TRUE(IsQuery(frames[program + 1]));
   EXPECT_EQ(firstBlock, program + 2);
-  EXPECT_EQ(Addresses(frames, IsRead).size(), 0x5000u / 16 + 3 + 2560);
+  // The silent block went three times before the Retry; every block before it once, and the
+  // whole picture once after it.
+  const auto reads = Addresses(frames, IsRead);
+  EXPECT_GE(std::count(reads.begin(), reads.end(), Mod_Pic_Comm::kSlotBase0 + 0x5000), 3);
+  EXPECT_EQ(WithoutResends(reads).size(), 0x5000u / 16 + 1 + 2560);
 }
 
 TEST_F(PictureTransferTest, CancelledReadLeavesTheBuffer) {

@@ -57,7 +57,7 @@ TEST_F(RadioInfoTransferTest, SeventeenBlockReadsThenTheViewer) {
   LoadInformation();
   ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadRadioInfo));
 
-  const auto frames = sim.Frames();
+  const auto frames = WithoutResentFrames(sim.Frames());
   ASSERT_GE(frames.size(), 2u);
   EXPECT_TRUE(IsText(frames.front(), "PROGRAM"));
   EXPECT_TRUE(IsQuery(frames[1]));

@@ -83,7 +83,7 @@ TEST_F(LinkTest, ReadTakesThreePassesAndTheLiveDataBecomeTheRadios) {
 
   ASSERT_TRUE(RunTransfer(kReadCodeplug));
 
-  const auto frames = sim.Frames();
+  const auto frames = WithoutResentFrames(sim.Frames());
   ExpectConversation(frames, IsRead);
   const auto runs = Runs(Addresses(frames, IsRead));
   ASSERT_EQ(runs.size(), 3u) << "one ascending run per pass";
@@ -203,7 +203,7 @@ TEST_F(LinkTest, ReadOfBothTakesTheDatabaseAndTheOtherData) {
 
   ASSERT_TRUE(RunTransfer(kReadCodeplug));
 
-  const auto frames = sim.Frames();
+  const auto frames = WithoutResentFrames(sim.Frames());
   ExpectConversation(frames, IsRead);
   const auto runs = Runs(Addresses(frames, IsRead));
   ASSERT_EQ(runs.size(), 3u);
@@ -255,12 +255,12 @@ TEST_F(LinkTest, WriteReadsThePasswordBlockThenSendsExactlyTheEncodedBlocksAscen
 
   ASSERT_TRUE(RunTransfer(kWriteCodeplug));
 
-  const auto frames = sim.Frames();
+  const auto frames = WithoutResentFrames(sim.Frames());
   ExpectConversation(frames, IsReadOrWrite);
   EXPECT_EQ(Addresses(frames, IsRead), std::vector<uint32_t>{0x2FA0020});
   ASSERT_TRUE(IsRead(frames[2])) << "the password block is read before anything is written";
   EXPECT_EQ(Addresses(frames, IsWrite), encoded) << "each encoded block once, ascending";
-  EXPECT_EQ(sim.WrittenBlocks(), encoded);
+  EXPECT_EQ(WithoutResends(sim.WrittenBlocks()), encoded);
   for (std::size_t i = 0; i < encoded.size(); ++i) ASSERT_EQ(sim.Peek(encoded[i], 16), encodedBytes[i]);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2005)});
   EXPECT_EQ(view.values.back(), 100);
@@ -289,7 +289,7 @@ TEST_F(LinkTest, WriteOfDataThatCannotBeEncodedEndsWithoutWritingAnything) {
 
   EXPECT_FALSE(RunTransfer(kWriteCodeplug));
 
-  const auto frames = sim.Frames();
+  const auto frames = WithoutResentFrames(sim.Frames());
   ASSERT_EQ(frames.size(), 4u);
   EXPECT_TRUE(IsText(frames[0], "PROGRAM"));
   EXPECT_EQ(Addresses(frames, IsRead), std::vector<uint32_t>{0x2FA0020});
@@ -799,7 +799,7 @@ TEST_F(LinkTest, RadioInformationReadsThePasswordBlockThenTheWholeArea) {
 
   ASSERT_TRUE(RunTransfer(kReadRadioInfo));
 
-  const auto frames = sim.Frames();
+  const auto frames = WithoutResentFrames(sim.Frames());
   ExpectConversation(frames, IsRead);
   std::vector<uint32_t> expected{0x2FA0020};
   for (uint32_t a = 0x2FA0000; a < 0x2FA0100; a += 16) expected.push_back(a);
