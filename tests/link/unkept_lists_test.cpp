@@ -1,0 +1,78 @@
+// The three 256-entry lists of 44-byte records and the 50,000-entry list with its companion
+// are kept by the codeplug files only: the radio's memory has no place for them.
+#include <gtest/gtest.h>
+
+#include "link_fixture.h"
+
+namespace link_test {
+namespace {
+
+using namespace ModFun_Pro;
+
+// Entries in use in each of the lists, with content of their own.
+void UseTheFileOnlyLists() {
+  for (auto* list : {&Data.List44A, &Data.List44B, &Data.List44C}) {
+    for (std::size_t i : {std::size_t{0}, std::size_t{7}, kList44 - 1}) {
+      List44Data& e = (*list)[i];
+      e.Valid = 1;
+      e.Body.fill(static_cast<uint8_t>(0x40 + i));
+    }
+  }
+  for (std::size_t i : {std::size_t{0}, std::size_t{1234}, kList52 - 1}) {
+    Data.List52[i].Valid = 1;
+    Data.List52[i].Body.fill(0x5A);
+    Data.List52Ext[i].Value = 3;
+  }
+}
+
+bool AnyInUse() {
+  for (const auto* list : {&Data.List44A, &Data.List44B, &Data.List44C})
+    for (const List44Data& e : *list)
+      if (e.Valid != 0) return true;
+  for (const List52Data& e : Data.List52)
+    if (e.Valid != 0) return true;
+  return false;
+}
+
+TEST_F(LinkTest, TheFileOnlyListsAreNeitherWrittenToTheRadioNorReadFromIt) {
+  // What the radio holds after a write of the fixture without these lists.
+  const auto reference = DecodeFromNewCodeplug(
+      [] {
+        MakeFixtureCodeplug();
+        ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+        EncodedAll(ModComm::SetCommDataByAll());
+      },
+      1, 1);
+  ASSERT_FALSE(AnyInUse());
+
+  // The fixture with entries in use in every one of them, written to the radio.
+  MakeFixtureCodeplug();
+  UseTheFileOnlyLists();
+  ResetImage();
+  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+  ASSERT_TRUE(RunTransfer(kWriteCodeplug));
+
+  // Read into a new codeplug: the radio gave back everything else, and none of them.
+  ResetLiveData();
+  ResetImage();
+  ASSERT_TRUE(RunTransfer(kReadCodeplug));
+  EXPECT_FALSE(AnyInUse());
+  EXPECT_TRUE(Data == reference->data());
+
+  // Read over a codeplug that holds them: the read does not touch them.
+  UseTheFileOnlyLists();
+  const auto held = std::make_unique<CodeplugSnapshot>(Data);
+  ResetImage();
+  ASSERT_TRUE(RunTransfer(kReadCodeplug));
+  EXPECT_TRUE(Data.List44A == held->data().List44A);
+  EXPECT_TRUE(Data.List44B == held->data().List44B);
+  EXPECT_TRUE(Data.List44C == held->data().List44C);
+  EXPECT_TRUE(Data.List52 == held->data().List52);
+  EXPECT_TRUE(Data.List52Ext == held->data().List52Ext);
+  EXPECT_EQ(Data.List44C[7].Valid, 1);
+  EXPECT_EQ(Data.List52[1234].Valid, 1);
+}
+
+}  // namespace
+}  // namespace link_test
