@@ -81,6 +81,17 @@ class AprsDownloadTest : public LinkTest {
   // reply too late for the tests' short time-out) counted once.
   std::size_t CountAsked(uint8_t first) const { return CountFrames(first, WithoutResentFrames(sim.Frames())); }
 
+  // The frames of a whole download, each request asked again at once counted once. The
+  // download has sent its closing "END" when it returns; the simulated radio takes it a
+  // moment later.
+  std::vector<Frame> Conversation() const {
+    WaitUntil([this] {
+      const auto frames = sim.Frames();
+      return !frames.empty() && IsText(frames.back(), "END");
+    });
+    return WithoutResentFrames(sim.Frames());
+  }
+
   void ExpectEndedWith(const std::string& text) {
     const auto texts = ui.Texts();
     ASSERT_FALSE(texts.empty());
@@ -106,7 +117,7 @@ TEST_F(AprsDownloadTest, BothListsDownloadedAndDecoded) {
                         "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A")});
   ASSERT_TRUE(Download());
 
-  const auto frames = WithoutResentFrames(sim.Frames());
+  const auto frames = Conversation();
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front(), (Frame{0x6B, 0x61, 0x70, 0x72, 0x73}));
   EXPECT_TRUE(IsText(frames.back(), "END"));
@@ -152,7 +163,7 @@ TEST_F(AprsDownloadTest, BothListsDownloadedAndDecoded) {
 
 TEST_F(AprsDownloadTest, EmptyListsCostThreeFramesAndEnd) {
   ASSERT_TRUE(Download());
-  const auto frames = WithoutResentFrames(sim.Frames());
+  const auto frames = Conversation();
   ASSERT_EQ(frames.size(), 4u);
   EXPECT_EQ(frames[1], (Frame{'X', 0, 0, 0, 0, 0x06}));
   EXPECT_EQ(frames[2], (Frame{'X', 0x80, 0, 0, 0, 0x06}));

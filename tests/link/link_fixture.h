@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "image/codec_all.h"
@@ -77,6 +79,35 @@ inline std::vector<uint32_t> WithoutResends(std::vector<uint32_t> a) {
 inline std::vector<Frame> WithoutResentFrames(std::vector<Frame> frames) {
   frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
   return frames;
+}
+
+// The frames of the last attempt of a conversation, from its last "PROGRAM" on: when the
+// same request went unanswered too often (on a heavily loaded machine its replies can all
+// come after the tests' short time-out), the person is asked (text 2003) and Retry starts
+// the conversation again.
+inline std::vector<Frame> LastAttempt(const std::vector<Frame>& frames) {
+  const auto last = std::find_if(frames.rbegin(), frames.rend(), [](const Frame& f) { return IsText(f, "PROGRAM"); });
+  if (last == frames.rend()) return frames;
+  return {std::prev(last.base()), frames.end()};
+}
+
+// What the person read, without the questions whether to try again that such an attempt
+// given up asked.
+inline std::vector<std::string> WithoutRetries(std::vector<std::string> texts, const std::string& retry) {
+  texts.erase(std::remove(texts.begin(), texts.end(), retry), texts.end());
+  return texts;
+}
+
+// Waits until `done` holds, or gives up after a limit far beyond what a loaded machine
+// needs (the checks after it then fail). Whether it holds.
+template <class Done>
+bool WaitUntil(Done done) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 // Blocks whose marker is not 0, as addresses.

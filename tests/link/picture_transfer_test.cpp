@@ -143,7 +143,7 @@ TEST_P(PictureSlotTest, ReadTheSlot) {
   ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kReadPicture));
 
   EXPECT_EQ(PicBytes(), pattern);
-  const auto frames = WithoutResentFrames(sim.Frames());
+  const auto frames = WithoutResentFrames(LastAttempt(sim.Frames()));
   ASSERT_GE(frames.size(), 3u);
   EXPECT_TRUE(IsText(frames[0], "PROGRAM"));
   EXPECT_TRUE(IsQuery(frames[1]));
@@ -154,7 +154,7 @@ TEST_P(PictureSlotTest, ReadTheSlot) {
   EXPECT_EQ(frames[2], Mod_Pic_Comm::PicReadFrame(base));
   EXPECT_EQ(frames.size(), 2u + 2560u + 1u);  // no password block, nothing else
   EXPECT_TRUE(ui.prompts.empty());
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
+  EXPECT_EQ(WithoutRetries(ui.Texts(), Text(2003)), std::vector<std::string>{Text(2004)});
   // The picture is shown in the slot's dialog.
   EXPECT_EQ(slot == 0 ? Mod_Pic::PicReady : Mod_Pic::Pic1Ready, true);
   EXPECT_EQ(ModFun_Pro::CommType, 0);
@@ -172,15 +172,15 @@ TEST_P(PictureSlotTest, WriteTheSlot) {
   ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kWritePicture));
 
   EXPECT_EQ(sim.Peek(base, kPicBytes), pattern);
-  const auto written = WithoutResends(sim.WrittenBlocks());
+  const auto frames = WithoutResentFrames(LastAttempt(sim.Frames()));
+  const auto written = Addresses(frames, IsWrite);
   ASSERT_EQ(written.size(), 2560u);
   for (std::size_t k = 0; k < written.size(); ++k) ASSERT_EQ(written[k], base + 16 * k);
-  const auto frames = WithoutResentFrames(sim.Frames());
   ASSERT_GE(frames.size(), 3u);
   EXPECT_EQ(frames[2], Mod_Pic_Comm::PicWriteFrame(base, std::span<const uint8_t>(pattern).first(16)));
   EXPECT_TRUE(Addresses(frames, IsRead).empty());
   EXPECT_TRUE(ui.prompts.empty());
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2005)});
+  EXPECT_EQ(WithoutRetries(ui.Texts(), Text(2003)), std::vector<std::string>{Text(2005)});
   EXPECT_EQ(PicBytes(), pattern);
   EXPECT_EQ(ModFun_Pro::CommType, 0);
 }

@@ -2,7 +2,9 @@
 // asker its caller names; a talk that has none refuses them instead of agreeing unasked.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/notice.h"
