@@ -2,7 +2,17 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTextEdit>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QItemSelectionModel>
@@ -130,6 +140,40 @@ class CurrentCellStyle final : public QProxyStyle {
   }
 };
 
+// The caption over a part of a window: the title of the group box it lies in, the text of
+// its tab, else the window's title; without access-key marks.
+QString HeadingOf(const QWidget* c) {
+  QString heading;
+  for (const QWidget* p = c->parentWidget(); p && heading.isEmpty(); p = p->parentWidget()) {
+    if (auto* group = qobject_cast<const QGroupBox*>(p)) heading = group->title();
+    auto* stack = qobject_cast<const QStackedWidget*>(p->parentWidget());
+    if (auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr; tabs && heading.isEmpty())
+      heading = tabs->tabText(tabs->indexOf(const_cast<QWidget*>(p)));
+    if (p->isWindow() && heading.isEmpty()) heading = p->windowTitle();
+  }
+  return heading.remove(QRegularExpression("&(?!&)")).trimmed();
+}
+
+// Tables, trees, lists and text fields that no caption labels (they stand under a group's
+// title or fill a tab) are named after the caption over them, for a screen reader; a name the
+// window gave is kept. Done each time the window is shown (its captions follow the language).
+void NameUnlabelledViews(QWidget* window) {
+  for (QWidget* c : window->findChildren<QWidget*>()) {
+    const bool view = qobject_cast<QAbstractItemView*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
+                      qobject_cast<QTextEdit*>(c) || qobject_cast<QLineEdit*>(c);
+    if (!view || !(c->focusPolicy() & Qt::TabFocus) || qobject_cast<QComboBox*>(c->parentWidget()) ||
+        qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
+      continue;
+    const bool ours = c->property("hvHeadingName").toBool();
+    if (!ours) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+      if (!a || !a->text(QAccessible::Name).isEmpty() || !a->relations(QAccessible::Label).isEmpty()) continue;
+    }
+    c->setAccessibleName(HeadingOf(c));
+    c->setProperty("hvHeadingName", true);
+  }
+}
+
 // Shift+F10 opens the menu of the focused control, as the Menu key does (the platform
 // makes the menu event for the Menu key only): where the control's text cursor or current
 // cell is, else at its middle.
@@ -150,6 +194,8 @@ class Rules final : public QObject {
     if (e->type() == QEvent::Show && o->isWidgetType()) {
       auto* d = qobject_cast<QDialog*>(o);
       if (d && d->isWindow()) KeepOnScreen(d);
+      auto* main = qobject_cast<QMainWindow*>(o);
+      if ((d && d->isWindow()) || (main && main->isWindow())) NameUnlabelledViews(static_cast<QWidget*>(o));
       return false;
     }
     if (e->type() == QEvent::FocusIn) {
@@ -162,6 +208,14 @@ class Rules final : public QObject {
     const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     // Only where the key first arrives (the focused control), not again on its way up.
     if (k->key() == Qt::Key_F10 && mods == Qt::ShiftModifier && w == QApplication::focusWidget()) return OpenContextMenu(w);
+    // Ctrl+Tab from a list box on a tab page: the box uses the key up on the desktop (it never
+    // reaches the tabs), so the tabs around it take it first.
+    if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (mods & Qt::ControlModifier) &&
+        !(mods & Qt::AltModifier) && qobject_cast<QComboBox*>(w) && w == QApplication::focusWidget()) {
+      for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p))
+          return Step(tabs, k->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier) ? -1 : 1, true);
+    }
     // The keys below are taken where a key the focused control left unused arrives (Qt hands
     // it on to the parents): a control that uses the key itself (a cell editor leaving on
     // Escape) keeps it.

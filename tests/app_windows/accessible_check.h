@@ -44,7 +44,9 @@ inline QStringList Unnamed(QWidget* d) {
   QStringList out;
   const auto look = [&] {
     for (QWidget* c : d->findChildren<QWidget*>()) {
-      if (seen.count(c) || !c->isVisibleTo(d) || c->window() != d || !(c->focusPolicy() & Qt::TabFocus) || Inner(c))
+      // A control whose focus goes to another (a tab widget's to its tab bar) is no stop itself.
+      if (seen.count(c) || !c->isVisibleTo(d) || c->window() != d || !(c->focusPolicy() & Qt::TabFocus) || Inner(c) ||
+          c->focusProxy())
         continue;
       seen.insert(c);
       if (SpokenName(c).isEmpty()) out << c->objectName() + " (" + c->metaObject()->className() + ")";

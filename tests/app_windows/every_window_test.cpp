@@ -503,9 +503,11 @@ TEST_P(EveryWindow, FitsTheScreenAndSpeaksTheLanguage) {
   // The main window's controls, and the toolbar's buttons (reached by the reader, not by Tab).
   for (const QString& control : AccessibleCheck::Unnamed(w.get()))
     ADD_FAILURE() << "main window: " << control.toStdString() << " has no name for a screen reader";
-  for (QToolButton* b : w->findChild<QToolBar*>("tbToolBar")->findChildren<QToolButton*>())
-    if (b->isVisibleTo(w.get()) && b->defaultAction())
+  for (QToolButton* b : w->findChild<QToolBar*>("tbToolBar")->findChildren<QToolButton*>()) {
+    if (b->isVisibleTo(w.get()) && b->defaultAction()) {
       EXPECT_FALSE(AccessibleCheck::SpokenName(b).isEmpty()) << b->defaultAction()->objectName().toStdString();
+    }
+  }
 
   // Every tree node.
   auto* tree = w->findChild<QTreeWidget*>("tvTreeView");
