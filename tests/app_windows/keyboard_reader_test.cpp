@@ -72,7 +72,7 @@ TEST_F(KeyboardAndReader, EveryDialogNamesEachControlTabReaches) {
   }
 }
 
-// Tab goes round each dialog: every stop is a control the reader can name, lying whole in the
+// Tab goes round each dialog, made as low as a small screen leaves it: every stop is a control the reader can name, lying whole in the
 // visible part of the scroll area that holds it, whichever way the focus came there (from the
 // control before it, round from the buttons below the scrolled part).
 TEST_F(KeyboardAndReader, TabStopsOnlyOnNamedControlsAndBringsEachIntoSight) {
@@ -80,6 +80,9 @@ TEST_F(KeyboardAndReader, TabStopsOnlyOnNamedControlsAndBringsEachIntoSight) {
   int scrolledStops = 0;
   for (const DialogFactories::Entry& entry : DialogFactories::Every()) {
     QPointer<QDialog> d = Show(entry);
+    // As low as a small screen leaves it: the dialogs that scroll then scroll.
+    d->resize(d->width(), std::min(d->height(), 360));
+    QCoreApplication::processEvents();
     QWidget* first = QApplication::focusWidget();
     if (!first || first->window() != d) {  // a window of nothing to reach (the progress bars)
       delete d.data();
@@ -116,10 +119,8 @@ TEST_F(KeyboardAndReader, TabStopsOnlyOnNamedControlsAndBringsEachIntoSight) {
     }
     delete d.data();
   }
-  // Where the screen is small, some dialog scrolled (so the rule above was tried).
-  if (QGuiApplication::primaryScreen()->availableGeometry().height() <= 600) {
-    EXPECT_GT(scrolledStops, 0);
-  }
+  // Some dialogs scrolled (so the rule above was tried).
+  EXPECT_GT(scrolledStops, 0);
 }
 
 TEST_F(KeyboardAndReader, CtrlTabTurnsTheTwoTonePagesFromTheStart) {
@@ -157,14 +158,10 @@ TEST_F(KeyboardAndReader, RecordEditorsTakeOkByItsAccessKey) {
     const auto key = static_cast<Qt::Key>(QKeySequence::mnemonic(text)[0].key());
     // Pressed, whatever the editor then makes of the record (an empty one is refused).
     QSignalSpy pressed(ok, &QPushButton::clicked);
-    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    QTest::keyClick(d.data(), key, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pressed.count() >= 1; }))
         << entry.what << ": \"" << text.toStdString() << "\", the focus on " << Named(QApplication::focusWidget()).toStdString()
-        << " pressed " << pressed.count() << [&] {
-             QString o;
-             for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) o += " | " + b->objectName() + "=" + b->text();
-             return o.toStdString();
-           }();
+        << " pressed " << pressed.count();
     delete d.data();
   }
   EXPECT_GT(editors, 5);
