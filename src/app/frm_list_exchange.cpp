@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableView>
@@ -74,6 +75,8 @@ ListExchangeForm::ListExchangeForm(QWidget* parent, const char* formName, const 
     b->setAutoDefault(false);
     auto* t = new QLineEdit(frame);
     t->setObjectName(QString("TextBox1_%1").arg(i));
+    // The file of the list its button names.
+    t->setAccessibleName(b->text().remove(QRegularExpression("&(?!&)")));
     t->setMinimumWidth(360);
     grid->addWidget(b, i, 0);
     grid->addWidget(t, i, 1);

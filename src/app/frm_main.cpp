@@ -334,6 +334,7 @@ void frmMain::BuildToolbar() {
     QAction* menuAction = Action(b.menu);
     auto* a = toolbar_->addAction(AppIcons::Icon(b.key), QString());
     a->setObjectName(b.key);
+    a->setProperty("menuEntry", b.menu);
     a->setEnabled(false);
     a->setProperty("tipWhenEnabled", b.tip);
     Tags::SetTip(a, QString::number(kNotYetText));
@@ -343,11 +344,13 @@ void frmMain::BuildToolbar() {
   sep->setObjectName("TSeparator11");
   QAction* up = toolbar_->addAction(AppIcons::Icon("T_Up"), QString());
   up->setObjectName("T_Up");
-  up->setToolTip("Up");
+  up->setProperty("caption", 99662);
+  Tags::SetTip(up, "99662");
   up->setEnabled(false);
   QAction* down = toolbar_->addAction(AppIcons::Icon("T_Down"), QString());
   down->setObjectName("T_Down");
-  down->setToolTip("Down");
+  down->setProperty("caption", 99663);
+  Tags::SetTip(down, "99663");
   down->setEnabled(false);
 }
 
@@ -407,6 +410,7 @@ void frmMain::Form_Load() {
   }
   Mod_basComm::CommPortOpen = false;
   Module1::LocalizeForm(this);
+  NameViews();
   RestorePlacement();
   InitGrids();
   LoadShowTree();
@@ -423,6 +427,7 @@ void frmMain::Form_Load() {
 
 void frmMain::Form_ReLoad() {
   Module1::LocalizeForm(this);
+  NameViews();
   InitGrids();
   LoadShowTree();
   ShowListByData();
@@ -590,6 +595,20 @@ void frmMain::NodeClick(const QString& key) {
   ShowGrid(kind);
   models_[kind]->InitLabels();
   ReShow_GridData(kind);
+}
+
+void frmMain::NameViews() {
+  auto plain = [](QString t) { return t.remove(QRegularExpression("&(?!&)")); };
+  tree_->setAccessibleName(plain(Lang::Text(99770)));
+  for (int k = 0; k < HvGrid::kGridCount; ++k) grids_[k]->setAccessibleName(plain(Lang::Text(12000 + k)));
+  // The toolbar's buttons show their icons only: each is named after its menu entry.
+  for (QAction* a : toolbar_->actions()) {
+    QWidget* button = toolbar_->widgetForAction(a);
+    if (a->isSeparator() || !button) continue;
+    const QAction* entry = Action(a->property("menuEntry").toString());
+    const int caption = a->property("caption").toInt();
+    button->setAccessibleName(plain(entry ? entry->text() : caption > 0 ? Lang::Text(caption) : QString()));
+  }
 }
 
 void frmMain::ShowGrid(int kind) {

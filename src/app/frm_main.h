@@ -98,6 +98,8 @@ class frmMain final : public QMainWindow {
  private:
   void BuildMenus();
   void BuildToolbar();
+  // The names a screen reader says of the tree and of each list's grid.
+  void NameViews();
   void InitGrids();
   void RestorePlacement();
   void FitTreeWidth();

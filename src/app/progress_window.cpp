@@ -33,6 +33,8 @@ void Frm_ShowProgress::Show(const std::string& caption) {
     b->setValue(0);
   }
   label_->setText(QString::fromStdString(caption));
+  // A screen reader names the bars by what they count; each reads its percentage as value.
+  for (auto* b : bars_) b->setAccessibleName(label_->text());
   show();
   raise();
   QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,6 +126,22 @@ QString DefaultSuffix(const QStringList& filters) {
 
 namespace {
 
+// A box as wide as its title needs in the title bar (the window's buttons and icon beside
+// it), as far as the screen has room: a short message would leave the title cut. The box
+// fixes its own size from its layout, so the width is asked for by an empty item there.
+void KeepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int titleBarRest = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 800;
+  const int want = std::min(QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarRest, most);
+  grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 // A message of more lines than fit a box comfortably (a list of files, lines or texts).
 bool IsLongMessage(const QString& text) {
   constexpr int kMaxLines = 12, kMaxChars = 1000;
@@ -187,6 +204,7 @@ UI::Answer QtUserInterface::MsgBox(const std::string& text, UI::Buttons buttons,
   QMessageBox box(ToIcon(icon), Title(title), message, ToButtons(buttons), DialogParent());
   box.setObjectName("MsgBox");
   Mod_Font::SetFormFont(&box);
+  KeepTitleWhole(box);
   return ToAnswer(box.exec(), buttons);
 }
 

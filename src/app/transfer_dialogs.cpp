@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "app/forms.h"
 #include "app/frm_main.h"
@@ -21,6 +22,7 @@
 #include "image/codec_contact.h"
 #include "image/comm.h"
 #include "image/comm_log.h"
+#include "link/block_plan.h"
 #include "link/frames.h"
 #include "link/password.h"
 #include "link/serial_port.h"
@@ -235,6 +237,8 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
   label1_->setText(Lang::Text(99104));
   bar_->setValue(0);
   label2_->setText("0%");
+  bar_->setAccessibleName(label1_->text());
+  bar_->setAccessibleDescription(label2_->text());
   shownValue_ = 0;
   g_progress = this;
 }
@@ -264,9 +268,25 @@ void FrmProgress::ShowWaiting() {
     } else if (ModCommFun::CommWaiting && (ModFun_Pro::CommStep == ModFun_Pro::kStepOnline ||
                                           ModFun_Pro::CommStep == ModFun_Pro::kStepIdentity)) {
       text = Lang::Text(99650);
+    } else if (ModCommFun::CommWaiting && WaitingLong()) {
+      // A block's reply comes within milliseconds: a first wait this long is a silent radio,
+      // said at once rather than only when the frame is sent again.
+      text = Lang::Text(99650);
     }
   }
   if (label3_->text() != text) label3_->setText(text);
+}
+
+bool FrmProgress::WaitingLong() {
+  // The same frame is waited for as long as the step, the block and the count of its
+  // sendings stay as they are.
+  const std::array<long long, 4> now = {static_cast<long long>(ModFun_Pro::CommStep), ModCommSpeed::CommBlockAddr,
+                                        ModCommFun::CommResendCount, shownValue_};
+  if (now != waitedFor_ || !waitClock_.isValid()) {
+    waitedFor_ = now;
+    waitClock_.start();
+  }
+  return waitClock_.elapsed() >= kLongWaitMs;
 }
 
 void FrmProgress::SetProgressValue(int value) {
@@ -276,6 +296,9 @@ void FrmProgress::SetProgressValue(int value) {
   shownValue_ = value;
   bar_->setValue(value);
   label2_->setText(QString::number(value) + "%");
+  // A screen reader hears the step and the percentage the window shows beside the bar.
+  bar_->setAccessibleName(label1_->text());
+  bar_->setAccessibleDescription(label2_->text());
 }
 
 int FrmProgress::Value() const { return bar_->value(); }

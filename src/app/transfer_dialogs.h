@@ -4,6 +4,8 @@
 // (FrmProgress), the radio password prompt (FrmPassWord) and the communication log viewer
 // (Frm_ShowLog). Controls keep their names as objectName.
 #include <QDialog>
+#include <QElapsedTimer>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,6 +79,11 @@ class FrmProgress final : public QDialog {
   void StepText(int text);
   // What the transfer waits for, while it waits longer than a reply takes.
   void ShowWaiting();
+  // Whether the frame the transfer waits for has been waited for longer than a reply takes.
+  bool WaitingLong();
+  static constexpr int kLongWaitMs = 1000;
+  std::array<long long, 4> waitedFor_{};
+  QElapsedTimer waitClock_;
   QProgressBar* bar_;
   QLabel* label1_;
   QLabel* label2_;

@@ -1,14 +1,35 @@
 #include "app/window_rules.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTreeView>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+
+#include "app/forms.h"
 
 namespace WindowRules {
 namespace {
@@ -59,6 +80,111 @@ void KeepOnScreen(QDialog* d) {
   if (fit.topLeft() != want.topLeft()) d->move(fit.topLeft());
 }
 
+// The control that took the focus is brought into sight in every scroll area around it,
+// innermost first (Qt does so only when Tab moves within one area, not when the focus comes
+// from outside it: Tab wrapping round from the buttons below, an access key, a click).
+void KeepInView(QWidget* now) {
+  if (!now) return;
+  for (QWidget* p = now->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(p);
+    if (area && area->widget() && area->widget()->isAncestorOf(now)) area->ensureWidgetVisible(now);
+  }
+}
+
+// The current cell of a table or tree, as a screen reader says it beside the view's name:
+// "Row 12, Name: Home" (a table), the item's text (a tree).
+QString CurrentCellText(const QAbstractItemView* view) {
+  const QModelIndex i = view->currentIndex();
+  if (!i.isValid() || !view->model()) return {};
+  auto plain = [](QString t) { return t.replace('\n', ' ').simplified(); };
+  const QString value = plain(i.data(Qt::DisplayRole).toString());
+  if (!qobject_cast<const QTableView*>(view)) return value;
+  const QAbstractItemModel* m = view->model();
+  return QString("%1 %2, %3: %4")
+      .arg(QString(Lang::Text(99771)), plain(m->headerData(i.row(), Qt::Vertical).toString()),
+           plain(m->headerData(i.column(), Qt::Horizontal).toString()), value);
+}
+
+// Keeps the view's accessible description on its current cell (followed from the first time
+// the view takes the focus, and again when it is given another model).
+void FollowCurrentCell(QAbstractItemView* view) {
+  QItemSelectionModel* s = view->selectionModel();
+  if (!s) return;
+  if (view->property("hvDescribedBy").value<QObject*>() != s) {
+    view->setProperty("hvDescribedBy", QVariant::fromValue<QObject*>(s));
+    QObject::connect(s, &QItemSelectionModel::currentChanged, view,
+                     [view] { view->setAccessibleDescription(CurrentCellText(view)); });
+  }
+  view->setAccessibleDescription(CurrentCellText(view));
+}
+
+// The focus frame of the current cell of a table or tree, drawn bold whatever moved the
+// focus there (the base style draws a faint one, and only after a key moved the focus): a
+// dark ring with a light one inside, seen on a plain and on a selected cell alike.
+class CurrentCellStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    if (pe != PE_FrameFocusRect || !(qobject_cast<const QTableView*>(w) || qobject_cast<const QTreeView*>(w))) {
+      QProxyStyle::drawPrimitive(pe, opt, p, w);
+      return;
+    }
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(opt->palette.color(QPalette::Text), 2));
+    p->drawRect(QRectF(opt->rect).adjusted(1, 1, -1, -1));
+    p->setPen(QPen(opt->palette.color(QPalette::Base), 1));
+    p->drawRect(opt->rect.adjusted(2, 2, -3, -3));
+    p->restore();
+  }
+};
+
+// The caption over a part of a window: the title of the group box it lies in, the text of
+// its tab, else the window's title; without access-key marks.
+QString HeadingOf(const QWidget* c) {
+  QString heading;
+  for (const QWidget* p = c->parentWidget(); p && heading.isEmpty(); p = p->parentWidget()) {
+    if (auto* group = qobject_cast<const QGroupBox*>(p)) heading = group->title();
+    auto* stack = qobject_cast<const QStackedWidget*>(p->parentWidget());
+    if (auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr; tabs && heading.isEmpty())
+      heading = tabs->tabText(tabs->indexOf(const_cast<QWidget*>(p)));
+    if (p->isWindow() && heading.isEmpty()) heading = p->windowTitle();
+  }
+  return heading.remove(QRegularExpression("&(?!&)")).trimmed();
+}
+
+// Tables, trees, lists and text fields that no caption labels (they stand under a group's
+// title or fill a tab) are named after the caption over them, for a screen reader; a name the
+// window gave is kept. Done each time the window is shown (its captions follow the language).
+void NameUnlabelledViews(QWidget* window) {
+  for (QWidget* c : window->findChildren<QWidget*>()) {
+    const bool view = qobject_cast<QAbstractItemView*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
+                      qobject_cast<QTextEdit*>(c) || qobject_cast<QLineEdit*>(c);
+    if (!view || !(c->focusPolicy() & Qt::TabFocus) || qobject_cast<QComboBox*>(c->parentWidget()) ||
+        qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
+      continue;
+    const bool ours = c->property("hvHeadingName").toBool();
+    if (!ours) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+      if (!a || !a->text(QAccessible::Name).isEmpty() || !a->relations(QAccessible::Label).isEmpty()) continue;
+    }
+    c->setAccessibleName(HeadingOf(c));
+    c->setProperty("hvHeadingName", true);
+  }
+}
+
+// Shift+F10 opens the menu of the focused control, as the Menu key does (the platform
+// makes the menu event for the Menu key only): where the control's text cursor or current
+// cell is, else at its middle.
+bool OpenContextMenu(QWidget* w) {
+  QPoint at = w->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  if (!w->rect().contains(at)) at = w->rect().center();
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at), Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &menu);
+  return true;
+}
+
 class Rules final : public QObject {
  public:
   using QObject::QObject;
@@ -68,12 +194,28 @@ class Rules final : public QObject {
     if (e->type() == QEvent::Show && o->isWidgetType()) {
       auto* d = qobject_cast<QDialog*>(o);
       if (d && d->isWindow()) KeepOnScreen(d);
+      auto* main = qobject_cast<QMainWindow*>(o);
+      if ((d && d->isWindow()) || (main && main->isWindow())) NameUnlabelledViews(static_cast<QWidget*>(o));
+      return false;
+    }
+    if (e->type() == QEvent::FocusIn) {
+      if (auto* view = qobject_cast<QAbstractItemView*>(o)) FollowCurrentCell(view);
       return false;
     }
     if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     auto* k = static_cast<QKeyEvent*>(e);
     const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    // Only where the key first arrives (the focused control), not again on its way up.
+    if (k->key() == Qt::Key_F10 && mods == Qt::ShiftModifier && w == QApplication::focusWidget()) return OpenContextMenu(w);
+    // Ctrl+Tab from a list box on a tab page: the box uses the key up on the desktop (it never
+    // reaches the tabs), so the tabs around it take it first.
+    if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (mods & Qt::ControlModifier) &&
+        !(mods & Qt::AltModifier) && qobject_cast<QComboBox*>(w) && w == QApplication::focusWidget()) {
+      for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p))
+          return Step(tabs, k->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier) ? -1 : 1, true);
+    }
     // The keys below are taken where a key the focused control left unused arrives (Qt hands
     // it on to the parents): a control that uses the key itself (a cell editor leaving on
     // Escape) keeps it.
@@ -150,6 +292,8 @@ void Install() {
   if (rules || !qApp) return;
   rules = new Rules(qApp);
   qApp->installEventFilter(rules);
+  if (QStyle* base = QStyleFactory::create(QApplication::style()->name())) QApplication::setStyle(new CurrentCellStyle(base));
+  QObject::connect(qApp, &QApplication::focusChanged, rules, [](QWidget*, QWidget* now) { KeepInView(now); });
 }
 
 }  // namespace WindowRules

@@ -9,6 +9,14 @@
 // Tabs that are hidden or disabled are stepped over: a tab the window hides for the current
 // model is never brought up by a key.
 //
+//   Shift+F10                  the focused control's menu, as the Menu key opens it.
+//
+// Tables and trees: the current cell wears a bold focus frame, and the view's accessible
+// description says which cell it is and what it holds, for a screen reader.
+//
+// Focus: the control that takes the focus is scrolled into sight in every scroll area that
+// holds it.
+//
 // Screens: a dialog is kept within the available area of its screen when it is shown (a
 // dialog that is too large for a small screen is made smaller; its content scrolls); when
 // first shown it is given the size its content asks for, as far as the screen has room.

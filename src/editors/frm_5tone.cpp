@@ -96,6 +96,30 @@ Frm5Tone::Frm5Tone(QWidget* parent) : RulesDialog(parent) {
 
 Frm5Tone::~Frm5Tone() { DialogLifetime::WidgetsFirst(this); }
 
+void Frm5Tone::showEvent(QShowEvent* event) {
+  RulesDialog::showEvent(event);
+  QTimer::singleShot(0, this, [this] { GrowToContent(); });
+}
+
+void Frm5Tone::GrowToContent() {
+  auto* area = findChild<QScrollArea*>("Frame23Scroll");
+  const QScreen* where = screen();
+  if (!area || !where) return;
+  const QSize need = content_->minimumSizeHint().expandedTo(content_->sizeHint());
+  const QSize lack = (need - area->viewport()->size()).expandedTo(QSize(0, 0));
+  if (lack.isNull()) return;
+  const QSize frame = frameGeometry().size() - size();
+  const QSize room = where->availableGeometry().size() - frame;
+  const QSize to = (size() + lack).boundedTo(room);
+  if (to == size()) return;
+  resize(to);
+  // Still within the screen.
+  const QRect avail = where->availableGeometry();
+  const QRect f = frameGeometry();
+  move(std::max(avail.left(), std::min(f.left(), avail.right() - f.width() + 1)),
+       std::max(avail.top(), std::min(f.top(), avail.bottom() - f.height() + 1)));
+}
+
 QComboBox* Frm5Tone::MakeCombo(const QString& name, const char* tag) {
   auto* box = new QComboBox;
   box->setObjectName(name);

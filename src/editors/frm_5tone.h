@@ -24,9 +24,14 @@ class Frm5Tone final : public RulesDialog<Frm5Tone, Frm5Tone_Core> {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Build();
+  // Grows the window by what its scrolled content lacks once the fonts it shows are laid out
+  // (a script's fallback font can be taller than the first estimate), as far as the screen has
+  // room: the frame scrolls only where the screen is too small.
+  void GrowToContent();
   QWidget* BuildSettings();
   QWidget* BuildCodes();
   QWidget* BuildGrid();

@@ -11,12 +11,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 #include <functional>
+#include <utility>
 
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
@@ -274,6 +277,13 @@ void Frm_X_CH::Mirror() {
     label1_[i]->setText(Q(ed_.Label1[static_cast<std::size_t>(i)].text));
     const QString t = Q(ed_.Text1[static_cast<std::size_t>(i)].text);
     if (text1_[i]->text() != t) text1_[i]->setText(t);
+  }
+  // A tone's type box and its CTCSS and DCS boxes share one caption in a row of their own,
+  // where a screen reader does not find it: each is named after it.
+  for (auto [label, boxes] : {std::pair{label5_[3], std::array{combo1_[3], combo3_[0], combo3_[2]}},
+                              std::pair{label5_[4], std::array{combo1_[4], combo3_[1], combo3_[3]}}}) {
+    const QString name = QString(label->text()).remove(QRegularExpression("&(?!&)"));
+    for (QComboBox* box : boxes) box->setAccessibleName(name);
   }
   label3_->setText(Q(ed_.Label3.text));
   label4_->setText(Q(ed_.Label4.text));

@@ -70,13 +70,12 @@ QScrollArea* Frameless(QScrollArea* area, const char* name) {
   area->setObjectName(name);
   area->setWidgetResizable(true);
   area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);
   return area;
 }
 
 QBoxLayout* ScrolledBody(QBoxLayout* root) {
   QScrollArea* scroll = Frameless(new ContentScroll, "ScrollBody");
-  // No Tab stop of its own: it scrolls to whichever of its controls takes the focus.
-  scroll->setFocusPolicy(Qt::NoFocus);
   auto* body = new QWidget;
   body->setObjectName("ScrollBodyContent");
   QVBoxLayout* layout = BareColumn(body);

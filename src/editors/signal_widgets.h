@@ -66,7 +66,9 @@ QBoxLayout* ScrolledBody(QBoxLayout* root);
 // A column laid on `widget` with no margins of its own (the layout around the widget has them).
 QVBoxLayout* BareColumn(QWidget* widget);
 
-// `area` named `name`, without a frame, its content widget resized with it.
+// `area` named `name`, without a frame, its content widget resized with it. It is no Tab stop
+// of its own (nothing there to see or press): it scrolls to whichever of its controls takes the
+// focus.
 QScrollArea* Frameless(QScrollArea* area, const char* name);
 
 // A caption named `name` for the control `buddy` (its access key moves the focus there).

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -74,21 +75,48 @@ void RecordCommHandle(int handle) {
 }
 
 
+namespace {
+
+std::string Text(int n) { return ModFunLang::GetLangText(n, "OTHER"); }
+
+// Whether the user `user` is named a member of group `g` (the system's group list), although
+// this process does not carry the group: it was added after the session began.
+bool AddedSinceLogin(const struct group* g, const char* user) {
+  if (!g || !user) return false;
+  for (char** m = g->gr_mem; m && *m; ++m)
+    if (std::strcmp(*m, user) == 0) return true;
+  return false;
+}
+
+// What the user can do about a device that refused to open for lack of rights: the device's
+// mode says whether its group may read and write it (join the group) or only its owner may
+// (a udev rule must give it a group).
+std::string PermissionHint(const struct stat& st) {
+  const bool groupMayUse = (st.st_mode & S_IRGRP) && (st.st_mode & S_IWGRP);
+  if (groupMayUse) {
+    const struct group* g = ::getgrgid(st.st_gid);
+    const std::string name = g ? g->gr_name : std::to_string(st.st_gid);
+    const struct passwd* me = ::getpwuid(::geteuid());
+    if (AddedSinceLogin(g, me ? me->pw_name : nullptr))
+      return Text(99763) + " \"" + name + "\" " + Text(99764);
+    return Text(99761) + " \"" + name + "\" (sudo usermod -aG " + name + " $USER), " + Text(99762);
+  }
+  const struct passwd* owner = ::getpwuid(st.st_uid);
+  const std::string name = owner ? owner->pw_name : std::to_string(st.st_uid);
+  return Text(99765) + " \"" + name + "\"; " + Text(99766);
+}
+
+}  // namespace
+
 std::string OpenFailureReason(const std::string& path, int err) {
   std::string reason = SystemReason(err);
   if (err == EACCES || err == EPERM) {
     struct stat st{};
-    if (::stat(path.c_str(), &st) == 0) {
-      std::string group;
-      if (const struct group* g = ::getgrgid(st.st_gid)) group = g->gr_name;
-      else group = std::to_string(st.st_gid);
-      reason += " (the user must be a member of the group \"" + group +
-                "\" that owns the device; add the user to it and log in again)";
-    }
+    if (::stat(path.c_str(), &st) == 0) reason += " (" + PermissionHint(st) + ")";
   } else if (err == EBUSY || err == EWOULDBLOCK) {
-    reason += " (the port is in use by another program)";
+    reason += " (" + Text(99767) + ")";
   } else if (err == ENOTTY) {
-    reason += " (not a serial port)";
+    reason += " (" + Text(99768) + ")";
   }
   return reason;
 }
@@ -98,7 +126,7 @@ namespace {
 std::string PortText(int textNumber, const std::string& path, const std::string& reason) {
   std::string text = ModFunLang::GetLangText(textNumber, "OTHER");
   if (!text.empty()) text += "\n";
-  text += (path.empty() ? std::string("(no port selected)") : path);
+  text += (path.empty() ? "(" + Text(99769) + ")" : path);
   if (!reason.empty()) text += ": " + reason;
   return text;
 }
@@ -111,7 +139,7 @@ std::string LinkLostText(const std::string& path, const std::string& reason) { r
 int OpenComm(const std::string& path) {
   g_lastError.clear();
   if (path.empty()) {
-    SetError("no port selected");
+    SetError(Text(99769));
     return 0;
   }
   const int flags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;

@@ -270,14 +270,16 @@ TEST_F(RadioWindowsTest, ARadioThatVanishesEndsTheReadAndTheNextReadWorks) {
   EXPECT_TRUE(Data == radio_->data()) << Differences(Data, radio_->data());
 }
 
-// A radio that stops answering: the progress window says that it waits and asks again, and
-// Escape ends the read at once as failed (no Retry/Cancel question first): the port is
+// A radio that stops answering: the progress window says that it waits for the radio from the
+// first unanswered frame of the blocks (not only once it asks again), then that it asks again,
+// and Escape ends the read at once as failed (no Retry/Cancel question first): the port is
 // closed, the live data stay as they were and the failure message is the last word.
 TEST_F(RadioWindowsTest, EscapeCancelsAStalledReadCleanly) {
   Mod_basComm::CommPortNo = sim_.Path();
   const auto before = std::make_unique<CodeplugSnapshot>(Data);
   sim_.Inject(SimRadio::Fault::CutLine, SimRadio::FrameNumber(30), 1);
   QString shown;
+  bool toldFirstWait = false;
   QTimer watch;
   Read([&](QWidget* d) {
     auto* waiting = Find<QLabel>(d, "Label3");
@@ -285,6 +287,8 @@ TEST_F(RadioWindowsTest, EscapeCancelsAStalledReadCleanly) {
     // Escape once the window shows that it asks the silent radio again.
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, d, [&, d, waiting] {
+      const bool blocks = ModFun_Pro::CommStep != ModFun_Pro::kStepOnline && ModFun_Pro::CommStep != ModFun_Pro::kStepIdentity;
+      if (blocks && ModCommFun::CommResendCount == 0 && waiting->text() == Text(99650).c_str()) toldFirstWait = true;
       if (!waiting->text().startsWith(Text(99651).c_str())) return;
       watch.stop();
       shown = waiting->text();
@@ -294,6 +298,7 @@ TEST_F(RadioWindowsTest, EscapeCancelsAStalledReadCleanly) {
     watch.start();
   });
   ASSERT_TRUE(windows_.Done()) << windows_.Pending();
+  EXPECT_TRUE(toldFirstWait) << "nothing said while the first frame went unanswered";
   EXPECT_EQ(shown, QString::fromStdString(Text(99651)) + " 2/3");
   const auto texts = ui_.Texts();
   ASSERT_FALSE(texts.empty());

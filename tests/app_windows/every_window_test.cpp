@@ -5,7 +5,8 @@
 // by a control too narrow, no control cut by the window or covered by another), reaches each
 // of its shown tabs by Ctrl+Tab and each of its controls by Tab, shows only texts of the
 // language file, and has no access key twice; Escape closes it. The windows that a window's
-// own buttons open are opened and checked the same way.
+// own buttons open are opened and checked the same way. A screen reader can name every
+// control Tab reaches, in the main window (and each button of its toolbar) as in each window.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -36,6 +37,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -47,6 +50,7 @@
 #include <vector>
 
 #include "../app/app_fixture.h"
+#include "accessible_check.h"
 #include "dialog_factories.h"
 #include "app/radio_commands.h"
 #include "app/tool_commands.h"
@@ -403,6 +407,7 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
     CheckTexts(d);
     CheckAccessKeys(d);
     CheckTabOrder(d);
+    for (const QString& control : AccessibleCheck::Unnamed(d)) Fault(d, control + " has no name for a screen reader");
     CheckTabs(d);
   }
 
@@ -493,6 +498,15 @@ TEST_P(EveryWindow, FitsTheScreenAndSpeaksTheLanguage) {
         EXPECT_EQ(who.size(), 1) << m->objectName().toStdString() << ": " << who.join(" | ").toStdString();
     }
     for (const auto& [k, who] : bar) EXPECT_EQ(who.size(), 1) << who.join(" | ").toStdString();
+  }
+
+  // The main window's controls, and the toolbar's buttons (reached by the reader, not by Tab).
+  for (const QString& control : AccessibleCheck::Unnamed(w.get()))
+    ADD_FAILURE() << "main window: " << control.toStdString() << " has no name for a screen reader";
+  for (QToolButton* b : w->findChild<QToolBar*>("tbToolBar")->findChildren<QToolButton*>()) {
+    if (b->isVisibleTo(w.get()) && b->defaultAction()) {
+      EXPECT_FALSE(AccessibleCheck::SpokenName(b).isEmpty()) << b->defaultAction()->objectName().toStdString();
+    }
   }
 
   // Every tree node.

@@ -394,7 +394,7 @@ TEST_F(AprsEditorTest, ListsFollowTheirRules) {
   EXPECT_EQ(ed.ChannelRows[2], (ChoiceLists::Row{"D2", 2}));
   EXPECT_EQ(ed.ChannelRows[3], (ChoiceLists::Row{"D9", 9}));
   EXPECT_EQ(ed.ChannelRows[5].value, 4002);
-  EXPECT_EQ(ed.Label1[12], "299171[MHz]");
+  EXPECT_EQ(ed.Label1[12], "29917199772");  // the unit in the user's language
   // A second fill shows each list once.
   ed.Fill();
   EXPECT_EQ(ed.ComboBox1[1].items.size(), 256u);

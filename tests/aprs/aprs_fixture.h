@@ -44,6 +44,7 @@ inline void WriteNumberLanguage(const std::filesystem::path& dir) {
   range(90000, 90001);
   range(99113, 99113);
   range(99130, 99130);
+  range(99772, 99772);
   range(99850, 99851);
 }
 

@@ -168,7 +168,7 @@ TEST_F(ChannelEditorLists, CaptionsAndTexts) {
   EXPECT_EQ(ed.CheckBox1[9].caption, "20049");
   EXPECT_EQ(ed.CheckBox1[10].caption, "19900");
   EXPECT_EQ(ed.CheckBox1[17].caption, "19907");
-  EXPECT_EQ(ed.CommandOK.caption, "90000");
+  EXPECT_EQ(ed.CommandOK.caption, "99760");
   EXPECT_EQ(ed.CommandCancel.caption, "90001");
 
   Frm_X_CH_Mode::DefaultChannelMode = true;

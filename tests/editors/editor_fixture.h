@@ -52,6 +52,7 @@ inline void WriteNumberLanguage(const std::filesystem::path& dir) {
   range(39000, 39010);
   range(90000, 90002);
   range(99000, 99200);
+  range(99760, 99760);
   f << "29008=&Default Channel\n";
 }
 

@@ -55,7 +55,7 @@ TEST_F(FrameTest, CaptionAndThePreviousNextRule) {
     EXPECT_EQ(first->Caption, S(c.caption) + "---1");
     EXPECT_FALSE(first->Command_Prev.enabled);
     EXPECT_TRUE(first->Command_Next.enabled);
-    EXPECT_EQ(first->CommandOK.caption, "90000");
+    EXPECT_EQ(first->CommandOK.caption, "99760");
     EXPECT_EQ(first->CommandCANCEL.caption, "90001");
     auto last = OpenEditor(c.kind, c.last);
     EXPECT_EQ(last->Caption, S(c.caption) + "---" + Mod_Channel::GetEntryDisplayName(static_cast<int16_t>(c.kind), c.last, 0));

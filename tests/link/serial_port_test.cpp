@@ -1,7 +1,9 @@
 // The serial port over a pseudo-terminal: configuration, reads within time-outs, a vanished
 // device, the port list and the recorded descriptor.
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -191,13 +193,34 @@ TEST_F(SerialPortTest, OpenFailureNamesTheReason) {
   EXPECT_EQ(OpenComm(folders.User("missing/ttyUSB0")), 0);
   EXPECT_EQ(LastError(), "No such file or directory");
   EXPECT_EQ(OpenComm(""), 0);
-  // A permission failure names the group that owns the device.
+  // A permission failure says what the device's mode allows: a device its group may read and
+  // write asks the user to join that group; one only its owner may use asks for a udev rule
+  // (a group without both rights is of no use to join).
   const std::string file = folders.WriteUser("dev/ttyS9", "");
   struct stat st{};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
-  const std::string reason = OpenFailureReason(file, EACCES);
-  EXPECT_EQ(reason.rfind("Permission denied", 0), 0u) << reason;
-  EXPECT_NE(reason.find("group"), std::string::npos);
+  const struct group* g = ::getgrgid(st.st_gid);
+  const struct passwd* owner = ::getpwuid(st.st_uid);
+  const std::string group = g ? g->gr_name : std::to_string(st.st_gid);
+  const std::string user = owner ? owner->pw_name : std::to_string(st.st_uid);
+  const std::string join = ModFunLang::GetLangText(99761, "OTHER") + " \"" + group + "\"";
+  const std::string rule = ModFunLang::GetLangText(99765, "OTHER") + " \"" + user + "\"; " +
+                           ModFunLang::GetLangText(99766, "OTHER");
+  const struct {
+    mode_t mode;
+    const std::string& says;
+  } modes[] = {{0660, join}, {0670, join}, {0600, rule}, {0640, rule}, {0620, rule}, {0606, rule}};
+  for (const auto& m : modes) {
+    ASSERT_EQ(::chmod(file.c_str(), m.mode), 0);
+    const std::string reason = OpenFailureReason(file, EACCES);
+    EXPECT_EQ(reason.rfind("Permission denied (", 0), 0u) << reason;
+    EXPECT_NE(reason.find(m.says), std::string::npos) << std::oct << m.mode << ": " << reason;
+    EXPECT_EQ(reason.find(&m.says == &join ? rule : join), std::string::npos) << std::oct << m.mode << ": " << reason;
+  }
+  // The hints speak the user's language.
+  for (int n : {99761, 99765, 99767, 99768}) EXPECT_FALSE(ModFunLang::GetLangText(n, "OTHER").empty()) << n;
+  EXPECT_NE(OpenFailureReason(file, EBUSY).find(" (" + ModFunLang::GetLangText(99767, "OTHER") + ")"), std::string::npos);
+  EXPECT_NE(OpenFailureReason(file, ENOTTY).find(" (" + ModFunLang::GetLangText(99768, "OTHER") + ")"), std::string::npos);
   EXPECT_EQ(PortErrorText("/dev/ttyUSB3", "Permission denied"),
             ModFunLang::GetLangText(2002, "OTHER") + "\n/dev/ttyUSB3: Permission denied");
 }

@@ -740,7 +740,7 @@ TEST_F(LinkTest, PortThatDoesNotExistIsNamedAndNothingChanges) {
   EXPECT_EQ(Ini::GetString("language", "CommHandle", "?", MySetup::ReadPath()), "0");
 }
 
-TEST_F(LinkTest, PortWithoutPermissionNamesTheOwningGroup) {
+TEST_F(LinkTest, PortWithoutPermissionSaysWhoMayUseIt) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not hold back the superuser";
   ASSERT_EQ(::chmod(sim.Path().c_str(), 0), 0);
 
@@ -750,7 +750,8 @@ TEST_F(LinkTest, PortWithoutPermissionNamesTheOwningGroup) {
   const auto texts = ui.Texts();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_NE(texts[0].find(sim.Path() + ": Permission denied"), std::string::npos) << texts[0];
-  EXPECT_NE(texts[0].find("group"), std::string::npos);
+  // Mode 0: not even the device's group may use it; joining a group would not help.
+  EXPECT_NE(texts[0].find(ModFunLang::GetLangText(99765, "OTHER")), std::string::npos) << texts[0];
   EXPECT_TRUE(sim.Frames().empty());
 }
 

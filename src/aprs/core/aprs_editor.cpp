@@ -210,7 +210,7 @@ void Frm_APRS_Core::InitCaptions() {
   Frame3 = Frame2 = T(29901);
   Frame4 = T(29902);
   for (int i = 0; i < 20; ++i)
-    Label1[static_cast<std::size_t>(i)] = i >= 12 ? T(29917) + std::to_string(i - 11) + "[MHz]" : T(29905 + i);
+    Label1[static_cast<std::size_t>(i)] = i >= 12 ? T(29917) + std::to_string(i - 11) + T(99772) : T(29905 + i);
   for (int i = 0; i < 32; ++i) Label3[static_cast<std::size_t>(i)] = T(29930 + i);
   Label3[28] = T(299980);
   Label3[29] = T(299981);

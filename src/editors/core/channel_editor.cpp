@@ -221,7 +221,8 @@ void ChannelEditor::SetEditCaption() {
   Label1[0].text = T(99656);
   for (int i = 0; i < kCombo1Count; ++i) Label5[static_cast<std::size_t>(i)].text = T(i <= 19 ? 20020 + i : 20130 + i);
   for (int i = 0; i < kCheck1Count; ++i) CheckBox1[static_cast<std::size_t>(i)].caption = T(i <= 9 ? 20040 + i : 19890 + i);
-  CommandOK.caption = T(90000);
+  // OK with an access key: it is a long way by Tab past every setting.
+  CommandOK.caption = T(99760);
   CommandCancel.caption = T(90001);
 }
 

@@ -67,7 +67,8 @@ void ListEditorFrame::ShowCaption() {
     if (b.labelText > 0) b.label.text = T(b.labelText);
   for (List& l : Combo1)
     if (l.labelText > 0) l.label.text = T(l.labelText);
-  CommandOK.caption = T(90000);
+  // OK with an access key, as Previous and Next have: a record's fields lie between them.
+  CommandOK.caption = T(99760);
   CommandCANCEL.caption = T(90001);
 }
 
