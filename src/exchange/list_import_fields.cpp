@@ -9,6 +9,7 @@
 #include "editors/core/dtmf_editor.h"
 #include "editors/core/five_tone_editor.h"
 #include "editors/core/signal_texts.h"
+#include "editors/core/text_rules.h"
 #include "exchange/list_columns.h"
 #include "exchange/list_import.h"
 #include "exchange/list_lookups.h"
@@ -549,7 +550,9 @@ const Rule kRadioIds[] = {
     Txt(2, FLD(SelfCodeData, Name)),
 };
 
+// The radio dials only decimal digits, and the editor's box takes nothing else.
 void AddressNumber(const Ctx& c) {
+  if (TextRules::FilterText(TextRules::Keys::Digits, c.text) != c.text) Fail("not an address-book number", c.text);
   CommunicationUnit& u = *static_cast<CommunicationUnit*>(c.rec);
   std::u16string s = Utf::ToU16(c.text);
   // Num counts the digits the field holds: never more than its 14 characters.
