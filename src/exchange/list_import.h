@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,6 +69,12 @@ struct ChannelRefs {
   std::string ContactName, RadioIdName, ScanListName, GroupListName, RoamZoneName;
   int16_t ContactCallType = -1;
   int32_t ContactId = -1;
+  // The line's columns that depend on other columns or set fields that other columns set
+  // too: held until every field of the line is read, so that their order in the file does
+  // not matter (the transmit frequency, the custom tone, the DMR mode).
+  std::optional<double> TxFre;
+  std::optional<int16_t> DefineCtcss;
+  std::optional<uint8_t> DmrMode;
 };
 struct ZoneRefs {
   std::string CurCHName, SubCHName;

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "editors/core/dtmf_editor.h"
+#include "editors/core/five_tone_editor.h"
+#include "editors/core/signal_texts.h"
+#include "editors/core/text_rules.h"
 #include "exchange/list_columns.h"
 #include "exchange/list_import.h"
 #include "exchange/list_lookups.h"
@@ -62,8 +68,6 @@ bool MatchesTitle(std::string_view text, const Title& t) {
     return text == Mod_Edit::OtherText(t.parts[0].value);
   return text == BuildTitle(t);
 }
-
-std::size_t CharLength(std::string_view utf8) { return Utf::ToU16(utf8).size(); }
 
 // ---- the rule tables -----------------------------------------------------------------
 
@@ -317,13 +321,19 @@ void ToneRule(const Ctx& c, int16_t& type, int16_t& ctcss, int16_t& dcs) {
   }
 }
 
+// The transmit frequency is kept as the receive frequency and a shift from it: it is worked
+// out when the whole line is read (FinishLine), the receive frequency's column wherever it
+// stands. A text that is not a number leaves the shift as it was.
 void ChTx(const Ctx& c) {
-  if (!IsNumericText(c.text)) return;
-  ChannelData& ch = Ch(c);
-  const double t = RealValue(c.text), r = ch.RX_Fre;
-  if (t > r) { ch.Dup = 1; ch.Offset_Fre = t - r; }
-  else if (t < r) { ch.Dup = 2; ch.Offset_Fre = r - t; }
-  else { ch.Dup = 0; ch.Offset_Fre = 0; }
+  if (IsNumericText(c.text)) ChRefs(c).TxFre = RealValue(c.text);
+}
+// The custom tone's own column wins over the custom tone a tone column brings (in tenths of
+// a hertz; 251.1 Hz when it is not a number).
+void ChDefineCtcss(const Ctx& c) {
+  if (!IsNumericText(c.text)) { ChRefs(c).DefineCtcss = 2511; return; }
+  const auto v = NumFmt::CInt(RealValue(c.text) * 10);
+  if (!v) Fail("value out of range", c.text);
+  ChRefs(c).DefineCtcss = *v;
 }
 void ChRxTone(const Ctx& c) { ToneRule(c, Ch(c).Dec_Type, Ch(c).Dec_CTCSS, Ch(c).Dec_DCS); }
 void ChTxTone(const Ctx& c) { ToneRule(c, Ch(c).Enc_Type, Ch(c).Enc_CTCSS, Ch(c).Enc_DCS); }
@@ -350,10 +360,11 @@ void ChOffsetEx(const Ctx& c) {
     if (v >= -1250 && v <= 1250) ch.Offset_Fre_Ex = *NumFmt::CInt(v);
   }
 }
-void ChTdmaItem(const Ctx& c) {
-  ChannelData& ch = Ch(c);
-  ch.set_tdma_item_en = ByteValue(c.text);
-  switch (ch.set_tdma_item_en) {
+// The DMR mode sets the simplex and TDMA flags over what their own columns set.
+void ChTdmaItem(const Ctx& c) { ChRefs(c).DmrMode = ByteValue(c.text); }
+void PutDmrMode(ChannelData& ch, uint8_t mode) {
+  ch.set_tdma_item_en = mode;
+  switch (mode) {
     case 0: ch.simplex = 1; ch.TDMA = 0; break;
     case 1: ch.simplex = 0; ch.TDMA = 0; break;
     case 2: ch.simplex = 1; ch.TDMA = 1; break;
@@ -408,7 +419,7 @@ const Rule kChannel[] = {
     Enum(28, CH(OacsuSet), kOn, 0),
     Enum(29, CH(TalkAround), kOn, 0),
     Enum(30, CH(Alone), kOn, 0),
-    Scaled(Num(31, Conv::Int, CH(Define_CTCSS), Miss::Default, 2511), 10),
+    Sp(31, ChDefineCtcss),
     Sp(32, ChContactId),
     Num(33, Conv::Int, CH(R2ToneDecGroup)),
     Sp(34, ChContactType),
@@ -539,7 +550,9 @@ const Rule kRadioIds[] = {
     Txt(2, FLD(SelfCodeData, Name)),
 };
 
+// The radio dials only decimal digits, and the editor's box takes nothing else.
 void AddressNumber(const Ctx& c) {
+  if (TextRules::FilterText(TextRules::Keys::Digits, c.text) != c.text) Fail("not an address-book number", c.text);
   CommunicationUnit& u = *static_cast<CommunicationUnit*>(c.rec);
   std::u16string s = Utf::ToU16(c.text);
   // Num counts the digits the field holds: never more than its 14 characters.
@@ -624,12 +637,13 @@ const Rule kFences[] = {
 // ---- signalling and one-touch ----------------------------------------------------------
 
 Tone5Info& T5(const Ctx& c) { return *static_cast<Tone5Info*>(c.rec); }
+// The codes are taken as their editors take them: a code the editor could not hold is
+// refused, as the next file open would refuse it.
 const Rule k5Tone[] = {
     Sp(1, [](const Ctx& c) {
-      T5(c).Tones.Set(c.text);
-      // The count never exceeds the 40 tones the field holds.
-      T5(c).ToneCount = static_cast<uint8_t>(std::min<std::size_t>(CharLength(c.text), T5(c).Tones.size()));
-      T5(c).Valid = c.text.empty() ? 0 : 1;
+      const auto typed = SignalTexts::FiveToneCodeTyped(c.text, static_cast<std::size_t>(Frm5Tone_Core::kText3Max));
+      if (!typed) Fail("not a 5-tone code", c.text);
+      SignalTexts::PutFiveToneCode(T5(c), *typed);
     }),
     Sp(2, [](const Ctx& c) { T5(c).ToneSet = static_cast<uint8_t>(Mod_List_Fun::GetToneStandardIndex(c.text)); }),
     Sp(3, [](const Ctx& c) {
@@ -656,10 +670,9 @@ const Rule k2Tone[] = {
 
 const Rule kDtmf[] = {
     Sp(1, [](const Ctx& c) {
-      DTMFCode& d = *static_cast<DTMFCode*>(c.rec);
-      d.Code.Set(c.text);
-      // The length never exceeds the 16 characters the code holds.
-      d.Length = static_cast<int16_t>(std::min<std::size_t>(CharLength(c.text), d.Code.size()));
+      const auto shown = SignalTexts::DtmfCodeShown(c.text, static_cast<std::size_t>(FrmDTMF_Core::MaxLength(0)));
+      if (!shown) Fail("not a DTMF code", c.text);
+      SignalTexts::PutDtmfCode(*static_cast<DTMFCode*>(c.rec), *shown);
     }),
 };
 
@@ -826,10 +839,29 @@ void Store(int listType, int32_t recordNumber, int16_t column, std::string_view 
   Apply(listType, *rules[static_cast<std::size_t>(column)], c);
 }
 
+namespace {
+bool InSomeBand(const std::array<double, ModMain::BandCount>& low, const std::array<double, ModMain::BandCount>& high, double fre) {
+  for (std::size_t b = 0; b < low.size(); ++b)
+    if (ModShowFreFun::IsFreInRange(low[b], high[b], fre)) return true;
+  return false;
+}
+}  // namespace
+
 void FinishLine(int listType, int32_t recordNumber) {
   if (listType != 0) return;
   auto* ch = static_cast<ChannelData*>(RecordAt(listType, recordNumber - 1));
   if (!ch) return;
+  // The columns held back until the whole line was read, taken once each.
+  Mod_ListPort::ChannelRefs& refs = Mod_ListPort::ImportRefsOf().CHs[static_cast<std::size_t>(recordNumber - 1)];
+  const std::optional<double> tx = std::exchange(refs.TxFre, std::nullopt);
+  if (const auto mode = std::exchange(refs.DmrMode, std::nullopt)) PutDmrMode(*ch, *mode);
+  if (const auto tone = std::exchange(refs.DefineCtcss, std::nullopt)) ch->Define_CTCSS = *tone;
+  if (tx) {
+    const double t = *tx, r = ch->RX_Fre;
+    if (t > r) { ch->Dup = 1; ch->Offset_Fre = t - r; }
+    else if (t < r) { ch->Dup = 2; ch->Offset_Fre = r - t; }
+    else { ch->Dup = 0; ch->Offset_Fre = 0; }
+  }
   // The DMR mode byte is what the channel editor and the radio decoder show from the simplex
   // and TDMA flags, and its column sets both flags again on the next import. A line that sets
   // the flags without the mode column, or before it, would leave a mode that the import of its
@@ -838,11 +870,12 @@ void FinishLine(int listType, int32_t recordNumber) {
   // (the TDMA modes with simplex on). A mode outside the list's four positions sets no flags on
   // import and is kept, and so are flags that show no mode.
   // A channel outside every receive band of the radio is refused, as the editor refuses it.
+  // So is a transmit frequency outside every transmit band.
   if (ch->Valid > 0) {
-    bool inBand = false;
-    for (int b = 0; b < ModMain::BandCount && !inBand; ++b)
-      inBand = ModShowFreFun::IsFreInRange(ModMain::RxFreLow[static_cast<std::size_t>(b)], ModMain::RxFreHigh[static_cast<std::size_t>(b)], ch->RX_Fre);
-    if (!inBand) throw ImportFailure("receive frequency outside every band", 2, Mod_Edit::OtherText(99405));
+    if (!InSomeBand(ModMain::RxFreLow, ModMain::RxFreHigh, ch->RX_Fre))
+      throw ImportFailure("receive frequency outside every band", 2, Mod_Edit::OtherText(99405));
+    if (tx && !InSomeBand(ModMain::TxFreLow, ModMain::TxFreHigh, *tx))
+      throw ImportFailure("transmit frequency outside every band", 3, Mod_Edit::OtherText(99405));
   }
   if (ch->set_tdma_item_en > 3) return;
   const bool flagsShowMode = ch->TDMA == 1 || ch->TDMA == 2 || (ch->TDMA == 0 && ch->simplex <= 1);

@@ -171,7 +171,7 @@ inline void Fill(CodeplugData& d) {
   SetText(t5.ToneShow, "Five");
   Tone5Info& t5b = d.DataHead.Tone5SetData.Info[2];
   t5b.Valid = 1;
-  SetText(t5b.Tones, "999");
+  SetText(t5b.Tones, "9E9");   // three nines, the repeat tone between them as the editor stores it
   t5b.ToneSet = 10;
   t5b.ToneLong = 70;
 

@@ -83,7 +83,8 @@ TEST_F(ImportFields, ChannelColumns) {
 
 // The DMR mode byte follows the simplex (T19900) and TDMA (T20042) flags a line leaves, and
 // the flags take the mode's form, so that the import of the line's own export, whose mode
-// column sets both flags, gives them back.
+// column sets both flags, gives them back. The mode column sets the flags over their own
+// columns wherever it stands in the line.
 TEST_F(ImportFields, ChannelDmrModeFollowsTheFlagsTheLineLeaves) {
   struct Case {
     const char* titles;
@@ -97,7 +98,7 @@ TEST_F(ImportFields, ChannelDmrModeFollowsTheFlagsTheLineLeaves) {
       {"\"T19900\",\"T20042\"", "\"T20085\",\"\"", 1, 0, 0, "simplex, no mode column"},
       {"\"T19900\",\"T20042\"", "\"\",\"\"", 0, 0, 1, "neither, no mode column"},
       {"\"T19900\",\"T20042\"", "\"\",\"T20085\"", 1, 1, 2, "TDMA without simplex"},
-      {"\"T20160\",\"T19900\"", "\"0\",\"\"", 0, 0, 1, "mode before the flag it sets"},
+      {"\"T20160\",\"T19900\"", "\"0\",\"\"", 1, 0, 0, "mode before the flag it sets: the mode still wins"},
       {"\"T19900\",\"T20042\",\"T20160\"", "\"\",\"\",\"3\"", 1, 2, 3, "mode after the flags"},
       {"\"T19900\",\"T20042\",\"T20160\"", "\"T20085\",\"\",\"7\"", 1, 0, 7, "no position of the list"},
   };

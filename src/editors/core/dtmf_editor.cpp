@@ -293,10 +293,7 @@ void FrmDTMF_Core::Store() {
   d.D_Code = item(14);
   d.DTMF_Beep = ModPubFun::CheckToData(CheckBox1[0].ticked ? 1 : 0);
   d.PTTID = ModPubFun::CheckToData(CheckBox1[1].ticked ? 1 : 0);
-  auto put = [](DTMFCode& c, const std::string& shown) {
-    c.Length = static_cast<int16_t>(Utf::ToU16(shown).size());
-    c.Code.Set(ModPubFun::DtmfShowToData(shown));
-  };
+  const auto put = SignalTexts::PutDtmfCode;
   put(d.DTMFEncStart, TextBox1[16]);
   put(d.DTMFEncEnd, TextBox1[17]);
   put(d.DTMFKill, TextBox1[18]);

@@ -710,11 +710,8 @@ void Frm5Tone_Core::SaveGridCell(int r, int c) {
   auto& row = Grid[static_cast<std::size_t>(r)];
   std::string v;
   if (c == 2 && Frame_Text3) {
-    v = ModPubFun::Compress5Tone(Text3);
-    if (CharCount(v) > 40) v = Utf::ToU8(Utf::ToU16(v).substr(0, 40));
-    e.Tones.Set(std::string_view(v));
-    e.ToneCount = static_cast<uint8_t>(CharCount(v));
-    e.Valid = v.empty() ? 0 : 1;
+    SignalTexts::PutFiveToneCode(e, Text3);
+    v = ModShowFreFun::RTrimNul(e.Tones);
   } else if (c == 3 && Frame_Combo2) {
     v = ComboBox2.Text();
     if (ComboBox2.index >= 0) e.ToneSet = static_cast<uint8_t>(ComboBox2.index);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "model/codeplug.h"
+#include "model/conversions.h"
 #include "model/lang.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/utf.h"
 
 namespace SignalTexts {
 
@@ -35,6 +38,46 @@ std::string TypedText(TextRules::Keys keys, std::string_view text, std::size_t m
   const std::size_t limit = std::max(maxChars, before.size());
   if (kept.size() > limit) kept.resize(limit);
   return kept;
+}
+
+namespace {
+
+// The text with the letters a to f made capitals: the letters the code boxes take in either case.
+std::string HexLettersUpper(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+}  // namespace
+
+std::optional<std::string> DtmfCodeShown(std::string_view text, std::size_t maxChars) {
+  std::string shown = ModPubFun::DtmfDataToShow(HexLettersUpper(text));
+  // The box's key filter keeps every character of a code it could hold.
+  if (TextRules::FilterText(TextRules::Keys::DtmfCode, shown) != shown) return std::nullopt;
+  if (shown.size() > maxChars) shown.resize(maxChars);
+  return shown;
+}
+
+void PutDtmfCode(DTMFCode& code, std::string_view shown) {
+  code.Length = static_cast<int16_t>(Utf::ToU16(shown).size());
+  code.Code.Set(ModPubFun::DtmfShowToData(shown));
+}
+
+std::optional<std::string> FiveToneCodeTyped(std::string_view text, std::size_t maxChars) {
+  std::string typed = HexLettersUpper(text);
+  if (TextRules::FilterText(TextRules::Keys::Hex, typed) != typed) return std::nullopt;
+  if (typed.size() > maxChars) typed.resize(maxChars);
+  return typed;
+}
+
+void PutFiveToneCode(Tone5Info& entry, std::string_view typed) {
+  std::u16string v = Utf::ToU16(ModPubFun::Compress5Tone(typed));
+  if (v.size() > entry.Tones.size()) v.resize(entry.Tones.size());
+  entry.Tones.Set(std::u16string_view(v));
+  entry.ToneCount = static_cast<uint8_t>(v.size());
+  entry.Valid = v.empty() ? 0 : 1;
 }
 
 }  // namespace SignalTexts
