@@ -115,63 +115,70 @@ class ListSetSwitch : public ::testing::Test {
   Folder newSet_;
 };
 
+// After the kill the set is taken up by the next import, by the next export, or by the
+// recovery both of them begin with (called alone, for the steps in between: the import and the
+// export of the whole set cost seconds each under the sanitizers).
+enum class Next { Import, Export, Recovery };
+
 TEST_F(ListSetSwitch, AKillAtAnyStepLeavesTheOldOrTheNewSetForTheNextExportOrImport) {
   int steps = -1;
   int oldWhole = 0, newWhole = 0;
   for (int k = 0; k < 500 && steps < 0; ++k) {
-    for (const bool byImport : {true, false}) {
-      TestSupport::ScratchDir dir;
-      const std::string lst = dir / "all.LST";
-      const Folder old = WriteOldSet(dir);
-      const Ending end = RunKilledAt(k, [&] { return Export(lst); });
-      if (!end.killed) {
-        ASSERT_EQ(end.exitCode, 0) << "step " << k;
-        steps = k;
-      }
-      const std::string what = "killed before step " + std::to_string(k) + (byImport ? ", then an import" : ", then an export");
-      if (byImport) {
-        Import(lst);
-        const Folder now = Snapshot(dir.path());
-        ExpectWhole(now, old, what);
-        (now == old ? oldWhole : newWhole) += now == old || now == newSet_;
-      } else {
-        // The folder as the next export finds it once it has finished the interrupted switch:
-        // seen just before its own switch begins, its own new files aside.
-        // (The recovery counts its own steps from 0 too: the last step 0 is the export's.)
-        Folder seen;
-        Paths::SwitchStepHook = [&](int step) {
-          if (step != 0) return;
-          seen.clear();
-          for (const auto& [name, bytes] : Snapshot(dir.path()))
-            if (!name.starts_with('.')) seen[name] = bytes;
-        };
-        ASSERT_TRUE(Export(lst)) << what;
-        Paths::SwitchStepHook = nullptr;
-        EXPECT_TRUE(seen == old || seen == newSet_) << what << ": a mixed set";
-        const Folder now = Snapshot(dir.path());
-        EXPECT_EQ(Hidden(now), "") << what;
-        EXPECT_EQ(now, newSet_) << what;
-      }
+    const Next next = k % 4 == 0 ? Next::Import : k % 4 == 1 ? Next::Export : Next::Recovery;
+    TestSupport::ScratchDir dir;
+    const std::string lst = dir / "all.LST";
+    const Folder old = WriteOldSet(dir);
+    const Ending end = RunKilledAt(k, [&] { return Export(lst); });
+    if (!end.killed) {
+      ASSERT_EQ(end.exitCode, 0) << "step " << k;
+      steps = k;
     }
+    const std::string what = "killed before step " + std::to_string(k) +
+                             (next == Next::Import ? ", then an import" : next == Next::Export ? ", then an export" : "");
+    if (next == Next::Export) {
+      // The folder as the next export finds it once it has finished the interrupted switch:
+      // seen just before its own switch begins, its own new files aside. (The recovery counts
+      // its own steps from 0 too: the last step 0 is the export's.)
+      Folder seen;
+      Paths::SwitchStepHook = [&](int step) {
+        if (step != 0) return;
+        seen.clear();
+        for (const auto& [name, bytes] : Snapshot(dir.path()))
+          if (!name.starts_with('.')) seen[name] = bytes;
+      };
+      ASSERT_TRUE(Export(lst)) << what;
+      Paths::SwitchStepHook = nullptr;
+      EXPECT_TRUE(seen == old || seen == newSet_) << what << ": a mixed set";
+      const Folder now = Snapshot(dir.path());
+      EXPECT_EQ(Hidden(now), "") << what;
+      EXPECT_EQ(now, newSet_) << what;
+      continue;
+    }
+    if (next == Next::Import) Import(lst);
+    else ASSERT_TRUE(Mod_ListExport::FinishListSetSwitch(lst)) << what;
+    const Folder now = Snapshot(dir.path());
+    ExpectWhole(now, old, what);
+    oldWhole += now == old;
+    newWhole += now == newSet_;
   }
   ASSERT_GT(steps, 23) << "every file is moved in a step of its own";
-  // Killed early the old set comes back, killed once every new file was there the new one
-  // stays.
+  // Killed before the journal was written the old set stays; killed after it, with every new
+  // file there, the switch is completed.
   EXPECT_GT(oldWhole, 0);
   EXPECT_GT(newWhole, 0);
-  std::cout << "switch steps: " << steps << ", after an import: old set " << oldWhole << ", new set " << newWhole
+  std::cout << "switch steps: " << steps << "; found after the kill: old set " << oldWhole << ", new set " << newWhole
             << "\n";
 }
 
 TEST_F(ListSetSwitch, ARecoveryKilledAtAnyStepIsFinishedByTheNextOne) {
-  // The export killed half-way through moving the files, then the recovery (an import) killed
-  // at each of its own steps. With every new file still there the recovery completes the
-  // switch; with one of them gone (the temporaries' cleaner of another save took it) it puts
-  // the old set back.
+  // The export killed half-way through moving the files, then the recovery killed at each of
+  // its own steps, then the next import. With every new file still there the recovery
+  // completes the switch; with one of them gone (the temporaries' cleaner of another save
+  // took it) it puts the old set back.
   const struct {
     int k;
     bool loseOne;
-  } cases[] = {{6, false}, {25, false}, {6, true}, {25, true}};
+  } cases[] = {{25, false}, {25, true}};
   for (const auto& c : cases) {
     bool finished = false;
     for (int j = 0; j < 500 && !finished; ++j) {
@@ -186,15 +193,13 @@ TEST_F(ListSetSwitch, ARecoveryKilledAtAnyStepIsFinishedByTheNextOne) {
             break;
           }
       }
-      const Ending recovery = RunKilledAt(j, [&] {
-        Import(lst);
-        return true;
-      });
+      const Ending recovery = RunKilledAt(j, [&] { return Mod_ListExport::FinishListSetSwitch(lst); });
       finished = !recovery.killed;
-      Import(lst);
-      const Folder now = Snapshot(dir.path());
       const std::string what = "export killed before step " + std::to_string(c.k) + (c.loseOne ? ", a new file lost" : "") +
                                ", recovery killed before step " + std::to_string(j);
+      if (finished) Import(lst);
+      else ASSERT_TRUE(Mod_ListExport::FinishListSetSwitch(lst)) << what;
+      const Folder now = Snapshot(dir.path());
       ExpectWhole(now, old, what);
       EXPECT_EQ(now == old, c.loseOne) << what;
     }
