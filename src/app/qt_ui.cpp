@@ -228,7 +228,7 @@ namespace {
 
 bool ValidUtf8Name(const QByteArray& name) {
   QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  (void)decode(name);
+  const QString text = decode(name);   // decoded only when converted
   return !decode.hasError();
 }
 
