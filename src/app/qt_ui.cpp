@@ -15,8 +15,13 @@
 #include <algorithm>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QStringDecoder>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,6 +29,10 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <memory>
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
 
 #include "app/forms.h"
 
@@ -233,6 +242,96 @@ std::optional<std::string> QtUserInterface::Password(const std::string& prompt, 
   return d.textValue().toStdString();
 }
 
+namespace {
+
+bool ValidUtf8Name(const QByteArray& name) {
+  QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = decode(name);   // decoded only when converted
+  return !decode.hasError();
+}
+
+// The patterns of a dialog filter entry ("Codeplug (*.rdt *.RDT)": "*.rdt", "*.RDT").
+QList<QByteArray> FilterPatterns(const QString& entry) {
+  static const QRegularExpression inBrackets(R"(\(([^()]*)\)\s*$)");
+  const auto m = inBrackets.match(entry);
+  QList<QByteArray> out;
+  for (const QString& p : (m.hasMatch() ? m.captured(1) : entry).split(' ', Qt::SkipEmptyParts)) out << p.toUtf8();
+  return out;
+}
+
+// Qt's directory listing leaves out the files whose names are not valid UTF-8, so the open
+// dialog lists them itself below its own list, read from the folder as bytes: Enter or a double
+// click on one hands its path on byte for byte.
+class OtherNames final : public QObject {
+ public:
+  OtherNames(QFileDialog& d, std::optional<std::string>& picked) : d_(d), picked_(picked) {
+    auto* grid = qobject_cast<QGridLayout*>(d.layout());
+    if (!grid) return;
+    label_ = new QLabel(QFileDialog::tr("Files:"), &d);
+    label_->setObjectName("lblOtherFiles");
+    list_ = new QListWidget(&d);
+    list_->setObjectName("lstOtherFiles");
+    list_->setAccessibleName(QStringLiteral("Files whose names are not valid text"));
+    label_->setBuddy(list_);
+    const int row = grid->rowCount();
+    grid->addWidget(label_, row, 0);
+    grid->addWidget(list_, row, 1, 1, std::max(1, grid->columnCount() - 1));
+    QObject::connect(&d, &QFileDialog::directoryEntered, this, [this] { Fill(); });
+    QObject::connect(&d, &QFileDialog::filterSelected, this, [this] { Fill(); });
+    QObject::connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Pick(item); });
+    list_->installEventFilter(this);
+    Fill();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list_->currentItem()) {
+        Pick(list_->currentItem());
+        return true;   // not the dialog's default button as well
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+  void Fill() {
+    if (!list_) return;
+    list_->clear();
+    const QByteArray folder = QFile::encodeName(d_.directory().absolutePath());
+    const QList<QByteArray> patterns = FilterPatterns(d_.selectedNameFilter());
+    if (DIR* dir = ::opendir(folder.constData())) {
+      while (const dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name.startsWith('.') || ValidUtf8Name(name)) continue;   // hidden, or listed by Qt
+        const QByteArray path = folder + (folder.endsWith('/') ? "" : "/") + name;
+        struct stat st {};
+        if (::stat(path.constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        const bool matches = patterns.isEmpty() || std::any_of(patterns.begin(), patterns.end(), [&](const QByteArray& p) {
+                               return ::fnmatch(p.constData(), name.constData(), FNM_CASEFOLD) == 0;
+                             });
+        if (!matches) continue;
+        auto* item = new QListWidgetItem(QString::fromUtf8(name), list_);
+        item->setData(Qt::UserRole, path);
+      }
+      ::closedir(dir);
+    }
+    list_->sortItems();
+    label_->setVisible(list_->count() > 0);
+    list_->setVisible(list_->count() > 0);
+  }
+
+ private:
+  void Pick(QListWidgetItem* item) {
+    picked_ = item->data(Qt::UserRole).toByteArray().toStdString();
+    static_cast<QDialog&>(d_).done(QDialog::Accepted);
+  }
+
+  QFileDialog& d_;
+  std::optional<std::string>& picked_;
+  QLabel* label_ = nullptr;
+  QListWidget* list_ = nullptr;
+};
+
+}  // namespace
+
 std::optional<std::string> QtUserInterface::ChooseFile(const UI::FileDialog& fd) {
   QFileDialog d(DialogParent(), Title(fd.title));
   d.setObjectName("dlgCommonDialog");
@@ -245,10 +344,16 @@ std::optional<std::string> QtUserInterface::ChooseFile(const UI::FileDialog& fd)
   d.setFilter(d.filter() & ~QDir::CaseSensitive);
   if (fd.save) d.setDefaultSuffix(DefaultSuffix(filters));
   if (fd.save && !fd.confirmOverwrite) d.setOption(QFileDialog::DontConfirmOverwrite);
-  if (!fd.defaultName.empty()) d.selectFile(QString::fromStdString(fd.defaultName));
+  if (!fd.defaultName.empty()) d.selectFile(QFile::decodeName(QByteArray::fromStdString(fd.defaultName)));
+  std::optional<std::string> picked;
+  std::optional<OtherNames> others;
+  if (!fd.save) others.emplace(d, picked);
   Mod_Font::SetFormFont(&d);
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return d.selectedFiles().front().toStdString();
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  if (picked) return picked;
+  if (d.selectedFiles().isEmpty()) return std::nullopt;
+  // The path in the file system's bytes, as the open and the save use it.
+  return QFile::encodeName(d.selectedFiles().front()).toStdString();
 }
 
 bool InstallQtTranslation(const QLocale& locale) {

@@ -111,82 +111,22 @@ std::string TypeError(int listType, const std::string& path) {
   return "ExportToFileError---" + std::to_string(listType) + "--" + path;
 }
 
-// A group of files written completely beside their targets (as safe-save temporaries, held
-// until they are moved) before any target is replaced.
-class StagedFiles {
- public:
-  // False (with the file and the reason in `reason`) when the file cannot be written.
-  bool Stage(const std::string& target, const std::string& bytes, std::string& reason) {
-    Paths::SafeSave save;
-    std::string error;
-    if (!save.Begin(target, &error) || !save.Write(bytes.data(), bytes.size(), &error) || !save.Flush(&error)) {
-      reason = target + ": " + error;
-      return false;
-    }
-    staged_.push_back(std::move(save));
-    return true;
-  }
-  // Moves every staged file over its target: all of them, or none. Each old file is kept
-  // beside its target until every new file is in place; on a failure the files already moved
-  // are put back. Where a file cannot be put back, `reason` names the new files that stay.
-  bool Commit(std::string& reason) {
-    std::vector<Moved> moved;
-    for (Paths::SafeSave& s : staged_) {
-      Moved m{s.Target(), std::string()};
-      struct stat st {};
-      if (::lstat(m.target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        m.backup = Beside(m.target, ".old");
-        if (::rename(m.target.c_str(), m.backup.c_str()) != 0) {
-          reason = m.target + ": " + std::strerror(errno);
-          PutBack(moved, reason);
-          return false;
-        }
-      }
-      std::string error;
-      if (!s.Commit(&error)) {
-        reason = m.target + ": " + error;
-        // A folder that could not be flushed after the rename leaves the new file in place:
-        // it goes as well.
-        const bool renamed = s.TempPath().empty();
-        if (!m.backup.empty()) ::rename(m.backup.c_str(), m.target.c_str());
-        else if (renamed) ::unlink(m.target.c_str());
-        PutBack(moved, reason);
-        return false;
-      }
-      moved.push_back(std::move(m));
-    }
-    for (const Moved& m : moved)
-      if (!m.backup.empty()) ::unlink(m.backup.c_str());
-    staged_.clear();
-    return true;
-  }
+// The journal of a list set switch, one per folder (the sets of a folder share their CSV
+// files).
+std::string SwitchJournalOf(const std::string& setPath) {
+  const std::string folder = GetPathFolder(setPath);
+  return (folder.empty() ? std::string() : folder + "/") + ".hv4100-list-set-switch";
+}
 
- private:
-  struct Moved {
-    std::string target, backup;   // backup: the old file kept beside it, empty when none
-  };
-  static std::string Beside(const std::string& target, const char* tail) {
-    const std::string folder = GetPathFolder(target);
-    const std::string name = folder.empty() ? target : target.substr(folder.size() + 1);
-    return (folder.empty() ? "" : folder + "/") + "." + name + tail;
+// Appends the files that could not be put back (or that all were) to a failure's reason.
+void NameStuck(const std::vector<std::string>& stuck, std::string& reason) {
+  if (stuck.empty()) {
+    reason += "\n" + Mod_Edit::OtherText(99408);
+    return;
   }
-  // Undoes the moves (the last first); the files that cannot be undone are named.
-  static void PutBack(const std::vector<Moved>& moved, std::string& reason) {
-    std::vector<std::string> stuck;
-    for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
-      const bool back = it->backup.empty() ? ::unlink(it->target.c_str()) == 0
-                                           : ::rename(it->backup.c_str(), it->target.c_str()) == 0;
-      if (!back) stuck.push_back(it->target);
-    }
-    if (stuck.empty()) {
-      reason += "\n" + Mod_Edit::OtherText(99408);
-      return;
-    }
-    reason += "\n" + Mod_Edit::OtherText(99409);
-    for (const std::string& f : stuck) reason += "\n" + f;
-  }
-  std::vector<Paths::SafeSave> staged_;
-};
+  reason += "\n" + Mod_Edit::OtherText(99409);
+  for (const std::string& f : stuck) reason += "\n" + f;
+}
 
 }  // namespace
 
@@ -321,18 +261,52 @@ ExportResult ExportToFileList(const std::string& path, Talk& talk) {
     bytes[static_cast<std::size_t>(i)] = BuildListFile(e.ListType, &losses);
   }
   if (!ConfirmLosses(losses, talk)) return {false, Mod_Edit::OtherText(99413)};
-  StagedFiles files;
+  // A switch of this folder's set that was cut short is completed or undone first.
+  std::vector<std::string> names{path};
+  for (int i = 0; i < count; ++i) {
+    const std::string& name = ListFileEntries[static_cast<std::size_t>(i)].FileName;
+    names.push_back(folder.empty() ? name : folder + "/" + name);
+  }
   std::string reason;
-  if (!files.Stage(path, lst, reason)) return fail(reason);
+  std::vector<std::string> stuck;
+  if (!FinishListSetSwitch(path, names, &stuck)) {
+    reason = path + ":";
+    NameStuck(stuck, reason);
+    return fail(reason);
+  }
+  Paths::SafeSaveGroup files(SwitchJournalOf(path));
+  if (!files.Stage(path, lst, &reason)) return fail(reason);
   for (int i = 0; i < count; ++i) {
     const auto& e = ListFileEntries[static_cast<std::size_t>(i)];
     const std::string target = folder.empty() ? e.FileName : folder + "/" + e.FileName;
     std::string& file = bytes[static_cast<std::size_t>(i)];
-    if (!files.Stage(target, file, reason)) return fail(reason);
+    if (!files.Stage(target, file, &reason)) return fail(reason);
     std::string().swap(file);
   }
-  if (!files.Commit(reason)) return fail(reason);
+  if (!files.Commit(&reason, &stuck)) {
+    NameStuck(stuck, reason);
+    return fail(reason);
+  }
   return {};
+}
+
+bool FinishListSetSwitch(const std::string& path, const std::vector<std::string>& files,
+                         std::vector<std::string>* stuck) {
+  const std::string journal = SwitchJournalOf(path);
+  if (!Paths::FinishSwitch(journal, stuck)) return false;
+  // A switch still running in another process keeps its hidden files.
+  if (Paths::FileExists(journal)) return true;
+  // An older version of this program kept the old files under the same hidden names without a
+  // journal: an old file whose target is missing was being replaced and goes back; beside a
+  // target that is there it is the old version of a file already replaced.
+  for (const std::string& f : files) {
+    const std::string backup = Paths::SwitchBackupOf(f);
+    struct stat st {};
+    if (::lstat(backup.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::lstat(f.c_str(), &st) != 0) ::rename(backup.c_str(), f.c_str());
+    else ::unlink(backup.c_str());
+  }
+  return true;
 }
 
 std::vector<std::string> ExistingListSetFiles(const std::string& path) {

@@ -53,10 +53,18 @@ ExportResult ExportToFile(int listType, const std::string& path, Talk& talk);
 
 // Writes the list set that Mod_ListPort::ListFileEntries describes: the .LST file at the
 // path and every entry's CSV file in its folder. All files are complete before any target
-// is replaced, and the old files are kept until every new one is in place: on a failure
-// "ExportToFileListError" is told with the file and the reason, and the old set is put
-// back (where a file cannot be put back, the message names the new files that stay).
+// is replaced, and the switch from the old files to the new is journaled (Paths::
+// SafeSaveGroup): on a failure "ExportToFileListError" is told with the file and the reason,
+// and the old set is put back (where a file cannot be put back, the message names the new
+// files that stay); after a kill or a power cut the next export or import of a set in that
+// folder finds the old set or the new set whole (FinishListSetSwitch).
 ExportResult ExportToFileList(const std::string& path, Talk& talk);
+// Completes or undoes a switch of a list set in the folder of the path that was cut short,
+// removes what it left (hidden backups and temporaries), and puts back the hidden old copies
+// of `files` that an older version left without a journal. False when files could not be
+// put back (named in `stuck`).
+bool FinishListSetSwitch(const std::string& path, const std::vector<std::string>& files = {},
+                         std::vector<std::string>* stuck = nullptr);
 // The files of the list set at the path (the .LST file first) that exist already.
 std::vector<std::string> ExistingListSetFiles(const std::string& path);
 

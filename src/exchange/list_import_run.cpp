@@ -10,6 +10,7 @@
 
 #include "exchange/list_conflicts.h"
 #include "exchange/list_dialogs.h"
+#include "exchange/list_export.h"
 #include "exchange/list_files.h"
 #include "exchange/list_import.h"
 #include "exchange/list_lookups.h"
@@ -639,6 +640,8 @@ bool ImportFromFileList(const std::string& path, Talk& talk) {
     talk.Tell("ImportFromFileListError");
     return false;
   };
+  // An export of the set that was cut short is completed or undone before anything is read.
+  Mod_ListExport::FinishListSetSwitch(path, {path});
   std::string bytes, converted;   // the set's own text stays while its files are read
   const std::optional<std::string_view> text = ReadText(path, bytes, converted);
   if (!text) return fail();

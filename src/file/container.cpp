@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +25,7 @@
 #include "platform/bytes.h"
 #include "platform/pages.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/safe_save.h"
 
 namespace Mod_FileVersion {
@@ -139,21 +139,21 @@ int16_t IsFileData_Ver(Notices& notes) {
 
 int16_t CheckDataFile(Notices& notes) {
   const std::string& path = ModPreFile::CurFileName;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    notes.push_back(Failed(path));
+  // What is not a regular file (a FIFO would stall the window for good) or is larger than any
+  // codeplug file is refused before a byte is read.
+  Paths::RegularFile in;
+  std::string why;
+  if (!in.Open(path, ModPreFile::LargestFileBytes(), &why)) {
+    notes.push_back(Failed(path + ": " + why));
     return 3;
   }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < static_cast<std::streamoff>(kTagBytes)) {
+  const std::uint64_t size = in.Size();
+  if (size < kTagBytes) {
     FileData_Ver.clear();
     return 1;
   }
   char tag[kTagBytes];
-  in.read(tag, kTagBytes);
-  if (!in) {
+  if (!in.ReadAt(0, tag, kTagBytes)) {
     notes.push_back(Failed(path));
     return 3;
   }
@@ -162,21 +162,18 @@ int16_t CheckDataFile(Notices& notes) {
 
   // Length, data header and trailing tag; a length beyond the file is a damaged container.
   uint8_t head[4 + kDataHeaderBytes];
-  in.read(reinterpret_cast<char*>(head), sizeof head);
-  if (!in) {
+  if (!in.ReadAt(kTagBytes, head, sizeof head)) {
     notes.push_back(Failed());
     return 3;
   }
   const int32_t n = ByteView(head, sizeof head).i32le(0);
-  const std::streamoff trail = static_cast<std::streamoff>(kHeadBytes) + n;
-  if (n < 0 || trail + static_cast<std::streamoff>(kTagBytes) > size) {
+  const std::uint64_t trail = kHeadBytes + static_cast<std::uint64_t>(n < 0 ? 0 : n);
+  if (n < 0 || trail + kTagBytes > size) {
     notes.push_back(Failed());
     return 3;
   }
   char trailTag[kTagBytes];
-  in.seekg(trail, std::ios::beg);
-  in.read(trailTag, kTagBytes);
-  if (!in || std::string_view(trailTag, kTagBytes) != FileData_Ver) {
+  if (!in.ReadAt(trail, trailTag, kTagBytes) || std::string_view(trailTag, kTagBytes) != FileData_Ver) {
     notes.push_back(Failed());
     return 3;
   }
@@ -192,22 +189,23 @@ int16_t CheckDataFile(Notices& notes) {
 
 bool Load_FileData(const std::string& path, bool silent, Notices& notes) {
   try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open");
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
+    Paths::RegularFile in;
+    std::string why;
+    if (!in.Open(path, ModPreFile::LargestFileBytes(), &why)) {
+      notes.push_back(Failed(path + ": " + why));
+      return false;
+    }
+    const std::uint64_t size = in.Size();
     uint8_t head[kHeadBytes];
-    in.read(reinterpret_cast<char*>(head), kHeadBytes);
-    if (!in) throw std::runtime_error("short file");
+    if (!in.ReadAt(0, head, kHeadBytes)) throw std::runtime_error("short file");
     FileData_Ver.assign(reinterpret_cast<const char*>(head), kTagBytes);
     const int32_t n = ByteView(head, kHeadBytes).i32le(kTagBytes);
-    if (n < 0 || static_cast<std::streamoff>(kHeadBytes) + n > size) throw std::runtime_error("length beyond the file");
+    if (n < 0 || kHeadBytes + static_cast<std::uint64_t>(n) > size) throw std::runtime_error("length beyond the file");
     FileData_Buf.reserve(static_cast<std::size_t>(n));
     Pages::PreferLarge(FileData_Buf.data(), FileData_Buf.capacity());
     FileData_Buf.resize(static_cast<std::size_t>(n));
-    if (n > 0) in.read(reinterpret_cast<char*>(FileData_Buf.data()), n);
-    if (!in) throw std::runtime_error("short file");
+    if (n > 0 && !in.ReadAt(kHeadBytes, FileData_Buf.data(), static_cast<std::size_t>(n)))
+      throw std::runtime_error("short file");
     FileData_Pos = n;
   } catch (const std::exception&) {
     // Nothing has reached the file image yet.

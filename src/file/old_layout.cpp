@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
-#include <fstream>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "model/packed_contact.h"
 #include "model/prefile.h"
 #include "platform/bytes.h"
+#include "platform/regular_file.h"
 
 namespace ModPreFile {
 
@@ -32,15 +32,9 @@ namespace {
 using OldLayoutError = RecordCursorError;
 using Cursor = RecordCursor;
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-  std::ifstream f(path, std::ios::binary | std::ios::ate);
-  if (!f) return false;
-  const std::streamoff size = f.tellg();
-  if (size < 0) return false;
-  out.resize(static_cast<std::size_t>(size));
-  f.seekg(0);
-  if (size > 0 && !f.read(reinterpret_cast<char*>(out.data()), size)) return false;
-  return true;
+template <class List>
+std::uint64_t Complete(const List& list) {
+  return list.size() * StoredForm::LayoutOf<typename List::value_type>().storedSize;
 }
 
 // The file image back to the live data, then text 99113 with what was wrong on a second
@@ -245,6 +239,28 @@ bool LoadR610HB(const std::string& path, const DataHeadRecord& h, bool silent, N
 
 }  // namespace
 
+std::uint64_t LargestFileBytes() {
+  static const std::uint64_t bytes = [] {
+    const CodeplugData& d = FileData;   // only the sizes of the lists are read
+    std::uint64_t n = std::max(StoredForm::LayoutOf<DataHeadRecord>().storedSize, OldDataHeadLayout().storedSize);
+    n += sizeof(int32_t) * Mod_File_Optimization::RecordCounts.size();
+    n += Complete(d.CHs) + Complete(d.Persons) + Complete(d.Zones) + Complete(d.Scans) + Complete(d.CBs);
+    n += Complete(d.Contacts) + Complete(d.RX_Contacts);
+    n += Complete(d.List44A) + Complete(d.List44B) + Complete(d.List44C);
+    n += Complete(d.SMS9) + Complete(d.SMS10) + Complete(d.SMS11) + Complete(d.PreSMSs) + Complete(d.FMs);
+    n += Complete(d.List52) + Complete(d.List52Ext);
+    n += d.GCalls.size() * std::max(Mod_Data_Version::OldGCallListLayout().storedSize,
+                                    StoredForm::LayoutOf<GCall_List>().storedSize);
+    n += Complete(d.EMG_Codes) + sizeof(double) * d.AutoRepFreqs.size() + Complete(d.Tone2_Decodes);
+    n += Complete(d.ToneTip_S) + Complete(d.ToneTip_E) + Complete(d.ToneTip_O) + 32;
+    n += StoredForm::LayoutOf<decltype(d.OptionalExData)>().storedSize;
+    // The two contact lists of the optimised layout as packed blocks, each with its length.
+    n += 2 * (sizeof(int32_t) + Mod_Contact_Compression::ContactCompressData().size());
+    return n;
+  }();
+  return bytes;
+}
+
 const StoredForm::Layout& OldDataHeadLayout() {
   static const StoredForm::Layout layout =
       StoredForm::OtherForm(StoredForm::LayoutOf<DataHeadRecord>(), "OldDataHeadRecord", "Version", 400, 18);
@@ -255,7 +271,8 @@ bool LoadFile(bool silent, Notices& notes) {
   const std::string path = CurFileName;
   try {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) return Fail(notes, path);
+    std::string why;
+    if (!Paths::ReadRegularFile(path, LargestFileBytes(), bytes, &why)) return Fail(notes, path + ": " + why);
     if (bytes.size() < 14) return Fail(notes, "file too short");
     CodeplugData& d = FileData;
     ReadHeader(bytes, d.DataHead);

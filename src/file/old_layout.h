@@ -27,6 +27,13 @@ namespace ModPreFile {
 
 inline constexpr std::size_t kOldestLayoutFileLength = 33032348;
 
+// The most bytes a codeplug file this program reads can hold, from the layouts: the plain
+// older layout with every list complete under the larger of the two settings records, plus the
+// optimised layout's record counts and two packed contact blocks of the packing buffer's size.
+// The versioned files keep the same records in less room (only the entries in use, in the
+// stream forms). A larger file is refused before it is read.
+std::uint64_t LargestFileBytes();
+
 // The stored form of the settings record in the oldest layout: the current record's, with
 // 400 bytes nobody reads after the model version and only the first 18 of the 24 one-touch
 // keys (read into DataHeadRecord, it leaves keys 19 to 24 as they were).

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 
 #include "file/container.h"
 #include "file/data_image.h"
+#include "file/old_layout.h"
 #include "import/data_from_standard.h"
 #include "import/r610hb/r610hb_load.h"
 #include "import/px_tw5/px_tw5_records.h"
@@ -40,6 +40,7 @@
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "platform/regular_file.h"
 #include "platform/utf.h"
 
 namespace SiblingImport {
@@ -65,21 +66,18 @@ class CopiedSet final : public StagedSet {
 
 bool ReadDataBlock(const std::string& path) {
   using namespace Mod_FileVersion;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
+  // Only a regular file no larger than any codeplug file is read (a FIFO would never end).
+  Paths::RegularFile in;
+  if (!in.Open(path, ModPreFile::LargestFileBytes())) return false;
+  const std::uint64_t size = in.Size();
   uint8_t head[kHeadBytes];
-  in.read(reinterpret_cast<char*>(head), kHeadBytes);
-  if (!in) return false;
+  if (!in.ReadAt(0, head, kHeadBytes)) return false;
   const int32_t n = static_cast<int32_t>(static_cast<uint32_t>(head[5]) | (static_cast<uint32_t>(head[6]) << 8) |
                                          (static_cast<uint32_t>(head[7]) << 16) |
                                          (static_cast<uint32_t>(head[8]) << 24));
-  if (n < 1 || static_cast<std::streamoff>(kHeadBytes) + n > size) return false;
+  if (n < 1 || kHeadBytes + static_cast<std::uint64_t>(n) > size) return false;
   std::vector<uint8_t> block(static_cast<std::size_t>(n));
-  in.read(reinterpret_cast<char*>(block.data()), n);
-  if (!in) return false;
+  if (!in.ReadAt(kHeadBytes, block.data(), block.size())) return false;
   FileData_Ver.assign(reinterpret_cast<const char*>(head), kTagBytes);
   FileData_Buf = std::move(block);
   FileData_Pos = n;

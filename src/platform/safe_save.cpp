@@ -59,6 +59,314 @@ mode_t ModeFor(const std::string& target) {
   return 0666 & ~mask;
 }
 
+// One file of a group switch, as its journal names it.
+struct SwitchEntry {
+  std::string target, temp, backup;
+  ino_t ino = 0;         // the new file's inode (kept through its renames)
+  bool hadOld = false;   // an old file was there to be moved aside
+};
+
+constexpr std::string_view kJournalHead = "hv4100 switch 1\n";
+
+// Counts the steps of one switch and tells the test seam before each.
+class Steps {
+ public:
+  void operator()() {
+    if (SwitchStepHook) SwitchStepHook(n_);
+    ++n_;
+  }
+
+ private:
+  int n_ = 0;
+};
+
+// The path of a file of the group relative to the journal's folder; empty when it lies
+// outside it.
+std::string RelativeName(const std::string& folder, const std::string& path) {
+  const std::filesystem::path rel = std::filesystem::path(path).lexically_relative(folder);
+  const std::string r = rel.string();
+  if (r.empty() || rel.is_absolute() || r == "." || r.starts_with("..")) return {};
+  return r;
+}
+
+void PutName(std::string& out, const std::string& name) { out += std::to_string(name.size()) + ":" + name; }
+
+std::string EncodeJournal(const std::vector<SwitchEntry>& entries, const std::string& folder) {
+  std::string out(kJournalHead);
+  for (const SwitchEntry& e : entries) {
+    out += std::to_string(e.ino) + (e.hadOld ? " 1 " : " 0 ");
+    PutName(out, RelativeName(folder, e.temp));
+    PutName(out, RelativeName(folder, e.target));
+    out += '\n';
+  }
+  return out;
+}
+
+// Reads "<length>:<bytes>" at `at`; false when the text does not hold one.
+bool TakeName(std::string_view text, std::size_t& at, std::string& name) {
+  const std::size_t colon = text.find(':', at);
+  if (colon == std::string_view::npos || colon == at || colon - at > 5) return false;
+  std::size_t n = 0;
+  for (std::size_t i = at; i < colon; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    n = n * 10 + static_cast<std::size_t>(text[i] - '0');
+  }
+  if (n == 0 || n > 4096 || text.size() - colon - 1 < n) return false;
+  name.assign(text.substr(colon + 1, n));
+  // Only names inside the journal's folder.
+  if (name.starts_with('/') || name.find('\0') != std::string::npos) return false;
+  for (const auto& part : std::filesystem::path(name))
+    if (part == "..") return false;
+  at = colon + 1 + n;
+  return true;
+}
+
+bool DecodeJournal(std::string_view text, const std::string& folder, std::vector<SwitchEntry>& entries) {
+  if (!text.starts_with(kJournalHead)) return false;
+  std::size_t at = kJournalHead.size();
+  while (at < text.size()) {
+    SwitchEntry e;
+    std::size_t n = 0;
+    unsigned long long ino = 0;
+    while (at + n < text.size() && text[at + n] >= '0' && text[at + n] <= '9') {
+      ino = ino * 10 + static_cast<unsigned>(text[at + n] - '0');
+      ++n;
+    }
+    if (n == 0 || n > 20 || text.substr(at + n, 1) != " ") return false;
+    at += n + 1;
+    if (text.substr(at, 2) != "0 " && text.substr(at, 2) != "1 ") return false;
+    e.hadOld = text[at] == '1';
+    at += 2;
+    std::string temp, target;
+    if (!TakeName(text, at, temp) || !TakeName(text, at, target) || text.substr(at, 1) != "\n") return false;
+    ++at;
+    e.ino = static_cast<ino_t>(ino);
+    e.temp = Join(folder, temp);
+    e.target = Join(folder, target);
+    e.backup = SwitchBackupOf(e.target);
+    entries.push_back(std::move(e));
+  }
+  return true;
+}
+
+bool Here(const std::string& path, struct stat* st = nullptr) {
+  struct stat local {};
+  return ::lstat(path.c_str(), st ? st : &local) == 0;
+}
+
+// The file at the path is the entry's new file.
+bool IsNewFile(const SwitchEntry& e, const std::string& path) {
+  struct stat st {};
+  return Here(path, &st) && S_ISREG(st.st_mode) && st.st_ino == e.ino;
+}
+
+// Moves the new files in where they are not yet; false (nothing more done) when one is
+// missing or a move fails.
+bool RollForward(const std::vector<SwitchEntry>& entries, Steps& step) {
+  for (const SwitchEntry& e : entries)
+    if (!IsNewFile(e, e.target) && !IsNewFile(e, e.temp)) return false;
+  for (const SwitchEntry& e : entries) {
+    if (IsNewFile(e, e.target)) continue;
+    if (e.hadOld && Here(e.target)) {
+      step();
+      if (::rename(e.target.c_str(), e.backup.c_str()) != 0) return false;
+    }
+    step();
+    if (::rename(e.temp.c_str(), e.target.c_str()) != 0) return false;
+  }
+  return true;
+}
+
+// Puts every old file back (the last moved first) and removes the new ones; the targets
+// that cannot be put back are added to `stuck`.
+void RollBack(const std::vector<SwitchEntry>& entries, Steps& step, std::vector<std::string>& stuck) {
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    const SwitchEntry& e = *it;
+    const bool isNew = IsNewFile(e, e.target);
+    if (e.hadOld && (isNew || !Here(e.target))) {
+      step();
+      if (!Here(e.backup) || ::rename(e.backup.c_str(), e.target.c_str()) != 0) stuck.push_back(e.target);
+    } else if (!e.hadOld && isNew) {
+      step();
+      if (::unlink(e.target.c_str()) != 0) stuck.push_back(e.target);
+    }
+    if (IsNewFile(e, e.temp)) {
+      step();
+      ::unlink(e.temp.c_str());
+    }
+  }
+}
+
+// After the new group is in place: the backups go, then the journal.
+void RemoveBackups(const std::vector<SwitchEntry>& entries, const std::string& journal, Steps& step) {
+  const std::string folder = FolderOf(journal);
+  step();
+  SyncFolder(folder);
+  for (const SwitchEntry& e : entries) {
+    if (!e.hadOld || !Here(e.backup)) continue;
+    step();
+    ::unlink(e.backup.c_str());
+  }
+  step();
+  ::unlink(journal.c_str());
+  SyncFolder(folder);
+}
+
+bool FinishJournal(const std::string& journal, std::vector<std::string>* stuck);
+
+}  // namespace
+
+std::string SwitchBackupOf(const std::string& target) {
+  const std::filesystem::path p(target);
+  return (p.parent_path() / ("." + p.filename().string() + ".old")).string();
+}
+
+bool SafeSaveGroup::Stage(const std::string& target, const std::string& bytes, std::string* error) {
+  SafeSave save;
+  std::string reason;
+  if (RelativeName(FolderOf(journal_), target).empty()) reason = "create: " + std::string(std::strerror(EXDEV));
+  else if (save.Begin(target, &reason) && save.Write(bytes.data(), bytes.size(), &reason) && save.Flush(&reason)) {
+    staged_.push_back(std::move(save));
+    return true;
+  }
+  if (error) *error = target + ": " + reason;
+  return false;
+}
+
+bool SafeSaveGroup::Commit(std::string* error, std::vector<std::string>* stuck) {
+  if (staged_.empty()) return true;
+  // A switch of this journal cut short is finished first; one still running in another
+  // process is not run over.
+  if (!FinishJournal(journal_, stuck)) return Fail(error, journal_.c_str(), EAGAIN);
+  if (Here(journal_)) return Fail(error, journal_.c_str(), EBUSY);
+  std::vector<SwitchEntry> entries;
+  for (const SafeSave& s : staged_) {
+    SwitchEntry e;
+    struct stat st {};
+    if (::fstat(s.Fd(), &st) != 0) return Fail(error, "stat", errno);
+    e.ino = st.st_ino;
+    e.target = s.Target();
+    e.temp = s.TempPath();
+    e.backup = SwitchBackupOf(e.target);
+    e.hadOld = Here(e.target, &st) && S_ISREG(st.st_mode);
+    entries.push_back(std::move(e));
+  }
+  Steps step;
+  // The journal is held (the lock of its temporary stays with the duplicate descriptor) until
+  // the switch is over.
+  step();
+  SafeSave journal;
+  std::string reason;
+  const std::string text = EncodeJournal(entries, FolderOf(journal_));
+  if (!journal.Begin(journal_, &reason) || !journal.Write(text.data(), text.size(), &reason) || !journal.Flush(&reason)) {
+    if (error) *error = journal_ + ": " + reason;
+    return false;
+  }
+  const int held = ::dup(journal.Fd());
+  if (!journal.Commit(&reason)) {
+    if (held >= 0) ::close(held);
+    ::unlink(journal_.c_str());
+    if (error) *error = journal_ + ": " + reason;
+    return false;
+  }
+  bool ok = true;
+  for (const SwitchEntry& e : entries) {
+    if (e.hadOld) {
+      step();
+      if (::rename(e.target.c_str(), e.backup.c_str()) != 0) {
+        ok = Fail(error, "rename", errno);
+        if (error) *error = e.target + ": " + *error;
+        break;
+      }
+    }
+    step();
+    if (::rename(e.temp.c_str(), e.target.c_str()) != 0) {
+      ok = Fail(error, "rename", errno);
+      if (error) *error = e.target + ": " + *error;
+      break;
+    }
+  }
+  if (ok) {
+    step();
+    ok = SyncFolder(FolderOf(journal_), error);
+  }
+  if (ok) {
+    RemoveBackups(entries, journal_, step);
+  } else {
+    std::vector<std::string> left;
+    RollBack(entries, step, left);
+    SyncFolder(FolderOf(journal_));
+    // A journal stays while old files could not be put back, so a later attempt can.
+    if (left.empty()) {
+      step();
+      ::unlink(journal_.c_str());
+    }
+    if (stuck) *stuck = std::move(left);
+  }
+  if (held >= 0) ::close(held);
+  staged_.clear();
+  return ok;
+}
+
+bool FinishSwitch(const std::string& journal, std::vector<std::string>* stuck) {
+  timespec started {};
+  ::clock_gettime(CLOCK_REALTIME, &started);
+  const bool done = FinishJournal(journal, stuck);
+  // What a killed save or switch left beside the group goes too (the new files a switch could
+  // still have used only now that it is over).
+  RemoveStaleTemporaries(FolderOf(journal), started);
+  return done;
+}
+
+namespace {
+
+bool FinishJournal(const std::string& journal, std::vector<std::string>* stuck) {
+  int fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  short lock = F_WRLCK;
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    lock = F_RDLCK;
+  }
+  if (fd < 0) return true;
+  struct stat st {};
+  if (!LockFirstByte(fd, lock) || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 20)) {
+    ::close(fd);   // still being switched by its writer (or not a journal)
+    return true;
+  }
+  std::string text(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  std::vector<SwitchEntry> entries;
+  if (got != text.size() || !DecodeJournal(text, FolderOf(journal), entries)) {
+    ::close(fd);
+    if (stuck) stuck->push_back(journal);
+    return false;
+  }
+  Steps step;
+  bool done = true;
+  if (RollForward(entries, step)) {
+    RemoveBackups(entries, journal, step);
+  } else {
+    std::vector<std::string> left;
+    RollBack(entries, step, left);
+    SyncFolder(FolderOf(journal));
+    if (left.empty()) {
+      step();
+      ::unlink(journal.c_str());
+      SyncFolder(FolderOf(journal));
+    }
+    done = left.empty();
+    if (stuck) *stuck = std::move(left);
+  }
+  ::close(fd);
+  return done;
+}
+
 }  // namespace
 
 bool IsSafeSaveTemporary(const std::string& name) {

@@ -13,7 +13,9 @@
 // any file of another naming.
 #include <cstddef>
 #include <ctime>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace Paths {
 
@@ -52,6 +54,42 @@ class SafeSave {
   std::string target_;
   std::string temp_;
 };
+
+// A group of files of one folder replaced together: each new file is first written completely
+// as a safe-save temporary; then a switch journal is written (flushed) that names, per file, the
+// target, its temporary (by name and inode) and the hidden backup the old file is moved to
+// ("." + name + ".old"). Only then are the old files moved aside and the new ones moved in,
+// the folder flushed, the backups removed and the journal last of all. A switch cut short (a
+// kill, a power cut) leaves the journal, from which FinishSwitch completes the switch when
+// every new file is still there, and otherwise puts every old file back: either way the
+// folder ends with the old group or the new group whole and nothing hidden left. While its
+// switch runs, the process holds the journal (an open-file-description lock), so another
+// process never finishes a switch that is still running.
+class SafeSaveGroup {
+ public:
+  explicit SafeSaveGroup(std::string journal) : journal_(std::move(journal)) {}
+  // Writes a new file beside its target (in the journal's folder or below it). False, with
+  // the target, the step and the reason in `error`.
+  bool Stage(const std::string& target, const std::string& bytes, std::string* error = nullptr);
+  // Replaces every target by its staged file: all of them or none. False, with the reason in
+  // `error`, when the old group was kept (`stuck` names the new files that could not be taken
+  // out again; empty when the old group is whole).
+  bool Commit(std::string* error, std::vector<std::string>* stuck);
+
+ private:
+  std::string journal_;
+  std::vector<SafeSave> staged_;
+};
+
+// Completes or undoes the switch of an interrupted SafeSaveGroup whose journal is at the path;
+// nothing to do when there is none or its switch is still running in another process. False
+// when files could not be put back (named in `stuck`).
+bool FinishSwitch(const std::string& journal, std::vector<std::string>* stuck = nullptr);
+// The hidden backup beside a target while its group is switched.
+std::string SwitchBackupOf(const std::string& target);
+// Called before every step of a switch that changes the folder (also those of FinishSwitch),
+// with the number of the step within that switch, from 0. For tests that interrupt a switch.
+inline std::function<void(int step)> SwitchStepHook;
 
 // The infix of the temporary files' names.
 inline constexpr const char* kSafeSaveMark = ".hv4100-tmp-";

@@ -7,12 +7,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
@@ -25,9 +27,14 @@
 #include "app_fixture.h"
 #include "lists/choice_lists.h"
 #include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/current_file.h"
+#include "model/prefile.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
+#include "support/scratch_dir.h"
+#include "support/shown.h"
 #include "support/lcid_guard.h"
 
 namespace {
@@ -224,6 +231,54 @@ TEST_F(WindowTest, LongMessagesScrollInsideABoxNoTallerThanTheScreen) {
   EXPECT_EQ(qtUi.MsgBox("Short", UI::Buttons::YesNo, UI::Icon::Question, "t"), UI::Answer::No);
   again.stop();
   EXPECT_TRUE(plain);
+}
+
+// Qt's own list leaves out files whose names are not valid UTF-8: the open dialog lists those
+// that match its filter beside it, and Enter on one hands its path on byte for byte to the
+// open, which reads the codeplug saved under that name.
+TEST_F(WindowTest, OpenDialogOffersFilesWhoseNamesAreNotValidText) {
+  TestSupport::ScratchDir dir;
+  const std::string latin1 = dir / "caf\xE9.rdt";   // "café" in a Western code page
+  ModPreFile::NewFileData();
+  TestSupport::SetText(Data.CHs[0].Name, "BYTES");
+  ASSERT_TRUE(Shown::SaveFileDataAs(latin1));
+  ASSERT_TRUE(Shown::SaveFileDataAs(dir / "plain.rdt"));
+  dir.Write("other\xE9.txt", "not a codeplug");
+  ModPreFile::NewFileData();
+
+  QtUi::QtUserInterface qtUi;
+  UI::FileDialog ask;
+  ask.filter = "Codeplug (*.rdt)";
+  ask.defaultName = dir / "plain.rdt";
+  std::vector<std::string> listed;
+  bool reachable = false;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || !m->isVisible() || m->objectName() != "dlgCommonDialog") return;
+    auto* list = m->findChild<QListWidget*>("lstOtherFiles");
+    if (!list) {
+      m->close();
+      return;
+    }
+    for (int i = 0; i < list->count(); ++i) listed.push_back(list->item(i)->data(Qt::UserRole).toByteArray().toStdString());
+    auto* label = m->findChild<QLabel*>("lblOtherFiles");
+    reachable = list->isVisible() && list->focusPolicy() != Qt::NoFocus && label && label->buddy() == list;
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  poll.start();
+  const std::optional<std::string> chosen = qtUi.ChooseFile(ask);
+  poll.stop();
+  EXPECT_EQ(listed, std::vector<std::string>{latin1}) << "only what the filter takes";
+  EXPECT_TRUE(reachable);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, latin1);
+  ModPreFile::CurFileName = *chosen;
+  ASSERT_NE(Shown::OpenDataFile(0), 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "BYTES");
 }
 
 class ComboTest : public WindowTest {

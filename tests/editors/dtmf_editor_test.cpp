@@ -1,7 +1,8 @@
 // The DTMF editor without a window: every setting from the live record to the controls and
-// back, the repairs of the load, the codes in display and stored form, the key filters, the
-// ANI codes that follow the interval character and the own ID, the pause list bound to the
-// reset time, the refusal of equal kill and stun codes and the reference check after OK.
+// back, stored values the controls cannot show left alone by Cancel and by an unedited OK,
+// the codes in display and stored form, the key filters, the ANI codes that follow the
+// interval character and the own ID, the pause list bound to the reset time, the refusal of
+// equal kill and stun codes and the reference check after OK.
 #include "editors/core/dtmf_editor.h"
 
 #include <functional>
@@ -29,7 +30,7 @@ class DtmfEditorTest : public SignallingTest {
   }
 };
 
-TEST_F(DtmfEditorTest, EverySettingFromLoadToOk) {
+TEST_F(DtmfEditorTest, StoredValuesAreShownAndLeftAloneByCancelAndAnUneditedOk) {
   using Shown = std::function<std::string(const FrmDTMF_Core&)>;
   auto list = [](int i) -> Shown { return [i](const FrmDTMF_Core& e) { return e.ComboBox1[static_cast<std::size_t>(i)].Text(); }; };
   auto tick = [](int k) -> Shown {
@@ -40,60 +41,113 @@ TEST_F(DtmfEditorTest, EverySettingFromLoadToOk) {
     std::function<void(DTMFData&)> set;
     Shown shown;
     std::string wantShown;
-    int16_t DTMFData::*field;
-    int afterLoad;  // in the live record, also after Cancel
-    int afterOk;
   } cases[] = {
-      {"speed 3", [](DTMFData& d) { d.DTMFSpeed = 3; }, list(2), "300ms", &DTMFData::DTMFSpeed, 3, 3},
-      {"speed 7", [](DTMFData& d) { d.DTMFSpeed = 7; }, list(2), "50ms", &DTMFData::DTMFSpeed, 0, 0},
-      {"speed -1", [](DTMFData& d) { d.DTMFSpeed = -1; }, list(2), "50ms", &DTMFData::DTMFSpeed, 0, 0},
-      {"interval B", [](DTMFData& d) { d.InterCode = 11; }, list(5), "B", &DTMFData::InterCode, 11, 11},
-      {"interval 3", [](DTMFData& d) { d.InterCode = 3; }, list(5), "*", &DTMFData::InterCode, 14, 14},
-      {"group 255", [](DTMFData& d) { d.GroupCode = 255; }, list(6), "1755", &DTMFData::GroupCode, 9, 255},
-      {"group 9", [](DTMFData& d) { d.GroupCode = 9; }, list(6), "1755", &DTMFData::GroupCode, 9, 255},
-      {"group #", [](DTMFData& d) { d.GroupCode = 15; }, list(6), "#", &DTMFData::GroupCode, 15, 15},
-      {"response 2", [](DTMFData& d) { d.UncodeAck = 2; }, list(7), "1653", &DTMFData::UncodeAck, 2, 2},
-      {"response 5", [](DTMFData& d) { d.UncodeAck = 5; }, list(7), "1650", &DTMFData::UncodeAck, 0, 0},
-      {"first digit 250", [](DTMFData& d) { d.EncodeDelay = 250; }, list(8), "2500", &DTMFData::EncodeDelay, 250, 250},
-      {"first digit 251", [](DTMFData& d) { d.EncodeDelay = 251; }, list(8), "0", &DTMFData::EncodeDelay, 0, 0},
-      {"pre-time 0", [](DTMFData& d) { d.DTMF_TM = 0; }, list(9), "10", &DTMFData::DTMF_TM, 0, 1},
-      {"pre-time 25", [](DTMFData& d) { d.DTMF_TM = 25; }, list(9), "250", &DTMFData::DTMF_TM, 25, 25},
-      {"reset 100", [](DTMFData& d) { d.DTMF_DECTM = 100; }, list(10), "100", &DTMFData::DTMF_DECTM, 100, 100},
-      {"reset 300", [](DTMFData& d) { d.DTMF_DECTM = 300; }, list(10), "0", &DTMFData::DTMF_DECTM, 300, 0},
-      {"after 0", [](DTMFData& d) { d.DTMF_ENDTM = 0; }, list(11), "10", &DTMFData::DTMF_ENDTM, 0, 1},
-      {"after 250", [](DTMFData& d) { d.DTMF_ENDTM = 250; }, list(11), "2500", &DTMFData::DTMF_ENDTM, 250, 250},
-      {"pause 3", [](DTMFData& d) { d.DTMF_LOCKOUTTM = 3; }, list(12), "1755", &DTMFData::DTMF_LOCKOUTTM, 0, 0},
-      {"pause 8", [](DTMFData& d) { d.DTMF_LOCKOUTTM = 8; }, list(12), "8", &DTMFData::DTMF_LOCKOUTTM, 8, 8},
-      {"pause above reset", [](DTMFData& d) { d.DTMF_LOCKOUTTM = 75; d.DTMF_DECTM = 20; }, list(12), "1755",
-       &DTMFData::DTMF_LOCKOUTTM, 75, 0},
-      {"pause 120, reset 150", [](DTMFData& d) { d.DTMF_LOCKOUTTM = 120; d.DTMF_DECTM = 150; }, list(12), "120",
-       &DTMFData::DTMF_LOCKOUTTM, 120, 120},
-      {"code pause 16", [](DTMFData& d) { d.D_Code = 16; }, list(14), "16x", &DTMFData::D_Code, 16, 16},
-      {"code pause 20", [](DTMFData& d) { d.D_Code = 20; }, list(14), "1755", &DTMFData::D_Code, 20, 0},
-      {"side tone 1", [](DTMFData& d) { d.DTMF_Beep = 1; }, tick(0), "on", &DTMFData::DTMF_Beep, 1, 1},
-      {"side tone 3", [](DTMFData& d) { d.DTMF_Beep = 3; }, tick(0), "off", &DTMFData::DTMF_Beep, 0, 0},
-      {"PTT ID of a new codeplug", [](DTMFData&) {}, tick(1), "off", &DTMFData::PTTID, 0, 0},
-      {"PTT ID 1", [](DTMFData& d) { d.PTTID = 1; }, tick(1), "on", &DTMFData::PTTID, 1, 1},
+      {"speed 3", [](DTMFData& d) { d.DTMFSpeed = 3; }, list(2), "300ms"},
+      {"speed 7", [](DTMFData& d) { d.DTMFSpeed = 7; }, list(2), "50ms"},
+      {"speed -1", [](DTMFData& d) { d.DTMFSpeed = -1; }, list(2), "50ms"},
+      {"interval B", [](DTMFData& d) { d.InterCode = 11; }, list(5), "B"},
+      {"interval 3", [](DTMFData& d) { d.InterCode = 3; }, list(5), "*"},
+      {"group 255", [](DTMFData& d) { d.GroupCode = 255; }, list(6), "1755"},
+      {"group 9", [](DTMFData& d) { d.GroupCode = 9; }, list(6), "1755"},
+      {"group #", [](DTMFData& d) { d.GroupCode = 15; }, list(6), "#"},
+      {"response 2", [](DTMFData& d) { d.UncodeAck = 2; }, list(7), "1653"},
+      {"response 5", [](DTMFData& d) { d.UncodeAck = 5; }, list(7), "1650"},
+      {"first digit 250", [](DTMFData& d) { d.EncodeDelay = 250; }, list(8), "2500"},
+      {"first digit 251", [](DTMFData& d) { d.EncodeDelay = 251; }, list(8), "0"},
+      {"pre-time 0", [](DTMFData& d) { d.DTMF_TM = 0; }, list(9), "10"},
+      {"pre-time 25", [](DTMFData& d) { d.DTMF_TM = 25; }, list(9), "250"},
+      {"reset 100", [](DTMFData& d) { d.DTMF_DECTM = 100; }, list(10), "100"},
+      {"reset 300", [](DTMFData& d) { d.DTMF_DECTM = 300; }, list(10), "0"},
+      {"after 0", [](DTMFData& d) { d.DTMF_ENDTM = 0; }, list(11), "10"},
+      {"after 250", [](DTMFData& d) { d.DTMF_ENDTM = 250; }, list(11), "2500"},
+      {"pause 3", [](DTMFData& d) { d.DTMF_LOCKOUTTM = 3; }, list(12), "1755"},
+      {"pause 8", [](DTMFData& d) { d.DTMF_LOCKOUTTM = 8; }, list(12), "8"},
+      {"pause above reset", [](DTMFData& d) { d.DTMF_LOCKOUTTM = 75; d.DTMF_DECTM = 20; }, list(12), "1755"},
+      {"pause 120, reset 150", [](DTMFData& d) { d.DTMF_LOCKOUTTM = 120; d.DTMF_DECTM = 150; }, list(12), "120"},
+      {"code pause 16", [](DTMFData& d) { d.D_Code = 16; }, list(14), "16x"},
+      {"code pause 20", [](DTMFData& d) { d.D_Code = 20; }, list(14), "1755"},
+      {"side tone 1", [](DTMFData& d) { d.DTMF_Beep = 1; }, tick(0), "on"},
+      {"side tone 3", [](DTMFData& d) { d.DTMF_Beep = 3; }, tick(0), "off"},
+      {"PTT ID of a new codeplug", [](DTMFData&) {}, tick(1), "off"},
+      {"PTT ID 1", [](DTMFData& d) { d.PTTID = 1; }, tick(1), "on"},
+      {"own ID 4x", [](DTMFData& d) { d.DTMFID.Set(std::string_view("4x")); }, [](const FrmDTMF_Core& e) { return e.Text3; },
+       "000"},
+      {"code length 40", [](DTMFData& d) { d.DTMFEncInfo[2].Code.Set(std::string_view("1E2F")); d.DTMFEncInfo[2].Length = 40; },
+       [](const FrmDTMF_Core& e) { return e.TextBox1[2]; }, "1*2#"},
   };
   for (const Case& c : cases) {
     for (bool ok : {false, true}) {
       ModInitData::InitAllData();
       c.set(Live());
+      const DTMFData stored = Live();
       FrmDTMF_Core e = Open();
       EXPECT_EQ(c.shown(e), c.wantShown) << c.what;
-      EXPECT_EQ(Live().*c.field, c.afterLoad) << c.what;
+      EXPECT_EQ(Live(), stored) << c.what << ": the load repairs only what it shows";
       if (ok) {
         ASSERT_TRUE(e.CommandOK_Click()) << c.what;
-        EXPECT_EQ(Live().*c.field, c.afterOk) << c.what;
       } else {
         e.CommandCANCEL_Click();
-        EXPECT_EQ(Live().*c.field, c.afterLoad) << c.what << " (Cancel keeps the repair)";
       }
+      EXPECT_EQ(Live(), stored) << c.what << (ok ? ": OK without edits" : ": Cancel");
     }
   }
+  EXPECT_TRUE(redrawn.empty()) << "nothing stored, nothing to check again";
 }
 
-TEST_F(DtmfEditorTest, OwnIdIsPaddedOnTheRightAndRepaired) {
+TEST_F(DtmfEditorTest, EachChangedSettingIsStoredAlone) {
+  auto choose = [](const char* text, int i) {
+    return [text, i](FrmDTMF_Core& e) {
+      const int item = e.ComboBox1[static_cast<std::size_t>(i)].Find(text);
+      ASSERT_GE(item, 0) << text;
+      e.ComboBox1_Click(i, item);
+    };
+  };
+  auto flip = [](int k) { return [k](FrmDTMF_Core& e) { e.CheckBox1[static_cast<std::size_t>(k)].ticked ^= true; }; };
+  const struct Case {
+    const char* what;
+    std::function<void(FrmDTMF_Core&)> edit;
+    int16_t DTMFData::*field;
+    int stored;
+  } cases[] = {
+      {"speed 300ms", choose("300ms", 2), &DTMFData::DTMFSpeed, 3},
+      {"interval B", choose("B", 5), &DTMFData::InterCode, 11},
+      {"group none", choose("1755", 6), &DTMFData::GroupCode, 255},
+      {"group #", choose("#", 6), &DTMFData::GroupCode, 15},
+      {"response 1653", choose("1653", 7), &DTMFData::UncodeAck, 2},
+      {"first digit 2500", choose("2500", 8), &DTMFData::EncodeDelay, 250},
+      {"pre-time 10", choose("10", 9), &DTMFData::DTMF_TM, 1},
+      {"pre-time 250", choose("250", 9), &DTMFData::DTMF_TM, 25},
+      {"reset 100", choose("100", 10), &DTMFData::DTMF_DECTM, 100},
+      {"after 10", choose("10", 11), &DTMFData::DTMF_ENDTM, 1},
+      {"pause none", choose("1755", 12), &DTMFData::DTMF_LOCKOUTTM, 0},
+      {"pause 8", choose("8", 12), &DTMFData::DTMF_LOCKOUTTM, 8},
+      {"code pause 16", choose("16x", 14), &DTMFData::D_Code, 16},
+      {"code pause none", choose("1755", 14), &DTMFData::D_Code, 0},
+      {"side tone ticked", flip(0), &DTMFData::DTMF_Beep, 1},
+      {"PTT ID ticked", flip(1), &DTMFData::PTTID, 1},
+  };
+  for (const Case& c : cases) {
+    ModInitData::InitAllData();
+    DTMFData want = Live();
+    want.*c.field = static_cast<int16_t>(c.stored);
+    FrmDTMF_Core e = Open();
+    c.edit(e);
+    ASSERT_TRUE(e.CommandOK_Click()) << c.what;
+    EXPECT_EQ(Live(), want) << c.what << ": only the changed setting is stored";
+  }
+  // A control changed and changed back counts as unchanged: the new codeplug's PTT ID of 10,
+  // shown unticked, stays 10.
+  ModInitData::InitAllData();
+  const DTMFData stored = Live();
+  ASSERT_EQ(stored.PTTID, 10);
+  FrmDTMF_Core e = Open();
+  flip(1)(e);
+  flip(1)(e);
+  ASSERT_TRUE(e.CommandOK_Click());
+  EXPECT_EQ(Live(), stored);
+}
+
+TEST_F(DtmfEditorTest, OwnIdIsPaddedOnTheRight) {
   const std::pair<const char*, const char*> cases[] = {
       {"5", "500"}, {"", "000"}, {"12a", "000"}, {"4x", "000"}, {"-12", "000"}, {" 42", "000"}, {"987", "987"},
   };
@@ -102,14 +156,17 @@ TEST_F(DtmfEditorTest, OwnIdIsPaddedOnTheRightAndRepaired) {
     Live().DTMFID.Set(std::string_view(stored));
     FrmDTMF_Core e = Open();
     EXPECT_EQ(e.Text3, shown) << stored;
-    EXPECT_EQ(Name(Live().DTMFID), shown) << stored << " is repaired in the live record";
+    EXPECT_EQ(Name(Live().DTMFID), stored) << stored << " stays until the person changes the ID";
   }
   FrmDTMF_Core e = Open();
   e.SetText3("7");
   e.Text3_LostFocus();
   EXPECT_EQ(e.Text3, "700");
-  e.SetText3("");
   ASSERT_TRUE(e.CommandOK_Click());
+  EXPECT_EQ(Name(Live().DTMFID), "700");
+  FrmDTMF_Core g = Open();
+  g.SetText3("");
+  ASSERT_TRUE(g.CommandOK_Click());
   EXPECT_EQ(Name(Live().DTMFID), "000");
   // Only digits enter the box, three at most.
   FrmDTMF_Core f = Open();
@@ -132,10 +189,14 @@ TEST_F(DtmfEditorTest, CodesInDisplayAndStoredForm) {
     FrmDTMF_Core e = Open();
     EXPECT_EQ(e.TextBox1[4], c.shown) << c.stored << " " << c.length;
     EXPECT_EQ(e.TextBox1[16], c.shown) << c.stored << " " << c.length;
+    // An edited box is stored as it shows; the box left alone keeps its stored code.
+    e.SetCodeText(4, std::string(c.shown) + "7");
     ASSERT_TRUE(e.CommandOK_Click());
-    // What OK stores is what the box shows.
-    EXPECT_EQ(Live().DTMFEncInfo[4].Length, static_cast<int16_t>(std::string(c.shown).size())) << c.stored;
-    EXPECT_EQ(Name(Live().DTMFEncInfo[4].Code), ModPubFun::DtmfShowToData(c.shown)) << c.stored;
+    const std::string typed = e.TextBox1[4];
+    EXPECT_EQ(Live().DTMFEncInfo[4].Length, static_cast<int16_t>(typed.size())) << c.stored;
+    EXPECT_EQ(Name(Live().DTMFEncInfo[4].Code), ModPubFun::DtmfShowToData(typed)) << c.stored;
+    EXPECT_EQ(Live().DTMFEncStart.Length, c.length) << c.stored;
+    EXPECT_EQ(Name(Live().DTMFEncStart.Code), c.stored) << c.stored;
   }
 
   // A kill code of 16 stored digits is shown as far as its box reaches.

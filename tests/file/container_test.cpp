@@ -2,6 +2,12 @@
 // foreign files, the refusals of damaged files (live data, file image and unsaved changes
 // as they were), and saves that fail without harming the file on disk.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +23,9 @@
 #include "image/codec_5tone.h"
 #include "image/codec_all.h"
 #include "image/codec_dtmf.h"
+#include "file/old_layout.h"
 #include "image/comm.h"
+#include "import/sibling_load.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
@@ -825,6 +833,7 @@ TEST_F(ContainerTest, FullCodeplugRoundTrip) {
   TestSupport::MakeFullCodeplug(Data);
   ModPreFile::GetCurAllData();
   const std::string first = Save("full.rdt");
+  EXPECT_LE(first.size(), ModPreFile::LargestFileBytes()) << "the open's size bound would refuse it";
   ModPreFile::NewFileData();
   EXPECT_NE(Open(Path("full.rdt")), 0);
   EXPECT_FALSE(ModPreFile::IsDataChanged());
@@ -850,10 +859,122 @@ TEST_F(ContainerTest, ImagesBeyondThirtyTwoMebibytesSaveAndOpen) {
   }
   const std::string file = Save("big.rdt");
   EXPECT_GT(file.size(), 44000000u);
+  EXPECT_LE(file.size(), ModPreFile::LargestFileBytes()) << "the open's size bound would refuse it";
   EXPECT_EQ(static_cast<std::size_t>(Le32(file, 5)) + 14, file.size());
   ModPreFile::NewFileData();
   EXPECT_NE(Open(Path("big.rdt")), 0);
   EXPECT_EQ(Data.RX_Contacts[499999].Valid, 1);
   EXPECT_EQ(Data.RX_Contacts[499999].Remarks.raw(), std::u16string(16, static_cast<char16_t>(u'A' + 499999 % 26)));
   EXPECT_FALSE(ModPreFile::IsDataChanged());
+}
+
+namespace {
+
+// Runs `open` in a child process and hands back what it told, or nothing when the child had
+// not ended after a generous wait (it is then killed: the open hung). The child's live data
+// hold an unsaved edit, and the answer ends with whether the open left them and the file image
+// as they were.
+template <class Open>
+std::optional<std::string> TellsInChild(UI::ScriptedUI& ui, Open open) {
+  int fds[2];
+  if (::pipe(fds) != 0) return std::nullopt;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    ModPreFile::NewFileData();
+    SetText(Data.CHs[0].Name, "LIVE");
+    ModPreFile::GetCurAllData();
+    SetText(Data.CHs[1].Name, "UNSAVED");
+    CodeplugSnapshot live(Data);
+    CodeplugSnapshot image(FileData);
+    ui.Clear();
+    const bool opened = open();
+    std::string told = ui.Texts().empty() ? std::string() : ui.Texts().back();
+    told += opened ? "\nopened" : "\nrefused";
+    told += Data == live.data() ? "\nlive data as before" : "\nlive data changed";
+    told += FileData == image.data() ? "\nfile image as before" : "\nfile image changed";
+    for (std::size_t done = 0; done < told.size();) {
+      const ssize_t n = ::write(fds[1], told.data() + done, told.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string told;
+  pollfd p{fds[0], POLLIN, 0};
+  bool ended = false;
+  while (!ended) {
+    if (::poll(&p, 1, 120000) <= 0) break;   // two minutes without a word: it hangs
+    char buf[4096];
+    const ssize_t n = ::read(fds[0], buf, sizeof buf);
+    if (n > 0) told.append(buf, static_cast<std::size_t>(n));
+    else ended = true;
+  }
+  if (!ended) ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::close(fds[0]);
+  if (!ended) return std::nullopt;
+  return told;
+}
+
+}  // namespace
+
+// What is not a regular file, or is larger than any codeplug file, is refused at once with the
+// reason, before a byte is read: a FIFO (whose read would never end), a device, a folder, a
+// sparse file a byte beyond the largest layout. Each reader refuses it on its own too.
+TEST_F(ContainerTest, OnlyRegularFilesOfACodeplugsSizeAreRead) {
+  const std::string fifo = Path("pipe.rdt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string device = Path("zero.rdt");
+  std::filesystem::create_symlink("/dev/zero", device);
+  const std::string folder = Path("folder.rdt");
+  std::filesystem::create_directory(folder);
+  const std::string sparse = Path("sparse.rdt");
+  {
+    const int fd = ::open(sparse.c_str(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(ModPreFile::LargestFileBytes() + 1)), 0);
+    ::close(fd);
+  }
+  const struct {
+    const std::string& path;
+    const char* reason;
+  } files[] = {
+      {fifo, "not a regular file"},
+      {device, "not a regular file"},
+      {folder, "not a regular file"},
+      {sparse, "larger than"},
+  };
+  // The readers behind the open, called directly, tell the refusal too (the older layouts'
+  // reader refreshes the file image from the live data on any failure, as it always has).
+  const struct {
+    const char* name;
+    std::function<bool(const std::string&)> open;
+    bool tells;
+  } readers[] = {
+      {"open", [this](const std::string& p) { return Open(p) != 0; }, true},
+      {"own file", [](const std::string& p) { return Shown::Showing([&](Notices& n) { return Mod_FileVersion::Load_FileData(p, false, n); }); }, true},
+      {"older layouts", [](const std::string& p) {
+         ModPreFile::CurFileName = p;
+         return Shown::Showing([](Notices& n) { return ModPreFile::LoadFile(false, n); });
+       }, true},
+      {"sibling data block", [](const std::string& p) { return SiblingImport::ReadDataBlock(p); }, false},
+  };
+  for (const auto& f : files) {
+    for (const auto& r : readers) {
+      const std::string what = std::string(r.name) + " of " + f.path;
+      const auto told = TellsInChild(ui_, [&] { return r.open(f.path); });
+      ASSERT_TRUE(told.has_value()) << what << " hung";
+      EXPECT_NE(told->find("\nrefused\nlive data as before"), std::string::npos) << what << ": " << *told;
+      if (r.name == std::string_view("open")) {
+        EXPECT_NE(told->find("\nfile image as before"), std::string::npos) << what << ": " << *told;
+      }
+      if (r.tells) {
+        EXPECT_EQ(told->rfind(FileError(), 0), 0u) << what << ": " << *told;
+        EXPECT_NE(told->find(f.path + ": " + f.reason), std::string::npos) << what << ": " << *told;
+      }
+    }
+  }
 }

@@ -137,8 +137,10 @@ void FrmDTMF_Core::Form_Load() {
   ComboBox1[14].Add(T(1755));
   for (int n = 1; n <= 16; ++n) ComboBox1[14].Add(std::to_string(n) + step);
 
-  // Controls from the live record; out-of-range values are repaired there.
-  DTMFData& d = Data.DataHead.DTMFSetData;
+  // Controls from the live record. Out-of-range values are repaired in a copy for the display
+  // only: the live record changes on OK, and only in the settings the person changed.
+  loaded_ = Data.DataHead.DTMFSetData;
+  DTMFData d = loaded_;
   if (d.DTMFSpeed < 0 || d.DTMFSpeed > 4) d.DTMFSpeed = 0;
   ComboBox1_Click(2, d.DTMFSpeed);
 
@@ -198,6 +200,7 @@ void FrmDTMF_Core::Form_Load() {
       flag = 0;
     }
   }
+  shown_ = FromControls(loaded_);
 }
 
 void FrmDTMF_Core::RebuildPauseList() {
@@ -270,15 +273,15 @@ bool FrmDTMF_Core::CommandOK_Click() {
     UI::MsgBox(T(3001), UI::Buttons::OK);
     return false;
   }
-  // Stored at once, in the same handler as the check: no close can come between them.
-  Store();
-  Mod_Update::CheckChannelSignallingRefs();
+  // Stored at once, in the same handler as the check: no close can come between them. The
+  // references into the codes are only checked again when something was stored.
+  if (Store()) Mod_Update::CheckChannelSignallingRefs();
   Unloaded = true;
   return true;
 }
 
-void FrmDTMF_Core::Store() {
-  DTMFData& d = Data.DataHead.DTMFSetData;
+DTMFData FrmDTMF_Core::FromControls(const DTMFData& base) const {
+  DTMFData d = base;
   auto item = [this](int i) { return static_cast<int16_t>(std::max(0, ComboBox1[static_cast<std::size_t>(i)].index)); };
   d.DTMFSpeed = item(2);
   d.DTMFID.Set(PadOwnId(Text3));
@@ -299,4 +302,29 @@ void FrmDTMF_Core::Store() {
   put(d.DTMFKill, TextBox1[18]);
   put(d.DTMFStun, TextBox1[19]);
   for (std::size_t i = 0; i < d.DTMFEncInfo.size(); ++i) put(d.DTMFEncInfo[i], TextBox1[i]);
+  return d;
+}
+
+bool FrmDTMF_Core::Store() {
+  // A setting whose control still shows what the load showed keeps its stored value, so that
+  // opening the editor and pressing OK changes nothing (a stored value the controls cannot show,
+  // such as the new codeplug's PTT ID 10, is not replaced by what its control shows).
+  const DTMFData now = FromControls(loaded_);
+  DTMFData& d = Data.DataHead.DTMFSetData;
+  const DTMFData before = d;
+  auto take = [&](auto DTMFData::*field) {
+    if (!(now.*field == shown_.*field)) d.*field = now.*field;
+  };
+  take(&DTMFData::DTMFEncStart);
+  take(&DTMFData::DTMFEncEnd);
+  take(&DTMFData::DTMFKill);
+  take(&DTMFData::DTMFStun);
+  for (std::size_t i = 0; i < d.DTMFEncInfo.size(); ++i)
+    if (!(now.DTMFEncInfo[i] == shown_.DTMFEncInfo[i])) d.DTMFEncInfo[i] = now.DTMFEncInfo[i];
+  for (auto field : {&DTMFData::InterCode, &DTMFData::GroupCode, &DTMFData::UncodeAck, &DTMFData::DTMF_TM,
+                     &DTMFData::EncodeDelay, &DTMFData::DTMF_DECTM, &DTMFData::DTMF_Beep, &DTMFData::DTMF_ENDTM,
+                     &DTMFData::DTMF_LOCKOUTTM, &DTMFData::DTMFSpeed, &DTMFData::PTTID, &DTMFData::D_Code})
+    take(field);
+  take(&DTMFData::DTMFID);
+  return !(d == before);
 }

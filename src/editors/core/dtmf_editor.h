@@ -1,10 +1,10 @@
 #pragma once
 // The DTMF editor's rules, without a window (the dialog FrmDTMF mirrors this state).
 //
-// The editor has no working copy: loading fills the controls straight from the live DTMF
-// settings (Data.DataHead.DTMFSetData) and repairs out-of-range values there, repairs that
-// stay when the dialog is cancelled; OK writes the controls back into the live record and
-// re-validates every reference into the signalling lists.
+// Loading fills the controls from the live DTMF settings (Data.DataHead.DTMFSetData); values
+// out of range are shown repaired but the live record is left alone, so Cancel changes
+// nothing. OK writes back the settings whose controls the person changed, keeps the others as
+// stored, and re-validates every reference into the signalling lists when something changed.
 //
 // Control indices follow the form: lists ComboBox1[2], [5] .. [12], [14]; the own ID Text3;
 // the code boxes TextBox1[0..19] (0..15 the encode codes M1..M16, 16 and 17 the PTT ID start
@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "editors/core/view_state.h"
+#include "model/records.h"
 
 class FrmDTMF_Core {
  public:
@@ -50,7 +51,7 @@ class FrmDTMF_Core {
   static const char* ListTag(int i);
   static const char* BoxTag(int box);
 
-  // Loading: captions, lists, then the controls from the live record (repairing it).
+  // Loading: captions, lists, then the controls from the live record (repaired for display).
   void Form_Load();
 
   // A list's selection changed to `index` (by the person or the program).
@@ -80,8 +81,8 @@ class FrmDTMF_Core {
   bool CommandSpecial_Click();
 
   // OK: refuses equal non-empty kill and stun codes (text 3001 through the user interface,
-  // FocusBox := 18, nothing stored); otherwise stores, re-validates the references and
-  // unloads. Returns whether it stored.
+  // FocusBox := 18, nothing stored); otherwise stores the changed settings, re-validates the
+  // references when something changed, and unloads. Returns false when it refused.
   bool CommandOK_Click();
   // Cancel and the close button: nothing stored.
   void CommandCANCEL_Click() { Unloaded = true; }
@@ -103,7 +104,14 @@ class FrmDTMF_Core {
 
  private:
   char Interval() const;
-  void Store();
+  // The record the controls show, over `base` (its reserved bytes).
+  DTMFData FromControls(const DTMFData& base) const;
+  // Writes the settings whose controls differ from what the load showed; true when the live
+  // record changed.
+  bool Store();
+  // The live record as loaded, and what the controls showed right after the load.
+  DTMFData loaded_{};
+  DTMFData shown_{};
   // The own ID the ANI codes carry (the padded Text3 as last loaded or left).
   std::string ownId_;
 };

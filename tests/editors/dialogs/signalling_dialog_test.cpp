@@ -17,6 +17,8 @@
 #include "editors/frm_2tone.h"
 #include "editors/frm_dtmf.h"
 #include "editors/signalling_fixture.h"
+#include "file/change_test.h"
+#include "model/prefile.h"
 
 namespace signalling_test {
 namespace {
@@ -90,6 +92,33 @@ TEST_F(SignallingDialogTest, DtmfCodesTypedAndTabbedThrough) {
   EXPECT_EQ(s.InterCode, 15);
   EXPECT_EQ(s.DTMF_Beep, 1);
   EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(SignallingDialogTest, DtmfCancelAndAnUneditedOkLeaveANewCodeplugUnchanged) {
+  // A new codeplug holds settings the controls cannot show (PTT ID 10, shown unticked); opening
+  // the dialog must not turn them into unsaved changes.
+  ModInitData::InitAllData();
+  ModPreFile::GetCurAllData();
+  const DTMFData stored = Data.DataHead.DTMFSetData;
+  ASSERT_EQ(stored.PTTID, 10);
+  for (const char* button : {"CommandCANCEL", "CommandOK"}) {
+    FrmDTMF d;
+    Activate(&d);
+    EXPECT_FALSE(Find<QCheckBox>(&d, "CheckBox1_1")->isChecked());
+    Find<QPushButton>(&d, button)->click();
+    EXPECT_FALSE(d.isVisible()) << button;
+    EXPECT_EQ(Data.DataHead.DTMFSetData, stored) << button;
+    EXPECT_FALSE(ModPreFile::IsDataChanged()) << button;
+  }
+  // Ticking PTT ID and unticking it again is no change either; ticking it is.
+  for (int clicks : {2, 1}) {
+    FrmDTMF d;
+    Activate(&d);
+    for (int k = 0; k < clicks; ++k) Find<QCheckBox>(&d, "CheckBox1_1")->click();
+    Find<QPushButton>(&d, "CommandOK")->click();
+    EXPECT_EQ(ModPreFile::IsDataChanged(), clicks == 1) << clicks;
+  }
+  EXPECT_EQ(Data.DataHead.DTMFSetData.PTTID, 1);
 }
 
 TEST_F(SignallingDialogTest, DtmfEqualKillAndStunKeepTheDialogOpen) {
