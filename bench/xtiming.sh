@@ -33,6 +33,7 @@ RADIO_RUNS=${HV_XTIMING_RADIO_RUNS:-1}
 CPUS=${HV_XTIMING_CPUS:-}
 STEPS=${HV_XTIMING_STEPS:-.}
 QUIET=${HV_XTIMING_QUIET_MS:-1000}
+GRID_QUIET=$((QUIET < 600 ? QUIET : 600))   # a grid switch draws in one go
 TIMEOUT=${HV_XTIMING_TIMEOUT:-600}
 PROGRAM=${HV_XTIMING_PROGRAM:-}
 KEEP=${HV_XTIMING_KEEP:-}
@@ -158,6 +159,8 @@ xw() {
   XW_UNTIL=$(sed -n 's/.* until_ms=\([-0-9.]*\).*/\1/p' <<<"$res")
   XW_LAST=$(sed -n 's/.* last_damage_ms=\([-0-9.]*\).*/\1/p' <<<"$res")
   XW_TITLE=$(sed -n 's/.* met [a-z+]* "\(.*\)"$/\1/p' "$XW_LOG" | tail -1)
+  # HV_XTIMING_SHOTS=1: a picture of the screen after every input (ImageMagick's import).
+  [ -z "${HV_XTIMING_SHOTS:-}" ] || import -window root "${XW_LOG%.log}.png" 2>/dev/null || true
   local end
   end=$(sed -n 's/.* end=\([a-z+]*\).*/\1/p' <<<"$res")
   [ -n "$res" ] && [ "$end" != timeout ]
@@ -168,16 +171,31 @@ key() { xdotool key --clearmodifiers "$@"; }
 typein() { xdotool type --delay 1 -- "$1"; }
 settle() { xw settle --quiet "${1:-300}" none || true; }
 
-# A new window whose title holds TEXT mapped and painted after the keys (untimed).
+# A new window whose title holds TEXT mapped and painted after the keys (untimed; a window
+# that answers a key comes within two minutes even on a loaded machine).
 open_window() { # label TEXT KEY
-  xw "$1" --until-map "$2" key "$3" || fail "$1: no window \"$2\" appeared after $3 within ${TIMEOUT}s (log: $XW_LOG)"
+  xw "$1" --timeout 120 --until-map "$2" key "$3" || fail "$1: no window \"$2\" appeared after $3 within 120 s (log: $XW_LOG)"
+}
+# A menu of the main window opened by its Alt key, then its entry's key: the entry's key goes
+# out only once the menu is on the screen (after a window closes, the main window may take a
+# moment to have the keyboard again).
+menu() { # label ALT-KEY ENTRY-KEY TEXT
+  local try
+  for try in 1 2 3; do
+    # A closed dialog does not always hand the keyboard back: the main window takes it.
+    xdotool search --onlyvisible --name "^$MAIN_RE" windowactivate --sync >/dev/null 2>&1 || true
+    xw "$1-menu" --timeout 20 --until-map "" key "$2" && break
+    ((try < 3)) || { fail "$1: the menu did not open after $2 (log: $XW_LOG)"; return 1; }
+    key Escape
+  done
+  open_window "$1" "$4" "$3"
 }
 
 add() { echo "$2" >>"$RES/$1"; }
 
 # ---- the fixtures --------------------------------------------------------------------
 echo "xtiming: writing the full-size codeplug, its database CSV and its list set"
-"$FIXTURE" files "$W/data" >"$LOG/fixture.log"
+"$FIXTURE" files "$W/data" >"$LOG/fixture.log" 2>&1 || { cat "$LOG/fixture.log" >&2; exit 1; }
 FULL=$W/data/full.rdt
 CSV=$W/data/database.CSV
 LST=$W/data/set/full.LST
@@ -186,6 +204,7 @@ SIZE_CSV=$(stat -c %s "$CSV")
 SIZE_SET=$(du -cb "$W/data/set" | tail -1 | cut -f1)
 
 MAIN=KELDAR   # the main window's and the message boxes' title begin with it
+MAIN_RE='KELDAR HV-4100\['   # the main window's alone
 # A settings folder: empty, or with the last file and the radio's port.
 settings() { # folder [last file] [port]
   rm -rf "$1"
@@ -203,6 +222,8 @@ program_cmd() { # settings folder
   PROGRAM_CMD=(env -i HOME="$HOME" PATH="$PATH" DISPLAY="$DISPLAY" LANG="${LANG:-C.UTF-8}" HV4100_CONFIG_DIR="$1" "$PROGRAM")
 }
 PROG_PID=
+# The time of the first paint of a window whose title held TEXT, from the last xw's log.
+first_paint() { sed -n "s/^ *\([0-9.]*\) paint 0x[0-9a-f]* \".*$1.*\"\$/\1/p" "$XW_LOG" | head -1; }
 exec_pid() { sed -n 's/^ *[0-9.]* exec pid \([0-9]*\)$/\1/p' "$XW_LOG" | head -1; }
 stop_program() {
   [ -n "$PROG_PID" ] || return 0
@@ -251,11 +272,13 @@ group_start() {
 
     settings "$cfg" "$FULL"
     program_cmd "$cfg"
-    xw start-last --until-map "$MAIN" --quiet "$QUIET" exec "${PROGRAM_CMD[@]}" ||
-      { PROG_PID=$(exec_pid); stop_program; fail "start: the main window did not appear (log: $XW_LOG)"; return 1; }
+    # The window is painted first, the last file opened right after: its name in the title
+    # says the data are there, the end of the drawing that they are drawn.
+    xw start-last --until-title "$(basename "$FULL")" --quiet "$QUIET" exec "${PROGRAM_CMD[@]}" ||
+      { PROG_PID=$(exec_pid); stop_program; fail "start: the last file's name never reached the main window's title (log: $XW_LOG)"; return 1; }
     PROG_PID=$(exec_pid)
-    grep -q 'full.rdt' "$XW_LOG" || { stop_program; fail "start: the last file's name never reached the title (log: $XW_LOG)"; return 1; }
-    add start.last "$XW_UNTIL"
+    add start.last "$(first_paint "$MAIN")"
+    add start.last.loaded "$XW_UNTIL"
     add start.last.drawn "$XW_LAST"
     stop_program
   done
@@ -298,8 +321,7 @@ group_file() {
     bare_write save.bare "$FULL" "$OUT/bare.rdt"
   done
   for ((i = 0; i < RUNS; i++)); do
-    key alt+f
-    open_window saveas-dialog "$MAIN" a || return 1
+    menu saveas-dialog alt+f a "$MAIN" || return 1
     type_path "$OUT/saveas-$i.rdt"
     xw saveas --until-map "$MAIN" key Return || { fail "File > Save As: no box after Return (log: $XW_LOG)"; return 1; }
     add saveas "$XW_UNTIL"
@@ -319,8 +341,7 @@ group_lists() {
   start_program lists-start "$cfg" || return 1
   for ((i = 0; i < RUNS; i++)); do
     # The database's CSV.
-    key alt+t
-    open_window export-dialog "Export Lists" e || return 1
+    menu export-dialog alt+t e "Export Lists" || return 1
     to_database_box
     typein "$OUT/db-$i.CSV"
     settle 200
@@ -331,8 +352,7 @@ group_lists() {
 
     # The list set.
     mkdir -p "$OUT/set-$i"
-    key alt+t
-    open_window export-dialog "Export Lists" e || return 1
+    menu export-dialog alt+t e "Export Lists" || return 1
     open_window export-set-dialog "$MAIN" alt+l || return 1
     type_path "$OUT/set-$i/full.LST"
     open_window export-set-question "$MAIN" Return || return 1
@@ -342,8 +362,7 @@ group_lists() {
     bare_copy_set export.set.bare "$OUT/set-$i" "$OUT/bare-set"
 
     # Import of the database's CSV.
-    key alt+t
-    open_window import-notice "$MAIN" i || return 1
+    menu import-notice alt+t i "$MAIN" || return 1
     open_window import-dialog "Import Lists" Return || return 1
     to_database_box
     typein "$CSV"
@@ -354,11 +373,10 @@ group_lists() {
     xw import-csv-ok --until-unmap "$MAIN" --quiet "$QUIET" key Return || true
     add import.csv.drawn "$XW_LAST"
     bare_read import.csv.bare "$CSV"
-    close_import_dialog
+    close_import_dialog "Tools > Import (CSV)" || return 1
 
     # Import of the list set.
-    key alt+t
-    open_window import-notice "$MAIN" i || return 1
+    menu import-notice alt+t i "$MAIN" || return 1
     open_window import-dialog "Import Lists" Return || return 1
     open_window import-set-dialog "$MAIN" alt+l || return 1
     type_path "$LST"
@@ -368,14 +386,17 @@ group_lists() {
     xw import-set-ok --until-unmap "$MAIN" --quiet "$QUIET" key Return || true
     add import.set.drawn "$XW_LAST"
     local t; t=$(date +%s%N); cat "$W/data/set/"* >/dev/null; add import.set.bare "$(ms_since "$t")"
-    close_import_dialog
+    close_import_dialog "Tools > Import (list set)" || return 1
   done
 }
 
 # The import window closes itself after a complete import; when it is still there it is closed.
-close_import_dialog() {
+close_import_dialog() { # step
   if xdotool search --onlyvisible --name "Import Lists" >/dev/null 2>&1; then
-    xw import-close --until-unmap "Import Lists" key alt+o || fail "the import window did not close (log: $XW_LOG)"
+    fail "$1: the import did not complete, its window stayed open (log: $XW_LOG)"
+    xdotool search --onlyvisible --name "Import Lists" windowactivate --sync >/dev/null 2>&1 || true
+    xw import-close --timeout 60 --until-unmap "Import Lists" key alt+o || fail "the import window did not close (log: $XW_LOG)"
+    return 1
   fi
 }
 
@@ -387,8 +408,7 @@ group_db3() {
   for ((i = 0; i < RUNS; i++)); do
     for which in data contacts; do
       if [ $which = data ]; then mnemonic=p title="Export Data to App"; else mnemonic=g title="Export Digital Contacts"; fi
-      key alt+t
-      open_window "db3-$which-window" "$title" $mnemonic || return 1
+      menu "db3-$which-window" alt+t $mnemonic "$title" || return 1
       open_window "db3-$which-dialog" "$MAIN" Return || return 1
       type_path "$OUT/$which-$i.db3"
       xw "db3-$which" --until-map "$MAIN" key Return || { fail "$title: no box after Return (log: $XW_LOG)"; return 1; }
@@ -406,8 +426,7 @@ group_dcf() {
   settings "$cfg" "$FULL"
   start_program dcf-start "$cfg" || return 1
   for ((i = 0; i < RUNS; i++)); do
-    key alt+t
-    open_window dcf-dialog "$MAIN" x || return 1
+    menu dcf-dialog alt+t x "$MAIN" || return 1
     type_path "$OUT/x-$i.dcf"
     # Return in the dialog builds the export and shows what it has to say first (the layout
     # it writes, a question); OK there writes the file and shows the result. The boxes' times
@@ -415,7 +434,8 @@ group_dcf() {
     xw dcf --until-map "$MAIN" key Return || { fail "Tools > Export .dcf: no box after Return (log: $XW_LOG)"; return 1; }
     add dcf.first "$XW_UNTIL"
     total=$XW_UNTIL
-    for ((k = 0; k < 3 && ! -f "$OUT/x-$i.dcf"; k++)); do
+    for ((k = 0; k < 3; k++)); do
+      [ ! -f "$OUT/x-$i.dcf" ] || break
       xw dcf-next --until-map "$MAIN" key Return || { fail "Tools > Export .dcf: no box after OK (log: $XW_LOG)"; return 1; }
       total=$(awk -v a="$total" -v b="$XW_UNTIL" 'BEGIN { printf "%.2f", a + b }')
     done
@@ -455,7 +475,7 @@ group_grids() {
         settle 300
         continue
       fi
-      xw "grid-$k" --quiet "$QUIET" key Down || true
+      xw "grid-$k" --quiet "$GRID_QUIET" key Down || true
       if [[ $name == "database page "* ]]; then add grid.pages "$XW_LAST"; else add "grid.$k" "$XW_LAST"; fi
     done
   done
@@ -468,7 +488,7 @@ group_grids() {
     key Home
     settle 300
     for k in 1 2; do
-      xw "bare-grid-$k" --quiet "$QUIET" key Down || true
+      xw "bare-grid-$k" --quiet "$GRID_QUIET" key Down || true
       add grid.bare "$XW_LAST"
     done
   done
@@ -530,8 +550,7 @@ radio_stats() { # key: the bytes on the line since the last call, as the cable's
 
 # Up to the transfer: the question, then the objects window; Return there is the timed input.
 radio_to_objects() { # label mnemonic
-  key alt+p
-  open_window "$1-question" "$MAIN" "$2" || return 1
+  menu "$1-question" alt+p "$2" "$MAIN" || return 1
   open_window "$1-objects" "Read or Write Objects" Return || return 1
 }
 
@@ -615,6 +634,7 @@ printf '%-50s %9s %9s %9s %3s  %9s  %-9s %s\n' step median min max n "bare" core
 row "start, empty settings, to the window painted" start.empty start.bare "bare Qt window of the same shape, started"
 row "  ... to the drawing done" start.empty.drawn start.bare "the same"
 row "start with the full file as last file, painted" start.last start.bare "the same"
+row "  ... to the file's name in the title (loaded)" start.last.loaded start.bare "the same"
 row "  ... to the file's data drawn" start.last.drawn start.bare "the same"
 row "File > Open: Return in the dialog to the box" open open.bare "cat of the file ($SIZE_RDT bytes)"
 row "  ... OK on the box to the grids drawn" open.drawn

@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
   w.setCentralWidget(splitH);
   if (argc >= 3) w.resize(std::atoi(argv[1]), std::atoi(argv[2]));
   else w.resize(1024, 700);
+  // The program's proportions: a narrow tree, a low help panel.
+  split->setSizes({240, w.width() - 240});
+  splitH->setSizes({w.height() - 120, 80});
   w.show();
   tree->setCurrentItem(tree->topLevelItem(0));
   tree->setFocus();

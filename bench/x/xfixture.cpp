@@ -70,6 +70,7 @@ int WriteFiles(const std::string& dir) {
     std::fprintf(stderr, "hv_xfixture: %s not written: %s\n", csv.c_str(), db.reason.c_str());
     return 1;
   }
+  Frm_Export::BuildListFileNames();   // the set's file names, as the export window does
   const auto set = Mod_ListExport::ExportToFileList(lst, Unheard());
   if (!set.ok) {
     std::fprintf(stderr, "hv_xfixture: %s not written: %s\n", lst.c_str(), set.reason.c_str());
