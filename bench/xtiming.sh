@@ -369,9 +369,7 @@ group_lists() {
     settle 200
     open_window import-question "$MAIN" alt+i || return 1
     xw import-csv --until-map "$MAIN" key Return || { fail "Tools > Import (CSV): no box after the question (log: $XW_LOG)"; return 1; }
-    add import.csv "$XW_UNTIL"
-    xw import-csv-ok --until-unmap "$MAIN" --quiet "$QUIET" key Return || true
-    add import.csv.drawn "$XW_LAST"
+    import_boxes import.csv import-csv
     bare_read import.csv.bare "$CSV"
     close_import_dialog "Tools > Import (CSV)" || return 1
 
@@ -382,12 +380,25 @@ group_lists() {
     type_path "$LST"
     open_window import-set-question "$MAIN" Return || return 1
     xw import-set --until-map "$MAIN" key Return || { fail "Tools > Import (list set): no box after the question (log: $XW_LOG)"; return 1; }
-    add import.set "$XW_UNTIL"
-    xw import-set-ok --until-unmap "$MAIN" --quiet "$QUIET" key Return || true
-    add import.set.drawn "$XW_LAST"
+    import_boxes import.set import-set
     local t; t=$(date +%s%N); cat "$W/data/set/"* >/dev/null; add import.set.bare "$(ms_since "$t")"
     close_import_dialog "Tools > Import (list set)" || return 1
   done
+}
+
+# An import tells what it did in one box or more, one after the other: their times add up to
+# the last one's; OK there leads to the grids drawn (and the import window closed).
+import_boxes() { # result-key label
+  local total=$XW_UNTIL k
+  for ((k = 0; k < 5; k++)); do
+    if xw "$2-next" --timeout 15 --until-map "$MAIN" key Return; then
+      total=$(awk -v a="$total" -v b="$XW_UNTIL" 'BEGIN { printf "%.2f", a + b }')
+      continue
+    fi
+    add "$1.drawn" "$XW_LAST"
+    break
+  done
+  add "$1" "$total"
 }
 
 # The import window closes itself after a complete import; when it is still there it is closed.
@@ -569,11 +580,13 @@ group_radio() {
   for ((i = 0; i < RADIO_RUNS; i++)); do
     radio_to_objects read r || return 1
     xw read --until-map "$MAIN" key Return || { fail "Program > Read: no box after the transfer (log: $XW_LOG)"; return 1; }
-    add read "$XW_UNTIL"
-    radio_stats read.bare || return 1
+    local ms=$XW_UNTIL
+    radio_stats read.line || return 1
     # A read that stopped early (its box is an error) crossed the line only a few times.
-    [ "$(cut -d' ' -f1 "$RES/read.bare.frames" | tail -1)" -gt 1000 ] ||
-      { fail "Program > Read: only $(tail -1 "$RES/read.bare.frames") frames (frames, bytes each way) crossed the line (log: $LOG/program.log)"; return 1; }
+    [ "$(tail -1 "$RES/read.line.frames" | cut -d' ' -f1)" -gt 1000 ] ||
+      { fail "Program > Read: only $(tail -1 "$RES/read.line.frames") (frames, bytes each way) crossed the line (log: $LOG/program.log)"; return 1; }
+    add read "$ms"
+    tail -1 "$RES/read.line" >>"$RES/read.bare"
     xw read-ok --until-unmap "$MAIN" --quiet "$QUIET" key Return || true
     add read.drawn "$XW_LAST"
 
@@ -642,9 +655,9 @@ row "File > Save: OK on the question to the box" save save.bare "dd with fsync a
 row "File > Save As: Return in the dialog to the box" saveas saveas.bare "the same"
 row "Tools > Export, database CSV: Export to the box" export.csv export.csv.bare "dd with fsync of the CSV ($SIZE_CSV bytes)"
 row "Tools > Export, list set: Yes to the box" export.set export.set.bare "cp -r and sync of the set ($SIZE_SET bytes)"
-row "Tools > Import, database CSV: Yes to the box" import.csv import.csv.bare "cat of the CSV"
+row "Tools > Import, database CSV: Yes to the last box" import.csv import.csv.bare "cat of the CSV"
 row "  ... OK on the box to the grids drawn" import.csv.drawn
-row "Tools > Import, list set: Yes to the box" import.set import.set.bare "cat of the set's files"
+row "Tools > Import, list set: Yes to the last box" import.set import.set.bare "cat of the set's files"
 row "  ... OK on the box to the grids drawn" import.set.drawn
 row "Export Data to App (.db3): Return to the box" db3.data db3.data.bare "dd with fsync of the .db3"
 row "Export Digital Contacts to App (.db3): Return to the box" db3.contacts db3.contacts.bare "dd with fsync of the .db3"
