@@ -673,12 +673,12 @@ row "database page: Ctrl+Home" scroll.home scroll.home.bare "the same"
 row "Program > Read: OK to the box" read read.bare "the cable at 921,600 baud for the same frames"
 row "  ... OK on the box to the grids drawn" read.drawn
 row "Program > Write: OK to the box" write write.bare "the same"
-if [ -s "$RES/read.bare.frames" ]; then
-  read -r f t r <"$RES/read.bare.frames"
+if [ -s "$RES/read.line.frames" ]; then
+  read -r f t r < <(tail -1 "$RES/read.line.frames")
   echo "Program > Read: $f frames, $t bytes to the radio, $r from it"
 fi
 if [ -s "$RES/write.bare.frames" ]; then
-  read -r f t r <"$RES/write.bare.frames"
+  read -r f t r < <(tail -1 "$RES/write.bare.frames")
   echo "Program > Write: $f frames, $t bytes to the radio, $r from it"
 fi
 echo "(the pseudo-terminal has no baud rate: the cable's bound is (bytes both ways) / 92,160 per second)"
