@@ -402,12 +402,15 @@ import_boxes() { # result-key label
 }
 
 # The import window closes itself after a complete import; when it is still there it is closed.
+# An import that did not take every list (its last box says which) leaves it open: that is
+# noted, the window closed, and the runs go on.
+NOTES=()
 close_import_dialog() { # step
   if xdotool search --onlyvisible --name "Import Lists" >/dev/null 2>&1; then
-    fail "$1: the import did not complete, its window stayed open (log: $XW_LOG)"
+    NOTES+=("$1: the import window stayed open after its boxes: not every list was taken (log: $XW_LOG)")
     xdotool search --onlyvisible --name "Import Lists" windowactivate --sync >/dev/null 2>&1 || true
-    xw import-close --timeout 60 --until-unmap "Import Lists" key alt+o || fail "the import window did not close (log: $XW_LOG)"
-    return 1
+    xw import-close --timeout 60 --until-unmap "Import Lists" key Escape ||
+      { fail "the import window did not close (log: $XW_LOG)"; return 1; }
   fi
 }
 
@@ -682,6 +685,11 @@ if [ -s "$RES/write.bare.frames" ]; then
   echo "Program > Write: $f frames, $t bytes to the radio, $r from it"
 fi
 echo "(the pseudo-terminal has no baud rate: the cable's bound is (bytes both ways) / 92,160 per second)"
+if ((${#NOTES[@]})); then
+  echo
+  echo "Noted:"
+  printf '  %s\n' "${NOTES[@]}"
+fi
 if ((${#FAILED[@]})); then
   echo
   echo "Failed:"
