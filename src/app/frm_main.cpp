@@ -761,7 +761,10 @@ bool frmMain::OpenFileDialog() {
   if (!path || path->empty()) return false;
   ModPreFile::CurFileName = *path;
   Notices notes;
+  // A full file takes a good part of a second: the busy cursor says the program works on it.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool opened = Mod_FileVersion::OpenDataFile(0, notes) != 0;
+  QApplication::restoreOverrideCursor();
   UI::Show(notes);
   if (!opened) {
     ModPreFile::CurFileName = previous;
@@ -769,7 +772,9 @@ bool frmMain::OpenFileDialog() {
     return false;
   }
   RememberLastFile();
-  ShowListByData();
+  // The open has shown the data in the grids already (its ShowListByData hook); the title
+  // still changes with the name remembered.
+  setWindowTitle(MainCaption());
   return true;
 }
 

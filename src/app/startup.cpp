@@ -216,11 +216,11 @@ frmMain* ShowMainWindow() {
   w->activateWindow();
   lastFilePending = !LastFileName.empty();
   if (lastFilePending) {
-    new AfterFirstPaint(w, [w] {
+    new AfterFirstPaint(w, [] {
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      const bool opened = OpenLastFile();
+      // The open fills the grids itself (its ShowListByData hook): once, not again here.
+      OpenLastFile();
       QApplication::restoreOverrideCursor();
-      if (opened) w->ShowListByData();
       lastFilePending = false;
     });
   }

@@ -43,6 +43,9 @@ Connection OpenMemory() {
   const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection c(db);
   if (rc != SQLITE_OK) throw Db3Failure("Opening the database in memory", db ? ErrorText(db) : sqlite3_errstr(rc));
+  // The database in memory is built, copied into its file and dropped: a failure drops it
+  // whole, so it keeps no rollback journal.
+  c.Exec("pragma journal_mode=off", "Setting up the database in memory");
   return c;
 }
 
@@ -92,6 +95,10 @@ void SaveToFile(const Connection& db, const std::string& target) {
     Connection out(raw);
     const std::string copying = "Copying the database into " + target;
     if (rc != SQLITE_OK) throw Db3Failure(copying, raw ? ErrorText(raw) : sqlite3_errstr(rc));
+    // The copy goes into a fresh temporary file that is flushed and renamed into place only
+    // when complete (SafeSave): neither a journal nor flushes of its own protect anything.
+    out.Exec("pragma journal_mode=off", copying);
+    out.Exec("pragma synchronous=off", copying);
     sqlite3_backup* b = sqlite3_backup_init(out.get(), "main", db.get(), "main");
     if (!b) throw Db3Failure(copying, ErrorText(out.get()));
     const int stepRc = sqlite3_backup_step(b, -1);

@@ -604,6 +604,8 @@ bool ImportFromFile(int listType, const std::string& path, Talk& talk) {
   }
   ImportFieldCount = 0;
   Mod_ListPort::InitColumnMap(listType);
+  // The option texts every field is matched against are looked up once for the whole file.
+  Mod_Edit::TextBatch texts;
   FileState f{listType, limit};
   bool result = true;
   bool stop = false;

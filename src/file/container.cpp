@@ -391,12 +391,16 @@ bool SaveTo(const std::string& path, Talk& talk) {
   std::string why;
   std::vector<std::string> warnings;
   StorableText::ChangedTexts changed;
+  // The live texts take the form the file gives back, so that a later open changes nothing.
+  Mod_FileVersionFun::StoredTexts settled;
   if (!Set_FileData_Ver(&why, &warnings, Data, &notes)) {
+    settled.Restore();
     notes.push_back(Failed(why));
     return false;
   }
   // Texts the file would give back otherwise are named before anything is written.
   if (changed.Count() > 0 && !talk.Ask(ChangedTextsQuestion(changed))) {
+    settled.Restore();
     ReleaseBuffer();
     Data.GCalls = groupLists;
     Data.DataHead.Model = model;
@@ -412,10 +416,12 @@ bool SaveTo(const std::string& path, Talk& talk) {
   const bool written = WriteContainer(path, why);
   ReleaseBuffer();
   if (!written) {
+    settled.Restore();
     notes.push_back(Failed(path + ": " + why));
     return false;
   }
-  GetCurAllData();
+  // The header already names this program's model (above), in the form the file gives back.
+  FileData = Data;
   CurFileName = path;
   IsForeignFile = false;
   SavedTo(path, notes);

@@ -318,7 +318,17 @@ void StreamWriter::NoteIfChanged(std::u16string_view text, std::span<const uint8
   texts->Note(where.empty() ? "Text" : where, text, back);
 }
 
+void StreamWriter::SettleText(const char16_t* field, std::size_t width, int n, int m) {
+  StoredTexts* const settle = StoredTexts::Active();
+  if (!settle || (n <= 0 && m <= 0) || lastText_ > pos_) return;
+  // The writer only reads the field; the records it walks are the caller's own, which the
+  // settling asked to change.
+  settle->Settle(const_cast<char16_t*>(field), width, std::span<const uint8_t>(buf_.data() + lastText_, pos_ - lastText_),
+                 n, m, CodePage());
+}
+
 void StreamWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m) {
+  lastText_ = pos_;
   const std::u16string_view t = ModShowFreFun::RTrimNulView(text);
   const int cp = CodePage::IsAscii(t) ? 0 : CodePage();
   if (n > 0) {
@@ -457,7 +467,31 @@ std::string OutOfRange::Message() const {
 
 namespace {
 thread_local bool t_storedPrecision = false;
+thread_local StoredTexts* t_storedTexts = nullptr;
 }  // namespace
+
+StoredTexts::StoredTexts() : outer_(t_storedTexts) { t_storedTexts = this; }
+StoredTexts::~StoredTexts() { t_storedTexts = outer_; }
+StoredTexts* StoredTexts::Active() { return t_storedTexts; }
+
+void StoredTexts::Restore() {
+  for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) std::copy(it->was.begin(), it->was.end(), it->at);
+  kept_.clear();
+}
+
+void StoredTexts::Settle(char16_t* field, std::size_t width, std::span<const uint8_t> stored, int n, int m,
+                         int codePage) {
+  scratch_.assign(width, u' ');
+  StreamReader r(stored, codePage);
+  try {
+    r.File_Get_Byte_Data_Str(scratch_.data(), width, n, m);
+  } catch (const StreamError&) {
+    return;   // bytes the reader would refuse are the save's own complaint
+  }
+  if (std::equal(scratch_.begin(), scratch_.end(), field)) return;
+  kept_.push_back({field, std::u16string(field, width)});
+  std::copy(scratch_.begin(), scratch_.end(), field);
+}
 
 StoredPrecision::StoredPrecision() : outer_(t_storedPrecision) { t_storedPrecision = true; }
 StoredPrecision::~StoredPrecision() { t_storedPrecision = outer_; }
@@ -513,6 +547,8 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
             t_textField = f.name;
             w.File_Set_Byte_Data_Str(StoredForm::TextOf(f, record, i), f.form == Form::F ? f.n : 0,
                                      f.form == Form::T ? f.n : 0);
+            w.SettleText(StoredForm::TextOf(f, record, i).data(), f.width, f.form == Form::F ? f.n : 0,
+                         f.form == Form::T ? f.n : 0);
             t_textField = nullptr;
             break;
           case Form::Native: Fail("a field without a stream form");

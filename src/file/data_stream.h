@@ -174,7 +174,11 @@ class StreamWriter {
   template <std::size_t N>
   void File_Set_Byte_Data_Str(const FixedText<N>& field, int n, int m) {
     File_Set_Byte_Data_Str(field.raw(), n, m);
+    SettleText(field.c.data(), N, n, m);
   }
+  // After a field of `width` characters at `field` was written last (File_Set_Byte_Data_Str):
+  // gives it the form the reader makes of its bytes while a StoredTexts is alive.
+  void SettleText(const char16_t* field, std::size_t width, int n, int m);
 
  private:
   uint8_t* Grow(std::size_t n);
@@ -183,6 +187,7 @@ class StreamWriter {
 
   std::vector<uint8_t> buf_;   // capacity in use; bytes [0, pos_) written
   std::size_t pos_ = 0;
+  std::size_t lastText_ = 0;   // where the last text written begins
   int cp_;
   Notices* notes_ = nullptr;
 };
@@ -290,6 +295,33 @@ class StoredPrecision {
 
  private:
   bool outer_;
+};
+
+// While one is alive (on this thread), the writer gives every fixed-width text field it stores
+// the form the reader makes of the stored bytes (the text, its zero character when it fits,
+// blanks after it), so that the live records equal what a later open of the file gives back.
+// What it changed goes back with Restore (a save the person calls off).
+class StoredTexts {
+ public:
+  StoredTexts();
+  ~StoredTexts();
+  StoredTexts(const StoredTexts&) = delete;
+  StoredTexts& operator=(const StoredTexts&) = delete;
+  static StoredTexts* Active();
+  // Puts back every text this one changed.
+  void Restore();
+  // Called by the writer: the field of `width` characters at `field` was stored as `stored`
+  // (a fixed field of n bytes when n > 0, else a text of at most m bytes).
+  void Settle(char16_t* field, std::size_t width, std::span<const uint8_t> stored, int n, int m, int codePage);
+
+ private:
+  StoredTexts* outer_;
+  struct Kept {
+    char16_t* at;
+    std::u16string was;
+  };
+  std::vector<Kept> kept_;
+  std::u16string scratch_;
 };
 
 }  // namespace Mod_FileVersionFun

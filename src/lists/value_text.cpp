@@ -19,7 +19,9 @@ namespace {
 // a text from the file costs far more than a grid row may, and the grids show the same few
 // option texts on thousands of rows.
 struct TextCache {
-  std::string stamp;  // program folder and language file the texts belong to
+  std::string dir;       // program folder and language file the texts belong to
+  std::string langFile;
+  bool valid = false;
   std::unordered_map<int32_t, std::string> texts;
   int batchDepth = 0;
   bool checkedInBatch = false;
@@ -32,12 +34,14 @@ TextCache& Cache() {
 
 void CheckStamp(TextCache& c) {
   if (c.batchDepth > 0 && c.checkedInBatch) return;
-  std::string stamp = Paths::ProgramDir();
-  stamp += '\n';
-  stamp += ModFunLang::LangFile;
-  if (stamp != c.stamp) {
+  // The program folder is found once per run (Paths::ProgramDir keeps it): no file-system
+  // call here, which runs for every grid cell and every imported field.
+  const std::string dir = Paths::ProgramDir();
+  if (!c.valid || dir != c.dir || ModFunLang::LangFile != c.langFile) {
     c.texts.clear();
-    c.stamp = std::move(stamp);
+    c.dir = dir;
+    c.langFile = ModFunLang::LangFile;
+    c.valid = true;
   }
   if (c.batchDepth > 0) c.checkedInBatch = true;
 }
@@ -89,7 +93,9 @@ const std::string& OtherText(int32_t n) {
 void ClearTextCache() {
   TextCache& c = Cache();
   c.texts.clear();
-  c.stamp.clear();
+  c.dir.clear();
+  c.langFile.clear();
+  c.valid = false;
   c.checkedInBatch = false;
 }
 

@@ -48,8 +48,12 @@ std::string ProgramDir() {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (!g_programDir.empty()) return g_programDir;
   if (const char* e = std::getenv("HV4100_PROGRAM_DIR"); e && *e) return StripSlash(e);
-  return ProgramDirBeside(ExecutableDir());
+  // The executable does not move while it runs: its folder is looked for once. The texts of
+  // every grid row and every imported field come through here.
+  static const std::string beside = ProgramDirBeside(ExecutableDir());
+  return beside;
 }
+
 
 std::string ProgramDirBeside(const std::string& exeDir) {
   namespace fs = std::filesystem;

@@ -310,6 +310,44 @@ TEST(DataStreamWrite, DoubleByteTextsAreNeverCutInsideACharacter) {
   EXPECT_TRUE(r.AtEnd());
 }
 
+// While texts are settled, each field the writer stores takes what the reader makes of its
+// bytes; without, the field is left as it was; Restore puts back what was settled.
+TEST(DataStreamWrite, SettledTextsTakeTheFormTheReaderGivesBack) {
+  const struct {
+    std::u16string live;
+    int n, m;
+    std::u16string asRead;
+  } cases[] = {
+      {u"AB      ", 8, 0, std::u16string(u"AB\0     ", 8)},           // blanks after the text
+      {u"        ", 8, 0, std::u16string(u"\0       ", 8)},           // all blanks
+      {std::u16string(u"AB\0     ", 8), 8, 0, std::u16string(u"AB\0     ", 8)},  // already so
+      {u"ABCDEFGH", 8, 0, u"ABCDEFGH"},                                // full width: no end mark
+      {u"Q       ", 0, 8, std::u16string(u"Q\0      ", 8)},            // a text of at most m bytes
+      {u"AB  CD  ", 8, 0, std::u16string(u"AB  CD\0 ", 8)},           // inner blanks stay
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf::ToU8(c.live));
+    FixedText<8> field;
+    std::copy(c.live.begin(), c.live.end(), field.c.begin());
+    {
+      StreamWriter plain;
+      plain.File_Set_Byte_Data_Str(field, c.n, c.m);
+      EXPECT_EQ(std::u16string(field.raw()), c.live);
+    }
+    Mod_FileVersionFun::StoredTexts settled;
+    StreamWriter w;
+    w.File_Set_Byte_Data_Str(field, c.n, c.m);
+    EXPECT_EQ(std::u16string(field.raw()), c.asRead);
+    FixedText<8> back;
+    StreamReader r(w.Written());
+    r.File_Get_Byte_Data_Str(back, c.n, c.m);
+    EXPECT_EQ(back, field);
+    settled.Restore();
+    EXPECT_EQ(std::u16string(field.raw()), c.live);
+  }
+  EXPECT_EQ(Mod_FileVersionFun::StoredTexts::Active(), nullptr);
+}
+
 TEST(DataStreamWrite, TextRoundTrip) {
   const std::u16string texts[] = {u"", u"A", u"Hello World", u"0123456789ABCDEF"};
   for (const auto& t : texts) {

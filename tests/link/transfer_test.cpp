@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "file/change_test.h"
 #include "file/container.h"
@@ -124,6 +125,64 @@ TEST_F(LinkTest, ReadTakesThreePassesAndTheLiveDataBecomeTheRadios) {
   EXPECT_EQ(ModFun_Pro::CommType, 0);
   EXPECT_EQ(ModFun_Pro::CommStep, 0);
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
+}
+
+// Open, save, open gives back the opened codeplug byte for byte, the save changes nothing of
+// it, and the second save writes the same bytes: for a new codeplug, whose texts are
+// blank-filled as the editors store them, and for one read from the radio, which the
+// decoders fill. The first free character after a text once came back as a zero character
+// where the live record held a blank.
+TEST_F(LinkTest, SaveThenOpenGivesBackTheCodeplugTheSaveWrote) {
+  TestSupport::ScratchDir dir;
+  ModMain::SysLCID = "409";
+  const auto readFromRadio = [this] {
+    LoadRadioWithFixture();
+    ResetLiveData();
+    ResetImage();
+    ModComm::CommObjSel[0] = 1;
+    ModComm::CommObjSel[1] = 1;
+    RecordingView view;
+    ModFun_Pro::InstallTransferView(&view);
+    ASSERT_TRUE(RunTransfer(kReadCodeplug));
+    ModFun_Pro::InstallTransferView(&shown);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } sources[] = {
+      {"new codeplug", [] { ResetLiveData(); }},
+      {"read from the radio", readFromRadio},
+  };
+  for (const auto& source : sources) {
+    SCOPED_TRACE(source.name);
+    source.make();
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::string first = dir / (std::string(source.name) + " 1.rdt");
+    const std::string second = dir / (std::string(source.name) + " 2.rdt");
+    // A text edited as the editors store it (blanks after it).
+    Data.CHs[0].Name.Set(std::u16string_view(u"Edited"));
+    ui.Clear();
+    ASSERT_TRUE(Shown::SaveFileDataAs(first));
+    const auto savedName = Data.CHs[0].Name;
+    const auto savedModel = Data.DataHead.Model;
+    ModPreFile::CurFileName = first;
+    ASSERT_NE(Shown::OpenDataFile(1), 0);
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+    EXPECT_TRUE(Data.CHs[0].Name == savedName) << "the open changed a text the save wrote";
+    EXPECT_TRUE(Data.DataHead.Model == savedModel) << "the open changed the header the save wrote";
+
+    // open -> save -> open
+    CodeplugSnapshot opened(Data);
+    ASSERT_TRUE(Shown::SaveFileDataAs(second));
+    EXPECT_TRUE(Data == opened.data()) << "the save changed the live data of an open";
+    ModPreFile::CurFileName = second;
+    ASSERT_NE(Shown::OpenDataFile(1), 0);
+    EXPECT_TRUE(Data == opened.data()) << "open, save, open is not byte-equal";
+    std::string a, b;
+    ASSERT_TRUE(Paths::ReadFile(first, a));
+    ASSERT_TRUE(Paths::ReadFile(second, b));
+    EXPECT_TRUE(a == b) << "the second save wrote other bytes";
+  }
 }
 
 // A value the radio holds but the file cannot (an auto-repeater offset of 200 MHz: the radio
