@@ -333,14 +333,15 @@ void ResolveReferences(int listType) {
     }
     case 3: {
       const Mod_Show_CBL::ChannelFinder finder;
-      const Mod_List_Fun::ChannelLookup lookup;
       const std::string none = Mod_Show_CBL::GetChannelSelName(0, ""), selected = Mod_Show_CBL::GetChannelSelName(1, "");
       auto priority = [&](const std::string& stored, double rx, double tx) -> int16_t {
         const std::string name = ModShowFreFun::RTrimNul(stored);
         if (name == none) return 0;
         if (name == selected) return 1;
+        // A name no channel has any more is none, never the first channel.
         if (SameName()) return Mod_List_Fun::FindPriorityChannelCode(name, rx, tx);
-        return static_cast<int16_t>(lookup.FindByName(name, 0, 0) + 2);
+        const int16_t ch = finder.FindByName(name);
+        return static_cast<int16_t>(ch >= 0 ? ch + 2 : 0);
       };
       for (std::size_t i = 0; i < kScanLists; ++i) {
         ScanList& s = Data.Scans[i];
