@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -11,9 +12,11 @@
 
 #include "exchange/list_conflicts.h"
 #include "exchange/list_dialogs.h"
+#include "exchange/list_export.h"
 #include "exchange/list_files.h"
 #include "exchange/list_import.h"
 #include "exchange/list_lookups.h"
+#include "file/change_test.h"
 #include "file/old_layout.h"
 #include "link/progress.h"
 #include "lists/list_checks.h"
@@ -262,7 +265,8 @@ std::string TextProblem(std::string_view bytes, std::string_view text) {
   const std::size_t probe = std::min<std::size_t>(bytes.size(), 512);
   for (std::size_t i = 0; i < probe; ++i)
     if (bytes[i] == '\0') ++zeros, odd += i & 1u;
-  if (probe >= 4 && zeros * 4 >= probe && (odd * 10 >= zeros * 9 || odd * 10 <= zeros)) return Mod_Edit::OtherText(99423);
+  if (probe >= 4 && zeros * 4 >= probe && (odd * 10 >= zeros * 9 || odd * 10 <= zeros) && Utf16Order(bytes) == 0)
+    return Mod_Edit::OtherText(99423);
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return Mod_Edit::OtherText(99422);
   return std::string();
 }
@@ -1217,13 +1221,46 @@ void OfferConflicts(RunResult& r, Talk& talk) {
   if (r.conflictsMet) r.showConflicts = talk.Ask(Mod_Edit::OtherText(99011));
 }
 
+// Whether the live data differ from `before` only where the list files cannot tell: every list
+// exports as it did (the database's only when the run read it) and the settings the take-over
+// finds again by name point where they did. Such a difference (an entry not in use reset to the
+// working copy's form, a value the columns round away) is nothing the user changed.
+bool SameAsTheFilesShowIt(const CodeplugData& before) {
+  const auto& a = Data.DataHead;
+  const auto& b = before.DataHead;
+  if (a.AlertData.AnaChan != b.AlertData.AnaChan || a.AlertData.DigiChan != b.AlertData.DigiChan ||
+      a.OptionData.Work_Zone1 != b.OptionData.Work_Zone1 || a.OptionData.Work_Zone2 != b.OptionData.Work_Zone2 ||
+      a.OptionData.UhfAutoRep != b.OptionData.UhfAutoRep || a.OptionData.VhfAutoRep != b.OptionData.VhfAutoRep)
+    return false;
+  // The lists of the run first: where something changed, it is usually there.
+  std::vector<int> order;
+  for (int t = 0; t < Mod_ListPort::ListTypeCount; ++t)
+    if (ImportAccepted[static_cast<std::size_t>(t)]) order.push_back(t);
+  for (int t = 0; t < Mod_ListPort::ListTypeCount; ++t)
+    if (!ImportAccepted[static_cast<std::size_t>(t)] && t != 15) order.push_back(t);
+  const auto after = std::make_unique<CodeplugData>(Data);
+  bool same = true;
+  for (std::size_t k = 0; k < order.size() && same; ++k) {
+    const std::string now = Mod_ListExport::BuildListFile(order[k]);
+    Data = before;
+    same = Mod_ListExport::BuildListFile(order[k]) == now;
+    Data = *after;
+  }
+  return same;
+}
+
 RunResult Complete(bool anyFile, Talk& talk) {
   RunResult r;
+  std::unique_ptr<CodeplugData> before;
+  if (anyFile) before = std::make_unique<CodeplugData>(Data);
   if (anyFile && !FinishImport(talk)) {   // the user kept the lists as they were
     Mod_Progress::EndShow_Progress();
     OfferConflicts(r, talk);
     return r;
   }
+  // An import that changed nothing the files show leaves the data exactly as they were, and
+  // with them the unsaved-change mark.
+  if (before && !ModPreFile::SameForChangeTest(Data, *before) && SameAsTheFilesShowIt(*before)) Data = *before;
   ImportDone = true;
   r.completed = true;
   Mod_Progress::EndShow_Progress();
