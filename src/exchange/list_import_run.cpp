@@ -1221,10 +1221,52 @@ void OfferConflicts(RunResult& r, Talk& talk) {
   if (r.conflictsMet) r.showConflicts = talk.Ask(Mod_Edit::OtherText(99011));
 }
 
+// Two sets of data kept from one run to the next, the state before the take-over and after it:
+// some 20 MB each, which taken fresh for every run cost far more in page faults than the copy.
+CodeplugData& KeptBefore() {
+  static const auto kept = std::make_unique<CodeplugData>();
+  return *kept;
+}
+CodeplugData& KeptAfter() {
+  static const auto kept = std::make_unique<CodeplugData>();
+  return *kept;
+}
+
+// Whether the storage of a list type is the same in two sets of data (every record alike).
+bool SameListStorage(int listType, const CodeplugData& a, const CodeplugData& b) {
+  const auto& x = a.DataHead;
+  const auto& y = b.DataHead;
+  switch (listType) {
+    case 0: return a.CHs == b.CHs;
+    case 1: return a.Persons == b.Persons;
+    case 2: return a.Zones == b.Zones;
+    case 3: return a.Scans == b.Scans;
+    case 4: return a.CBs == b.CBs;
+    case 5: return a.Contacts == b.Contacts;
+    case 6: return a.PreSMSs == b.PreSMSs;
+    case 7: return a.FMs == b.FMs;
+    case 8: return a.GCalls == b.GCalls;
+    case 9: return x.Tone5SetData.Info == y.Tone5SetData.Info;
+    case 10: return x.Tone2SetData.Inf == y.Tone2SetData.Inf;
+    case 11: return x.DTMFSetData.DTMFEncInfo == y.DTMFSetData.DTMFEncInfo;
+    case 12: return x.QuickCallList == y.QuickCallList;
+    case 13: return x.StatusInfoList == y.StatusInfoList;
+    case 14: return x.OneKeyList == y.OneKeyList;
+    case 16: return a.AutoRepFreqs == b.AutoRepFreqs;
+    case 17: return a.WanderCHs == b.WanderCHs;
+    case 18: return a.RomaZones == b.RomaZones;
+    case 19: return a.AprsData == b.AprsData;
+    case 20: return a.AMs == b.AMs;
+    case 21: return a.ZoneBars == b.ZoneBars;
+    default: return false;   // the database: never compared here
+  }
+}
+
 // Whether the live data differ from `before` only where the list files cannot tell: every list
-// exports as it did (the database's only when the run read it) and the settings the take-over
-// finds again by name point where they did. Such a difference (an entry not in use reset to the
-// working copy's form, a value the columns round away) is nothing the user changed.
+// whose records changed exports as it did (the database counts as changed when the run read
+// it: its file is large) and the settings the take-over finds again by name point where they
+// did. Such a difference (an entry not in use reset to the working copy's form, a value the
+// columns round away) is nothing the user changed. Data end as `before` when true.
 bool SameAsTheFilesShowIt(const CodeplugData& before) {
   const auto& a = Data.DataHead;
   const auto& b = before.DataHead;
@@ -1232,27 +1274,38 @@ bool SameAsTheFilesShowIt(const CodeplugData& before) {
       a.OptionData.Work_Zone1 != b.OptionData.Work_Zone1 || a.OptionData.Work_Zone2 != b.OptionData.Work_Zone2 ||
       a.OptionData.UhfAutoRep != b.OptionData.UhfAutoRep || a.OptionData.VhfAutoRep != b.OptionData.VhfAutoRep)
     return false;
-  // The lists of the run first: where something changed, it is usually there.
-  std::vector<int> order;
-  for (int t = 0; t < Mod_ListPort::ListTypeCount; ++t)
-    if (ImportAccepted[static_cast<std::size_t>(t)]) order.push_back(t);
-  for (int t = 0; t < Mod_ListPort::ListTypeCount; ++t)
-    if (!ImportAccepted[static_cast<std::size_t>(t)] && t != 15) order.push_back(t);
-  const auto after = std::make_unique<CodeplugData>(Data);
+  // Only the lists whose records differ are written out, the lists of the run first (where
+  // something changed, it is usually there); the first that reads differently decides.
+  std::vector<int> changed;
+  for (const bool inRun : {true, false})
+    for (int t = 0; t < Mod_ListPort::ListTypeCount; ++t)
+      if (t != 15 && ImportAccepted[static_cast<std::size_t>(t)] == inRun && !SameListStorage(t, Data, before)) changed.push_back(t);
+  std::vector<std::string> now;
+  for (int t : changed) now.push_back(Mod_ListExport::BuildListFile(t));
+  CodeplugData& after = KeptAfter();
+  after = Data;
+  Data = before;
   bool same = true;
-  for (std::size_t k = 0; k < order.size() && same; ++k) {
-    const std::string now = Mod_ListExport::BuildListFile(order[k]);
-    Data = before;
-    same = Mod_ListExport::BuildListFile(order[k]) == now;
-    Data = *after;
+  for (std::size_t k = 0; k < changed.size() && same; ++k) same = Mod_ListExport::BuildListFile(changed[k]) == now[k];
+  // The database last, and only when everything else reads alike.
+  if (same && ImportAccepted[15]) {
+    const std::string database = Mod_ListExport::BuildListFile(15);
+    Data = after;
+    same = Mod_ListExport::BuildListFile(15) == database;
+    if (same) Data = before;
+    return same;
   }
+  if (!same) Data = after;
   return same;
 }
 
 RunResult Complete(bool anyFile, Talk& talk) {
   RunResult r;
-  std::unique_ptr<CodeplugData> before;
-  if (anyFile) before = std::make_unique<CodeplugData>(Data);
+  CodeplugData* before = nullptr;
+  if (anyFile) {
+    before = &KeptBefore();
+    *before = Data;
+  }
   if (anyFile && !FinishImport(talk)) {   // the user kept the lists as they were
     Mod_Progress::EndShow_Progress();
     OfferConflicts(r, talk);
@@ -1260,7 +1313,7 @@ RunResult Complete(bool anyFile, Talk& talk) {
   }
   // An import that changed nothing the files show leaves the data exactly as they were, and
   // with them the unsaved-change mark.
-  if (before && !ModPreFile::SameForChangeTest(Data, *before) && SameAsTheFilesShowIt(*before)) Data = *before;
+  if (before && !ModPreFile::SameForChangeTest(Data, *before)) SameAsTheFilesShowIt(*before);
   ImportDone = true;
   r.completed = true;
   Mod_Progress::EndShow_Progress();
