@@ -1301,8 +1301,9 @@ bool SameAsTheFilesShowIt(const CodeplugData& before) {
 
 RunResult Complete(bool anyFile, Talk& talk) {
   RunResult r;
+  // Only a codeplug without unsaved changes can keep its mark clear; with changes, the mark stays.
   CodeplugData* before = nullptr;
-  if (anyFile) {
+  if (anyFile && !ModPreFile::IsDataChanged()) {
     before = &KeptBefore();
     *before = Data;
   }
@@ -1312,7 +1313,7 @@ RunResult Complete(bool anyFile, Talk& talk) {
     return r;
   }
   // An import that changed nothing the files show leaves the data exactly as they were, and
-  // with them the unsaved-change mark.
+  // with them the clear unsaved-change mark.
   if (before && !ModPreFile::SameForChangeTest(Data, *before)) SameAsTheFilesShowIt(*before);
   ImportDone = true;
   r.completed = true;
