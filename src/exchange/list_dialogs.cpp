@@ -1,5 +1,6 @@
 #include "exchange/list_dialogs.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,32 @@ std::string ListFileFilter(int listType, bool withDownloads) {
   std::string filter = PlainCaption(listType) + " (*.CSV *.csv)|*.CSV;*.csv";
   if (withDownloads && (listType == 5 || listType == 15)) filter += "|Down Contact List (*.cgi)|*.cgi";
   return filter;
+}
+
+std::vector<int> FollowingLists(int listType) {
+  switch (listType) {
+    case 0: return {2, 3};   // zones and scan lists hold channels
+    case 5: return {8};      // receive group lists hold contacts
+    case 17: return {18};    // roaming zones hold roaming channels
+    default: return {};
+  }
+}
+
+std::string ImportQuestion(const std::vector<int>& types) {
+  std::string text = Mod_Edit::OtherText(99410);
+  std::vector<int> following;
+  for (int t : types) {
+    if (t < 0 || t >= Mod_ListPort::ListTypeCount) continue;
+    const std::string caption = "\n" + PlainCaption(t);
+    if (text.find(caption) == std::string::npos) text += caption;
+    for (int f : FollowingLists(t))
+      if (std::find(following.begin(), following.end(), f) == following.end()) following.push_back(f);
+  }
+  std::string followText;
+  for (int f : following)
+    if (std::find(types.begin(), types.end(), f) == types.end()) followText += "\n" + PlainCaption(f);
+  if (!followText.empty()) text += "\n" + Mod_Edit::OtherText(99430) + followText;
+  return text + "\n" + Mod_Edit::OtherText(99411);
 }
 
 std::string ListSetFilter() { return Mod_Edit::OtherText(29104) + " (*.LST *.lst)|*.LST;*.lst"; }
@@ -125,10 +152,10 @@ void Handlers::CommandButton1_Click(int i) {
 
 Outcome Handlers::Command_Import_Click(Talk& talk) {
   // Before anything is read: each chosen file replaces its whole list.
-  std::string lists;
+  std::vector<int> types;
   for (int i = 0; i < Mod_ListPort::ListTypeCount; ++i)
-    if (!ModShowFreFun::TrimNul(TextBox1[static_cast<std::size_t>(i)]).empty()) lists += "\n" + ListDialogs::PlainCaption(i);
-  if (!lists.empty() && !talk.Ask(Mod_Edit::OtherText(99410) + lists + "\n" + Mod_Edit::OtherText(99411))) return {};
+    if (!ModShowFreFun::TrimNul(TextBox1[static_cast<std::size_t>(i)]).empty()) types.push_back(i);
+  if (!types.empty() && !talk.Ask(ListDialogs::ImportQuestion(types))) return {};
   return FromRun(Mod_List::RunImport(TextBox1, talk));
 }
 
@@ -136,7 +163,10 @@ Outcome Handlers::Command_List_Click(Talk& talk) {
   const auto name = ChooseForOpen(ListDialogs::ListSetFilter(), lastSetPath_);
   if (!name) return {};
   lastSetPath_ = *name;
-  if (!talk.Ask(ListDialogs::PlainText(29101))) return {};
+  // A set that cannot be read is asked about as before; the run then says what is wrong with it.
+  std::string question = ListDialogs::PlainText(29101);
+  if (const auto types = Mod_List::ListSetTypes(*name)) question += "\n" + *name + "\n" + ListDialogs::ImportQuestion(*types);
+  if (!talk.Ask(question)) return {};
   return FromRun(Mod_List::RunListSetImport(*name, talk));
 }
 

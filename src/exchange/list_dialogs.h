@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "exchange/list_files.h"
 #include "model/notice.h"
@@ -25,6 +26,13 @@ std::string ListSetFilter();
 std::string PlainText(int32_t n);
 // The caption of a list type without its "&" marks.
 std::string PlainCaption(int listType);
+// The lists whose entries hold entries of a list type as members, and lose those its file no
+// longer has: zones and scan lists (channels), receive group lists (contacts), roaming zones
+// (roaming channels).
+std::vector<int> FollowingLists(int listType);
+// The question before an import of these list types: the lists they replace, then the lists
+// that follow them (those not replaced themselves), then whether to import now.
+std::string ImportQuestion(const std::vector<int>& types);
 
 }  // namespace ListDialogs
 

@@ -208,8 +208,9 @@ bool ConfirmLosses(const std::vector<TextLoss>& losses, Talk& talk) {
   std::string text = Mod_Edit::OtherText(99412);
   for (std::size_t i = 0; i < losses.size() && i < kNamed; ++i) {
     const TextLoss& l = losses[i];
-    text += "\n" + Mod_Edit::OtherText(Mod_ListPort::ListCaptionText(l.listType)) + ", " + Mod_Edit::OtherText(99012) +
-            std::to_string(l.record) + ", " + l.field + ": " + l.text;
+    // The language files end the record word with a blank that reading them trims.
+    text += "\n" + Mod_Edit::OtherText(Mod_ListPort::ListCaptionText(l.listType)) + ", " +
+            ModShowFreFun::RTrimNul(Mod_Edit::OtherText(99012)) + " " + std::to_string(l.record) + ", " + l.field + ": " + l.text;
   }
   if (losses.size() > kNamed) text += "\n(+" + std::to_string(losses.size() - kNamed) + ")";
   text += "\n" + Mod_Edit::OtherText(99413);

@@ -30,6 +30,22 @@ namespace Mod_list_LineStr {
 std::array<std::string, MaxImportFields> ImportFields;
 int16_t ImportFieldCount = 0;
 bool ContactStreamMode = false;
+char FieldSeparator = ',';
+
+char DetectSeparator(std::string_view headerLine) {
+  std::size_t commas = 0, semicolons = 0, tabs = 0;
+  bool quoted = false;
+  for (char ch : headerLine) {
+    if (ch == '"') quoted = !quoted;
+    else if (quoted) continue;
+    else if (ch == ',') ++commas;
+    else if (ch == ';') ++semicolons;
+    else if (ch == '\t') ++tabs;
+  }
+  if (semicolons > commas && semicolons >= tabs) return ';';
+  if (tabs > commas && tabs > semicolons) return '\t';
+  return ',';
+}
 
 namespace {
 
@@ -58,7 +74,7 @@ void SplitCsvLine(std::string_view line, int listType, Notices& notes) {
     if (ch == '"') {
       ++quotes;
       if (quotes >= 3 && (quotes & 1u)) buffer.push_back(ch);
-    } else if (ch == ',' && (quotes & 1u) == 0) {
+    } else if (ch == FieldSeparator && (quotes & 1u) == 0) {
       if (ImportFieldCount >= MaxImportFields) {
         TooManyFields(line, notes);
         return;

@@ -45,8 +45,14 @@ extern std::array<std::string, MaxImportFields> ImportFields;
 extern int16_t ImportFieldCount;
 // True while a digital contact database file is to be read in its special form.
 extern bool ContactStreamMode;
+// The character that separates the fields of the file being read: a comma, or the semicolon
+// or tab that a spreadsheet saves with in some languages and for "Unicode text".
+extern char FieldSeparator;
+// The separator a header line uses: of the comma, semicolon and tab outside quotes, the one
+// it holds most (a comma when it holds none of them or when they are as many).
+char DetectSeparator(std::string_view headerLine);
 
-// Splits one line (UTF-8) into ImportFields: fields separated by commas outside quotes, a
+// Splits one line (UTF-8) into ImportFields: fields separated by FieldSeparator outside quotes, a
 // doubled quote inside quotes standing for one quote, the quotes not part of the value, text
 // after a closing quote appended to the value; only the last field loses its trailing blanks
 // (and is cut at a zero character). More than 300 fields: "Data Error," and the line are

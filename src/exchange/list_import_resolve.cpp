@@ -298,13 +298,17 @@ void ResolveReferences(int listType) {
       if (ImportAccepted[0]) {
         const auto& s = ImportSavedRefs;
         auto& al = head.AlertData;
-        if (SameName()) {
-          al.AnaChan = Mod_List_Fun::FindChannelByNameFre(s.AnaChanName, s.AnaChanRx, s.AnaChanTx, 0, 0);
-          al.DigiChan = Mod_List_Fun::FindChannelByNameFre(s.DigiChanName, s.DigiChanRx, s.DigiChanTx, 0, 1);
-        } else {
-          al.AnaChan = Mod_List_Fun::FindChannelByName(s.AnaChanName, 0, 0);
-          al.DigiChan = Mod_List_Fun::FindChannelByName(s.DigiChanName, 0, 1);
-        }
+        // The channel the setting named stays its channel wherever it is now, whatever its type;
+        // only a name the channels no longer have falls back to the first channel of the type.
+        const Mod_Show_CBL::ChannelFinder finder;
+        auto findAgain = [&](const std::string& name, double rx, double tx, int typeFilter) -> int16_t {
+          const int16_t ch = MemberChannel(finder, name, rx, tx);
+          if (ch >= 0) return ch;
+          return SameName() ? Mod_List_Fun::FindChannelByNameFre(name, rx, tx, 0, typeFilter)
+                            : Mod_List_Fun::FindChannelByName(name, 0, typeFilter);
+        };
+        al.AnaChan = findAgain(s.AnaChanName, s.AnaChanRx, s.AnaChanTx, 0);
+        al.DigiChan = findAgain(s.DigiChanName, s.DigiChanRx, s.DigiChanTx, 1);
       }
       break;
     }
@@ -333,14 +337,15 @@ void ResolveReferences(int listType) {
     }
     case 3: {
       const Mod_Show_CBL::ChannelFinder finder;
-      const Mod_List_Fun::ChannelLookup lookup;
       const std::string none = Mod_Show_CBL::GetChannelSelName(0, ""), selected = Mod_Show_CBL::GetChannelSelName(1, "");
       auto priority = [&](const std::string& stored, double rx, double tx) -> int16_t {
         const std::string name = ModShowFreFun::RTrimNul(stored);
         if (name == none) return 0;
         if (name == selected) return 1;
+        // A name no channel has any more is none, never the first channel.
         if (SameName()) return Mod_List_Fun::FindPriorityChannelCode(name, rx, tx);
-        return static_cast<int16_t>(lookup.FindByName(name, 0, 0) + 2);
+        const int16_t ch = finder.FindByName(name);
+        return static_cast<int16_t>(ch >= 0 ? ch + 2 : 0);
       };
       for (std::size_t i = 0; i < kScanLists; ++i) {
         ScanList& s = Data.Scans[i];

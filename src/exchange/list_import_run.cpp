@@ -4,7 +4,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,9 +16,11 @@
 #include "exchange/list_files.h"
 #include "exchange/list_import.h"
 #include "exchange/list_lookups.h"
+#include "file/change_test.h"
 #include "file/old_layout.h"
 #include "link/progress.h"
 #include "lists/list_checks.h"
+#include "lists/list_kinds.h"
 #include "lists/value_text.h"
 #include "model/conversions.h"
 #include "model/same_name.h"
@@ -43,6 +47,8 @@ struct RecordOrigins {
 };
 std::array<RecordOrigins, 22> Origins;
 int32_t CurrentFileLine = 0;   // the file line being imported, 0 outside a CSV line
+// The records each list type's file brought in this run (0: a file of its header alone).
+std::array<int32_t, 22> RecordsRead{};
 
 // Channels and one-touch keys refer to entries of other lists; zones, scan lists, receive
 // group lists and roaming zones hold members of other lists.
@@ -162,9 +168,42 @@ bool IsValidUtf8(std::string_view s) {
 
 }  // namespace
 
+namespace {
+
+// UTF-16 after its byte-order mark (FF FE little-endian, FE FF big-endian), as a spreadsheet
+// saves "Unicode text": a list file's separators, quotes and titles are ASCII, so its code
+// units include some of zero high byte, which tells it from a code-page text that happens to
+// start with those two bytes. 0: not UTF-16; else 1 little-endian, 2 big-endian.
+int Utf16Order(std::string_view bytes) {
+  if (bytes.size() < 4 || bytes.size() % 2 != 0) return 0;
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const int order = b(0) == 0xFF && b(1) == 0xFE ? 1 : b(0) == 0xFE && b(1) == 0xFF ? 2 : 0;
+  if (order == 0) return 0;
+  const std::size_t high = order == 1 ? 1 : 0;
+  for (std::size_t i = 2; i + 1 < bytes.size() && i < 514; i += 2)
+    if (b(i + high) == 0) return order;
+  return 0;
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, int order) {
+  std::u16string units((bytes.size() - 2) / 2, u'\0');
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    const auto lo = static_cast<unsigned char>(bytes[2 + 2 * k + (order == 1 ? 0 : 1)]);
+    const auto hi = static_cast<unsigned char>(bytes[2 + 2 * k + (order == 1 ? 1 : 0)]);
+    units[k] = static_cast<char16_t>(lo | (hi << 8));
+  }
+  return Utf::ToU8(units);
+}
+
+}  // namespace
+
 std::string_view FileTextView(std::string_view bytes, int cp, std::string& converted) {
   static constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (bytes.substr(0, kBom.size()) == kBom) return bytes.substr(kBom.size());
+  if (const int order = Utf16Order(bytes)) {
+    converted = Utf16ToUtf8(bytes, order);
+    return converted;
+  }
   // Plain ASCII (the usual list file) and valid UTF-8 are taken as they are: no second copy
   // of a large file. A code-page text with letters beyond ASCII is practically never valid UTF-8.
   if (CodePage::IsAscii(bytes) || IsValidUtf8(bytes)) return bytes;
@@ -202,17 +241,34 @@ std::string& KeptFileBytes() {
   return bytes;
 }
 
-void FileMessage(Talk& talk, const char* head, int listType, const std::string& path) {
-  talk.Tell(std::string(head) + std::to_string(listType) + "--" + path);
-}
 void Refused(Talk& talk, int listType, const std::string& path) {
-  FileMessage(talk, "ImportFromFileError---", listType, path);
+  talk.Tell("ImportFromFileError---" + std::to_string(listType) + "--" + path);
 }
 
 // A line that makes its file refused: the file, the line and column (both from 1), why, and
 // that its list was left as it was.
 void RefuseLine(Talk& talk, const std::string& path, int32_t line, int32_t column, const std::string& reason) {
   talk.Tell(path + "\n" + LinePlace(line, column) + ": " + reason + "\n" + Mod_Edit::OtherText(99400), UI::Icon::Warning);
+}
+// The same for a file refused as a whole (no line to name).
+void RefuseFile(Talk& talk, const std::string& path, const std::string& reason) {
+  talk.Tell(path + "\n" + reason + "\n" + Mod_Edit::OtherText(99400), UI::Icon::Warning);
+}
+// A first line that names no column of the list.
+std::string HeaderReason(int listType) { return Mod_Edit::OtherText(99424) + " " + ListDialogs::PlainCaption(listType); }
+
+// What makes a file's text unreadable as a list before a line is read: empty (nothing but
+// blanks and line ends), or UTF-16 without the byte-order mark that tells its byte order
+// (every other byte zero). Empty when the text can be read.
+std::string TextProblem(std::string_view bytes, std::string_view text) {
+  std::size_t zeros = 0, odd = 0;
+  const std::size_t probe = std::min<std::size_t>(bytes.size(), 512);
+  for (std::size_t i = 0; i < probe; ++i)
+    if (bytes[i] == '\0') ++zeros, odd += i & 1u;
+  if (probe >= 4 && zeros * 4 >= probe && (odd * 10 >= zeros * 9 || odd * 10 <= zeros) && Utf16Order(bytes) == 0)
+    return Mod_Edit::OtherText(99423);
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return Mod_Edit::OtherText(99422);
+  return std::string();
 }
 
 bool EndsWith(std::string_view s, std::string_view tail) {
@@ -236,6 +292,7 @@ void HeaderAccepted(int listType, const std::string& path) {
     o.columns = ImportColumnMap;
     o.numbered = listType == 8 && Mod_ListPort::GCallNumberedHeader;
   }
+  RecordsRead[static_cast<std::size_t>(listType)] = 0;
 }
 
 struct FileState {
@@ -277,6 +334,7 @@ bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool&
       }
     }
     if (f.lineCounter == 0) {
+      Mod_list_LineStr::FieldSeparator = Mod_list_LineStr::DetectSeparator(line);
       Mod_list_LineStr::SplitCsvLine(line, f.listType, talk.notes);
       f.headerFields = ImportFieldCount;
       if (f.listType == 8) {
@@ -286,7 +344,7 @@ bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool&
       const bool accepted = ReadHeaderLine(f.listType, line, talk.notes);
       ImportAccepted[static_cast<std::size_t>(f.listType)] = accepted;
       if (!accepted && !ContactStreamMode) {
-        Refused(talk, f.listType, path);
+        RefuseLine(talk, path, static_cast<int32_t>(i + 1), 1, HeaderReason(f.listType));
         stop = true;
         return true;
       }
@@ -358,7 +416,7 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
     if (item.find("<br/>") == std::string::npos) {
       ImportFields[static_cast<std::size_t>(ImportFieldCount++)] = item;
       if (ImportFieldCount >= Mod_list_LineStr::MaxImportFields) {
-        Refused(talk, f.listType, path);
+        RefuseLine(talk, path, f.lineCounter + 1, ImportFieldCount, Mod_Edit::OtherText(99432));
         stop = true;
         return true;
       }
@@ -370,7 +428,7 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
       const bool accepted = AcceptHeader(f.listType);
       ImportAccepted[static_cast<std::size_t>(f.listType)] = accepted;
       if (!accepted) {
-        Refused(talk, f.listType, path);
+        RefuseLine(talk, path, 1, 1, HeaderReason(f.listType));
         stop = true;
         return true;
       }
@@ -397,7 +455,7 @@ void ReadStream(FileState& f, std::string_view text) {
   std::string carry, item;
   std::array<std::string, 7> t;
   auto need = [&](std::string& out) {
-    if (!items.Next(out)) throw ImportFailure("end of file inside a contact record");
+    if (!items.Next(out)) throw ImportFailure("end of file inside a contact record", -1, Mod_Edit::OtherText(99403));
   };
   while (!items.AtEnd()) {
     std::size_t k = 0;
@@ -419,6 +477,7 @@ void ReadStream(FileState& f, std::string_view text) {
       }
     }
     const bool empty = std::all_of(t.begin(), t.end(), [](const std::string& s) { return s.empty(); });
+    if (!empty) ++RecordsRead[static_cast<std::size_t>(f.listType)];
     if (!empty)
       for (int p = 0; p < 7; ++p) {
         const int32_t col = MapColumn(p);
@@ -585,6 +644,7 @@ bool ImportRecord(int listType, int32_t lineCounter, Talk& talk) {
     throw;
   }
   if (listType != 15 && record >= 1) Mod_List_Conflict::NoteStored(listType, record - 1);
+  if (listType >= 0 && listType < Mod_ListPort::ListTypeCount) ++RecordsRead[static_cast<std::size_t>(listType)];
   if (KeepsOrigins(listType)) {
     std::vector<int32_t>& lines = Origins[static_cast<std::size_t>(listType)].lines;
     if (record >= 1 && static_cast<std::size_t>(record) <= lines.size()) lines[static_cast<std::size_t>(record - 1)] = CurrentFileLine;
@@ -609,17 +669,29 @@ bool ImportFromFile(int listType, const std::string& path, Talk& talk) {
   FileState f{listType, limit};
   bool result = true;
   bool stop = false;
+  Mod_list_LineStr::FieldSeparator = ',';
   try {
     std::string converted;
     const std::optional<std::string_view> text = ReadText(path, KeptFileBytes(), converted);
-    if (!text) throw ImportFailure("cannot read " + path);
-    if (EndsWith(path, ".cgi")) result = ReadCgi(f, *text, path, stop, talk);
-    else result = ReadCsv(f, *text, path, stop, talk);
-    if (result && !stop && ContactStreamMode) ReadStream(f, *text);
-  } catch (const std::exception&) {   // a field that does not fit, or memory exhausted
+    if (!text) {
+      RefuseFile(talk, path, Mod_Edit::OtherText(99431));
+      stop = true;
+    } else if (const std::string problem = TextProblem(KeptFileBytes(), *text); !problem.empty()) {
+      RefuseFile(talk, path, problem);
+      stop = true;
+    } else {
+      if (EndsWith(path, ".cgi")) result = ReadCgi(f, *text, path, stop, talk);
+      else result = ReadCsv(f, *text, path, stop, talk);
+      if (result && !stop && ContactStreamMode) ReadStream(f, *text);
+    }
+  } catch (const ImportFailure& e) {   // the contact stream ends inside a record, or a field does not fit
     stop = true;
-    FileMessage(talk, "ImportFromFileErrorr---", listType, path);
+    RefuseFile(talk, path, e.reason.empty() ? Mod_Edit::OtherText(99404) + " \"" + e.value + "\"" : e.reason);
+  } catch (const std::exception& e) {   // memory exhausted
+    stop = true;
+    RefuseFile(talk, path, e.what());
   }
+  Mod_list_LineStr::FieldSeparator = ',';
   // A file that fails after its header was accepted is not taken over in this run: its
   // working copy holds only part of the file.
   if (stop && f.headerAccepted) ImportAccepted[static_cast<std::size_t>(listType)] = false;
@@ -636,6 +708,28 @@ std::string InFolderOf(const std::string& setPath, const std::string& name) {
 }
 
 }  // namespace
+
+std::optional<std::vector<int>> ListSetTypes(const std::string& path) {
+  std::string bytes, converted, item, name;
+  const std::optional<std::string_view> text = ReadText(path, bytes, converted);
+  if (!text) return std::nullopt;
+  ItemReader items(*text);
+  const auto number = [](const std::string& s) {
+    const auto v = NumFmt::ParseNumber(s);
+    return v ? NumFmt::CInt(*v) : std::nullopt;
+  };
+  if (!items.Next(item)) return std::nullopt;
+  const auto n = number(item);
+  if (!n || *n <= 0) return std::nullopt;
+  std::vector<int> types;
+  for (int k = 0; k < *n; ++k) {
+    if (!items.Next(item) || !items.Next(name)) return std::nullopt;
+    const auto t = number(item);
+    if (!t) return std::nullopt;
+    types.push_back(*t);
+  }
+  return types;
+}
 
 bool ImportFromFileList(const std::string& path, Talk& talk) {
   auto fail = [&talk] {
@@ -749,6 +843,214 @@ void RefuseReference(Talk& talk, int listType, int32_t index, int16_t column, in
 }
 
 bool IsNoneText(const std::string& name, int32_t noneText) { return name.empty() || name == Mod_Edit::OtherText(noneText); }
+
+// How many lines a message names before it counts the rest.
+constexpr std::size_t kNamedLines = 40;
+
+// The last file of a list type that the run reads to its end.
+FileOutcome* TakenFile(int listType) {
+  for (auto it = RunFileOutcomes.rbegin(); it != RunFileOutcomes.rend(); ++it)
+    if (it->listType == listType && it->read) return &*it;
+  return nullptr;
+}
+
+// Entries of the lists that the run leaves as they are refer by name to entries of the lists it
+// takes over: a channel to its contact, radio ID, scan list, receive group list and roaming
+// zone, a one-touch key to its contact. Found again by name after the take-over, a name the new
+// list no longer has (the entry renamed or removed) would point silently at another entry (the
+// first contact, the first radio ID) or at none. The file of that list is refused instead, with
+// the entries that refer to it and the names they use. Returns whether a file was refused.
+bool RefuseBrokenOutsideReferences(Talk& talk) {
+  using namespace Mod_ListPort;
+  auto& d = ImportData();
+  std::array<std::vector<std::string>, 22> lines;
+  std::array<std::size_t, 22> counts{};
+  auto add = [&](int target, int from, const std::string& entry, const std::string& name) {
+    auto& v = lines[static_cast<std::size_t>(target)];
+    if (v.size() < kNamedLines)
+      v.push_back(ListDialogs::PlainCaption(from) + " \"" + entry + "\": " + ListDialogs::PlainCaption(target) + " \"" + name + "\"");
+    ++counts[static_cast<std::size_t>(target)];
+  };
+  const bool contactsTaken = ImportAccepted[5];
+  std::optional<ContactsAfterTakeOver> contacts;
+  if (contactsTaken) contacts.emplace();
+  if (!ImportAccepted[0] && (contactsTaken || ImportAccepted[1] || ImportAccepted[3] || ImportAccepted[8] || ImportAccepted[18])) {
+    const auto radioIds = NamesAfterTakeOver(1, d.Persons, Data.Persons, &SelfCodeData::Name);
+    const auto scans = NamesAfterTakeOver(3, d.Scans, Data.Scans, &ScanList::Name);
+    const auto groups = NamesAfterTakeOver(8, d.GCalls, Data.GCalls, &GCall_List::G_Name);
+    const auto roamZones = NamesAfterTakeOver(18, d.RomaZones, Data.RomaZones, &RomaZone::Name);
+    const std::string roamNone = Mod_Edit::OtherText(20050);
+    for (std::size_t i = 0; i < kChannelSlots; ++i) {
+      const ChannelData& ch = Data.CHs[i];
+      if (ch.Valid <= 0) continue;
+      const std::string entry = ModShowFreFun::RTrimNul(ch.Name);
+      if (contactsTaken) {
+        const std::string name = Mod_Show_CBL::GetContactName(ch.Call_ID);
+        if (!name.empty() && !contacts->Has(name, Mod_Show_CBL::GetContactCallType(ch.Call_ID), Mod_Show_CBL::GetContactId(ch.Call_ID)))
+          add(5, 0, entry, name);
+      }
+      if (ImportAccepted[1]) {
+        const std::string name = Mod_Show_CBL::GetRadioIdName(ch.Own_ID);
+        if (!name.empty() && !radioIds.count(NameKey(name))) add(1, 0, entry, name);
+      }
+      if (ImportAccepted[3]) {
+        const std::string name = Mod_Show_CBL::GetScanListName(ch.ScanList);
+        if (!IsNoneText(name, 20089) && !scans.count(NameKey(name))) add(3, 0, entry, name);
+      }
+      if (ImportAccepted[8]) {
+        const std::string name = Mod_Show_CBL::GetRxGroupListName(ch.GroupID);
+        if (!IsNoneText(name, 20089) && !groups.count(NameKey(name))) add(8, 0, entry, name);
+      }
+      if (ImportAccepted[18]) {
+        const std::string name = Mod_Show_CBL::GetRoamZoneName(ch.CurRoamZone, roamNone);
+        if (!IsNoneText(name, 20050) && !roamZones.count(NameKey(name))) add(18, 0, entry, name);
+      }
+    }
+  }
+  if (!ImportAccepted[14] && contactsTaken) {
+    for (std::size_t i = 0; i < 24; ++i) {
+      const OneKeys& k = Data.DataHead.OneKeyList[i];
+      if (k.CallAttr != 2 || k.CallList < 1) continue;
+      const int32_t c = k.CallList - 1;
+      const std::string name = Mod_Show_CBL::GetContactName(c);
+      if (!name.empty() && !contacts->Has(name, Mod_Show_CBL::GetContactCallType(c), Mod_Show_CBL::GetContactId(c)))
+        add(5, 14, std::to_string(i + 1), name);
+    }
+  }
+  bool refused = false;
+  for (int t = 0; t < ListTypeCount; ++t) {
+    const auto& v = lines[static_cast<std::size_t>(t)];
+    if (v.empty()) continue;
+    FileOutcome* file = TakenFile(t);
+    std::string text = (file ? file->path : ListDialogs::PlainCaption(t)) + "\n" + Mod_Edit::OtherText(99425);
+    for (const std::string& l : v) text += "\n" + l;
+    if (counts[static_cast<std::size_t>(t)] > v.size()) text += "\n(+" + std::to_string(counts[static_cast<std::size_t>(t)] - v.size()) + ")";
+    talk.Tell(text + "\n" + Mod_Edit::OtherText(99400), UI::Icon::Warning);
+    ImportAccepted[static_cast<std::size_t>(t)] = false;
+    if (file) file->read = false;
+    refused = true;
+  }
+  return refused;
+}
+
+// How many entries of a list type are in use in the live data; -1 for a list without a mark
+// of use (its entries are all replaced all the same).
+int32_t LiveInUse(int listType) {
+  const auto count = [](const auto& list, std::size_t n) {
+    int32_t k = 0;
+    for (std::size_t i = 0; i < n && i < list.size(); ++i) k += list[i].Valid > 0 ? 1 : 0;
+    return k;
+  };
+  switch (listType) {
+    case 0: return count(Data.CHs, 4000);
+    case 1: return count(Data.Persons, kPersons);
+    case 2: return count(Data.Zones, kZones);
+    case 3: return count(Data.Scans, kScanLists);
+    case 4: return count(Data.CBs, Data.CBs.size());
+    case 5: return count(Data.Contacts, kContacts);
+    case 8: return count(Data.GCalls, kGroupLists);
+    case 17: return count(Data.WanderCHs, kWanderChannels);
+    case 18: return count(Data.RomaZones, kRomaZones);
+    case 19: return 0;   // the APRS settings start from the live ones: nothing is emptied
+    default: return -1;
+  }
+}
+
+// What the take-over changes beyond replacing the lists of the files, before anything is
+// changed: a file of its header alone empties its list, and the lists the run leaves as they
+// are lose the members the replaced lists no longer have (zone and scan list channels, a scan
+// list's priority channels, receive group contacts, roaming zone channels); a zone, scan list or
+// roaming zone left without members is removed. One line each, for the question.
+std::vector<std::string> TakeOverLosses() {
+  using namespace Mod_ListPort;
+  auto& d = ImportData();
+  std::vector<std::string> out;
+  std::size_t total = 0;
+  auto add = [&](std::string line) {
+    if (out.size() < kNamedLines) out.push_back(std::move(line));
+    ++total;
+  };
+  for (int t = 0; t < ListTypeCount; ++t) {
+    if (!ImportAccepted[static_cast<std::size_t>(t)] || RecordsRead[static_cast<std::size_t>(t)] > 0) continue;
+    const int32_t n = LiveInUse(t);
+    if (n != 0) add(ListDialogs::PlainCaption(t) + ": " + Mod_Edit::OtherText(99427) + (n > 0 ? " (" + std::to_string(n) + ")" : ""));
+  }
+  // Lost members: each one named, or the list named as removed when none is left.
+  auto lose = [&](int listType, const std::string& listName, const std::string& lost, bool noneLeft) {
+    if (lost.empty()) return;
+    add(ListDialogs::PlainCaption(listType) + " \"" + listName + "\": " +
+        (noneLeft ? Mod_Edit::OtherText(99429) : Mod_Edit::OtherText(99428) + " " + lost));
+  };
+  auto quoted = [](std::string& list, const std::string& name) { list += (list.empty() ? "\"" : ", \"") + name + "\""; };
+  if (ImportAccepted[0]) {
+    const Mod_Show_CBL::ChannelFinder channels(d.CHs);
+    const auto found = [&](int ch) {
+      return MemberChannel(channels, Mod_Show_CBL::GetChannelName(ch, ""), Mod_Show_CBL::GetChannelRxFreq(ch), Mod_Show_CBL::GetChannelTxFreq(ch)) >= 0;
+    };
+    auto members = [&](int listType, const auto& lists, auto nameOf) {
+      if (ImportAccepted[static_cast<std::size_t>(listType)]) return;
+      for (const auto& l : lists) {
+        if (l.Valid <= 0) continue;
+        std::string lost;
+        int kept = 0;
+        const int n = std::clamp<int>(l.CH_Count, 0, static_cast<int>(l.CH_Index.size()));
+        for (int k = 0; k < n; ++k) {
+          const int ch = l.CH_Index[static_cast<std::size_t>(k)];
+          const std::string name = Mod_Show_CBL::GetChannelName(ch, "");
+          if (name.empty()) continue;   // a member of no channel in use: none already
+          if (found(ch)) ++kept;
+          else quoted(lost, name);
+        }
+        lose(listType, ModShowFreFun::RTrimNul(nameOf(l)), lost, kept == 0);
+        if constexpr (std::is_same_v<std::decay_t<decltype(l)>, ScanList>) {
+          if (kept == 0) continue;
+          // A priority channel (code: channel + 2) the channels no longer have becomes none.
+          std::string priorities;
+          for (int code : {static_cast<int>(l.Scn_PriorityCH1), static_cast<int>(l.Scn_PriorityCH2)}) {
+            const std::string name = code >= 2 ? Mod_Show_CBL::GetChannelName(code - 2, "") : std::string();
+            if (!name.empty() && !found(code - 2)) quoted(priorities, name);
+          }
+          if (!priorities.empty())
+            add(ListDialogs::PlainCaption(3) + " \"" + ModShowFreFun::RTrimNul(nameOf(l)) + "\": " + Mod_Edit::OtherText(99433) + " " + priorities);
+        }
+      }
+    };
+    members(2, Data.Zones, [](const Zone& z) -> const auto& { return z.ZoneName; });
+    members(3, Data.Scans, [](const ScanList& s) -> const auto& { return s.Name; });
+  }
+  if (ImportAccepted[5] && !ImportAccepted[8]) {
+    const ContactsAfterTakeOver contacts;
+    for (const GCall_List& g : Data.GCalls) {
+      if (g.Valid <= 0) continue;
+      std::string lost;
+      const int n = std::clamp<int>(g.G_Count, 0, static_cast<int>(g.G_Call.size()));
+      for (int k = 0; k < n; ++k) {
+        const int32_t c = g.G_Call[static_cast<std::size_t>(k)];
+        const std::string name = Mod_Show_CBL::GetContactName(c);
+        if (!name.empty() && !contacts.HasGroupMember(name, Mod_Show_CBL::GetContactId(c))) quoted(lost, name);
+      }
+      lose(8, ModShowFreFun::RTrimNul(g.G_Name), lost, false);
+    }
+  }
+  if (ImportAccepted[17] && !ImportAccepted[18]) {
+    const auto roamChannels = NamesAfterTakeOver(17, d.WanderCHs, Data.WanderCHs, &Wander_Channel::WCName);
+    for (const RomaZone& z : Data.RomaZones) {
+      if (z.Valid <= 0) continue;
+      std::string lost;
+      int kept = 0;
+      const int n = std::clamp<int>(z.RomaCH_Count, 0, static_cast<int>(z.RomaCH_Index.size()));
+      for (int k = 0; k < n; ++k) {
+        const std::string name = Mod_Show_CBL::GetRoamChannelName(z.RomaCH_Index[static_cast<std::size_t>(k)]);
+        if (name.empty()) continue;
+        if (roamChannels.count(NameKey(name))) ++kept;
+        else quoted(lost, name);
+      }
+      lose(18, ModShowFreFun::RTrimNul(z.Name), lost, kept == 0);
+    }
+  }
+  if (total > out.size()) out.push_back("(+" + std::to_string(total - out.size()) + ")");
+  return out;
+}
 
 // The references of one pass, each checked against its target list as the run leaves it.
 // Returns whether a file was refused (a list whose file is refused keeps its live entries,
@@ -869,6 +1171,7 @@ bool RefuseUnresolvedOnce(Talk& talk) {
       }
     }
   }
+  RefuseBrokenOutsideReferences(talk);
   return ImportAccepted != before;
 }
 
@@ -885,10 +1188,15 @@ void RefuseUnresolvedReferences(Talk& talk) {
 
 }  // namespace
 
-void FinishImport(Talk& talk) {
+bool FinishImport(Talk& talk) {
   using namespace Mod_ListPort;
   RefuseUnresolvedReferences(talk);
-  if (std::none_of(ImportAccepted.begin(), ImportAccepted.end(), [](bool a) { return a; })) return;
+  if (std::none_of(ImportAccepted.begin(), ImportAccepted.end(), [](bool a) { return a; })) return true;
+  if (const std::vector<std::string> losses = TakeOverLosses(); !losses.empty()) {
+    std::string text = Mod_Edit::OtherText(99426);
+    for (const std::string& l : losses) text += "\n" + l;
+    if (!talk.Ask(text + "\n" + Mod_Edit::OtherText(99411), UI::Icon::Warning)) return false;
+  }
   for (int t = 0; t < ListTypeCount; ++t)
     if (!ImportAccepted[static_cast<std::size_t>(t)]) FillLookupTexts(t);
   for (int t = 0; t < ListTypeCount; ++t)
@@ -897,6 +1205,7 @@ void FinishImport(Talk& talk) {
     if (ImportAccepted[static_cast<std::size_t>(t)]) ResolveMembers(t);
   for (int t = 0; t < ListTypeCount; ++t) ResolveReferences(t);
   Mod_Check_List::RemoveDuplicateMembers();
+  return true;
 }
 
 // ---- the headless run ----------------------------------------------------------------------
@@ -916,9 +1225,100 @@ void OfferConflicts(RunResult& r, Talk& talk) {
   if (r.conflictsMet) r.showConflicts = talk.Ask(Mod_Edit::OtherText(99011));
 }
 
+// Two sets of data kept from one run to the next, the state before the take-over and after it:
+// some 20 MB each, which taken fresh for every run cost far more in page faults than the copy.
+CodeplugData& KeptBefore() {
+  static const auto kept = std::make_unique<CodeplugData>();
+  return *kept;
+}
+CodeplugData& KeptAfter() {
+  static const auto kept = std::make_unique<CodeplugData>();
+  return *kept;
+}
+
+// Whether the storage of a list type is the same in two sets of data (every record alike).
+bool SameListStorage(int listType, const CodeplugData& a, const CodeplugData& b) {
+  const auto& x = a.DataHead;
+  const auto& y = b.DataHead;
+  switch (listType) {
+    case 0: return a.CHs == b.CHs;
+    case 1: return a.Persons == b.Persons;
+    case 2: return a.Zones == b.Zones;
+    case 3: return a.Scans == b.Scans;
+    case 4: return a.CBs == b.CBs;
+    case 5: return a.Contacts == b.Contacts;
+    case 6: return a.PreSMSs == b.PreSMSs;
+    case 7: return a.FMs == b.FMs;
+    case 8: return a.GCalls == b.GCalls;
+    case 9: return x.Tone5SetData.Info == y.Tone5SetData.Info;
+    case 10: return x.Tone2SetData.Inf == y.Tone2SetData.Inf;
+    case 11: return x.DTMFSetData.DTMFEncInfo == y.DTMFSetData.DTMFEncInfo;
+    case 12: return x.QuickCallList == y.QuickCallList;
+    case 13: return x.StatusInfoList == y.StatusInfoList;
+    case 14: return x.OneKeyList == y.OneKeyList;
+    case 16: return a.AutoRepFreqs == b.AutoRepFreqs;
+    case 17: return a.WanderCHs == b.WanderCHs;
+    case 18: return a.RomaZones == b.RomaZones;
+    case 19: return a.AprsData == b.AprsData;
+    case 20: return a.AMs == b.AMs;
+    case 21: return a.ZoneBars == b.ZoneBars;
+    default: return false;   // the database: never compared here
+  }
+}
+
+// Whether the live data differ from `before` only where the list files cannot tell: every list
+// whose records changed exports as it did (the database counts as changed when the run read
+// it: its file is large) and the settings the take-over finds again by name point where they
+// did. Such a difference (an entry not in use reset to the working copy's form, a value the
+// columns round away) is nothing the user changed. Data end as `before` when true.
+bool SameAsTheFilesShowIt(const CodeplugData& before) {
+  const auto& a = Data.DataHead;
+  const auto& b = before.DataHead;
+  if (a.AlertData.AnaChan != b.AlertData.AnaChan || a.AlertData.DigiChan != b.AlertData.DigiChan ||
+      a.OptionData.Work_Zone1 != b.OptionData.Work_Zone1 || a.OptionData.Work_Zone2 != b.OptionData.Work_Zone2 ||
+      a.OptionData.UhfAutoRep != b.OptionData.UhfAutoRep || a.OptionData.VhfAutoRep != b.OptionData.VhfAutoRep)
+    return false;
+  // Only the lists whose records differ are written out, the lists of the run first (where
+  // something changed, it is usually there); the first that reads differently decides.
+  std::vector<int> changed;
+  for (const bool inRun : {true, false})
+    for (int t = 0; t < Mod_ListPort::ListTypeCount; ++t)
+      if (t != 15 && ImportAccepted[static_cast<std::size_t>(t)] == inRun && !SameListStorage(t, Data, before)) changed.push_back(t);
+  std::vector<std::string> now;
+  for (int t : changed) now.push_back(Mod_ListExport::BuildListFile(t));
+  CodeplugData& after = KeptAfter();
+  after = Data;
+  Data = before;
+  bool same = true;
+  for (std::size_t k = 0; k < changed.size() && same; ++k) same = Mod_ListExport::BuildListFile(changed[k]) == now[k];
+  // The database last, and only when everything else reads alike.
+  if (same && ImportAccepted[15]) {
+    const std::string database = Mod_ListExport::BuildListFile(15);
+    Data = after;
+    same = Mod_ListExport::BuildListFile(15) == database;
+    if (same) Data = before;
+    return same;
+  }
+  if (!same) Data = after;
+  return same;
+}
+
 RunResult Complete(bool anyFile, Talk& talk) {
   RunResult r;
-  if (anyFile) FinishImport(talk);
+  // Only a codeplug without unsaved changes can keep its mark clear; with changes, the mark stays.
+  CodeplugData* before = nullptr;
+  if (anyFile && !ModPreFile::IsDataChanged()) {
+    before = &KeptBefore();
+    *before = Data;
+  }
+  if (anyFile && !FinishImport(talk)) {   // the user kept the lists as they were
+    Mod_Progress::EndShow_Progress();
+    OfferConflicts(r, talk);
+    return r;
+  }
+  // An import that changed nothing the files show leaves the data exactly as they were, and
+  // with them the clear unsaved-change mark.
+  if (before && !ModPreFile::SameForChangeTest(Data, *before)) SameAsTheFilesShowIt(*before);
   ImportDone = true;
   r.completed = true;
   Mod_Progress::EndShow_Progress();

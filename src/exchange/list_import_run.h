@@ -13,6 +13,7 @@
 // and CR (a LF after it belongs to the line end), and a quoted item may hold commas.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ bool ImportFromFile(int listType, const std::string& path, Talk& talk);
 // Imports every file that a list set names (looked up in the set file's folder). False when
 // the set cannot be read, holds no entry, or a file returned false.
 bool ImportFromFileList(const std::string& path, Talk& talk);
+// The list types a list set names, in its order, without reading their files; nothing when
+// the set cannot be read.
+std::optional<std::vector<int>> ListSetTypes(const std::string& path);
 // The files read since the run started, each with whether its list can be taken over (its
 // header was accepted and it was read to its end); ImportFromFile adds one per call.
 struct FileOutcome {
@@ -38,8 +42,13 @@ struct FileOutcome {
 extern std::vector<FileOutcome> RunFileOutcomes;
 // Ends a complete run: lookup texts of the lists not imported, take-over of the imported
 // ones, member and reference resolution, duplicate members removed. A file whose references
-// name nothing is refused (told to `talk`) before anything is taken over.
-void FinishImport(Talk& talk);
+// name nothing is refused (told to `talk`) before anything is taken over, and so is a file
+// that no longer has an entry that a list left as it is refers to by name. When the take-over
+// would change more than the lists of the files (a file of its header alone empties its list;
+// zones, scan lists, receive group lists and roaming zones lose members the new lists no longer
+// have) the changes are named in a question first: false, with nothing changed, when the user
+// answers No.
+bool FinishImport(Talk& talk);
 
 // Steps, public for tests.
 bool ReadHeaderLine(int listType, std::string_view line, Notices& notes);

@@ -240,6 +240,89 @@ TEST_F(ListExchangeWindows, ImportDialogRefusesAnUnknownMemberAndAKeptDuplicateN
   }
 }
 
+// What a file does beyond its own list is said in the dialog before anything changes: a channel
+// file of its header alone names the zone it would empty (No keeps everything, Yes imports), and
+// a contact file that renames the contact a channel calls is refused naming both.
+TEST_F(ListExchangeWindows, ImportDialogSaysWhatOtherListsWouldLose) {
+  auto w = Start();
+  Contact& tg = Data.Contacts[0];
+  tg.Valid = 1;
+  tg.Call_Type = 1;
+  tg.Code = 103;
+  tg.Name.Set("TG 103");
+  ChannelData& ch = Data.CHs[0];
+  ch.Valid = 1;
+  ch.Name.Set("Alpha");
+  ch.RX_Fre = 145.5;
+  ch.Call_ID = 0;
+  Zone& z = Data.Zones[0];
+  z.Valid = 1;
+  z.ZoneName.Set("North");
+  z.CH_Count = 1;
+  z.CH_Index[0] = 0;
+  const std::string channels = dir / "channels.CSV", contacts = dir / "contacts.CSV";
+  const std::string channelFile = Mod_ListExport::BuildListFile(0);
+  { std::ofstream(channels, std::ios::binary) << channelFile.substr(0, channelFile.find("\r\n") + 2); }
+  std::string contactFile = Mod_ListExport::BuildListFile(5);
+  contactFile.replace(contactFile.find("\"TG 103\""), 8, "\"TG 94\"");
+  { std::ofstream(contacts, std::ios::binary) << contactFile; }
+  w->ShowListByData();
+  ModPreFile::GetCurAllData();
+
+  ui_.answers = {UI::Answer::OK};
+  w->Action("MnuToolIn")->trigger();
+  QPointer<QWidget> d = OpenImport();
+  ASSERT_NE(d, nullptr);
+  d->findChild<QLineEdit*>("TextBox1_0")->setText(QString::fromStdString(channels));
+  // Yes to the lists named first, No to what the zones lose.
+  ui_.Clear();
+  ui_.answers = {UI::Answer::Yes, UI::Answer::No};
+  d->findChild<QPushButton*>("Command_Import")->click();
+  ASSERT_FALSE(d.isNull());
+  EXPECT_TRUE(d->isVisible());
+  auto texts = ui_.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], ListDialogs::ImportQuestion({0}));
+  EXPECT_NE(texts[0].find(ListDialogs::PlainCaption(2)), std::string::npos);
+  EXPECT_EQ(texts[1].rfind(Mod_Edit::OtherText(99426) + "\n" + ListDialogs::PlainCaption(0) + ": " + Mod_Edit::OtherText(99427), 0), 0u)
+      << texts[1];
+  EXPECT_NE(texts[1].find("\n" + ListDialogs::PlainCaption(2) + " \"North\": " + Mod_Edit::OtherText(99429) + "\n"), std::string::npos);
+  EXPECT_TRUE(Data == FileData);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+  EXPECT_TRUE(GridShows(*w, 2, "North", 0));
+
+  // The renamed contact: refused before the question about losses could come.
+  d->findChild<QLineEdit*>("TextBox1_0")->clear();
+  d->findChild<QLineEdit*>("TextBox1_5")->setText(QString::fromStdString(contacts));
+  ui_.Clear();
+  ui_.answers = {UI::Answer::Yes};
+  d->findChild<QPushButton*>("Command_Import")->click();
+  ASSERT_FALSE(d.isNull());
+  texts = ui_.Texts();
+  ASSERT_GE(texts.size(), 2u);
+  // Every channel that calls the contact is named (the new codeplug's others and its VFOs too).
+  const std::string refusal = contacts + "\n" + Mod_Edit::OtherText(99425) + "\n" + ListDialogs::PlainCaption(0) + " \"Alpha\": " +
+                              ListDialogs::PlainCaption(5) + " \"TG 103\"\n";
+  EXPECT_EQ(texts[1].rfind(refusal, 0), 0u) << texts[1];
+  const std::string end = "\n" + Mod_Edit::OtherText(99400);
+  EXPECT_EQ(texts[1].substr(texts[1].size() - std::min(texts[1].size(), end.size())), end);
+  EXPECT_EQ(texts.back(), Mod_List::NotImportedMessage({contacts}));
+  EXPECT_TRUE(Data == FileData);
+  EXPECT_FALSE(ModPreFile::IsDataChanged());
+
+  // Yes to both questions: the channels and the zone go.
+  d->findChild<QLineEdit*>("TextBox1_5")->clear();
+  d->findChild<QLineEdit*>("TextBox1_0")->setText(QString::fromStdString(channels));
+  ui_.Clear();
+  ui_.answers = {UI::Answer::Yes, UI::Answer::Yes};
+  d->findChild<QPushButton*>("Command_Import")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ui_.Texts().back(), "Import Complete!");
+  EXPECT_EQ(Data.CHs[0].Valid, 0);
+  EXPECT_EQ(Data.Zones[0].Valid, 0);
+  EXPECT_TRUE(ModPreFile::IsDataChanged());
+}
+
 TEST_F(ListExchangeWindows, ConflictViewerShowsEveryMessageUnderItsHeader) {
   Mod_List_Conflict::ClearMessages();
   for (const char* m : {"first", "second", "third"}) Mod_List_Conflict::AddConflictMessage(m);

@@ -297,7 +297,8 @@ TEST_F(ListDialogHandlers, ListSetImportAfterItsQuestion) {
   ui.answers = {UI::Answer::No};
   EXPECT_FALSE(h.Command_List_Click(Shown::Talk()).unload);
   EXPECT_FALSE(h.Command_List_Click(Shown::Talk()).unload);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"T29101(L)"});
+  const std::string question = "T29101(L)\n" + set + "\n" + ListDialogs::ImportQuestion({2});
+  EXPECT_EQ(ui.Texts(), std::vector<std::string>{question});
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), zoneBefore);
   EXPECT_NE(zoneBefore, "Imported");
   // Yes imports every file the set names.
@@ -307,7 +308,7 @@ TEST_F(ListDialogHandlers, ListSetImportAfterItsQuestion) {
   const Frm_Import::Outcome o = h.Command_List_Click(Shown::Talk());
   EXPECT_TRUE(o.unload);
   EXPECT_TRUE(o.dataChanged);
-  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"T29101(L)", "Import Complete!"}));
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{question, "Import Complete!"}));
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), "Imported");
   // A set with no entry says so and changes nothing.
   ui.Clear();

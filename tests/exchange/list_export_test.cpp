@@ -261,7 +261,7 @@ TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
   Data.CBs[1].Valid = 1;
   Data.CBs[1].CBName.Set(std::string_view("\xD0\x96\xD1\x83\xD0\xBA"));   // Cyrillic
   const std::string path = dir.Write("book.CSV", "old");
-  const std::string named = "T99412\nT29114, T99012" + std::to_string(2) + ", T10402: \xD0\x96\xD1\x83\xD0\xBA\nT99413";
+  const std::string named = "T99412\nT29114, T99012 " + std::to_string(2) + ", T10402: \xD0\x96\xD1\x83\xD0\xBA\nT99413";
   ui.answers = {UI::Answer::No};
   EXPECT_FALSE(Mod_ListExport::ExportToFile(4, path, Shown::Talk()).ok);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{named});

@@ -41,6 +41,21 @@ inline std::string Write(const TestSupport::ScratchDir& dir, const std::string& 
   return path;
 }
 
+// No channel or one-touch key refers to an entry of another list (each reference names an
+// entry not in use), so that a file may replace such a list with other names: a file that
+// renames or removes an entry a list left alone refers to is refused.
+inline void Unreferenced(CodeplugData& d) {
+  for (ChannelData& c : d.CHs) {
+    c.Call_ID = static_cast<int32_t>(kContacts - 1);
+    c.Own_ID = static_cast<int16_t>(kPersons - 1);
+    c.ScanList = 255;
+    c.GroupID = 0;
+    c.CurRoamZone = 0;
+  }
+  for (OneKeys& k : d.DataHead.OneKeyList)
+    if (k.CallAttr == 2) k.CallList = 0;
+}
+
 // One import run of the files given per list type.
 inline Mod_List::RunResult RunFiles(std::initializer_list<std::pair<int, std::string>> files) {
   std::array<std::string, 22> paths{};

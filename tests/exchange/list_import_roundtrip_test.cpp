@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
 #include <memory>
 #include <cmath>
 
+#include "exchange/list_conflicts.h"
+#include "exchange/list_dialogs.h"
+#include "exchange/list_files.h"
 #include "list_import_fixture.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
@@ -212,3 +217,110 @@ TEST(ListRoundTripProperty, RandomFullListsOfEveryTypeReadBackTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line of a list file with its fields quoted again the way the export quotes them.
+std::string QuotedLine(int type, std::string_view line, const std::function<void(std::vector<std::string>&)>& edit) {
+  Notices notes;
+  Mod_list_LineStr::SplitCsvLine(line, type, notes);
+  std::vector<std::string> fields(Mod_list_LineStr::ImportFields.begin(),
+                                  Mod_list_LineStr::ImportFields.begin() + Mod_list_LineStr::ImportFieldCount);
+  edit(fields);
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    std::string f;
+    for (char c : fields[i]) f += c == '"' ? std::string("\"\"") : std::string(1, c);
+    out += (i ? ",\"" : "\"") + f + "\"";
+  }
+  return out;
+}
+
+}  // namespace
+
+// The property over random edits of the lists that others refer to (channels, radio IDs, scan
+// lists, contacts, receive group lists, roaming channels and zones): a file that renames or
+// removes entries, imported alone, never changes another list without a word. Every other list
+// exports as before, or was named in what the run showed (the question about the members it
+// loses, answered Yes); a refused file leaves every list as it was.
+TEST(ListReferenceProperty, RenamesAndRemovalsNeverChangeAnotherListSilently) {
+  CsvFixture::Scope scope;
+  UI::ScriptedUI ui;
+  TestSupport::ScratchDir dir;
+  std::mt19937 rng(20261214u);
+  const int referenced[] = {0, 1, 3, 5, 8, 17, 18};
+  int refused = 0, asked = 0, taken = 0;
+  for (int round = 0; round < 60; ++round) {
+    const int type = referenced[rng() % std::size(referenced)];
+    SCOPED_TRACE("round " + std::to_string(round) + ", list type " + std::to_string(type));
+    CsvFixture::FillConsistent(Data);
+    std::array<std::string, 22> before;
+    for (int t = 0; t < 22; ++t) before[static_cast<std::size_t>(t)] = Mod_ListExport::BuildListFile(t);
+    const auto live = std::make_unique<CodeplugData>(Data);
+    // The name's field, from the header.
+    const std::string& text = before[static_cast<std::size_t>(type)];
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end = text.find("\r\n", from);
+      lines.push_back(text.substr(from, end - from));
+      from = end + 2;
+    }
+    ASSERT_GE(lines.size(), 2u);
+    int namePos = -1;
+    {
+      Notices notes;
+      Mod_list_LineStr::SplitCsvLine(lines[0], type, notes);
+      for (int p = 0; p < Mod_list_LineStr::ImportFieldCount && namePos < 0; ++p)
+        if (Mod_ListPort::MatchHeaderField(type, Mod_list_LineStr::ImportFields[static_cast<std::size_t>(p)]) ==
+            Mod_List_Conflict::NameColumn(type))
+          namePos = p;
+    }
+    ASSERT_GE(namePos, 0);
+    // One to three edits of the data lines: a rename or a removal each.
+    std::string edits;
+    const int count = 1 + static_cast<int>(rng() % 3);
+    for (int k = 0; k < count && lines.size() > 1; ++k) {
+      const std::size_t at = 1 + rng() % (lines.size() - 1);
+      if (rng() % 2 == 0) {
+        edits += " removed line " + std::to_string(at + 1);
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+      } else {
+        edits += " renamed line " + std::to_string(at + 1);
+        lines[at] = QuotedLine(type, lines[at], [&](std::vector<std::string>& f) {
+          if (static_cast<std::size_t>(namePos) < f.size()) f[static_cast<std::size_t>(namePos)] = "Renamed" + std::to_string(k);
+        });
+      }
+    }
+    SCOPED_TRACE(edits);
+    std::string file;
+    for (const std::string& l : lines) file += l + "\r\n";
+    const std::string path = dir / "edited.CSV";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << file;
+    ui.Clear();
+    const bool yes = rng() % 2 == 0;
+    ui.answers = {yes ? UI::Answer::Yes : UI::Answer::No};
+    std::array<std::string, 22> paths{};
+    paths[static_cast<std::size_t>(type)] = path;
+    const Mod_List::RunResult r = Mod_List::RunImport(paths, Shown::Talk());
+    std::string shown;
+    for (const std::string& t : ui.Texts()) shown += t + "\n";
+    const bool lossAsked = shown.find("T99426") != std::string::npos;
+    if (!r.completed || !r.notImported.empty()) {
+      // Refused, or No to the question: nothing changed at all.
+      EXPECT_TRUE(Data == *live) << shown;
+      refused += r.completed ? 1 : 0;
+      asked += r.completed ? 0 : 1;
+      continue;
+    }
+    ++taken;
+    for (int t = 0; t < 22; ++t) {
+      if (t == type || Mod_ListExport::BuildListFile(t) == before[static_cast<std::size_t>(t)]) continue;
+      EXPECT_TRUE(lossAsked && yes && shown.find(ListDialogs::PlainCaption(t)) != std::string::npos)
+          << "list type " << t << " changed without a word:\n" << shown;
+    }
+  }
+  // The seed reaches every outcome.
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(asked, 0);
+  EXPECT_GT(taken, 0);
+}

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "exchange/list_conflicts.h"
+#include "exchange/list_dialogs.h"
 #include "file/change_test.h"
 #include "exchange/list_files.h"
 #include "link/progress.h"
@@ -64,7 +65,7 @@ TEST_F(ImportRun, MapSizeDecidesWhichHeaderFieldsCount) {
   header += ",\"T20001\"";
   line += ",\"Late\"";
   EXPECT_TRUE(RunFiles({{0, File("c.CSV", header + "\r\n" + line + "\r\n")}}).completed);
-  EXPECT_EQ(ui.Texts().front(), "ImportFromFileError---0--" + (dir / "c.CSV"));
+  EXPECT_EQ(ui.Texts().front(), (dir / "c.CSV") + "\nT99401 1, T99402 1: T99424 " + ListDialogs::PlainCaption(0) + "\nT99400");
 }
 
 TEST_F(ImportRun, RefusedHeadersLeaveTheListAsItWas) {
@@ -118,7 +119,7 @@ TEST_F(ImportRun, CgiDownloads) {
   for (int i = 0; i < 300; ++i) many += ",x";
   ui.Clear();
   EXPECT_TRUE(RunFiles({{15, File("g.cgi", many + "<br/>")}}).completed);
-  EXPECT_EQ(ui.Texts().front(), "ImportFromFileError---15--" + (dir / "g.cgi"));
+  EXPECT_EQ(ui.Texts().front(), (dir / "g.cgi") + "\nT99401 1, T99402 300: T99432\nT99400");
 }
 
 TEST_F(ImportRun, HeaderlessAndLineFeedContactFiles) {
@@ -179,14 +180,16 @@ TEST_F(ImportRun, ListSetNamingOneTypeTwiceLooksInItsOwnFolder) {
 // ---- resolution --------------------------------------------------------------------------
 
 TEST_F(ImportRun, ContactsAloneRelinkChannelsAndGroupListsByName) {
-  // Bob moves to record 3, TG9 is gone.
+  // Bob moves to record 3; TG9 is gone, so no channel calls it and the receive group
+  // list loses it (after the question that names the loss).
+  Data.CHs[1].Call_ID = 0;
   EXPECT_TRUE(RunFiles({{5, File("c.CSV", "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\r\n\"1\",\"5\",\"Zed\",\"\"\r\n"
-                                           "\"3\",\"2001\",\"Bob\",\"\"\r\n")}})
-                  .completed);
+                                           "\"3\",\"2001\",\"Bob\",\"\"\r\n\"4\",\"16777215\",\"All\",\"T20552\"\r\n")}})
+                  .allTaken) << ui.Texts().front();
   EXPECT_EQ(Data.CHs[0].Call_ID, 2);   // Bob by name
-  EXPECT_EQ(Data.CHs[1].Call_ID, 0);   // TG9 gone: the first contact in use
+  EXPECT_EQ(Data.CHs[1].Call_ID, 2);
   EXPECT_EQ(Data.GCalls[0].G_Count, 0);   // no group-call contact of that name any more
-  EXPECT_EQ(Data.DataHead.OneKeyList[1].CallList, 3);
+  EXPECT_EQ(Data.DataHead.OneKeyList[1].CallList, 3);   // the key calls Bob
 }
 
 TEST_F(ImportRun, ChannelsAloneRelinkZonesAndScanLists) {
@@ -263,15 +266,16 @@ TEST_F(ImportRun, ADuplicateNameIsRenamedOrRefusedInEveryListOfUniqueNames) {
   struct Case {
     int type;
     std::string text;
-    int column;   // the field of the name
+    int column;    // the field of the name
+    bool losses;   // other lists lose members: asked before the take-over
   } cases[] = {
-      {1, "\"T10100\",\"T10101\",\"T10103\"\n\"1\",\"11\",\"Dup\"\n\"2\",\"12\",\"Dup\"\n", 3},
-      {2, "\"T10200\",\"T20211\",\"T20202\"\n\"1\",\"Dup\",\"Alpha\"\n\"2\",\"Dup\",\"Alpha\"\n", 2},
-      {3, "\"T10300\",\"T20301\",\"T20303\"\n\"1\",\"Dup\",\"Alpha\"\n\"2\",\"Dup\",\"Alpha\"\n", 2},
-      {5, "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\n\"1\",\"11\",\"Dup\",\"T20550\"\n\"2\",\"12\",\"Dup\",\"T20550\"\n", 3},
-      {8, "\"T11500\",\"T11501\",\"T11503\"\n\"1\",\"Dup\",\"TG9\"\n\"2\",\"Dup\",\"TG9\"\n", 2},
-      {17, "\"T11900\",\"T11901\",\"T11902\",\"T11905\"\n\"1\",\"438.1\",\"430.1\",\"Dup\"\n\"2\",\"145\",\"145\",\"Dup\"\n", 4},
-      {18, "\"T10600\",\"T10601\",\"T10602\"\n\"1\",\"Dup\",\"Roam1\"\n\"2\",\"Dup\",\"Roam2\"\n", 2},
+      {1, "\"T10100\",\"T10101\",\"T10103\"\n\"1\",\"11\",\"Dup\"\n\"2\",\"12\",\"Dup\"\n", 3, false},
+      {2, "\"T10200\",\"T20211\",\"T20202\"\n\"1\",\"Dup\",\"Alpha\"\n\"2\",\"Dup\",\"Alpha\"\n", 2, false},
+      {3, "\"T10300\",\"T20301\",\"T20303\"\n\"1\",\"Dup\",\"Alpha\"\n\"2\",\"Dup\",\"Alpha\"\n", 2, false},
+      {5, "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\n\"1\",\"11\",\"Dup\",\"T20550\"\n\"2\",\"12\",\"Dup\",\"T20550\"\n", 3, true},
+      {8, "\"T11500\",\"T11501\",\"T11503\"\n\"1\",\"Dup\",\"TG9\"\n\"2\",\"Dup\",\"TG9\"\n", 2, false},
+      {17, "\"T11900\",\"T11901\",\"T11902\",\"T11905\"\n\"1\",\"438.1\",\"430.1\",\"Dup\"\n\"2\",\"145\",\"145\",\"Dup\"\n", 4, true},
+      {18, "\"T10600\",\"T10601\",\"T10602\"\n\"1\",\"Dup\",\"Roam1\"\n\"2\",\"Dup\",\"Roam2\"\n", 2, false},
   };
   auto secondName = [](int type) -> std::string {
     switch (type) {
@@ -287,14 +291,17 @@ TEST_F(ImportRun, ADuplicateNameIsRenamedOrRefusedInEveryListOfUniqueNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     FillConsistent(Data);
+    Unreferenced(Data);
     ui.Clear();
     ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
+    if (c.losses) ui.answers.insert(ui.answers.begin() + 2, UI::Answer::Yes);
     auto r = RunFiles({{c.type, File("a.CSV", c.text)}});
     EXPECT_TRUE(r.allTaken) << ui.Texts().front();
     EXPECT_EQ(secondName(c.type), "Dup1");
     ASSERT_EQ(Mod_List_Conflict::ConflictCount, 1);
     // Kept: refused, the live list as it was.
     FillConsistent(Data);
+    Unreferenced(Data);
     ModPreFile::GetCurAllData();
     ui.Clear();
     ui.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::OK, UI::Answer::OK, UI::Answer::No};
@@ -305,8 +312,9 @@ TEST_F(ImportRun, ADuplicateNameIsRenamedOrRefusedInEveryListOfUniqueNames) {
     EXPECT_TRUE(Data == FileData);
     EXPECT_FALSE(ModPreFile::IsDataChanged());
   }
-  // With duplicate names on, contacts may share a name: no question.
+  // With duplicate names on, contacts may share a name: no question about them.
   FillConsistent(Data);
+  Unreferenced(Data);
   ui.Clear();
   ModMain::IsSameName = 1;
   EXPECT_TRUE(RunFiles({{5, File("c.CSV", cases[3].text)}}).allTaken);
@@ -366,6 +374,7 @@ TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
   for (const Case& c : cases) {
     ui.Clear();
     FillConsistent(Data);
+    Unreferenced(Data);
     const std::string path = File("b.CSV", c.text);
     const auto r = RunFiles({{c.type, path}});
     EXPECT_TRUE(r.completed) << c.message;
@@ -382,7 +391,7 @@ TEST_F(ImportRun, BadInputEndsItsFileWithAMessage) {
   // A missing file.
   ui.Clear();
   EXPECT_TRUE(RunFiles({{3, dir / "missing.CSV"}}).completed);
-  EXPECT_EQ(ui.Texts().front(), "ImportFromFileErrorr---3--" + (dir / "missing.CSV"));
+  EXPECT_EQ(ui.Texts().front(), (dir / "missing.CSV") + "\nT99431\nT99400");
   EXPECT_EQ(ui.Texts().back(), Mod_List::NotImportedMessage({dir / "missing.CSV"}));
 }
 
@@ -433,7 +442,10 @@ TEST_F(ImportRun, EveryLineEndAndAByteOrderMarkReadAlike) {
     if (!c.lastEnded) text.resize(text.size() - c.end.size());
     const auto r = RunFiles({{0, File("c.CSV", text)}});
     EXPECT_TRUE(r.allTaken);
-    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
+    // The zone and the scan list lose their channels, which is asked first.
+    ASSERT_EQ(ui.Texts().size(), 2u);
+    EXPECT_EQ(ui.Texts()[0].rfind("T99426\n", 0), 0u);
+    EXPECT_EQ(ui.Texts()[1], "Import Complete!");
     EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "A");
     EXPECT_DOUBLE_EQ(Data.CHs[0].RX_Fre, 145.0);
     // A line end inside a quoted item belongs to the item.
@@ -507,6 +519,7 @@ TEST_F(ImportRun, DuplicateRadioIdsWithoutACallTypeColumnAreMet) {
   // Different call types do not conflict.
   ui.Clear();
   FillConsistent(Data);
+  Unreferenced(Data);
   EXPECT_TRUE(RunFiles({{5, File("e.CSV", "\"T10501\",\"T10505\"\n\"9\",\"Private Call\"\n\"9\",\"T20551\"\n")}}).allTaken);
 }
 
@@ -587,6 +600,7 @@ TEST_F(ImportRun, AReferenceToNoEntryRefusesItsFileWhereNoneStaysNone) {
 }
 
 TEST_F(ImportRun, AReferenceIsCheckedAgainstTheListAsTheRunLeavesIt) {
+  Unreferenced(Data);   // the one-touch keys call no contact the file lacks
   const std::string contacts = File("c.CSV", "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\r\n\"1\",\"77\",\"Carol\",\"Private Call\"\r\n");
   const std::string channels = File("ch.CSV", std::string(kChannelRefsHeader) + "\"A\",\"145.5\",\"Carol\",\"\",\"\",\"\",\"\"\r\n");
   // The contact the same run brings in is there to be named.
@@ -596,6 +610,7 @@ TEST_F(ImportRun, AReferenceIsCheckedAgainstTheListAsTheRunLeavesIt) {
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Contacts[0].Name), "Carol");
   // A refused contact file leaves the old contacts: the channel file naming its contact goes too.
   FillConsistent(Data);
+  Unreferenced(Data);
   ui.Clear();
   const std::string badContacts = File("c2.CSV", "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\r\n\"1\",\"77\",\"Carol\",\"Private Call\"\r\n"
                                                  "\"2\",\"77\",\"Dave\",\"Private Call\"\r\n");
@@ -616,7 +631,8 @@ TEST_F(ImportRun, AReferenceIsCheckedAgainstTheListAsTheRunLeavesIt) {
 TEST_F(ImportRun, ADuplicateChannelNameIsRenamedOrRefusedWhileDuplicateNamesAreOff) {
   // Same name, other frequency: not the same channel, but the name is taken.
   const std::string text = "\"T20001\",\"T20010\"\r\n\"Dup\",\"145.5\"\r\n\"Dup\",\"438.5\"\r\n";
-  ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
+  // Go on, rename, Yes to the zone and scan list losing their channels.
+  ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
   auto r = RunFiles({{0, File("a.CSV", text)}});
   EXPECT_TRUE(r.allTaken);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "Dup1");
@@ -679,6 +695,7 @@ TEST_F(ImportRun, AMemberOfNoEntryRefusesItsFileWhereEmptyMembersStayNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FillConsistent(Data);
+    Unreferenced(Data);
     ModPreFile::GetCurAllData();
     ui.Clear();
     const std::string path = File("m.CSV", c.text);
@@ -696,6 +713,7 @@ TEST_F(ImportRun, AMemberOfNoEntryRefusesItsFileWhereEmptyMembersStayNone) {
   }
   // The members that are taken resolve in their order, the empty cells left out.
   FillConsistent(Data);
+  Unreferenced(Data);
   ui.Clear();
   ASSERT_TRUE(RunFiles({{2, File("z.CSV", cases[5].text)}}).allTaken);
   EXPECT_EQ(Data.Zones[0].CH_Count, 2);
@@ -733,6 +751,7 @@ TEST_F(ImportRun, ACurrentOrPriorityChannelOfNoChannelRefusesItsFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FillConsistent(Data);
+    Unreferenced(Data);
     ModPreFile::GetCurAllData();
     ui.Clear();
     const std::string path = File("p.CSV", (c.type == 2 ? zoneHeader : scanHeader) + c.line + "\r\n");
@@ -749,6 +768,7 @@ TEST_F(ImportRun, ACurrentOrPriorityChannelOfNoChannelRefusesItsFile) {
   }
   // The zone's current channels resolve to the members named.
   FillConsistent(Data);
+  Unreferenced(Data);
   ui.Clear();
   ASSERT_TRUE(RunFiles({{2, File("z.CSV", zoneHeader + cases[3].line + "\r\n")}}).allTaken);
   EXPECT_EQ(Data.Zones[0].CurWorkCH, 1);
@@ -764,6 +784,7 @@ TEST_F(ImportRun, MembersAreCheckedAgainstTheListsAsTheRunLeavesThem) {
   EXPECT_EQ(Data.Zones[0].CH_Index[1], 1);
   // A refused channel file keeps the old channels: the zone file naming its channel goes too.
   FillConsistent(Data);
+  Unreferenced(Data);
   ModPreFile::GetCurAllData();
   ui.Clear();
   const std::string far = File("far.CSV", "\"T20001\",\"T20010\"\r\n\"Fresh\",\"438.5\"\r\n\"Far\",\"300\"\r\n");
@@ -773,6 +794,7 @@ TEST_F(ImportRun, MembersAreCheckedAgainstTheListsAsTheRunLeavesThem) {
   // The other way round: a scan list file refused for its member takes with it the channel
   // file that names a scan list only that file brings.
   FillConsistent(Data);
+  Unreferenced(Data);
   ModPreFile::GetCurAllData();
   ui.Clear();
   const std::string channels = File("c2.CSV", std::string(kChannelRefsHeader) + "\"Alpha\",\"145.5\",\"\",\"\",\"\",\"Scan New\",\"\"\r\n");
@@ -786,6 +808,7 @@ TEST_F(ImportRun, MembersAreCheckedAgainstTheListsAsTheRunLeavesThem) {
   EXPECT_TRUE(Data == FileData);
   // A receive group list names the group-call contacts of the contact file of its run.
   FillConsistent(Data);
+  Unreferenced(Data);
   ui.Clear();
   r = RunFiles({{5, File("c.CSV", "\"T10500\",\"Radio ID\",\"Name\",\"T10505\"\r\n\"1\",\"77\",\"TG77\",\"T20551\"\r\n")},
                 {8, File("g.CSV", "\"T11500\",\"T11501\",\"T11503\"\r\n\"1\",\"G\",\"TG77\"\r\n")}});
@@ -813,6 +836,7 @@ TEST_F(ImportRun, WithDuplicateNamesOnAMemberIsFoundByItsFrequenciesOrRadioId) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FillConsistent(Data);
+    Unreferenced(Data);
     ui.Clear();
     const std::string path = File("m.CSV", c.text);
     const auto r = RunFiles({{c.type, path}});
