@@ -15,7 +15,7 @@ if [ $# -eq 0 ]; then
 elif [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build"
+cmake --build "$build" --target hv4100
 rm -f "$build"/hv4100_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/hv4100_*.deb)"
