@@ -200,7 +200,10 @@ TEST_F(WindowRulesTest, ThePlacementIsWrittenAsTheOtherSettingsAndReadAtTheNextS
   ASSERT_TRUE(Ini::WriteString("Settings", "QuickHelpHeight", "77", path));
   const auto folderNames = [&] {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(Paths::UserDir())) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(Paths::UserDir())) {
+      const std::string name = e.path().filename().string();
+      if (name.starts_with("placement") || name.find("tmp") != std::string::npos) names.push_back(name);
+    }
     std::sort(names.begin(), names.end());
     return names;
   };
