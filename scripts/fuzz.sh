@@ -8,8 +8,8 @@
 #   inputs from a fixed random seed, into a scratch corpus that starts empty: the same tree
 #   always runs the same inputs, so a failure is a fault, never chance. The number is the
 #   harness's own line "// CI mutations: N" (sized to about 20 s on one core), else 200.
-# Inputs that fail are written to build/fuzz/found/; copy one into tests/fuzz/regress/<harness>/
-# to make it a regression case that ctest runs.
+# Inputs that fail are written to build/fuzz/found/; copy one into tests/fuzz/regress/<name>/ (the
+# harness's name without "_fuzz") to make it a regression case that ctest runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"

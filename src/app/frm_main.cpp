@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -21,6 +20,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <climits>
+#include <cmath>
 
 #include "app/app_icons.h"
 #include "app/forms.h"
@@ -68,8 +68,14 @@ constexpr int kNotYetText = 99141;
 
 QString NodeKey(const QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toString() : QString(); }
 
-QSettings Placement() {
-  return QSettings(QString::fromStdString(Paths::Join(Paths::UserDir(), "placement.ini")), QSettings::IniFormat);
+// The window placement, kept in the settings folder's placement.ini as the other settings are
+// (read through Ini, replaced whole through a temporary file), in twips as it always was.
+std::string PlacementPath() { return Paths::Join(Paths::UserDir(), "placement.ini"); }
+// A stored number of section Settings; `def` when the key is missing or no number.
+double PlacementNumber(const char* key, double def) {
+  bool ok = false;
+  const double v = QString::fromStdString(Ini::GetString("Settings", key, "", PlacementPath())).toDouble(&ok);
+  return ok ? v : def;
 }
 
 // Wide enough for its header text in the font in use, never narrower than designed.
@@ -414,7 +420,7 @@ void frmMain::Form_Load() {
   RestorePlacement();
   InitGrids();
   LoadShowTree();
-  if (!Placement().contains("Settings/TreeWidth")) FitTreeWidth();
+  if (Ini::GetString("Settings", "TreeWidth", "", PlacementPath()).empty()) FitTreeWidth();
   ShowListByData();
   ShowGrid(0);
   const bool help = Mod_KVT_Tree::HelpOn;
@@ -662,11 +668,9 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 }
 
 void frmMain::RestorePlacement() {
-  QSettings s = Placement();
   auto px = [&](const char* key, int def) {
-    bool ok = false;
-    const double twips = s.value(QString("Settings/") + key).toString().toDouble(&ok);
-    return ok ? static_cast<int>(twips / 15.0 + 0.5) : def;
+    const double twips = PlacementNumber(key, NAN);
+    return std::isnan(twips) ? def : static_cast<int>(twips / 15.0 + 0.5);
   };
   // The place stored on another screen (a larger one, one no longer attached) is fitted to
   // the screen the window now opens on; a first start takes that screen's whole free area.
@@ -680,8 +684,8 @@ void frmMain::RestorePlacement() {
   const int width = fit.width(), height = fit.height();
   resize(width, height);
   move(fit.topLeft());
-  const int tree = s.value("Settings/TreeWidth", 220).toInt();
-  const int help = s.value("Settings/QuickHelpHeight", 90).toInt();
+  const int tree = static_cast<int>(PlacementNumber("TreeWidth", 220));
+  const int help = static_cast<int>(PlacementNumber("QuickHelpHeight", 90));
   split_->setSizes({std::max(tree, 2), std::max(width - tree, 1)});
   splitH_->setSizes({std::max(height - help, 1), std::max(help, 1)});
 }
@@ -707,19 +711,22 @@ void frmMain::FitTreeWidth() {
 
 void frmMain::SavePlacement() {
   if (isMinimized()) return;
-  QSettings s = Placement();
   const QRect g = frameGeometry();
-  s.setValue("Settings/MainLeft", QString::number(g.left() * 15));
-  s.setValue("Settings/MainTop", QString::number(g.top() * 15));
-  s.setValue("Settings/MainWidth", QString::number(geometry().width() * 15));
-  s.setValue("Settings/MainHeight", QString::number(geometry().height() * 15));
-  s.setValue("Settings/TreeWidth", split_->sizes().value(0));
-  if (frameQH_->isVisible()) s.setValue("Settings/QuickHelpHeight", splitH_->sizes().value(1));
-  s.sync();
+  // A hidden quick-help panel keeps the height it had when last shown.
+  const std::string help = frameQH_->isVisible() ? std::to_string(splitH_->sizes().value(1))
+                                                 : Ini::GetString("Settings", "QuickHelpHeight", "", PlacementPath());
+  std::string bytes = "[Settings]\r\n";
+  const auto add = [&](const char* key, const std::string& value) {
+    if (!value.empty()) bytes += std::string(key) + "=" + value + "\r\n";
+  };
+  add("MainLeft", std::to_string(g.left() * 15));
+  add("MainTop", std::to_string(g.top() * 15));
+  add("MainWidth", std::to_string(geometry().width() * 15));
+  add("MainHeight", std::to_string(geometry().height() * 15));
+  add("TreeWidth", std::to_string(split_->sizes().value(0)));
+  add("QuickHelpHeight", help);
   Notices notes;
-  SettingsWrites::Note(s.status() == QSettings::NoError, s.fileName().toStdString(),
-                       s.status() == QSettings::AccessError ? "write: the file or its folder cannot be written" : "write: format error",
-                       notes);
+  SettingsWrites::WriteFile(PlacementPath(), bytes, notes);
   UI::Show(notes);
 }
 

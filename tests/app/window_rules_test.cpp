@@ -6,16 +6,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QCloseEvent>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/window_rules.h"
 #include "app_fixture.h"
+#include "platform/ini.h"
 #include "platform/paths.h"
 
 namespace {
@@ -184,6 +189,43 @@ TEST_F(WindowRulesTest, TheMainWindowFitsTheScreenItOpensOn) {
     // Nearly the whole width: only the frame's allowance is left over.
     EXPECT_GE(w->width(), area.width() * 9 / 10) << stored;
   }
+}
+
+// The placement is kept as the other settings are: placement.ini replaced whole through a hidden
+// temporary beside it (no lock or temporary file of another writer left in the settings
+// folder), read back at the next start; a hidden quick-help panel keeps its stored height.
+TEST_F(WindowRulesTest, ThePlacementIsWrittenAsTheOtherSettingsAndReadAtTheNextStart) {
+  namespace fs = std::filesystem;
+  const std::string path = Paths::Join(Paths::UserDir(), "placement.ini");
+  ASSERT_TRUE(Ini::WriteString("Settings", "QuickHelpHeight", "77", path));
+  const auto folderNames = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(Paths::UserDir())) {
+      const std::string name = e.path().filename().string();
+      if (name.starts_with("placement") || name.find("tmp") != std::string::npos) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = folderNames();
+  {
+    std::unique_ptr<frmMain> w = AppTest::StartMainWindow();
+    QWidget* help = w->findChild<QWidget*>("Frame_QH");
+    ASSERT_NE(help, nullptr);
+    help->hide();
+    w->resize(600, 400);
+    QCoreApplication::processEvents();
+    QCloseEvent e;
+    QApplication::sendEvent(w.get(), &e);
+    ASSERT_TRUE(e.isAccepted());
+  }
+  EXPECT_EQ(folderNames(), before);
+  Ini::ClearCache();
+  EXPECT_EQ(Ini::GetInt("Settings", "MainWidth", 0, path), 600 * 15);
+  EXPECT_EQ(Ini::GetInt("Settings", "MainHeight", 0, path), 400 * 15);
+  EXPECT_EQ(Ini::GetString("Settings", "QuickHelpHeight", "", path), "77");
+  std::unique_ptr<frmMain> again = AppTest::StartMainWindow();
+  EXPECT_EQ(again->size(), QSize(600, 400));
 }
 
 }  // namespace

@@ -6,16 +6,13 @@
 // Fuzz flags: -max_len=232910 -len_control=0
 //
 // CI mutations: 400 (whole files: about 15 s of one idle core; scripts/fuzz.sh ci)
-#include <cstdlib>
-#include <cstdio>
-
 #include "fuzz/aprs_dat_check.h"
+#include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+int AprsDatFuzz(const uint8_t* data, std::size_t size) {
   const std::string fault = AprsDatCheck::Check(std::span<const uint8_t>(data, size));
-  if (!fault.empty()) {
-    std::fprintf(stderr, "%s\n", fault.c_str());
-    std::abort();
-  }
+  FuzzSupport::Check(fault.empty(), "aprs_dat_fuzz", fault);
   return 0;
 }
+
+HV_FUZZ_ENTRY(AprsDatFuzz)

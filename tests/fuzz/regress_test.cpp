@@ -17,6 +17,8 @@ int RadioImageFuzz(const uint8_t* data, std::size_t size);
 int ListImportFuzz(const uint8_t* data, std::size_t size);
 int SiblingOpenFuzz(const uint8_t* data, std::size_t size);
 int DataImageFuzz(const uint8_t* data, std::size_t size);
+int AprsDatFuzz(const uint8_t* data, std::size_t size);
+int PictureFuzz(const uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -47,3 +49,5 @@ TEST(FuzzRegress, RadioImage) { RunAll("radio_image", RadioImageFuzz); }
 TEST(FuzzRegress, ListImport) { RunAll("list_import", ListImportFuzz); }
 TEST(FuzzRegress, SiblingOpen) { RunAll("sibling_open", SiblingOpenFuzz); }
 TEST(FuzzRegress, DataImage) { RunAll("data_image", DataImageFuzz); }
+TEST(FuzzRegress, AprsDat) { RunAll("aprs_dat", AprsDatFuzz); }
+TEST(FuzzRegress, Picture) { RunAll("picture", PictureFuzz); }

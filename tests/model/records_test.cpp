@@ -612,7 +612,7 @@ TEST(RadioInformation, WithoutADateTodayIsUsed) {
   std::tm local{};
   localtime_r(&now, &local);
   ModEMG::InitEMGData();
-  char buf[16];
+  char buf[40];   // room for any int the fields could hold
   std::snprintf(buf, sizeof buf, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
   // The test could straddle midnight; the year and month are stable enough to check whole.
   std::u16string text1(ModEMG::EMGData.RadioInfoText1.raw());
