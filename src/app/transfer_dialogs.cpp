@@ -219,10 +219,10 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
   cancel_ = Button(this, "CommandCancel", Lang::Text(90001));
   connect(cancel_, &QPushButton::clicked, this, &FrmProgress::reject);
   layout->addLayout(SignalWidgets::RightRow({cancel_}));
-  // The waits are measured in tenths of seconds; the window looks at them more often.
+  // The window looks at the wait as often as the port lets the window run while it waits.
   waiting_ = new QTimer(this);
   waiting_->setObjectName("Timer_Waiting");
-  waiting_->setInterval(50);
+  waiting_->setInterval(Mod_basComm::kWaitSliceMs);
   connect(waiting_, &QTimer::timeout, this, [this] { ShowWaiting(); });
   timer_ = new QTimer(this);
   timer_->setObjectName("Timer_Comm");
@@ -286,7 +286,7 @@ bool FrmProgress::WaitingLong() {
     waitedFor_ = now;
     waitClock_.start();
   }
-  return waitClock_.elapsed() >= kLongWaitMs;
+  return waitClock_.elapsed() >= std::min(kLongWaitMs, Mod_basComm::CommTimeouts().readConstantMs / 3);
 }
 
 void FrmProgress::SetProgressValue(int value) {

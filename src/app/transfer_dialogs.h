@@ -79,7 +79,9 @@ class FrmProgress final : public QDialog {
   void StepText(int text);
   // What the transfer waits for, while it waits longer than a reply takes.
   void ShowWaiting();
-  // Whether the frame the transfer waits for has been waited for longer than a reply takes.
+  // Whether the frame the transfer waits for has been waited for longer than a reply takes:
+  // a third of the port's read time-out (a block's reply comes within milliseconds), so that
+  // the window says so well before the frame is sent again, and at most a second.
   bool WaitingLong();
   static constexpr int kLongWaitMs = 1000;
   std::array<long long, 4> waitedFor_{};

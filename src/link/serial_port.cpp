@@ -215,6 +215,8 @@ bool SetCommTimeouts(int handle, int readMs, int writeMs) {
   return true;
 }
 
+const Timeouts& CommTimeouts() { return g_timeouts; }
+
 void PurgeCommBuffers(int handle, bool rx, bool tx) {
   if (handle == 0) return;
   if (rx && tx) ::tcflush(handle, TCIOFLUSH);

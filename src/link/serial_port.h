@@ -48,6 +48,8 @@ struct Timeouts {
 Timeouts TimeoutsFor(int readMs, int writeMs);
 // Applies TimeoutsFor(readMs, writeMs) to the open port. False on a descriptor 0.
 bool SetCommTimeouts(int handle, int readMs, int writeMs);
+// The time-outs the port has now (the last SetCommTimeouts).
+const Timeouts& CommTimeouts();
 // Discards what has not been read (rx) and what has not been sent yet (tx).
 void PurgeCommBuffers(int handle, bool rx, bool tx);
 // Writes the whole frame; returns the count written (the frame's length when all went out),

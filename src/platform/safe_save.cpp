@@ -218,7 +218,10 @@ bool FinishJournal(const std::string& journal, std::vector<std::string>* stuck);
 
 std::string SwitchBackupOf(const std::string& target) {
   const std::filesystem::path p(target);
-  return (p.parent_path() / ("." + p.filename().string() + ".old")).string();
+  std::string name = ".";
+  name += p.filename().string();
+  name += ".old";
+  return (p.parent_path() / name).string();
 }
 
 bool SafeSaveGroup::Stage(const std::string& target, const std::string& bytes, std::string* error) {
