@@ -486,12 +486,7 @@ int main(int argc, char** argv) {
     sim.SetRecording(false);
     TestSupport::MakeFullCodeplug(Data, 1);
     ModPreFile::GetCurAllData();
-    ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-    ModComm::ClearCommData();
-    ModComm::ClearBlockMap();
-    ModComm::SetCommDataByAll();
-    sim.LoadMarkedBlocks(ModComm::CommData(), ModComm::CommBlockMap());
-    sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+    TestSupport::LoadRadioWithLiveData(sim);
     Mod_basComm::CommPortNo = sim.Path();
 
     for (const bool write : {false, true}) {

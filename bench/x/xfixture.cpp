@@ -106,12 +106,7 @@ int RunRadio() {
   }
   TestSupport::MakeFullCodeplug(Data, 1);
   ModPreFile::GetCurAllData();
-  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-  ModComm::ClearCommData();
-  ModComm::ClearBlockMap();
-  ModComm::SetCommDataByAll();
-  sim.LoadMarkedBlocks(ModComm::CommData(), ModComm::CommBlockMap());
-  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+  TestSupport::LoadRadioWithLiveData(sim);
   sim.SetRecording(true);
   std::printf("%s\n", sim.Path().c_str());
   std::fflush(stdout);

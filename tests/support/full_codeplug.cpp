@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <string_view>
 
+#include "image/codec_all.h"
+#include "image/comm.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "support/sim_radio.h"
 
 namespace TestSupport {
 
@@ -321,6 +324,15 @@ void MakeFullCodeplug(CodeplugData& d, uint32_t seed) {
   FillChannels(d, r);
   FillOtherLists(d, r);
   FillFullContacts(d, seed);
+}
+
+void LoadRadioWithLiveData(SimRadio& sim) {
+  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+  ModComm::ClearCommData();
+  ModComm::ClearBlockMap();
+  ModComm::SetCommDataByAll();
+  sim.LoadMarkedBlocks(ModComm::CommData(), ModComm::CommBlockMap());
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
 }
 
 }  // namespace TestSupport
