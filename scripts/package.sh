@@ -25,22 +25,27 @@ deb="$(ls "$build"/hv4100_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "$deb"
 echo "Depends: $depends"
+# The package names alone, one a line, compared as fixed strings (libstdc++6 is no pattern).
+depended="$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')"
 program="$build/src/app/hv4100"
 missing=()
+# The loader's cache is read once and whole: a reader that stops early would break the pipe, and
+# under pipefail a lookup that finds nothing must not end the script either.
+cache="$(ldconfig -p)"
 while read -r lib; do
-  path="$(ldconfig -p | awk -v l="$lib" '$1 == l && /x86-64|64bit|AArch64/ { print $NF; exit }')"
-  [ -n "$path" ] || path="$(ldconfig -p | awk -v l="$lib" '$1 == l { print $NF; exit }')"
+  path="$(awk -v l="$lib" '$1 == l && /x86-64|64bit|AArch64/ { print $NF; exit }' <<<"$cache")"
+  [ -n "$path" ] || path="$(awk -v l="$lib" '$1 == l { print $NF; exit }' <<<"$cache")"
   [ -n "$path" ] || { missing+=("$lib (not found on this machine)"); continue; }
   # dpkg knows a file by the name its package gave it: the link, its target, or the target
   # without the /usr that merged folders add.
   real="$(readlink -f "$path")"
   owner=""
   for name in "$path" "$real" "${real#/usr}"; do
-    owner="$(dpkg -S "$name" 2>/dev/null | head -n 1 | cut -d: -f1)"
+    owner="$(dpkg -S "$name" 2>/dev/null | sed -n '1s/:.*//p')" || owner=""
     [ -z "$owner" ] || break
   done
   [ -n "$owner" ] || { missing+=("$lib (no package owns $path)"); continue; }
-  grep -Eq "(^|, )$owner( |,|$)" <<<"$depends" || missing+=("$lib ($owner)")
+  grep -qxF "$owner" <<<"$depended" || missing+=("$lib ($owner)")
 done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 if ((${#missing[@]})); then
   echo "The package does not depend on the packages of these libraries the program needs:" >&2
