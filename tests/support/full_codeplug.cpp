@@ -10,7 +10,6 @@
 #include "image/comm.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
-#include "support/sim_radio.h"
 
 namespace TestSupport {
 
@@ -324,15 +323,6 @@ void MakeFullCodeplug(CodeplugData& d, uint32_t seed) {
   FillChannels(d, r);
   FillOtherLists(d, r);
   FillFullContacts(d, seed);
-}
-
-void LoadRadioWithLiveData(SimRadio& sim) {
-  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
-  ModComm::ClearCommData();
-  ModComm::ClearBlockMap();
-  ModComm::SetCommDataByAll();
-  sim.LoadMarkedBlocks(ModComm::CommData(), ModComm::CommBlockMap());
-  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
 }
 
 }  // namespace TestSupport

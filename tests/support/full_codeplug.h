@@ -29,12 +29,6 @@ namespace TestSupport {
 // force are used; when none has been parsed yet the start-up model identity is set first.
 void MakeFullCodeplug(CodeplugData& d, uint32_t seed = 1);
 
-class SimRadio;
-
-// Encodes the live codeplug whole (both object choices on) into the radio image and puts every
-// block the encoders wrote into the simulated radio, which answers as this model and band.
-void LoadRadioWithLiveData(SimRadio& sim);
-
 // Only the two contact lists, as above (no InitAllData; every other list of d untouched).
 void FillFullContacts(CodeplugData& d, uint32_t seed = 1);
 

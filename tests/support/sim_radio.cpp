@@ -11,6 +11,9 @@
 #include <chrono>
 #include <cstring>
 
+#include "image/comm.h"
+#include "model/model_identity.h"
+
 namespace TestSupport {
 
 namespace {
@@ -408,5 +411,14 @@ void SimRadio::SetSplit(int pieces, int pauseMs) {
 }
 
 bool SimRadio::IsCut() const { return cut_; }
+
+void LoadRadioWithLiveData(SimRadio& sim) {
+  ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
+  ModComm::ClearCommData();
+  ModComm::ClearBlockMap();
+  ModComm::SetCommDataByAll();
+  sim.LoadMarkedBlocks(ModComm::CommData(), ModComm::CommBlockMap());
+  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
+}
 
 }  // namespace TestSupport

@@ -153,4 +153,8 @@ class SimRadio {
   std::size_t builtinCount_ = 0;
 };
 
+// Encodes the live codeplug whole (both object choices on) into the radio image and puts every
+// block the encoders wrote into the simulated radio, which answers as this model and band.
+void LoadRadioWithLiveData(SimRadio& sim);
+
 }  // namespace TestSupport
