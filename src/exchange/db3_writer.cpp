@@ -62,11 +62,20 @@ void TableWriter::Bind(int index, const Value& v, std::string& buffer) {
       rc = isInteger ? sqlite3_bind_int64(st, index, i) : sqlite3_bind_double(st, index, d);
       break;
     }
-    case ColKind::Text:
-      buffer.clear();
-      Utf::AppendU8(buffer, v.text);
+    case ColKind::Text: {
+      // Most texts are short and plain ASCII (and many reserved ones empty): those are
+      // narrowed in one pass; any other goes through the full conversion.
+      const std::size_t n = v.text.size();
+      buffer.resize(n);
+      std::size_t i = 0;
+      for (; i < n && v.text[i] < 0x80; ++i) buffer[i] = static_cast<char>(v.text[i]);
+      if (i < n) {
+        buffer.resize(i);
+        Utf::AppendU8(buffer, v.text.substr(i));
+      }
       rc = sqlite3_bind_text(st, index, buffer.data(), static_cast<int>(buffer.size()), SQLITE_STATIC);
       break;
+    }
   }
   if (rc != SQLITE_OK) throw Db3Failure(step_, sqlite3_errstr(rc));
 }
