@@ -13,8 +13,10 @@
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_BENCH=ON
 //   cmake --build build/release --target hv_core_timing
 //   build/release/bench/hv_core_timing            (taskset -c 0,1 ... for two cores)
-// HV_TIMING_RUNS sets the runs of each step (5; the median is printed).
+// HV_TIMING_RUNS sets the runs of each step (5; the median is printed); HV_TIMING_STEPS
+// names the groups to run (any of "decode encode scaling db3 save"; all when unset).
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -92,6 +94,25 @@ Took Median(std::vector<Took> v) {
 int Runs() {
   const char* v = std::getenv("HV_TIMING_RUNS");
   return v && std::atoi(v) > 0 ? std::atoi(v) : 5;
+}
+
+bool Want(const char* group) {
+  const char* v = std::getenv("HV_TIMING_STEPS");
+  return !v || std::strstr(v, group) != nullptr;
+}
+
+// A fresh mapping of n bytes (large pages asked for, as the database's chunks and the sets
+// are) written once: what the first touch of that much memory costs in this process.
+Took FirstTouch(std::size_t n) {
+  return Time([n] {
+    void* p = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return;
+#ifdef MADV_HUGEPAGE
+    ::madvise(p, n, MADV_HUGEPAGE);
+#endif
+    for (std::size_t i = 0; i < n; i += 4096) static_cast<volatile char*>(p)[i] = 1;
+    ::munmap(p, n);
+  });
 }
 
 void Line(const char* step, const Took& t, const char* extra = "") {
@@ -289,15 +310,23 @@ int main(int argc, char** argv) {
   std::printf("%d runs each, median; cpu = user + system of this process\n", runs);
 
   // ---- decode and encode -------------------------------------------------------------------
-  {
+  // The decoded database alone takes this much memory: in a fresh process it is first touched.
+  const std::size_t databaseBytes = Data.RX_Contacts.ChunksHeld() * (sizeof(Contact) * kRxChunk + 8);
+  if (Want("decode")) {
     std::vector<Took> first, later;
     for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-decode", image));
     Line("decode of a full radio read, first in a process", Median(first));
+    std::vector<Took> touch;
+    for (int i = 0; i < runs; ++i) touch.push_back(FirstTouch(databaseBytes + sizeof(CodeplugData)));
+    char extra[96];
+    std::snprintf(extra, sizeof extra, "(%.0f MB: the database's records and one set)",
+                  static_cast<double>(databaseBytes + sizeof(CodeplugData)) / 1e6);
+    Line("  limit: first touch of that memory", Median(touch), extra);
     // Read again into the live data (the file image shares what is unchanged).
     for (int i = 0; i < runs; ++i) later.push_back(Time([] { DecodeAll(); }));
     Line("decode of a full radio read, further calls", Median(later));
   }
-  {
+  if (Want("encode")) {
     std::vector<Took> first, later;
     for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-encode", rdt));
     Line("encode all, first in a process", Median(first));
@@ -306,7 +335,7 @@ int main(int argc, char** argv) {
   }
 
   // ---- the contact decode per contact -----------------------------------------------------
-  {
+  if (Want("scaling")) {
     double per[2] = {0, 0};
     const std::size_t sizes[2] = {100000, 500000};
     for (int s = 0; s < 2; ++s) {
@@ -340,7 +369,7 @@ int main(int argc, char** argv) {
   // ---- .db3 export -------------------------------------------------------------------------
   TestSupport::MakeFullCodeplug(Data, 1);
   ModPreFile::GetCurAllData();
-  {
+  if (Want("db3")) {
     std::size_t rows = 0;
     Data.RX_Contacts.ForEachChunk([&](std::size_t, std::size_t n, const Contact* c) {
       for (std::size_t i = 0; i < n; ++i) rows += c[i].Valid == 1;
@@ -364,7 +393,7 @@ int main(int argc, char** argv) {
   }
 
   // ---- save ----------------------------------------------------------------------------------
-  {
+  if (Want("save")) {
     std::vector<Took> save, bare;
     std::string bytes;
     Paths::ReadFile(rdt, bytes);
