@@ -40,7 +40,9 @@ void Connection::Exec(std::string_view sql, const std::string& step) const {
 
 Connection OpenMemory() {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // One connection of one thread: the library's own locks around every call are not needed.
+  const int rc =
+      sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   Connection c(db);
   if (rc != SQLITE_OK) throw Db3Failure("Opening the database in memory", db ? ErrorText(db) : sqlite3_errstr(rc));
   // The database in memory is built, copied into its file and dropped: a failure drops it
@@ -91,7 +93,7 @@ void SaveToFile(const Connection& db, const std::string& target) {
   if (!save.Begin(target, &why)) throw Db3Failure(step, why);
   {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(save.TempPath().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(save.TempPath().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     Connection out(raw);
     const std::string copying = "Copying the database into " + target;
     if (rc != SQLITE_OK) throw Db3Failure(copying, raw ? ErrorText(raw) : sqlite3_errstr(rc));

@@ -11,6 +11,7 @@
 //   - a text field cleaned of its trailing blanks and cut at its first zero character, in
 //     UTF-8.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,15 @@ class TableWriter {
 
   const Table* t_;
   Statement st_;
-  std::vector<std::string> texts_;   // one per column, alive until the row is run
+  // What each column has bound now (kept by the statement from row to row).
+  struct Bound {
+    enum Kind : uint8_t { kNone, kInt, kDouble, kText } kind = kNone;
+    int64_t i = 0;
+    double d = 0;
+  };
+  std::vector<std::string> texts_;   // one per column, alive until it is bound anew
+  std::vector<Bound> bound_;
+  std::string scratch_;
   std::string step_;
 };
 

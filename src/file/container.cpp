@@ -96,12 +96,13 @@ class OpenRollback {
   bool kept_ = false;
 };
 
-// The image is done with. Its storage goes back to the allocator, which hands the same pages
-// to the next open or save: kept here instead, the next open faulted some 20 MB in again
-// (measured at 500,000 database contacts, BM_ScalingOpen).
+// The image is done with. Its storage is kept for the next save's image (which then writes
+// into pages the process holds instead of taking some 25 MB fresh at 500,000 database
+// contacts); FileData_Buf itself is left without storage, so that an open reads into a
+// buffer of its own size.
 void ReleaseBuffer() {
-  FileData_Buf.clear();
-  FileData_Buf.shrink_to_fit();
+  Mod_FileVersion::KeepImageStorage(std::move(FileData_Buf));
+  FileData_Buf = {};
 }
 
 }  // namespace

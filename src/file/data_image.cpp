@@ -1271,11 +1271,25 @@ uint8_t ReadSections(StreamReader& r, int v, CodeplugData& d) {
 }
 }  // namespace
 
+namespace {
+std::vector<uint8_t>& KeptImageStorage() {
+  static std::vector<uint8_t>* kept = new std::vector<uint8_t>;
+  return *kept;
+}
+}  // namespace
+
+void KeepImageStorage(std::vector<uint8_t>&& storage) {
+  std::vector<uint8_t>& kept = KeptImageStorage();
+  if (storage.capacity() <= kept.capacity()) return;   // the smaller one goes back now
+  storage.clear();
+  kept.swap(storage);
+}
+
 bool Set_FileData_Ver(std::string* error, std::vector<std::string>* warnings, CodeplugData& source, Notices* notes) {
   FileData_Ver = kCurrentDataVersionTag;
   PackedContactsFlag = EditionPackedContactsFlag();
   try {
-    StreamWriter w(1 << 20);
+    StreamWriter w(std::move(KeptImageStorage()), 1 << 20);
     w.TellTo(notes);
     WriteImage(w, source, PackedContactsFlag, warnings);
     FileData_Buf = w.Take();

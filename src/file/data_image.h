@@ -128,6 +128,10 @@ const StoredForm::Field& ZoneMemberField();
 bool Set_FileData_Ver(std::string* error = nullptr, std::vector<std::string>* warnings = nullptr,
                       CodeplugData& source = FileData, Notices* notes = nullptr);
 
+// Gives the storage of an image that is done with back for the next Set_FileData_Ver (the
+// largest one is kept, so that each save writes into pages the process holds already).
+void KeepImageStorage(std::vector<uint8_t>&& storage);
+
 // Parses FileData_Buf (its data version from FileData_Ver) into the file image. On any error
 // the message "Get_FileData_Ver_Error", with what failed and where on the lines after it, goes
 // to `notes` and the result is false (the file image is then partly overwritten; the caller

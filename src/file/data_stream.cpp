@@ -203,6 +203,11 @@ Contact StreamReader::File_Get_Contact(std::size_t& p) const {
 
 StreamWriter::StreamWriter(std::size_t reserve, int codePage) : cp_(codePage) { Reserve(reserve); }
 
+StreamWriter::StreamWriter(std::vector<uint8_t>&& storage, std::size_t reserve) : buf_(std::move(storage)) {
+  buf_.clear();
+  Reserve(std::max(reserve, buf_.capacity()));
+}
+
 int StreamWriter::CodePage() const { return cp_ == kSystemCodePage ? Locale::SystemCodePage() : cp_; }
 
 void StreamWriter::Reserve(std::size_t n) {

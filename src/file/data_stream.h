@@ -134,6 +134,9 @@ class StreamWriter {
   static constexpr std::size_t kMaxSize = 0x7FFFFFFF;
 
   explicit StreamWriter(std::size_t reserve = 1 << 20, int codePage = kSystemCodePage);
+  // Writes into storage handed over (its bytes are dropped, its capacity is used first), so
+  // that a writer made again and again keeps its pages instead of taking fresh ones.
+  StreamWriter(std::vector<uint8_t>&& storage, std::size_t reserve);
 
   // Bytes written so far (the cursor).
   std::size_t Pos() const { return pos_; }

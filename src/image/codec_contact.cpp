@@ -615,26 +615,29 @@ CodecResult GetContactFromCommData(CodecResult sofar) {
       RxContactList& rx = Data.RX_Contacts;
       uint8_t rec[128];
       count = std::min<uint32_t>(count, kRxContacts);
-      // Entries come in rising order: their chunks need no blanks written first.
+      // Entries come in rising order: their chunks need no blanks written first, and a
+      // chunk shared with the kept copy stays shared while the records read equal it.
       RxContactList::InOrder out(rx);
       for (uint32_t b = 0; b < count; ++b) {
         st.record = static_cast<int32_t>(b);
         // The whole record lies within the next 100 bytes (at most 6 + 94 are read).
         st.field = 0;
         const uint32_t avail = GetLinear(st.linear, rec, 100);
-        Contact& slot = out.At(b);
-        Contact c = slot;
+        const Contact before = out.Current(b);
+        Contact c = before;
         try {
           ImageFields::UnpackRecord<kDatabaseFields>(c, rec, avail, st.field);
         } catch (const DatabaseEnds&) {
           // Not a decimal ID: the database ends here.
-          slot.Call_Type = c.Call_Type;
-          slot.Valid = 0;
+          Contact ended = before;
+          ended.Call_Type = c.Call_Type;
+          ended.Valid = 0;
+          out.Put(b, ended);
           count = b;
           break;
         }
         c.Valid = 1;
-        slot = c;
+        out.Put(b, c);
         st.linear += st.field;
         st.field = 0;
       }

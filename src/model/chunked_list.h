@@ -148,10 +148,14 @@ class ChunkedList {
   // Writes entries in rising order, as a decoder filling a freshly reset list does: a chunk
   // without storage is given storage without its blanks being written first; each blank is
   // written only as the writes pass it, and the rest of the chunk when the writer moves on
-  // or ends (also when an exception leaves the writer's scope). Any order stays correct, as
-  // an entry behind the last one written in a new chunk is already blank or written; rising
-  // order only makes it cheaper. While a writer lives, the list is neither copied nor
-  // written by any other means.
+  // or ends (also when an exception leaves the writer's scope). A chunk shared with another
+  // list (a kept copy, the file image) is not copied when the writer opens it: a Put that
+  // writes what the entry holds already changes nothing, and only the first Put that
+  // differs gives the list a chunk of its own, filled from the shared one as the writes pass
+  // (so a list decoded again from the same bytes keeps sharing every chunk). Any order stays
+  // correct, as an entry behind the last one written in a new chunk is already blank or
+  // written; rising order only makes it cheaper. While a writer lives, the list is neither
+  // copied nor written by any other means.
   class InOrder {
    public:
     explicit InOrder(ChunkedList& list) : list_(list) {}
@@ -160,46 +164,92 @@ class ChunkedList {
     InOrder& operator=(const InOrder&) = delete;
     // The entry at i for writing: what was stored, or its blank.
     R& At(std::size_t i) {
-      const std::size_t c = i / K, k = i % K;
-      if (c != cur_) Open(c);
-      if (fresh_ && k >= next_) {
-        Blank::Fill(&chunk_->rec[next_], c * K + next_, k + 1 - next_, list_.kind_);
+      const std::size_t k = Enter(i);
+      if (!chunk_) Diverge(k);
+      if (fill_ && k >= next_) {
+        Gap(next_, k + 1 - next_);
         next_ = k + 1;
       }
       return chunk_->rec[k];
     }
+    // What the entry at i holds now (its blank where nothing was stored), without taking
+    // storage for it: read this, change it, and Put it back.
+    R Current(std::size_t i) {
+      const std::size_t k = Enter(i);
+      if (chunk_ && !(fill_ && k >= next_)) return chunk_->rec[k];
+      if (src_) return src_->rec[k];
+      return list_.BlankAt(i);
+    }
     // Writes the whole entry at i: as At(i) = r, without first writing the entry's blank.
     void Put(std::size_t i, const R& r) {
-      const std::size_t c = i / K, k = i % K;
-      if (c != cur_) Open(c);
-      if (fresh_ && k >= next_) {
-        if (k > next_) Blank::Fill(&chunk_->rec[next_], c * K + next_, k - next_, list_.kind_);
+      const std::size_t k = Enter(i);
+      if (!chunk_) {
+        if (std::memcmp(static_cast<const void*>(&src_->rec[k]), static_cast<const void*>(&r), sizeof(R)) == 0)
+          return;
+        Diverge(k);
+      }
+      if (fill_ && k >= next_) {
+        if (k > next_) Gap(next_, k - next_);
         next_ = k + 1;
       }
       chunk_->rec[k] = r;
     }
-    // Writes the blanks left in the current chunk; the next At opens a chunk again.
+    // Writes the entries left in the current chunk; the next At opens a chunk again.
     void Close() {
-      if (fresh_ && next_ < Count(cur_)) Blank::Fill(&chunk_->rec[next_], cur_ * K + next_, Count(cur_) - next_, list_.kind_);
-      fresh_ = false;
+      if (cur_ == kNone) return;
+      if (chunk_ && fill_ && next_ < Count(cur_)) Gap(next_, Count(cur_) - next_);
+      // Once the list has a chunk of its own, the shared one is no longer its.
+      if (src_ && chunk_) Drop(src_);
+      fill_ = false;
       cur_ = kNone;
       chunk_ = nullptr;
+      src_ = nullptr;
     }
 
    private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // Opens the chunk of entry i when needed; its index within the chunk.
+    std::size_t Enter(std::size_t i) {
+      const std::size_t c = i / K;
+      if (c != cur_) Open(c);
+      return i % K;
+    }
     void Open(std::size_t c) {
       Close();
-      fresh_ = !list_.chunks_[c] && list_.kind_ != 0;
-      chunk_ = fresh_ ? list_.Fresh(c) : list_.Own(c);
+      Chunk* p = list_.chunks_[c];
+      if (p && p->refs.load(std::memory_order_acquire) != 1) {
+        src_ = p;   // shared: compared first, copied only where a write differs
+      } else if (!p && list_.kind_ != 0) {
+        chunk_ = list_.Fresh(c);
+        fill_ = true;
+      } else {
+        chunk_ = list_.Own(c);
+      }
       cur_ = c;
       next_ = 0;
     }
+    // The shared chunk differs at entry k: the list takes a chunk of its own, the entries
+    // before k copied, the rest filled as the writes pass them.
+    void Diverge(std::size_t k) {
+      Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk), true));
+      new (&q->refs) std::atomic<int32_t>(1);
+      std::memcpy(static_cast<void*>(q->rec), src_->rec, sizeof(R) * k);
+      list_.chunks_[cur_] = q;   // the list's reference to the shared chunk is now the writer's
+      chunk_ = q;
+      fill_ = true;
+      next_ = k;
+    }
+    // Fills n entries from first: from the shared chunk, or with blanks.
+    void Gap(std::size_t first, std::size_t n) {
+      if (src_) std::memcpy(static_cast<void*>(&chunk_->rec[first]), &src_->rec[first], sizeof(R) * n);
+      else Blank::Fill(&chunk_->rec[first], cur_ * K + first, n, list_.kind_);
+    }
     ChunkedList& list_;
-    Chunk* chunk_ = nullptr;
+    Chunk* chunk_ = nullptr;   // the chunk written; nullptr while a shared one is only compared
+    Chunk* src_ = nullptr;     // the shared chunk the entries come from
     std::size_t cur_ = kNone;
-    std::size_t next_ = 0;
-    bool fresh_ = false;
+    std::size_t next_ = 0;     // while filling: the entries before it are written
+    bool fill_ = false;        // entries from next_ on are still to be filled
   };
 
   // ---- walking ----

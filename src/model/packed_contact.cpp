@@ -86,21 +86,36 @@ std::size_t PackRecord(uint8_t* out, const Contact& c, unsigned& changed) {
   uint8_t* w = out + kHeader;
   uint64_t acc = 0;
   int bits = 0;
+  // Without a branch on the byte being full: the byte under the cursor is written each time
+  // (a partial one again until it is full), and the cursor moves on once it is.
   const auto put = [&](uint8_t code) {
     acc |= static_cast<uint64_t>(code) << bits;
     bits += 7;
-    if (bits >= 8) {
-      *w++ = static_cast<uint8_t>(acc);
-      acc >>= 8;
-      bits -= 8;
-    }
+    *w = static_cast<uint8_t>(acc);
+    const int full = bits >> 3;
+    w += full;
+    acc >>= 8 * full;
+    bits -= 8 * full;
   };
   changed = 0;
   for (int k = 0; k < 6; ++k) {
+    const std::u16string_view s = TextOf(c, k);
+    // Nearly every text is plain ASCII: its codes are its characters, up to the first zero
+    // character, or up to its last non-blank when there is none.
+    std::size_t end = 0;
+    bool plain = true;
+    while (end < s.size() && s[end] != 0) plain &= s[end++] <= 127;
+    if (plain) {
+      std::size_t n = end;
+      if (end == s.size())
+        while (n > 0 && s[n - 1] == u' ') --n;
+      for (std::size_t i = 0; i < n; ++i) put(static_cast<uint8_t>(s[i]));
+      put(0);
+      continue;
+    }
     // The cleaned text (RTrimNulView) in the same pass that packs it: up to the first zero
     // character, or without its trailing blanks when there is none. Blanks are held back
     // until a character follows them or the zero shows that they belong to the text.
-    const std::u16string_view s = TextOf(c, k);
     std::size_t blanks = 0;
     bool ended = false;
     for (std::size_t i = 0; i < s.size();) {

@@ -19,6 +19,7 @@
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "model/prefile.h"
 #include "support/scripted_ui.h"
 #include "platform/utf.h"
 #include "support/full_codeplug.h"
@@ -361,6 +362,36 @@ TEST_F(ContactCodec, RecordContinuesInTheNextBank) {
   EXPECT_EQ(Data.RX_Contacts[8333].Code, 42);
   EXPECT_EQ(Data.RX_Contacts[8333].Name[0], u'Z');
   EXPECT_EQ(Data.RX_Contacts[8334].Valid, 0);
+}
+
+// A database read again from the radio shares, with the file image, every chunk whose records
+// it finds unchanged: only the chunk that differs is the live data's own, and an edit after the
+// read shows in the live data alone.
+TEST_F(ContactCodec, ReadingTheDatabaseAgainSharesWhatIsUnchanged) {
+  Select(true, false);
+  for (int i = 0; i < 3000; ++i) Use(Data.RX_Contacts[i], 1000 + i, 0, "Same");
+  Encode();
+  ASSERT_TRUE(LastEncode().ok());
+  RunDecoder(GetContactFromCommData);   // the records as the radio gives them back
+  ASSERT_TRUE(LastDecode().ok());
+  Data.RX_Contacts[2500].Code = 99;     // the live data differ from the radio in one entry
+  ModPreFile::GetCurAllData();
+  const long held = Chunked::ChunksHeld();
+
+  RunDecoder(GetContactFromCommData);
+  ASSERT_TRUE(LastDecode().ok());
+  EXPECT_TRUE(Data.RX_Contacts.SharesStorageWith(FileData.RX_Contacts, 0));
+  EXPECT_TRUE(Data.RX_Contacts.SharesStorageWith(FileData.RX_Contacts, 1024));
+  EXPECT_FALSE(Data.RX_Contacts.SharesStorageWith(FileData.RX_Contacts, 2048));
+  EXPECT_EQ(Chunked::ChunksHeld(), held + 1);
+  EXPECT_EQ(Data.RX_Contacts[2500].Code, 3500);
+  EXPECT_EQ(FileData.RX_Contacts.Get(2500).Code, 99);
+  EXPECT_EQ(Data.RX_Contacts.Get(2999).Code, 3999);
+  EXPECT_EQ(Data.RX_Contacts.Get(3000).Valid, 0);
+
+  Data.RX_Contacts[10].Code = 5;
+  EXPECT_EQ(FileData.RX_Contacts.Get(10).Code, 1010);
+  EXPECT_FALSE(Data.RX_Contacts.SharesStorageWith(FileData.RX_Contacts, 0));
 }
 
 TEST_F(ContactCodec, ListKeyThatTheDatabaseHoldsHasNoListIndexEntry) {

@@ -120,6 +120,63 @@ TEST_F(ChunkedDatabase, InOrderWritesEqualOrdinaryWritesInAnyOrder) {
   }
 }
 
+// A list written again in order with what it holds (a database read again from the same
+// radio) keeps sharing its chunks with a copy; a chunk where one write differs becomes the
+// list's own, and neither list sees the other's later edits.
+TEST_F(ChunkedDatabase, InOrderKeepsSharedChunksWhereTheWritesEqualThem) {
+  auto named = [](std::size_t i) {
+    Contact c = FreeContactRecord(i);
+    c.Valid = 1;
+    c.Code = static_cast<int32_t>(3000000 + i);
+    c.Name.Set(std::u16string_view(u"Shared"));
+    return c;
+  };
+  struct Case {
+    const char* what;
+    std::size_t differs;   // the one entry written differently (none: past the end)
+  };
+  const std::size_t kWritten = 3 * 1024;
+  const Case cases[] = {
+      {"every write equal", kRxContacts},
+      {"the first entry of a chunk differs", 1024},
+      {"an entry inside a chunk differs", 1500},
+      {"the last entry of a chunk differs", 2047},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RxContactList kept;
+    kept.Reset(ContactBlank::kFree);
+    for (std::size_t i = 0; i < kWritten; ++i) kept.Mutable(i) = named(i);
+    RxContactList list = kept;
+    const long before = Held();
+    Contact other = named(c.differs);
+    other.Code = 42;
+    {
+      RxContactList::InOrder out(list);
+      for (std::size_t i = 0; i < kWritten; ++i) {
+        Contact r = out.Current(i);
+        EXPECT_TRUE(r == kept.Get(i)) << i;
+        out.Put(i, i == c.differs ? other : r);
+      }
+    }
+    const std::size_t changed = c.differs / 1024;
+    for (std::size_t chunk = 0; chunk < 3; ++chunk)
+      EXPECT_EQ(list.SharesStorageWith(kept, chunk * 1024), chunk != changed) << chunk;
+    EXPECT_EQ(Held() - before, c.differs < kWritten ? 1 : 0);
+    for (std::size_t i = 0; i < kWritten; ++i) {
+      ASSERT_TRUE(list.Get(i) == (i == c.differs ? other : named(i))) << i;
+      ASSERT_TRUE(kept.Get(i) == named(i)) << i;
+    }
+    // Later edits stay in the list they were made in.
+    list.Mutable(5).Code = 77;
+    kept.Mutable(2000).Code = 88;
+    EXPECT_EQ(kept.Get(5).Code, named(5).Code);
+    EXPECT_EQ(list.Get(2000).Code, c.differs == 2000 ? 42 : named(2000).Code);
+    EXPECT_EQ(list.Get(5).Code, 77);
+    EXPECT_EQ(kept.Get(2000).Code, 88);
+  }
+}
+
 TEST_F(ChunkedDatabase, CopiesShareStorageUntilWrittenAndCompareByContent) {
   ModInitData::InitAllData();   // ends with the copy into the file image
   EXPECT_TRUE(Data == FileData);

@@ -1,0 +1,414 @@
+// The headless core steps at full size (4002 channel slots, 10,000 contacts, 500,000 database
+// contacts), each beside what bounds it from below, with wall and processor time (on a loaded
+// machine the processor time still compares):
+//   - decode of a full radio read and encode all, the first call in a fresh process (started
+//     as a user starts a read after the program's start, or a write after an open) and the
+//     median of further calls;
+//   - the contact decode at 100,000 and 500,000 database contacts, per contact;
+//   - the .db3 export of the database, in rows per second, beside SQLite's own bulk insert of
+//     the same rows into a file (one prepared statement, one transaction, no journal, no
+//     flushes, the texts converted beforehand);
+//   - the save beside its bare limit: the same bytes written, flushed and renamed.
+// Run it optimised:
+//   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_BENCH=ON
+//   cmake --build build/release --target hv_core_timing
+//   build/release/bench/hv_core_timing            (taskset -c 0,1 ... for two cores)
+// HV_TIMING_RUNS sets the runs of each step (5; the median is printed); HV_TIMING_STEPS
+// names the groups to run (any of "decode encode scaling db3 save"; all when unset).
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "exchange/db3_export.h"
+#include "file/container.h"
+#include "image/codec_all.h"
+#include "image/comm.h"
+#include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/current_file.h"
+#include "model/init_data.h"
+#include "model/model_identity.h"
+#include "model/prefile.h"
+#include "platform/paths.h"
+#include "platform/utf.h"
+#include "support/full_codeplug.h"
+#include "support/scratch_dir.h"
+#include "support/scripted_ui.h"
+#include "support/shown.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Took {
+  double wall = 0;   // ms
+  double cpu = 0;    // ms, user + system
+  long faults = 0;   // minor page faults
+};
+
+double CpuMs() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+long Faults() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  return u.ru_minflt;
+}
+
+template <class F>
+Took Time(F&& f) {
+  const long faults = Faults();
+  const double cpu = CpuMs();
+  const Clock::time_point t = Clock::now();
+  f();
+  return {std::chrono::duration<double, std::milli>(Clock::now() - t).count(), CpuMs() - cpu, Faults() - faults};
+}
+
+Took Median(std::vector<Took> v) {
+  Took m;
+  auto pick = [&](auto field) {
+    std::vector<double> x;
+    for (const Took& t : v) x.push_back(static_cast<double>(t.*field));
+    std::sort(x.begin(), x.end());
+    return x.empty() ? 0.0 : x[x.size() / 2];
+  };
+  m.wall = pick(&Took::wall);
+  m.cpu = pick(&Took::cpu);
+  m.faults = static_cast<long>(pick(&Took::faults));
+  return m;
+}
+
+int Runs() {
+  const char* v = std::getenv("HV_TIMING_RUNS");
+  return v && std::atoi(v) > 0 ? std::atoi(v) : 5;
+}
+
+bool Want(const char* group) {
+  const char* v = std::getenv("HV_TIMING_STEPS");
+  return !v || std::strstr(v, group) != nullptr;
+}
+
+// A fresh mapping of n bytes (large pages asked for, as the database's chunks and the sets
+// are) written once: what the first touch of that much memory costs in this process.
+Took FirstTouch(std::size_t n) {
+  return Time([n] {
+    void* p = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return;
+#ifdef MADV_HUGEPAGE
+    ::madvise(p, n, MADV_HUGEPAGE);
+#endif
+    for (std::size_t i = 0; i < n; i += 4096) static_cast<volatile char*>(p)[i] = 1;
+    ::munmap(p, n);
+  });
+}
+
+void Line(const char* step, const Took& t, const char* extra = "") {
+  std::printf("%-52s %8.1f ms  cpu %8.1f ms  faults %7ld  %s\n", step, t.wall, t.cpu, t.faults, extra);
+  std::fflush(stdout);
+}
+
+void SelectAll() { ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1; }
+
+bool EncodeAll() {
+  SelectAll();
+  ModComm::ClearCommData();
+  ModComm::ClearBlockMap();
+  return static_cast<bool>(ModComm::SetCommDataByAll());
+}
+
+bool DecodeAll() {
+  SelectAll();
+  ModComm::RadioBandStr = ModMain::BandStr;
+  ModComm::RadioBandCode = ModMain::BandType;
+  return static_cast<bool>(ModComm::DecodeAllOrRestore());
+}
+
+bool WriteAll(const std::string& path, const void* data, std::size_t n) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const char* p = static_cast<const char*>(data);
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w <= 0) break;
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  ::close(fd);
+  return n == 0;
+}
+
+bool ReadAll(const std::string& path, void* data, std::size_t n) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char* p = static_cast<char*>(data);
+  while (n > 0) {
+    const ssize_t r = ::read(fd, p, n);
+    if (r <= 0) break;
+    p += r;
+    n -= static_cast<std::size_t>(r);
+  }
+  ::close(fd);
+  return n == 0;
+}
+
+// ---- the first call in a fresh process ---------------------------------------------------
+
+// A started program that has made its new codeplug and has just read the radio's image.
+int FirstDecode(const std::string& image) {
+  UI::ScriptedUI ui;
+  ModInitData::InitAllData();
+  const std::span<uint8_t> data = ModComm::CommData();
+  if (!ReadAll(image, data.data(), data.size())) return 2;
+  bool ok = false;
+  const Took t = Time([&] { ok = DecodeAll(); });
+  std::printf("%f %f %ld\n", t.wall, t.cpu, t.faults);
+  return ok ? 0 : 1;
+}
+
+// A started program that has opened the full file and writes it to the radio.
+int FirstEncode(const std::string& rdt) {
+  UI::ScriptedUI ui;
+  ModInitData::InitAllData();
+  ModPreFile::CurFileName = rdt;
+  if (!Shown::OpenDataFile(1)) return 2;
+  bool ok = false;
+  const Took t = Time([&] { ok = EncodeAll(); });
+  std::printf("%f %f %ld\n", t.wall, t.cpu, t.faults);
+  return ok ? 0 : 1;
+}
+
+// Runs this program with a mode and a file; its printed figures.
+Took Child(const char* self, const char* mode, const std::string& file) {
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(fds[1], 1);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    ::execl(self, self, mode, file.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buf[256];
+  ssize_t n;
+  while ((n = ::read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  Took t;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      std::sscanf(out.c_str(), "%lf %lf %ld", &t.wall, &t.cpu, &t.faults) != 3)
+    std::printf("  %s FAILED (%d)\n", mode, status);
+  return t;
+}
+
+// ---- SQLite's own bulk insert ------------------------------------------------------------
+
+// The database contacts in use as the export stores them, converted beforehand.
+struct Row {
+  int64_t ints[6];
+  std::string texts[12];
+};
+
+std::vector<Row> RowsOf(const RxContactList& rx) {
+  std::vector<Row> rows;
+  rx.ForEachChunk([&](std::size_t, std::size_t n, const Contact* c) {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (c[i].Valid != 1) continue;
+      Row r;
+      r.ints[0] = c[i].ID;
+      r.ints[1] = c[i].Valid;
+      r.ints[2] = c[i].Call_Type;
+      r.ints[3] = c[i].Code;
+      r.ints[4] = c[i].Ring;
+      r.ints[5] = c[i].MyFriend;
+      const std::u16string_view t[] = {c[i].Name.raw(),     c[i].Reserved_Name.raw(),  c[i].City.raw(),
+                                       c[i].Reserved_City.raw(), c[i].CallSign.raw(), c[i].Reserved_CallSign.raw(),
+                                       c[i].Prov.raw(),     c[i].Reserved_Prov.raw(),  c[i].Country.raw(),
+                                       c[i].Reserved_Country.raw(), c[i].Remarks.raw(), c[i].Reserved_Remarks.raw()};
+      for (std::size_t k = 0; k < 12; ++k) {
+        r.texts[k] = Utf::ToU8(ModShowFreFun::RTrimNulView(t[k]));
+      }
+      rows.push_back(std::move(r));
+    }
+  });
+  return rows;
+}
+
+bool BulkInsert(const std::string& path, const std::vector<Row>& rows) {
+  ::unlink(path.c_str());
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK)
+    return false;
+  sqlite3_exec(db, "pragma journal_mode=off; pragma synchronous=off; pragma locking_mode=exclusive", nullptr, nullptr,
+               nullptr);
+  sqlite3_exec(db,
+               "create table DigitContacts(ID int,Valid int,Call_Type int,Name varchar(16),Reserved_Name varchar(2),"
+               "City varchar(15),Reserved_City varchar(1),Code int,Ring int,CallSign varchar(8),Reserved_CallSign "
+               "varchar(1),Prov varchar(16),Reserved_Prov varchar(1),Country varchar(16),Reserved_Country "
+               "varchar(1),Remarks varchar(16),Reserved_Remarks varchar(1),MyFriend int)",
+               nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "insert into DigitContacts values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &st, nullptr);
+  // Columns in table order: ints 0..2, texts 0..3, ints 3..4, texts 4..11, int 5.
+  static const int kOrder[18] = {0, 1, 2, 100, 101, 102, 103, 3, 4, 104, 105, 106, 107, 108, 109, 110, 111, 5};
+  bool ok = st != nullptr;
+  for (const Row& r : rows) {
+    for (int c = 0; c < 18; ++c) {
+      const int k = kOrder[c];
+      if (k < 100) {
+        sqlite3_bind_int64(st, c + 1, r.ints[k]);
+      } else {
+        const std::string& text = r.texts[k - 100];
+        sqlite3_bind_text(st, c + 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+      }
+    }
+    ok = ok && sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  ok = ok && sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
+  return sqlite3_close(db) == SQLITE_OK && ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--first-decode") == 0) return FirstDecode(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--first-encode") == 0) return FirstEncode(argv[2]);
+  const int runs = Runs();
+  UI::ScriptedUI ui;
+  Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
+  TestSupport::ScratchDir dir;
+  const std::string rdt = dir / "full.rdt", image = dir / "full.img";
+
+  TestSupport::MakeFullCodeplug(Data, 1);
+  ModPreFile::GetCurAllData();
+  if (!Shown::SaveFileDataAs(rdt)) return std::puts("save failed"), 1;
+  if (!EncodeAll()) return std::puts("encode failed"), 1;
+  {
+    const std::span<uint8_t> data = ModComm::CommData();
+    if (!WriteAll(image, data.data(), data.size())) return std::puts("image write failed"), 1;
+  }
+  std::printf("%d runs each, median; cpu = user + system of this process\n", runs);
+
+  // ---- decode and encode -------------------------------------------------------------------
+  // The decoded database alone takes this much memory: in a fresh process it is first touched.
+  const std::size_t databaseBytes = Data.RX_Contacts.ChunksHeld() * (sizeof(Contact) * kRxChunk + 8);
+  if (Want("decode")) {
+    std::vector<Took> first, later;
+    for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-decode", image));
+    Line("decode of a full radio read, first in a process", Median(first));
+    std::vector<Took> touch;
+    for (int i = 0; i < runs; ++i) touch.push_back(FirstTouch(databaseBytes + sizeof(CodeplugData)));
+    char extra[96];
+    std::snprintf(extra, sizeof extra, "(%.0f MB: the database's records and one set)",
+                  static_cast<double>(databaseBytes + sizeof(CodeplugData)) / 1e6);
+    Line("  limit: first touch of that memory", Median(touch), extra);
+    // Read again into the live data (the file image shares what is unchanged).
+    for (int i = 0; i < runs; ++i) later.push_back(Time([] { DecodeAll(); }));
+    Line("decode of a full radio read, further calls", Median(later));
+  }
+  if (Want("encode")) {
+    std::vector<Took> first, later;
+    for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-encode", rdt));
+    Line("encode all, first in a process", Median(first));
+    for (int i = 0; i < runs; ++i) later.push_back(Time([] { EncodeAll(); }));
+    Line("encode all, further calls", Median(later));
+  }
+
+  // ---- the contact decode per contact -----------------------------------------------------
+  if (Want("scaling")) {
+    double per[2] = {0, 0};
+    const std::size_t sizes[2] = {100000, 500000};
+    for (int s = 0; s < 2; ++s) {
+      TestSupport::MakeFullCodeplug(Data, 1);
+      for (std::size_t i = sizes[s]; i < kRxContacts; ++i)
+        if (Data.RX_Contacts.Find(i)) Data.RX_Contacts[i] = Data.RX_Contacts.BlankAt(i);
+      Data.RX_Contacts.Trim();
+      ModPreFile::GetCurAllData();
+      EncodeAll();
+      // A read whose database differs from the live one (every chunk written anew), and one
+      // that finds it unchanged.
+      std::vector<Took> changed, same;
+      for (int i = 0; i < runs; ++i) {
+        ModInitData::InitAllData();
+        changed.push_back(Time([] { DecodeAll(); }));
+        same.push_back(Time([] { DecodeAll(); }));
+      }
+      const Took c = Median(changed), u = Median(same);
+      per[s] = c.cpu / static_cast<double>(sizes[s]);
+      char label[96];
+      std::snprintf(label, sizeof label, "decode into a new codeplug, %zu contacts", sizes[s]);
+      char extra[64];
+      std::snprintf(extra, sizeof extra, "%.3f us cpu per contact", per[s] * 1e3);
+      Line(label, c, extra);
+      std::snprintf(label, sizeof label, "decode again, unchanged, %zu contacts", sizes[s]);
+      Line(label, u);
+    }
+    std::printf("%-52s %.2f (target <= 1.1)\n", "per-contact cpu time, 500k / 100k", per[0] > 0 ? per[1] / per[0] : 0);
+  }
+
+  // ---- .db3 export -------------------------------------------------------------------------
+  TestSupport::MakeFullCodeplug(Data, 1);
+  ModPreFile::GetCurAllData();
+  if (Want("db3")) {
+    std::size_t rows = 0;
+    Data.RX_Contacts.ForEachChunk([&](std::size_t, std::size_t n, const Contact* c) {
+      for (std::size_t i = 0; i < n; ++i) rows += c[i].Valid == 1;
+    });
+    std::vector<Took> ours, theirs;
+    const std::vector<Row> prepared = RowsOf(Data.RX_Contacts);
+    for (int i = 0; i < runs; ++i) {
+      ui.files.push_back(dir / "contacts.db3");
+      Notices notes;
+      ours.push_back(Time([&] { DataExport1::cmdCommand1_Click(nullptr, notes); }));
+      theirs.push_back(Time([&] { BulkInsert(dir / "bulk.db3", prepared); }));
+    }
+    const Took o = Median(ours), t = Median(theirs);
+    char extra[128];
+    std::snprintf(extra, sizeof extra, "%.0f rows/s wall, %.0f rows/s cpu (target >= 500,000)", rows / o.wall * 1e3,
+                  rows / o.cpu * 1e3);
+    Line(".db3 export of the database", o, extra);
+    std::snprintf(extra, sizeof extra, "%.0f rows/s wall, %.0f rows/s cpu; ours %.2f times it (wall)",
+                  rows / t.wall * 1e3, rows / t.cpu * 1e3, o.wall / t.wall);
+    Line("  SQLite's own bulk insert of the same rows", t, extra);
+  }
+
+  // ---- save ----------------------------------------------------------------------------------
+  if (Want("save")) {
+    std::vector<Took> save, bare;
+    std::string bytes;
+    Paths::ReadFile(rdt, bytes);
+    const std::string saved = dir / "saved.rdt", limit = dir / "bare.rdt";
+    Shown::SaveFileDataAs(saved);
+    Paths::WriteFileAtomic(limit, bytes.data(), bytes.size());
+    for (int i = 0; i < runs; ++i) {
+      save.push_back(Time([&] { Shown::SaveFileDataAs(saved); }));
+      bare.push_back(Time([&] { Paths::WriteFileAtomic(limit, bytes.data(), bytes.size()); }));
+    }
+    const Took s = Median(save), b = Median(bare);
+    char extra[96];
+    std::snprintf(extra, sizeof extra, "%.2f times the limit (target <= 2)", s.wall / b.wall);
+    Line("save of the full codeplug", s, extra);
+    Line("  limit: the same bytes written, flushed, renamed", b);
+  }
+  return 0;
+}
