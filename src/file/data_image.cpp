@@ -1,6 +1,7 @@
 #include "file/data_image.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <cstring>
@@ -883,6 +884,349 @@ void WritePacked(StreamWriter& w, const Mod_Contact_Compression::PackResult& res
   }
 }
 
+// ---- the sections of the stream ------------------------------------------------------------
+
+// What a section's writer works with, and what its reader does: the reader also learns the
+// file's data version and, from the header, whether the contacts are stored packed.
+struct Out {
+  StreamWriter& w;
+  CodeplugData& d;
+  uint8_t packedFlag;
+  std::vector<std::string>* warnings;
+};
+struct In {
+  StreamReader& r;
+  CodeplugData& d;
+  int v;
+  VersionForms vf;
+  uint8_t packedFlag = 0;
+};
+
+// One section of the stream, in file order, both directions side by side. A section with a
+// label runs under it: the writer's refusals and both directions' range notices name it.
+struct ImageSection {
+  const char* label;
+  void (*write)(Out&);
+  void (*read)(In&);
+};
+
+// A list section, the same in both directions.
+template <const auto& L>
+constexpr ImageSection ListOf() {
+  return {nullptr, [](Out& o) { WriteList(o.w, o.d, L, o.warnings); }, [](In& i) { ReadList(i.r, i.d, L, i.v); }};
+}
+
+// The fields of one record of the codeplug, the same in both directions.
+template <const auto& Fields, auto Record>
+constexpr ImageSection FieldsOf(const char* label) {
+  return {label, [](Out& o) { WriteFields(o.w, Fields, Record(o.d)); },
+          [](In& i) { ReadFields(i.r, Fields, Record(i.d), i.v); }};
+}
+
+constexpr auto kTone5Of = [](CodeplugData& d) { return &d.DataHead.Tone5SetData; };
+constexpr auto kDtmfOf = [](CodeplugData& d) { return &d.DataHead.DTMFSetData; };
+constexpr auto kTone2Of = [](CodeplugData& d) { return &d.DataHead.Tone2SetData; };
+constexpr auto kOptionsOf = [](CodeplugData& d) { return &d.DataHead.OptionData; };
+constexpr auto kAlarmOf = [](CodeplugData& d) { return &d.DataHead.AlertData; };
+constexpr auto kAprsOf = [](CodeplugData& d) { return &d.AprsData; };
+constexpr auto kOptionalExOf = [](CodeplugData& d) { return &d.OptionalExData; };
+constexpr auto kTalkAliasOf = [](CodeplugData& d) { return &d.TalkAliasData; };
+
+// A 5-tone start or end code: its count, then its body when the count is not 0.
+template <Tone5Info Tone5Data::*Code>
+constexpr ImageSection Tone5CodeOf(const char* label) {
+  return {label,
+          [](Out& o) {
+            Tone5Info& c = o.d.DataHead.Tone5SetData.*Code;
+            CheckTone5Code(OutOfRange::ActiveOnWrite(), c, kTone5CodeCount[0]);
+            WriteGated(o.w, {kTone5CodeCount, kTone5CodeBody}, &c);
+          },
+          [](In& i) {
+            Tone5Info& c = i.d.DataHead.Tone5SetData.*Code;
+            ReadGated(i.r, {kTone5CodeCount, kTone5CodeBody}, &c, i.v);
+            CheckTone5Code(OutOfRange::Active(), c, kTone5CodeCount[0]);
+          }};
+}
+
+std::array<DTMFCode*, 4> DtmfSingleCodes(DTMFData& dt) {
+  return {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun};
+}
+
+// The whole stream in file order, walked by WriteImage and by ReadSections: the order and the
+// framing of every section are said here once.
+const ImageSection kImageSections[] = {
+    // the header, then the flag that says whether the contacts are stored packed
+    {"Header",
+     [](Out& o) {
+       WriteFields(o.w, kHeader, &o.d.DataHead);
+       o.w.File_Set_Byte(ToFileByte(static_cast<int>(o.packedFlag)));
+     },
+     [](In& i) {
+       ReadFields(i.r, kHeader, &i.d.DataHead, i.v);
+       if (i.d.DataHead.Band < 0 || i.d.DataHead.Band >= 19)
+         throw ImageError("band mode " + std::to_string(i.d.DataHead.Band) + " unknown");
+       i.packedFlag = i.r.File_Get_Byte();
+     }},
+    // 5-tone signalling
+    {"5-tone settings",
+     [](Out& o) {
+       CheckOwnTone5Id(OutOfRange::ActiveOnWrite(), o.d.DataHead.Tone5SetData);
+       WriteFields(o.w, kTone5Settings, &o.d.DataHead.Tone5SetData);
+     },
+     [](In& i) {
+       ReadFields(i.r, kTone5Settings, &i.d.DataHead.Tone5SetData, i.v);
+       CheckOwnTone5Id(OutOfRange::Active(), i.d.DataHead.Tone5SetData);
+     }},
+    {nullptr,
+     [](Out& o) {
+       // The writer checks the decode codes and the encode IDs in use before either list.
+       Tone5Data& t5 = o.d.DataHead.Tone5SetData;
+       if (OutOfRange* fix = OutOfRange::ActiveOnWrite()) {
+         for (std::size_t i = 0; i < t5.InfoCode.size(); ++i) {
+           OutOfRange::Label("5-tone decode code", static_cast<long>(i + 1));
+           CheckTone5Code(fix, t5.InfoCode[i], kTone5Decode[2]);
+         }
+         for (std::size_t i = 0; i < t5.Info.size(); ++i) {
+           OutOfRange::Label("5-tone encode ID", static_cast<long>(i + 1));
+           if (t5.Info[i].Valid > 0) CheckTone5Code(fix, t5.Info[i], kTone5CodeCount[0]);
+         }
+       }
+       WriteList(o.w, o.d, kTone5DecodeList, o.warnings);
+     },
+     [](In& i) { ReadList(i.r, i.d, kTone5DecodeList, i.v); }},
+    Tone5CodeOf<&Tone5Data::Tone5InfoStart>("5-tone start code"),
+    Tone5CodeOf<&Tone5Data::Tone5InfoEnd>("5-tone end code"),
+    ListOf<kTone5EncodeList>(),
+    FieldsOf<kTone5Late, kTone5Of>("5-tone settings"),
+    // DTMF signalling
+    {nullptr,
+     [](Out& o) {
+       DTMFData& dt = o.d.DataHead.DTMFSetData;
+       if (OutOfRange* fix = OutOfRange::ActiveOnWrite())
+         for (std::size_t i = 0; i < dt.DTMFEncInfo.size(); ++i) {
+           OutOfRange::Label("DTMF code", static_cast<long>(i + 1));
+           CheckDtmfCode(fix, dt.DTMFEncInfo[i]);
+         }
+       WriteList(o.w, o.d, kDtmfList, o.warnings);
+     },
+     [](In& i) { ReadList(i.r, i.d, kDtmfList, i.v); }},
+    {"DTMF code",
+     [](Out& o) {
+       for (DTMFCode* c : DtmfSingleCodes(o.d.DataHead.DTMFSetData)) {
+         CheckDtmfCode(OutOfRange::ActiveOnWrite(), *c);
+         WriteGated(o.w, {kDtmfCodeLength, kDtmfCodeBody}, c);
+       }
+     },
+     [](In& i) {
+       for (DTMFCode* c : DtmfSingleCodes(i.d.DataHead.DTMFSetData)) {
+         ReadGated(i.r, {kDtmfCodeLength, kDtmfCodeBody}, c, i.v);
+         CheckDtmfCode(OutOfRange::Active(), *c);
+       }
+     }},
+    {"DTMF settings",
+     [](Out& o) {
+       DTMFData& dt = o.d.DataHead.DTMFSetData;
+       if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(dt.DTMFID.raw(), 3))
+         fix->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
+       WriteFields(o.w, kDtmfSettings, &dt);
+     },
+     [](In& i) {
+       DTMFData& dt = i.d.DataHead.DTMFSetData;
+       ReadFields(i.r, kDtmfSettings, &dt, i.v);
+       // The radio takes only decimal digits in its own DTMF ID.
+       if (OutOfRange* check = OutOfRange::Active(); check && !DecimalDigits(dt.DTMFID.raw(), 3))
+         check->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
+     }},
+    // 2-tone signalling
+    FieldsOf<kTone2Settings, kTone2Of>("2-tone settings"),
+    ListOf<kTone2EncodeList>(),
+    // settings, quick calls, status messages, one-touch keys
+    FieldsOf<kOptions, kOptionsOf>("Optional settings"),
+    FieldsOf<kAlarm, kAlarmOf>("Alarm settings"),
+    {nullptr,
+     [](Out& o) {
+       auto& calls = o.d.DataHead.QuickCallList;
+       for (std::size_t i = 0; i < calls.size(); ++i)
+         Guard("Quick call", static_cast<long>(i + 1),
+               [&] { WriteGated(o.w, {kQuickCallKind, kQuickCallBody}, &calls[i]); });
+     },
+     [](In& in) {
+       auto& calls = in.d.DataHead.QuickCallList;
+       for (std::size_t i = 0; i < calls.size(); ++i) {
+         OutOfRange::Label("Quick call", static_cast<long>(i + 1));
+         ReadGated(in.r, {kQuickCallKind, kQuickCallBody}, &calls[i], in.v);
+       }
+     }},
+    ListOf<kStatusList>(),
+    ListOf<kOneKeyList>(),
+    // channels, radio IDs, zones and their hide flags, scan lists, address book
+    ListOf<kChannelList>(),
+    ListOf<kPersonList>(),
+    ListOf<kZoneList>(),
+    {nullptr, [](Out& o) { WriteCompanion(o.w, o.d.Zones, kZoneHide); },
+     [](In& i) { ReadCompanion(i.r, i.d.Zones, kZoneHide, i.v); }},
+    ListOf<kScanListSection>(),
+    ListOf<kCBList>(),
+    // contacts (packed or listed, as the header's flag says), the digital contact database
+    // (always packed) and its friends
+    {nullptr,
+     [](Out& o) {
+       if (o.packedFlag == 1) {
+         CheckPacked(o.d.Contacts, "Digital contact");
+         WritePacked(o.w, Mod_Contact_Compression::SetCompressionByContacts(o.d), 3, "Digital contacts");
+       } else {
+         WriteList(o.w, o.d, kContactList, o.warnings);
+       }
+     },
+     [](In& i) {
+       ResetContacts(i.d.Contacts);
+       if (i.packedFlag == 1) {
+         ReadPackedArea(i.r, i.r.File_Get_Long(3), i.d.Contacts, "Digital contacts");
+       } else {
+         ReadList(i.r, i.d, kContactList, i.v);
+         // This edition stores the list packed: what the packed form cannot hold is reset now
+         // rather than refused by the next save.
+         if (EditionPackedContactsFlag() == 1) NotePackedOnRead(i.d.Contacts, "Digital contact");
+       }
+     }},
+    {nullptr,
+     [](Out& o) {
+       CheckPacked(o.d.RX_Contacts, "Digital contact database entry");
+       WritePacked(o.w, Mod_Contact_Compression::SetCompressionByRxContacts(o.d), 4, "Digital contact database");
+     },
+     [](In& i) {
+       ResetContacts(i.d.RX_Contacts);
+       ReadPackedArea(i.r, i.r.File_Get_Long(i.vf.RxContactLenBytes()), i.d.RX_Contacts, "Digital contact database");
+     }},
+    ListOf<kFriendList>(),
+    // messages, FM channels, receive group lists (normalised before they are written)
+    ListOf<kPreSmsList>(),
+    ListOf<kFmList>(),
+    {nullptr,
+     [](Out& o) {
+       for (GCall_List& g : o.d.GCalls) Mod_FileVesionDefault::CheckGCallMemberCount(g);
+       WriteList(o.w, o.d, kGCallList, o.warnings);
+     },
+     [](In& i) { ReadList(i.r, i.d, kGCallList, i.v); }},
+    // basic encryption codes, auto-repeater offsets, 2-tone decode list
+    ListOf<kEmgCodeList>(),
+    ListOf<kAutoRepFreqList>(),
+    ListOf<kTone2DecodeList>(),
+    // prompt tones, GPS text, APRS first part
+    {"Prompt tones",
+     [](Out& o) {
+       for (const auto* seq : {&o.d.ToneTip_S, &o.d.ToneTip_E, &o.d.ToneTip_O})
+         for (const ToneTip& t : *seq) WriteFields(o.w, kToneTip, &t);
+     },
+     [](In& i) {
+       for (auto* seq : {&i.d.ToneTip_S, &i.d.ToneTip_E, &i.d.ToneTip_O})
+         for (ToneTip& t : *seq) ReadFields(i.r, kToneTip, &t, i.v);
+     }},
+    {nullptr, [](Out& o) { o.w.File_Set_Byte_Data_Str(o.d.GpsExampleText, 0, 32); },
+     [](In& i) { i.r.File_Get_Byte_Data_Str(i.d.GpsExampleText, 0, 32); }},
+    FieldsOf<kAprsFirst, kAprsOf>("APRS settings"),
+    // roaming channels and zones
+    ListOf<kWanderList>(),
+    ListOf<kRomaZoneList>(),
+    // APRS second part (the roaming lists named their own entries)
+    {"APRS settings",
+     [](Out& o) {
+       WriteFields(o.w, kAprsSecondHead, &o.d.AprsData);
+       for (const DigiAprsEntry& e : o.d.AprsData.DigiAprsList) WriteFields(o.w, kDigiAprsEntry, &e);
+       WriteFields(o.w, kAprsSecondTail, &o.d.AprsData);
+     },
+     [](In& i) {
+       ReadFields(i.r, kAprsSecondHead, &i.d.AprsData, i.v);
+       for (DigiAprsEntry& e : i.d.AprsData.DigiAprsList) ReadFields(i.r, kDigiAprsEntry, &e, i.v);
+       ReadFields(i.r, kAprsSecondTail, &i.d.AprsData, i.v);
+       if (!i.vf.KeepsAprsExtFlag()) i.d.AprsData.reserved1[0] = 0;
+     }},
+    // extended optional settings, talker alias
+    FieldsOf<kOptionalEx, kOptionalExOf>("Optional settings"),
+    FieldsOf<kTalkAlias, kTalkAliasOf>("Talker alias"),
+    // AES keys: the key text was widened once; files from before the keys carry none
+    {nullptr,
+     [](Out& o) {
+       for (EMG_Code32& k : o.d.EMG_Code32s) {
+         if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !HexDigits(k.EMG_Key.raw())) {
+           OutOfRange::Label("AES key", static_cast<long>(&k - o.d.EMG_Code32s.data()) + 1);
+           fix->NoteText("EMG_Key", &k.EMG_Key[0], k.EMG_Key.size());
+         }
+         o.w.File_Set_Byte_Data_Str(k.EMG_Key, 64, 0);
+         WriteFields(o.w, kAesKeyTail, &k);
+       }
+     },
+     [](In& i) {
+       const int keyBytes = i.vf.AesKeyTextBytes();
+       for (EMG_Code32& k : i.d.EMG_Code32s) {
+         if (keyBytes == 0) {
+           ClearText(k.EMG_Key);
+           k.key_id = 0;
+           k.aes_key_num = 0;
+           continue;
+         }
+         i.r.File_Get_Byte_Data_Str(k.EMG_Key, keyBytes, 0);
+         // The radio takes only hexadecimal digits in a key.
+         OutOfRange::Label("AES key", static_cast<long>(&k - i.d.EMG_Code32s.data()) + 1);
+         if (OutOfRange* check = OutOfRange::Active(); check && !HexDigits(k.EMG_Key.raw()))
+           check->NoteText("EMG_Key", &k.EMG_Key[0], k.EMG_Key.size());
+         ReadFields(i.r, kAesKeyTail, &k, i.v);
+       }
+     }},
+    // AM channels (none before they came, their frequency form widened once) and their texts
+    {nullptr, [](Out& o) { WriteList(o.w, o.d, kAmList, o.warnings); },
+     [](In& i) {
+       if (i.vf.AmFreqBytes() > 0) {
+         ListSection<AMData, kAmSlots> am = kAmList;
+         if (i.vf.AmFreqBytes() == 2) am.head = kAmOld;
+         ReadList(i.r, i.d, am, i.v);
+       } else {
+         ModInitData::FreeAMs(i.d);
+       }
+     }},
+    {nullptr, [](Out& o) { WriteCompanion(o.w, o.d.AMs, kAmName); },
+     [](In& i) {
+       ReadCompanion(i.r, i.d.AMs, kAmName, i.v);
+       if (!i.vf.HasAmTexts())
+         for (AMData& a : i.d.AMs) ClearText(a.Name);
+     }},
+    // zone fences: the file carries the first 0, 16 or 32
+    {nullptr,
+     [](Out& o) {
+       for (std::size_t i = 0; i < o.d.ZoneBars.size(); ++i) {
+         const ZoneBarData& z = o.d.ZoneBars[i];
+         Guard("Zone fence", static_cast<long>(i + 1), [&] {
+           WriteFields(o.w, kZoneFence, &z);
+           int32_t dist = z.BarDistance;
+           if (dist > kMaxFenceDistance) {
+             if (o.warnings)
+               o.warnings->push_back("Zone fence " + std::to_string(i + 1) + ": the radius " + std::to_string(dist) +
+                                     " m is saved as " + std::to_string(kMaxFenceDistance) + " m.");
+             dist = kMaxFenceDistance;
+           }
+           o.w.File_Set_Long(dist, 2);
+         });
+       }
+     },
+     [](In& in) {
+       const std::size_t carried = static_cast<std::size_t>(in.vf.ZoneFenceEntries());
+       for (std::size_t i = 0; i < in.d.ZoneBars.size(); ++i) {
+         ZoneBarData& z = in.d.ZoneBars[i];
+         if (i < carried) {
+           OutOfRange::Label("Zone fence", static_cast<long>(i + 1));
+           ReadFields(in.r, kZoneFence, &z, in.v);
+           z.BarDistance = in.r.File_Get_Int(2);
+         } else {
+           // A fence the file does not carry is off, with no target zone.
+           z.BarMode = 0;
+           z.BarZone = 255;
+           z.BarPos.fill(0);
+           z.BarDistance = 0;
+         }
+       }
+     }},
+};
+
 }  // namespace
 
 uint8_t EditionPackedContactsFlag() { return ModTestData::SoftCountry == ModTestData::SoftEnglish ? 1 : 0; }
@@ -901,140 +1245,10 @@ const Field& ZoneMemberField() { return kZoneMember[0]; }
 // ---- writer --------------------------------------------------------------------------------
 
 void WriteImage(StreamWriter& w, CodeplugData& d, uint8_t packedFlag, std::vector<std::string>* warnings) {
-  DataHeadRecord& h = d.DataHead;
-  Tone5Data& t5 = h.Tone5SetData;
-  DTMFData& dt = h.DTMFSetData;
-  Tone2Data& t2 = h.Tone2SetData;
-
-  Guard("Header", -1, [&] {
-    WriteFields(w, kHeader, &h);
-    w.File_Set_Byte(ToFileByte(static_cast<int>(packedFlag)));
-  });
-  // 5-tone signalling
-  Guard("5-tone settings", -1, [&] {
-    CheckOwnTone5Id(OutOfRange::ActiveOnWrite(), t5);
-    WriteFields(w, kTone5Settings, &t5);
-  });
-  if (OutOfRange* fix = OutOfRange::ActiveOnWrite()) {
-    for (std::size_t i = 0; i < t5.InfoCode.size(); ++i) {
-      OutOfRange::Label("5-tone decode code", static_cast<long>(i + 1));
-      CheckTone5Code(fix, t5.InfoCode[i], kTone5Decode[2]);
-    }
-    for (std::size_t i = 0; i < t5.Info.size(); ++i) {
-      OutOfRange::Label("5-tone encode ID", static_cast<long>(i + 1));
-      if (t5.Info[i].Valid > 0) CheckTone5Code(fix, t5.Info[i], kTone5CodeCount[0]);
-    }
-  }
-  WriteList(w, d, kTone5DecodeList, warnings);
-  Guard("5-tone start code", -1, [&] {
-    CheckTone5Code(OutOfRange::ActiveOnWrite(), t5.Tone5InfoStart, kTone5CodeCount[0]);
-    WriteGated(w, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart);
-  });
-  Guard("5-tone end code", -1, [&] {
-    CheckTone5Code(OutOfRange::ActiveOnWrite(), t5.Tone5InfoEnd, kTone5CodeCount[0]);
-    WriteGated(w, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoEnd);
-  });
-  WriteList(w, d, kTone5EncodeList, warnings);
-  Guard("5-tone settings", -1, [&] { WriteFields(w, kTone5Late, &t5); });
-  // DTMF signalling
-  if (OutOfRange* fix = OutOfRange::ActiveOnWrite())
-    for (std::size_t i = 0; i < dt.DTMFEncInfo.size(); ++i) {
-      OutOfRange::Label("DTMF code", static_cast<long>(i + 1));
-      CheckDtmfCode(fix, dt.DTMFEncInfo[i]);
-    }
-  WriteList(w, d, kDtmfList, warnings);
-  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun})
-    Guard("DTMF code", -1, [&] {
-      CheckDtmfCode(OutOfRange::ActiveOnWrite(), *c);
-      WriteGated(w, {kDtmfCodeLength, kDtmfCodeBody}, c);
-    });
-  Guard("DTMF settings", -1, [&] {
-    if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(dt.DTMFID.raw(), 3))
-      fix->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
-    WriteFields(w, kDtmfSettings, &dt);
-  });
-  // 2-tone signalling
-  Guard("2-tone settings", -1, [&] { WriteFields(w, kTone2Settings, &t2); });
-  WriteList(w, d, kTone2EncodeList, warnings);
-  // settings, quick calls, status messages, one-touch keys
-  Guard("Optional settings", -1, [&] { WriteFields(w, kOptions, &h.OptionData); });
-  Guard("Alarm settings", -1, [&] { WriteFields(w, kAlarm, &h.AlertData); });
-  for (std::size_t i = 0; i < h.QuickCallList.size(); ++i)
-    Guard("Quick call", static_cast<long>(i + 1),
-          [&] { WriteGated(w, {kQuickCallKind, kQuickCallBody}, &h.QuickCallList[i]); });
-  WriteList(w, d, kStatusList, warnings);
-  WriteList(w, d, kOneKeyList, warnings);
-  // channels, radio IDs, zones and their hide flags, scan lists, address book
-  WriteList(w, d, kChannelList, warnings);
-  WriteList(w, d, kPersonList, warnings);
-  WriteList(w, d, kZoneList, warnings);
-  WriteCompanion(w, d.Zones, kZoneHide);
-  WriteList(w, d, kScanListSection, warnings);
-  WriteList(w, d, kCBList, warnings);
-  // contacts, the digital contact database and its friends
-  if (packedFlag == 1) {
-    CheckPacked(d.Contacts, "Digital contact");
-    WritePacked(w, Mod_Contact_Compression::SetCompressionByContacts(d), 3, "Digital contacts");
-  } else {
-    WriteList(w, d, kContactList, warnings);
-  }
-  CheckPacked(d.RX_Contacts, "Digital contact database entry");
-  WritePacked(w, Mod_Contact_Compression::SetCompressionByRxContacts(d), 4, "Digital contact database");
-  WriteList(w, d, kFriendList, warnings);
-  // messages, FM channels, receive group lists (normalised first)
-  WriteList(w, d, kPreSmsList, warnings);
-  WriteList(w, d, kFmList, warnings);
-  for (GCall_List& g : d.GCalls) Mod_FileVesionDefault::CheckGCallMemberCount(g);
-  WriteList(w, d, kGCallList, warnings);
-  // basic encryption codes, auto-repeater offsets, 2-tone decode list
-  WriteList(w, d, kEmgCodeList, warnings);
-  WriteList(w, d, kAutoRepFreqList, warnings);
-  WriteList(w, d, kTone2DecodeList, warnings);
-  // prompt tones, GPS text, APRS first part
-  Guard("Prompt tones", -1, [&] {
-    for (const auto* seq : {&d.ToneTip_S, &d.ToneTip_E, &d.ToneTip_O})
-      for (const ToneTip& t : *seq) WriteFields(w, kToneTip, &t);
-  });
-  w.File_Set_Byte_Data_Str(d.GpsExampleText, 0, 32);
-  Guard("APRS settings", -1, [&] { WriteFields(w, kAprsFirst, &d.AprsData); });
-  // roaming channels and zones
-  WriteList(w, d, kWanderList, warnings);
-  WriteList(w, d, kRomaZoneList, warnings);
-  // APRS second part
-  Guard("APRS settings", -1, [&] {
-    WriteFields(w, kAprsSecondHead, &d.AprsData);
-    for (const DigiAprsEntry& e : d.AprsData.DigiAprsList) WriteFields(w, kDigiAprsEntry, &e);
-    WriteFields(w, kAprsSecondTail, &d.AprsData);
-  });
-  // extended optional settings, talker alias
-  Guard("Optional settings", -1, [&] { WriteFields(w, kOptionalEx, &d.OptionalExData); });
-  Guard("Talker alias", -1, [&] { WriteFields(w, kTalkAlias, &d.TalkAliasData); });
-  // AES keys
-  for (EMG_Code32& k : d.EMG_Code32s) {
-    if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !HexDigits(k.EMG_Key.raw())) {
-      OutOfRange::Label("AES key", static_cast<long>(&k - d.EMG_Code32s.data()) + 1);
-      fix->NoteText("EMG_Key", &k.EMG_Key[0], k.EMG_Key.size());
-    }
-    w.File_Set_Byte_Data_Str(k.EMG_Key, 64, 0);
-    WriteFields(w, kAesKeyTail, &k);
-  }
-  // AM channels and their texts
-  WriteList(w, d, kAmList, warnings);
-  WriteCompanion(w, d.AMs, kAmName);
-  // zone fences
-  for (std::size_t i = 0; i < d.ZoneBars.size(); ++i) {
-    const ZoneBarData& z = d.ZoneBars[i];
-    Guard("Zone fence", static_cast<long>(i + 1), [&] {
-      WriteFields(w, kZoneFence, &z);
-      int32_t dist = z.BarDistance;
-      if (dist > kMaxFenceDistance) {
-        if (warnings)
-          warnings->push_back("Zone fence " + std::to_string(i + 1) + ": the radius " + std::to_string(dist) +
-                              " m is saved as " + std::to_string(kMaxFenceDistance) + " m.");
-        dist = kMaxFenceDistance;
-      }
-      w.File_Set_Long(dist, 2);
-    });
+  Out out{w, d, packedFlag, warnings};
+  for (const ImageSection& s : kImageSections) {
+    if (s.label) Guard(s.label, -1, [&] { s.write(out); });
+    else s.write(out);
   }
 }
 
@@ -1122,152 +1336,15 @@ uint8_t ReadImage(std::span<const uint8_t> image, int v, CodeplugData& d, Notice
 
 namespace {
 uint8_t ReadSections(StreamReader& r, int v, CodeplugData& d) {
-  const VersionForms vf = FormsOf(v);
-  DataHeadRecord& h = d.DataHead;
-  Tone5Data& t5 = h.Tone5SetData;
-  DTMFData& dt = h.DTMFSetData;
-  Tone2Data& t2 = h.Tone2SetData;
-
-  using Mod_FileVersionFun::OutOfRange;
-  OutOfRange::Label("Header");
-  ReadFields(r, kHeader, &h, v);
-  if (h.Band < 0 || h.Band >= 19) throw ImageError("band mode " + std::to_string(h.Band) + " unknown");
-  const uint8_t packedFlag = r.File_Get_Byte();
-  // 5-tone signalling
-  OutOfRange::Label("5-tone settings");
-  ReadFields(r, kTone5Settings, &t5, v);
-  CheckOwnTone5Id(OutOfRange::Active(), t5);
-  ReadList(r, d, kTone5DecodeList, v);
-  OutOfRange::Label("5-tone start code");
-  ReadGated(r, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoStart, v);
-  CheckTone5Code(OutOfRange::Active(), t5.Tone5InfoStart, kTone5CodeCount[0]);
-  OutOfRange::Label("5-tone end code");
-  ReadGated(r, {kTone5CodeCount, kTone5CodeBody}, &t5.Tone5InfoEnd, v);
-  CheckTone5Code(OutOfRange::Active(), t5.Tone5InfoEnd, kTone5CodeCount[0]);
-  ReadList(r, d, kTone5EncodeList, v);
-  ReadFields(r, kTone5Late, &t5, v);
-  // DTMF signalling
-  ReadList(r, d, kDtmfList, v);
-  OutOfRange::Label("DTMF code");
-  for (DTMFCode* c : {&dt.DTMFEncStart, &dt.DTMFEncEnd, &dt.DTMFKill, &dt.DTMFStun}) {
-    ReadGated(r, {kDtmfCodeLength, kDtmfCodeBody}, c, v);
-    CheckDtmfCode(OutOfRange::Active(), *c);
-  }
-  OutOfRange::Label("DTMF settings");
-  ReadFields(r, kDtmfSettings, &dt, v);
-  // The radio takes only decimal digits in its own DTMF ID.
-  if (OutOfRange* check = OutOfRange::Active(); check && !DecimalDigits(dt.DTMFID.raw(), 3))
-    check->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
-  // 2-tone signalling
-  ReadFields(r, kTone2Settings, &t2, v);
-  ReadList(r, d, kTone2EncodeList, v);
-  // settings, quick calls, status messages, one-touch keys
-  OutOfRange::Label("Optional settings");
-  ReadFields(r, kOptions, &h.OptionData, v);
-  OutOfRange::Label("Alarm settings");
-  ReadFields(r, kAlarm, &h.AlertData, v);
-  OutOfRange::Label("Quick call");
-  for (QiuckCall& q : h.QuickCallList) ReadGated(r, {kQuickCallKind, kQuickCallBody}, &q, v);
-  ReadList(r, d, kStatusList, v);
-  ReadList(r, d, kOneKeyList, v);
-  // channels, radio IDs, zones and their hide flags, scan lists, address book
-  ReadList(r, d, kChannelList, v);
-  ReadList(r, d, kPersonList, v);
-  ReadList(r, d, kZoneList, v);
-  ReadCompanion(r, d.Zones, kZoneHide, v);
-  ReadList(r, d, kScanListSection, v);
-  ReadList(r, d, kCBList, v);
-  // contacts, the digital contact database and its friends
-  ResetContacts(d.Contacts);
-  if (packedFlag == 1) {
-    ReadPackedArea(r, r.File_Get_Long(3), d.Contacts, "Digital contacts");
-  } else {
-    ReadList(r, d, kContactList, v);
-    // This edition stores the list packed: what the packed form cannot hold is reset now
-    // rather than refused by the next save.
-    if (EditionPackedContactsFlag() == 1) NotePackedOnRead(d.Contacts, "Digital contact");
-  }
-  ResetContacts(d.RX_Contacts);
-  ReadPackedArea(r, r.File_Get_Long(vf.RxContactLenBytes()), d.RX_Contacts, "Digital contact database");
-  ReadList(r, d, kFriendList, v);
-  // messages, FM channels, receive group lists
-  ReadList(r, d, kPreSmsList, v);
-  ReadList(r, d, kFmList, v);
-  ReadList(r, d, kGCallList, v);
-  // basic encryption codes, auto-repeater offsets, 2-tone decode list
-  ReadList(r, d, kEmgCodeList, v);
-  ReadList(r, d, kAutoRepFreqList, v);
-  ReadList(r, d, kTone2DecodeList, v);
-  // prompt tones, GPS text, APRS first part
-  for (auto* seq : {&d.ToneTip_S, &d.ToneTip_E, &d.ToneTip_O})
-    for (ToneTip& t : *seq) ReadFields(r, kToneTip, &t, v);
-  r.File_Get_Byte_Data_Str(d.GpsExampleText, 0, 32);
-  OutOfRange::Label("APRS settings");
-  ReadFields(r, kAprsFirst, &d.AprsData, v);
-  // roaming channels and zones
-  ReadList(r, d, kWanderList, v);
-  ReadList(r, d, kRomaZoneList, v);
-  // APRS second part (the roaming lists named their own entries)
-  OutOfRange::Label("APRS settings");
-  ReadFields(r, kAprsSecondHead, &d.AprsData, v);
-  for (DigiAprsEntry& e : d.AprsData.DigiAprsList) ReadFields(r, kDigiAprsEntry, &e, v);
-  ReadFields(r, kAprsSecondTail, &d.AprsData, v);
-  if (!vf.KeepsAprsExtFlag()) d.AprsData.reserved1[0] = 0;
-  // extended optional settings, talker alias
-  OutOfRange::Label("Optional settings");
-  ReadFields(r, kOptionalEx, &d.OptionalExData, v);
-  ReadFields(r, kTalkAlias, &d.TalkAliasData, v);
-  // AES keys: the key text was widened once
-  {
-    const int keyBytes = vf.AesKeyTextBytes();
-    for (EMG_Code32& k : d.EMG_Code32s) {
-      if (keyBytes == 0) {
-        ClearText(k.EMG_Key);
-        k.key_id = 0;
-        k.aes_key_num = 0;
-        continue;
-      }
-      r.File_Get_Byte_Data_Str(k.EMG_Key, keyBytes, 0);
-      // The radio takes only hexadecimal digits in a key.
-      OutOfRange::Label("AES key", static_cast<long>(&k - d.EMG_Code32s.data()) + 1);
-      if (OutOfRange* check = OutOfRange::Active(); check && !HexDigits(k.EMG_Key.raw()))
-        check->NoteText("EMG_Key", &k.EMG_Key[0], k.EMG_Key.size());
-      ReadFields(r, kAesKeyTail, &k, v);
-    }
-  }
-  // AM channels (none before they came, their frequency form widened once) and their texts
-  if (vf.AmFreqBytes() > 0) {
-    ListSection<AMData, kAmSlots> am = kAmList;
-    if (vf.AmFreqBytes() == 2) am.head = kAmOld;
-    ReadList(r, d, am, v);
-  } else {
-    ModInitData::FreeAMs(d);
-  }
-  ReadCompanion(r, d.AMs, kAmName, v);
-  if (!vf.HasAmTexts())
-    for (AMData& a : d.AMs) ClearText(a.Name);
-  // zone fences: the file carries the first 0, 16 or 32
-  {
-    const std::size_t carried = static_cast<std::size_t>(vf.ZoneFenceEntries());
-    for (std::size_t i = 0; i < d.ZoneBars.size(); ++i) {
-      ZoneBarData& z = d.ZoneBars[i];
-      if (i < carried) {
-        OutOfRange::Label("Zone fence", static_cast<long>(i + 1));
-        ReadFields(r, kZoneFence, &z, v);
-        z.BarDistance = r.File_Get_Int(2);
-      } else {
-        // A fence the file does not carry is off, with no target zone.
-        z.BarMode = 0;
-        z.BarZone = 255;
-        z.BarPos.fill(0);
-        z.BarDistance = 0;
-      }
-    }
+  In in{r, d, v, FormsOf(v)};
+  for (const ImageSection& s : kImageSections) {
+    if (s.label) OutOfRange::Label(s.label);
+    s.read(in);
   }
   if (!r.AtEnd())
     throw ImageError(std::to_string(r.Remaining()) + (r.Remaining() == 1 ? " byte" : " bytes") + " after the last section");
   SettleUnstored(d);
-  return packedFlag;
+  return in.packedFlag;
 }
 }  // namespace
 
