@@ -14,6 +14,7 @@
 #include "exchange/list_conflicts.h"
 #include "exchange/list_dialogs.h"
 #include "exchange/list_files.h"
+#include "exchange/list_import_settings.h"
 #include "list_import_fixture.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
@@ -256,6 +257,10 @@ TEST(ListReferenceProperty, RenamesAndRemovalsNeverChangeAnotherListSilently) {
     CsvFixture::FillConsistent(Data);
     std::array<std::string, 22> before;
     for (int t = 0; t < 22; ++t) before[static_cast<std::size_t>(t)] = Mod_ListExport::BuildListFile(t);
+    // The settings that point at entries of the lists (alarm channels, work zones, ...).
+    const auto settings = Mod_ListPort::SettingRefList();
+    std::vector<std::string> settingEntries;
+    for (std::size_t n = 0; n < settings.size(); ++n) settingEntries.push_back(Mod_ListPort::SettingRefEntry(n));
     const auto live = std::make_unique<CodeplugData>(Data);
     // The name's field, from the header.
     const std::string& text = before[static_cast<std::size_t>(type)];
@@ -317,6 +322,11 @@ TEST(ListReferenceProperty, RenamesAndRemovalsNeverChangeAnotherListSilently) {
       if (t == type || Mod_ListExport::BuildListFile(t) == before[static_cast<std::size_t>(t)]) continue;
       EXPECT_TRUE(lossAsked && yes && shown.find(ListDialogs::PlainCaption(t)) != std::string::npos)
           << "list type " << t << " changed without a word:\n" << shown;
+    }
+    for (std::size_t n = 0; n < settings.size(); ++n) {
+      if (Mod_ListPort::SettingRefEntry(n) == settingEntries[n]) continue;
+      EXPECT_TRUE(lossAsked && yes && shown.find("\n" + settings[n].label + ": ") != std::string::npos)
+          << settings[n].label << " left \"" << settingEntries[n] << "\" without a word:\n" << shown;
     }
   }
   // The seed reaches every outcome.
