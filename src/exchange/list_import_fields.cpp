@@ -654,14 +654,15 @@ const Rule k5Tone[] = {
 tone2inf& T2(const Ctx& c) { return *static_cast<tone2inf*>(c.rec); }
 const Rule k2Tone[] = {
     Sp(1, [](const Ctx& c) {
-      const auto tone = Frm2Tone_Core::EncodeTone(c.text, false);
+      const auto tone = Frm2Tone_Core::EncodeTone(c.text);
       if (!tone) Fail("not a tone frequency", c.text);
       T2(c).FirstTone = *tone;
       T2(c).Valid = *tone > 0 ? 1 : 0;
     }),
-    // 0 is "no second tone", as the export writes it: it is not raised to the lowest tone.
+    // 0 is "no second tone", as the export writes it (the editor shows it as an empty cell): it
+    // is not raised to the lowest tone.
     Sp(2, [](const Ctx& c) {
-      const auto tone = Frm2Tone_Core::EncodeTone(c.text, true);
+      const auto tone = NumFmt::ParseNumber(c.text) == 0.0 ? std::optional<double>(0.0) : Frm2Tone_Core::EncodeTone(c.text);
       if (!tone) Fail("not a tone frequency", c.text);
       T2(c).SecondTone = *tone;
     }),

@@ -9,6 +9,7 @@
 #include "exchange/list_files.h"
 #include "exchange/list_import.h"
 #include "lists/finders.h"
+#include "lists/list_kinds.h"
 #include "lists/value_text.h"
 #include "model/conversions.h"
 #include "model/same_name.h"
@@ -24,6 +25,9 @@ struct Ref {
   uint8_t Optional_Ex::*startZone = nullptr;
   std::function<int32_t(const CodeplugData&)> get;   // 0-based position, -1 none
   std::function<void(CodeplugData&, int32_t)> set;
+  // Whether the setting acts (a zone fence switched on); one that does not still follows its
+  // entry but is not named when the entry is gone. Empty: always.
+  std::function<bool(const CodeplugData&)> acts = nullptr;
 };
 
 template <std::size_t N>
@@ -112,6 +116,8 @@ const std::vector<Ref>& Refs() {
       add(ListDialogs::PlainCaption(21) + " " + std::to_string(k + 1), 2, 21,
           [k](const CodeplugData& d) { return Position(d.ZoneBars[k].BarZone, 0, kZones); },
           [k](CodeplugData& d, int32_t i) { d.ZoneBars[k].BarZone = static_cast<uint8_t>(i); });
+    for (std::size_t k = 0; k < kZoneBars; ++k)
+      r[r.size() - kZoneBars + k].acts = [k](const CodeplugData& d) { return d.ZoneBars[k].BarMode != 0; };
     // Numbered lists: an entry keeps its number, so these settings are named when it is gone.
     for (std::size_t k = 0; k < 24; ++k) {
       const std::string key = ListDialogs::PlainCaption(14) + " " + std::to_string(k + 1);
@@ -187,17 +193,29 @@ class Finder {
  public:
   // The position of live entry i after the take-over; -1 when the list no longer has it.
   int32_t Find(int target, int32_t i) {
-    if (!ImportAccepted[static_cast<std::size_t>(target)]) return i;
     const auto at = static_cast<std::size_t>(i);
     auto& d = ImportData();
-    switch (target) {
-      case 0: {
-        if (!channels_) channels_.emplace(d.CHs);
-        return MemberChannel(*channels_, Mod_Show_CBL::GetChannelName(i, ""), Mod_Show_CBL::GetChannelRxFreq(i),
-                             Mod_Show_CBL::GetChannelTxFreq(i));
+    if (!ImportAccepted[static_cast<std::size_t>(target)]) {
+      // A zone (roaming zone) left as it is stays where it is, unless a channel (roaming
+      // channel) file leaves it without members: then it is removed.
+      if (target == 2 && ImportAccepted[0]) return KeepsMember(Data.Zones[at]) ? i : -1;
+      if (target == 18 && ImportAccepted[17]) {
+        const RomaZone& z = Data.RomaZones[at];
+        const int n = std::clamp<int>(z.RomaCH_Count, 0, static_cast<int>(z.RomaCH_Index.size()));
+        for (int k = 0; k < n; ++k) {
+          const std::string name = Mod_Show_CBL::GetRoamChannelName(z.RomaCH_Index[static_cast<std::size_t>(k)]);
+          if (!name.empty() && ByName(d.WanderCHs, &Wander_Channel::WCName, name) >= 0) return i;
+        }
+        return -1;
       }
-      case 2: return ByName(d.Zones, &Zone::ZoneName, Data.Zones[at].ZoneName);
-      case 18: return ByName(d.RomaZones, &RomaZone::Name, Data.RomaZones[at].Name);
+      return i;
+    }
+    switch (target) {
+      case 0:
+        return MemberChannel(Channels(), Mod_Show_CBL::GetChannelName(i, ""), Mod_Show_CBL::GetChannelRxFreq(i),
+                             Mod_Show_CBL::GetChannelTxFreq(i));
+      case 2: return ByName(d.Zones, &Zone::ZoneName, Clean(Data.Zones[at].ZoneName));
+      case 18: return ByName(d.RomaZones, &RomaZone::Name, Clean(Data.RomaZones[at].Name));
       case 7:
         for (std::size_t k = 0; k < d.FMs.size(); ++k)
           if (d.FMs[k].Valid > 0 && d.FMs[k].RxFre == Data.FMs[at].RxFre) return static_cast<int32_t>(k);
@@ -218,12 +236,27 @@ class Finder {
   }
 
  private:
-  template <class Array, class Field, std::size_t N>
-  static int32_t ByName(const Array& list, Field field, const FixedText<N>& name) {
-    const std::string key = Clean(name);
+  template <class Array, class Field>
+  static int32_t ByName(const Array& list, Field field, const std::string& key) {
     for (std::size_t k = 0; k < list.size(); ++k)
       if (list[k].Valid > 0 && Clean(list[k].*field) == key) return static_cast<int32_t>(k);
     return -1;
+  }
+  const Mod_Show_CBL::ChannelFinder& Channels() {
+    if (!channels_) channels_.emplace(ImportData().CHs);
+    return *channels_;
+  }
+  // Whether one of the zone's channels is among the channels of the file.
+  bool KeepsMember(const Zone& z) {
+    const int n = std::clamp<int>(z.CH_Count, 0, static_cast<int>(z.CH_Index.size()));
+    for (int k = 0; k < n; ++k) {
+      const int ch = z.CH_Index[static_cast<std::size_t>(k)];
+      const std::string name = Mod_Show_CBL::GetChannelName(ch, "");
+      if (!name.empty() &&
+          MemberChannel(Channels(), name, Mod_Show_CBL::GetChannelRxFreq(ch), Mod_Show_CBL::GetChannelTxFreq(ch)) >= 0)
+        return true;
+    }
+    return false;
   }
   std::optional<Mod_Show_CBL::ChannelFinder> channels_;
 };
@@ -259,6 +292,7 @@ std::string SettingRefEntry(std::size_t index) {
   const auto& refs = Refs();
   if (index >= refs.size()) return std::string();
   const Ref& r = refs[index];
+  if (r.acts && !r.acts(Data)) return std::string();
   const int32_t i = r.get(Data);
   return i >= 0 && LiveInUse(r.info.target, i) ? LiveName(r.info.target, i) : std::string();
 }
@@ -272,7 +306,11 @@ SettingRefPlan PlanSettingRefs() {
     const Ref& r = refs[n];
     const bool startChannel = r.startZone != nullptr;
     if (r.info.owner >= 0 && accepted(r.info.owner)) continue;   // the file gives the field itself
-    if (!accepted(r.info.target) && !(startChannel && accepted(2))) continue;
+    // The target list is replaced, or (zones, roaming zones) may lose entries with the members
+    // a replaced list no longer has; a startup channel follows the zones too.
+    const bool involved = accepted(r.info.target) || (r.info.target == 2 && accepted(0)) ||
+                          (r.info.target == 18 && accepted(17)) || (startChannel && accepted(2));
+    if (!involved) continue;
     const int32_t i = r.get(Data);
     if (i < 0 || !LiveInUse(r.info.target, i)) continue;   // names no entry: nothing to keep
     int32_t j = finder.Find(r.info.target, i);
@@ -286,6 +324,7 @@ SettingRefPlan PlanSettingRefs() {
       plan.moves.emplace_back(n, j);
       continue;
     }
+    if (r.acts && !r.acts(Data)) continue;
     plan.lines.push_back(r.info.label + ": " + ListDialogs::PlainCaption(r.info.target) + " \"" + LiveName(r.info.target, i) +
                          "\" " + Mod_Edit::OtherText(99434));
   }

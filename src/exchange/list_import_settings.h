@@ -10,7 +10,8 @@
 // where duplicate names are allowed; a zone, roaming zone or air-band channel by name; an FM
 // channel by its frequency; the entries of the numbered lists by their number). Found, the
 // setting follows the entry to its new position after the take-over; not found, the setting is
-// named in the question before the import, with the list and the name of the entry it loses.
+// named in the question before the import, with the list and the name of the entry it loses
+// (unless it does not act: a zone fence switched off).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,7 +47,8 @@ std::vector<SettingRefInfo> SettingRefList();
 // list), -1 for none.
 int32_t SettingRefPosition(std::size_t index, const CodeplugData& d);
 // The entry that setting points at in the live data, as the question names it (its name, or its
-// number in a list of numbered entries); empty when it points at no entry in use.
+// number in a list of numbered entries); empty when it points at no entry in use or does not act
+// (a zone fence switched off: it follows its zone but is not named when the zone is gone).
 std::string SettingRefEntry(std::size_t index);
 
 }  // namespace Mod_ListPort

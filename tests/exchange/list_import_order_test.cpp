@@ -189,7 +189,11 @@ TEST_F(ImportDialogValues, ChannelColumnsInAnotherOrderKeepTheTransmitFrequencie
                                 "\"438.50000\",\"Same\",\"3\",\"438.50000\"\r\n");
   const Frm_Import::Outcome o = Import({{0, file}});
   EXPECT_TRUE(o.unload);
-  EXPECT_EQ(Told(), std::vector<std::string>{"Import Complete!"});
+  // The new codeplug's alarm channels are its two channels, which the file replaces.
+  const std::string settings = "T99426\nAlarm settings: analog channel: " + ListDialogs::PlainCaption(0) +
+                               " \"Channel 1\" T99434\nAlarm settings: digital channel: " + ListDialogs::PlainCaption(0) +
+                               " \"Channel 2\" T99434\nT99411";
+  EXPECT_EQ(Told(), (std::vector<std::string>{settings, "Import Complete!"}));
   const struct {
     const char* tx;
     int16_t dup;
@@ -316,7 +320,7 @@ TEST_F(ImportDialogValues, FiveToneLengthsAndTwoToneTonesFollowTheirEditorsRules
     int valid;
     double firstStored, secondStored;
   } tones[] = {
-      {"1000", "1500.25", 1, 1000, 1500.25}, {"100", "0.0", 1, 288, 0},    {"5000", "0.5", 1, 3106, 0},
+      {"1000", "1500.5", 1, 1000, 1500.5}, {"100", "0.0", 1, 288, 0},    {"5000", "0.5", 1, 3106, 288},
       {"288", "10", 1, 288, 288},            {"3106", "", 1, 3106, 0},    {"", "", 0, 0, 0},
       {"-7", "4000", 1, 288, 3106},
   };
@@ -358,7 +362,9 @@ TEST_F(ImportDialogValues, FiveToneLengthsAndTwoToneTonesFollowTheirEditorsRules
       for (int col : {1, 2}) {
         if (tones[i].valid == 0 && col == 2) continue;   // an entry out of use has no second tone to type
         editor.Grid1_EnterCell(row, col);
-        editor.Text1 = col == 1 ? tones[i].first : tones[i].second;
+        // The export writes no second tone as 0.0, which the editor shows as an empty cell.
+        const std::string written = col == 1 ? tones[i].first : tones[i].second;
+        editor.Text1 = col == 2 && written == "0.0" ? "" : written;
         editor.SaveEncodeCell(row, col);
       }
     }

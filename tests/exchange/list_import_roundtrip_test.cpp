@@ -58,7 +58,13 @@ TEST_P(ListImportRoundTrip, SetExportedAndImportedIntoANewCodeplugWritesTheSameF
   const Mod_List::RunResult r = Mod_List::RunListSetImport(first / "set.LST", Shown::Talk());
   EXPECT_TRUE(r.completed);
   EXPECT_FALSE(r.conflictsMet);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
+  // The new codeplug's settings point at its own entries (its first channels, roaming zone, FM
+  // and air-band channels), which the set replaces: they are named, then the import completes.
+  const auto texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].rfind("T99426\nAlarm settings: analog channel: " + ListDialogs::PlainCaption(0) + " \"Channel 1\" T99434\n", 0), 0u)
+      << texts[0];
+  EXPECT_EQ(texts[1], "Import Complete!");
 
   ASSERT_TRUE(Mod_ListExport::ExportToFileList(second / "set.LST", Shown::Talk()).ok);
   const auto after = ReadAll(second.path());

@@ -231,7 +231,7 @@ TEST_F(ImportSettingRefs, ASettingWhoseEntryIsGoneIsNamedInTheQuestion) {
       ui.answers = {yes ? UI::Answer::Yes : UI::Answer::No};
       const auto r = RunFiles({{c.type, path}});
       ASSERT_FALSE(ui.Texts().empty());
-      const std::string& question = ui.Texts().front();
+      const std::string question = ui.Texts().front();
       const std::vector<std::string>& named = c.named;
       EXPECT_EQ(question.rfind("T99426\n", 0), 0u) << question;
       for (const std::string& l : named) EXPECT_NE(question.find("\n" + l + "\n"), std::string::npos) << l << "\nin\n" << question;

@@ -50,11 +50,10 @@ std::optional<double> Frm2Tone_Core::ToneValue(std::string_view text) {
   return v;
 }
 
-std::optional<double> Frm2Tone_Core::EncodeTone(std::string_view text, bool second) {
+std::optional<double> Frm2Tone_Core::EncodeTone(std::string_view text) {
   if (Blank(text)) return 0.0;
   const auto v = ToneValue(text);
   if (!v) return std::nullopt;
-  if (second && *v < 1) return 0.0;
   return ClampTone(*v);
 }
 
@@ -203,7 +202,7 @@ void Frm2Tone_Core::SaveEncodeCell(int row, int col) {
     cells[3] = ModShowFreFun::RTrimNul(e.ToneShow);
     return;
   }
-  const auto tone = EncodeTone(Text1, col == 2);
+  const auto tone = EncodeTone(Text1);
   if (!tone) {
     // Not a number (a stray second "."): the cell keeps its value.
     ShowEncodeRow(row);

@@ -114,9 +114,9 @@ class Frm2Tone_Core {
   static std::optional<double> ToneValue(std::string_view text);
   // A tone of an encode entry as its cell takes it, for the grid and for a list file alike:
   // nothing when the text is no number (the cell keeps its value); 0 for an empty cell (an
-  // empty first tone takes the entry out of use) and for a second tone below 1 Hz (none, as the
-  // grid shows it); any other number within 288..3106.
-  static std::optional<double> EncodeTone(std::string_view text, bool second);
+  // empty first tone takes the entry out of use, an empty second tone is none); any number
+  // within 288..3106.
+  static std::optional<double> EncodeTone(std::string_view text);
   static const char* ListTag(int i);             // ComboBox1(i)
 
  private:
