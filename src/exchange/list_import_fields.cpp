@@ -10,6 +10,7 @@
 #include "editors/core/five_tone_editor.h"
 #include "editors/core/signal_texts.h"
 #include "editors/core/text_rules.h"
+#include "editors/core/two_tone_editor.h"
 #include "exchange/list_columns.h"
 #include "exchange/list_import.h"
 #include "exchange/list_lookups.h"
@@ -646,24 +647,24 @@ const Rule k5Tone[] = {
       SignalTexts::PutFiveToneCode(T5(c), *typed);
     }),
     Sp(2, [](const Ctx& c) { T5(c).ToneSet = static_cast<uint8_t>(Mod_List_Fun::GetToneStandardIndex(c.text)); }),
-    Sp(3, [](const Ctx& c) {
-      if (!IsNumericText(c.text)) { T5(c).ToneLong = 70; return; }
-      T5(c).ToneLong = *NumFmt::CByte(std::clamp(RealValue(c.text), 30.0, 100.0));
-    }),
+    Sp(3, [](const Ctx& c) { T5(c).ToneLong = SignalTexts::FiveToneLength(c.text); }),
     Txt(4, FLD(Tone5Info, ToneShow)),
 };
 
 tone2inf& T2(const Ctx& c) { return *static_cast<tone2inf*>(c.rec); }
 const Rule k2Tone[] = {
     Sp(1, [](const Ctx& c) {
-      if (!IsNumericText(c.text)) { T2(c).Valid = 0; return; }
-      T2(c).FirstTone = std::clamp(RealValue(c.text), 288.0, 3106.0);
-      T2(c).Valid = 1;
+      const auto tone = Frm2Tone_Core::EncodeTone(c.text);
+      if (!tone) Fail("not a tone frequency", c.text);
+      T2(c).FirstTone = *tone;
+      T2(c).Valid = *tone > 0 ? 1 : 0;
     }),
-    // 0 is "no second tone", as the export writes it: it is not raised to the lowest tone.
+    // 0 is "no second tone", as the export writes it (the editor shows it as an empty cell): it
+    // is not raised to the lowest tone.
     Sp(2, [](const Ctx& c) {
-      const double v = IsNumericText(c.text) ? RealValue(c.text) : 0.0;
-      T2(c).SecondTone = v == 0.0 ? 0.0 : std::clamp(v, 288.0, 3106.0);
+      const auto tone = NumFmt::ParseNumber(c.text) == 0.0 ? std::optional<double>(0.0) : Frm2Tone_Core::EncodeTone(c.text);
+      if (!tone) Fail("not a tone frequency", c.text);
+      T2(c).SecondTone = *tone;
     }),
     Txt(3, FLD(tone2inf, ToneShow)),
 };

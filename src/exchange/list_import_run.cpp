@@ -15,6 +15,7 @@
 #include "exchange/list_export.h"
 #include "exchange/list_files.h"
 #include "exchange/list_import.h"
+#include "exchange/list_import_settings.h"
 #include "exchange/list_lookups.h"
 #include "file/change_test.h"
 #include "file/old_layout.h"
@@ -1192,7 +1193,14 @@ bool FinishImport(Talk& talk) {
   using namespace Mod_ListPort;
   RefuseUnresolvedReferences(talk);
   if (std::none_of(ImportAccepted.begin(), ImportAccepted.end(), [](bool a) { return a; })) return true;
-  if (const std::vector<std::string> losses = TakeOverLosses(); !losses.empty()) {
+  // Settings that hold the position of an entry of a replaced list follow the entry, or are
+  // named with the lists that change when the new list no longer has it.
+  const SettingRefPlan settings = PlanSettingRefs();
+  std::vector<std::string> losses = TakeOverLosses();
+  const std::size_t room = losses.size() < kNamedLines ? kNamedLines - losses.size() : 0;
+  for (std::size_t k = 0; k < settings.lines.size() && k < room; ++k) losses.push_back(settings.lines[k]);
+  if (settings.lines.size() > room) losses.push_back("(+" + std::to_string(settings.lines.size() - room) + ")");
+  if (!losses.empty()) {
     std::string text = Mod_Edit::OtherText(99426);
     for (const std::string& l : losses) text += "\n" + l;
     if (!talk.Ask(text + "\n" + Mod_Edit::OtherText(99411), UI::Icon::Warning)) return false;
@@ -1205,6 +1213,7 @@ bool FinishImport(Talk& talk) {
     if (ImportAccepted[static_cast<std::size_t>(t)]) ResolveMembers(t);
   for (int t = 0; t < ListTypeCount; ++t) ResolveReferences(t);
   Mod_Check_List::RemoveDuplicateMembers();
+  ApplySettingRefs(settings);
   return true;
 }
 
@@ -1274,10 +1283,12 @@ bool SameListStorage(int listType, const CodeplugData& a, const CodeplugData& b)
 bool SameAsTheFilesShowIt(const CodeplugData& before) {
   const auto& a = Data.DataHead;
   const auto& b = before.DataHead;
-  if (a.AlertData.AnaChan != b.AlertData.AnaChan || a.AlertData.DigiChan != b.AlertData.DigiChan ||
-      a.OptionData.Work_Zone1 != b.OptionData.Work_Zone1 || a.OptionData.Work_Zone2 != b.OptionData.Work_Zone2 ||
-      a.OptionData.UhfAutoRep != b.OptionData.UhfAutoRep || a.OptionData.VhfAutoRep != b.OptionData.VhfAutoRep)
-    return false;
+  if (a.OptionData.UhfAutoRep != b.OptionData.UhfAutoRep || a.OptionData.VhfAutoRep != b.OptionData.VhfAutoRep) return false;
+  // The settings that hold a list position (found again by the take-over) are in no list file
+  // of their own: they must point where they did.
+  const std::size_t settingRefs = Mod_ListPort::SettingRefList().size();
+  for (std::size_t n = 0; n < settingRefs; ++n)
+    if (Mod_ListPort::SettingRefPosition(n, Data) != Mod_ListPort::SettingRefPosition(n, before)) return false;
   // Only the lists whose records differ are written out, the lists of the run first (where
   // something changed, it is usually there); the first that reads differently decides.
   std::vector<int> changed;

@@ -186,6 +186,15 @@ TEST_F(ListDialogHandlers, ListSetExportAfterItsQuestion) {
 
 // ---- import ----------------------------------------------------------------------------
 
+// The question a zone file without Zone A puts: the work and startup zones of both sides are
+// Zone A.
+std::string ZoneSettingsQuestion() {
+  std::string text = "T99426";
+  for (const char* s : {"work zone A", "work zone B", "startup zone A", "startup zone B"})
+    text += std::string("\nOptional settings: ") + s + ": " + ListDialogs::PlainCaption(2) + " \"Zone A\" T99434";
+  return text + "\nT99411";
+}
+
 TEST_F(ListDialogHandlers, ImportOfChosenFilesClosesAndRedraws) {
   Mod_List::ImportDone = true;
   Frm_Import::Handlers h;
@@ -207,7 +216,7 @@ TEST_F(ListDialogHandlers, ImportOfChosenFilesClosesAndRedraws) {
   EXPECT_TRUE(o.dataChanged);
   EXPECT_FALSE(o.showConflicts);
   EXPECT_TRUE(Mod_List::ImportDone);
-  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{question, "Import Complete!"}));
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{question, ZoneSettingsQuestion(), "Import Complete!"}));
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), "Imported");
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.StatusInfoList[0].Content), "Taken");
 }
@@ -266,10 +275,10 @@ TEST_F(ListDialogHandlers, ConflictListIsOfferedOnlyAfterARunThatMetOne) {
     bool offered, show, unload;
   } cases[] = {
       {kZones, {}, false, false, true},
-      // Yes to the lists replaced, Yes to go on, Yes to renaming, OK to the completion, then
-      // Yes/No to the offer.
-      {kZonesTwice, {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::Yes}, true, true, true},
-      {kZonesTwice, {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No}, true, false, true},
+      // Yes to the lists replaced, Yes to go on, Yes to renaming, Yes to the settings that lose
+      // Zone A, OK to the completion, then Yes/No to the offer.
+      {kZonesTwice, {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::Yes}, true, true, true},
+      {kZonesTwice, {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No}, true, false, true},
       // No stops the run: the offer comes all the same, the dialog stays.
       {kZonesTwice, {UI::Answer::Yes, UI::Answer::No, UI::Answer::Yes}, true, true, false},
   };
@@ -308,7 +317,7 @@ TEST_F(ListDialogHandlers, ListSetImportAfterItsQuestion) {
   const Frm_Import::Outcome o = h.Command_List_Click(Shown::Talk());
   EXPECT_TRUE(o.unload);
   EXPECT_TRUE(o.dataChanged);
-  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{question, "Import Complete!"}));
+  EXPECT_EQ(ui.Texts(), (std::vector<std::string>{question, ZoneSettingsQuestion(), "Import Complete!"}));
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[0].ZoneName), "Imported");
   // A set with no entry says so and changes nothing.
   ui.Clear();

@@ -142,6 +142,14 @@ TEST_F(ImportEffects, AnEntryThatMovesStaysTheOneReferredTo) {
 
 TEST_F(ImportEffects, WhatOtherListsLoseIsNamedBeforeAnythingChanges) {
   const std::string channelHeader = Lines(Mod_ListExport::BuildListFile(0)).front() + "\r\n";
+  // The fixture's alarm channels are both Alpha.
+  const auto alarmLost = [](const std::string& kind) {
+    return "Alarm settings: " + kind + " channel: " + PlainCaption(0) + " \"Alpha\" T99434";
+  };
+  // Its work and startup zones are Zone A, which a channel file of its header alone removes.
+  const auto zoneLost = [](const std::string& setting) {
+    return "Optional settings: " + setting + ": " + PlainCaption(2) + " \"Zone A\" T99434";
+  };
   struct Case {
     const char* what;
     int type;
@@ -151,14 +159,17 @@ TEST_F(ImportEffects, WhatOtherListsLoseIsNamedBeforeAnythingChanges) {
     std::function<void()> afterYes;
   } cases[] = {
       {"a channel file of its header alone", 0, [&] { return channelHeader; }, [] {},
-       {PlainCaption(0) + ": T99427 (2)", PlainCaption(2) + " \"Zone A\": T99429", PlainCaption(3) + " \"Scan A\": T99429"},
+       {PlainCaption(0) + ": T99427 (2)", PlainCaption(2) + " \"Zone A\": T99429", PlainCaption(3) + " \"Scan A\": T99429",
+        alarmLost("analog"), alarmLost("digital"), zoneLost("work zone A"), zoneLost("work zone B"), zoneLost("startup zone A"),
+        zoneLost("startup zone B")},
        [] {
          EXPECT_EQ(Data.CHs[0].Valid, 0);
          EXPECT_EQ(Data.Zones[0].Valid, 0);
          EXPECT_EQ(Data.Scans[0].Valid, 0);
        }},
       {"a channel file without Alpha", 0, [] { return ExportWithout(0, Quoted("Alpha")); }, [] {},
-       {PlainCaption(2) + " \"Zone A\": T99428 \"Alpha\"", PlainCaption(3) + " \"Scan A\": T99428 \"Alpha\""},
+       {PlainCaption(2) + " \"Zone A\": T99428 \"Alpha\"", PlainCaption(3) + " \"Scan A\": T99428 \"Alpha\"",
+        alarmLost("analog"), alarmLost("digital")},
        [] {
          EXPECT_EQ(Data.Zones[0].CH_Count, 1);
          EXPECT_EQ(Data.Scans[0].CH_Count, 1);

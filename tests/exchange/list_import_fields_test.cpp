@@ -235,8 +235,8 @@ TEST_F(ImportFields, SignallingOneTouchAndAprsColumns) {
   const auto& d = ImportData();
   const RecordCase cases[] = {
       {9, "\"O60053\",\"O60080\"\r\n\"1\",\"20\"\r\n\"2\",\"150\"\r\n\"3\",\"55.5\"\r\n\"4\",\"x\"\r\n",
-       [&] { return d.Tone5Infos[0].ToneLong == 30 && d.Tone5Infos[1].ToneLong == 100 && d.Tone5Infos[2].ToneLong == 56 &&
-                    d.Tone5Infos[3].ToneLong == 70; }, "5-tone length"},
+       [&] { return d.Tone5Infos[0].ToneLong == 70 && d.Tone5Infos[1].ToneLong == 70 && d.Tone5Infos[2].ToneLong == 55 &&
+                    d.Tone5Infos[3].ToneLong == 70; }, "5-tone length: the editor's default outside 30..100"},
       {9, "\"O60053\",\"O60079\",\"O60061\"\r\n\"1\",\"123456789012345678901234567890123456789012345\",\"EURO SIGNAL\"\r\n",
        [&] { return d.Tone5Infos[0].ToneCount == 40 && d.Tone5Infos[0].ToneSet == 10; }, "tone count limited to its field"},
       {10, "\"O60053\",\"O60054\"\r\n\"1\",\"100\"\r\n\"2\",\"\"\r\n",

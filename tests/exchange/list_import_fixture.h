@@ -41,10 +41,16 @@ inline std::string Write(const TestSupport::ScratchDir& dir, const std::string& 
   return path;
 }
 
-// No channel or one-touch key refers to an entry of another list (each reference names an
-// entry not in use), so that a file may replace such a list with other names: a file that
-// renames or removes an entry a list left alone refers to is refused.
+// No channel, one-touch key or setting refers to an entry of another list (each reference
+// names an entry not in use), so that a file may replace such a list with other names: a file
+// that renames or removes an entry a list left alone refers to is refused, and a setting whose
+// entry is gone is named in a question.
 inline void Unreferenced(CodeplugData& d) {
+  auto& o = d.DataHead.OptionData;
+  o.Work_Zone1 = o.Work_Zone2 = static_cast<int16_t>(kZones - 1);
+  d.OptionalExData.StartZone1 = d.OptionalExData.StartZone2 = static_cast<uint8_t>(kZones - 1);
+  d.OptionalExData.CurRoamZone = static_cast<uint8_t>(kRomaZones - 1);
+  d.DataHead.AlertData.AnaChan = d.DataHead.AlertData.DigiChan = 3999;
   for (ChannelData& c : d.CHs) {
     c.Call_ID = static_cast<int32_t>(kContacts - 1);
     c.Own_ID = static_cast<int16_t>(kPersons - 1);

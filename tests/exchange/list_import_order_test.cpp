@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "editors/core/dtmf_editor.h"
+#include "editors/core/five_tone_editor.h"
+#include "editors/core/two_tone_editor.h"
 #include "exchange/list_dialogs.h"
 #include "list_import_fixture.h"
 #include "lists/value_text.h"
@@ -187,7 +189,11 @@ TEST_F(ImportDialogValues, ChannelColumnsInAnotherOrderKeepTheTransmitFrequencie
                                 "\"438.50000\",\"Same\",\"3\",\"438.50000\"\r\n");
   const Frm_Import::Outcome o = Import({{0, file}});
   EXPECT_TRUE(o.unload);
-  EXPECT_EQ(Told(), std::vector<std::string>{"Import Complete!"});
+  // The new codeplug's alarm channels are its two channels, which the file replaces.
+  const std::string settings = "T99426\nAlarm settings: analog channel: " + ListDialogs::PlainCaption(0) +
+                               " \"Channel 1\" T99434\nAlarm settings: digital channel: " + ListDialogs::PlainCaption(0) +
+                               " \"Channel 2\" T99434\nT99411";
+  EXPECT_EQ(Told(), (std::vector<std::string>{settings, "Import Complete!"}));
   const struct {
     const char* tx;
     int16_t dup;
@@ -295,6 +301,101 @@ TEST_F(ImportDialogValues, FiveToneCodesInTheEditorsNotationSurviveSaveAndOpen) 
   check();
   EXPECT_EQ(SavedAndOpened(), std::vector<std::string>{"Load File OK"});
   check();
+}
+
+// The 5-tone length and the 2-tone tones as their editors take them: the same text typed in the
+// editor's cell gives the value the import stored, and a save and an open keep it.
+TEST_F(ImportDialogValues, FiveToneLengthsAndTwoToneTonesFollowTheirEditorsRules) {
+  const struct {
+    const char* written;
+    int stored;
+  } lengths[] = {{"30", 30}, {"100", 100}, {"55", 55}, {"55.5", 55}, {"100.9", 100}, {"20", 70},
+                 {"150", 70}, {"29.9", 70}, {"-40", 70}, {"", 70}, {"x", 70}};
+  std::string five = "\"O60053\",\"O60079\",\"O60080\"\r\n";
+  for (std::size_t i = 0; i < std::size(lengths); ++i)
+    five += "\"" + std::to_string(i + 1) + "\",\"123\",\"" + lengths[i].written + "\"\r\n";
+  const struct {
+    const char* first;
+    const char* second;
+    int valid;
+    double firstStored, secondStored;
+  } tones[] = {
+      {"1000", "1500.5", 1, 1000, 1500.5}, {"100", "0.0", 1, 288, 0},    {"5000", "0.5", 1, 3106, 288},
+      {"288", "10", 1, 288, 288},            {"3106", "", 1, 3106, 0},    {"", "", 0, 0, 0},
+      {"-7", "4000", 1, 288, 3106},
+  };
+  std::string two = "\"O60053\",\"O60054\",\"O60055\"\r\n";
+  for (std::size_t i = 0; i < std::size(tones); ++i)
+    two += "\"" + std::to_string(i + 1) + "\",\"" + tones[i].first + "\",\"" + tones[i].second + "\"\r\n";
+  const Frm_Import::Outcome o = Import({{9, File("five.CSV", five)}, {10, File("two.CSV", two)}});
+  EXPECT_TRUE(o.unload);
+  EXPECT_EQ(Told(), std::vector<std::string>{"Import Complete!"});
+  auto check = [&] {
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+      SCOPED_TRACE(lengths[i].written);
+      EXPECT_EQ(Data.DataHead.Tone5SetData.Info[i].ToneLong, lengths[i].stored);
+    }
+    for (std::size_t i = 0; i < std::size(tones); ++i) {
+      SCOPED_TRACE(std::string(tones[i].first) + " " + tones[i].second);
+      const tone2inf& e = Data.DataHead.Tone2SetData.Inf[i];
+      EXPECT_EQ(e.Valid, tones[i].valid);
+      if (e.Valid > 0) {
+        EXPECT_EQ(e.FirstTone, tones[i].firstStored);
+        EXPECT_EQ(e.SecondTone, tones[i].secondStored);
+      }
+    }
+  };
+  check();
+  // The editors given the same texts in their cells.
+  {
+    Frm5Tone_Core editor;
+    editor.Form_Load();
+    for (std::size_t i = 0; i < std::size(lengths); ++i) editor.Grid[i + 1][4] = lengths[i].written;
+    ASSERT_TRUE(editor.CommandOK_Click());
+    check();
+  }
+  {
+    Frm2Tone_Core editor;
+    editor.Form_Load();
+    for (std::size_t i = 0; i < std::size(tones); ++i) {
+      const int row = static_cast<int>(i + 1);
+      for (int col : {1, 2}) {
+        if (tones[i].valid == 0 && col == 2) continue;   // an entry out of use has no second tone to type
+        editor.Grid1_EnterCell(row, col);
+        // The export writes no second tone as 0.0, which the editor shows as an empty cell.
+        const std::string written = col == 1 ? tones[i].first : tones[i].second;
+        editor.Text1 = col == 2 && written == "0.0" ? "" : written;
+        editor.SaveEncodeCell(row, col);
+      }
+    }
+    editor.CommandOK_Click();
+    check();
+  }
+  EXPECT_EQ(SavedAndOpened(), std::vector<std::string>{"Load File OK"});
+  check();
+}
+
+// A tone that is no number is refused where it stands, as the editor's cell keeps its value.
+TEST_F(ImportDialogValues, TwoToneTonesThatAreNoNumberAreRefusedWithTheirPlace) {
+  ModPreFile::GetCurAllData();
+  const auto before = std::make_unique<CodeplugData>(Data);
+  const struct {
+    const char* text;
+    const char* place;
+  } cases[] = {
+      {"\"O60053\",\"O60054\"\r\n\"1\",\"1000\"\r\n\"2\",\"1k\"\r\n", "T99401 3, T99402 2: T99404 \"1k\""},
+      {"\"O60055\",\"O60053\",\"O60054\"\r\n\"Hz\",\"1\",\"1000\"\r\n", "T99401 2, T99402 1: T99404 \"Hz\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string file = File("two.CSV", c.text);
+    const Frm_Import::Outcome o = Import({{10, file}});
+    EXPECT_FALSE(o.unload);
+    const auto told = Told();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), file + "\n" + c.place + "\nT99400");
+    EXPECT_TRUE(Data == *before);
+  }
 }
 
 // A code or number with a character that is no digit of its kind is refused where it stands:

@@ -14,6 +14,7 @@
 #include "exchange/list_conflicts.h"
 #include "exchange/list_dialogs.h"
 #include "exchange/list_files.h"
+#include "exchange/list_import_settings.h"
 #include "list_import_fixture.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
@@ -57,7 +58,13 @@ TEST_P(ListImportRoundTrip, SetExportedAndImportedIntoANewCodeplugWritesTheSameF
   const Mod_List::RunResult r = Mod_List::RunListSetImport(first / "set.LST", Shown::Talk());
   EXPECT_TRUE(r.completed);
   EXPECT_FALSE(r.conflictsMet);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Import Complete!"});
+  // The new codeplug's settings point at its own entries (its first channels, roaming zone, FM
+  // and air-band channels), which the set replaces: they are named, then the import completes.
+  const auto texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].rfind("T99426\nAlarm settings: analog channel: " + ListDialogs::PlainCaption(0) + " \"Channel 1\" T99434\n", 0), 0u)
+      << texts[0];
+  EXPECT_EQ(texts[1], "Import Complete!");
 
   ASSERT_TRUE(Mod_ListExport::ExportToFileList(second / "set.LST", Shown::Talk()).ok);
   const auto after = ReadAll(second.path());
@@ -256,6 +263,10 @@ TEST(ListReferenceProperty, RenamesAndRemovalsNeverChangeAnotherListSilently) {
     CsvFixture::FillConsistent(Data);
     std::array<std::string, 22> before;
     for (int t = 0; t < 22; ++t) before[static_cast<std::size_t>(t)] = Mod_ListExport::BuildListFile(t);
+    // The settings that point at entries of the lists (alarm channels, work zones, ...).
+    const auto settings = Mod_ListPort::SettingRefList();
+    std::vector<std::string> settingEntries;
+    for (std::size_t n = 0; n < settings.size(); ++n) settingEntries.push_back(Mod_ListPort::SettingRefEntry(n));
     const auto live = std::make_unique<CodeplugData>(Data);
     // The name's field, from the header.
     const std::string& text = before[static_cast<std::size_t>(type)];
@@ -317,6 +328,11 @@ TEST(ListReferenceProperty, RenamesAndRemovalsNeverChangeAnotherListSilently) {
       if (t == type || Mod_ListExport::BuildListFile(t) == before[static_cast<std::size_t>(t)]) continue;
       EXPECT_TRUE(lossAsked && yes && shown.find(ListDialogs::PlainCaption(t)) != std::string::npos)
           << "list type " << t << " changed without a word:\n" << shown;
+    }
+    for (std::size_t n = 0; n < settings.size(); ++n) {
+      if (Mod_ListPort::SettingRefEntry(n) == settingEntries[n]) continue;
+      EXPECT_TRUE(lossAsked && yes && shown.find("\n" + settings[n].label + ": ") != std::string::npos)
+          << settings[n].label << " left \"" << settingEntries[n] << "\" without a word:\n" << shown;
     }
   }
   // The seed reaches every outcome.

@@ -234,7 +234,8 @@ TEST_F(ImportRun, OffsetsAloneMapTheSettingsOnlyInThatRun) {
 const char* kZonesTwice = "\"T10200\",\"T20211\",\"T20202\"\r\n\"3\",\"North\",\"Alpha\"\r\n\"7\",\"North\",\"Alpha\"\r\n";
 
 TEST_F(ImportRun, NameConflictYesYesRenames) {
-  ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
+  // Yes to go on, Yes to renaming, Yes to the settings that lose Zone A, OK, No to the list.
+  ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
   const auto r = RunFiles({{2, File("z.CSV", kZonesTwice)}});
   EXPECT_TRUE(r.completed);
   EXPECT_TRUE(r.conflictsMet);
@@ -242,10 +243,11 @@ TEST_F(ImportRun, NameConflictYesYesRenames) {
   ASSERT_EQ(Mod_List_Conflict::ConflictCount, 1);
   EXPECT_EQ(Mod_List_Conflict::ConflictMessages[0], "T99008,T / 29112:North(T990127,T990123)");
   const auto texts = ui.Texts();
-  ASSERT_EQ(texts.size(), 4u);
+  ASSERT_EQ(texts.size(), 5u);
   EXPECT_EQ(texts[0], "T99008\r\nT99010");
   EXPECT_EQ(texts[1], "T99008\r\nT99721");
-  EXPECT_EQ(texts[3], "T99011");
+  EXPECT_EQ(texts[2].rfind("T99426\nOptional settings: work zone A: ", 0), 0u) << texts[2];
+  EXPECT_EQ(texts[4], "T99011");
 }
 
 // Kept as it is, the name would be a second zone of that name, which the zone editor refuses.
@@ -661,7 +663,8 @@ TEST_F(ImportRun, TwoLinesOfTheSameChannelAreFoundWithoutASlotColumn) {
   ModMain::IsSameName = 1;
   RunFiles({{0, File("a.CSV", "\"T20001\",\"T20010\",\"T20034\",\"T20035\"\r\n\"X\",\"145.5\",\"7\",\"2\"\r\n")}});
   ui.Clear();
-  ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
+  // Yes to go on, Yes to renaming, Yes to the alarm channels that lose X, OK, No to the list.
+  ui.answers = {UI::Answer::Yes, UI::Answer::Yes, UI::Answer::Yes, UI::Answer::OK, UI::Answer::No};
   const auto r = RunFiles({{0, File("b.CSV", "\"T20010\",\"T20001\"\r\n\"145.5\",\"Y\"\r\n\"145.5\",\"Y\"\r\n")}});
   EXPECT_TRUE(r.conflictsMet);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[1].Name), "Y1");

@@ -432,9 +432,7 @@ void Frm5Tone_Core::SaveCodes() {
     // An empty cell of an entry whose standard the list cannot show keeps that standard.
     if (set >= 0) e.ToneSet = static_cast<uint8_t>(set);
     else if (!(row[3].empty() && e.ToneSet >= FiveToneStandards::kCount)) e.ToneSet = 0;
-    int len = row[4].empty() ? 70 : Number(row[4]).value_or(70);
-    if (len < 30 || len > 100) len = 70;
-    e.ToneLong = static_cast<uint8_t>(len);
+    e.ToneLong = SignalTexts::FiveToneLength(row[4]);
     e.ToneShow.Set(std::string_view(ModShowFreFun::RTrimNul(row[5])));
   }
 }

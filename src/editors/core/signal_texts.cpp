@@ -6,6 +6,7 @@
 #include "model/conversions.h"
 #include "model/lang.h"
 #include "platform/ini.h"
+#include "platform/numfmt.h"
 #include "platform/paths.h"
 #include "platform/utf.h"
 
@@ -78,6 +79,13 @@ void PutFiveToneCode(Tone5Info& entry, std::string_view typed) {
   entry.Tones.Set(std::u16string_view(v));
   entry.ToneCount = static_cast<uint8_t>(v.size());
   entry.Valid = v.empty() ? 0 : 1;
+}
+
+uint8_t FiveToneLength(std::string_view text) {
+  constexpr uint8_t kDefault = 70;
+  const auto v = NumFmt::ParseNumber(text);
+  if (!v || !(*v >= 30 && *v < 101)) return kDefault;
+  return static_cast<uint8_t>(*v);
 }
 
 }  // namespace SignalTexts

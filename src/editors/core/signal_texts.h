@@ -52,5 +52,8 @@ std::optional<std::string> FiveToneCodeTyped(std::string_view text, std::size_t 
 // the repeat tone E (ModPubFun::Compress5Tone), at most 40 tones kept; the count of tones and
 // whether the entry is in use follow the code.
 void PutFiveToneCode(Tone5Info& entry, std::string_view typed);
+// The tone length (ms) of a 5-tone encode ID as its cell takes it: a number's whole part when it
+// is 30..100; an empty cell, a text that is no number and any other number are the default 70.
+uint8_t FiveToneLength(std::string_view text);
 
 }  // namespace SignalTexts

@@ -50,6 +50,13 @@ std::optional<double> Frm2Tone_Core::ToneValue(std::string_view text) {
   return v;
 }
 
+std::optional<double> Frm2Tone_Core::EncodeTone(std::string_view text) {
+  if (Blank(text)) return 0.0;
+  const auto v = ToneValue(text);
+  if (!v) return std::nullopt;
+  return ClampTone(*v);
+}
+
 double Frm2Tone_Core::CheckToneText(std::string_view text) {
   const auto v = ToneValue(text);
   if (!v) return 2000;
@@ -195,24 +202,24 @@ void Frm2Tone_Core::SaveEncodeCell(int row, int col) {
     cells[3] = ModShowFreFun::RTrimNul(e.ToneShow);
     return;
   }
-  if (const auto v = ToneValue(Text1)) {
-    const double tone = ClampTone(*v);
-    if (col == 1) {
-      e.Valid = 1;
-      e.FirstTone = tone;
-    } else {
-      e.SecondTone = tone;
-    }
-    cells[static_cast<std::size_t>(col)] = ToneText(tone);
-  } else if (Blank(Text1)) {
+  const auto tone = EncodeTone(Text1);
+  if (!tone) {
+    // Not a number (a stray second "."): the cell keeps its value.
+    ShowEncodeRow(row);
+  } else if (*tone == 0) {
     // Only an empty first tone takes the entry out of use, and then nothing of it is kept.
     if (col == 1) ClearEncode(e);
     else e.SecondTone = 0;
     if (col == 1) cells[1] = cells[2] = cells[3] = "";
     else cells[2] = "";
   } else {
-    // Not a number (a stray second "."): the cell keeps its value.
-    ShowEncodeRow(row);
+    if (col == 1) {
+      e.Valid = 1;
+      e.FirstTone = *tone;
+    } else {
+      e.SecondTone = *tone;
+    }
+    cells[static_cast<std::size_t>(col)] = ToneText(*tone);
   }
 }
 

@@ -112,6 +112,11 @@ class Frm2Tone_Core {
   // The OK-time check of a decode tone box: not a number 2000, above 3106 3106, below 280 280.
   static double CheckToneText(std::string_view text);
   static std::optional<double> ToneValue(std::string_view text);
+  // A tone of an encode entry as its cell takes it, for the grid and for a list file alike:
+  // nothing when the text is no number (the cell keeps its value); 0 for an empty cell (an
+  // empty first tone takes the entry out of use, an empty second tone is none); any number
+  // within 288..3106.
+  static std::optional<double> EncodeTone(std::string_view text);
   static const char* ListTag(int i);             // ComboBox1(i)
 
  private:
