@@ -35,6 +35,7 @@
 #include <sys/stat.h>
 
 #include "app/forms.h"
+#include "app/window_rules.h"
 
 namespace QtUi {
 
@@ -141,12 +142,9 @@ namespace {
 void KeepTitleWhole(QMessageBox& box) {
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (!grid) return;
-  QFont bold = box.font();
-  bold.setBold(true);
-  const int titleBarRest = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
   const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 800;
-  const int want = std::min(QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarRest, most);
+  const int want = std::min(WindowRules::TitleWidth(&box), most);
   grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                 grid->columnCount());
 }

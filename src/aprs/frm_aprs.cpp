@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -234,6 +235,12 @@ QLineEdit* Frm_APRS::MakeBox(int i) {
   box->setObjectName(QString("TextBox1_%1").arg(i));
   box->setProperty("tag", Frm_APRS_Core::BoxTag(i));
   box->setMaxLength(Frm_APRS_Core::MaxLength(i));
+  // Never narrower than its text on a small screen (the content scrolls instead): a box
+  // squeezed by the layout would show "0.00000" as ".00000". The long free texts show
+  // their start.
+  const int shown = std::min(Frm_APRS_Core::MaxLength(i), 16);
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(shown, QChar('X'))) +
+                       2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
   // Only the text boxes of free text take an input method.
   if (i < 4 || i > 6) SignalWidgets::GuardBox(box);
   box->installEventFilter(this);

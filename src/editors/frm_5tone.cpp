@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -108,14 +109,21 @@ void Frm5Tone::GrowToContent() {
   const QSize need = content_->minimumSizeHint().expandedTo(content_->sizeHint());
   const QSize lack = (need - area->viewport()->size()).expandedTo(QSize(0, 0));
   if (lack.isNull()) return;
-  const QSize frame = frameGeometry().size() - size();
+  // The title bar and borders: the window manager may not have framed the window yet (the
+  // dialog is just shown), and a dialog grown to the whole screen would push its title bar
+  // off the top of it.
+  QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) {
+    const int title = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 24);
+    frame = QSize(8, title + 8);
+  }
   const QSize room = where->availableGeometry().size() - frame;
   const QSize to = (size() + lack).boundedTo(room);
   if (to == size()) return;
   resize(to);
-  // Still within the screen.
+  // Still within the screen, title bar and all (the position of a window is its frame's).
   const QRect avail = where->availableGeometry();
-  const QRect f = frameGeometry();
+  const QRect f(pos(), to + frame);
   move(std::max(avail.left(), std::min(f.left(), avail.right() - f.width() + 1)),
        std::max(avail.top(), std::min(f.top(), avail.bottom() - f.height() + 1)));
 }
