@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QPainter>
 #include <QProxyStyle>
@@ -78,8 +79,22 @@ void KeepOnScreen(QDialog* d) {
   if (!d->property("hvSized").toBool()) {
     d->setProperty("hvSized", true);
     want.setSize(want.size().expandedTo(d->sizeHint()));
-    // A small dialog with a long title would have it cut short in the title bar.
-    want.setWidth(std::max(want.width(), std::min(TitleWidth(d), d->maximumWidth())));
+    // A small dialog with a long title would have it cut short in the title bar. A dialog
+    // whose layout fixes its size is widened through the layout.
+    const int title = std::min(TitleWidth(d), area.width() - Decoration(d).width());
+    QLayout* layout = d->layout();
+    auto* column = qobject_cast<QBoxLayout*>(layout);
+    if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+      if (column && d->sizeHint().width() < title &&
+          (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop)) {
+        const QMargins m = column->contentsMargins();
+        column->addStrut(title - m.left() - m.right());
+        column->activate();
+        want.setSize(d->size());
+      }
+    } else if (want.width() < title) {
+      want.setWidth(std::min(title, d->maximumWidth()));
+    }
   }
   const QRect fit = FitWithin(want, area, Decoration(d), d->minimumSize().boundedTo(area.size()));
   if (fit.size() != d->size()) d->resize(fit.size());

@@ -324,6 +324,9 @@ void Frm_APRS::Build() {
   tab_->addTab(page1, Frm_APRS_Core::kPageCaption[1]);
   tab_->setTabEnabled(0, false);
   tab_->setCurrentIndex(1);
+  // Both tabs in sight where the dialog scrolls sideways (the text boxes do not let the
+  // content shrink far, and the columns beside them would take the width from the tabs).
+  tab_->setMinimumWidth(tab_->tabBar()->sizeHint().width() + 2 * tab_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
   connect(tab_, &QTabWidget::currentChanged, this, [this](int page) {
     if (mirroring_) return;
     const int previous = ed_.SSTab1.current;

@@ -113,7 +113,8 @@ void Frm5Tone::GrowToContent() {
   // dialog is just shown), and a dialog grown to the whole screen would push its title bar
   // off the top of it.
   QSize frame = frameGeometry().size() - size();
-  if (frame.isNull()) {
+  const bool framed = !frame.isNull();
+  if (!framed) {
     const int title = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 24);
     frame = QSize(8, title + 8);
   }
@@ -121,11 +122,14 @@ void Frm5Tone::GrowToContent() {
   const QSize to = (size() + lack).boundedTo(room);
   if (to == size()) return;
   resize(to);
-  // Still within the screen, title bar and all (the position of a window is its frame's).
+  // Still within the screen, title bar and all. The position of a framed window is its
+  // frame's; of one not framed yet, its client area's, which then goes below the room the
+  // frame will take.
   const QRect avail = where->availableGeometry();
-  const QRect f(pos(), to + frame);
-  move(std::max(avail.left(), std::min(f.left(), avail.right() - f.width() + 1)),
-       std::max(avail.top(), std::min(f.top(), avail.bottom() - f.height() + 1)));
+  const QRect f(framed ? pos() : pos() - QPoint(frame.width() / 2, frame.height() - frame.width()), to + frame);
+  const QPoint corner(std::max(avail.left(), std::min(f.left(), avail.right() - f.width() + 1)),
+                      std::max(avail.top(), std::min(f.top(), avail.bottom() - f.height() + 1)));
+  move(framed ? corner : corner + QPoint(frame.width() / 2, frame.height() - frame.width()));
 }
 
 QComboBox* Frm5Tone::MakeCombo(const QString& name, const char* tag) {

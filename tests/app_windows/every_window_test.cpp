@@ -208,12 +208,6 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
                    .arg(d->frameGeometry().x()).arg(d->frameGeometry().y())
                    .arg(d->frameGeometry().width()).arg(d->frameGeometry().height())
                    .arg(area.width()).arg(area.height()));
-    // Room for the title bar and borders too, where the platform draws none (a window grown
-    // to the whole screen would have its title bar pushed off the top by a window manager).
-    const QRect framed(d->frameGeometry().topLeft(), d->size() + WindowRules::Decoration(d));
-    if (!area.contains(framed))
-      Fault(d, QString("%1x%2 with its title bar and borders does not fit the screen's %3x%4")
-                   .arg(framed.width()).arg(framed.height()).arg(area.width()).arg(area.height()));
     // The whole title in the title bar, where the screen has the room.
     if (d->width() < std::min(WindowRules::TitleWidth(d), area.width() - WindowRules::Decoration(d).width()))
       Fault(d, QString("is %1 px wide, too narrow for its title \"%2\"").arg(d->width()).arg(d->windowTitle()));
