@@ -210,6 +210,10 @@ UI::Answer QtUserInterface::MsgBox(const std::string& text, UI::Buttons buttons,
   if (IsLongMessage(message)) return LongMessage(message, buttons, icon, Title(title));
   QMessageBox box(ToIcon(icon), Title(title), message, ToButtons(buttons), DialogParent());
   box.setObjectName("MsgBox");
+  // OK and Cancel in the program's language, as the program's own windows have them (Qt's
+  // words follow the system's language, which may be another).
+  for (const auto& [button, text] : {std::pair{QMessageBox::Ok, 90000}, std::pair{QMessageBox::Cancel, 90001}})
+    if (QAbstractButton* b = box.button(button); b && !Lang::Text(text).isEmpty()) b->setText(Lang::Text(text));
   Mod_Font::SetFormFont(&box);
   KeepTitleWhole(box);
   return ToAnswer(box.exec(), buttons);

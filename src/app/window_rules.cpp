@@ -330,8 +330,9 @@ QSize Decoration(const QWidget* w) {
 int TitleWidth(const QWidget* w) {
   QFont bold = w->font();
   bold.setBold(true);
-  // The icon at the left, three buttons at the right, and the margins between.
-  const int rest = 4 * std::max(w->style()->pixelMetric(QStyle::PM_TitleBarHeight), 20);
+  // The icon at the left, three buttons at the right, and the margins between and round the
+  // title (a window manager keeps a good deal of room free there).
+  const int rest = 7 * std::max(w->style()->pixelMetric(QStyle::PM_TitleBarHeight), 20);
   return QFontMetrics(bold).horizontalAdvance(w->windowTitle()) + rest;
 }
 

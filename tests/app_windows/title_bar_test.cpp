@@ -1,6 +1,7 @@
 // A small window keeps its whole title in the title bar: a message box of a short text and a
 // dialog of a few controls are made as wide as their title needs (beside the window's icon and
-// its buttons), in languages of short and of long words.
+// its buttons), in languages of short and of long words. A message box says OK and Cancel in
+// the program's language, whatever the system's.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -38,15 +39,18 @@ TEST_F(WindowTest, ShortMessagesKeepTheirTitleWhole) {
     const char* lcid;
     const char* text;
     const char* title;
+    const char* cancel;
   } cases[] = {
-      {"409", "Done.", "The communication port cannot be opened"},
-      {"407", "OK?", "Die Verbindung zum Funkgerät wurde unterbrochen"},
-      {"419", "Да?", "Порт связи не может быть открыт"},
-      {"804", "好", "通讯端口无法打开，请检查连接"},
+      {"409", "Done.", "The communication port cannot be opened", "Cancel"},
+      {"407", "OK?", "Die Verbindung zum Funkgerät wurde unterbrochen", "Abbrechen"},
+      {"419", "Да?", "Порт связи не может быть открыт", "Отмена"},
+      {"804", "好", "通讯端口无法打开，请检查连接", "取消"},
   };
   for (const auto& c : cases) {
     TestSupport::LCIDGuard language(c.lcid);
+    ModMain::StartUpData();
     int wide = 0, least = 0;
+    QString cancel;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -54,12 +58,14 @@ TEST_F(WindowTest, ShortMessagesKeepTheirTitleWhole) {
       if (!m || !m->isVisible()) return;
       wide = m->width();
       least = LeastWidthFor(m);
+      cancel = m->button(QMessageBox::Cancel)->text();
       m->button(QMessageBox::Ok)->click();
     });
     poll.start();
-    EXPECT_EQ(qtUi.MsgBox(c.text, UI::Buttons::OK, UI::Icon::Information, c.title), UI::Answer::OK) << c.lcid;
+    EXPECT_EQ(qtUi.MsgBox(c.text, UI::Buttons::OKCancel, UI::Icon::Question, c.title), UI::Answer::OK) << c.lcid;
     poll.stop();
     EXPECT_GE(wide, least) << c.lcid << " \"" << c.title << "\"";
+    EXPECT_EQ(cancel.toStdString(), c.cancel) << c.lcid;
   }
 }
 
