@@ -35,6 +35,7 @@
 #include <sys/stat.h>
 
 #include "app/forms.h"
+#include "app/window_rules.h"
 
 namespace QtUi {
 
@@ -141,12 +142,9 @@ namespace {
 void KeepTitleWhole(QMessageBox& box) {
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (!grid) return;
-  QFont bold = box.font();
-  bold.setBold(true);
-  const int titleBarRest = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
   const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 800;
-  const int want = std::min(QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarRest, most);
+  const int want = std::min(WindowRules::TitleWidth(&box), most);
   grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                 grid->columnCount());
 }
@@ -212,6 +210,10 @@ UI::Answer QtUserInterface::MsgBox(const std::string& text, UI::Buttons buttons,
   if (IsLongMessage(message)) return LongMessage(message, buttons, icon, Title(title));
   QMessageBox box(ToIcon(icon), Title(title), message, ToButtons(buttons), DialogParent());
   box.setObjectName("MsgBox");
+  // OK and Cancel in the program's language, as the program's own windows have them (Qt's
+  // words follow the system's language, which may be another).
+  for (const auto& [button, text] : {std::pair{QMessageBox::Ok, 90000}, std::pair{QMessageBox::Cancel, 90001}})
+    if (QAbstractButton* b = box.button(button); b && !Lang::Text(text).isEmpty()) b->setText(Lang::Text(text));
   Mod_Font::SetFormFont(&box);
   KeepTitleWhole(box);
   return ToAnswer(box.exec(), buttons);

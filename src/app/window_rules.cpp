@@ -15,8 +15,12 @@
 #include <QTextEdit>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QBoxLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -24,6 +28,7 @@
 #include <QTreeView>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -74,20 +79,70 @@ void KeepOnScreen(QDialog* d) {
   if (!d->property("hvSized").toBool()) {
     d->setProperty("hvSized", true);
     want.setSize(want.size().expandedTo(d->sizeHint()));
+    // A small dialog with a long title would have it cut short in the title bar. A dialog
+    // whose layout fixes its size is widened through the layout.
+    const int title = std::min(TitleWidth(d), area.width() - Decoration(d).width());
+    QLayout* layout = d->layout();
+    auto* column = qobject_cast<QBoxLayout*>(layout);
+    if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+      if (column && d->sizeHint().width() < title &&
+          (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop)) {
+        const QMargins m = column->contentsMargins();
+        column->addStrut(title - m.left() - m.right());
+        column->activate();
+        want.setSize(d->size());
+      }
+    } else if (want.width() < title) {
+      want.setWidth(std::min(title, d->maximumWidth()));
+    }
   }
   const QRect fit = FitWithin(want, area, Decoration(d), d->minimumSize().boundedTo(area.size()));
   if (fit.size() != d->size()) d->resize(fit.size());
   if (fit.topLeft() != want.topLeft()) d->move(fit.topLeft());
 }
 
+// The first position of a scroll bar that shows the span [at, at + length) of the content in a
+// view `shown` long, moving as little as it can from `from`: the whole span with some room
+// round it where the view has the room, else a view full of the span, round `keep` (the text
+// cursor, the current cell) where it can be.
+int Revealing(int from, int shown, int at, int length, int keepAt, int keepLength) {
+  if (length <= shown) {
+    const int room = std::min(8, (shown - length) / 2);
+    if (at - room < from) return at - room;
+    if (at + length + room > from + shown) return at + length + room - shown;
+    return from;
+  }
+  // Larger than the view: the view lies inside the control, on the cursor where it can.
+  int to = from;
+  if (keepLength > 0 && keepLength <= shown) {
+    if (keepAt < to) to = keepAt;
+    if (keepAt + keepLength > to + shown) to = keepAt + keepLength - shown;
+  }
+  return std::clamp(to, at, at + length - shown);
+}
+
 // The control that took the focus is brought into sight in every scroll area around it,
-// innermost first (Qt does so only when Tab moves within one area, not when the focus comes
-// from outside it: Tab wrapping round from the buttons below, an access key, a click).
+// innermost first: the whole control where the view has room for it, else as much of it as
+// the view holds (Qt brings only the text cursor or the current cell into sight, and only when
+// Tab moves within one area, not when the focus comes from outside it: Tab wrapping round from
+// the buttons below, an access key, a click). Qt's own step after Tab then finds the cursor
+// already in sight and leaves the view where it is.
 void KeepInView(QWidget* now) {
   if (!now) return;
   for (QWidget* p = now->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
     auto* area = qobject_cast<QScrollArea*>(p);
-    if (area && area->widget() && area->widget()->isAncestorOf(now)) area->ensureWidgetVisible(now);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(now)) continue;
+    QWidget* content = area->widget();
+    // The layout may not have placed a control just shown yet.
+    if (content->layout()) content->layout()->activate();
+    const QRect control(now->mapTo(content, QPoint(0, 0)), now->size());
+    QRect cursor = now->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    cursor = cursor.isValid() ? cursor.translated(control.topLeft()) & control : QRect();
+    const QSize view = area->viewport()->size();
+    QScrollBar* h = area->horizontalScrollBar();
+    QScrollBar* v = area->verticalScrollBar();
+    h->setValue(Revealing(h->value(), view.width(), control.left(), control.width(), cursor.left(), cursor.width()));
+    v->setValue(Revealing(v->value(), view.height(), control.top(), control.height(), cursor.top(), cursor.height()));
   }
 }
 
@@ -270,6 +325,15 @@ QSize Decoration(const QWidget* w) {
   // Before the window manager has framed it: a title bar and thin borders.
   const int title = std::max(w->style()->pixelMetric(QStyle::PM_TitleBarHeight), 24);
   return QSize(8, title + 8);
+}
+
+int TitleWidth(const QWidget* w) {
+  QFont bold = w->font();
+  bold.setBold(true);
+  // The icon at the left, three buttons at the right, and the margins between and round the
+  // title (a window manager keeps a good deal of room free there).
+  const int rest = 7 * std::max(w->style()->pixelMetric(QStyle::PM_TitleBarHeight), 20);
+  return QFontMetrics(bold).horizontalAdvance(w->windowTitle()) + rest;
 }
 
 int NextShownTab(const QTabWidget* tabs, int from, int step, bool wrap) {

@@ -19,7 +19,8 @@
 //
 // Screens: a dialog is kept within the available area of its screen when it is shown (a
 // dialog that is too large for a small screen is made smaller; its content scrolls); when
-// first shown it is given the size its content asks for, as far as the screen has room.
+// first shown it is given the size its content asks for, and the width its title needs in the
+// title bar, as far as the screen has room.
 #include <QRect>
 #include <QSize>
 
@@ -39,6 +40,9 @@ QRect FitWithin(const QRect& want, const QRect& area, const QSize& decoration, c
 // The room a window's frame (title bar and borders) takes around its client area: the real
 // one once it has been shown, an allowance before.
 QSize Decoration(const QWidget* w);
+// The width a window needs for its whole title in the title bar, beside the window's icon
+// and buttons (the title bar draws the title bold).
+int TitleWidth(const QWidget* w);
 
 // The index of the next tab from `from` in direction `step` (+1 or -1) that is visible and
 // enabled, wrapping round when `wrap`; `from` itself when there is none.

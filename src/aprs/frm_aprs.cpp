@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -234,6 +235,12 @@ QLineEdit* Frm_APRS::MakeBox(int i) {
   box->setObjectName(QString("TextBox1_%1").arg(i));
   box->setProperty("tag", Frm_APRS_Core::BoxTag(i));
   box->setMaxLength(Frm_APRS_Core::MaxLength(i));
+  // Never narrower than its text on a small screen (the content scrolls instead): a box
+  // squeezed by the layout would show "0.00000" as ".00000". The long free texts show
+  // their start.
+  const int shown = std::min(Frm_APRS_Core::MaxLength(i), 16);
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(shown, QChar('X'))) +
+                       2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
   // Only the text boxes of free text take an input method.
   if (i < 4 || i > 6) SignalWidgets::GuardBox(box);
   box->installEventFilter(this);
@@ -317,6 +324,9 @@ void Frm_APRS::Build() {
   tab_->addTab(page1, Frm_APRS_Core::kPageCaption[1]);
   tab_->setTabEnabled(0, false);
   tab_->setCurrentIndex(1);
+  // Both tabs in sight where the dialog scrolls sideways (the text boxes do not let the
+  // content shrink far, and the columns beside them would take the width from the tabs).
+  tab_->setMinimumWidth(tab_->tabBar()->sizeHint().width() + 2 * tab_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
   connect(tab_, &QTabWidget::currentChanged, this, [this](int page) {
     if (mirroring_) return;
     const int previous = ed_.SSTab1.current;

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -108,16 +109,27 @@ void Frm5Tone::GrowToContent() {
   const QSize need = content_->minimumSizeHint().expandedTo(content_->sizeHint());
   const QSize lack = (need - area->viewport()->size()).expandedTo(QSize(0, 0));
   if (lack.isNull()) return;
-  const QSize frame = frameGeometry().size() - size();
+  // The title bar and borders: the window manager may not have framed the window yet (the
+  // dialog is just shown), and a dialog grown to the whole screen would push its title bar
+  // off the top of it.
+  QSize frame = frameGeometry().size() - size();
+  const bool framed = !frame.isNull();
+  if (!framed) {
+    const int title = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 24);
+    frame = QSize(8, title + 8);
+  }
   const QSize room = where->availableGeometry().size() - frame;
   const QSize to = (size() + lack).boundedTo(room);
   if (to == size()) return;
   resize(to);
-  // Still within the screen.
+  // Still within the screen, title bar and all. The position of a framed window is its
+  // frame's; of one not framed yet, its client area's, which then goes below the room the
+  // frame will take.
   const QRect avail = where->availableGeometry();
-  const QRect f = frameGeometry();
-  move(std::max(avail.left(), std::min(f.left(), avail.right() - f.width() + 1)),
-       std::max(avail.top(), std::min(f.top(), avail.bottom() - f.height() + 1)));
+  const QRect f(framed ? pos() : pos() - QPoint(frame.width() / 2, frame.height() - frame.width()), to + frame);
+  const QPoint corner(std::max(avail.left(), std::min(f.left(), avail.right() - f.width() + 1)),
+                      std::max(avail.top(), std::min(f.top(), avail.bottom() - f.height() + 1)));
+  move(framed ? corner : corner + QPoint(frame.width() / 2, frame.height() - frame.width()));
 }
 
 QComboBox* Frm5Tone::MakeCombo(const QString& name, const char* tag) {

@@ -54,6 +54,7 @@
 #include "dialog_factories.h"
 #include "app/radio_commands.h"
 #include "app/tool_commands.h"
+#include "app/window_rules.h"
 #include "lists/grid.h"
 #include "model/lang.h"
 #include "model/lang_missing.h"
@@ -207,6 +208,9 @@ class EveryWindow : public AppTest::WindowTest, public ::testing::WithParamInter
                    .arg(d->frameGeometry().x()).arg(d->frameGeometry().y())
                    .arg(d->frameGeometry().width()).arg(d->frameGeometry().height())
                    .arg(area.width()).arg(area.height()));
+    // The whole title in the title bar, where the screen has the room.
+    if (d->width() < std::min(WindowRules::TitleWidth(d), area.width() - WindowRules::Decoration(d).width()))
+      Fault(d, QString("is %1 px wide, too narrow for its title \"%2\"").arg(d->width()).arg(d->windowTitle()));
     for (const char* name : {"CommandOK", "CommandCancel", "CommandCANCEL", "CommandClose"}) {
       auto* b = d->findChild<QAbstractButton*>(name);
       if (!b || !b->isVisibleTo(d)) continue;

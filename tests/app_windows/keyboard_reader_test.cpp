@@ -40,12 +40,14 @@ class KeyboardAndReader : public AppTest::WindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
   }
 
-  // The dialog of the table, shown and active.
+  // The dialog of the table, shown and active: the window keys go to (Qt's wait for an active
+  // window is content with the main window active, the dialog's owner, and an access key
+  // pressed then finds the dialog's buttons in a window that is not the active one).
   QDialog* Show(const DialogFactories::Entry& entry) {
     QDialog* d = entry.make(w_.get());
     d->show();
     d->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(d)) << entry.what;
+    EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; })) << entry.what;
     return d;
   }
 
@@ -75,9 +77,7 @@ TEST_F(KeyboardAndReader, EveryDialogNamesEachControlTabReaches) {
 // Tab goes round each dialog, made as low as a small screen leaves it: every stop is a control the reader can name, lying whole in the
 // visible part of the scroll area that holds it, whichever way the focus came there (from the
 // control before it, round from the buttons below the scrolled part).
-// Disabled while open: the 5-tone table and information text and the APRS window's text box 11
-// stay partly out of sight after Tab in a low window.
-TEST_F(KeyboardAndReader, DISABLED_TabStopsOnlyOnNamedControlsAndBringsEachIntoSight) {
+TEST_F(KeyboardAndReader, TabStopsOnlyOnNamedControlsAndBringsEachIntoSight) {
   Start();
   int scrolledStops = 0;
   for (const DialogFactories::Entry& entry : DialogFactories::Every()) {
@@ -143,9 +143,7 @@ TEST_F(KeyboardAndReader, CtrlTabTurnsTheTwoTonePagesFromTheStart) {
 }
 
 // OK of the channel editor and of the other record editors is pressed by its access key.
-// Disabled while open: on the offscreen platform Alt+O does not reach the channel editor's OK
-// (on X it does).
-TEST_F(KeyboardAndReader, DISABLED_RecordEditorsTakeOkByItsAccessKey) {
+TEST_F(KeyboardAndReader, RecordEditorsTakeOkByItsAccessKey) {
   Start();
   int editors = 0;
   for (const DialogFactories::Entry& entry : DialogFactories::Every()) {
