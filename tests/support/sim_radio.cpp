@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "image/codec_all.h"
 #include "image/comm.h"
 #include "model/model_identity.h"
 
