@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "exchange/list_columns.h"
 #include "exchange/list_conflicts.h"
 #include "exchange/list_dialogs.h"
 #include "exchange/list_export.h"
@@ -33,6 +34,13 @@ namespace Mod_List {
 
 bool ImportDone = false;
 std::vector<FileOutcome> RunFileOutcomes;
+
+namespace {
+bool g_cancelRequested = false;
+}  // namespace
+
+void CancelImport() { g_cancelRequested = true; }
+bool ImportCancelRequested() { return g_cancelRequested; }
 
 namespace {
 
@@ -321,6 +329,7 @@ bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool&
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
+    if (g_cancelRequested) return false;
     if (!GoesOn(f)) break;
     if (line.empty()) continue;
     if (!lastEnded && i + 1 == lines.size() && f.lineCounter > 0) {
@@ -413,6 +422,7 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
   ItemReader items(text);
   std::string item;
   while (GoesOn(f) && items.Next(item)) {
+    if (g_cancelRequested) return false;
     if (item.find("<br/>") == std::string::npos) {
       ImportFields[static_cast<std::size_t>(ImportFieldCount++)] = item;
       if (ImportFieldCount >= Mod_list_LineStr::MaxImportFields) {
@@ -450,7 +460,8 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
 
 // ---- the contact stream ------------------------------------------------------------------
 
-void ReadStream(FileState& f, std::string_view text) {
+// Returns false when the run was cancelled.
+bool ReadStream(FileState& f, std::string_view text) {
   ItemReader items(text);
   std::string carry, item;
   std::array<std::string, 7> t;
@@ -458,6 +469,7 @@ void ReadStream(FileState& f, std::string_view text) {
     if (!items.Next(out)) throw ImportFailure("end of file inside a contact record", -1, Mod_Edit::OtherText(99403));
   };
   while (!items.AtEnd()) {
+    if (g_cancelRequested) return false;
     std::size_t k = 0;
     if (!carry.empty()) t[k++] = carry;
     for (; k < 7; ++k) need(t[k]);
@@ -486,6 +498,7 @@ void ReadStream(FileState& f, std::string_view text) {
     Mod_Progress::Next_Show_Progress_Item();
     ++f.lineCounter;
   }
+  return true;
 }
 
 }  // namespace
@@ -682,7 +695,7 @@ bool ImportFromFile(int listType, const std::string& path, Talk& talk) {
     } else {
       if (EndsWith(path, ".cgi")) result = ReadCgi(f, *text, path, stop, talk);
       else result = ReadCsv(f, *text, path, stop, talk);
-      if (result && !stop && ContactStreamMode) ReadStream(f, *text);
+      if (result && !stop && ContactStreamMode) result = ReadStream(f, *text);
     }
   } catch (const ImportFailure& e) {   // the contact stream ends inside a record, or a field does not fit
     stop = true;
@@ -933,8 +946,9 @@ bool RefuseBrokenOutsideReferences(Talk& talk) {
   return refused;
 }
 
-// How many entries of a list type are in use in the live data; -1 for a list without a mark
-// of use (its entries are all replaced all the same).
+// How many entries of a list type are in use in the live data. A list without a mark of use
+// counts the entries its export writes: a list that exports no row (the tones of a new
+// codeplug) loses nothing to a file of its header alone, as an export of the same set has.
 int32_t LiveInUse(int listType) {
   const auto count = [](const auto& list, std::size_t n) {
     int32_t k = 0;
@@ -952,7 +966,13 @@ int32_t LiveInUse(int listType) {
     case 17: return count(Data.WanderCHs, kWanderChannels);
     case 18: return count(Data.RomaZones, kRomaZones);
     case 19: return 0;   // the APRS settings start from the live ones: nothing is emptied
-    default: return -1;
+    default: {
+      const ListColumns::ColumnSet* set = ListColumns::ColumnSetOf(listType);
+      if (!set || !set->written) return -1;
+      int32_t k = 0;
+      for (int32_t n = 1, limit = Mod_ListPort::ListRecordLimit(listType); n <= limit; ++n) k += set->written(n) ? 1 : 0;
+      return k;
+    }
   }
 }
 
@@ -1213,6 +1233,7 @@ bool FinishImport(Talk& talk) {
 namespace {
 
 void StartRun() {
+  g_cancelRequested = false;
   RunFileOutcomes.clear();
   Mod_ListPort::ConflictWarned = false;
   Mod_ListPort::ConflictAsked = false;
@@ -1221,6 +1242,9 @@ void StartRun() {
 }
 
 void OfferConflicts(RunResult& r, Talk& talk) {
+  // A cancelled run ends without a word: the person asked it to.
+  r.cancelled = g_cancelRequested;
+  if (r.cancelled) return;
   r.conflictsMet = Mod_ListPort::ConflictWarned || Mod_ListPort::ConflictAsked;
   if (r.conflictsMet) r.showConflicts = talk.Ask(Mod_Edit::OtherText(99011));
 }
@@ -1266,6 +1290,27 @@ bool SameListStorage(int listType, const CodeplugData& a, const CodeplugData& b)
   }
 }
 
+// Whether the database of `after` reads in its file as that of `before`, the data held now:
+// a database row names nothing in another list, so only the rows of the records that differ
+// are written out, not the two whole files of half a million rows.
+bool SameDatabaseRows(const CodeplugData& after, const CodeplugData& before) {
+  std::vector<int32_t> differ;
+  after.RX_Contacts.EqualBy(before.RX_Contacts, [&](const Contact* a, const Contact* b, std::size_t first, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (!(a[i] == b[i])) differ.push_back(static_cast<int32_t>(first + i));
+    return true;
+  });
+  if (differ.empty()) return true;
+  std::vector<std::string> rows;
+  rows.reserve(differ.size());
+  for (const int32_t i : differ) rows.push_back(Mod_ListExport::BuildListLine(15, i + 1));
+  Data.RX_Contacts = after.RX_Contacts;
+  bool same = true;
+  for (std::size_t k = 0; k < differ.size() && same; ++k) same = Mod_ListExport::BuildListLine(15, differ[k] + 1) == rows[k];
+  Data.RX_Contacts = before.RX_Contacts;
+  return same;
+}
+
 // Whether the live data differ from `before` only where the list files cannot tell: every list
 // whose records changed exports as it did (the database counts as changed when the run read
 // it: its file is large) and the settings the take-over finds again by name point where they
@@ -1292,13 +1337,7 @@ bool SameAsTheFilesShowIt(const CodeplugData& before) {
   bool same = true;
   for (std::size_t k = 0; k < changed.size() && same; ++k) same = Mod_ListExport::BuildListFile(changed[k]) == now[k];
   // The database last, and only when everything else reads alike.
-  if (same && ImportAccepted[15]) {
-    const std::string database = Mod_ListExport::BuildListFile(15);
-    Data = after;
-    same = Mod_ListExport::BuildListFile(15) == database;
-    if (same) Data = before;
-    return same;
-  }
+  if (same && ImportAccepted[15]) same = SameDatabaseRows(after, before);
   if (!same) Data = after;
   return same;
 }
@@ -1311,7 +1350,8 @@ RunResult Complete(bool anyFile, Talk& talk) {
     before = &KeptBefore();
     *before = Data;
   }
-  if (anyFile && !FinishImport(talk)) {   // the user kept the lists as they were
+  // Cancelled after the last file was read: nothing has been taken over yet.
+  if (anyFile && (g_cancelRequested || !FinishImport(talk))) {   // the user kept the lists as they were
     Mod_Progress::EndShow_Progress();
     OfferConflicts(r, talk);
     return r;
