@@ -29,6 +29,14 @@ namespace TestSupport {
 // force are used; when none has been parsed yet the start-up model identity is set first.
 void MakeFullCodeplug(CodeplugData& d, uint32_t seed = 1);
 
+// The contact and receive group lists as their editors keep them: a contact's name once, and
+// a radio ID once per call type (the full codeplug repeats a few talk-group IDs and its
+// all-call entry); a receive group list holds talk groups only (the full codeplug's hold every
+// kind of contact). A repeated contact becomes a private call of its own ID and, where its name
+// is taken, "Contact <number>"; a group list's members become talk groups, each list's distinct.
+// The other lists of the full codeplug already name each entry once.
+void KeepListsAsTheEditorsDo(CodeplugData& d);
+
 class SimRadio;
 
 // Encodes the live codeplug whole (both object choices on) into the radio image and puts every
