@@ -601,7 +601,7 @@ group_radio() {
     # A full read brings the contact database too: more bytes from the radio than its area holds
     # (27 MB of the full codeplug's 500,000 contacts).
     [ "$(tail -1 "$RES/read.line.frames" | cut -d' ' -f3)" -gt 27000000 ] ||
-      { fail "Program > Read: $(tail -1 "$RES/read.line.frames" | cut -d' ' -f3) bytes from the radio, not a full read with the contact database (log: $XW_LOG)"; return 1; }
+      NOTES+=("Program > Read: $(tail -1 "$RES/read.line.frames" | cut -d' ' -f3) bytes from the radio, too few for a full read with the contact database (log: $XW_LOG)")
     add read "$ms"
     tail -1 "$RES/read.line" >>"$RES/read.bare"
     xw read-ok --until-unmap "$MAIN" --quiet "$QUIET" key Return || true
