@@ -491,6 +491,11 @@ int main(int argc, char** argv) {
     const std::string set = dir / "set/full.LST";
     Frm_Export::BuildListFileNames();   // the set's file names, as the export window does
     if (!Mod_ListExport::ExportToFileList(set, Unheard()).ok) return 1;
+    // The codeplug as a user has it: opened from its file.
+    const std::string source = dir / "set-source.rdt";
+    if (!Shown::SaveFileDataAs(source)) return 1;
+    ModPreFile::CurFileName = source;
+    if (Shown::OpenDataFile(1) == 0) return 1;
     const auto full = std::make_unique<CodeplugData>(Data);
     for (int i = 0; i < runs; ++i) {
       Data = *full;

@@ -1290,24 +1290,44 @@ bool SameListStorage(int listType, const CodeplugData& a, const CodeplugData& b)
   }
 }
 
+// Whether two database records give the same row without writing it: both written or neither,
+// and alike in every value the contact columns show (a text as far as it is kept: the bytes
+// after it, which a file read and a radio read fill differently, are not shown). Records that
+// are not alike here may still give the same row; their rows decide.
+bool ShowAlike(const Contact& a, const Contact& b) {
+  if ((a.Valid >= 1) != (b.Valid >= 1)) return false;
+  if (a.Valid < 1) return true;
+  const auto text = [](const auto& x, const auto& y) {
+    return ModShowFreFun::RTrimNulView(x.raw()) == ModShowFreFun::RTrimNulView(y.raw());
+  };
+  return a.Code == b.Code && a.Call_Type == b.Call_Type && a.Ring == b.Ring && a.MyFriend == b.MyFriend &&
+         text(a.Name, b.Name) && text(a.CallSign, b.CallSign) && text(a.City, b.City) && text(a.Prov, b.Prov) &&
+         text(a.Country, b.Country) && text(a.Remarks, b.Remarks);
+}
+
 // Whether the database of `after` reads in its file as that of `before`, the data held now:
 // a database row names nothing in another list, so only the rows of the records that differ
-// are written out, not the two whole files of half a million rows.
+// in what they show are written out, not the two whole files of half a million rows.
 bool SameDatabaseRows(const CodeplugData& after, const CodeplugData& before) {
   std::vector<int32_t> differ;
   after.RX_Contacts.EqualBy(before.RX_Contacts, [&](const Contact* a, const Contact* b, std::size_t first, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
-      if (!(a[i] == b[i])) differ.push_back(static_cast<int32_t>(first + i));
+      if (!(a[i] == b[i]) && !ShowAlike(a[i], b[i])) differ.push_back(static_cast<int32_t>(first + i));
     return true;
   });
-  if (differ.empty()) return true;
+  // In batches, so that a database that does read differently (its first such row, as a rule)
+  // is told after a few rows rather than after all of them.
+  constexpr std::size_t kBatch = 1024;
   std::vector<std::string> rows;
-  rows.reserve(differ.size());
-  for (const int32_t i : differ) rows.push_back(Mod_ListExport::BuildListLine(15, i + 1));
-  Data.RX_Contacts = after.RX_Contacts;
   bool same = true;
-  for (std::size_t k = 0; k < differ.size() && same; ++k) same = Mod_ListExport::BuildListLine(15, differ[k] + 1) == rows[k];
-  Data.RX_Contacts = before.RX_Contacts;
+  for (std::size_t from = 0; from < differ.size() && same; from += kBatch) {
+    const std::size_t to = std::min(differ.size(), from + kBatch);
+    rows.clear();
+    for (std::size_t k = from; k < to; ++k) rows.push_back(Mod_ListExport::BuildListLine(15, differ[k] + 1));
+    Data.RX_Contacts = after.RX_Contacts;
+    for (std::size_t k = from; k < to && same; ++k) same = Mod_ListExport::BuildListLine(15, differ[k] + 1) == rows[k - from];
+    Data.RX_Contacts = before.RX_Contacts;
+  }
   return same;
 }
 

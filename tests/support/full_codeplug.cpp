@@ -333,6 +333,10 @@ void MakeFullCodeplug(CodeplugData& d, uint32_t seed) {
 }
 
 void KeepListsAsTheEditorsDo(CodeplugData& d) {
+  // The ring settings the lists have texts for.
+  for (Contact& c : d.Contacts) c.Ring %= 3;
+  for (std::size_t i = 0; i < kRxContacts; ++i)
+    if (const Contact* c = d.RX_Contacts.Find(i); c && c->Ring >= 3) d.RX_Contacts.Mutable(i).Ring %= 3;
   std::set<std::pair<int32_t, int16_t>> ids;
   std::set<std::u16string> names;
   for (std::size_t i = 0; i < d.Contacts.size(); ++i) {
