@@ -37,6 +37,11 @@ std::vector<FileOutcome> RunFileOutcomes;
 
 namespace {
 bool g_cancelRequested = false;
+
+// The take-over is the progress window's last phase: the window stays up and moves while the
+// lists are taken over and compared with what they were (a good part of a second at full size).
+constexpr int32_t kTakeOverSteps = 3;
+void TakeOverStep() { Mod_Progress::Next_Show_Progress_Item(); }
 }  // namespace
 
 void CancelImport() { g_cancelRequested = true; }
@@ -778,6 +783,7 @@ bool ImportFromFileList(const std::string& path, Talk& talk) {
     e.FileName = name;
     Mod_Progress::AddShow_Progress(Mod_ListPort::ListRecordLimit(e.ListType));
   }
+  Mod_Progress::AddShow_Progress(kTakeOverSteps);
   Mod_Progress::BeginShow_Progress(Mod_Edit::OtherText(30603));
   for (const auto& e : Mod_ListPort::ListFileEntries) {
     const int32_t phase = Mod_Progress::ProgressPhase;
@@ -1370,15 +1376,18 @@ RunResult Complete(bool anyFile, Talk& talk) {
     before = &KeptBefore();
     *before = Data;
   }
+  TakeOverStep();
   // Cancelled after the last file was read: nothing has been taken over yet.
   if (anyFile && (g_cancelRequested || !FinishImport(talk))) {   // the user kept the lists as they were
     Mod_Progress::EndShow_Progress();
     OfferConflicts(r, talk);
     return r;
   }
+  TakeOverStep();
   // An import that changed nothing the files show leaves the data exactly as they were, and
   // with them the clear unsaved-change mark.
   if (before && !ModPreFile::SameForChangeTest(Data, *before)) SameAsTheFilesShowIt(*before);
+  TakeOverStep();
   ImportDone = true;
   r.completed = true;
   Mod_Progress::EndShow_Progress();
@@ -1413,6 +1422,7 @@ RunResult RunImport(const std::array<std::string, 22>& paths, Talk& talk) {
     any = true;
     Mod_Progress::AddShow_Progress(Mod_ListPort::ListRecordLimit(i));
   }
+  if (any) Mod_Progress::AddShow_Progress(kTakeOverSteps);
   if (any) Mod_List_Fun::ResetImportLists();
   if (Mod_Progress::ProgressPhaseCount > 0) Mod_Progress::BeginShow_Progress(Mod_Edit::OtherText(30603));
   for (int i = 0; i < 22; ++i) {
