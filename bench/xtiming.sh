@@ -563,9 +563,18 @@ radio_stats() { # key: the bytes on the line since the last call, as the cable's
 }
 
 # Up to the transfer: the question, then the objects window; Return there is the timed input.
+# The objects window starts with the other data alone (the program's default, a partial read);
+# the first time in the program, Space on its first box (which has the keyboard) adds the digital
+# contact database, and the window keeps both for every later read and write: full transfers.
+OBJECTS_FULL=0
 radio_to_objects() { # label mnemonic
   menu "$1-question" alt+p "$2" "$MAIN" || return 1
   open_window "$1-objects" "Read or Write Objects" Return || return 1
+  if ((OBJECTS_FULL == 0)); then
+    key space
+    settle 300
+    OBJECTS_FULL=1
+  fi
 }
 
 group_radio() {
@@ -580,6 +589,7 @@ group_radio() {
   radio_stats radio.setup.bare >/dev/null || true
   settings "$cfg" "$FULL" "$port"
   start_program radio-start "$cfg" || return 1
+  OBJECTS_FULL=0
   for ((i = 0; i < RADIO_RUNS; i++)); do
     radio_to_objects read r || return 1
     xw read --until-map "$MAIN" key Return || { fail "Program > Read: no box after the transfer (log: $XW_LOG)"; return 1; }
@@ -588,6 +598,10 @@ group_radio() {
     # A read that stopped early (its box is an error) crossed the line only a few times.
     [ "$(tail -1 "$RES/read.line.frames" | cut -d' ' -f1)" -gt 1000 ] ||
       { fail "Program > Read: only $(tail -1 "$RES/read.line.frames") (frames, bytes each way) crossed the line (log: $LOG/program.log)"; return 1; }
+    # A full read brings the contact database too: more bytes from the radio than its area holds
+    # (27 MB of the full codeplug's 500,000 contacts).
+    [ "$(tail -1 "$RES/read.line.frames" | cut -d' ' -f3)" -gt 27000000 ] ||
+      NOTES+=("Program > Read: $(tail -1 "$RES/read.line.frames" | cut -d' ' -f3) bytes from the radio, too few for a full read with the contact database (log: $XW_LOG)")
     add read "$ms"
     tail -1 "$RES/read.line" >>"$RES/read.bare"
     xw read-ok --until-unmap "$MAIN" --quiet "$QUIET" key Return || true
@@ -629,6 +643,7 @@ if ((CORE)) && [ -x "$CORE_TIMING" ]; then
   CORE_MS[save]=$(core_of "File > Save")
   CORE_MS[export.csv]=$(core_of "Tools > Export of the database")
   CORE_MS[import.csv]=$(core_of "Tools > Import of the database")
+  CORE_MS[import.set]=$(core_of "Tools > Import of the list set")
   CORE_MS[read]=$(core_of "Program > Read")
   CORE_MS[write]=$(core_of "Program > Write")
 fi
@@ -673,9 +688,9 @@ row "grid first paint: each of the 25 database pages" grid.pages grid.bare "the 
 row "database page: Page Down" scroll.pgdn scroll.pgdn.bare "the same key in the bare window's grid"
 row "database page: Ctrl+End" scroll.end scroll.end.bare "the same"
 row "database page: Ctrl+Home" scroll.home scroll.home.bare "the same"
-row "Program > Read: OK to the box" read read.bare "the cable at 921,600 baud for the same frames"
+row "Program > Read (full): OK to the box" read read.bare "the cable at 921,600 baud for the same frames"
 row "  ... OK on the box to the grids drawn" read.drawn
-row "Program > Write: OK to the box" write write.bare "the same"
+row "Program > Write (full): OK to the box" write write.bare "the same"
 if [ -s "$RES/read.line.frames" ]; then
   read -r f t r < <(tail -1 "$RES/read.line.frames")
   echo "Program > Read: $f frames, $t bytes to the radio, $r from it"

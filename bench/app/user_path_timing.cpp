@@ -333,6 +333,7 @@ int main(int argc, char** argv) {
 
   // The full codeplug, saved once: the file the steps open.
   TestSupport::MakeFullCodeplug(Data, 1);
+  TestSupport::KeepListsAsTheEditorsDo(Data);
   ModPreFile::GetCurAllData();
   const std::string full = dir / "full.rdt";
   if (!Shown::SaveFileDataAs(full)) return 1;
@@ -479,12 +480,78 @@ int main(int argc, char** argv) {
     Report("Tools > Import of the database, click to done", window, core, limit, "read and split the file", ok);
   }
 
+  // ---- Tools > Import of the full list set, into the codeplug it was exported from --------
+  {
+    std::vector<double> window, core, limit;
+    bool ok = true;
+    TestSupport::MakeFullCodeplug(Data, 1);
+    TestSupport::KeepListsAsTheEditorsDo(Data);
+    ModPreFile::GetCurAllData();
+    std::filesystem::create_directories(dir / "set");
+    const std::string set = dir / "set/full.LST";
+    Frm_Export::BuildListFileNames();   // the set's file names, as the export window does
+    if (!Mod_ListExport::ExportToFileList(set, Unheard()).ok) return 1;
+    // The codeplug as a user has it: opened from its file.
+    const std::string source = dir / "set-source.rdt";
+    if (!Shown::SaveFileDataAs(source)) return 1;
+    ModPreFile::CurFileName = source;
+    if (Shown::OpenDataFile(1) == 0) return 1;
+    const auto full = std::make_unique<CodeplugData>(Data);
+    for (int i = 0; i < runs; ++i) {
+      Data = *full;
+      ModPreFile::GetCurAllData();
+      w->ShowListByData();
+      w->grab();
+      ui.Clear();
+      ui.files = {set};
+      auto t = Clock::now();
+      w->Action("MnuToolIn")->trigger();
+      QPointer<QWidget> d;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "Frm_Import" && top->isVisible()) d = top;
+      if (!d) {
+        ok = false;
+        break;
+      }
+      Click(d, "Command_List");
+      w->grab();
+      window.push_back(Ms(t));
+      // Done when the run said only that it is complete and the window closed itself.
+      const bool done = WasShown(ui, "Import Complete!") && (!d || !d->isVisible());
+      if (!done || i == 0)
+        for (const std::string& text : ui.Texts()) std::printf("  the window said: %s\n", text.substr(0, 300).c_str());
+      ok = ok && done;
+      if (d) d->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+      Data = *full;
+      ModPreFile::GetCurAllData();
+      t = Clock::now();
+      const Mod_List::RunResult r = Mod_List::RunListSetImport(set, Unheard());
+      core.push_back(Ms(t));
+      ok = ok && r.completed && r.allTaken && !r.conflictsMet;
+
+      // Read every file of the set.
+      t = Clock::now();
+      std::size_t bytes = 0;
+      for (const auto& e : std::filesystem::directory_iterator(dir / "set")) {
+        std::string text;
+        ok = ok && Paths::ReadFile(e.path().string(), text);
+        bytes += text.size();
+      }
+      limit.push_back(Ms(t));
+      ok = ok && bytes > 0;
+    }
+    Report("Tools > Import of the list set, click to done", window, core, limit, "read the set's files", ok);
+  }
+
   // ---- Program > Read and Program > Write against the simulated radio -------------------
   if (EnvInt("HV_TIMING_RADIO", 1) != 0) {
     TestSupport::SimRadio sim;
     if (!sim.IsOpen()) return 3;
     sim.SetRecording(false);
     TestSupport::MakeFullCodeplug(Data, 1);
+    TestSupport::KeepListsAsTheEditorsDo(Data);
     ModPreFile::GetCurAllData();
     TestSupport::LoadRadioWithLiveData(sim);
     Mod_basComm::CommPortNo = sim.Path();

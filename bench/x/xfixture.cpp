@@ -59,6 +59,7 @@ int WriteFiles(const std::string& dir) {
     return 1;
   }
   TestSupport::MakeFullCodeplug(Data, 1);
+  TestSupport::KeepListsAsTheEditorsDo(Data);
   ModPreFile::GetCurAllData();
   const std::string rdt = dir + "/full.rdt", csv = dir + "/database.CSV", lst = dir + "/set/full.LST";
   if (!Shown::SaveFileDataAs(rdt)) {
@@ -105,6 +106,7 @@ int RunRadio() {
     return 1;
   }
   TestSupport::MakeFullCodeplug(Data, 1);
+  TestSupport::KeepListsAsTheEditorsDo(Data);
   ModPreFile::GetCurAllData();
   TestSupport::LoadRadioWithLiveData(sim);
   sim.SetRecording(true);

@@ -18,7 +18,9 @@
 
 #include "app/forms.h"
 #include "app/frm_main.h"
+#include "app/progress_window.h"
 #include "exchange/list_conflicts.h"
+#include "exchange/list_import_run.h"
 #include "link/progress.h"
 #include "platform/ui.h"
 #include "platform/ui_show.h"
@@ -30,26 +32,30 @@ namespace {
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 // The progress window of a run is application-modal while the run goes on: the windows are
-// still drawn and the questions of the run answered, but no second command starts.
+// still drawn and the questions of the run answered, but no second command starts. Its Cancel
+// stops the run before anything is taken over.
 class RunModality {
  public:
   RunModality() {
     for (QWidget* w : QApplication::allWidgets())
       if (w->isWindow() && w->objectName() == "Frm_ShowProgress" && !w->isVisible()) {
-        progress_ = w;
+        progress_ = dynamic_cast<Frm_ShowProgress*>(w);
+        if (!progress_) continue;
         old_ = w->windowModality();
         w->setWindowModality(Qt::ApplicationModal);
+        progress_->OfferCancel([] { Mod_List::CancelImport(); });
         break;
       }
   }
   ~RunModality() {
     // Every way out of a run closes the progress; this only makes sure of it.
     Mod_Progress::EndShow_Progress();
+    if (progress_) progress_->OfferCancel({});
     if (progress_ && !progress_->isVisible()) progress_->setWindowModality(old_);
   }
 
  private:
-  QPointer<QWidget> progress_;
+  QPointer<Frm_ShowProgress> progress_;
   Qt::WindowModality old_ = Qt::NonModal;
 };
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/forms.h"
@@ -23,6 +25,33 @@ Frm_ShowProgress::Frm_ShowProgress(QWidget* parent) : QDialog(parent) {
     bars_[i]->setMinimumWidth(320);
     layout->addWidget(bars_[i]);
   }
+  cancel_ = new QPushButton(Lang::Text(90001), this);
+  cancel_->setObjectName("CommandCancel");
+  cancel_->setAutoDefault(false);
+  cancel_->hide();
+  connect(cancel_, &QPushButton::clicked, this, &Frm_ShowProgress::reject);
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(cancel_);
+  layout->addLayout(row);
+}
+
+Frm_ShowProgress::~Frm_ShowProgress() {
+  if (busyCursor_) QApplication::restoreOverrideCursor();
+}
+
+void Frm_ShowProgress::OfferCancel(std::function<void()> cancel) {
+  onCancel_ = std::move(cancel);
+  cancel_->setEnabled(true);
+  cancel_->setVisible(static_cast<bool>(onCancel_));
+  if (onCancel_ && isVisible()) cancel_->setFocus();
+}
+
+void Frm_ShowProgress::reject() {
+  if (!onCancel_ || !cancel_->isEnabled()) return;
+  // Pressed once: the step stops at its next look, and the window closes with it.
+  cancel_->setEnabled(false);
+  onCancel_();
 }
 
 void Frm_ShowProgress::Show(const std::string& caption) {
@@ -35,8 +64,19 @@ void Frm_ShowProgress::Show(const std::string& caption) {
   label_->setText(QString::fromStdString(caption));
   // A screen reader names the bars by what they count; each reads its percentage as value.
   for (auto* b : bars_) b->setAccessibleName(label_->text());
+  cancel_->setText(Lang::Text(90001));
+  cancel_->setEnabled(true);
+  if (!busyCursor_) {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    busyCursor_ = true;
+  }
   show();
   raise();
+  if (onCancel_) {
+    // The keyboard goes to Cancel, so that Return or Space and Escape stop the step.
+    activateWindow();
+    cancel_->setFocus();
+  }
   QApplication::processEvents();
 }
 
@@ -51,6 +91,10 @@ void Frm_ShowProgress::SetBar(int bar, int value) {
 }
 
 void Frm_ShowProgress::Close() {
+  if (busyCursor_) {
+    QApplication::restoreOverrideCursor();
+    busyCursor_ = false;
+  }
   hide();
   for (auto* b : bars_) b->setUpdatesEnabled(true);
 }

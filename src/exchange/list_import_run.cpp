@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "exchange/list_columns.h"
 #include "exchange/list_conflicts.h"
 #include "exchange/list_dialogs.h"
 #include "exchange/list_export.h"
@@ -34,6 +35,18 @@ namespace Mod_List {
 
 bool ImportDone = false;
 std::vector<FileOutcome> RunFileOutcomes;
+
+namespace {
+bool g_cancelRequested = false;
+
+// The take-over is the progress window's last phase: the window stays up and moves while the
+// lists are taken over and compared with what they were (a good part of a second at full size).
+constexpr int32_t kTakeOverSteps = 3;
+void TakeOverStep() { Mod_Progress::Next_Show_Progress_Item(); }
+}  // namespace
+
+void CancelImport() { g_cancelRequested = true; }
+bool ImportCancelRequested() { return g_cancelRequested; }
 
 namespace {
 
@@ -322,6 +335,7 @@ bool ReadCsv(FileState& f, std::string_view text, const std::string& path, bool&
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
+    if (g_cancelRequested) return false;
     if (!GoesOn(f)) break;
     if (line.empty()) continue;
     if (!lastEnded && i + 1 == lines.size() && f.lineCounter > 0) {
@@ -414,6 +428,7 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
   ItemReader items(text);
   std::string item;
   while (GoesOn(f) && items.Next(item)) {
+    if (g_cancelRequested) return false;
     if (item.find("<br/>") == std::string::npos) {
       ImportFields[static_cast<std::size_t>(ImportFieldCount++)] = item;
       if (ImportFieldCount >= Mod_list_LineStr::MaxImportFields) {
@@ -451,7 +466,8 @@ bool ReadCgi(FileState& f, std::string_view text, const std::string& path, bool&
 
 // ---- the contact stream ------------------------------------------------------------------
 
-void ReadStream(FileState& f, std::string_view text) {
+// Returns false when the run was cancelled.
+bool ReadStream(FileState& f, std::string_view text) {
   ItemReader items(text);
   std::string carry, item;
   std::array<std::string, 7> t;
@@ -459,6 +475,7 @@ void ReadStream(FileState& f, std::string_view text) {
     if (!items.Next(out)) throw ImportFailure("end of file inside a contact record", -1, Mod_Edit::OtherText(99403));
   };
   while (!items.AtEnd()) {
+    if (g_cancelRequested) return false;
     std::size_t k = 0;
     if (!carry.empty()) t[k++] = carry;
     for (; k < 7; ++k) need(t[k]);
@@ -487,6 +504,7 @@ void ReadStream(FileState& f, std::string_view text) {
     Mod_Progress::Next_Show_Progress_Item();
     ++f.lineCounter;
   }
+  return true;
 }
 
 }  // namespace
@@ -683,7 +701,7 @@ bool ImportFromFile(int listType, const std::string& path, Talk& talk) {
     } else {
       if (EndsWith(path, ".cgi")) result = ReadCgi(f, *text, path, stop, talk);
       else result = ReadCsv(f, *text, path, stop, talk);
-      if (result && !stop && ContactStreamMode) ReadStream(f, *text);
+      if (result && !stop && ContactStreamMode) result = ReadStream(f, *text);
     }
   } catch (const ImportFailure& e) {   // the contact stream ends inside a record, or a field does not fit
     stop = true;
@@ -766,6 +784,7 @@ bool ImportFromFileList(const std::string& path, Talk& talk) {
     e.FileName = name;
     Mod_Progress::AddShow_Progress(Mod_ListPort::ListRecordLimit(e.ListType));
   }
+  Mod_Progress::AddShow_Progress(kTakeOverSteps);
   Mod_Progress::BeginShow_Progress(Mod_Edit::OtherText(30603));
   for (const auto& e : Mod_ListPort::ListFileEntries) {
     const int32_t phase = Mod_Progress::ProgressPhase;
@@ -934,8 +953,9 @@ bool RefuseBrokenOutsideReferences(Talk& talk) {
   return refused;
 }
 
-// How many entries of a list type are in use in the live data; -1 for a list without a mark
-// of use (its entries are all replaced all the same).
+// How many entries of a list type are in use in the live data. A list without a mark of use
+// counts the entries its export writes: a list that exports no row (the tones of a new
+// codeplug) loses nothing to a file of its header alone, as an export of the same set has.
 int32_t LiveInUse(int listType) {
   const auto count = [](const auto& list, std::size_t n) {
     int32_t k = 0;
@@ -953,7 +973,13 @@ int32_t LiveInUse(int listType) {
     case 17: return count(Data.WanderCHs, kWanderChannels);
     case 18: return count(Data.RomaZones, kRomaZones);
     case 19: return 0;   // the APRS settings start from the live ones: nothing is emptied
-    default: return -1;
+    default: {
+      const ListColumns::ColumnSet* set = ListColumns::ColumnSetOf(listType);
+      if (!set || !set->written) return -1;
+      int32_t k = 0;
+      for (int32_t n = 1, limit = Mod_ListPort::ListRecordLimit(listType); n <= limit; ++n) k += set->written(n) ? 1 : 0;
+      return k;
+    }
   }
 }
 
@@ -1222,6 +1248,7 @@ bool FinishImport(Talk& talk) {
 namespace {
 
 void StartRun() {
+  g_cancelRequested = false;
   RunFileOutcomes.clear();
   Mod_ListPort::ConflictWarned = false;
   Mod_ListPort::ConflictAsked = false;
@@ -1230,6 +1257,9 @@ void StartRun() {
 }
 
 void OfferConflicts(RunResult& r, Talk& talk) {
+  // A cancelled run ends without a word: the person asked it to.
+  r.cancelled = g_cancelRequested;
+  if (r.cancelled) return;
   r.conflictsMet = Mod_ListPort::ConflictWarned || Mod_ListPort::ConflictAsked;
   if (r.conflictsMet) r.showConflicts = talk.Ask(Mod_Edit::OtherText(99011));
 }
@@ -1275,6 +1305,47 @@ bool SameListStorage(int listType, const CodeplugData& a, const CodeplugData& b)
   }
 }
 
+// Whether two database records give the same row without writing it: both written or neither,
+// and alike in every value the contact columns show (a text as far as it is kept: the bytes
+// after it, which a file read and a radio read fill differently, are not shown). Records that
+// are not alike here may still give the same row; their rows decide.
+bool ShowAlike(const Contact& a, const Contact& b) {
+  if ((a.Valid >= 1) != (b.Valid >= 1)) return false;
+  if (a.Valid < 1) return true;
+  const auto text = [](const auto& x, const auto& y) {
+    return ModShowFreFun::RTrimNulView(x.raw()) == ModShowFreFun::RTrimNulView(y.raw());
+  };
+  return a.Code == b.Code && a.Call_Type == b.Call_Type && a.Ring == b.Ring && a.MyFriend == b.MyFriend &&
+         text(a.Name, b.Name) && text(a.CallSign, b.CallSign) && text(a.City, b.City) && text(a.Prov, b.Prov) &&
+         text(a.Country, b.Country) && text(a.Remarks, b.Remarks);
+}
+
+// Whether the database of `after` reads in its file as that of `before`, the data held now:
+// a database row names nothing in another list, so only the rows of the records that differ
+// in what they show are written out, not the two whole files of half a million rows.
+bool SameDatabaseRows(const CodeplugData& after, const CodeplugData& before) {
+  std::vector<int32_t> differ;
+  after.RX_Contacts.EqualBy(before.RX_Contacts, [&](const Contact* a, const Contact* b, std::size_t first, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (!(a[i] == b[i]) && !ShowAlike(a[i], b[i])) differ.push_back(static_cast<int32_t>(first + i));
+    return true;
+  });
+  // In batches, so that a database that does read differently (its first such row, as a rule)
+  // is told after a few rows rather than after all of them.
+  constexpr std::size_t kBatch = 1024;
+  std::vector<std::string> rows;
+  bool same = true;
+  for (std::size_t from = 0; from < differ.size() && same; from += kBatch) {
+    const std::size_t to = std::min(differ.size(), from + kBatch);
+    rows.clear();
+    for (std::size_t k = from; k < to; ++k) rows.push_back(Mod_ListExport::BuildListLine(15, differ[k] + 1));
+    Data.RX_Contacts = after.RX_Contacts;
+    for (std::size_t k = from; k < to && same; ++k) same = Mod_ListExport::BuildListLine(15, differ[k] + 1) == rows[k - from];
+    Data.RX_Contacts = before.RX_Contacts;
+  }
+  return same;
+}
+
 // Whether the live data differ from `before` only where the list files cannot tell: every list
 // whose records changed exports as it did (the database counts as changed when the run read
 // it: its file is large) and the settings the take-over finds again by name point where they
@@ -1303,13 +1374,7 @@ bool SameAsTheFilesShowIt(const CodeplugData& before) {
   bool same = true;
   for (std::size_t k = 0; k < changed.size() && same; ++k) same = Mod_ListExport::BuildListFile(changed[k]) == now[k];
   // The database last, and only when everything else reads alike.
-  if (same && ImportAccepted[15]) {
-    const std::string database = Mod_ListExport::BuildListFile(15);
-    Data = after;
-    same = Mod_ListExport::BuildListFile(15) == database;
-    if (same) Data = before;
-    return same;
-  }
+  if (same && ImportAccepted[15]) same = SameDatabaseRows(after, before);
   if (!same) Data = after;
   return same;
 }
@@ -1322,14 +1387,18 @@ RunResult Complete(bool anyFile, Talk& talk) {
     before = &KeptBefore();
     *before = Data;
   }
-  if (anyFile && !FinishImport(talk)) {   // the user kept the lists as they were
+  TakeOverStep();
+  // Cancelled after the last file was read: nothing has been taken over yet.
+  if (anyFile && (g_cancelRequested || !FinishImport(talk))) {   // the user kept the lists as they were
     Mod_Progress::EndShow_Progress();
     OfferConflicts(r, talk);
     return r;
   }
+  TakeOverStep();
   // An import that changed nothing the files show leaves the data exactly as they were, and
   // with them the clear unsaved-change mark.
   if (before && !ModPreFile::SameForChangeTest(Data, *before)) SameAsTheFilesShowIt(*before);
+  TakeOverStep();
   ImportDone = true;
   r.completed = true;
   Mod_Progress::EndShow_Progress();
@@ -1364,6 +1433,7 @@ RunResult RunImport(const std::array<std::string, 22>& paths, Talk& talk) {
     any = true;
     Mod_Progress::AddShow_Progress(Mod_ListPort::ListRecordLimit(i));
   }
+  if (any) Mod_Progress::AddShow_Progress(kTakeOverSteps);
   if (any) Mod_List_Fun::ResetImportLists();
   if (Mod_Progress::ProgressPhaseCount > 0) Mod_Progress::BeginShow_Progress(Mod_Edit::OtherText(30603));
   for (int i = 0; i < 22; ++i) {

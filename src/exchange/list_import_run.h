@@ -93,8 +93,16 @@ struct RunResult {
   bool allTaken = false;        // completed, and every chosen file was taken over
   bool conflictsMet = false;    // a conflict of kind 1 or 2 was met in the run
   bool showConflicts = false;   // the user asked to see the conflict list
+  bool cancelled = false;       // stopped by CancelImport before the take-over: nothing changed
   std::vector<std::string> notImported;  // the chosen files whose lists were not taken over
 };
+
+// Asks the running import to stop (the Cancel of its progress window, pressed while the run
+// turns the event loop): the reading stops at its next line, and the run ends before the
+// take-over with the live data and their unsaved-change mark exactly as before, saying nothing.
+// A run that has begun its take-over finishes it. Each run starts with the request cleared.
+void CancelImport();
+bool ImportCancelRequested();
 
 // Imports the files named per list type (an entry empty after cleaning is not imported):
 // resets the run, registers and shows the progress, reads every file in type order, and on

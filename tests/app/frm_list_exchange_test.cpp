@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -33,6 +35,7 @@
 #include "file/change_test.h"
 #include "model/prefile.h"
 #include "platform/paths.h"
+#include "support/full_codeplug.h"
 #include "support/shown.h"
 
 namespace {
@@ -321,6 +324,179 @@ TEST_F(ListExchangeWindows, ImportDialogSaysWhatOtherListsWouldLose) {
   EXPECT_EQ(Data.CHs[0].Valid, 0);
   EXPECT_EQ(Data.Zones[0].Valid, 0);
   EXPECT_TRUE(ModPreFile::IsDataChanged());
+}
+
+// A full codeplug (its database cut to a few thousand entries) whose contact list is kept as
+// its editor keeps it: the list set it exports imports back through the window with nothing
+// but "Import Complete!" (no conflict, no refused file, no question), and the window closes.
+// The same set from the codeplug as generated, whose contact list repeats names and radio IDs,
+// meets real conflicts: the window says which and stays open.
+TEST_F(ListExchangeWindows, AnExportedListSetImportsBackWithoutConflicts) {
+  auto w = Start();
+  struct Case {
+    const char* what;
+    bool keptAsTheEditorDoes;
+  } cases[] = {{"contacts as the editor keeps them", true}, {"repeated contact names and IDs", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSupport::MakeFullCodeplug(Data, 3);
+    Data.RX_Contacts.Reset(ContactBlank::kFree);
+    for (std::size_t i = 0; i < 3000; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), 3, static_cast<uint32_t>(i));
+    if (c.keptAsTheEditorDoes) TestSupport::KeepListsAsTheEditorsDo(Data);
+    ModPreFile::GetCurAllData();
+    w->ShowListByData();
+    const std::string set = dir / (std::string(c.keptAsTheEditorDoes ? "kept" : "repeated") + "/full.LST");
+    std::filesystem::create_directories(std::filesystem::path(set).parent_path());
+    Frm_Export::BuildListFileNames();
+    ASSERT_TRUE(Mod_ListExport::ExportToFileList(set, Shown::Talk()).ok);
+
+    ui_.Clear();
+    ui_.answers = {UI::Answer::OK};
+    w->Action("MnuToolIn")->trigger();
+    QPointer<QWidget> d = OpenImport();
+    ASSERT_NE(d, nullptr);
+    ui_.Clear();
+    ui_.files = {set};
+    // Yes to the set's question; then No wherever the run asks more (keep, do not show).
+    ui_.answers = {UI::Answer::Yes, UI::Answer::No, UI::Answer::No, UI::Answer::No};
+    d->findChild<QPushButton*>("Command_List")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto texts = ui_.Texts();
+    ASSERT_FALSE(texts.empty());
+    if (c.keptAsTheEditorDoes) {
+      EXPECT_EQ(texts.size(), 2u) << texts.back();
+      EXPECT_EQ(texts.back(), "Import Complete!");
+      EXPECT_EQ(Mod_List_Conflict::ConflictCount, 0);
+      EXPECT_TRUE(d.isNull() || !d->isVisible());
+      EXPECT_TRUE(Mod_List::ImportDone);
+    } else {
+      EXPECT_GT(Mod_List_Conflict::ConflictCount, 0);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), Mod_Edit::OtherText(99011)), texts.end());
+      ASSERT_FALSE(d.isNull());
+      EXPECT_TRUE(d->isVisible());
+      d->findChild<QPushButton*>("Command_Close")->click();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+}
+
+// The scripted answers, and the person who presses Cancel in the progress window (a button
+// click or Escape) once the run has read part of what it was given: the run turns the event
+// loop while it reads, which is where the press comes in.
+class PressesCancel final : public UI::ScriptedUI {
+ public:
+  enum class Key { Click, Escape };
+  Key key = Key::Click;
+  int32_t fromPhase = 0;   // the progress phase (file) in which to press, at half its items
+  bool pressed = false;
+  bool offered = false;    // Cancel was on the screen, enabled, with the keyboard, when pressed
+
+  void Yield() override {
+    ++yields;
+    if (pressed || Mod_Progress::ProgressPhase < fromPhase || Mod_Progress::ProgressBarValue[1] < 50) return;
+    QWidget* progress = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->objectName() == "Frm_ShowProgress" && t->isVisible()) progress = t;
+    auto* cancel = progress ? progress->findChild<QPushButton*>("CommandCancel") : nullptr;
+    if (!cancel) return;
+    offered = cancel->isVisible() && cancel->isEnabled() && progress->focusWidget() == cancel &&
+              QApplication::overrideCursor() != nullptr;
+    pressed = true;
+    if (key == Key::Click) {
+      cancel->click();
+    } else {
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(cancel, &esc);
+    }
+  }
+};
+
+// An import of a large list offers Cancel while it reads: pressed, the run stops, says nothing
+// more and leaves the live data, their unsaved-change mark and the grids as they were; the
+// dialog stays open, and the next run (not cancelled by the last one's press) takes the files.
+TEST_F(ListExchangeWindows, CancelInTheProgressWindowLeavesTheDataAsTheyWere) {
+  auto w = Start();
+  // The files: radio IDs and 3000 database contacts, exported singly and as a set.
+  Data.Persons[0].Valid = 1;
+  Data.Persons[0].Code = 1234567;
+  Data.Persons[0].Name.Set("From the files");
+  for (std::size_t i = 0; i < 3000; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), 7, static_cast<uint32_t>(i));
+  const std::string database = dir / "database.CSV", set = dir / "set.LST";
+  ASSERT_TRUE(Mod_ListExport::ExportToFile(15, database, Shown::Talk()).ok);
+  Frm_Export::BuildListFileNames();
+  ASSERT_TRUE(Mod_ListExport::ExportToFileList(set, Shown::Talk()).ok);
+  // The live codeplug they would change: other radio IDs, a database of ten entries.
+  ModInitData::InitAllData();
+  Data.Persons[0].Valid = 1;
+  Data.Persons[0].Code = 7654321;
+  Data.Persons[0].Name.Set("Live");
+  for (std::size_t i = 0; i < 10; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), 9, static_cast<uint32_t>(i));
+  ModPreFile::GetCurAllData();
+  w->ShowListByData();
+  const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  const auto interval = Mod_Progress::MinRepaintInterval;
+  Mod_Progress::MinRepaintInterval = std::chrono::milliseconds(0);   // every percent reaches the loop
+
+  ui_.answers = {UI::Answer::OK};
+  w->Action("MnuToolIn")->trigger();
+  QPointer<QWidget> d = OpenImport();
+  ASSERT_NE(d, nullptr);
+  // The database file alone, and the set pressed in its sixth file or later.
+  struct Case {
+    const char* what;
+    bool listSet;
+    PressesCancel::Key key;
+    int32_t phase;
+  } cases[] = {
+      {"database file, Cancel clicked", false, PressesCancel::Key::Click, 0},
+      {"list set, Escape part-way", true, PressesCancel::Key::Escape, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    d->findChild<QLineEdit*>("TextBox1_15")->setText(c.listSet ? QString() : QString::fromStdString(database));
+    const auto run = [&] { d->findChild<QPushButton*>(c.listSet ? "Command_List" : "Command_Import")->click(); };
+    {
+      PressesCancel person;
+      person.key = c.key;
+      person.fromPhase = c.phase;
+      person.answers = {UI::Answer::Yes};
+      person.files = {set};
+      run();
+      EXPECT_TRUE(person.pressed);
+      EXPECT_TRUE(person.offered);
+      ASSERT_EQ(person.Texts().size(), 1u) << "more than the question: " << person.Texts().back();
+      EXPECT_EQ(person.messages[0].buttons, UI::Buttons::YesNo);
+    }
+    ASSERT_FALSE(d.isNull());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->findChild<QPushButton*>("Command_Import")->isEnabled());
+    EXPECT_FALSE(Mod_List::ImportDone);
+    EXPECT_TRUE(Data == before->data());
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+    EXPECT_TRUE(GridShows(*w, 1, "Live", 0));
+    EXPECT_FALSE(Mod_Progress::ProgressShown);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->objectName() == "Frm_ShowProgress") {
+        EXPECT_FALSE(t->isVisible());
+        EXPECT_EQ(t->windowModality(), Qt::NonModal);
+        EXPECT_FALSE(t->findChild<QPushButton*>("CommandCancel")->isVisible());
+      }
+  }
+
+  // Not cancelled again: the set is taken, and the dialog closes.
+  ui_.Clear();
+  ui_.answers = {UI::Answer::Yes};
+  ui_.files = {set};
+  d->findChild<QLineEdit*>("TextBox1_15")->clear();
+  d->findChild<QPushButton*>("Command_List")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Mod_Progress::MinRepaintInterval = interval;
+  EXPECT_EQ(ui_.Texts().back(), "Import Complete!");
+  EXPECT_TRUE(d.isNull() || !d->isVisible());
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Persons[0].Name), "From the files");
+  EXPECT_NE(Data.RX_Contacts.Find(2999), nullptr);
+  EXPECT_TRUE(GridShows(*w, 1, "From the files", 0));
 }
 
 TEST_F(ListExchangeWindows, ConflictViewerShowsEveryMessageUnderItsHeader) {

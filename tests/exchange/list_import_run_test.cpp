@@ -875,7 +875,8 @@ TEST_F(ImportRun, TheProgressFollowsTheFileRecords) {
     view.items.clear();
     const auto r = RunFiles({{type, path}});
     EXPECT_TRUE(r.allTaken);
-    EXPECT_EQ(view.items, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}));
+    // The file's ten records, then the take-over's three steps as the last phase.
+    EXPECT_EQ(view.items, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 33, 67}));
   }
   EXPECT_EQ(Data.RX_Contacts[9].Code, 3109);
   Mod_Progress::InstallView(old);

@@ -4,10 +4,16 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "image/codec_all.h"
 #include "image/comm.h"
+#include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 
@@ -323,6 +329,40 @@ void MakeFullCodeplug(CodeplugData& d, uint32_t seed) {
   FillChannels(d, r);
   FillOtherLists(d, r);
   FillFullContacts(d, seed);
+}
+
+void KeepListsAsTheEditorsDo(CodeplugData& d) {
+  // The ring settings the lists have texts for.
+  for (Contact& c : d.Contacts) c.Ring %= 3;
+  for (std::size_t i = 0; i < kRxContacts; ++i)
+    if (const Contact* c = d.RX_Contacts.Find(i); c && c->Ring >= 3) d.RX_Contacts.Mutable(i).Ring %= 3;
+  std::set<std::pair<int32_t, int16_t>> ids;
+  std::set<std::u16string> names;
+  for (std::size_t i = 0; i < d.Contacts.size(); ++i) {
+    Contact& c = d.Contacts[i];
+    if (c.Valid <= 0) continue;
+    if (!ids.insert({c.Code, c.Call_Type}).second) {
+      c.Call_Type = 0;
+      c.Code = static_cast<int32_t>(11000000 + i);
+      ids.insert({c.Code, c.Call_Type});
+    }
+    if (!names.insert(std::u16string(ModShowFreFun::RTrimNulView(c.Name.raw()))).second) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "Contact %u", static_cast<unsigned>(i + 1));
+      SetText(c.Name, buf);
+      names.insert(std::u16string(buf, buf + std::strlen(buf)));
+    }
+  }
+  std::vector<int32_t> talkGroups;
+  for (std::size_t i = 0; i < d.Contacts.size(); ++i)
+    if (d.Contacts[i].Valid > 0 && d.Contacts[i].Call_Type == 1) talkGroups.push_back(static_cast<int32_t>(i));
+  if (talkGroups.empty()) return;
+  for (std::size_t i = 0; i < d.GCalls.size(); ++i) {
+    GCall_List& g = d.GCalls[i];
+    if (g.Valid <= 0) continue;
+    const std::size_t n = std::min<std::size_t>({static_cast<std::size_t>(std::max<int>(g.G_Count, 0)), g.G_Call.size(), talkGroups.size()});
+    for (std::size_t k = 0; k < n; ++k) g.G_Call[k] = talkGroups[(i * 40 + k) % talkGroups.size()];
+  }
 }
 
 }  // namespace TestSupport

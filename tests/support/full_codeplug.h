@@ -29,6 +29,15 @@ namespace TestSupport {
 // force are used; when none has been parsed yet the start-up model identity is set first.
 void MakeFullCodeplug(CodeplugData& d, uint32_t seed = 1);
 
+// The contact lists and receive group lists as their editors keep them: a ring setting the
+// lists have a text for (0 to 2), a contact's name once, and
+// a radio ID once per call type (the full codeplug repeats a few talk-group IDs and its
+// all-call entry); a receive group list holds talk groups only (the full codeplug's hold every
+// kind of contact). A repeated contact becomes a private call of its own ID and, where its name
+// is taken, "Contact <number>"; a group list's members become talk groups, each list's distinct.
+// The other lists of the full codeplug already name each entry once.
+void KeepListsAsTheEditorsDo(CodeplugData& d);
+
 // Only the two contact lists, as above (no InitAllData; every other list of d untouched).
 void FillFullContacts(CodeplugData& d, uint32_t seed = 1);
 
