@@ -37,6 +37,7 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "image/production.h"
+#include "import/sibling_load.h"
 #include "link/progress.h"
 #include "link/serial_port.h"
 #include "lists/grid.h"
@@ -770,7 +771,7 @@ bool frmMain::OpenFileDialog() {
   Notices notes;
   // A full file takes a good part of a second: the busy cursor says the program works on it.
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool opened = Mod_FileVersion::OpenDataFile(0, notes) != 0;
+  const bool opened = Mod_FileVersion::OpenDataFile(0, notes, {SiblingImport::Registry()}) != 0;
   QApplication::restoreOverrideCursor();
   UI::Show(notes);
   if (!opened) {

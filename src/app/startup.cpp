@@ -151,7 +151,7 @@ bool OpenLastFile() {
   const std::string saved = ModPreFile::CurFileName;
   ModPreFile::CurFileName = LastFileName;
   Notices notes;
-  const bool opened = Mod_FileVersion::OpenDataFile(1, notes) != 0;
+  const bool opened = Mod_FileVersion::OpenDataFile(1, notes, {SiblingImport::Registry()}) != 0;
   UI::Show(notes);
   if (opened) return true;
   ModPreFile::CurFileName = saved;

@@ -106,20 +106,6 @@ void ReleaseBuffer() {
 
 }  // namespace
 
-std::array<SiblingReader, kSiblingReaders>& SiblingReaders() {
-  static std::array<SiblingReader, kSiblingReaders> readers = {{
-      {"R610HB", "R610HBE", 200000, {}, {}, {}, {}},
-      {"PX-TW5", "PX-TW5", 160000, {}, {}, {}, {}},
-      {"R150HB", "R150HB", 500000, {}, {}, {}, {}},
-      {"R620HB", "R620HB", 200000, {}, {}, {}, {}},
-      {"PXTW5X", "PXTW5X", 200000, {}, {}, {}, {}},
-      {"TW500", "TW500", 300000, {}, {}, {}, {}},
-      {"R620HBII", "R620HBII", 500000, {}, {}, {}, {}},
-      {"R440MB2", "R440MB2", 500000, {}, {}, {}, {}},
-  }};
-  return readers;
-}
-
 int16_t CheckVersionText(std::string_view text) {
   if (text.size() < 2 || text[0] != 'V') return 1;
   for (std::size_t i = 1; i < text.size(); ++i)
@@ -235,7 +221,7 @@ bool Load_FileData(const std::string& path, bool silent, Notices& notes) {
   return true;
 }
 
-int16_t OpenDataFile(int16_t silent, Notices& notes) {
+int16_t OpenDataFile(int16_t silent, Notices& notes, const OpenContext& context) {
   bool ok = false;
   switch (CheckDataFile(notes)) {
     case 0:
@@ -243,9 +229,15 @@ int16_t OpenDataFile(int16_t silent, Notices& notes) {
       break;
     case 1: {
       OpenRollback rollback;
-      SiblingReader& r610 = SiblingReaders()[0];
-      if (r610.AllocateRxContacts) r610.AllocateRxContacts(r610.rxContactEntries);
-      ok = ModPreFile::LoadFile(silent != 0, notes);
+      const SiblingReader* oldFiles = nullptr;
+      for (const SiblingReader& r : context.siblings) {
+        if (r.Load_OldFile) {
+          oldFiles = &r;
+          break;
+        }
+      }
+      if (oldFiles && oldFiles->AllocateRxContacts) oldFiles->AllocateRxContacts(oldFiles->rxContactEntries);
+      ok = ModPreFile::LoadFile(silent != 0, notes, oldFiles);
       if (ok) {
         rollback.Keep();
         // The older layouts are read record by record; their values are checked in the live
@@ -259,8 +251,8 @@ int16_t OpenDataFile(int16_t silent, Notices& notes) {
     }
     case 2: {
       const auto& head = ModPreFile::FileCheckHead;
-      SiblingReader* taker = nullptr;
-      for (SiblingReader& r : SiblingReaders()) {
+      const SiblingReader* taker = nullptr;
+      for (const SiblingReader& r : context.siblings) {
         if (r.IsFileData_Model && r.IsFileData_Model(head.Model.raw(), head.Version.raw()) == 0) {
           taker = &r;
           break;

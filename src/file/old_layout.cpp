@@ -222,13 +222,15 @@ bool Adopt(bool silent, Notices& notes) {
   return true;
 }
 
-bool LoadR610HB(const std::string& path, const DataHeadRecord& h, bool silent, Notices& notes) {
-  const auto& isR610HB = Mod_FileVersion::SiblingReaders()[0].IsFileData_Model;
-  if (!isR610HB || !OldLayout.R610HB_Load_OldFile || isR610HB(h.Model.raw(), h.Version.raw()) != 0) return Fail(notes);
-  const bool read = OldLayout.R610HB_Load_OldFile(path, notes);
+bool LoadRawRecords(const std::string& path, const DataHeadRecord& h, bool silent, Notices& notes,
+                    const Mod_FileVersion::SiblingReader* reader) {
+  if (!reader || !reader->IsFileData_Model || !reader->Load_OldFile ||
+      reader->IsFileData_Model(h.Model.raw(), h.Version.raw()) != 0)
+    return Fail(notes);
+  const bool read = reader->Load_OldFile(path, notes);
   GetCurAllData();
   if (!read) return false;
-  if (OldLayout.R610HB_ConvertToFileImage && !OldLayout.R610HB_ConvertToFileImage(notes)) {
+  if (reader->ConvertOldFile && !reader->ConvertOldFile(notes)) {
     GetCurAllData();
     return false;
   }
@@ -267,7 +269,7 @@ const StoredForm::Layout& OldDataHeadLayout() {
   return layout;
 }
 
-bool LoadFile(bool silent, Notices& notes) {
+bool LoadFile(bool silent, Notices& notes, const Mod_FileVersion::SiblingReader* oldFiles) {
   const std::string path = CurFileName;
   try {
     std::vector<uint8_t> bytes;
@@ -278,7 +280,7 @@ bool LoadFile(bool silent, Notices& notes) {
     ReadHeader(bytes, d.DataHead);
     if (CheckFileModel(d.DataHead.Model.raw(), d.DataHead.Version.raw()) != 0) {
       const DataHeadRecord& h = d.DataHead;
-      return LoadR610HB(path, h, silent, notes);
+      return LoadRawRecords(path, h, silent, notes, oldFiles);
     }
 
     Cursor in(bytes);

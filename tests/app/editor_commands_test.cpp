@@ -113,7 +113,7 @@ TEST_F(EditorCommandsTest, GridDoubleClickOpensTheRowEditorsOfOneRecord) {
 
 TEST_F(EditorCommandsTest, ToolsExportWritesADcfFileAndTheR610HBReaderIsInstalled) {
   auto w = Start();
-  EXPECT_TRUE(static_cast<bool>(Mod_FileVersion::SiblingReaders()[0].IsFileData_Model));
+  EXPECT_TRUE(static_cast<bool>(SiblingImport::Registry()[0].IsFileData_Model));
   UI::ScriptedUI ui;
   TestSupport::ScratchDir dir;
   const std::string path = dir / "export.dcf";

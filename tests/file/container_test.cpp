@@ -77,7 +77,7 @@ class ContainerTest : public ::testing::Test {
     ModMain::InitModelIdentity();
     ModTestData::SoftCountry.clear();
     Mod_FileVersion::Hooks = {};
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+    for (auto& r : SiblingImport::Registry()) {
       r.IsFileData_Model = nullptr;
       r.IsFileData_Ver = nullptr;
       r.AllocateRxContacts = nullptr;
@@ -384,7 +384,7 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
 
   // Row 8 takes R440MB2 with V110; the rows before it are asked first and pass it on.
   std::vector<std::string> calls;
-  auto& rows = Mod_FileVersion::SiblingReaders();
+  auto rows = SiblingImport::Registry();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     rows[i].IsFileData_Model = [&calls, i](std::u16string_view model, std::u16string_view) -> int16_t {
       calls.push_back("model " + std::to_string(i));
@@ -762,7 +762,7 @@ TEST_F(ContainerTest, AFileOfAnotherModelIsNeverOverwrittenAndItsOwnNameIsOffere
   std::string sibling = ReadAll(Path("own.rdt"));
   sibling.replace(9, 8, std::string("R440MB2\0", 8));
   WriteAll(Path("radio.dat"), sibling);
-  auto& row = Mod_FileVersion::SiblingReaders()[7];
+  auto& row = SiblingImport::Registry()[7];
   row.IsFileData_Model = [](std::u16string_view model, std::u16string_view) -> int16_t {
     return ModShowFreFun::RTrimNulView(model) == u"R440MB2" ? 0 : 1;
   };

@@ -166,7 +166,7 @@ class SiblingLoadTest : public ::testing::Test {
   }
   void TearDown() override {
     Mod_FileVersion::Hooks = {};
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+    for (auto& r : SiblingImport::Registry()) {
       r.IsFileData_Model = nullptr;
       r.IsFileData_Ver = nullptr;
       r.AllocateRxContacts = nullptr;

@@ -11,6 +11,7 @@
 #include "file/container.h"
 #include "file/old_layout.h"
 #include "image/codec_result.h"
+#include "import/sibling_load.h"
 #include "model/notice.h"
 #include "platform/ui_show.h"
 
@@ -30,8 +31,9 @@ auto Showing(Step&& step) {
 
 // The file steps as the main window runs them; the save's question is asked in a message box
 // after the notices before it.
+// The open is handed the program's sibling registry, as the main window hands it.
 inline int16_t OpenDataFile(int16_t silent) {
-  return Showing([&](Notices& n) { return Mod_FileVersion::OpenDataFile(silent, n); });
+  return Showing([&](Notices& n) { return Mod_FileVersion::OpenDataFile(silent, n, {SiblingImport::Registry()}); });
 }
 inline int16_t CheckDataFile() {
   return Showing([](Notices& n) { return Mod_FileVersion::CheckDataFile(n); });
@@ -39,8 +41,8 @@ inline int16_t CheckDataFile() {
 inline int16_t IsFileData_Ver() {
   return Showing([](Notices& n) { return Mod_FileVersion::IsFileData_Ver(n); });
 }
-inline bool LoadFile(bool silent) {
-  return Showing([&](Notices& n) { return ModPreFile::LoadFile(silent, n); });
+inline bool LoadFile(bool silent, const Mod_FileVersion::SiblingReader* oldFiles = nullptr) {
+  return Showing([&](Notices& n) { return ModPreFile::LoadFile(silent, n, oldFiles); });
 }
 inline bool SaveFileData() {
   UI::ShownTalk<::Talk> talk;

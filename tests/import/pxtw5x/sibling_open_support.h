@@ -25,10 +25,10 @@ namespace SiblingOpen {
 
 // Every reader's hooks emptied, each database back at its dispatch size.
 inline void ForgetReaders() {
-  static const int32_t sizes[Mod_FileVersion::kSiblingReaders] = {200000, 160000, 500000, 200000,
+  static const int32_t sizes[SiblingImport::kSiblingReaders] = {200000, 160000, 500000, 200000,
                                                                   200000, 300000, 500000, 500000};
-  for (std::size_t i = 0; i < Mod_FileVersion::kSiblingReaders; ++i) {
-    auto& r = Mod_FileVersion::SiblingReaders()[i];
+  for (std::size_t i = 0; i < SiblingImport::kSiblingReaders; ++i) {
+    auto& r = SiblingImport::Registry()[i];
     r.IsFileData_Model = nullptr;
     r.IsFileData_Ver = nullptr;
     r.AllocateRxContacts = nullptr;
@@ -98,7 +98,7 @@ class OpenTest : public ::testing::Test {
     Mod_FileVersion::Hooks = {};
     Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
     install();
-    Mod_FileVersion::SiblingReaders()[reader].rxContactEntries = rxEntries;
+    SiblingImport::Registry()[reader].rxContactEntries = rxEntries;
     ModPreFile::IsNewFile = -1;
     ui.Clear();
   }
