@@ -209,19 +209,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   GridRedraw::ReShow_GridData_Hook = [](int kind) {
     if (g_main) g_main->ReShow_GridData(kind);
   };
-  Mod_FileVersion::Hooks.ShowListByData = [] {
-    if (g_main) g_main->ShowListByData();
-  };
-  Mod_FileVersion::Hooks.SetCaption = [](const std::string&) {
-    if (g_main) g_main->setWindowTitle(MainCaption());
-  };
 }
 
 frmMain::~frmMain() {
   Mod_Progress::InstallView(nullptr);
   Mod_KVT_Tree::InstallPanel({});
   GridRedraw::ReShow_GridData_Hook = nullptr;
-  Mod_FileVersion::Hooks = {};
   if (g_main == this) g_main = nullptr;
 }
 
@@ -771,7 +764,7 @@ bool frmMain::OpenFileDialog() {
   Notices notes;
   // A full file takes a good part of a second: the busy cursor says the program works on it.
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool opened = Mod_FileVersion::OpenDataFile(0, notes, {SiblingImport::Registry()}) != 0;
+  const bool opened = Mod_FileVersion::OpenDataFile(0, notes, {SiblingImport::Registry(), [this] { ShowListByData(); }}) != 0;
   QApplication::restoreOverrideCursor();
   UI::Show(notes);
   if (!opened) {
@@ -780,7 +773,7 @@ bool frmMain::OpenFileDialog() {
     return false;
   }
   RememberLastFile();
-  // The open has shown the data in the grids already (its ShowListByData hook); the title
+  // The open has shown the data in the grids already (the step it is handed); the title
   // still changes with the name remembered.
   setWindowTitle(MainCaption());
   return true;

@@ -30,8 +30,6 @@
 
 namespace Mod_FileVersion {
 
-FileHooks Hooks;
-
 namespace {
 
 constexpr std::size_t kTagBytes = 5;
@@ -173,7 +171,7 @@ int16_t CheckDataFile(Notices& notes) {
   return IsFileData_Ver(notes);
 }
 
-bool Load_FileData(const std::string& path, bool silent, Notices& notes) {
+bool Load_FileData(const std::string& path, bool silent, Notices& notes, const std::function<void()>& adopted) {
   try {
     Paths::RegularFile in;
     std::string why;
@@ -213,7 +211,7 @@ bool Load_FileData(const std::string& path, bool silent, Notices& notes) {
   // A code the corrections emptied keeps no body either, as a reopen of the saved file reads it.
   SettleUnstored(Data);
   Mod_Check_List::RemoveDuplicateMembers();
-  if (Hooks.ShowListByData) Hooks.ShowListByData();
+  if (adopted) adopted();
   ModPreFile::IsNewFile = 0;
   ModPreFile::IsForeignFile = false;
   if (!silent) notes.push_back(LoadedOK());
@@ -225,7 +223,7 @@ int16_t OpenDataFile(int16_t silent, Notices& notes, const OpenContext& context)
   bool ok = false;
   switch (CheckDataFile(notes)) {
     case 0:
-      ok = Load_FileData(ModPreFile::CurFileName, silent != 0, notes);
+      ok = Load_FileData(ModPreFile::CurFileName, silent != 0, notes, context.adopted);
       break;
     case 1: {
       OpenRollback rollback;
@@ -237,7 +235,7 @@ int16_t OpenDataFile(int16_t silent, Notices& notes, const OpenContext& context)
         }
       }
       if (oldFiles && oldFiles->AllocateRxContacts) oldFiles->AllocateRxContacts(oldFiles->rxContactEntries);
-      ok = ModPreFile::LoadFile(silent != 0, notes, oldFiles);
+      ok = ModPreFile::LoadFile(silent != 0, notes, oldFiles, context.adopted);
       if (ok) {
         rollback.Keep();
         // The older layouts are read record by record; their values are checked in the live
@@ -266,7 +264,7 @@ int16_t OpenDataFile(int16_t silent, Notices& notes, const OpenContext& context)
       if (taker->IsFileData_Ver && taker->IsFileData_Ver(notes) > 0) break;
       OpenRollback rollback;
       std::string reset;
-      if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset, notes)) {
+      if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset, notes, context.adopted)) {
         rollback.Keep();
         ModPreFile::IsForeignFile = true;
         notes.push_back(LoadedOK());
@@ -313,10 +311,7 @@ bool WriteContainer(const std::string& path, std::string& why) {
 }
 
 // What follows every successful save.
-void SavedTo(const std::string& path, Notices& notes) {
-  if (Hooks.SetCaption)
-    Hooks.SetCaption("R440MB[" + ModMain::ModelDisplayName + ":" + ModMain::BandStr + "][" +
-                     ModFunLang::GetLangText(2012, "OTHER") + ":" + path + "]");
+void SavedTo(Notices& notes) {
   ModPreFile::IsNewFile = 0;
   notes.push_back({.detail = "Save File OK"});
 }
@@ -331,7 +326,7 @@ bool Save_FileData(Notices& notes) {
     notes.push_back(Failed(ModPreFile::CurFileName + ": " + why));
     return false;
   }
-  SavedTo(ModPreFile::CurFileName, notes);
+  SavedTo(notes);
   return true;
 }
 
@@ -416,7 +411,7 @@ bool SaveTo(const std::string& path, Talk& talk) {
   FileData = Data;
   CurFileName = path;
   IsForeignFile = false;
-  SavedTo(path, notes);
+  SavedTo(notes);
   return true;
 }
 
@@ -438,9 +433,6 @@ bool SaveFileData(Talk& talk) { return SaveTo(CurFileName, talk); }
 
 bool SaveFileDataAs(const std::string& path, Talk& talk) { return SaveTo(path, talk); }
 
-void NewFileData() {
-  ModInitData::InitAllData();
-  if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
-}
+void NewFileData() { ModInitData::InitAllData(); }
 
 }  // namespace ModPreFile

@@ -212,10 +212,10 @@ void ReadOptimised(Cursor& in, CodeplugData& d, Notices& notes) {
 }
 
 // The file image into the live data, and what follows every successful open.
-bool Adopt(bool silent, Notices& notes) {
+bool Adopt(bool silent, Notices& notes, const std::function<void()>& adopted) {
   SetCurAllData();
   Mod_Check_List::RemoveDuplicateMembers();
-  if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
+  if (adopted) adopted();
   IsNewFile = 0;
   IsForeignFile = false;
   if (!silent) notes.push_back({.detail = "Load File OK"});
@@ -223,7 +223,7 @@ bool Adopt(bool silent, Notices& notes) {
 }
 
 bool LoadRawRecords(const std::string& path, const DataHeadRecord& h, bool silent, Notices& notes,
-                    const Mod_FileVersion::SiblingReader* reader) {
+                    const Mod_FileVersion::SiblingReader* reader, const std::function<void()>& adopted) {
   if (!reader || !reader->IsFileData_Model || !reader->Load_OldFile ||
       reader->IsFileData_Model(h.Model.raw(), h.Version.raw()) != 0)
     return Fail(notes);
@@ -234,7 +234,7 @@ bool LoadRawRecords(const std::string& path, const DataHeadRecord& h, bool silen
     GetCurAllData();
     return false;
   }
-  if (!Adopt(silent, notes)) return false;
+  if (!Adopt(silent, notes, adopted)) return false;
   IsForeignFile = true;
   return true;
 }
@@ -269,7 +269,8 @@ const StoredForm::Layout& OldDataHeadLayout() {
   return layout;
 }
 
-bool LoadFile(bool silent, Notices& notes, const Mod_FileVersion::SiblingReader* oldFiles) {
+bool LoadFile(bool silent, Notices& notes, const Mod_FileVersion::SiblingReader* oldFiles,
+              const std::function<void()>& adopted) {
   const std::string path = CurFileName;
   try {
     std::vector<uint8_t> bytes;
@@ -280,7 +281,7 @@ bool LoadFile(bool silent, Notices& notes, const Mod_FileVersion::SiblingReader*
     ReadHeader(bytes, d.DataHead);
     if (CheckFileModel(d.DataHead.Model.raw(), d.DataHead.Version.raw()) != 0) {
       const DataHeadRecord& h = d.DataHead;
-      return LoadRawRecords(path, h, silent, notes, oldFiles);
+      return LoadRawRecords(path, h, silent, notes, oldFiles, adopted);
     }
 
     Cursor in(bytes);
@@ -296,7 +297,7 @@ bool LoadFile(bool silent, Notices& notes, const Mod_FileVersion::SiblingReader*
     // The records carry every entry as it was; what the current files keep of them is read
     // back the same way.
     Mod_FileVersion::ApplyReaderDefaults(d);
-    return Adopt(silent, notes);
+    return Adopt(silent, notes, adopted);
   } catch (const OldLayoutError& e) {
     return Fail(notes, e.what());
   } catch (const ByteRangeError&) {

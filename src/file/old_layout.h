@@ -46,7 +46,7 @@ const StoredForm::Layout& OldDataHeadLayout();
 // Reads CurFileName in one of the older layouts (or hands it to `oldFiles`, the reader of a
 // sibling model's older raw-record files, when its model check takes the header) into
 // the file image and, when that succeeds, adopts it into the live data: the lists are
-// checked for duplicate members, the main window redraws, IsNewFile becomes 0, and unless
+// checked for duplicate members, `adopted` is called, IsNewFile becomes 0, and unless
 // `silent` the message "Load File OK" goes to `notes`. True on success.
 //
 // On any failure (another model, a short or damaged file, a count or an index beyond its
@@ -54,11 +54,12 @@ const StoredForm::Layout& OldDataHeadLayout();
 // live data, text 99113 goes to `notes`, and the live data are unchanged.
 // Without that reader (or its model check, or its raw reader) such files are refused like
 // those of an unknown model.
-bool LoadFile(bool silent, Notices& notes, const Mod_FileVersion::SiblingReader* oldFiles = nullptr);
+// `adopted` (may be empty) is called once the data are the live data.
+bool LoadFile(bool silent, Notices& notes, const Mod_FileVersion::SiblingReader* oldFiles = nullptr,
+              const std::function<void()>& adopted = {});
 
-// What LoadFile needs from parts of the program that are built apart from the file layer,
-// besides the main window's redraw (Mod_FileVersion::Hooks). Every hook may be empty: without
-// a progress window nothing is shown.
+// What LoadFile needs from parts of the program that are built apart from the file layer.
+// Every hook may be empty: without a progress window nothing is shown.
 struct OldLayoutHooks {
   // The two-level progress window: reset, add a phase of n items, show with a caption,
   // advance one item, close.

@@ -123,7 +123,8 @@ std::unique_ptr<StagedSet> StageLiveData() {
   return staged;
 }
 
-bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& notes, std::string* reset) {
+bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& notes, std::string* reset,
+                   const std::function<void()>& adopted) {
   std::optional<int16_t> band;
   try {
     if (!ReadDataBlock(path)) {
@@ -157,7 +158,7 @@ bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& 
   const std::string message = Mod_FileVersion::NormaliseLiveData();
   // A code the corrections emptied keeps no body, as a reopen of the saved file reads it.
   Mod_FileVersion::SettleUnstored(Data);
-  if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
+  if (adopted) adopted();
   ModPreFile::IsNewFile = 0;
   if (reset) *reset = message;
   else if (!message.empty()) notes.push_back({0, message, UI::Icon::Warning});
@@ -254,8 +255,9 @@ Mod_FileVersion::SiblingReader SiblingGroup::Entry() const {
   r.IsFileData_Model = [g](std::u16string_view m, std::u16string_view v) { return g->IsFileData_Model(m, v); };
   r.IsFileData_Ver = [g](Notices& notes) { return g->IsFileData_Ver(notes); };
   r.AllocateRxContacts = allocateRx_;
-  r.Load_FileData = [g](const std::string& path, std::string* reset, Notices& notes) {
-    return SiblingImport::Load_FileData(path, g->steps_, notes, reset);
+  r.Load_FileData = [g](const std::string& path, std::string* reset, Notices& notes,
+                        const std::function<void()>& adopted) {
+    return SiblingImport::Load_FileData(path, g->steps_, notes, reset, adopted);
   };
   if (oldFiles_.Load) r.Load_OldFile = oldFiles_.Load;
   if (oldFiles_.Convert) r.ConvertOldFile = oldFiles_.Convert;
@@ -298,8 +300,9 @@ void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSt
     auto s = std::make_shared<const SiblingSteps>(std::move(steps));
     r.IsFileData_Model = [c](std::u16string_view m, std::u16string_view v) { return IsFileData_Model(*c, m, v); };
     r.IsFileData_Ver = [c](Notices& notes) { return IsFileData_Ver(*c, notes); };
-    r.Load_FileData = [s](const std::string& path, std::string* reset, Notices& notes) {
-      return Load_FileData(path, *s, notes, reset);
+    r.Load_FileData = [s](const std::string& path, std::string* reset, Notices& notes,
+                          const std::function<void()>& adopted) {
+      return Load_FileData(path, *s, notes, reset, adopted);
     };
     r.AllocateRxContacts = std::move(allocateRx);
     return;

@@ -8,7 +8,8 @@
 // mode), has the reader build the standard tree and the converter fill the staged set, and
 // only then adopts it: the staged set becomes the file image and the live data (model code,
 // band mode, band text and limits follow its header), members repeated in zones and scan
-// lists are removed, the main window redraws and the data count as a file of their own.
+// lists are removed, the caller's `adopted` step runs (the main window redraws) and the data
+// count as a file of their own.
 //
 // Any failure leaves everything as it was: the live data, the file image, the band mode,
 // IsNewFile, and so the unsaved-change answer. Text 99113 (section OTHER) is said, unless the
@@ -83,7 +84,9 @@ bool ParseWithBand(std::optional<int16_t>& band, Notices& notes) {
 // Loads a sibling file whose checks passed. True when its data are now the live data. Values
 // outside their ranges are then reset in the live data (Mod_FileVersion::NormaliseLiveData);
 // the message listing them goes to `reset` when given, else it ends the notices.
-bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& notes, std::string* reset = nullptr);
+// `adopted` (may be empty) runs once the data are the live data.
+bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& notes, std::string* reset = nullptr,
+                   const std::function<void()>& adopted = {});
 
 // The container's data block read whole, in one read, into Mod_FileVersion::FileData_Buf
 // (FileData_Ver and FileData_Pos set as a load leaves them). False, with nothing changed, when

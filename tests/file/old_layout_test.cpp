@@ -118,7 +118,6 @@ class OldLayoutTest : public ::testing::Test {
   }
   void TearDown() override {
     ModPreFile::OldLayout = {};
-    Mod_FileVersion::Hooks.ShowListByData = nullptr;
   }
 
   // Records in use scattered over every table the older layouts carry, each at the position
@@ -209,7 +208,7 @@ class OldLayoutTest : public ::testing::Test {
 
   bool Load(const std::vector<uint8_t>& bytes, bool silent = true) {
     ModPreFile::CurFileName = WriteFixture(bytes);
-    return Shown::LoadFile(silent, &r610hb_);
+    return Shown::LoadFile(silent, &r610hb_, adopted_);
   }
 
   // After a refusal: the file image equals the live data again, which are as they were, and
@@ -228,11 +227,13 @@ class OldLayoutTest : public ::testing::Test {
   std::unique_ptr<CodeplugData> src_;
   // The reader of the R610HB raw-record files the loads are handed: without stand-ins, none.
   Mod_FileVersion::SiblingReader r610hb_{"R610HB", "R610HBE", 200000, {}, {}, {}, {}, {}, {}};
+  // What the loads are handed to follow an adoption (the main window's redraw).
+  std::function<void()> adopted_;
 };
 
 TEST_F(OldLayoutTest, OptimisedLayoutIsRestoredToTheIdPositions) {
   int redraws = 0;
-  Mod_FileVersion::Hooks.ShowListByData = [&] { ++redraws; };
+  adopted_ = [&] { ++redraws; };
   VersionFixture::OldLayoutOptions o;
   o.scanPriCurrent = true;
   ASSERT_TRUE(Load(VersionFixture::WriteOptimisedLayout(*src_, o), false));

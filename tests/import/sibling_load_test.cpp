@@ -124,10 +124,16 @@ SiblingSteps Steps(bool handsBand) {
   return s;
 }
 
+// The main window's redraws, as the step a load is handed to follow an adoption.
+int& Redraws() {
+  static int n = 0;
+  return n;
+}
+
 // The load and the version check as the file dispatch runs them: what they hand back is shown.
 bool Load_FileData(const std::string& path, const SiblingSteps& steps, std::string* reset = nullptr) {
   Notices notes;
-  const bool loaded = SiblingImport::Load_FileData(path, steps, notes, reset);
+  const bool loaded = SiblingImport::Load_FileData(path, steps, notes, reset, [] { ++Redraws(); });
   UI::Show(notes);
   return loaded;
 }
@@ -155,8 +161,7 @@ class SiblingLoadTest : public ::testing::Test {
     ModMain::InitModelIdentity();
     ClearCodeplugData(Data);
     ClearCodeplugData(FileData);
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
+    redraws = 0;
     ModPreFile::IsNewFile = -1;
     zoneCount = "3";
     // An unsaved edit on top of an open codeplug.
@@ -165,7 +170,6 @@ class SiblingLoadTest : public ::testing::Test {
     ui.Clear();
   }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
     for (auto& r : SiblingImport::Registry()) {
       r.IsFileData_Model = nullptr;
       r.IsFileData_Ver = nullptr;
@@ -181,7 +185,7 @@ class SiblingLoadTest : public ::testing::Test {
 
   UI::ScriptedUI ui;
   TestSupport::ScratchDir dir;
-  int redraws = 0;
+  int& redraws = Redraws();
 };
 
 TEST_F(SiblingLoadTest, SuccessAdoptsTheFileRedrawsOnceAndOwnsIt) {

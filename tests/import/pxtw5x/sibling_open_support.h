@@ -95,15 +95,12 @@ class OpenTest : public ::testing::Test {
   void Start(void (*install)(), std::size_t reader, int32_t rxEntries) {
     ModMain::InitModelIdentity();
     ModInitData::InitAllData();
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
     install();
     SiblingImport::Registry()[reader].rxContactEntries = rxEntries;
     ModPreFile::IsNewFile = -1;
     ui.Clear();
   }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
     ForgetReaders();
   }
   std::string WriteFile(const std::vector<uint8_t>& block, const std::string& tag, const std::string& name) {
@@ -113,7 +110,7 @@ class OpenTest : public ::testing::Test {
   // File > Open of that file, quietly as the start-up would.
   int16_t OpenPath(const std::string& path) {
     ModPreFile::CurFileName = path;
-    return Shown::OpenDataFile(1);
+    return Shown::OpenDataFile(1, [this] { ++redraws; });
   }
 
   // `rounds` mutants of `good` opened as version `tag` (each costs a whole open: keep them few

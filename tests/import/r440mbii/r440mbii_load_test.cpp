@@ -57,8 +57,6 @@ class R440mbiiOpenTest : public ::testing::Test {
   void SetUp() override {
     ModMain::InitModelIdentity();
     ModInitData::InitAllData();
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
     SiblingImport::Reader("TW500").Install();
     SiblingImport::Reader("R440MB2").Install();
     // Small databases keep the tests quick where their size does not matter.
@@ -71,7 +69,6 @@ class R440mbiiOpenTest : public ::testing::Test {
     ui.Clear();
   }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
     SiblingImport::Registry()[kTw500Reader].rxContactEntries = 300000;
     SiblingImport::Registry()[kR440Reader].rxContactEntries = 500000;
     for (auto& r : SiblingImport::Registry()) {
@@ -93,7 +90,7 @@ class R440mbiiOpenTest : public ::testing::Test {
   }
   int16_t Open(const std::string& path) {
     ModPreFile::CurFileName = path;
-    return Shown::OpenDataFile(1);
+    return Shown::OpenDataFile(1, [this] { ++redraws; });
   }
 
   // Everything a refused file must leave as it was.

@@ -119,7 +119,6 @@ class R610HBLoadTest : public ::testing::Test {
     ModInitData::InitAllData();
     ModPreFile::GetCurAllData();
     Mod_R610HB::ClearRecords();
-    Mod_FileVersion::Hooks = {};
     ModPreFile::IsNewFile = -1;
     // An unsaved edit on top of the open codeplug.
     Data.CHs[20].Valid = 1;
