@@ -103,7 +103,12 @@ void RememberLastFile() {
 
 }  // namespace
 
-frmMain* frmMain::Instance() { return g_main; }
+frmMain* frmMain::Of(const QWidget* widget) {
+  // Once its own destructor has run, a main window is a QMainWindow only: not found.
+  for (; widget; widget = widget->parentWidget())
+    if (auto* w = dynamic_cast<frmMain*>(const_cast<QWidget*>(widget))) return w->destroying_ ? nullptr : w;
+  return nullptr;
+}
 
 void frmMain::Version(int& major, int& minor, int& revision) {
   major = kVersionMajor;
@@ -212,6 +217,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() {
+  destroying_ = true;
   Mod_Progress::InstallView(nullptr);
   Mod_KVT_Tree::InstallPanel({});
   GridRedraw::ReShow_GridData_Hook = nullptr;
