@@ -1,11 +1,71 @@
 #include "import/r610hb/r610hb_records.h"
 
 #include "import/sibling/sibling_names.h"
+#include "import/sibling/sibling_sections.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <utility>
+
+// The settings R610HB's 5-tone record begins with lie where this program's record holds them
+// (its layout takes their descriptions from Tone5Data), and its channel begins with the members
+// of every sibling model's channel, at the same places.
+static_assert(offsetof(R610HB_Tone5Data, Ptt_ID) == offsetof(Tone5Data, Ptt_ID) &&
+              offsetof(R610HB_Tone5Data, UncodeAck) == offsetof(Tone5Data, UncodeAck) &&
+              offsetof(R610HB_Tone5Data, UncodeToneSet) == offsetof(Tone5Data, UncodeToneSet) &&
+              offsetof(R610HB_Tone5Data, UncodeToneCount) == offsetof(Tone5Data, UncodeToneCount) &&
+              offsetof(R610HB_Tone5Data, UncodeToneLong) == offsetof(Tone5Data, UncodeToneLong) &&
+              offsetof(R610HB_Tone5Data, UncodeTones_Reserved) == offsetof(Tone5Data, UncodeTones_Reserved) &&
+              offsetof(R610HB_Tone5Data, EncodeDelay) == offsetof(Tone5Data, EncodeDelay) &&
+              offsetof(R610HB_Tone5Data, EndTM) == offsetof(Tone5Data, EndTM) &&
+              offsetof(R610HB_Tone5Data, LockOutTM) == offsetof(Tone5Data, LockOutTM) &&
+              offsetof(R610HB_Tone5Data, UncodeResetTime) == offsetof(Tone5Data, UncodeResetTime) &&
+              offsetof(R610HB_Tone5Data, FirstDelay) == offsetof(Tone5Data, FirstDelay) &&
+              offsetof(R610HB_Tone5Data, Beep) == offsetof(Tone5Data, Beep) &&
+              offsetof(R610HB_Tone5Data, ANI_InterChar) == offsetof(Tone5Data, ANI_InterChar) &&
+              offsetof(R610HB_Tone5Data, StopTimeCode) == offsetof(Tone5Data, StopTimeCode) &&
+              offsetof(R610HB_Tone5Data, StopTime) == offsetof(Tone5Data, StopTime) &&
+              offsetof(R610HB_Tone5Data, DecodeTime) == offsetof(Tone5Data, DecodeTime) &&
+              offsetof(R610HB_Tone5Data, FirstDelayAfterStop) == offsetof(Tone5Data, FirstDelayAfterStop) &&
+              offsetof(R610HB_Tone5Data, UncodeTones2) == offsetof(Tone5Data, UncodeTones2));
+static_assert(offsetof(R610HB_ChannelData, ID) == offsetof(Sibling::SiblingChannel, ID) &&
+              offsetof(R610HB_ChannelData, Valid) == offsetof(Sibling::SiblingChannel, Valid) &&
+              offsetof(R610HB_ChannelData, RX_Fre) == offsetof(Sibling::SiblingChannel, RX_Fre) &&
+              offsetof(R610HB_ChannelData, Dup) == offsetof(Sibling::SiblingChannel, Dup) &&
+              offsetof(R610HB_ChannelData, Offset_Fre) == offsetof(Sibling::SiblingChannel, Offset_Fre) &&
+              offsetof(R610HB_ChannelData, Type) == offsetof(Sibling::SiblingChannel, Type) &&
+              offsetof(R610HB_ChannelData, Power) == offsetof(Sibling::SiblingChannel, Power) &&
+              offsetof(R610HB_ChannelData, WN) == offsetof(Sibling::SiblingChannel, WN) &&
+              offsetof(R610HB_ChannelData, Invert) == offsetof(Sibling::SiblingChannel, Invert) &&
+              offsetof(R610HB_ChannelData, OVIE) == offsetof(Sibling::SiblingChannel, OVIE) &&
+              offsetof(R610HB_ChannelData, OacsuSet) == offsetof(Sibling::SiblingChannel, OacsuSet) &&
+              offsetof(R610HB_ChannelData, TalkAround) == offsetof(Sibling::SiblingChannel, TalkAround) &&
+              offsetof(R610HB_ChannelData, Dec_Type) == offsetof(Sibling::SiblingChannel, Dec_Type) &&
+              offsetof(R610HB_ChannelData, Dec_CTCSS) == offsetof(Sibling::SiblingChannel, Dec_CTCSS) &&
+              offsetof(R610HB_ChannelData, Dec_DCS) == offsetof(Sibling::SiblingChannel, Dec_DCS) &&
+              offsetof(R610HB_ChannelData, Enc_Type) == offsetof(Sibling::SiblingChannel, Enc_Type) &&
+              offsetof(R610HB_ChannelData, Enc_CTCSS) == offsetof(Sibling::SiblingChannel, Enc_CTCSS) &&
+              offsetof(R610HB_ChannelData, Enc_DCS) == offsetof(Sibling::SiblingChannel, Enc_DCS) &&
+              offsetof(R610HB_ChannelData, Define_CTCSS) == offsetof(Sibling::SiblingChannel, Define_CTCSS) &&
+              offsetof(R610HB_ChannelData, Call_ID) == offsetof(Sibling::SiblingChannel, Call_ID) &&
+              offsetof(R610HB_ChannelData, Own_ID) == offsetof(Sibling::SiblingChannel, Own_ID) &&
+              offsetof(R610HB_ChannelData, Ptt_ID) == offsetof(Sibling::SiblingChannel, Ptt_ID) &&
+              offsetof(R610HB_ChannelData, RepLock) == offsetof(Sibling::SiblingChannel, RepLock) &&
+              offsetof(R610HB_ChannelData, SQLCON) == offsetof(Sibling::SiblingChannel, SQLCON) &&
+              offsetof(R610HB_ChannelData, ScanList) == offsetof(Sibling::SiblingChannel, ScanList) &&
+              offsetof(R610HB_ChannelData, GroupID) == offsetof(Sibling::SiblingChannel, GroupID) &&
+              offsetof(R610HB_ChannelData, RPGA) == offsetof(Sibling::SiblingChannel, RPGA) &&
+              offsetof(R610HB_ChannelData, RPGRCODE_2T) == offsetof(Sibling::SiblingChannel, RPGRCODE_2T) &&
+              offsetof(R610HB_ChannelData, RPGRCODE_5T) == offsetof(Sibling::SiblingChannel, RPGRCODE_5T) &&
+              offsetof(R610HB_ChannelData, DTMFCode) == offsetof(Sibling::SiblingChannel, DTMFCode) &&
+              offsetof(R610HB_ChannelData, CC) == offsetof(Sibling::SiblingChannel, CC) &&
+              offsetof(R610HB_ChannelData, Slot) == offsetof(Sibling::SiblingChannel, Slot) &&
+              offsetof(R610HB_ChannelData, TDMA) == offsetof(Sibling::SiblingChannel, TDMA) &&
+              offsetof(R610HB_ChannelData, TRUNK) == offsetof(Sibling::SiblingChannel, TRUNK) &&
+              offsetof(R610HB_ChannelData, BS_Mode) == offsetof(Sibling::SiblingChannel, BS_Mode) &&
+              offsetof(R610HB_ChannelData, EMG_Key) == offsetof(Sibling::SiblingChannel, EMG_Key) &&
+              offsetof(R610HB_ChannelData, Alone) == offsetof(Sibling::SiblingChannel, Alone));
 
 namespace StoredForm {
 
@@ -14,7 +74,6 @@ namespace StoredForm {
 template <>
 const Layout& LayoutOf<R610HB_Tone5Data>() {
   using R = R610HB_Tone5Data;
-  static_assert(offsetof(R, UncodeTones2) == offsetof(Tone5Data, UncodeTones2));
   static const Layout layout = [] {
     const std::vector<Field>& own = LayoutOf<Tone5Data>().fields;
     std::vector<Field> fields(own.begin(), std::find_if(own.begin(), own.end(), [](const Field& f) {

@@ -171,7 +171,15 @@ struct SiblingAesKey {
 // hardware variant's files the members from DisturE on, and its channels keep their contact
 // and receive group list looked up (Call_ID_Index, GroupID_Index).
 struct SiblingChannel {
-  HV_SIBLING_CHANNEL_HEAD
+  int16_t ID, Valid;
+  double RX_Fre;
+  int16_t Dup;
+  double Offset_Fre;
+  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
+      Enc_DCS, Define_CTCSS;
+  int32_t Call_ID;
+  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
+      TDMA, TRUNK, BS_Mode, EMG_Key, Alone;
   int16_t EMG_Kind;
   FixedText<16> Name;
   int16_t R2ToneDecGroup;
