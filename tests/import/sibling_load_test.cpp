@@ -286,6 +286,31 @@ TEST_F(SiblingLoadTest, AFailureAtAnyStepChangesNothing) {
   EXPECT_TRUE(FileData == image.data());
 }
 
+// The registry the windows hand to an open is the readers' table itself, in the order the open
+// asks it; a reader put back takes its entry again, whatever stood in for it.
+TEST_F(SiblingLoadTest, TheRegistryIsTheReadersTableInTheOrderAnOpenAsksIt) {
+  const std::vector<std::string> order = {"R610HB", "PX-TW5", "R150HB", "R620HB",
+                                          "PXTW5X", "TW500",  "R620HBII", "R440MB2"};
+  const auto registry = SiblingImport::Registry();
+  const auto readers = SiblingImport::Readers();
+  ASSERT_EQ(registry.size(), order.size());
+  ASSERT_EQ(readers.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    EXPECT_EQ(registry[i].name, order[i]);
+    EXPECT_EQ(readers[i].Name(), order[i]);
+    EXPECT_EQ(registry[i].modelCode, readers[i].Checks().modelCode) << order[i];
+    // Only R610HB has older raw-record files, which the path of the older own layouts reads.
+    EXPECT_EQ(static_cast<bool>(registry[i].Load_OldFile), order[i] == "R610HB") << order[i];
+  }
+
+  registry[2].IsFileData_Model = nullptr;
+  SiblingImport::Reader("R150HB").Install();
+  ASSERT_TRUE(static_cast<bool>(registry[2].IsFileData_Model));
+  EXPECT_EQ(registry[2].IsFileData_Model(u"R150HB", u"V101"), 0);
+  EXPECT_EQ(registry[2].IsFileData_Model(u"R620HBII", u"V101"), 1);
+  EXPECT_EQ(registry[2].rxContactEntries, 500000);
+}
+
 // The core says nothing itself: a refused load and a refused version hand their messages back
 // (with their icons, in order) and leave the screen alone.
 TEST_F(SiblingLoadTest, TheLoadAndTheChecksHandTheirMessagesBackAndShowNothing) {
