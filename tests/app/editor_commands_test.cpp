@@ -24,6 +24,7 @@
 #include "model/prefile.h"
 #include "file/change_test.h"
 #include "file/container.h"
+#include "import/sibling_load.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 
