@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -138,11 +139,11 @@ void FrmEMG::ShowByData() {
   reason_->setPlainText(Clean(d.RadioInfoText4));
 }
 
-void FrmEMG::Install() {
-  ModEMG::SetViewerHook([] {
+void FrmEMG::Install(QWidget& main) {
+  ModEMG::SetViewerHook([main = QPointer<QWidget>(&main)] {
     // The block carries no band: the viewer shows the band the radio has just reported.
     ModEMG::EMGData.RadioInfoBand = ModComm::RadioBandCode;
-    QWidget* parent = frmMain::Instance();
+    QWidget* parent = frmMain::Of(main);
     FrmEMG d(parent ? parent : QApplication::activeWindow());
     d.exec();
   });

@@ -15,8 +15,8 @@ class FrmEMG final : public QDialog {
   // English captions for English and Traditional Chinese, Chinese ones otherwise.
   void SetCaptions();
 
-  // Installs the viewer as what the end of a radio information read shows.
-  static void Install();
+  // Installs the viewer as what the end of a radio information read shows, over `main`.
+  static void Install(QWidget& main);
   static void Uninstall();
 
  private:

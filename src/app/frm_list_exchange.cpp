@@ -205,6 +205,7 @@ void Frm_Import::Run(const std::function<::Frm_Import::Outcome(Talk&)>& run) {
   SetBusy(true);
   ::Frm_Import::Outcome o;
   QPointer<Frm_Import> self(this);   // the event loop keeps turning while the files are read
+  const QPointer<QWidget> main(parentWidget());   // the main window it was opened over
   {
     RunModality modal;
     // What the run hands back is shown while the run still holds the windows.
@@ -213,14 +214,14 @@ void Frm_Import::Run(const std::function<::Frm_Import::Outcome(Talk&)>& run) {
   }
   if (!self) {   // the dialog went while the files were read: the main window shows the data
     if (o.dataChanged)
-      if (frmMain* w = frmMain::Instance()) w->ShowListByData();
+      if (frmMain* w = frmMain::Of(main)) w->ShowListByData();
     return;
   }
   SetBusy(false);
   running_ = false;
   if (o.showConflicts) Frm_Conflict::ShowModal(this);
   if (o.dataChanged)
-    if (frmMain* w = frmMain::Instance()) w->ShowListByData();
+    if (frmMain* w = frmMain::Of(main)) w->ShowListByData();
   if (o.unload) close();
 }
 

@@ -37,6 +37,7 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "image/production.h"
+#include "import/sibling_load.h"
 #include "link/progress.h"
 #include "link/serial_port.h"
 #include "lists/grid.h"
@@ -102,7 +103,12 @@ void RememberLastFile() {
 
 }  // namespace
 
-frmMain* frmMain::Instance() { return g_main; }
+frmMain* frmMain::Of(const QWidget* widget) {
+  // Once its own destructor has run, a main window is a QMainWindow only: not found.
+  for (; widget; widget = widget->parentWidget())
+    if (auto* w = dynamic_cast<frmMain*>(const_cast<QWidget*>(widget))) return w->destroying_ ? nullptr : w;
+  return nullptr;
+}
 
 void frmMain::Version(int& major, int& minor, int& revision) {
   major = kVersionMajor;
@@ -208,19 +214,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   GridRedraw::ReShow_GridData_Hook = [](int kind) {
     if (g_main) g_main->ReShow_GridData(kind);
   };
-  Mod_FileVersion::Hooks.ShowListByData = [] {
-    if (g_main) g_main->ShowListByData();
-  };
-  Mod_FileVersion::Hooks.SetCaption = [](const std::string&) {
-    if (g_main) g_main->setWindowTitle(MainCaption());
-  };
 }
 
 frmMain::~frmMain() {
+  destroying_ = true;
   Mod_Progress::InstallView(nullptr);
   Mod_KVT_Tree::InstallPanel({});
   GridRedraw::ReShow_GridData_Hook = nullptr;
-  Mod_FileVersion::Hooks = {};
   if (g_main == this) g_main = nullptr;
 }
 
@@ -770,7 +770,7 @@ bool frmMain::OpenFileDialog() {
   Notices notes;
   // A full file takes a good part of a second: the busy cursor says the program works on it.
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool opened = Mod_FileVersion::OpenDataFile(0, notes) != 0;
+  const bool opened = Mod_FileVersion::OpenDataFile(0, notes, {SiblingImport::Registry(), [this] { ShowListByData(); }}) != 0;
   QApplication::restoreOverrideCursor();
   UI::Show(notes);
   if (!opened) {
@@ -779,7 +779,7 @@ bool frmMain::OpenFileDialog() {
     return false;
   }
   RememberLastFile();
-  // The open has shown the data in the grids already (its ShowListByData hook); the title
+  // The open has shown the data in the grids already (the step it is handed); the title
   // still changes with the name remembered.
   setWindowTitle(MainCaption());
   return true;

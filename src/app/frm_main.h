@@ -36,8 +36,9 @@ class frmMain final : public QMainWindow {
   explicit frmMain(QWidget* parent = nullptr);
   ~frmMain() override;
 
-  // The one main window (nullptr before it is created).
-  static frmMain* Instance();
+  // The main window a widget belongs to: the widget itself or the nearest of its parents that
+  // is one. Null for a widget outside a main window, and for a main window being destroyed.
+  static frmMain* Of(const QWidget* widget);
 
   // Load: font, captions, menus by edition, placement, grids, tree, the channel grid, help.
   void Form_Load();
@@ -96,6 +97,7 @@ class frmMain final : public QMainWindow {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  bool destroying_ = false;
   void BuildMenus();
   void BuildToolbar();
   // The names a screen reader says of the tree and of each list's grid.

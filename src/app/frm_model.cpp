@@ -157,7 +157,7 @@ void FrmModel::accept() {
     return;
   }
   // The codeplug is about to be replaced: unsaved data are offered for saving first.
-  frmMain* w = frmMain::Instance();
+  frmMain* w = frmMain::Of(parentWidget());
   if (w && !w->AskToSave(ModFunLang::GetLangText(99655, "OTHER"))) {
     QDialog::reject();
     return;

@@ -61,8 +61,8 @@ Frm_Opt::Frm_Opt(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_Opt");
   setModal(true);
   Tags::Set(this, "FrmOptSetting");
-  ed_.ShowKeyHelp = [](const std::string& text) {
-    frmMain* w = frmMain::Instance();
+  ed_.ShowKeyHelp = [this](const std::string& text) {
+    frmMain* w = frmMain::Of(parentWidget());
     if (auto* box = w ? w->findChild<QPlainTextEdit*>("Text_QH") : nullptr) box->setPlainText(Q(text));
   };
   ed_.SetSound(SoundFactory ? SoundFactory() : std::make_unique<SoundOut>());

@@ -91,7 +91,7 @@ class Controller final : public QObject {
   int Kind() const { return Mod_Edit::CurListKind; }
   // Nothing is done for a main window that is going away (its grids send events while they
   // are destroyed).
-  static frmMain* Main() { return frmMain::Instance(); }
+  frmMain* Main() const { return frmMain::Of(static_cast<QWidget*>(parent())); }
   QTableView* Shown() const { return Main()->Grid(Kind()); }
   int CurrentRow(QTableView* g) const { return g->currentIndex().isValid() ? g->currentIndex().row() + 1 : 0; }
   void Redraw(int kind) {

@@ -62,7 +62,7 @@ bool TransferActive() {
 
 bool mnuProRead_Click(QWidget* parent) {
   if (Refused()) return false;
-  frmMain* w = frmMain::Instance();
+  frmMain* w = frmMain::Of(parent);
   if (w && !w->AskToSave(ModFunLang::GetLangText(99654, "OTHER"))) return false;
   if (!Confirmed(ModFun_Pro::kReadCodeplug, 99105)) return false;
   ChooseObjects(parent);
@@ -82,7 +82,7 @@ bool ReadRMGDataFromRadio(QWidget* parent) {
 }
 
 void Register(frmMain& w) {
-  TransferWindows::Install();
+  TransferWindows::Install(w);
   QObject::connect(&w, &QObject::destroyed, [] { TransferWindows::Uninstall(); });
   w.SetCommand("mnuProRead", [&w] { mnuProRead_Click(&w); });
   w.SetCommand("MnuProWrite", [&w] { MnuProWrite_Click(&w); });

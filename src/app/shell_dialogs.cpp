@@ -112,7 +112,7 @@ FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent) {
 void FrmLanguage::accept() {
   ModFunLang::SetLanguage(combo_->currentIndex() + 1);
   Mod_KVT_Tree::HelpOn = Mod_KVT_Tree::LoadHelpByLanguage();
-  if (auto* main = frmMain::Instance()) main->Form_ReLoad();
+  if (auto* main = frmMain::Of(parentWidget())) main->Form_ReLoad();
   QDialog::accept();
 }
 

@@ -142,7 +142,7 @@ void StartUpData(bool openLastFile) {
   ReadMenuSwitches();
 }
 
-bool OpenLastFile() {
+bool OpenLastFile(const std::function<void()>& adopted) {
   if (LastFileName.empty()) return false;
   if (!Paths::FileExists(LastFileName)) {
     UI::MsgBox(ModFunLang::GetLangText(99140, "OTHER") + "\n" + LastFileName, UI::Buttons::OK, UI::Icon::Warning);
@@ -151,7 +151,7 @@ bool OpenLastFile() {
   const std::string saved = ModPreFile::CurFileName;
   ModPreFile::CurFileName = LastFileName;
   Notices notes;
-  const bool opened = Mod_FileVersion::OpenDataFile(1, notes) != 0;
+  const bool opened = Mod_FileVersion::OpenDataFile(1, notes, {SiblingImport::Registry(), adopted}) != 0;
   UI::Show(notes);
   if (opened) return true;
   ModPreFile::CurFileName = saved;
@@ -216,10 +216,10 @@ frmMain* ShowMainWindow() {
   w->activateWindow();
   lastFilePending = !LastFileName.empty();
   if (lastFilePending) {
-    new AfterFirstPaint(w, [] {
+    new AfterFirstPaint(w, [w] {
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      // The open fills the grids itself (its ShowListByData hook): once, not again here.
-      OpenLastFile();
+      // The open fills the grids itself (the step it is handed): once, not again here.
+      OpenLastFile([w] { w->ShowListByData(); });
       QApplication::restoreOverrideCursor();
       lastFilePending = false;
     });

@@ -7,6 +7,7 @@
 // never changed and nothing needs restoring at exit.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/same_name.h"
@@ -41,7 +42,8 @@ void StartUpData(bool openLastFile = true);
 
 // Opens the last file when it is named. A missing last file is reported once, a damaged one
 // by the open routine; either way the new codeplug stays. True when the file was opened.
-bool OpenLastFile();
+// `adopted` runs once the file's data are the live data (a main window shown redraws).
+bool OpenLastFile(const std::function<void()>& adopted = {});
 
 // The start-up data without the last file, then the main window is created and shown; the
 // last file is opened once the window has been painted (in the event loop, under the busy

@@ -66,7 +66,7 @@ void MnuHelpAutoTest_Click(QWidget* parent) {
 }
 
 void Register(frmMain& w) {
-  FrmEMG::Install();
+  FrmEMG::Install(w);
   QObject::connect(&w, &QObject::destroyed, [] { FrmEMG::Uninstall(); });
   w.SetCommand("MnuToolBootImage", [&w] { PictureWindows::ShowPictureDialog(&w, 0); });
   w.SetCommand("MnuToolCHPic", [&w] { PictureWindows::ShowPictureDialog(&w, 1); });

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -78,8 +79,9 @@ class WindowsTransferView final : public ModFun_Pro::TransferView, public ModCom
     if (g_progress) g_progress->done(QDialog::Accepted);
   }
   void ShowListByData() override {
-    if (frmMain* w = frmMain::Instance()) w->ShowListByData();
+    if (frmMain* w = frmMain::Of(main_)) w->ShowListByData();
   }
+  void SetMain(QWidget* main) { main_ = main; }
   void Tell(const Notice& note) override { UI::Show(Notices{note}); }
   UI::Answer Ask(const Notice& question, UI::Buttons buttons) override { return UI::Ask(question, buttons); }
   void ReadDataToWrite(int state) override {
@@ -88,6 +90,9 @@ class WindowsTransferView final : public ModFun_Pro::TransferView, public ModCom
   void OrderDataToWrite(int state) override {
     if (g_progress) g_progress->OrderDataToWrite(state != 0);
   }
+
+ private:
+  QPointer<QWidget> main_;
 };
 
 WindowsTransferView g_view;
@@ -396,7 +401,8 @@ void Frm_ShowLog::ShowPage(int page) {
 
 namespace TransferWindows {
 
-void Install() {
+void Install(QWidget& main) {
+  g_view.SetMain(&main);
   ModFun_Pro::InstallTransferView(&g_view);
   ModComm::InstallContactProgress(&g_view);
   ModPassWord::InstallPasswordWindow([] {

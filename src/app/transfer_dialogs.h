@@ -120,7 +120,8 @@ class Frm_ShowLog final : public QDialog {
 
 namespace TransferWindows {
 // Installs the progress window as the transfer's view, FrmPassWord as the password prompt
-// and the contact encoder's progress.
-void Install();
+// and the contact encoder's progress; `main` is the window that redraws the data a transfer
+// brings.
+void Install(QWidget& main);
 void Uninstall();
 }  // namespace TransferWindows

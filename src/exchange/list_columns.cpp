@@ -211,7 +211,7 @@ constexpr EnumRule kDigiAprsUpDate{kDigiAprsUpDateP, 1, T(29980)};
 constexpr EnumPair kAprsUpKindP[] = {{1, T(29992)}, {2, T(29993)}};
 constexpr EnumRule kAprsUpKind{kAprsUpKindP, 2, T(29980)};
 
-#define CH_ON(num, title, field) E(num, title, &kOn, HV_ENUM(ChannelData, r.field))
+#define HV_CHANNEL_SWITCH(num, title, field) E(num, title, &kOn, HV_ENUM(ChannelData, r.field))
 
 const Column kChannel[] = {
     C(0, T(10000), Number),
@@ -241,27 +241,27 @@ const Column kChannel[] = {
     E(19, T(20035), &kSlot, HV_ENUM(ChannelData, r.Slot)),
     C(20, T(20036), HV_VAL(ChannelData, o.Str(Mod_Show_CBL::GetScanListName(r.ScanList)))),
     C(21, T(20037), HV_VAL(ChannelData, o.Str(Mod_Show_CBL::GetRxGroupListName(r.GroupID)))),
-    CH_ON(22, T(20040), OVIE),
-    CH_ON(23, T(20041), Invert),
-    CH_ON(24, T(20042), TDMA),
-    CH_ON(25, T(20043), TRUNK),
+    HV_CHANNEL_SWITCH(22, T(20040), OVIE),
+    HV_CHANNEL_SWITCH(23, T(20041), Invert),
+    HV_CHANNEL_SWITCH(24, T(20042), TDMA),
+    HV_CHANNEL_SWITCH(25, T(20043), TRUNK),
     E(26, T(20039), &kEmgKind, HV_ENUM(ChannelData, r.EMG_Kind)),
     C(27, T(20045), HV_VAL(ChannelData, if (r.EMG_Key == 0) o.Str(Mod_Edit::OtherText(20050)); else o.Int(r.EMG_Key))),
-    CH_ON(28, T(20046), OacsuSet),
-    CH_ON(29, T(20047), TalkAround),
-    CH_ON(30, T(20048), Alone),
+    HV_CHANNEL_SWITCH(28, T(20046), OacsuSet),
+    HV_CHANNEL_SWITCH(29, T(20047), TalkAround),
+    HV_CHANNEL_SWITCH(30, T(20048), Alone),
     C(31, T(20002), HV_VAL(ChannelData, o.Fixed(r.Define_CTCSS / 10.0, "#0.0"))),
     C(33, T(20150), HV_VAL(ChannelData, o.Int(r.R2ToneDecGroup))),
-    CH_ON(35, T(20049), link_measure),
-    CH_ON(36, T(19900), simplex),
-    CH_ON(37, T(20044), BS_Mode),
+    HV_CHANNEL_SWITCH(35, T(20049), link_measure),
+    HV_CHANNEL_SWITCH(36, T(19900), simplex),
+    HV_CHANNEL_SWITCH(37, T(20044), BS_Mode),
     E(38, T(20151), &kAprsUpDate, HV_ENUM(ChannelData, r.AprsUpDate)),
     E(39, T(20152), &kDigiAprsUpDate, HV_ENUM(ChannelData, r.DigiAprsUpDate)),
     E(40, T(20153), &kAprsUpKind, HV_ENUM(ChannelData, r.AprsUpKind)),
     C(41, T(20154), HV_VAL(ChannelData, o.Int(r.DigiAprsUpNum + 1))),
     C(42, T(20012), HV_VAL(ChannelData, o.Int(static_cast<long long>(r.Offset_Fre_Ex) * 10))),
     C(43, T(20155), nullptr, When::Never),
-    CH_ON(44, T(19901), Response),
+    HV_CHANNEL_SWITCH(44, T(19901), Response),
     C(45, T(20159), HV_VAL(ChannelData, o.Int(r.roam_forbid))),
     // The DMR mode as the flags show it (as the editor and the radio show it): the import
     // sets the flags from this column, so a mode byte the flags left behind (a new channel's 0
@@ -274,7 +274,7 @@ const Column kChannel[] = {
     C(50, T(19905), HV_VAL(ChannelData, o.Int(r.AutoScan))),
     C(51, T(19906), HV_VAL(ChannelData, o.Int(r.TxTalkAliasEn))),
 };
-#undef CH_ON
+#undef HV_CHANNEL_SWITCH
 
 // ---- list types 1 to 8, 15 to 18 and 20: the record lists ----------------------------
 
@@ -517,8 +517,8 @@ const Column kFences[] = {
 
 // ---- list type 19: APRS (177 columns, built once) -------------------------------------
 
-#define APRS(body) HV_VAL(APRS_Information, body)
-#define APRS_INT(field) APRS(o.Int(r.field))
+#define HV_APRS_VAL(body) HV_VAL(APRS_Information, body)
+#define HV_APRS_INT(field) HV_APRS_VAL(o.Int(r.field))
 
 const uint8_t& AprsSwitch(const APRS_Information& r, int k) {
   static_assert(offsetof(APRS_Information, AprsExtFlag9) - offsetof(APRS_Information, AprsExtFlag1) == 8);
@@ -534,64 +534,64 @@ std::vector<Column> MakeAprs() {
     c.arg = arg;
     v.push_back(c);
   };
-  add(1, T(29935), APRS_INT(AprsTxSpace));
-  add(2, T(29936), APRS_INT(AprsFixTime));
-  add(3, T(29953), APRS_INT(AprsRoamSet));
-  add(4, T(29938), APRS_INT(FixPoinsion));
-  add(5, T(Lit("LatiDegree")), APRS_INT(LatiDegree));
-  add(6, T(Lit("LatiMinInt")), APRS_INT(LatiMinInt));
-  add(7, T(Lit("LatiMinMark")), APRS_INT(LatiMinMark));
-  add(8, T(29947), APRS_INT(LatiKind));
-  add(9, T(Lit("LongtiDegree")), APRS_INT(LongtiDegree));
-  add(10, T(Lit("LongtiMinInt")), APRS_INT(LongtiMinInt));
-  add(11, T(Lit("LongtiMinMark")), APRS_INT(LongtiMinMark));
-  add(12, T(29948), APRS_INT(LongtiKind));
+  add(1, T(29935), HV_APRS_INT(AprsTxSpace));
+  add(2, T(29936), HV_APRS_INT(AprsFixTime));
+  add(3, T(29953), HV_APRS_INT(AprsRoamSet));
+  add(4, T(29938), HV_APRS_INT(FixPoinsion));
+  add(5, T(Lit("LatiDegree")), HV_APRS_INT(LatiDegree));
+  add(6, T(Lit("LatiMinInt")), HV_APRS_INT(LatiMinInt));
+  add(7, T(Lit("LatiMinMark")), HV_APRS_INT(LatiMinMark));
+  add(8, T(29947), HV_APRS_INT(LatiKind));
+  add(9, T(Lit("LongtiDegree")), HV_APRS_INT(LongtiDegree));
+  add(10, T(Lit("LongtiMinInt")), HV_APRS_INT(LongtiMinInt));
+  add(11, T(Lit("LongtiMinMark")), HV_APRS_INT(LongtiMinMark));
+  add(12, T(29948), HV_APRS_INT(LongtiKind));
   for (int16_t i = 1; i <= 8; ++i) {
     const auto k = static_cast<int16_t>(i - 1);
-    add(static_cast<int16_t>(9 + 4 * i), T(Lit("channel"), Num(i)), APRS(o.Int(r.DigiUpChan[static_cast<std::size_t>(a)])), k);
-    add(static_cast<int16_t>(10 + 4 * i), T(Lit("slot"), Num(i)), APRS(o.Int(r.DigiAprsSlot[static_cast<std::size_t>(a)])), k);
-    add(static_cast<int16_t>(11 + 4 * i), T(Lit("Aprs Tg"), Num(i)), APRS(o.Int(r.DigiUpId1[static_cast<std::size_t>(a)])), k);
+    add(static_cast<int16_t>(9 + 4 * i), T(Lit("channel"), Num(i)), HV_APRS_VAL(o.Int(r.DigiUpChan[static_cast<std::size_t>(a)])), k);
+    add(static_cast<int16_t>(10 + 4 * i), T(Lit("slot"), Num(i)), HV_APRS_VAL(o.Int(r.DigiAprsSlot[static_cast<std::size_t>(a)])), k);
+    add(static_cast<int16_t>(11 + 4 * i), T(Lit("Aprs Tg"), Num(i)), HV_APRS_VAL(o.Int(r.DigiUpId1[static_cast<std::size_t>(a)])), k);
     add(static_cast<int16_t>(12 + 4 * i), T(Lit("Call Type"), Num(i)),
-        APRS(o.Int(r.DigiUpAttr1[static_cast<std::size_t>(a)])), k);
+        HV_APRS_VAL(o.Int(r.DigiUpAttr1[static_cast<std::size_t>(a)])), k);
   }
-  add(45, T(29916), APRS_INT(DigiUpId));
-  add(46, T(29952), APRS_INT(DigiUpAttr));
-  add(47, T(29954), APRS_INT(AprsBsEnWait));
-  add(48, T(29937), APRS_INT(AprsBeep));
-  add(49, T(29906), APRS(o.Cleaned(r.DestAdd.raw())));
-  add(50, T(29943), APRS_INT(DestId));
-  add(51, T(29907), APRS(o.Cleaned(r.SourceAdd.raw())));
-  add(52, T(29944), APRS_INT(SourceId));
-  add(53, T(29909), APRS(o.Cleaned(r.GpsTable.raw())));
-  add(54, T(29910), APRS(o.Cleaned(r.GpsIcon.raw())));
-  add(55, T(29908), APRS(o.Cleaned(r.GateAdd.raw())));
-  add(56, T(29911), APRS(o.Cleaned(r.AprsTxText.raw())));
-  add(57, T(29905), APRS(o.Str(NumFmt::General(r.AprsTxFreq))));
-  add(58, T(29931), APRS(o.Int(r.AprsTxDelay * 20)));
-  add(59, T(29932), APRS_INT(AprsTxCdt));
-  add(60, T(29933), APRS_INT(AprsCtc));
-  add(61, T(29934), APRS_INT(AprsDcs));
-  add(62, T(29946), APRS(o.Int(r.AprsPrewave * 10)));
-  add(63, T(29945), APRS_INT(AprsTxPower));
-  add(-1, T(29955), APRS(o.Int(0)));
+  add(45, T(29916), HV_APRS_INT(DigiUpId));
+  add(46, T(29952), HV_APRS_INT(DigiUpAttr));
+  add(47, T(29954), HV_APRS_INT(AprsBsEnWait));
+  add(48, T(29937), HV_APRS_INT(AprsBeep));
+  add(49, T(29906), HV_APRS_VAL(o.Cleaned(r.DestAdd.raw())));
+  add(50, T(29943), HV_APRS_INT(DestId));
+  add(51, T(29907), HV_APRS_VAL(o.Cleaned(r.SourceAdd.raw())));
+  add(52, T(29944), HV_APRS_INT(SourceId));
+  add(53, T(29909), HV_APRS_VAL(o.Cleaned(r.GpsTable.raw())));
+  add(54, T(29910), HV_APRS_VAL(o.Cleaned(r.GpsIcon.raw())));
+  add(55, T(29908), HV_APRS_VAL(o.Cleaned(r.GateAdd.raw())));
+  add(56, T(29911), HV_APRS_VAL(o.Cleaned(r.AprsTxText.raw())));
+  add(57, T(29905), HV_APRS_VAL(o.Str(NumFmt::General(r.AprsTxFreq))));
+  add(58, T(29931), HV_APRS_VAL(o.Int(r.AprsTxDelay * 20)));
+  add(59, T(29932), HV_APRS_INT(AprsTxCdt));
+  add(60, T(29933), HV_APRS_INT(AprsCtc));
+  add(61, T(29934), HV_APRS_INT(AprsDcs));
+  add(62, T(29946), HV_APRS_VAL(o.Int(r.AprsPrewave * 10)));
+  add(63, T(29945), HV_APRS_INT(AprsTxPower));
+  add(-1, T(29955), HV_APRS_VAL(o.Int(0)));
   for (int16_t i = 1; i <= 32; ++i) {
     const auto k = static_cast<int16_t>(i - 1);
     add(static_cast<int16_t>(61 + 3 * i), T(Text(299977), Num(i)),
-        APRS(o.Int(r.DigiAprsList[static_cast<std::size_t>(a)].ID)), k);
+        HV_APRS_VAL(o.Int(r.DigiAprsList[static_cast<std::size_t>(a)].ID)), k);
     add(static_cast<int16_t>(62 + 3 * i), T(Text(299978), Num(i)),
-        APRS(o.Cleaned(r.DigiAprsList[static_cast<std::size_t>(a)].CallSign.raw())), k);
+        HV_APRS_VAL(o.Cleaned(r.DigiAprsList[static_cast<std::size_t>(a)].CallSign.raw())), k);
     add(static_cast<int16_t>(63 + 3 * i), T(Text(299979), Num(i)),
-        APRS(o.Int(r.DigiAprsList[static_cast<std::size_t>(a)].Type)), k);
+        HV_APRS_VAL(o.Int(r.DigiAprsList[static_cast<std::size_t>(a)].Type)), k);
   }
   for (int16_t k = 0; k <= 8; ++k)
-    add(static_cast<int16_t>(160 + k), T(299985 + k), APRS(o.Int(AprsSwitch(r, a))), k);
+    add(static_cast<int16_t>(160 + k), T(299985 + k), HV_APRS_VAL(o.Int(AprsSwitch(r, a))), k);
   for (int16_t k = 0; k <= 7; ++k)
     add(static_cast<int16_t>(169 + k), T(Text(29917), NumOutside(k)),
-        APRS(o.Str(NumFmt::General(r.AprsExtFreq[static_cast<std::size_t>(a)]))), k);
+        HV_APRS_VAL(o.Str(NumFmt::General(r.AprsExtFreq[static_cast<std::size_t>(a)]))), k);
   return v;
 }
-#undef APRS_INT
-#undef APRS
+#undef HV_APRS_INT
+#undef HV_APRS_VAL
 
 // ---- the sets ------------------------------------------------------------------------
 

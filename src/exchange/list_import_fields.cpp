@@ -88,10 +88,11 @@ template <std::size_t N> struct Tag<FixedText<N>> {
   static constexpr FT type = FT::Txt;
   static constexpr uint16_t width = N;
 };
-#define FLD(R, m) Fld{static_cast<uint32_t>(offsetof(R, m)), Tag<decltype(R::m)>::type, Tag<decltype(R::m)>::width}
+#define HV_IMPORT_FIELD(R, m) \
+  Fld{static_cast<uint32_t>(offsetof(R, m)), Tag<decltype(R::m)>::type, Tag<decltype(R::m)>::width}
 // Element k of an array member.
-#define FLDA(R, m, k)                                                                              \
-  Fld{static_cast<uint32_t>(offsetof(R, m) + (k) * sizeof(R{}.m[0])),                              \
+#define HV_IMPORT_FIELD_AT(R, m, k)                                                     \
+  Fld{static_cast<uint32_t>(offsetof(R, m) + (k) * sizeof(R{}.m[0])),                   \
       Tag<std::remove_cvref_t<decltype(R{}.m[0])>>::type, Tag<std::remove_cvref_t<decltype(R{}.m[0])>>::width}
 
 enum class Conv : uint8_t { Left, LeftRaw, LeftReclean, Zero, Real, Int, Long, Byte, Enum, Special };
@@ -388,61 +389,59 @@ constexpr Match kAprsUpDate[] = {{T(29981), 1}, {T(29982), 2}};
 constexpr Match kDigiAprsUpDate[] = {{T(29981), 1}, {T(29982), 1}, {T(29985), 1}};
 constexpr Match kAprsUpKind[] = {{T(29992), 1}, {T(29993), 2}};
 
-#define CH(m) FLD(ChannelData, m)
 const Rule kChannel[] = {
-    Txt(1, CH(Name), SetValid::Always),
-    Num(2, Conv::Real, CH(RX_Fre), Miss::Keep),
+    Txt(1, HV_IMPORT_FIELD(ChannelData, Name), SetValid::Always),
+    Num(2, Conv::Real, HV_IMPORT_FIELD(ChannelData, RX_Fre), Miss::Keep),
     Sp(3, ChTx),
-    Enum(4, CH(Type), kChType, 1),
-    Enum(5, CH(Power), kPower, 0),
-    Enum(6, CH(WN), kWn, 0),
+    Enum(4, HV_IMPORT_FIELD(ChannelData, Type), kChType, 1),
+    Enum(5, HV_IMPORT_FIELD(ChannelData, Power), kPower, 0),
+    Enum(6, HV_IMPORT_FIELD(ChannelData, WN), kWn, 0),
     Sp(7, ChRxTone),
     Sp(8, ChTxTone),
     Sp(9, ChContact),
     Sp(10, ChRadioId),
-    Enum(11, CH(RepLock), kRepLock, 0),
-    Enum(12, CH(SQLCON), kSql, 0),
-    Enum(13, CH(RPGA), kRpga, 0),
-    Scaled(Num(14, Conv::Int, CH(DTMFCode), Miss::Default, 0), 1, -1),
-    Scaled(Num(15, Conv::Int, CH(RPGRCODE_2T), Miss::Default, 0), 1, -1),
-    Scaled(Num(16, Conv::Int, CH(RPGRCODE_5T), Miss::Default, 0), 1, -1),
-    Enum(17, CH(Ptt_ID), kPttId, 0),
-    Num(18, Conv::Int, CH(CC), Miss::Default, 0),
-    Enum(19, CH(Slot), kSlot, 0),
+    Enum(11, HV_IMPORT_FIELD(ChannelData, RepLock), kRepLock, 0),
+    Enum(12, HV_IMPORT_FIELD(ChannelData, SQLCON), kSql, 0),
+    Enum(13, HV_IMPORT_FIELD(ChannelData, RPGA), kRpga, 0),
+    Scaled(Num(14, Conv::Int, HV_IMPORT_FIELD(ChannelData, DTMFCode), Miss::Default, 0), 1, -1),
+    Scaled(Num(15, Conv::Int, HV_IMPORT_FIELD(ChannelData, RPGRCODE_2T), Miss::Default, 0), 1, -1),
+    Scaled(Num(16, Conv::Int, HV_IMPORT_FIELD(ChannelData, RPGRCODE_5T), Miss::Default, 0), 1, -1),
+    Enum(17, HV_IMPORT_FIELD(ChannelData, Ptt_ID), kPttId, 0),
+    Num(18, Conv::Int, HV_IMPORT_FIELD(ChannelData, CC), Miss::Default, 0),
+    Enum(19, HV_IMPORT_FIELD(ChannelData, Slot), kSlot, 0),
     Sp(20, ChScanList),
     Sp(21, ChGroupList),
-    Enum(22, CH(OVIE), kOn, 0),
-    Enum(23, CH(Invert), kOn, 0),
-    Enum(24, CH(TDMA), kOn, 0),
-    Enum(25, CH(TRUNK), kOn, 0),
-    Enum(26, CH(EMG_Kind), kEmgKind, 0),
-    Num(27, Conv::Int, CH(EMG_Key), Miss::Default, 0),
-    Enum(28, CH(OacsuSet), kOn, 0),
-    Enum(29, CH(TalkAround), kOn, 0),
-    Enum(30, CH(Alone), kOn, 0),
+    Enum(22, HV_IMPORT_FIELD(ChannelData, OVIE), kOn, 0),
+    Enum(23, HV_IMPORT_FIELD(ChannelData, Invert), kOn, 0),
+    Enum(24, HV_IMPORT_FIELD(ChannelData, TDMA), kOn, 0),
+    Enum(25, HV_IMPORT_FIELD(ChannelData, TRUNK), kOn, 0),
+    Enum(26, HV_IMPORT_FIELD(ChannelData, EMG_Kind), kEmgKind, 0),
+    Num(27, Conv::Int, HV_IMPORT_FIELD(ChannelData, EMG_Key), Miss::Default, 0),
+    Enum(28, HV_IMPORT_FIELD(ChannelData, OacsuSet), kOn, 0),
+    Enum(29, HV_IMPORT_FIELD(ChannelData, TalkAround), kOn, 0),
+    Enum(30, HV_IMPORT_FIELD(ChannelData, Alone), kOn, 0),
     Sp(31, ChDefineCtcss),
     Sp(32, ChContactId),
-    Num(33, Conv::Int, CH(R2ToneDecGroup)),
+    Num(33, Conv::Int, HV_IMPORT_FIELD(ChannelData, R2ToneDecGroup)),
     Sp(34, ChContactType),
-    Enum(35, CH(link_measure), kOn, 0),
-    Enum(36, CH(simplex), kOn, 0),
-    Enum(37, CH(BS_Mode), kOn, 0),
-    Enum(38, CH(AprsUpDate), kAprsUpDate, 0),
-    Enum(39, CH(DigiAprsUpDate), kDigiAprsUpDate, 0),
-    Enum(40, CH(AprsUpKind), kAprsUpKind, 0),
+    Enum(35, HV_IMPORT_FIELD(ChannelData, link_measure), kOn, 0),
+    Enum(36, HV_IMPORT_FIELD(ChannelData, simplex), kOn, 0),
+    Enum(37, HV_IMPORT_FIELD(ChannelData, BS_Mode), kOn, 0),
+    Enum(38, HV_IMPORT_FIELD(ChannelData, AprsUpDate), kAprsUpDate, 0),
+    Enum(39, HV_IMPORT_FIELD(ChannelData, DigiAprsUpDate), kDigiAprsUpDate, 0),
+    Enum(40, HV_IMPORT_FIELD(ChannelData, AprsUpKind), kAprsUpKind, 0),
     Sp(41, ChDigiAprsNum),
     Sp(42, ChOffsetEx),
     Sp(43, ChRoamZone),
-    Enum(44, CH(Response), kOn, 0),
-    Num(45, Conv::Byte, CH(roam_forbid)),
+    Enum(44, HV_IMPORT_FIELD(ChannelData, Response), kOn, 0),
+    Num(45, Conv::Byte, HV_IMPORT_FIELD(ChannelData, roam_forbid)),
     Sp(46, ChTdmaItem),
-    Num(47, Conv::Byte, CH(DataAckDisable)),
-    Num(48, Conv::Byte, CH(R5ToneBot)),
-    Num(49, Conv::Byte, CH(R5ToneEot)),
-    Num(50, Conv::Byte, CH(AutoScan)),
-    Num(51, Conv::Byte, CH(TxTalkAliasEn)),
+    Num(47, Conv::Byte, HV_IMPORT_FIELD(ChannelData, DataAckDisable)),
+    Num(48, Conv::Byte, HV_IMPORT_FIELD(ChannelData, R5ToneBot)),
+    Num(49, Conv::Byte, HV_IMPORT_FIELD(ChannelData, R5ToneEot)),
+    Num(50, Conv::Byte, HV_IMPORT_FIELD(ChannelData, AutoScan)),
+    Num(51, Conv::Byte, HV_IMPORT_FIELD(ChannelData, TxTalkAliasEn)),
 };
-#undef CH
 
 // ---- list types 2, 3, 8, 18: member lists --------------------------------------------
 
@@ -451,7 +450,7 @@ Mod_ListPort::ZoneRefs& ZnRefs(const Ctx& c) { return Mod_ListPort::ImportRefsOf
 double RealIfNumeric(std::string_view t, double keep) { return IsNumericText(t) ? RealValue(t) : keep; }
 
 const Rule kZones[] = {
-    Txt(1, FLD(Zone, ZoneName), SetValid::NonEmpty),
+    Txt(1, HV_IMPORT_FIELD(Zone, ZoneName), SetValid::NonEmpty),
     Sp(2, [](const Ctx& c) { Zn(c).CH_Count = MemberNames(c.text, ZnRefs(c).MemberNames); }),
     Sp(3, [](const Ctx& c) { ZnRefs(c).CurCHName = std::string(c.text); }),
     Sp(4, [](const Ctx& c) { ZnRefs(c).SubCHName = std::string(c.text); }),
@@ -461,7 +460,7 @@ const Rule kZones[] = {
     Sp(8, [](const Ctx& c) { ZnRefs(c).CurCHTx = RealIfNumeric(c.text, ZnRefs(c).CurCHTx); }),
     Sp(9, [](const Ctx& c) { ZnRefs(c).SubCHRx = RealIfNumeric(c.text, ZnRefs(c).SubCHRx); }),
     Sp(10, [](const Ctx& c) { ZnRefs(c).SubCHTx = RealIfNumeric(c.text, ZnRefs(c).SubCHTx); }),
-    Num(11, Conv::Byte, FLD(Zone, ZoneHide), Miss::Keep),
+    Num(11, Conv::Byte, HV_IMPORT_FIELD(Zone, ZoneHide), Miss::Keep),
 };
 
 ScanList& Sc(const Ctx& c) { return *static_cast<ScanList*>(c.rec); }
@@ -475,17 +474,17 @@ constexpr Match kRevert[] = {{T(Text(2432), Lit(" + "), Text(2433)), 1}, {T(Text
                              {T(2435), 5},                                {T(Text(2403), Lit("1 + "), Text(2433)), 6},
                              {T(Text(2403), Lit("2 + "), Text(2433)), 7}};
 const Rule kScans[] = {
-    Txt(1, FLD(ScanList, Name), SetValid::NonEmpty),
+    Txt(1, HV_IMPORT_FIELD(ScanList, Name), SetValid::NonEmpty),
     Sp(2, [](const Ctx& c) { Sc(c).CH_Count = MemberNames(c.text, ScRefs(c).MemberNames); }),
-    Enum(3, FLD(ScanList, Scn_Mode), kScanMode, 0),
-    Enum(4, FLD(ScanList, Scn_PriorityCh), kPriority, 0),
+    Enum(3, HV_IMPORT_FIELD(ScanList, Scn_Mode), kScanMode, 0),
+    Enum(4, HV_IMPORT_FIELD(ScanList, Scn_PriorityCh), kPriority, 0),
     Sp(5, [](const Ctx& c) { ScRefs(c).Pri1Name = std::string(c.text); }),
     Sp(6, [](const Ctx& c) { ScRefs(c).Pri2Name = std::string(c.text); }),
-    Enum(7, FLD(ScanList, Scn_RevertCh), kRevert, 0),
-    Scaled(Num(8, Conv::Byte, FLD(ScanList, Scn_LookBackTimeA), Miss::Keep), 10),
-    Scaled(Num(9, Conv::Byte, FLD(ScanList, Scn_LookBackTimeB), Miss::Keep), 10),
-    Scaled(Num(10, Conv::Byte, FLD(ScanList, Scn_DropoutDelay), Miss::Keep), 10),
-    Scaled(Num(11, Conv::Byte, FLD(ScanList, Scn_DwellTime), Miss::Keep), 10),
+    Enum(7, HV_IMPORT_FIELD(ScanList, Scn_RevertCh), kRevert, 0),
+    Scaled(Num(8, Conv::Byte, HV_IMPORT_FIELD(ScanList, Scn_LookBackTimeA), Miss::Keep), 10),
+    Scaled(Num(9, Conv::Byte, HV_IMPORT_FIELD(ScanList, Scn_LookBackTimeB), Miss::Keep), 10),
+    Scaled(Num(10, Conv::Byte, HV_IMPORT_FIELD(ScanList, Scn_DropoutDelay), Miss::Keep), 10),
+    Scaled(Num(11, Conv::Byte, HV_IMPORT_FIELD(ScanList, Scn_DwellTime), Miss::Keep), 10),
     Sp(12, [](const Ctx& c) { MemberFreqs(c.text, ScRefs(c).MemberRx); }),
     Sp(13, [](const Ctx& c) { MemberFreqs(c.text, ScRefs(c).MemberTx); }),
     Sp(14, [](const Ctx& c) { ScRefs(c).Pri1Rx = RealIfNumeric(c.text, ScRefs(c).Pri1Rx); }),
@@ -528,13 +527,13 @@ void GroupNumbered(const Ctx& c) {
   }
 }
 const Rule kGroupLists[] = {
-    Txt(1, FLD(GCall_List, G_Name)),
+    Txt(1, HV_IMPORT_FIELD(GCall_List, G_Name)),
     Sp(2, GroupNames),
     Sp(3, GroupIds),
 };
 
 const Rule kRoamZones[] = {
-    Txt(1, FLD(RomaZone, Name)),
+    Txt(1, HV_IMPORT_FIELD(RomaZone, Name)),
     Sp(2, [](const Ctx& c) {
       RomaZone& z = *static_cast<RomaZone*>(c.rec);
       auto& names = Mod_ListPort::ImportRefsOf().RomaZones[c.index].MemberNames;
@@ -547,8 +546,8 @@ const Rule kRoamZones[] = {
 // ---- record lists ----------------------------------------------------------------------
 
 const Rule kRadioIds[] = {
-    Num(1, Conv::Long, FLD(SelfCodeData, Code), Miss::Default, 0, SetValid::Numeric),
-    Txt(2, FLD(SelfCodeData, Name)),
+    Num(1, Conv::Long, HV_IMPORT_FIELD(SelfCodeData, Code), Miss::Default, 0, SetValid::Numeric),
+    Txt(2, HV_IMPORT_FIELD(SelfCodeData, Name)),
 };
 
 // The radio dials only decimal digits, and the editor's box takes nothing else.
@@ -564,29 +563,29 @@ void AddressNumber(const Ctx& c) {
 }
 const Rule kAddressBook[] = {
     Sp(1, AddressNumber),
-    Zero(2, FLD(CommunicationUnit, CBName)),
+    Zero(2, HV_IMPORT_FIELD(CommunicationUnit, CBName)),
 };
 
 constexpr Match kCallType[] = {{T(20551), 1}, {T(20552), 2}};
 constexpr Match kRing[] = {{T(20554), 1}, {T(20557), 2}, {T(20558), 2}, {T(Lit("Online Tips")), 2}};
 const Rule kContacts[] = {
-    Num(1, Conv::Long, FLD(Contact, Code), Miss::Default, 0, SetValid::Numeric),
-    Zero(2, FLD(Contact, CallSign)),
-    Zero(3, FLD(Contact, Name)),
-    Zero(4, FLD(Contact, City)),
-    Zero(5, FLD(Contact, Prov)),
-    Zero(6, FLD(Contact, Country)),
-    Zero(7, FLD(Contact, Remarks)),
-    Enum(8, FLD(Contact, Call_Type), kCallType, 0),
-    Enum(9, FLD(Contact, Ring), kRing, 0),
+    Num(1, Conv::Long, HV_IMPORT_FIELD(Contact, Code), Miss::Default, 0, SetValid::Numeric),
+    Zero(2, HV_IMPORT_FIELD(Contact, CallSign)),
+    Zero(3, HV_IMPORT_FIELD(Contact, Name)),
+    Zero(4, HV_IMPORT_FIELD(Contact, City)),
+    Zero(5, HV_IMPORT_FIELD(Contact, Prov)),
+    Zero(6, HV_IMPORT_FIELD(Contact, Country)),
+    Zero(7, HV_IMPORT_FIELD(Contact, Remarks)),
+    Enum(8, HV_IMPORT_FIELD(Contact, Call_Type), kCallType, 0),
+    Enum(9, HV_IMPORT_FIELD(Contact, Ring), kRing, 0),
 };
 
-const Rule kMessages[] = {Zero(1, FLD(SMSData, Context), SetValid::NonEmpty)};
+const Rule kMessages[] = {Zero(1, HV_IMPORT_FIELD(SMSData, Context), SetValid::NonEmpty)};
 
 constexpr Match kFmScan[] = {{T(21350), 0}};
 const Rule kFm[] = {
-    Num(1, Conv::Real, FLD(Fmdata, RxFre), Miss::Keep, 0, SetValid::Numeric),
-    Enum(2, FLD(Fmdata, Scan), kFmScan, 1),
+    Num(1, Conv::Real, HV_IMPORT_FIELD(Fmdata, RxFre), Miss::Keep, 0, SetValid::Numeric),
+    Enum(2, HV_IMPORT_FIELD(Fmdata, Scan), kFmScan, 1),
 };
 
 void OffsetValue(const Ctx& c) {
@@ -604,35 +603,35 @@ const Rule kAutoRep[] = {Sp(1, OffsetValue)};
 
 constexpr Match kRoamSlot[] = {{T(11910), 0}, {T(11911), 1}, {T(11912), 2}};
 const Rule kRoamChannels[] = {
-    Num(1, Conv::Real, FLD(Wander_Channel, RX_Freq), Miss::Keep, 0, SetValid::NumericOnly),
-    Num(2, Conv::Real, FLD(Wander_Channel, TX_Freq), Miss::Keep),
+    Num(1, Conv::Real, HV_IMPORT_FIELD(Wander_Channel, RX_Freq), Miss::Keep, 0, SetValid::NumericOnly),
+    Num(2, Conv::Real, HV_IMPORT_FIELD(Wander_Channel, TX_Freq), Miss::Keep),
     Sp(3, [](const Ctx& c) {
       Wander_Channel& w = *static_cast<Wander_Channel*>(c.rec);
       if (MatchesText(c.text, 11912)) w.CC = 16;
       else if (IsNumericText(c.text)) w.CC = ByteValue(c.text);
     }),
-    Enum(4, FLD(Wander_Channel, Slot), kRoamSlot, 0, Miss::Keep),
-    Raw(5, FLD(Wander_Channel, WCName)),
+    Enum(4, HV_IMPORT_FIELD(Wander_Channel, Slot), kRoamSlot, 0, Miss::Keep),
+    Raw(5, HV_IMPORT_FIELD(Wander_Channel, WCName)),
 };
 
 const Rule kAm[] = {
-    Num(2, Conv::Real, FLD(AMData, RxFre), Miss::Keep, 0, SetValid::Numeric),
-    Num(3, Conv::Int, FLD(AMData, Scan)),
-    Reclean(4, FLD(AMData, Name)),
+    Num(2, Conv::Real, HV_IMPORT_FIELD(AMData, RxFre), Miss::Keep, 0, SetValid::Numeric),
+    Num(3, Conv::Int, HV_IMPORT_FIELD(AMData, Scan)),
+    Reclean(4, HV_IMPORT_FIELD(AMData, Name)),
 };
 
 const Rule kFences[] = {
-    Num(1, Conv::Byte, FLD(ZoneBarData, BarMode), Miss::Default, 0),
-    Num(2, Conv::Byte, FLD(ZoneBarData, BarZone), Miss::Default, 255),
-    Num(3, Conv::Int, FLDA(ZoneBarData, BarPos, 0), Miss::Default, 0),
-    Num(4, Conv::Int, FLDA(ZoneBarData, BarPos, 3)),
-    Num(5, Conv::Int, FLDA(ZoneBarData, BarPos, 4)),
-    Num(6, Conv::Int, FLDA(ZoneBarData, BarPos, 7)),
-    Num(7, Conv::Int, FLDA(ZoneBarData, BarPos, 1)),
-    Num(8, Conv::Int, FLDA(ZoneBarData, BarPos, 2)),
-    Num(9, Conv::Int, FLDA(ZoneBarData, BarPos, 5)),
-    Num(10, Conv::Int, FLDA(ZoneBarData, BarPos, 6)),
-    Num(11, Conv::Long, FLD(ZoneBarData, BarDistance)),
+    Num(1, Conv::Byte, HV_IMPORT_FIELD(ZoneBarData, BarMode), Miss::Default, 0),
+    Num(2, Conv::Byte, HV_IMPORT_FIELD(ZoneBarData, BarZone), Miss::Default, 255),
+    Num(3, Conv::Int, HV_IMPORT_FIELD_AT(ZoneBarData, BarPos, 0), Miss::Default, 0),
+    Num(4, Conv::Int, HV_IMPORT_FIELD_AT(ZoneBarData, BarPos, 3)),
+    Num(5, Conv::Int, HV_IMPORT_FIELD_AT(ZoneBarData, BarPos, 4)),
+    Num(6, Conv::Int, HV_IMPORT_FIELD_AT(ZoneBarData, BarPos, 7)),
+    Num(7, Conv::Int, HV_IMPORT_FIELD_AT(ZoneBarData, BarPos, 1)),
+    Num(8, Conv::Int, HV_IMPORT_FIELD_AT(ZoneBarData, BarPos, 2)),
+    Num(9, Conv::Int, HV_IMPORT_FIELD_AT(ZoneBarData, BarPos, 5)),
+    Num(10, Conv::Int, HV_IMPORT_FIELD_AT(ZoneBarData, BarPos, 6)),
+    Num(11, Conv::Long, HV_IMPORT_FIELD(ZoneBarData, BarDistance)),
 };
 
 // ---- signalling and one-touch ----------------------------------------------------------
@@ -648,7 +647,7 @@ const Rule k5Tone[] = {
     }),
     Sp(2, [](const Ctx& c) { T5(c).ToneSet = static_cast<uint8_t>(Mod_List_Fun::GetToneStandardIndex(c.text)); }),
     Sp(3, [](const Ctx& c) { T5(c).ToneLong = SignalTexts::FiveToneLength(c.text); }),
-    Txt(4, FLD(Tone5Info, ToneShow)),
+    Txt(4, HV_IMPORT_FIELD(Tone5Info, ToneShow)),
 };
 
 tone2inf& T2(const Ctx& c) { return *static_cast<tone2inf*>(c.rec); }
@@ -666,7 +665,7 @@ const Rule k2Tone[] = {
       if (!tone) Fail("not a tone frequency", c.text);
       T2(c).SecondTone = *tone;
     }),
-    Txt(3, FLD(tone2inf, ToneShow)),
+    Txt(3, HV_IMPORT_FIELD(tone2inf, ToneShow)),
 };
 
 const Rule kDtmf[] = {
@@ -679,18 +678,18 @@ const Rule kDtmf[] = {
 
 constexpr Match kQuickKind[] = {{T(30351), 1}, {T(30352), 2}, {T(30353), 3}};
 const Rule kQuickCalls[] = {
-    Enum(1, FLD(QiuckCall, Kind), kQuickKind, 0),
-    Num(2, Conv::Int, FLD(QiuckCall, Call_ID), Miss::Default, 0),
+    Enum(1, HV_IMPORT_FIELD(QiuckCall, Kind), kQuickKind, 0),
+    Num(2, Conv::Int, HV_IMPORT_FIELD(QiuckCall, Call_ID), Miss::Default, 0),
 };
 
-const Rule kStatus[] = {Txt(1, FLD(StatusInformation, Content), SetValid::NonEmpty)};
+const Rule kStatus[] = {Txt(1, HV_IMPORT_FIELD(StatusInformation, Content), SetValid::NonEmpty)};
 
 Mod_ListPort::OneKeyRefs& KeyRefs(const Ctx& c) { return Mod_ListPort::ImportRefsOf().OneKeys_[c.index]; }
 constexpr Match kKeyKind[] = {{T(30354), 0}};
 constexpr Match kCallAttr[] = {{T(30356), 1}, {T(30357), 2}};
 constexpr Match kCallKind[] = {{T(30358), 1}, {T(30359), 2}, {T(30383), 3}, {T(30360), 4}, {T(30361), 5}, {T(30362), 6}};
 const Rule kOneTouch[] = {
-    Enum(1, FLD(OneKeys, Kind), kKeyKind, 1),
+    Enum(1, HV_IMPORT_FIELD(OneKeys, Kind), kKeyKind, 1),
     Sp(2, [](const Ctx& c) {
       OneKeys& k = *static_cast<OneKeys*>(c.rec);
       k.MenuType = 0;
@@ -699,10 +698,10 @@ const Rule kOneTouch[] = {
       if (MatchesText(c.text, 30384)) k.MenuType = 14;
       if (MatchesText(c.text, 30385)) k.MenuType = 15;
     }),
-    Enum(3, FLD(OneKeys, CallAttr), kCallAttr, 0),
+    Enum(3, HV_IMPORT_FIELD(OneKeys, CallAttr), kCallAttr, 0),
     Sp(4, [](const Ctx& c) { KeyRefs(c).CallName = std::string(c.text); }),
-    Enum(5, FLD(OneKeys, CallKind), kCallKind, 0),
-    Num(6, Conv::Int, FLD(OneKeys, Content_ID), Miss::Default, 0),
+    Enum(5, HV_IMPORT_FIELD(OneKeys, CallKind), kCallKind, 0),
+    Num(6, Conv::Int, HV_IMPORT_FIELD(OneKeys, Content_ID), Miss::Default, 0),
     Sp(7, [](const Ctx& c) { if (IsNumericText(c.text)) KeyRefs(c).CallId = LongValue(c.text); }),
     Sp(8, [](const Ctx& c) { KeyRefs(c).CallType = Mod_Show_CBL::CallTypeFromText(c.text); }),
 };
@@ -716,33 +715,37 @@ std::vector<Rule> MakeAprs() {
   auto I = [&](int16_t col, Fld f) { v.push_back(Num(col, Conv::Int, f)); };
   auto B = [&](int16_t col, Fld f) { v.push_back(Num(col, Conv::Byte, f)); };
   auto L = [&](int16_t col, Fld f) { v.push_back(Num(col, Conv::Long, f)); };
-  I(1, FLD(A, AprsTxSpace)); I(2, FLD(A, AprsFixTime)); B(3, FLD(A, AprsRoamSet)); I(4, FLD(A, FixPoinsion));
-  I(5, FLD(A, LatiDegree)); I(6, FLD(A, LatiMinInt)); I(7, FLD(A, LatiMinMark)); I(8, FLD(A, LatiKind));
-  I(9, FLD(A, LongtiDegree)); I(10, FLD(A, LongtiMinInt)); I(11, FLD(A, LongtiMinMark)); I(12, FLD(A, LongtiKind));
+  I(1, HV_IMPORT_FIELD(A, AprsTxSpace)); I(2, HV_IMPORT_FIELD(A, AprsFixTime)); B(3, HV_IMPORT_FIELD(A, AprsRoamSet));
+  I(4, HV_IMPORT_FIELD(A, FixPoinsion));
+  I(5, HV_IMPORT_FIELD(A, LatiDegree)); I(6, HV_IMPORT_FIELD(A, LatiMinInt)); I(7, HV_IMPORT_FIELD(A, LatiMinMark));
+  I(8, HV_IMPORT_FIELD(A, LatiKind));
+  I(9, HV_IMPORT_FIELD(A, LongtiDegree)); I(10, HV_IMPORT_FIELD(A, LongtiMinInt));
+  I(11, HV_IMPORT_FIELD(A, LongtiMinMark)); I(12, HV_IMPORT_FIELD(A, LongtiKind));
   for (int16_t k = 0; k < 8; ++k) {
-    I(static_cast<int16_t>(13 + 4 * k), FLDA(A, DigiUpChan, k));
-    B(static_cast<int16_t>(14 + 4 * k), FLDA(A, DigiAprsSlot, k));
-    L(static_cast<int16_t>(15 + 4 * k), FLDA(A, DigiUpId1, k));
-    B(static_cast<int16_t>(16 + 4 * k), FLDA(A, DigiUpAttr1, k));
+    I(static_cast<int16_t>(13 + 4 * k), HV_IMPORT_FIELD_AT(A, DigiUpChan, k));
+    B(static_cast<int16_t>(14 + 4 * k), HV_IMPORT_FIELD_AT(A, DigiAprsSlot, k));
+    L(static_cast<int16_t>(15 + 4 * k), HV_IMPORT_FIELD_AT(A, DigiUpId1, k));
+    B(static_cast<int16_t>(16 + 4 * k), HV_IMPORT_FIELD_AT(A, DigiUpAttr1, k));
   }
-  L(45, FLD(A, DigiUpId)); B(46, FLD(A, DigiUpAttr)); B(47, FLD(A, AprsBsEnWait)); I(48, FLD(A, AprsBeep));
-  v.push_back(Txt(49, FLD(A, DestAdd))); I(50, FLD(A, DestId));
-  v.push_back(Txt(51, FLD(A, SourceAdd))); I(52, FLD(A, SourceId));
-  v.push_back(Txt(53, FLD(A, GpsTable))); v.push_back(Txt(54, FLD(A, GpsIcon)));
-  v.push_back(Txt(55, FLD(A, GateAdd))); v.push_back(Txt(56, FLD(A, AprsTxText)));
-  v.push_back(Num(57, Conv::Real, FLD(A, AprsTxFreq)));
+  L(45, HV_IMPORT_FIELD(A, DigiUpId)); B(46, HV_IMPORT_FIELD(A, DigiUpAttr)); B(47, HV_IMPORT_FIELD(A, AprsBsEnWait));
+  I(48, HV_IMPORT_FIELD(A, AprsBeep));
+  v.push_back(Txt(49, HV_IMPORT_FIELD(A, DestAdd))); I(50, HV_IMPORT_FIELD(A, DestId));
+  v.push_back(Txt(51, HV_IMPORT_FIELD(A, SourceAdd))); I(52, HV_IMPORT_FIELD(A, SourceId));
+  v.push_back(Txt(53, HV_IMPORT_FIELD(A, GpsTable))); v.push_back(Txt(54, HV_IMPORT_FIELD(A, GpsIcon)));
+  v.push_back(Txt(55, HV_IMPORT_FIELD(A, GateAdd))); v.push_back(Txt(56, HV_IMPORT_FIELD(A, AprsTxText)));
+  v.push_back(Num(57, Conv::Real, HV_IMPORT_FIELD(A, AprsTxFreq)));
   // The export writes these two multiplied by 20 and 10.
   v.push_back(Sp(58, [](const Ctx& c) {
     auto d = NumFmt::CInt(IntegerValue(c.text) / 20.0);
     Ap(c).AprsTxDelay = *d;
   }));
-  I(59, FLD(A, AprsTxCdt)); I(60, FLD(A, AprsCtc)); I(61, FLD(A, AprsDcs));
+  I(59, HV_IMPORT_FIELD(A, AprsTxCdt)); I(60, HV_IMPORT_FIELD(A, AprsCtc)); I(61, HV_IMPORT_FIELD(A, AprsDcs));
   v.push_back(Sp(62, [](const Ctx& c) {
     auto b = NumFmt::CByte(IntegerValue(c.text) / 10.0);
     if (!b) Fail("byte out of range", c.text);
     Ap(c).AprsPrewave = *b;
   }));
-  B(63, FLD(A, AprsTxPower));
+  B(63, HV_IMPORT_FIELD(A, AprsTxPower));
   for (int16_t k = 0; k < 32; ++k) {
     const uint32_t base = static_cast<uint32_t>(offsetof(A, DigiAprsList) + k * sizeof(DigiAprsEntry));
     I(static_cast<int16_t>(64 + 3 * k), Fld{base + static_cast<uint32_t>(offsetof(DigiAprsEntry, ID)), FT::I16, 0});
@@ -753,7 +756,8 @@ std::vector<Rule> MakeAprs() {
   static_assert(offsetof(A, AprsExtFlag9) - offsetof(A, AprsExtFlag1) == 8);
   for (int16_t k = 0; k < 9; ++k)
     B(static_cast<int16_t>(160 + k), Fld{static_cast<uint32_t>(offsetof(A, AprsExtFlag1) + k), FT::U8, 0});
-  for (int16_t k = 0; k < 8; ++k) v.push_back(Num(static_cast<int16_t>(169 + k), Conv::Real, FLDA(A, AprsExtFreq, k)));
+  for (int16_t k = 0; k < 8; ++k)
+    v.push_back(Num(static_cast<int16_t>(169 + k), Conv::Real, HV_IMPORT_FIELD_AT(A, AprsExtFreq, k)));
   return v;
 }
 

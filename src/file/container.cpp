@@ -30,8 +30,6 @@
 
 namespace Mod_FileVersion {
 
-FileHooks Hooks;
-
 namespace {
 
 constexpr std::size_t kTagBytes = 5;
@@ -107,20 +105,6 @@ void ReleaseBuffer() {
 
 }  // namespace
 
-std::array<SiblingReader, kSiblingReaders>& SiblingReaders() {
-  static std::array<SiblingReader, kSiblingReaders> readers = {{
-      {"R610HB", "R610HBE", 200000, {}, {}, {}, {}},
-      {"PX-TW5", "PX-TW5", 160000, {}, {}, {}, {}},
-      {"R150HB", "R150HB", 500000, {}, {}, {}, {}},
-      {"R620HB", "R620HB", 200000, {}, {}, {}, {}},
-      {"PXTW5X", "PXTW5X", 200000, {}, {}, {}, {}},
-      {"TW500", "TW500", 300000, {}, {}, {}, {}},
-      {"R620HBII", "R620HBII", 500000, {}, {}, {}, {}},
-      {"R440MB2", "R440MB2", 500000, {}, {}, {}, {}},
-  }};
-  return readers;
-}
-
 int16_t CheckVersionText(std::string_view text) {
   if (text.size() < 2 || text[0] != 'V') return 1;
   for (std::size_t i = 1; i < text.size(); ++i)
@@ -188,7 +172,7 @@ int16_t CheckDataFile(Notices& notes) {
   return IsFileData_Ver(notes);
 }
 
-bool Load_FileData(const std::string& path, bool silent, Notices& notes) {
+bool Load_FileData(const std::string& path, bool silent, Notices& notes, const std::function<void()>& adopted) {
   try {
     Paths::RegularFile in;
     std::string why;
@@ -228,7 +212,7 @@ bool Load_FileData(const std::string& path, bool silent, Notices& notes) {
   // A code the corrections emptied keeps no body either, as a reopen of the saved file reads it.
   SettleUnstored(Data);
   Mod_Check_List::RemoveDuplicateMembers();
-  if (Hooks.ShowListByData) Hooks.ShowListByData();
+  if (adopted) adopted();
   ModPreFile::IsNewFile = 0;
   ModPreFile::IsForeignFile = false;
   if (!silent) notes.push_back(LoadedOK());
@@ -236,17 +220,23 @@ bool Load_FileData(const std::string& path, bool silent, Notices& notes) {
   return true;
 }
 
-int16_t OpenDataFile(int16_t silent, Notices& notes) {
+int16_t OpenDataFile(int16_t silent, Notices& notes, const OpenContext& context) {
   bool ok = false;
   switch (CheckDataFile(notes)) {
     case 0:
-      ok = Load_FileData(ModPreFile::CurFileName, silent != 0, notes);
+      ok = Load_FileData(ModPreFile::CurFileName, silent != 0, notes, context.adopted);
       break;
     case 1: {
       OpenRollback rollback;
-      SiblingReader& r610 = SiblingReaders()[0];
-      if (r610.AllocateRxContacts) r610.AllocateRxContacts(r610.rxContactEntries);
-      ok = ModPreFile::LoadFile(silent != 0, notes);
+      const SiblingReader* oldFiles = nullptr;
+      for (const SiblingReader& r : context.siblings) {
+        if (r.Load_OldFile) {
+          oldFiles = &r;
+          break;
+        }
+      }
+      if (oldFiles && oldFiles->AllocateRxContacts) oldFiles->AllocateRxContacts(oldFiles->rxContactEntries);
+      ok = ModPreFile::LoadFile(silent != 0, notes, oldFiles, context.adopted);
       if (ok) {
         rollback.Keep();
         // The older layouts are read record by record; their values are checked in the live
@@ -260,8 +250,8 @@ int16_t OpenDataFile(int16_t silent, Notices& notes) {
     }
     case 2: {
       const auto& head = ModPreFile::FileCheckHead;
-      SiblingReader* taker = nullptr;
-      for (SiblingReader& r : SiblingReaders()) {
+      const SiblingReader* taker = nullptr;
+      for (const SiblingReader& r : context.siblings) {
         if (r.IsFileData_Model && r.IsFileData_Model(head.Model.raw(), head.Version.raw()) == 0) {
           taker = &r;
           break;
@@ -275,7 +265,7 @@ int16_t OpenDataFile(int16_t silent, Notices& notes) {
       if (taker->IsFileData_Ver && taker->IsFileData_Ver(notes) > 0) break;
       OpenRollback rollback;
       std::string reset;
-      if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset, notes)) {
+      if (taker->Load_FileData && taker->Load_FileData(ModPreFile::CurFileName, &reset, notes, context.adopted)) {
         rollback.Keep();
         ModPreFile::IsForeignFile = true;
         notes.push_back(LoadedOK());
@@ -322,10 +312,7 @@ bool WriteContainer(const std::string& path, std::string& why) {
 }
 
 // What follows every successful save.
-void SavedTo(const std::string& path, Notices& notes) {
-  if (Hooks.SetCaption)
-    Hooks.SetCaption("R440MB[" + ModMain::ModelDisplayName + ":" + ModMain::BandStr + "][" +
-                     ModFunLang::GetLangText(2012, "OTHER") + ":" + path + "]");
+void SavedTo(Notices& notes) {
   ModPreFile::IsNewFile = 0;
   notes.push_back({.detail = "Save File OK"});
 }
@@ -340,7 +327,7 @@ bool Save_FileData(Notices& notes) {
     notes.push_back(Failed(ModPreFile::CurFileName + ": " + why));
     return false;
   }
-  SavedTo(ModPreFile::CurFileName, notes);
+  SavedTo(notes);
   return true;
 }
 
@@ -425,7 +412,7 @@ bool SaveTo(const std::string& path, Talk& talk) {
   FileData = Data;
   CurFileName = path;
   IsForeignFile = false;
-  SavedTo(path, notes);
+  SavedTo(notes);
   return true;
 }
 
@@ -447,9 +434,6 @@ bool SaveFileData(Talk& talk) { return SaveTo(CurFileName, talk); }
 
 bool SaveFileDataAs(const std::string& path, Talk& talk) { return SaveTo(path, talk); }
 
-void NewFileData() {
-  ModInitData::InitAllData();
-  if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
-}
+void NewFileData() { ModInitData::InitAllData(); }
 
 }  // namespace ModPreFile

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,18 @@ int16_t IsFileData_Ver(Notices& notes);
 // Sets FileData_Ver and ModPreFile::FileCheckHead.
 int16_t CheckDataFile(Notices& notes);
 
+struct SiblingReader;
+
+// What an open is handed by its caller: the readers of the sibling models' files, in the
+// order the open asks them (the program hands it SiblingImport::Registry()), and what is to
+// follow once a file's data have become the live data (the main window redraws its caption
+// and grids), called once then and never when the open fails. Without readers a file of
+// another model is refused as one of an unknown model.
+struct OpenContext {
+  std::span<const SiblingReader> siblings;
+  std::function<void()> adopted;
+};
+
 // Opens ModPreFile::CurFileName as whatever kind of codeplug file it is. Non-zero on success.
 // What the user is to be told comes back in `notes`, in order, for the window to show:
 // "Load File OK" (which `silent` leaves out for own files, at start-up; a sibling file always
@@ -50,14 +63,16 @@ int16_t CheckDataFile(Notices& notes);
 // After any successful open the live MsgRing and CallRing keep only their lowest bit, and the
 // custom 5-tone standard is a new codeplug's (no file of this program stores it); the file
 // image takes the same.
-int16_t OpenDataFile(int16_t silent, Notices& notes);
+// A file of the older own layouts goes to ModPreFile::LoadFile with the first sibling reader
+// that reads older raw-record files (Load_OldFile), whose database is sized first.
+int16_t OpenDataFile(int16_t silent, Notices& notes, const OpenContext& context = {});
 
 // Reads and adopts an own versioned file (CheckDataFile has accepted it); its messages to
-// `notes` as above.
-bool Load_FileData(const std::string& path, bool silent, Notices& notes);
+// `notes` as above; `adopted` once the data are the live data.
+bool Load_FileData(const std::string& path, bool silent, Notices& notes, const std::function<void()>& adopted = {});
 
-// Writes the container for FileData_Ver and FileData_Buf to ModPreFile::CurFileName, then sets
-// the main caption, clears IsNewFile and hands back "Save File OK" in `notes`. On a failure of
+// Writes the container for FileData_Ver and FileData_Buf to ModPreFile::CurFileName, then
+// clears IsNewFile and hands back "Save File OK" in `notes` (the window sets its caption). On a failure of
 // the disk text 99113 (with the system's reason) is handed back instead, the file on disk is
 // untouched and false returned.
 bool Save_FileData(Notices& notes);
@@ -67,8 +82,8 @@ std::string ContainerBytes(std::string_view tag, const std::vector<uint8_t>& ima
 
 // ---- the readers of sibling models ---------------------------------------------------------
 
-// One reader of a sibling model's files, asked in the order of SiblingReaders(). Every hook
-// may be empty until that reader is built: an empty model check never takes a file.
+// One reader of a sibling model's files, as the open asks it (in the order of the readers it
+// is handed). Every hook may be empty: an empty model check never takes a file.
 struct SiblingReader {
   const char* name;                 // the sibling model
   const char* modelCode;            // the model code its files carry
@@ -83,18 +98,16 @@ struct SiblingReader {
   // message of the values that were reset on adoption (empty when none) goes to `reset`, for
   // the open to show once it has said that the file is loaded; what the reader has to say on
   // the way (a refusal, a warning) to notes, which the open shows as soon as the load ends.
-  std::function<bool(const std::string& path, std::string* reset, Notices& notes)> Load_FileData;
+  // `adopted` (may be empty) once the data are the live data.
+  std::function<bool(const std::string& path, std::string* reset, Notices& notes,
+                     const std::function<void()>& adopted)>
+      Load_FileData;
+  // Only a model whose older raw-record files (without a version tag) share the path of the
+  // older own layouts: reads such a file into that model's own arrays; then converts those
+  // arrays into this program's file image. What they have to say goes to notes.
+  std::function<bool(const std::string& path, Notices& notes)> Load_OldFile;
+  std::function<bool(Notices& notes)> ConvertOldFile;
 };
-inline constexpr std::size_t kSiblingReaders = 8;
-// R610HB, PX-TW5, R150HB, R620HB, PXTW5X, TW500, R620HBII, R440MB2, in this order.
-std::array<SiblingReader, kSiblingReaders>& SiblingReaders();
-
-// What the file layer needs of the main window (empty until it installs them).
-struct FileHooks {
-  std::function<void()> ShowListByData;                 // caption and every grid
-  std::function<void(const std::string&)> SetCaption;   // the main window's caption
-};
-extern FileHooks Hooks;
 
 }  // namespace Mod_FileVersion
 
@@ -133,8 +146,8 @@ bool SaveFileDataAs(const std::string& path, Talk& talk);
 // so on, the first that is free.
 std::string OwnFileName(const std::string& foreignPath);
 
-// The new-codeplug command: a new codeplug (which the file image then equals), then the main
-// window redraws.
+// The new-codeplug command: a new codeplug (which the file image then equals); the window
+// redraws afterwards.
 void NewFileData();
 
 }  // namespace ModPreFile

@@ -45,8 +45,7 @@ using StoredForm::Stream;
 using StoredForm::T;
 using namespace Sections;
 
-// FLD(Record, member, form[, since[, absent]]): a member of the record in its stream form.
-#define FLD HV_STREAM
+// HV_STREAM(Record, member, form[, since[, absent]]): a member of the record in its stream form.
 
 // An empty text field, as reading an empty text leaves it: a zero character, then blanks.
 template <std::size_t N>
@@ -59,306 +58,314 @@ constexpr ModInitData::TextClear kReadText = ModInitData::TextClear::ZeroThenBla
 // ---- the field tables ------------------------------------------------------------------------
 
 const Field kHeader[] = {
-    FLD(DataHeadRecord, Model, F(8)),
-    FLD(DataHeadRecord, Band, N(2)),
-    FLD(DataHeadRecord, Version, F(4)),
+    HV_STREAM(DataHeadRecord, Model, F(8)),
+    HV_STREAM(DataHeadRecord, Band, N(2)),
+    HV_STREAM(DataHeadRecord, Version, F(4)),
 };
 
 const Field kTone5Settings[] = {
-    FLD(Tone5Data, UncodeAck, kU8),         FLD(Tone5Data, UncodeToneSet, kU8),
-    FLD(Tone5Data, UncodeToneCount, kU8),   FLD(Tone5Data, UncodeToneLong, kU8),
-    FLD(Tone5Data, UncodeTones2, T(7)),     FLD(Tone5Data, EncodeDelay, kU8),
-    FLD(Tone5Data, EndTM, kU8),             FLD(Tone5Data, LockOutTM, kU8),
-    FLD(Tone5Data, UncodeResetTime, kU8),   FLD(Tone5Data, FirstDelay, kU8),
-    FLD(Tone5Data, Beep, kU8),              FLD(Tone5Data, ANI_InterChar, kU8),
-    FLD(Tone5Data, StopTimeCode, kU8),      FLD(Tone5Data, StopTime, kU8),
-    FLD(Tone5Data, DecodeTime, kU8),        FLD(Tone5Data, FirstDelayAfterStop, kU8),
+    HV_STREAM(Tone5Data, UncodeAck, kU8),         HV_STREAM(Tone5Data, UncodeToneSet, kU8),
+    HV_STREAM(Tone5Data, UncodeToneCount, kU8),   HV_STREAM(Tone5Data, UncodeToneLong, kU8),
+    HV_STREAM(Tone5Data, UncodeTones2, T(7)),     HV_STREAM(Tone5Data, EncodeDelay, kU8),
+    HV_STREAM(Tone5Data, EndTM, kU8),             HV_STREAM(Tone5Data, LockOutTM, kU8),
+    HV_STREAM(Tone5Data, UncodeResetTime, kU8),   HV_STREAM(Tone5Data, FirstDelay, kU8),
+    HV_STREAM(Tone5Data, Beep, kU8),              HV_STREAM(Tone5Data, ANI_InterChar, kU8),
+    HV_STREAM(Tone5Data, StopTimeCode, kU8),      HV_STREAM(Tone5Data, StopTime, kU8),
+    HV_STREAM(Tone5Data, DecodeTime, kU8),        HV_STREAM(Tone5Data, FirstDelayAfterStop, kU8),
 };
 
 // The length of the radio's own 5-tone ID (UncodeTones2), for its check.
-const Field kTone5OwnIdLength[] = {FLD(Tone5Data, UncodeToneCount, kU8)};
+const Field kTone5OwnIdLength[] = {HV_STREAM(Tone5Data, UncodeToneCount, kU8)};
 
 const Field kTone5Late[] = {
-    FLD(Tone5Data, UncodeOptionBits, kU8, Since::Tone5_OptionBits),
-    FLD(Tone5Data, UncodeOptionFlag, kU8, Since::Tone5_OptionFlag),
+    HV_STREAM(Tone5Data, UncodeOptionBits, kU8, Since::Tone5_OptionBits),
+    HV_STREAM(Tone5Data, UncodeOptionFlag, kU8, Since::Tone5_OptionFlag),
 };
 
 const Field kTone5Decode[] = {
-    FLD(Tone5Infomation2, CodeType, kU8), FLD(Tone5Infomation2, UncodeAck, kU8),
-    FLD(Tone5Infomation2, ToneCount, kU8), FLD(Tone5Infomation2, Tones, T(13)),
-    FLD(Tone5Infomation2, ToneShow, T(16)),
+    HV_STREAM(Tone5Infomation2, CodeType, kU8), HV_STREAM(Tone5Infomation2, UncodeAck, kU8),
+    HV_STREAM(Tone5Infomation2, ToneCount, kU8), HV_STREAM(Tone5Infomation2, Tones, T(13)),
+    HV_STREAM(Tone5Infomation2, ToneShow, T(16)),
 };
 
 const Field kTone5CodeBody[] = {
-    FLD(Tone5Info, Tones, T(40)),
-    FLD(Tone5Info, ToneSet, kU8),
-    FLD(Tone5Info, ToneLong, kU8),
+    HV_STREAM(Tone5Info, Tones, T(40)),
+    HV_STREAM(Tone5Info, ToneSet, kU8),
+    HV_STREAM(Tone5Info, ToneLong, kU8),
 };
 
 const Field kTone5Encode[] = {
-    FLD(Tone5Info, CodeType, kU8),  FLD(Tone5Info, ToneSet, kU8),  FLD(Tone5Info, ToneCount, kU8),
-    FLD(Tone5Info, ToneLong, kU8),  FLD(Tone5Info, Tones, T(40)),  FLD(Tone5Info, ToneShow, T(8)),
+    HV_STREAM(Tone5Info, CodeType, kU8),  HV_STREAM(Tone5Info, ToneSet, kU8),  HV_STREAM(Tone5Info, ToneCount, kU8),
+    HV_STREAM(Tone5Info, ToneLong, kU8),  HV_STREAM(Tone5Info, Tones, T(40)),  HV_STREAM(Tone5Info, ToneShow, T(8)),
 };
 
 const Field kDtmfCodeBody[] = {
-    FLD(DTMFCode, Code, T(16)),
+    HV_STREAM(DTMFCode, Code, T(16)),
 };
 
 const Field kDtmfSettings[] = {
-    FLD(DTMFData, InterCode, kU8),      FLD(DTMFData, GroupCode, kU8),   FLD(DTMFData, UncodeAck, kU8),
-    FLD(DTMFData, DTMF_TM, kU8),        FLD(DTMFData, EncodeDelay, kU8), FLD(DTMFData, DTMF_DECTM, kU8),
-    FLD(DTMFData, DTMFID, F(3)),        FLD(DTMFData, DTMF_Beep, kU8),   FLD(DTMFData, DTMF_ENDTM, kU8),
-    FLD(DTMFData, DTMF_LOCKOUTTM, kU8), FLD(DTMFData, DTMFSpeed, kU8),   FLD(DTMFData, PTTID, kU8),
-    FLD(DTMFData, D_Code, kU8),
+    HV_STREAM(DTMFData, InterCode, kU8),      HV_STREAM(DTMFData, GroupCode, kU8),
+    HV_STREAM(DTMFData, UncodeAck, kU8),
+    HV_STREAM(DTMFData, DTMF_TM, kU8),        HV_STREAM(DTMFData, EncodeDelay, kU8),
+    HV_STREAM(DTMFData, DTMF_DECTM, kU8),
+    HV_STREAM(DTMFData, DTMFID, F(3)),        HV_STREAM(DTMFData, DTMF_Beep, kU8),
+    HV_STREAM(DTMFData, DTMF_ENDTM, kU8),
+    HV_STREAM(DTMFData, DTMF_LOCKOUTTM, kU8), HV_STREAM(DTMFData, DTMFSpeed, kU8),   HV_STREAM(DTMFData, PTTID, kU8),
+    HV_STREAM(DTMFData, D_Code, kU8),
 };
 
 const Field kTone2Settings[] = {
-    FLD(Tone2Data, Tone1, kU8),    FLD(Tone2Data, Tone2, kU8),     FLD(Tone2Data, LongTone, kU8),
-    FLD(Tone2Data, Interval, kU8), FLD(Tone2Data, ResetTime, kU8), FLD(Tone2Data, Beep, kU8),
+    HV_STREAM(Tone2Data, Tone1, kU8),    HV_STREAM(Tone2Data, Tone2, kU8),     HV_STREAM(Tone2Data, LongTone, kU8),
+    HV_STREAM(Tone2Data, Interval, kU8), HV_STREAM(Tone2Data, ResetTime, kU8), HV_STREAM(Tone2Data, Beep, kU8),
 };
 
 const Field kTone2Encode[] = {
-    FLD(tone2inf, FirstTone, D(2, 1)),
-    FLD(tone2inf, SecondTone, D(2, 1)),
-    FLD(tone2inf, ToneShow, T(8)),
+    HV_STREAM(tone2inf, FirstTone, D(2, 1)),
+    HV_STREAM(tone2inf, SecondTone, D(2, 1)),
+    HV_STREAM(tone2inf, ToneShow, T(8)),
 };
 
 const Field kOptions[] = {
-    FLD(Option, Beep, kU8),          FLD(Option, DSP, kU8),           FLD(Option, KeyLock, kU8),
-    FLD(Option, AutoPowerOff, kU8),  FLD(Option, TOT, kU8),           FLD(Option, Language, kU8),
-    FLD(Option, StartDspSet, kU8),   FLD(Option, Password, kU8),      FLD(Option, Step, kU8),
-    FLD(Option, SQL1, kU8),          FLD(Option, SQL2, kU8),          FLD(Option, ScanType, kU8),
-    FLD(Option, MicLevel, kU8),      FLD(Option, pf, kU8),            FLD(Option, RMV1, kU8),
-    FLD(Option, RMV2, kU8),          FLD(Option, STE_Type, kU8),      FLD(Option, STE_Freq, kU8),
-    FLD(Option, GroupTalkHold, kU8), FLD(Option, PersonTalkHold, kU8), FLD(Option, PreWave, kU8),
-    FLD(Option, Preamble, kU8),      FLD(Option, Work_FMCH, kU8),     FLD(Option, FM_VFO, kU8),
-    FLD(Option, Work_Zone1, kU8),    FLD(Option, Work_Zone2, kU8),    FLD(Option, FM_En, kU8),
-    FLD(Option, Record_En, kU8),     FLD(Option, MonType, kU8),       FLD(Option, Lightness, kU8),
-    FLD(Option, AutoBKLightTime, kU8), FLD(Option, Gps, kU8),         FLD(Option, MsgRing, kU8),
-    FLD(Option, FreqDis, kU8),       FLD(Option, FmMon, kU8),         FLD(Option, MainState, kU8),
-    FLD(Option, SubMode, kU8),       FLD(Option, TBST, kU8),          FLD(Option, CallRing, kU8),
-    FLD(Option, TmZone, kU8),        FLD(Option, TalkTips, kU8),      FLD(Option, OverVoice, kU8),
-    FLD(Option, Start_Char, T(14)),  FLD(Option, Password_Char, T(8)), FLD(Option, SqOnVoice, kU8),
-    FLD(Option, IdleWait, kU8),      FLD(Option, MissCallFilter, kU8), FLD(Option, Boot_Sound, kU8),
-    FLD(Option, TalkOverPoint, kU8), FLD(Option, MaxVol, kU8),        FLD(Option, DigiStunKillEn, kU8),
-    FLD(Option, RemoteMoniEn, kU8),  FLD(Option, GpsReplyEn, kU8),    FLD(Option, Start_Char2, T(14)),
-    FLD(Option, PfLongTime, kU8),    FLD(Option, VolNoteEn, kU8),     FLD(Option, AutoRepeater, kU8),
-    FLD(Option, DigiMoni, kU8),      FLD(Option, AnaHoldTime, kU8),   FLD(Option, DateDisKind, kU8),
-    FLD(Option, VfoScanFreq0, D(4, 5)), FLD(Option, VfoScanFreq1, D(4, 5)), FLD(Option, VfoScanFreq2, D(4, 5)),
-    FLD(Option, VfoScanFreq3, D(4, 5)), FLD(Option, UhfAutoRep, kU8), FLD(Option, VhfAutoRep, kU8),
-    FLD(Option, CurTalkPathHold, kU8), FLD(Option, PriZoneA, kU8),    FLD(Option, PriZoneB, kU8),
-    FLD(Option, EnSoundEffect, kU8), FLD(Option, DigiMoniCc, kU8),    FLD(Option, DigiMoniId, kU8),
-    FLD(Option, DigiMoniSlot, kU8),  FLD(Option, LastCallDis, kU8),   FLD(Option, GpsTextUsed, kU8),
-    FLD(Option, RecordDelay, kU8),   FLD(Option, CallModeDisKind, kU8), FLD(Option, BlueToothOn, kU8),
-    FLD(Option, MicInBlueTooth, kU8), FLD(Option, SpkInBlueTooth, kU8), FLD(Option, WtRecordNote, kU8),
-    FLD(Option, MeasurePeriod, kU8), FLD(Option, BhtMicGain, kU8),    FLD(Option, BhtSpkGain, kU8),
-    FLD(Option, ChanNumDisKind, kU8), FLD(Option, MenuDisWorkContact, kU8), FLD(Option, WanderPerod, kU8),
-    FLD(Option, Ext_Opt1, kU8),      FLD(Option, WanderEffectWait, kU8), FLD(Option, Ext_Opt2, kU8),
+    HV_STREAM(Option, Beep, kU8),          HV_STREAM(Option, DSP, kU8),           HV_STREAM(Option, KeyLock, kU8),
+    HV_STREAM(Option, AutoPowerOff, kU8),  HV_STREAM(Option, TOT, kU8),           HV_STREAM(Option, Language, kU8),
+    HV_STREAM(Option, StartDspSet, kU8),   HV_STREAM(Option, Password, kU8),      HV_STREAM(Option, Step, kU8),
+    HV_STREAM(Option, SQL1, kU8),          HV_STREAM(Option, SQL2, kU8),          HV_STREAM(Option, ScanType, kU8),
+    HV_STREAM(Option, MicLevel, kU8),      HV_STREAM(Option, pf, kU8),            HV_STREAM(Option, RMV1, kU8),
+    HV_STREAM(Option, RMV2, kU8),          HV_STREAM(Option, STE_Type, kU8),      HV_STREAM(Option, STE_Freq, kU8),
+    HV_STREAM(Option, GroupTalkHold, kU8), HV_STREAM(Option, PersonTalkHold, kU8), HV_STREAM(Option, PreWave, kU8),
+    HV_STREAM(Option, Preamble, kU8),      HV_STREAM(Option, Work_FMCH, kU8),     HV_STREAM(Option, FM_VFO, kU8),
+    HV_STREAM(Option, Work_Zone1, kU8),    HV_STREAM(Option, Work_Zone2, kU8),    HV_STREAM(Option, FM_En, kU8),
+    HV_STREAM(Option, Record_En, kU8),     HV_STREAM(Option, MonType, kU8),       HV_STREAM(Option, Lightness, kU8),
+    HV_STREAM(Option, AutoBKLightTime, kU8), HV_STREAM(Option, Gps, kU8),         HV_STREAM(Option, MsgRing, kU8),
+    HV_STREAM(Option, FreqDis, kU8),       HV_STREAM(Option, FmMon, kU8),         HV_STREAM(Option, MainState, kU8),
+    HV_STREAM(Option, SubMode, kU8),       HV_STREAM(Option, TBST, kU8),          HV_STREAM(Option, CallRing, kU8),
+    HV_STREAM(Option, TmZone, kU8),        HV_STREAM(Option, TalkTips, kU8),      HV_STREAM(Option, OverVoice, kU8),
+    HV_STREAM(Option, Start_Char, T(14)),  HV_STREAM(Option, Password_Char, T(8)), HV_STREAM(Option, SqOnVoice, kU8),
+    HV_STREAM(Option, IdleWait, kU8),      HV_STREAM(Option, MissCallFilter, kU8), HV_STREAM(Option, Boot_Sound, kU8),
+    HV_STREAM(Option, TalkOverPoint, kU8), HV_STREAM(Option, MaxVol, kU8),
+    HV_STREAM(Option, DigiStunKillEn, kU8),
+    HV_STREAM(Option, RemoteMoniEn, kU8),  HV_STREAM(Option, GpsReplyEn, kU8),    HV_STREAM(Option, Start_Char2, T(14)),
+    HV_STREAM(Option, PfLongTime, kU8),    HV_STREAM(Option, VolNoteEn, kU8),     HV_STREAM(Option, AutoRepeater, kU8),
+    HV_STREAM(Option, DigiMoni, kU8),      HV_STREAM(Option, AnaHoldTime, kU8),   HV_STREAM(Option, DateDisKind, kU8),
+    HV_STREAM(Option, VfoScanFreq0, D(4, 5)), HV_STREAM(Option, VfoScanFreq1, D(4, 5)),
+    HV_STREAM(Option, VfoScanFreq2, D(4, 5)),
+    HV_STREAM(Option, VfoScanFreq3, D(4, 5)), HV_STREAM(Option, UhfAutoRep, kU8), HV_STREAM(Option, VhfAutoRep, kU8),
+    HV_STREAM(Option, CurTalkPathHold, kU8), HV_STREAM(Option, PriZoneA, kU8),    HV_STREAM(Option, PriZoneB, kU8),
+    HV_STREAM(Option, EnSoundEffect, kU8), HV_STREAM(Option, DigiMoniCc, kU8),    HV_STREAM(Option, DigiMoniId, kU8),
+    HV_STREAM(Option, DigiMoniSlot, kU8),  HV_STREAM(Option, LastCallDis, kU8),   HV_STREAM(Option, GpsTextUsed, kU8),
+    HV_STREAM(Option, RecordDelay, kU8),   HV_STREAM(Option, CallModeDisKind, kU8), HV_STREAM(Option, BlueToothOn, kU8),
+    HV_STREAM(Option, MicInBlueTooth, kU8), HV_STREAM(Option, SpkInBlueTooth, kU8),
+    HV_STREAM(Option, WtRecordNote, kU8),
+    HV_STREAM(Option, MeasurePeriod, kU8), HV_STREAM(Option, BhtMicGain, kU8),    HV_STREAM(Option, BhtSpkGain, kU8),
+    HV_STREAM(Option, ChanNumDisKind, kU8), HV_STREAM(Option, MenuDisWorkContact, kU8),
+    HV_STREAM(Option, WanderPerod, kU8),
+    HV_STREAM(Option, Ext_Opt1, kU8),      HV_STREAM(Option, WanderEffectWait, kU8), HV_STREAM(Option, Ext_Opt2, kU8),
 };
 
 const Field kAlarm[] = {
-    FLD(alert_Information, AnaKind, kU8),        FLD(alert_Information, ToneType, kU8),
-    FLD(alert_Information, Tone_ID, kU8),        FLD(alert_Information, Time, kU8),
-    FLD(alert_Information, Tx_Time, kU8),        FLD(alert_Information, Rx_Time, kU8),
-    FLD(alert_Information, AnaChan, N(2)),       FLD(alert_Information, Set1, kU8),
-    FLD(alert_Information, Cycle, kU8),          FLD(alert_Information, DigiKind, kU8),
-    FLD(alert_Information, DigiChan, N(2)),      FLD(alert_Information, Digi_Time, kU8),
-    FLD(alert_Information, Digi_Tx_Time, kU8),   FLD(alert_Information, Digi_Rx_Time, kU8),
-    FLD(alert_Information, Digi_Set, kU8),       FLD(alert_Information, Digi_Cycle, kU8),
-    FLD(alert_Information, AloneTime, kU8),      FLD(alert_Information, AloneProTime, kU8),
-    FLD(alert_Information, AloneAck, kU8),       FLD(alert_Information, DigiAlarmRevEn, kU8),
-    FLD(alert_Information, AlarmContact.Call_Type, kU8),
-    Ranged(FLD(alert_Information, AlarmContact.Code, N(4)), 0, 99999999),
+    HV_STREAM(alert_Information, AnaKind, kU8),        HV_STREAM(alert_Information, ToneType, kU8),
+    HV_STREAM(alert_Information, Tone_ID, kU8),        HV_STREAM(alert_Information, Time, kU8),
+    HV_STREAM(alert_Information, Tx_Time, kU8),        HV_STREAM(alert_Information, Rx_Time, kU8),
+    HV_STREAM(alert_Information, AnaChan, N(2)),       HV_STREAM(alert_Information, Set1, kU8),
+    HV_STREAM(alert_Information, Cycle, kU8),          HV_STREAM(alert_Information, DigiKind, kU8),
+    HV_STREAM(alert_Information, DigiChan, N(2)),      HV_STREAM(alert_Information, Digi_Time, kU8),
+    HV_STREAM(alert_Information, Digi_Tx_Time, kU8),   HV_STREAM(alert_Information, Digi_Rx_Time, kU8),
+    HV_STREAM(alert_Information, Digi_Set, kU8),       HV_STREAM(alert_Information, Digi_Cycle, kU8),
+    HV_STREAM(alert_Information, AloneTime, kU8),      HV_STREAM(alert_Information, AloneProTime, kU8),
+    HV_STREAM(alert_Information, AloneAck, kU8),       HV_STREAM(alert_Information, DigiAlarmRevEn, kU8),
+    HV_STREAM(alert_Information, AlarmContact.Call_Type, kU8),
+    Ranged(HV_STREAM(alert_Information, AlarmContact.Code, N(4)), 0, 99999999),
 };
 
 const Field kOneKey[] = {
-    FLD(OneKeys, Kind, kU8),      FLD(OneKeys, MenuType, kU8), FLD(OneKeys, CallAttr, kU8),
-    FLD(OneKeys, CallList, N(2)), FLD(OneKeys, CallKind, kU8), FLD(OneKeys, Content_ID, kU8),
+    HV_STREAM(OneKeys, Kind, kU8),      HV_STREAM(OneKeys, MenuType, kU8), HV_STREAM(OneKeys, CallAttr, kU8),
+    HV_STREAM(OneKeys, CallList, N(2)), HV_STREAM(OneKeys, CallKind, kU8), HV_STREAM(OneKeys, Content_ID, kU8),
 };
 
 // A channel setting the radio keeps in `bits` bits holds no more in the file either.
 Field Bits(Field f, int bits) { return Ranged(f, 0, (int64_t{1} << bits) - 1); }
 
 const Field kChannel[] = {
-    FLD(ChannelData, RX_Fre, D(4, 5)),
-    Bits(FLD(ChannelData, Dup, kU8), 2),
-    FLD(ChannelData, Offset_Fre, D(4, 5)),
-    Bits(FLD(ChannelData, Type, kU8), 2),
-    Bits(FLD(ChannelData, Power, kU8), 2),
-    Bits(FLD(ChannelData, WN, kU8), 2),
-    Bits(FLD(ChannelData, Invert, kU8), 1),
-    Bits(FLD(ChannelData, OVIE, kU8), 1),
-    Bits(FLD(ChannelData, OacsuSet, kU8), 1),
-    Bits(FLD(ChannelData, TalkAround, kU8), 1),
-    Bits(FLD(ChannelData, Dec_Type, kU8), 2),
-    FLD(ChannelData, Dec_CTCSS, kU8),
-    FLD(ChannelData, Dec_DCS, N(2)),
-    Bits(FLD(ChannelData, Enc_Type, kU8), 2),
-    FLD(ChannelData, Enc_CTCSS, kU8),
-    FLD(ChannelData, Enc_DCS, N(2)),
-    FLD(ChannelData, Define_CTCSS, N(2)),
-    FLD(ChannelData, Call_ID, N(2)),   // the two low bytes of a 32-bit field
-    FLD(ChannelData, Own_ID, kU8),
-    Bits(FLD(ChannelData, Ptt_ID, kU8), 4),
-    Bits(FLD(ChannelData, RepLock, kU8), 4),
-    Bits(FLD(ChannelData, SQLCON, kU8), 4),
-    FLD(ChannelData, ScanList, kU8),
-    FLD(ChannelData, GroupID, kU8),
-    Bits(FLD(ChannelData, RPGA, kU8), 4),
-    FLD(ChannelData, RPGRCODE_2T, kU8),
-    FLD(ChannelData, RPGRCODE_5T, kU8),
-    FLD(ChannelData, DTMFCode, kU8),
-    FLD(ChannelData, CC, kU8),
-    Bits(FLD(ChannelData, Slot, kU8), 1),
-    Bits(FLD(ChannelData, TDMA, kU8), 2),
-    Bits(FLD(ChannelData, TRUNK, kU8), 1),
-    Bits(FLD(ChannelData, BS_Mode, kU8), 1),
-    FLD(ChannelData, EMG_Key, kU8),
-    Bits(FLD(ChannelData, Alone, kU8), 1),
-    Bits(FLD(ChannelData, EMG_Kind, kU8), 1),
-    FLD(ChannelData, Name, T(16)),
-    FLD(ChannelData, R2ToneDecGroup, kU8),
-    Bits(FLD(ChannelData, link_measure, kU8), 1),
-    Bits(FLD(ChannelData, simplex, kU8), 1),
-    Bits(FLD(ChannelData, AprsUpDate, kU8), 2),
-    FLD(ChannelData, DigiAprsUpDate, kU8),
-    Bits(FLD(ChannelData, AprsUpKind, kU8), 2),
-    FLD(ChannelData, DigiAprsUpNum, kU8),
-    FLD(ChannelData, Offset_Fre_Ex, kS2),
-    FLD(ChannelData, CurRoamZone, kU8),
-    Bits(FLD(ChannelData, Response, kU8), 1),
-    FLD(ChannelData, DisturE, kU8, Since::CH_Disturb),
-    FLD(ChannelData, DisturFreq, kU8, Since::CH_Disturb),
-    Bits(FLD(ChannelData, closure, kU8, Since::CH_Disturb), 1),
-    Bits(FLD(ChannelData, dup_call, kU8, Since::CH_Disturb), 1),
-    Bits(FLD(ChannelData, tx_int, kU8, Since::CH_Disturb), 2),
-    Bits(FLD(ChannelData, roam_forbid, kU8, Since::CH_roam_forbid), 1),
-    FLD(ChannelData, set_tdma_item_en, kU8, Since::CH_set_tdma_item_en),
-    FLD(ChannelData, NormalEmgCode, kU8, Since::CH_Emg),
-    Bits(FLD(ChannelData, mul_emg, kU8, Since::CH_Emg), 1),
-    Bits(FLD(ChannelData, random_emg, kU8, Since::CH_Emg), 1),
-    Bits(FLD(ChannelData, msg_rec, kU8, Since::CH_msg_rec), 1),
-    Bits(FLD(ChannelData, DataAckDisable, kU8, Since::CH_DataAckDisable), 1),
-    FLD(ChannelData, R5ToneBot, kU8, Since::CH_R5Tone),
-    FLD(ChannelData, R5ToneEot, kU8, Since::CH_R5Tone),
-    Bits(FLD(ChannelData, AutoScan, kU8, Since::CH_AutoScan), 1),
-    Bits(FLD(ChannelData, TxTalkAliasEn, kU8, Since::CH_TxTalkAliasEn), 1),
-    Bits(FLD(ChannelData, ExtFlag1, kU8, Since::CH_ExtFlag1), 1),
-    Bits(FLD(ChannelData, ExtFlag2, kU8, Since::CH_ExtFlag2_AprsReportFreq), 1),
-    FLD(ChannelData, AprsReportFreq, kU8, Since::CH_ExtFlag2_AprsReportFreq),
+    HV_STREAM(ChannelData, RX_Fre, D(4, 5)),
+    Bits(HV_STREAM(ChannelData, Dup, kU8), 2),
+    HV_STREAM(ChannelData, Offset_Fre, D(4, 5)),
+    Bits(HV_STREAM(ChannelData, Type, kU8), 2),
+    Bits(HV_STREAM(ChannelData, Power, kU8), 2),
+    Bits(HV_STREAM(ChannelData, WN, kU8), 2),
+    Bits(HV_STREAM(ChannelData, Invert, kU8), 1),
+    Bits(HV_STREAM(ChannelData, OVIE, kU8), 1),
+    Bits(HV_STREAM(ChannelData, OacsuSet, kU8), 1),
+    Bits(HV_STREAM(ChannelData, TalkAround, kU8), 1),
+    Bits(HV_STREAM(ChannelData, Dec_Type, kU8), 2),
+    HV_STREAM(ChannelData, Dec_CTCSS, kU8),
+    HV_STREAM(ChannelData, Dec_DCS, N(2)),
+    Bits(HV_STREAM(ChannelData, Enc_Type, kU8), 2),
+    HV_STREAM(ChannelData, Enc_CTCSS, kU8),
+    HV_STREAM(ChannelData, Enc_DCS, N(2)),
+    HV_STREAM(ChannelData, Define_CTCSS, N(2)),
+    HV_STREAM(ChannelData, Call_ID, N(2)),   // the two low bytes of a 32-bit field
+    HV_STREAM(ChannelData, Own_ID, kU8),
+    Bits(HV_STREAM(ChannelData, Ptt_ID, kU8), 4),
+    Bits(HV_STREAM(ChannelData, RepLock, kU8), 4),
+    Bits(HV_STREAM(ChannelData, SQLCON, kU8), 4),
+    HV_STREAM(ChannelData, ScanList, kU8),
+    HV_STREAM(ChannelData, GroupID, kU8),
+    Bits(HV_STREAM(ChannelData, RPGA, kU8), 4),
+    HV_STREAM(ChannelData, RPGRCODE_2T, kU8),
+    HV_STREAM(ChannelData, RPGRCODE_5T, kU8),
+    HV_STREAM(ChannelData, DTMFCode, kU8),
+    HV_STREAM(ChannelData, CC, kU8),
+    Bits(HV_STREAM(ChannelData, Slot, kU8), 1),
+    Bits(HV_STREAM(ChannelData, TDMA, kU8), 2),
+    Bits(HV_STREAM(ChannelData, TRUNK, kU8), 1),
+    Bits(HV_STREAM(ChannelData, BS_Mode, kU8), 1),
+    HV_STREAM(ChannelData, EMG_Key, kU8),
+    Bits(HV_STREAM(ChannelData, Alone, kU8), 1),
+    Bits(HV_STREAM(ChannelData, EMG_Kind, kU8), 1),
+    HV_STREAM(ChannelData, Name, T(16)),
+    HV_STREAM(ChannelData, R2ToneDecGroup, kU8),
+    Bits(HV_STREAM(ChannelData, link_measure, kU8), 1),
+    Bits(HV_STREAM(ChannelData, simplex, kU8), 1),
+    Bits(HV_STREAM(ChannelData, AprsUpDate, kU8), 2),
+    HV_STREAM(ChannelData, DigiAprsUpDate, kU8),
+    Bits(HV_STREAM(ChannelData, AprsUpKind, kU8), 2),
+    HV_STREAM(ChannelData, DigiAprsUpNum, kU8),
+    HV_STREAM(ChannelData, Offset_Fre_Ex, kS2),
+    HV_STREAM(ChannelData, CurRoamZone, kU8),
+    Bits(HV_STREAM(ChannelData, Response, kU8), 1),
+    HV_STREAM(ChannelData, DisturE, kU8, Since::CH_Disturb),
+    HV_STREAM(ChannelData, DisturFreq, kU8, Since::CH_Disturb),
+    Bits(HV_STREAM(ChannelData, closure, kU8, Since::CH_Disturb), 1),
+    Bits(HV_STREAM(ChannelData, dup_call, kU8, Since::CH_Disturb), 1),
+    Bits(HV_STREAM(ChannelData, tx_int, kU8, Since::CH_Disturb), 2),
+    Bits(HV_STREAM(ChannelData, roam_forbid, kU8, Since::CH_roam_forbid), 1),
+    HV_STREAM(ChannelData, set_tdma_item_en, kU8, Since::CH_set_tdma_item_en),
+    HV_STREAM(ChannelData, NormalEmgCode, kU8, Since::CH_Emg),
+    Bits(HV_STREAM(ChannelData, mul_emg, kU8, Since::CH_Emg), 1),
+    Bits(HV_STREAM(ChannelData, random_emg, kU8, Since::CH_Emg), 1),
+    Bits(HV_STREAM(ChannelData, msg_rec, kU8, Since::CH_msg_rec), 1),
+    Bits(HV_STREAM(ChannelData, DataAckDisable, kU8, Since::CH_DataAckDisable), 1),
+    HV_STREAM(ChannelData, R5ToneBot, kU8, Since::CH_R5Tone),
+    HV_STREAM(ChannelData, R5ToneEot, kU8, Since::CH_R5Tone),
+    Bits(HV_STREAM(ChannelData, AutoScan, kU8, Since::CH_AutoScan), 1),
+    Bits(HV_STREAM(ChannelData, TxTalkAliasEn, kU8, Since::CH_TxTalkAliasEn), 1),
+    Bits(HV_STREAM(ChannelData, ExtFlag1, kU8, Since::CH_ExtFlag1), 1),
+    Bits(HV_STREAM(ChannelData, ExtFlag2, kU8, Since::CH_ExtFlag2_AprsReportFreq), 1),
+    HV_STREAM(ChannelData, AprsReportFreq, kU8, Since::CH_ExtFlag2_AprsReportFreq),
 };
 
 const Field kPerson[] = {
-    FLD(SelfCodeData, Code, N(3)),
-    FLD(SelfCodeData, Name, T(26)),
+    HV_STREAM(SelfCodeData, Code, N(3)),
+    HV_STREAM(SelfCodeData, Name, T(26)),
 };
 
 const Field kZoneTail[] = {
-    FLD(Zone, CurWorkCH, N(2)),
-    FLD(Zone, CurWorkCH_Sub, N(2)),
-    FLD(Zone, ZoneName, T(16)),
+    HV_STREAM(Zone, CurWorkCH, N(2)),
+    HV_STREAM(Zone, CurWorkCH_Sub, N(2)),
+    HV_STREAM(Zone, ZoneName, T(16)),
 };
 
 const Field kScanHead[] = {
-    FLD(ScanList, Name, T(16)),
-    FLD(ScanList, Scn_Mode, kU8),
-    FLD(ScanList, Scn_PriorityCh, kU8),
-    FLD(ScanList, Scn_PriorityCH1, N(2)),
-    FLD(ScanList, Scn_PriorityCH2, N(2)),
-    FLD(ScanList, Scn_RevertCh, kU8),
-    FLD(ScanList, Scn_LookBackTimeA, kU8),
-    FLD(ScanList, Scn_LookBackTimeB, kU8),
-    FLD(ScanList, Scn_DropoutDelay, kU8),
-    FLD(ScanList, Scn_DwellTime, kU8),
-    FLD(ScanList, Scn_Ext1, kU8, Since::Scan_Ext),
-    FLD(ScanList, Scn_Ext2, kU8, Since::Scan_Ext),
-    FLD(ScanList, Scn_Ext3, kU8, Since::Scan_Ext),
+    HV_STREAM(ScanList, Name, T(16)),
+    HV_STREAM(ScanList, Scn_Mode, kU8),
+    HV_STREAM(ScanList, Scn_PriorityCh, kU8),
+    HV_STREAM(ScanList, Scn_PriorityCH1, N(2)),
+    HV_STREAM(ScanList, Scn_PriorityCH2, N(2)),
+    HV_STREAM(ScanList, Scn_RevertCh, kU8),
+    HV_STREAM(ScanList, Scn_LookBackTimeA, kU8),
+    HV_STREAM(ScanList, Scn_LookBackTimeB, kU8),
+    HV_STREAM(ScanList, Scn_DropoutDelay, kU8),
+    HV_STREAM(ScanList, Scn_DwellTime, kU8),
+    HV_STREAM(ScanList, Scn_Ext1, kU8, Since::Scan_Ext),
+    HV_STREAM(ScanList, Scn_Ext2, kU8, Since::Scan_Ext),
+    HV_STREAM(ScanList, Scn_Ext3, kU8, Since::Scan_Ext),
 };
 
 const Field kContact[] = {
     // A contact ID has at most eight digits (the radio's and the exports' keys hold no more).
-    FLD(Contact, Call_Type, kU8),  Ranged(FLD(Contact, Code, N(4)), 0, 99999999), FLD(Contact, Ring, kU8),
-    FLD(Contact, Name, T(16)),     FLD(Contact, City, T(15)),     FLD(Contact, CallSign, T(8)),
-    FLD(Contact, Prov, T(16)),     FLD(Contact, Country, T(16)),  FLD(Contact, Remarks, T(16)),
+    HV_STREAM(Contact, Call_Type, kU8),  Ranged(HV_STREAM(Contact, Code, N(4)), 0, 99999999),
+    HV_STREAM(Contact, Ring, kU8),
+    HV_STREAM(Contact, Name, T(16)),     HV_STREAM(Contact, City, T(15)),     HV_STREAM(Contact, CallSign, T(8)),
+    HV_STREAM(Contact, Prov, T(16)),     HV_STREAM(Contact, Country, T(16)),  HV_STREAM(Contact, Remarks, T(16)),
 };
 
 // A packed contact keeps its ID in three bytes and its call type and ring setting in two bits
 // each of one byte (model/packed_contact.h); a wider value would land in its neighbour's bits.
 const Field kPackedContact[] = {
-    Ranged(FLD(Contact, Call_Type, kU8), 0, 3),
-    Ranged(FLD(Contact, Code, N(3)), 0, 0xFFFFFF),
-    Ranged(FLD(Contact, Ring, kU8), 0, 3),
+    Ranged(HV_STREAM(Contact, Call_Type, kU8), 0, 3),
+    Ranged(HV_STREAM(Contact, Code, N(3)), 0, 0xFFFFFF),
+    Ranged(HV_STREAM(Contact, Ring, kU8), 0, 3),
 };
 
 const Field kPreSms[] = {
-    FLD(SMSData, Context, T(200)),
+    HV_STREAM(SMSData, Context, T(200)),
 };
 
 const Field kFm[] = {
-    FLD(Fmdata, Scan, kU8),
-    FLD(Fmdata, RxFre, D(2, 2)),
+    HV_STREAM(Fmdata, Scan, kU8),
+    HV_STREAM(Fmdata, RxFre, D(2, 2)),
 };
 
 const Field kEmgCode[] = {
-    FLD(EMG_Code, Code_N, N(2)),
-    FLD(EMG_Code, Code_E, N(2)),
+    HV_STREAM(EMG_Code, Code_N, N(2)),
+    HV_STREAM(EMG_Code, Code_E, N(2)),
 };
 
 const Field kTone2Decode[] = {
-    FLD(Tone2_Decode, FirstTone, D(2, 1)),
-    FLD(Tone2_Decode, SecondTone, D(2, 1)),
-    FLD(Tone2_Decode, Decode_ACK, kU8),
-    FLD(Tone2_Decode, ToneShow, T(16)),
+    HV_STREAM(Tone2_Decode, FirstTone, D(2, 1)),
+    HV_STREAM(Tone2_Decode, SecondTone, D(2, 1)),
+    HV_STREAM(Tone2_Decode, Decode_ACK, kU8),
+    HV_STREAM(Tone2_Decode, ToneShow, T(16)),
 };
 
 const Field kToneTip[] = {
-    FLD(ToneTip, Freq, N(2)),
-    FLD(ToneTip, Time, N(2)),
+    HV_STREAM(ToneTip, Freq, N(2)),
+    HV_STREAM(ToneTip, Time, N(2)),
 };
 
 const Field kAprsFirst[] = {
-    FLD(APRS_Information, AprsUpDate, kU8),    FLD(APRS_Information, AprsTxFreq, D(4, 5)),
-    FLD(APRS_Information, AprsTxDelay, kU8),   FLD(APRS_Information, AprsTxCdt, kU8),
-    FLD(APRS_Information, AprsCtc, kU8),       FLD(APRS_Information, AprsDcs, N(2)),
-    FLD(APRS_Information, AprsTxSpace, kU8),   FLD(APRS_Information, AprsFixTime, kU8),
-    FLD(APRS_Information, AprsBeep, kU8),      FLD(APRS_Information, FixPoinsion, kU8),
-    FLD(APRS_Information, LatiDegree, kU8),    FLD(APRS_Information, LatiMinInt, kU8),
-    FLD(APRS_Information, LatiMinMark, kU8),   FLD(APRS_Information, LatiKind, kU8),
-    FLD(APRS_Information, LongtiDegree, kU8),  FLD(APRS_Information, LongtiMinInt, kU8),
-    FLD(APRS_Information, LongtiMinMark, kU8), FLD(APRS_Information, LongtiKind, kU8),
-    FLD(APRS_Information, DestAdd, T(6)),      FLD(APRS_Information, DestId, kU8),
-    FLD(APRS_Information, SourceAdd, T(6)),    FLD(APRS_Information, SourceId, kU8),
-    FLD(APRS_Information, GateAdd, T(20)),     FLD(APRS_Information, GpsTable, F(1)),
-    FLD(APRS_Information, GpsIcon, F(1)),      FLD(APRS_Information, AprsTxText, T(60)),
-    FLD(APRS_Information, AprsTxPower, kU8),   FLD(APRS_Information, AprsPrewave, kU8),
+    HV_STREAM(APRS_Information, AprsUpDate, kU8),    HV_STREAM(APRS_Information, AprsTxFreq, D(4, 5)),
+    HV_STREAM(APRS_Information, AprsTxDelay, kU8),   HV_STREAM(APRS_Information, AprsTxCdt, kU8),
+    HV_STREAM(APRS_Information, AprsCtc, kU8),       HV_STREAM(APRS_Information, AprsDcs, N(2)),
+    HV_STREAM(APRS_Information, AprsTxSpace, kU8),   HV_STREAM(APRS_Information, AprsFixTime, kU8),
+    HV_STREAM(APRS_Information, AprsBeep, kU8),      HV_STREAM(APRS_Information, FixPoinsion, kU8),
+    HV_STREAM(APRS_Information, LatiDegree, kU8),    HV_STREAM(APRS_Information, LatiMinInt, kU8),
+    HV_STREAM(APRS_Information, LatiMinMark, kU8),   HV_STREAM(APRS_Information, LatiKind, kU8),
+    HV_STREAM(APRS_Information, LongtiDegree, kU8),  HV_STREAM(APRS_Information, LongtiMinInt, kU8),
+    HV_STREAM(APRS_Information, LongtiMinMark, kU8), HV_STREAM(APRS_Information, LongtiKind, kU8),
+    HV_STREAM(APRS_Information, DestAdd, T(6)),      HV_STREAM(APRS_Information, DestId, kU8),
+    HV_STREAM(APRS_Information, SourceAdd, T(6)),    HV_STREAM(APRS_Information, SourceId, kU8),
+    HV_STREAM(APRS_Information, GateAdd, T(20)),     HV_STREAM(APRS_Information, GpsTable, F(1)),
+    HV_STREAM(APRS_Information, GpsIcon, F(1)),      HV_STREAM(APRS_Information, AprsTxText, T(60)),
+    HV_STREAM(APRS_Information, AprsTxPower, kU8),   HV_STREAM(APRS_Information, AprsPrewave, kU8),
 };
 
 const Field kWander[] = {
-    FLD(Wander_Channel, RX_Freq, D(4, 5)), FLD(Wander_Channel, TX_Freq, D(4, 5)),
-    FLD(Wander_Channel, CC, kU8),          FLD(Wander_Channel, Slot, kU8),
-    FLD(Wander_Channel, WCName, T(16)),
+    HV_STREAM(Wander_Channel, RX_Freq, D(4, 5)), HV_STREAM(Wander_Channel, TX_Freq, D(4, 5)),
+    HV_STREAM(Wander_Channel, CC, kU8),          HV_STREAM(Wander_Channel, Slot, kU8),
+    HV_STREAM(Wander_Channel, WCName, T(16)),
 };
 
 // The flag byte before the digital APRS list sits in the first byte of the record's spare pair.
 const Field kAprsSecondHead[] = {
-    FLD(APRS_Information, AprsUpKind, kU8),
-    FLD(APRS_Information, DigiAprsUpDate, kU8),
-    FLD(APRS_Information, DigiUpNum, kU8),
-    FLD(APRS_Information, DigiUpAttr, kU8),
-    FLD(APRS_Information, DigiUpId, N(3)),
-    FLD(APRS_Information, DigiUpChan, N(2)),
-    FLD(APRS_Information, AprsRoamSet, kU8),
-    FLD(APRS_Information, DigiAprsSlot, kU8),
-    FLD(APRS_Information, AprsBsEnWait, kU8),
-    Ranged(FLD(APRS_Information, DigiUpId1, N(4), Since::Aprs_DigiUpId1), 0, 99999999),
-    FLD(APRS_Information, DigiUpAttr1, kU8, Since::Aprs_DigiUpId1),
+    HV_STREAM(APRS_Information, AprsUpKind, kU8),
+    HV_STREAM(APRS_Information, DigiAprsUpDate, kU8),
+    HV_STREAM(APRS_Information, DigiUpNum, kU8),
+    HV_STREAM(APRS_Information, DigiUpAttr, kU8),
+    HV_STREAM(APRS_Information, DigiUpId, N(3)),
+    HV_STREAM(APRS_Information, DigiUpChan, N(2)),
+    HV_STREAM(APRS_Information, AprsRoamSet, kU8),
+    HV_STREAM(APRS_Information, DigiAprsSlot, kU8),
+    HV_STREAM(APRS_Information, AprsBsEnWait, kU8),
+    Ranged(HV_STREAM(APRS_Information, DigiUpId1, N(4), Since::Aprs_DigiUpId1), 0, 99999999),
+    HV_STREAM(APRS_Information, DigiUpAttr1, kU8, Since::Aprs_DigiUpId1),
     Stream(Describe<uint8_t>::Make("AprsExtFlag", offsetof(APRS_Information, reserved1)), kU8, Since::Aprs_DigiList),
 };
 
 // Each entry of the digital APRS list: its number and call sign (types follow after all 32).
 const Field kDigiAprsEntry[] = {
-    FLD(DigiAprsEntry, ID, kU8, Since::Aprs_DigiList),
-    FLD(DigiAprsEntry, CallSign, F(6), Since::Aprs_DigiList),
+    HV_STREAM(DigiAprsEntry, ID, kU8, Since::Aprs_DigiList),
+    HV_STREAM(DigiAprsEntry, CallSign, F(6), Since::Aprs_DigiList),
 };
 
 const Field kAprsSecondTail[] = {
@@ -366,143 +373,156 @@ const Field kAprsSecondTail[] = {
                                                                          offsetof(DigiAprsEntry, Type)),
                             kU8, Since::Aprs_DigiListType),
                      32, sizeof(DigiAprsEntry)),
-    FLD(APRS_Information, PathExt, F(36), Since::Aprs_DigiListType),
-    FLD(APRS_Information, AprsExtSel1, kU8, Since::Aprs_SelAltitude),
+    HV_STREAM(APRS_Information, PathExt, F(36), Since::Aprs_DigiListType),
+    HV_STREAM(APRS_Information, AprsExtSel1, kU8, Since::Aprs_SelAltitude),
     // The radio keeps the altitude in 16 bits (and its editor stops there): a higher one in a
     // file is brought down to the highest the radio holds.
-    Clamped(FLD(APRS_Information, Altitude, N(4), Since::Aprs_SelAltitude), 0, 65535),
-    Ranged(FLD(APRS_Information, AprsExtFlag1, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(FLD(APRS_Information, AprsExtFlag2, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(FLD(APRS_Information, AprsExtFlag3, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(FLD(APRS_Information, AprsExtFlag4, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(FLD(APRS_Information, AprsExtFlag5, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(FLD(APRS_Information, AprsExtFlag6, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(FLD(APRS_Information, AprsExtFlag7, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(FLD(APRS_Information, AprsExtFlag8, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(FLD(APRS_Information, AprsExtFlag9, kU8, Since::Aprs_Flags1to9), 0, 1),
-    FLD(APRS_Information, AprsExtSel2, kU8, Since::Aprs_Sel2),
-    FLD(APRS_Information, AltitudeUnit, kU8, Since::Aprs_AltitudeUnit),
-    FLD(APRS_Information, AprsExtFreq, D(4, 5), Since::Aprs_ExtFreq),
-    FLD(APRS_Information, AprsExtSel3, kU8, Since::Aprs_Sel3),
+    Clamped(HV_STREAM(APRS_Information, Altitude, N(4), Since::Aprs_SelAltitude), 0, 65535),
+    Ranged(HV_STREAM(APRS_Information, AprsExtFlag1, kU8, Since::Aprs_Flags1to9), 0, 1),
+    Ranged(HV_STREAM(APRS_Information, AprsExtFlag2, kU8, Since::Aprs_Flags1to9), 0, 1),
+    Ranged(HV_STREAM(APRS_Information, AprsExtFlag3, kU8, Since::Aprs_Flags1to9), 0, 1),
+    Ranged(HV_STREAM(APRS_Information, AprsExtFlag4, kU8, Since::Aprs_Flags1to9), 0, 1),
+    Ranged(HV_STREAM(APRS_Information, AprsExtFlag5, kU8, Since::Aprs_Flags1to9), 0, 1),
+    Ranged(HV_STREAM(APRS_Information, AprsExtFlag6, kU8, Since::Aprs_Flags1to9), 0, 1),
+    Ranged(HV_STREAM(APRS_Information, AprsExtFlag7, kU8, Since::Aprs_Flags1to9), 0, 1),
+    Ranged(HV_STREAM(APRS_Information, AprsExtFlag8, kU8, Since::Aprs_Flags1to9), 0, 1),
+    Ranged(HV_STREAM(APRS_Information, AprsExtFlag9, kU8, Since::Aprs_Flags1to9), 0, 1),
+    HV_STREAM(APRS_Information, AprsExtSel2, kU8, Since::Aprs_Sel2),
+    HV_STREAM(APRS_Information, AltitudeUnit, kU8, Since::Aprs_AltitudeUnit),
+    HV_STREAM(APRS_Information, AprsExtFreq, D(4, 5), Since::Aprs_ExtFreq),
+    HV_STREAM(APRS_Information, AprsExtSel3, kU8, Since::Aprs_Sel3),
 };
 
-#define EXO(n) FLD(Optional_Ex, ExOpt##n, kU8, ExOptSince(1##n - 100))
 const Field kOptionalEx[] = {
-    FLD(Optional_Ex, AutoRepeaterB, kU8),
-    FLD(Optional_Ex, AutoRepFreq0, D(4, 5)),
-    FLD(Optional_Ex, AutoRepFreq1, D(4, 5)),
-    FLD(Optional_Ex, AutoRepFreq2, D(4, 5)),
-    FLD(Optional_Ex, AutoRepFreq3, D(4, 5)),
-    FLD(Optional_Ex, BookOwnId, kU8),
-    FLD(Optional_Ex, StartChUse, kU8),
-    FLD(Optional_Ex, StartZone1, kU8),
-    FLD(Optional_Ex, StartZone2, kU8),
-    FLD(Optional_Ex, StartCurChan1, kU8),
-    FLD(Optional_Ex, StartCurChan2, kU8),
-    FLD(Optional_Ex, BsModeCheck, kU8),
-    FLD(Optional_Ex, TimeBsCheck, kU8),
-    FLD(Optional_Ex, BsCheckTimes, kU8),
-    FLD(Optional_Ex, FixRomanStartOp, kU8),
-    FLD(Optional_Ex, TxDimWait, kU8),
-    FLD(Optional_Ex, DiviDisEn, kU8),
-    FLD(Optional_Ex, LastHeardChanSet, kU8),
-    FLD(Optional_Ex, ChanNameColour, kU8),
-    FLD(Optional_Ex, OutRepNote, kU8),
-    FLD(Optional_Ex, RxDimWait, kU8),
-    FLD(Optional_Ex, TimeRoamOn, kU8),
-    FLD(Optional_Ex, CurRoamZone, kU8),
-    FLD(Optional_Ex, OutNoteTimes, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
-    FLD(Optional_Ex, TimeTotForbid, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
-    FLD(Optional_Ex, VOX, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
-    FLD(Optional_Ex, VoxDelay, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
-    FLD(Optional_Ex, BhtHoldTime, kU8, Since::OptEx_BhtHoldTime),
-    FLD(Optional_Ex, HandSpkPath, kU8, Since::OptEx_HandSpkPath),
-    FLD(Optional_Ex, CallSignRedDis, kU8, Since::OptEx_CallSignRedDis_DisUnitSet),
-    FLD(Optional_Ex, DisUnitSet, kU8, Since::OptEx_CallSignRedDis_DisUnitSet),
-    FLD(Optional_Ex, BhtPttHold, kU8, Since::OptEx_BhtPttHold_CurWxChan),
-    FLD(Optional_Ex, PttSleepTime, kU8, Since::OptEx_BhtPttHold_CurWxChan),
-    FLD(Optional_Ex, FanCtrl, kU8, Since::OptEx_BhtPttHold_CurWxChan),
-    FLD(Optional_Ex, CurWxChan, kU8, Since::OptEx_BhtPttHold_CurWxChan),
-    FLD(Optional_Ex, GpsMode, kU8, Since::OptEx_GpsMode),
-    FLD(Optional_Ex, DialGroupHold, kU8, Since::OptEx_DialHold),
-    FLD(Optional_Ex, DialPrivateHold, kU8, Since::OptEx_DialHold),
-    FLD(Optional_Ex, KeyPushS, kU8, Since::OptEx_KeyPush),
-    FLD(Optional_Ex, KeyPushL, kU8, Since::OptEx_KeyPush),
-    FLD(Optional_Ex, ChanNameColourB, kU8, Since::OptEx_Colours),
-    FLD(Optional_Ex, WorkCharDisColour, kU8, Since::OptEx_Colours),
-    FLD(Optional_Ex, DigiEmgKind, kU8, Since::OptEx_DigiEmgKind),
-    FLD(Optional_Ex, comVersion, kU8, Since::OptEx_comVersion),
-    FLD(Optional_Ex, bkpic, kU8, Since::OptEx_bkpic),
-    FLD(Optional_Ex, TotPreEn, kU8, Since::OptEx_TotPreEn),
-    FLD(Optional_Ex, BhtHoldDelay, kU8, Since::OptEx_BhtHoldDelay),
-    FLD(Optional_Ex, SteTime, kU8, Since::OptEx_SteTime),
-    EXO(01), EXO(02), EXO(03), EXO(04), EXO(05), EXO(06), EXO(07), EXO(08), EXO(09), EXO(10), EXO(11),
-    EXO(12), EXO(13), EXO(14), EXO(15), EXO(16), EXO(17), EXO(18), EXO(19), EXO(20), EXO(21), EXO(22),
-    EXO(23), EXO(24), EXO(25), EXO(26), EXO(27), EXO(28), EXO(29), EXO(30), EXO(31), EXO(32), EXO(33),
+    HV_STREAM(Optional_Ex, AutoRepeaterB, kU8),
+    HV_STREAM(Optional_Ex, AutoRepFreq0, D(4, 5)),
+    HV_STREAM(Optional_Ex, AutoRepFreq1, D(4, 5)),
+    HV_STREAM(Optional_Ex, AutoRepFreq2, D(4, 5)),
+    HV_STREAM(Optional_Ex, AutoRepFreq3, D(4, 5)),
+    HV_STREAM(Optional_Ex, BookOwnId, kU8),
+    HV_STREAM(Optional_Ex, StartChUse, kU8),
+    HV_STREAM(Optional_Ex, StartZone1, kU8),
+    HV_STREAM(Optional_Ex, StartZone2, kU8),
+    HV_STREAM(Optional_Ex, StartCurChan1, kU8),
+    HV_STREAM(Optional_Ex, StartCurChan2, kU8),
+    HV_STREAM(Optional_Ex, BsModeCheck, kU8),
+    HV_STREAM(Optional_Ex, TimeBsCheck, kU8),
+    HV_STREAM(Optional_Ex, BsCheckTimes, kU8),
+    HV_STREAM(Optional_Ex, FixRomanStartOp, kU8),
+    HV_STREAM(Optional_Ex, TxDimWait, kU8),
+    HV_STREAM(Optional_Ex, DiviDisEn, kU8),
+    HV_STREAM(Optional_Ex, LastHeardChanSet, kU8),
+    HV_STREAM(Optional_Ex, ChanNameColour, kU8),
+    HV_STREAM(Optional_Ex, OutRepNote, kU8),
+    HV_STREAM(Optional_Ex, RxDimWait, kU8),
+    HV_STREAM(Optional_Ex, TimeRoamOn, kU8),
+    HV_STREAM(Optional_Ex, CurRoamZone, kU8),
+    HV_STREAM(Optional_Ex, OutNoteTimes, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
+    HV_STREAM(Optional_Ex, TimeTotForbid, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
+    HV_STREAM(Optional_Ex, VOX, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
+    HV_STREAM(Optional_Ex, VoxDelay, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
+    HV_STREAM(Optional_Ex, BhtHoldTime, kU8, Since::OptEx_BhtHoldTime),
+    HV_STREAM(Optional_Ex, HandSpkPath, kU8, Since::OptEx_HandSpkPath),
+    HV_STREAM(Optional_Ex, CallSignRedDis, kU8, Since::OptEx_CallSignRedDis_DisUnitSet),
+    HV_STREAM(Optional_Ex, DisUnitSet, kU8, Since::OptEx_CallSignRedDis_DisUnitSet),
+    HV_STREAM(Optional_Ex, BhtPttHold, kU8, Since::OptEx_BhtPttHold_CurWxChan),
+    HV_STREAM(Optional_Ex, PttSleepTime, kU8, Since::OptEx_BhtPttHold_CurWxChan),
+    HV_STREAM(Optional_Ex, FanCtrl, kU8, Since::OptEx_BhtPttHold_CurWxChan),
+    HV_STREAM(Optional_Ex, CurWxChan, kU8, Since::OptEx_BhtPttHold_CurWxChan),
+    HV_STREAM(Optional_Ex, GpsMode, kU8, Since::OptEx_GpsMode),
+    HV_STREAM(Optional_Ex, DialGroupHold, kU8, Since::OptEx_DialHold),
+    HV_STREAM(Optional_Ex, DialPrivateHold, kU8, Since::OptEx_DialHold),
+    HV_STREAM(Optional_Ex, KeyPushS, kU8, Since::OptEx_KeyPush),
+    HV_STREAM(Optional_Ex, KeyPushL, kU8, Since::OptEx_KeyPush),
+    HV_STREAM(Optional_Ex, ChanNameColourB, kU8, Since::OptEx_Colours),
+    HV_STREAM(Optional_Ex, WorkCharDisColour, kU8, Since::OptEx_Colours),
+    HV_STREAM(Optional_Ex, DigiEmgKind, kU8, Since::OptEx_DigiEmgKind),
+    HV_STREAM(Optional_Ex, comVersion, kU8, Since::OptEx_comVersion),
+    HV_STREAM(Optional_Ex, bkpic, kU8, Since::OptEx_bkpic),
+    HV_STREAM(Optional_Ex, TotPreEn, kU8, Since::OptEx_TotPreEn),
+    HV_STREAM(Optional_Ex, BhtHoldDelay, kU8, Since::OptEx_BhtHoldDelay),
+    HV_STREAM(Optional_Ex, SteTime, kU8, Since::OptEx_SteTime),
+    HV_STREAM(Optional_Ex, ExOpt01, kU8, ExOptSince(1)), HV_STREAM(Optional_Ex, ExOpt02, kU8, ExOptSince(2)),
+    HV_STREAM(Optional_Ex, ExOpt03, kU8, ExOptSince(3)), HV_STREAM(Optional_Ex, ExOpt04, kU8, ExOptSince(4)),
+    HV_STREAM(Optional_Ex, ExOpt05, kU8, ExOptSince(5)), HV_STREAM(Optional_Ex, ExOpt06, kU8, ExOptSince(6)),
+    HV_STREAM(Optional_Ex, ExOpt07, kU8, ExOptSince(7)), HV_STREAM(Optional_Ex, ExOpt08, kU8, ExOptSince(8)),
+    HV_STREAM(Optional_Ex, ExOpt09, kU8, ExOptSince(9)), HV_STREAM(Optional_Ex, ExOpt10, kU8, ExOptSince(10)),
+    HV_STREAM(Optional_Ex, ExOpt11, kU8, ExOptSince(11)),
+    HV_STREAM(Optional_Ex, ExOpt12, kU8, ExOptSince(12)), HV_STREAM(Optional_Ex, ExOpt13, kU8, ExOptSince(13)),
+    HV_STREAM(Optional_Ex, ExOpt14, kU8, ExOptSince(14)), HV_STREAM(Optional_Ex, ExOpt15, kU8, ExOptSince(15)),
+    HV_STREAM(Optional_Ex, ExOpt16, kU8, ExOptSince(16)), HV_STREAM(Optional_Ex, ExOpt17, kU8, ExOptSince(17)),
+    HV_STREAM(Optional_Ex, ExOpt18, kU8, ExOptSince(18)), HV_STREAM(Optional_Ex, ExOpt19, kU8, ExOptSince(19)),
+    HV_STREAM(Optional_Ex, ExOpt20, kU8, ExOptSince(20)), HV_STREAM(Optional_Ex, ExOpt21, kU8, ExOptSince(21)),
+    HV_STREAM(Optional_Ex, ExOpt22, kU8, ExOptSince(22)),
+    HV_STREAM(Optional_Ex, ExOpt23, kU8, ExOptSince(23)), HV_STREAM(Optional_Ex, ExOpt24, kU8, ExOptSince(24)),
+    HV_STREAM(Optional_Ex, ExOpt25, kU8, ExOptSince(25)), HV_STREAM(Optional_Ex, ExOpt26, kU8, ExOptSince(26)),
+    HV_STREAM(Optional_Ex, ExOpt27, kU8, ExOptSince(27)), HV_STREAM(Optional_Ex, ExOpt28, kU8, ExOptSince(28)),
+    HV_STREAM(Optional_Ex, ExOpt29, kU8, ExOptSince(29)), HV_STREAM(Optional_Ex, ExOpt30, kU8, ExOptSince(30)),
+    HV_STREAM(Optional_Ex, ExOpt31, kU8, ExOptSince(31)), HV_STREAM(Optional_Ex, ExOpt32, kU8, ExOptSince(32)),
+    HV_STREAM(Optional_Ex, ExOpt33, kU8, ExOptSince(33)),
     // stored in this order
-    EXO(36), EXO(35), EXO(34), EXO(37), EXO(38),
+    HV_STREAM(Optional_Ex, ExOpt36, kU8, ExOptSince(36)), HV_STREAM(Optional_Ex, ExOpt35, kU8, ExOptSince(35)),
+    HV_STREAM(Optional_Ex, ExOpt34, kU8, ExOptSince(34)), HV_STREAM(Optional_Ex, ExOpt37, kU8, ExOptSince(37)),
+    HV_STREAM(Optional_Ex, ExOpt38, kU8, ExOptSince(38)),
 };
-#undef EXO
 
 const Field kTalkAlias[] = {
-    FLD(Talk_Alias, SctTxTalkAliasEn, kU8),
-    FLD(Talk_Alias, SctTxTalkAliasKind, kU8),
-    FLD(Talk_Alias, SctRxTalkAliasDis, kU8),
-    FLD(Talk_Alias, SctTalkAliasForm, kU8),
-    FLD(Talk_Alias, ExTxTalkAliasName, T(27)),
-    FLD(Talk_Alias, WxAlarm, kU8, Since::TalkAlias_Late),
-    FLD(Talk_Alias, RepMode, kU8, Since::TalkAlias_Late),
-    FLD(Talk_Alias, KeyVoice, kU8, Since::TalkAlias_Late),
-    FLD(Talk_Alias, SpkMode, kU8, Since::TalkAlias_Late),
-    FLD(Talk_Alias, GpsAntMode, kU8, Since::TalkAlias_Late),
+    HV_STREAM(Talk_Alias, SctTxTalkAliasEn, kU8),
+    HV_STREAM(Talk_Alias, SctTxTalkAliasKind, kU8),
+    HV_STREAM(Talk_Alias, SctRxTalkAliasDis, kU8),
+    HV_STREAM(Talk_Alias, SctTalkAliasForm, kU8),
+    HV_STREAM(Talk_Alias, ExTxTalkAliasName, T(27)),
+    HV_STREAM(Talk_Alias, WxAlarm, kU8, Since::TalkAlias_Late),
+    HV_STREAM(Talk_Alias, RepMode, kU8, Since::TalkAlias_Late),
+    HV_STREAM(Talk_Alias, KeyVoice, kU8, Since::TalkAlias_Late),
+    HV_STREAM(Talk_Alias, SpkMode, kU8, Since::TalkAlias_Late),
+    HV_STREAM(Talk_Alias, GpsAntMode, kU8, Since::TalkAlias_Late),
 };
 
 // The key text's width depends on the data version; key_id and aes_key_num follow it.
 const Field kAesKeyTail[] = {
-    FLD(EMG_Code32, key_id, kU8),
-    FLD(EMG_Code32, aes_key_num, kU8),
+    HV_STREAM(EMG_Code32, key_id, kU8),
+    HV_STREAM(EMG_Code32, aes_key_num, kU8),
 };
 
 // The distance (N2, capped) is written apart.
 const Field kZoneFence[] = {
-    FLD(ZoneBarData, BarMode, kU8),
-    FLD(ZoneBarData, BarZone, kU8),
-    FLD(ZoneBarData, BarPos, kU8),
+    HV_STREAM(ZoneBarData, BarMode, kU8),
+    HV_STREAM(ZoneBarData, BarZone, kU8),
+    HV_STREAM(ZoneBarData, BarPos, kU8),
 };
 
 
 const Field kDtmfListEntry[] = {
-    FLD(DTMFCode, Length, kU8),
-    FLD(DTMFCode, Code, T(16)),
+    HV_STREAM(DTMFCode, Length, kU8),
+    HV_STREAM(DTMFCode, Code, T(16)),
 };
 
 const Field kStatusMessage[] = {
-    FLD(StatusInformation, Content, T(32)),
+    HV_STREAM(StatusInformation, Content, T(32)),
 };
 
-const Field kQuickCallKind[] = {FLD(QiuckCall, Kind, kU8)};
-const Field kQuickCallBody[] = {FLD(QiuckCall, Call_ID, N(2))};
-const Field kTone5CodeCount[] = {FLD(Tone5Info, ToneCount, kU8)};
-const Field kDtmfCodeLength[] = {FLD(DTMFCode, Length, kU8)};
+const Field kQuickCallKind[] = {HV_STREAM(QiuckCall, Kind, kU8)};
+const Field kQuickCallBody[] = {HV_STREAM(QiuckCall, Call_ID, N(2))};
+const Field kTone5CodeCount[] = {HV_STREAM(Tone5Info, ToneCount, kU8)};
+const Field kDtmfCodeLength[] = {HV_STREAM(DTMFCode, Length, kU8)};
 
-const Field kZoneMember[] = {FLD(Zone, CH_Index, N(2))};
-const Field kScanMember[] = {FLD(ScanList, Zone_Index, kU8), FLD(ScanList, CH_Index, N(2))};
-const Field kGCallHead[] = {FLD(GCall_List, G_Name, T(35))};
-const Field kGCallMember[] = {FLD(GCall_List, G_Call, N(2))};
-const Field kRomaZoneHead[] = {FLD(RomaZone, Name, T(16))};
-const Field kRomaZoneMember[] = {FLD(RomaZone, RomaCH_Index, kU8)};
-const Field kCBName[] = {FLD(CommunicationUnit, CBName, T(15))};
-const Field kCBNum[] = {Ranged(FLD(CommunicationUnit, Num, N(2)), 0, 255)};
+const Field kZoneMember[] = {HV_STREAM(Zone, CH_Index, N(2))};
+const Field kScanMember[] = {HV_STREAM(ScanList, Zone_Index, kU8), HV_STREAM(ScanList, CH_Index, N(2))};
+const Field kGCallHead[] = {HV_STREAM(GCall_List, G_Name, T(35))};
+const Field kGCallMember[] = {HV_STREAM(GCall_List, G_Call, N(2))};
+const Field kRomaZoneHead[] = {HV_STREAM(RomaZone, Name, T(16))};
+const Field kRomaZoneMember[] = {HV_STREAM(RomaZone, RomaCH_Index, kU8)};
+const Field kCBName[] = {HV_STREAM(CommunicationUnit, CBName, T(15))};
+const Field kCBNum[] = {Ranged(HV_STREAM(CommunicationUnit, Num, N(2)), 0, 255)};
 
 const Field kAutoRepFreq[] = {Stream(Describe<double>::Make("AutoRepFreq", 0), D(3, 5))};
 
 // The frequency form of AM channels changed once: 10 kHz units in two bytes at first.
-const Field kAm[] = {FLD(AMData, Scan, kU8), FLD(AMData, RxFre, D(4, 5))};
-const Field kAmOld[] = {FLD(AMData, Scan, kU8), FLD(AMData, RxFre, D(2, 2))};
-const Field kAmName[] = {FLD(AMData, Name, F(16), Since::AmFreq45_Texts)};
-const Field kZoneHide[] = {FLD(Zone, ZoneHide, kB, Since::ZoneHide)};
-
-#undef FLD
+const Field kAm[] = {HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, D(4, 5))};
+const Field kAmOld[] = {HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, D(2, 2))};
+const Field kAmName[] = {HV_STREAM(AMData, Name, F(16), Since::AmFreq45_Texts)};
+const Field kZoneHide[] = {HV_STREAM(Zone, ZoneHide, kB, Since::ZoneHide)};
 
 // A code whose lead is 0 stores no body: what the set held there before (another codeplug's
 // digits) must not outlive an open, so the body reads as a file without it leaves it. A lead

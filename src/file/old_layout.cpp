@@ -212,27 +212,29 @@ void ReadOptimised(Cursor& in, CodeplugData& d, Notices& notes) {
 }
 
 // The file image into the live data, and what follows every successful open.
-bool Adopt(bool silent, Notices& notes) {
+bool Adopt(bool silent, Notices& notes, const std::function<void()>& adopted) {
   SetCurAllData();
   Mod_Check_List::RemoveDuplicateMembers();
-  if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
+  if (adopted) adopted();
   IsNewFile = 0;
   IsForeignFile = false;
   if (!silent) notes.push_back({.detail = "Load File OK"});
   return true;
 }
 
-bool LoadR610HB(const std::string& path, const DataHeadRecord& h, bool silent, Notices& notes) {
-  const auto& isR610HB = Mod_FileVersion::SiblingReaders()[0].IsFileData_Model;
-  if (!isR610HB || !OldLayout.R610HB_Load_OldFile || isR610HB(h.Model.raw(), h.Version.raw()) != 0) return Fail(notes);
-  const bool read = OldLayout.R610HB_Load_OldFile(path, notes);
+bool LoadRawRecords(const std::string& path, const DataHeadRecord& h, bool silent, Notices& notes,
+                    const Mod_FileVersion::SiblingReader* reader, const std::function<void()>& adopted) {
+  if (!reader || !reader->IsFileData_Model || !reader->Load_OldFile ||
+      reader->IsFileData_Model(h.Model.raw(), h.Version.raw()) != 0)
+    return Fail(notes);
+  const bool read = reader->Load_OldFile(path, notes);
   GetCurAllData();
   if (!read) return false;
-  if (OldLayout.R610HB_ConvertToFileImage && !OldLayout.R610HB_ConvertToFileImage(notes)) {
+  if (reader->ConvertOldFile && !reader->ConvertOldFile(notes)) {
     GetCurAllData();
     return false;
   }
-  if (!Adopt(silent, notes)) return false;
+  if (!Adopt(silent, notes, adopted)) return false;
   IsForeignFile = true;
   return true;
 }
@@ -267,7 +269,8 @@ const StoredForm::Layout& OldDataHeadLayout() {
   return layout;
 }
 
-bool LoadFile(bool silent, Notices& notes) {
+bool LoadFile(bool silent, Notices& notes, const Mod_FileVersion::SiblingReader* oldFiles,
+              const std::function<void()>& adopted) {
   const std::string path = CurFileName;
   try {
     std::vector<uint8_t> bytes;
@@ -278,7 +281,7 @@ bool LoadFile(bool silent, Notices& notes) {
     ReadHeader(bytes, d.DataHead);
     if (CheckFileModel(d.DataHead.Model.raw(), d.DataHead.Version.raw()) != 0) {
       const DataHeadRecord& h = d.DataHead;
-      return LoadR610HB(path, h, silent, notes);
+      return LoadRawRecords(path, h, silent, notes, oldFiles, adopted);
     }
 
     Cursor in(bytes);
@@ -294,7 +297,7 @@ bool LoadFile(bool silent, Notices& notes) {
     // The records carry every entry as it was; what the current files keep of them is read
     // back the same way.
     Mod_FileVersion::ApplyReaderDefaults(d);
-    return Adopt(silent, notes);
+    return Adopt(silent, notes, adopted);
   } catch (const OldLayoutError& e) {
     return Fail(notes, e.what());
   } catch (const ByteRangeError&) {

@@ -11,7 +11,7 @@
 //    24); what follows it is one of the two layouts above.
 //
 // The same path opens the raw-record files of the sibling model R610HB (the .dcf layout),
-// whose reader lives with the sibling importers and is reached through a hook.
+// whose reader lives with the sibling importers and is handed to the load by the open.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -22,6 +22,10 @@
 #include "model/notice.h"
 #include "model/records.h"
 #include "model/stored_form.h"
+
+namespace Mod_FileVersion {
+struct SiblingReader;
+}
 
 namespace ModPreFile {
 
@@ -39,28 +43,24 @@ std::uint64_t LargestFileBytes();
 // keys (read into DataHeadRecord, it leaves keys 19 to 24 as they were).
 const StoredForm::Layout& OldDataHeadLayout();
 
-// Reads CurFileName in one of the older layouts (or hands it to the R610HB raw reader) into
+// Reads CurFileName in one of the older layouts (or hands it to `oldFiles`, the reader of a
+// sibling model's older raw-record files, when its model check takes the header) into
 // the file image and, when that succeeds, adopts it into the live data: the lists are
-// checked for duplicate members, the main window redraws, IsNewFile becomes 0, and unless
+// checked for duplicate members, `adopted` is called, IsNewFile becomes 0, and unless
 // `silent` the message "Load File OK" goes to `notes`. True on success.
 //
 // On any failure (another model, a short or damaged file, a count or an index beyond its
 // array, a packed contact stream that does not fit) the file image is refreshed from the
 // live data, text 99113 goes to `notes`, and the live data are unchanged.
-bool LoadFile(bool silent, Notices& notes);
+// Without that reader (or its model check, or its raw reader) such files are refused like
+// those of an unknown model.
+// `adopted` (may be empty) is called once the data are the live data.
+bool LoadFile(bool silent, Notices& notes, const Mod_FileVersion::SiblingReader* oldFiles = nullptr,
+              const std::function<void()>& adopted = {});
 
-// What LoadFile needs from parts of the program that are built apart from the file layer,
-// besides the model check of the R610HB reader (Mod_FileVersion::SiblingReaders()[0]) and the
-// main window's redraw (Mod_FileVersion::Hooks). Every hook may be empty: without the R610HB
-// raw reader such files are refused like those of an unknown model; without a progress
-// window nothing is shown.
+// What LoadFile needs from parts of the program that are built apart from the file layer.
+// Every hook may be empty: without a progress window nothing is shown.
 struct OldLayoutHooks {
-  // The R610HB raw reader: reads the file into that model's own arrays; then the conversion
-  // of those arrays into this program's file image (through the standard tree, target
-  // "R440MB").
-  // What they have to say goes to notes, which the load shows as each step ends.
-  std::function<bool(const std::string& path, Notices& notes)> R610HB_Load_OldFile;
-  std::function<bool(Notices& notes)> R610HB_ConvertToFileImage;
   // The two-level progress window: reset, add a phase of n items, show with a caption,
   // advance one item, close.
   std::function<void()> ProgressInit;

@@ -19,6 +19,10 @@
 #include "model/codeplug.h"
 #include "model/stored_form.h"
 
+// The field of member m of record R in the one-byte stream form (HV_STREAM, model/stored_form.h):
+// HV_STREAM_BYTE(R, m[, since[, absent]]).
+#define HV_STREAM_BYTE(R, m, ...) HV_STREAM(R, m, ::StoredForm::kB __VA_OPT__(, ) __VA_ARGS__)
+
 namespace Mod_FileVersion {
 
 using Mod_FileVersionFun::StreamError;

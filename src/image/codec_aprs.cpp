@@ -23,9 +23,9 @@ constexpr uint32_t kPath = kAprs + 0x24;   // path characters 1 .. 21
 constexpr uint8_t kPathRest = 0x82 - 0x24;  // from kPath to characters 22 .. 56
 constexpr uint8_t kPathRestBytes = 35;
 
-#define AP(f) [](Ctx& c, int) -> Target { return &c.d.AprsData.f; }
-#define AP_TEXT(f) [](Ctx& c, int) -> Target { return Text(c.d.AprsData.f); }
-#define AP_AT(f) [](Ctx& c, int k) -> Target { return &c.d.AprsData.f.at(static_cast<std::size_t>(k)); }
+#define HV_APRS(f) [](Ctx& c, int) -> Target { return &c.d.AprsData.f; }
+#define HV_APRS_TEXT(f) [](Ctx& c, int) -> Target { return Text(c.d.AprsData.f); }
+#define HV_APRS_AT(f) [](Ctx& c, int k) -> Target { return &c.d.AprsData.f.at(static_cast<std::size_t>(k)); }
 
 struct Rows {
   std::vector<Field> head;       // 0x2501000 .. 0x25010A7
@@ -72,24 +72,25 @@ void Run(std::vector<Field>& v, uint32_t addr, Form form, std::initializer_list<
 Rows Build() {
   Rows r;
   r.head = {
-      {kAprs, Form::Byte, 0, 0, 0, AP(AprsUpDate)},
-      {kAprs + 0x1, Form::BcdFreq, 0, 0, 0, AP(AprsTxFreq)},
-      {kAprs + 0x5, Form::Byte, 0, 0, 0, AP(AprsTxDelay)},
-      {kAprs + 0x6, Form::Byte, 0, 0, 0, AP(AprsTxCdt)},
-      {kAprs + 0x7, Form::Byte, 0, 0, 0, AP(AprsCtc)},
-      {kAprs + 0x8, Form::Dcs16, 0, 0, 0, AP(AprsDcs)},
-      {kAprs + 0xA, Form::Byte, 0, 0, 0, AP(AprsTxSpace)},
-      {kAprs + 0xB, Form::Byte, 0, 0, 0, AP(AprsFixTime)},
-      {kAprs + 0xC, Form::Byte, 0, 0, 0, AP(AprsBeep)},
+      {kAprs, Form::Byte, 0, 0, 0, HV_APRS(AprsUpDate)},
+      {kAprs + 0x1, Form::BcdFreq, 0, 0, 0, HV_APRS(AprsTxFreq)},
+      {kAprs + 0x5, Form::Byte, 0, 0, 0, HV_APRS(AprsTxDelay)},
+      {kAprs + 0x6, Form::Byte, 0, 0, 0, HV_APRS(AprsTxCdt)},
+      {kAprs + 0x7, Form::Byte, 0, 0, 0, HV_APRS(AprsCtc)},
+      {kAprs + 0x8, Form::Dcs16, 0, 0, 0, HV_APRS(AprsDcs)},
+      {kAprs + 0xA, Form::Byte, 0, 0, 0, HV_APRS(AprsTxSpace)},
+      {kAprs + 0xB, Form::Byte, 0, 0, 0, HV_APRS(AprsFixTime)},
+      {kAprs + 0xC, Form::Byte, 0, 0, 0, HV_APRS(AprsBeep)},
       {kAprs + 0xD, Form::Byte, 0, 0, 0, nullptr, {}, PutFixPosition, TakeFixPosition, nullptr, FixPositionField},
   };
   Run(r.head, kAprs + 0xE, Form::Byte,
-      {AP(LatiDegree), AP(LatiMinInt), AP(LatiMinMark), AP(LatiKind), AP(LongtiDegree), AP(LongtiMinInt),
-       AP(LongtiMinMark), AP(LongtiKind)});
-  r.head.push_back({kAprs + 0x16, Form::SpaceText, 6, 6, 0, AP_TEXT(DestAdd)});
-  r.head.push_back({kAprs + 0x1C, Form::Byte, 0, 0, 0, AP(DestId)});
-  r.head.push_back({kAprs + 0x1D, Form::SpaceText, 6, 6, 0, AP_TEXT(SourceAdd)});
-  r.head.push_back({kAprs + 0x23, Form::Byte, 0, 0, 0, AP(SourceId)});
+      {HV_APRS(LatiDegree), HV_APRS(LatiMinInt), HV_APRS(LatiMinMark), HV_APRS(LatiKind), HV_APRS(LongtiDegree),
+       HV_APRS(LongtiMinInt),
+       HV_APRS(LongtiMinMark), HV_APRS(LongtiKind)});
+  r.head.push_back({kAprs + 0x16, Form::SpaceText, 6, 6, 0, HV_APRS_TEXT(DestAdd)});
+  r.head.push_back({kAprs + 0x1C, Form::Byte, 0, 0, 0, HV_APRS(DestId)});
+  r.head.push_back({kAprs + 0x1D, Form::SpaceText, 6, 6, 0, HV_APRS_TEXT(SourceAdd)});
+  r.head.push_back({kAprs + 0x23, Form::Byte, 0, 0, 0, HV_APRS(SourceId)});
   // The path, one text over two fields: its first 20 characters in GateAdd, the rest in
   // PathExt.
   r.head.push_back({kPath, Form::JoinedText, kPathRest, kPathRestBytes, 0, [](Ctx& c, int k) -> Target {
@@ -97,38 +98,38 @@ Rows Build() {
                     }});
 
   auto& g = r.head;
-  g.push_back({kAprs + 0x39, Form::OneChar, 0, 0, 0, AP_TEXT(GpsTable)});
-  g.push_back({kAprs + 0x3A, Form::OneChar, 0, 0, 0, AP_TEXT(GpsIcon)});
-  g.push_back({kAprs + 0x3B, Form::ReadMask, 3, 0, 0, AP(AprsTxPower)});
-  g.push_back({kAprs + 0x3C, Form::Byte, 0, 0, 0, AP(AprsPrewave)});
-  g.push_back({kAprs + 0x3D, Form::ReadMask, 1, 0, 0, AP(AprsUpKind)});
-  g.push_back({kAprs + 0x3E, Form::ReadMask, 3, 0, 0, AP(DigiAprsUpDate)});
-  g.push_back({kAprs + 0x3F, Form::Ref, 255, 7, 0, AP(DigiUpNum)});
-  g.push_back(Elements<Ctx>(kAprs + 0x40, Form::WordRef, 8, 2, AP_AT(DigiUpChan)));
-  g.push_back(Elements<Ctx>(kAprs + 0x50, Form::BcdId, 8, 4, AP_AT(DigiUpId1)));
-  g.push_back(Elements<Ctx>(kAprs + 0x70, Form::Byte, 8, 1, AP_AT(DigiUpAttr1)));
-  g.push_back({kAprs + 0x78, Form::ReadMask, 1, 0, 0, AP(AprsRoamSet)});
-  g.push_back(Elements<Ctx>(kAprs + 0x79, Form::ReadMask, 8, 1, AP_AT(DigiAprsSlot), 3));
-  g.push_back({kAprs + 0x81, Form::ReadMask, 0x0F, 0, 0, AP(AprsBsEnWait)});
+  g.push_back({kAprs + 0x39, Form::OneChar, 0, 0, 0, HV_APRS_TEXT(GpsTable)});
+  g.push_back({kAprs + 0x3A, Form::OneChar, 0, 0, 0, HV_APRS_TEXT(GpsIcon)});
+  g.push_back({kAprs + 0x3B, Form::ReadMask, 3, 0, 0, HV_APRS(AprsTxPower)});
+  g.push_back({kAprs + 0x3C, Form::Byte, 0, 0, 0, HV_APRS(AprsPrewave)});
+  g.push_back({kAprs + 0x3D, Form::ReadMask, 1, 0, 0, HV_APRS(AprsUpKind)});
+  g.push_back({kAprs + 0x3E, Form::ReadMask, 3, 0, 0, HV_APRS(DigiAprsUpDate)});
+  g.push_back({kAprs + 0x3F, Form::Ref, 255, 7, 0, HV_APRS(DigiUpNum)});
+  g.push_back(Elements<Ctx>(kAprs + 0x40, Form::WordRef, 8, 2, HV_APRS_AT(DigiUpChan)));
+  g.push_back(Elements<Ctx>(kAprs + 0x50, Form::BcdId, 8, 4, HV_APRS_AT(DigiUpId1)));
+  g.push_back(Elements<Ctx>(kAprs + 0x70, Form::Byte, 8, 1, HV_APRS_AT(DigiUpAttr1)));
+  g.push_back({kAprs + 0x78, Form::ReadMask, 1, 0, 0, HV_APRS(AprsRoamSet)});
+  g.push_back(Elements<Ctx>(kAprs + 0x79, Form::ReadMask, 8, 1, HV_APRS_AT(DigiAprsSlot), 3));
+  g.push_back({kAprs + 0x81, Form::ReadMask, 0x0F, 0, 0, HV_APRS(AprsBsEnWait)});
 
-  g.push_back({kAprs + 0xA5, Form::Byte, 0, 0, 0, AP(AprsExtSel1)});
-  g.push_back({kAprs + 0xA6, Form::Le16, 0, 0, 0, AP(Altitude)});
+  g.push_back({kAprs + 0xA5, Form::Byte, 0, 0, 0, HV_APRS(AprsExtSel1)});
+  g.push_back({kAprs + 0xA6, Form::Le16, 0, 0, 0, HV_APRS(Altitude)});
   r.flags = {Coded<Ctx>(kAprs + 0xA8, Form::Byte, PutExtFlags, TakeExtFlags)};
   r.tail = {
-      {kAprs + 0xA9, Form::ReadMask, 1, 0, 0, AP(AprsExtFlag9)},
-      {kAprs + 0xAA, Form::Byte, 0, 0, 0, AP(AprsExtSel2)},
-      {kAprs + 0xAB, Form::Byte, 0, 0, 0, AP(AprsExtSel3)},
+      {kAprs + 0xA9, Form::ReadMask, 1, 0, 0, HV_APRS(AprsExtFlag9)},
+      {kAprs + 0xAA, Form::Byte, 0, 0, 0, HV_APRS(AprsExtSel2)},
+      {kAprs + 0xAB, Form::Byte, 0, 0, 0, HV_APRS(AprsExtSel3)},
   };
-  r.tail.push_back(Elements<Ctx>(kAprs + 0xAC, Form::BcdFreq, 8, 4, AP_AT(AprsExtFreq)));
+  r.tail.push_back(Elements<Ctx>(kAprs + 0xAC, Form::BcdFreq, 8, 4, HV_APRS_AT(AprsExtFreq)));
 
   // The text holds 60 characters; the image has room for a 61st, which a read drops.
-  r.beacon.push_back({kAprsBeaconText, Form::CharText, 60, 61, 0, AP_TEXT(AprsTxText)});
+  r.beacon.push_back({kAprsBeaconText, Form::CharText, 60, 61, 0, HV_APRS_TEXT(AprsTxText)});
   return r;
 }
 
-#undef AP
-#undef AP_TEXT
-#undef AP_AT
+#undef HV_APRS
+#undef HV_APRS_TEXT
+#undef HV_APRS_AT
 
 const Rows& Table() {
   static const Rows rows = Build();

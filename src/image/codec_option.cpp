@@ -27,10 +27,10 @@ constexpr uint32_t kPasswordChar = MemoryMap::kStartTexts.Entry(2);
 constexpr uint32_t kGpsExampleText = MemoryMap::kGpsExampleText.address;
 constexpr uint32_t kTalkAlias = MemoryMap::kTalkAlias.address;
 
-#define OPT(f) [](Ctx& c, int) -> Target { return &c.opt.f; }
-#define EX(f) [](Ctx& c, int) -> Target { return &c.d.OptionalExData.f; }
-#define TA(f) [](Ctx& c, int) -> Target { return &c.d.TalkAliasData.f; }
-#define TONE(table, f) [](Ctx& c, int k) -> Target { return &c.d.table.at(static_cast<std::size_t>(k)).f; }
+#define HV_OPTION(f) [](Ctx& c, int) -> Target { return &c.opt.f; }
+#define HV_OPTION_EX(f) [](Ctx& c, int) -> Target { return &c.d.OptionalExData.f; }
+#define HV_TALK_ALIAS(f) [](Ctx& c, int) -> Target { return &c.d.TalkAliasData.f; }
+#define HV_TONE_TABLE(table, f) [](Ctx& c, int k) -> Target { return &c.d.table.at(static_cast<std::size_t>(k)).f; }
 
 class Table {
  public:
@@ -60,93 +60,116 @@ class Table {
 std::vector<Field> BuildOptionBlock() {
   Table t;
   t.run(kOptionBlock, Form::Byte,
-        {OPT(Beep), OPT(DSP), OPT(KeyLock), OPT(AutoPowerOff), OPT(TOT), OPT(Language), OPT(StartDspSet),
-         OPT(Password), OPT(Step), OPT(SQL1), OPT(SQL2), OPT(ScanType), OPT(MicLevel), OPT(RMV1), OPT(RMV2),
-         OPT(STE_Type), OPT(STE_Freq), OPT(GroupTalkHold), OPT(PersonTalkHold), OPT(PreWave), OPT(Preamble),
-         OPT(Work_FMCH), OPT(FM_VFO), OPT(Work_Zone1), OPT(Work_Zone2), OPT(FM_En), OPT(Record_En)});
+        {HV_OPTION(Beep), HV_OPTION(DSP), HV_OPTION(KeyLock), HV_OPTION(AutoPowerOff), HV_OPTION(TOT),
+         HV_OPTION(Language), HV_OPTION(StartDspSet),
+         HV_OPTION(Password), HV_OPTION(Step), HV_OPTION(SQL1), HV_OPTION(SQL2), HV_OPTION(ScanType),
+         HV_OPTION(MicLevel), HV_OPTION(RMV1), HV_OPTION(RMV2),
+         HV_OPTION(STE_Type), HV_OPTION(STE_Freq), HV_OPTION(GroupTalkHold), HV_OPTION(PersonTalkHold),
+         HV_OPTION(PreWave), HV_OPTION(Preamble),
+         HV_OPTION(Work_FMCH), HV_OPTION(FM_VFO), HV_OPTION(Work_Zone1), HV_OPTION(Work_Zone2), HV_OPTION(FM_En),
+         HV_OPTION(Record_En)});
   t.at(kOptionBlock + 0x1B, Form::Byte, [](Ctx& c, int) -> Target { return &c.d.DataHead.DTMFSetData.DTMFSpeed; });
-  t.run(kOptionBlock + 0x1C, Form::Byte, {OPT(MonType), OPT(Lightness), OPT(AutoBKLightTime), OPT(Gps)});
-  t.at(kOptionBlock + 0x20, Form::Mask, OPT(MsgRing), 1);
-  t.run(kOptionBlock + 0x21, Form::Byte, {OPT(FreqDis), OPT(FmMon), OPT(MainState), OPT(SubMode), OPT(TBST)});
-  t.at(kOptionBlock + 0x26, Form::Mask, OPT(CallRing), 1);
+  t.run(kOptionBlock + 0x1C, Form::Byte,
+        {HV_OPTION(MonType), HV_OPTION(Lightness), HV_OPTION(AutoBKLightTime), HV_OPTION(Gps)});
+  t.at(kOptionBlock + 0x20, Form::Mask, HV_OPTION(MsgRing), 1);
+  t.run(kOptionBlock + 0x21, Form::Byte,
+        {HV_OPTION(FreqDis), HV_OPTION(FmMon), HV_OPTION(MainState), HV_OPTION(SubMode), HV_OPTION(TBST)});
+  t.at(kOptionBlock + 0x26, Form::Mask, HV_OPTION(CallRing), 1);
   t.run(kOptionBlock + 0x27, Form::Byte,
-        {OPT(TmZone), OPT(TalkTips), OPT(OverVoice), OPT(SqOnVoice), OPT(IdleWait), OPT(MissCallFilter)});
-  t.run(kOptionBlock + 0x2D, Form::ReadMask, {OPT(Boot_Sound), OPT(TalkOverPoint)}, 1);
-  t.at(kOptionBlock + 0x2F, Form::ReadMask, OPT(MaxVol), 0x0F);
-  t.run(kOptionBlock + 0x30, Form::ReadMask, {OPT(DigiStunKillEn), OPT(RemoteMoniEn), OPT(GpsReplyEn)}, 1);
-  t.run(kOptionBlock + 0x33, Form::Byte, {OPT(PfLongTime), OPT(VolNoteEn), OPT(AutoRepeater), OPT(DigiMoni)});
-  t.run(kOptionBlock + 0x37, Form::ReadMask, {OPT(DigiMoniCc), OPT(DigiMoniId), OPT(DigiMoniSlot)}, 1);
-  t.at(kOptionBlock + 0x3A, Form::ReadMask, OPT(LastCallDis), 3);
+        {HV_OPTION(TmZone), HV_OPTION(TalkTips), HV_OPTION(OverVoice), HV_OPTION(SqOnVoice), HV_OPTION(IdleWait),
+         HV_OPTION(MissCallFilter)});
+  t.run(kOptionBlock + 0x2D, Form::ReadMask, {HV_OPTION(Boot_Sound), HV_OPTION(TalkOverPoint)}, 1);
+  t.at(kOptionBlock + 0x2F, Form::ReadMask, HV_OPTION(MaxVol), 0x0F);
+  t.run(kOptionBlock + 0x30, Form::ReadMask,
+        {HV_OPTION(DigiStunKillEn), HV_OPTION(RemoteMoniEn), HV_OPTION(GpsReplyEn)}, 1);
+  t.run(kOptionBlock + 0x33, Form::Byte,
+        {HV_OPTION(PfLongTime), HV_OPTION(VolNoteEn), HV_OPTION(AutoRepeater), HV_OPTION(DigiMoni)});
+  t.run(kOptionBlock + 0x37, Form::ReadMask,
+        {HV_OPTION(DigiMoniCc), HV_OPTION(DigiMoniId), HV_OPTION(DigiMoniSlot)}, 1);
+  t.at(kOptionBlock + 0x3A, Form::ReadMask, HV_OPTION(LastCallDis), 3);
   t.at(kOptionBlock + 0x3B, Form::Zero, nullptr);
-  t.run(kOptionBlock + 0x3C, Form::Byte, {OPT(AnaHoldTime), OPT(DateDisKind)});
-  t.run(kOptionBlock + 0x3E, Form::ReadMask, {OPT(GpsTextUsed), OPT(EnSoundEffect)}, 1);
-  t.at(kOptionBlock + 0x40, Form::Scaled32, OPT(VfoScanFreq0));
-  t.at(kOptionBlock + 0x44, Form::Scaled32, OPT(VfoScanFreq1));
-  t.at(kOptionBlock + 0x48, Form::Scaled32, OPT(VfoScanFreq2));
-  t.at(kOptionBlock + 0x4C, Form::Scaled32, OPT(VfoScanFreq3));
-  t.at(kOptionBlock + 0x50, Form::Scaled32, EX(AutoRepFreq0));
-  t.at(kOptionBlock + 0x54, Form::Scaled32, EX(AutoRepFreq1));
-  t.at(kOptionBlock + 0x58, Form::Scaled32, EX(AutoRepFreq2));
-  t.at(kOptionBlock + 0x5C, Form::Scaled32, EX(AutoRepFreq3));
+  t.run(kOptionBlock + 0x3C, Form::Byte, {HV_OPTION(AnaHoldTime), HV_OPTION(DateDisKind)});
+  t.run(kOptionBlock + 0x3E, Form::ReadMask, {HV_OPTION(GpsTextUsed), HV_OPTION(EnSoundEffect)}, 1);
+  t.at(kOptionBlock + 0x40, Form::Scaled32, HV_OPTION(VfoScanFreq0));
+  t.at(kOptionBlock + 0x44, Form::Scaled32, HV_OPTION(VfoScanFreq1));
+  t.at(kOptionBlock + 0x48, Form::Scaled32, HV_OPTION(VfoScanFreq2));
+  t.at(kOptionBlock + 0x4C, Form::Scaled32, HV_OPTION(VfoScanFreq3));
+  t.at(kOptionBlock + 0x50, Form::Scaled32, HV_OPTION_EX(AutoRepFreq0));
+  t.at(kOptionBlock + 0x54, Form::Scaled32, HV_OPTION_EX(AutoRepFreq1));
+  t.at(kOptionBlock + 0x58, Form::Scaled32, HV_OPTION_EX(AutoRepFreq2));
+  t.at(kOptionBlock + 0x5C, Form::Scaled32, HV_OPTION_EX(AutoRepFreq3));
   // Prompt tones: six tables of five 16-bit values, the frequencies and then the times of S,
   // E and O.
   constexpr auto steps = static_cast<uint8_t>(kToneTipSteps);
-  t.elements(kOptionBlock + 0x60, Form::Le16, steps, 2, TONE(ToneTip_S, Freq));
-  t.elements(kOptionBlock + 0x6A, Form::Le16Div10, steps, 2, TONE(ToneTip_S, Time));
-  t.elements(kOptionBlock + 0x74, Form::Le16, steps, 2, TONE(ToneTip_E, Freq));
-  t.elements(kOptionBlock + 0x7E, Form::Le16Div10, steps, 2, TONE(ToneTip_E, Time));
-  t.elements(kOptionBlock + 0x88, Form::Le16, steps, 2, TONE(ToneTip_O, Freq));
-  t.elements(kOptionBlock + 0x92, Form::Le16Div10, steps, 2, TONE(ToneTip_O, Time));
-  t.run(kOptionBlock + 0x9C, Form::Ref, {OPT(UhfAutoRep), OPT(VhfAutoRep)}, 255, 249);
-  t.at(kOptionBlock + 0x9E, Form::ReadMask, OPT(CurTalkPathHold), 1);
-  t.run(kOptionBlock + 0x9F, Form::Ref, {OPT(PriZoneA), OPT(PriZoneB)}, 255, 249);
-  t.run(kOptionBlock + 0xA1, Form::Byte, {OPT(RecordDelay), OPT(CallModeDisKind)});
+  t.elements(kOptionBlock + 0x60, Form::Le16, steps, 2, HV_TONE_TABLE(ToneTip_S, Freq));
+  t.elements(kOptionBlock + 0x6A, Form::Le16Div10, steps, 2, HV_TONE_TABLE(ToneTip_S, Time));
+  t.elements(kOptionBlock + 0x74, Form::Le16, steps, 2, HV_TONE_TABLE(ToneTip_E, Freq));
+  t.elements(kOptionBlock + 0x7E, Form::Le16Div10, steps, 2, HV_TONE_TABLE(ToneTip_E, Time));
+  t.elements(kOptionBlock + 0x88, Form::Le16, steps, 2, HV_TONE_TABLE(ToneTip_O, Freq));
+  t.elements(kOptionBlock + 0x92, Form::Le16Div10, steps, 2, HV_TONE_TABLE(ToneTip_O, Time));
+  t.run(kOptionBlock + 0x9C, Form::Ref, {HV_OPTION(UhfAutoRep), HV_OPTION(VhfAutoRep)}, 255, 249);
+  t.at(kOptionBlock + 0x9E, Form::ReadMask, HV_OPTION(CurTalkPathHold), 1);
+  t.run(kOptionBlock + 0x9F, Form::Ref, {HV_OPTION(PriZoneA), HV_OPTION(PriZoneB)}, 255, 249);
+  t.run(kOptionBlock + 0xA1, Form::Byte, {HV_OPTION(RecordDelay), HV_OPTION(CallModeDisKind)});
   t.run(kOptionBlock + 0xA4, Form::Byte,
-        {OPT(BlueToothOn), OPT(MicInBlueTooth), OPT(SpkInBlueTooth), OPT(WtRecordNote), OPT(MeasurePeriod),
-         OPT(BhtMicGain), OPT(BhtSpkGain), OPT(ChanNumDisKind), OPT(MenuDisWorkContact), OPT(WanderPerod)});
-  t.run(kOptionBlock + 0xAE, Form::Byte, {EX(CallSignRedDis), EX(DisUnitSet)});
-  t.at(kOptionBlock + 0xB0, Form::ExtBits, OPT(Ext_Opt1));
-  t.at(kOptionBlock + 0xB1, Form::Byte, OPT(WanderEffectWait));
-  t.at(kOptionBlock + 0xB2, Form::Byte, EX(WorkCharDisColour));
-  t.at(kOptionBlock + 0xB3, Form::Byte, EX(bkpic));
-  t.at(kOptionBlock + 0xB4, Form::Mask, OPT(Ext_Opt2), 1);
-  t.at(kOptionBlock + 0xB5, Form::Byte, EX(ExOpt05));
-  t.at(kOptionBlock + 0xB6, Form::Byte, EX(AutoRepeaterB));
-  t.at(kOptionBlock + 0xB7, Form::ReadMask, EX(BookOwnId), 1);
-  t.at(kOptionBlock + 0xB8, Form::Mask, EX(StartChUse), 1);
-  t.run(kOptionBlock + 0xB9, Form::Byte, {EX(StartZone1), EX(StartZone2)});
-  t.run(kOptionBlock + 0xBB, Form::Ref, {EX(StartCurChan1), EX(StartCurChan2)}, 250, 249);
+        {HV_OPTION(BlueToothOn), HV_OPTION(MicInBlueTooth), HV_OPTION(SpkInBlueTooth), HV_OPTION(WtRecordNote),
+         HV_OPTION(MeasurePeriod),
+         HV_OPTION(BhtMicGain), HV_OPTION(BhtSpkGain), HV_OPTION(ChanNumDisKind), HV_OPTION(MenuDisWorkContact),
+         HV_OPTION(WanderPerod)});
+  t.run(kOptionBlock + 0xAE, Form::Byte, {HV_OPTION_EX(CallSignRedDis), HV_OPTION_EX(DisUnitSet)});
+  t.at(kOptionBlock + 0xB0, Form::ExtBits, HV_OPTION(Ext_Opt1));
+  t.at(kOptionBlock + 0xB1, Form::Byte, HV_OPTION(WanderEffectWait));
+  t.at(kOptionBlock + 0xB2, Form::Byte, HV_OPTION_EX(WorkCharDisColour));
+  t.at(kOptionBlock + 0xB3, Form::Byte, HV_OPTION_EX(bkpic));
+  t.at(kOptionBlock + 0xB4, Form::Mask, HV_OPTION(Ext_Opt2), 1);
+  t.at(kOptionBlock + 0xB5, Form::Byte, HV_OPTION_EX(ExOpt05));
+  t.at(kOptionBlock + 0xB6, Form::Byte, HV_OPTION_EX(AutoRepeaterB));
+  t.at(kOptionBlock + 0xB7, Form::ReadMask, HV_OPTION_EX(BookOwnId), 1);
+  t.at(kOptionBlock + 0xB8, Form::Mask, HV_OPTION_EX(StartChUse), 1);
+  t.run(kOptionBlock + 0xB9, Form::Byte, {HV_OPTION_EX(StartZone1), HV_OPTION_EX(StartZone2)});
+  t.run(kOptionBlock + 0xBB, Form::Ref, {HV_OPTION_EX(StartCurChan1), HV_OPTION_EX(StartCurChan2)}, 250, 249);
   t.run(kOptionBlock + 0xBD, Form::Byte,
-        {EX(CurRoamZone), EX(BsModeCheck), EX(TimeBsCheck), EX(BsCheckTimes), EX(FixRomanStartOp), EX(TxDimWait),
-         EX(DiviDisEn), EX(LastHeardChanSet), EX(ChanNameColour), EX(OutRepNote), EX(RxDimWait), EX(TimeRoamOn)});
+        {HV_OPTION_EX(CurRoamZone), HV_OPTION_EX(BsModeCheck), HV_OPTION_EX(TimeBsCheck), HV_OPTION_EX(BsCheckTimes),
+         HV_OPTION_EX(FixRomanStartOp), HV_OPTION_EX(TxDimWait),
+         HV_OPTION_EX(DiviDisEn), HV_OPTION_EX(LastHeardChanSet), HV_OPTION_EX(ChanNameColour),
+         HV_OPTION_EX(OutRepNote), HV_OPTION_EX(RxDimWait), HV_OPTION_EX(TimeRoamOn)});
   constexpr auto keys = static_cast<uint8_t>(std::tuple_size_v<decltype(Option::pf)>);
   t.elements(kOptionBlock + 0xC9, Form::Byte, keys, 1,
              [](Ctx& c, int k) -> Target { return &c.opt.pf.at(static_cast<std::size_t>(k)); });
   t.run(kOptionBlock + 0xDE, Form::Byte,
-        {EX(OutNoteTimes), EX(TimeTotForbid), EX(VOX), EX(VoxDelay), EX(BhtHoldTime), EX(BhtHoldDelay)});
+        {HV_OPTION_EX(OutNoteTimes), HV_OPTION_EX(TimeTotForbid), HV_OPTION_EX(VOX), HV_OPTION_EX(VoxDelay),
+         HV_OPTION_EX(BhtHoldTime), HV_OPTION_EX(BhtHoldDelay)});
   return t.rows();
 }
 
 // The talker alias block, 0x2501400 .. 0x2501457.
 std::vector<Field> BuildTalkAliasBlock() {
   Table t;
-  t.run(kTalkAlias, Form::Byte, {TA(SctTxTalkAliasEn), TA(SctTxTalkAliasKind)});
+  t.run(kTalkAlias, Form::Byte, {HV_TALK_ALIAS(SctTxTalkAliasEn), HV_TALK_ALIAS(SctTxTalkAliasKind)});
   t.at(kTalkAlias + 0x2, Form::ImageText, [](Ctx& c, int) -> Target { return Text(c.d.TalkAliasData.ExTxTalkAliasName); },
        27);
   t.at(kTalkAlias + 0x1D, Form::Zero, nullptr);
   t.run(kTalkAlias + 0x1E, Form::Byte,
-        {TA(SctRxTalkAliasDis), TA(SctTalkAliasForm), TA(WxAlarm), TA(RepMode), TA(KeyVoice), TA(SpkMode),
-         TA(GpsAntMode)});
+        {HV_TALK_ALIAS(SctRxTalkAliasDis), HV_TALK_ALIAS(SctTalkAliasForm), HV_TALK_ALIAS(WxAlarm),
+         HV_TALK_ALIAS(RepMode), HV_TALK_ALIAS(KeyVoice), HV_TALK_ALIAS(SpkMode),
+         HV_TALK_ALIAS(GpsAntMode)});
   t.run(kTalkAlias + 0x25, Form::Byte,
-        {EX(HandSpkPath), EX(GpsMode), EX(BhtPttHold), EX(PttSleepTime), EX(FanCtrl), EX(CurWxChan),
-         EX(DialGroupHold), EX(DialPrivateHold), EX(KeyPushS), EX(KeyPushL), EX(ChanNameColourB), EX(DigiEmgKind),
-         EX(comVersion), EX(SteTime), EX(ExOpt01), EX(ExOpt02), EX(ExOpt03), EX(ExOpt04)});
+        {HV_OPTION_EX(HandSpkPath), HV_OPTION_EX(GpsMode), HV_OPTION_EX(BhtPttHold), HV_OPTION_EX(PttSleepTime),
+         HV_OPTION_EX(FanCtrl), HV_OPTION_EX(CurWxChan),
+         HV_OPTION_EX(DialGroupHold), HV_OPTION_EX(DialPrivateHold), HV_OPTION_EX(KeyPushS), HV_OPTION_EX(KeyPushL),
+         HV_OPTION_EX(ChanNameColourB), HV_OPTION_EX(DigiEmgKind),
+         HV_OPTION_EX(comVersion), HV_OPTION_EX(SteTime), HV_OPTION_EX(ExOpt01), HV_OPTION_EX(ExOpt02),
+         HV_OPTION_EX(ExOpt03), HV_OPTION_EX(ExOpt04)});
   t.run(kTalkAlias + 0x37, Form::Byte,
-        {EX(ExOpt06), EX(ExOpt07), EX(ExOpt08), EX(ExOpt09), EX(ExOpt10), EX(ExOpt11), EX(ExOpt12), EX(ExOpt13),
-         EX(ExOpt14), EX(ExOpt15), EX(ExOpt16), EX(ExOpt17), EX(ExOpt18), EX(ExOpt19), EX(ExOpt20), EX(ExOpt21),
-         EX(ExOpt22), EX(ExOpt23), EX(TotPreEn), EX(ExOpt24), EX(ExOpt25), EX(ExOpt27), EX(ExOpt28), EX(ExOpt29),
-         EX(ExOpt30), EX(ExOpt31), EX(ExOpt32), EX(ExOpt33), EX(ExOpt36), EX(ExOpt34), EX(ExOpt35), EX(ExOpt37),
-         EX(ExOpt38)});
+        {HV_OPTION_EX(ExOpt06), HV_OPTION_EX(ExOpt07), HV_OPTION_EX(ExOpt08), HV_OPTION_EX(ExOpt09),
+         HV_OPTION_EX(ExOpt10), HV_OPTION_EX(ExOpt11), HV_OPTION_EX(ExOpt12), HV_OPTION_EX(ExOpt13),
+         HV_OPTION_EX(ExOpt14), HV_OPTION_EX(ExOpt15), HV_OPTION_EX(ExOpt16), HV_OPTION_EX(ExOpt17),
+         HV_OPTION_EX(ExOpt18), HV_OPTION_EX(ExOpt19), HV_OPTION_EX(ExOpt20), HV_OPTION_EX(ExOpt21),
+         HV_OPTION_EX(ExOpt22), HV_OPTION_EX(ExOpt23), HV_OPTION_EX(TotPreEn), HV_OPTION_EX(ExOpt24),
+         HV_OPTION_EX(ExOpt25), HV_OPTION_EX(ExOpt27), HV_OPTION_EX(ExOpt28), HV_OPTION_EX(ExOpt29),
+         HV_OPTION_EX(ExOpt30), HV_OPTION_EX(ExOpt31), HV_OPTION_EX(ExOpt32), HV_OPTION_EX(ExOpt33),
+         HV_OPTION_EX(ExOpt36), HV_OPTION_EX(ExOpt34), HV_OPTION_EX(ExOpt35), HV_OPTION_EX(ExOpt37),
+         HV_OPTION_EX(ExOpt38)});
   return t.rows();
 }
 
@@ -162,10 +185,10 @@ std::vector<Field> BuildFixedTexts() {
   return t.rows();
 }
 
-#undef OPT
-#undef EX
-#undef TA
-#undef TONE
+#undef HV_OPTION
+#undef HV_OPTION_EX
+#undef HV_TALK_ALIAS
+#undef HV_TONE_TABLE
 
 const std::vector<Field>& OptionBlock() {
   static const std::vector<Field> rows = BuildOptionBlock();

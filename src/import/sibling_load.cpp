@@ -1,6 +1,7 @@
 #include "import/sibling_load.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -122,7 +123,8 @@ std::unique_ptr<StagedSet> StageLiveData() {
   return staged;
 }
 
-bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& notes, std::string* reset) {
+bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& notes, std::string* reset,
+                   const std::function<void()>& adopted) {
   std::optional<int16_t> band;
   try {
     if (!ReadDataBlock(path)) {
@@ -156,28 +158,11 @@ bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& 
   const std::string message = Mod_FileVersion::NormaliseLiveData();
   // A code the corrections emptied keeps no body, as a reopen of the saved file reads it.
   Mod_FileVersion::SettleUnstored(Data);
-  if (Mod_FileVersion::Hooks.ShowListByData) Mod_FileVersion::Hooks.ShowListByData();
+  if (adopted) adopted();
   ModPreFile::IsNewFile = 0;
   if (reset) *reset = message;
   else if (!message.empty()) notes.push_back({0, message, UI::Icon::Warning});
   return true;
-}
-
-void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSteps steps,
-                          std::function<void(int32_t)> allocateRx) {
-  for (Mod_FileVersion::SiblingReader& r : Mod_FileVersion::SiblingReaders()) {
-    if (name != r.name) continue;
-    auto c = std::make_shared<const SiblingChecks>(std::move(checks));
-    auto s = std::make_shared<const SiblingSteps>(std::move(steps));
-    r.IsFileData_Model = [c](std::u16string_view m, std::u16string_view v) { return IsFileData_Model(*c, m, v); };
-    r.IsFileData_Ver = [c](Notices& notes) { return IsFileData_Ver(*c, notes); };
-    r.Load_FileData = [s](const std::string& path, std::string* reset, Notices& notes) {
-      return Load_FileData(path, *s, notes, reset);
-    };
-    r.AllocateRxContacts = std::move(allocateRx);
-    return;
-  }
-  throw std::invalid_argument("no sibling reader named " + std::string(name));
 }
 
 namespace {
@@ -208,41 +193,43 @@ void TreeOnly(Notices&) {
 
 const std::vector<SiblingGroup>& AllGroups() {
   const std::vector<std::string> v100to102 = {"V100", "V101", "V102"};
-  // Name, then model code, model versions, data versions and the version the message names;
-  // parse (with or without the file's band), tree, database sizing.
+  // Name and database entries, then model code, model versions, data versions and the version
+  // the message names; parse (with or without the file's band), tree, database sizing; the
+  // reader of older raw-record files. In the order an open asks them.
   static const std::vector<SiblingGroup> groups = {
-      {"R610HB",
+      {"R610HB", 200000,
        {"R610HBE", v100to102, 1231, 1244, "V1244"},
        {ParseOnly<Mod_R610HB_Load_File::Get_FileData_Ver>, TreeOnly<Mod_R610HB_Data_TO_Standard::Data_TO_Standard>},
-       AllocateWith<Mod_R610HB::AllocateRxContacts>},
-      {"R150HB",
+       AllocateWith<Mod_R610HB::AllocateRxContacts>,
+       {Mod_R610HB_Load_File::Load_OldFile, Mod_R610HB_Load_File::ConvertOldFileToImage}},
+      {"PX-TW5", 160000,
+       {"PX-TW5", v100to102, 1231, 1243, "V1050"},
+       {ParseOnly<Mod_PX_TW5_Load_File::Get_FileData_Ver>, TreeOnly<Mod_PX_TW5_Data_TO_Standard::Data_TO_Standard>},
+       AllocateWith<Mod_PX_TW5_Load_File::AllocateRxContacts>},
+      {"R150HB", 500000,
        {"R150HB", v100to102, 1231, 1280, "V1280"},
        {ParseWithBand<Mod_R150HB_Load_File::Get_FileData_Ver, Mod_R150HB_Data_File::Data>,
         TreeOnly<Mod_R150HB_Data_TO_Standard::Data_TO_Standard>},
        AllocateWith<Mod_R150HB_Data_File::AllocateRxContacts>},
-      {"R620HBII",
-       {"R620HBII", v100to102, 1231, 1297, "V1297"},
-       {ParseWithBand<Mod_R620HBII_Load_File::Get_FileData_Ver, Mod_R620HBII_Data_File::Data>, TreeAfterCutWarning<Mod_R620HBII_Data_File::RX_Contacts, Mod_R620HBII_Data_TO_Standard::kRxCarried,
-                            Mod_R620HBII_Data_TO_Standard::Data_TO_Standard>},
-       AllocateWith<Mod_R620HBII_Data_File::AllocateRxContacts>},
-      {"PX-TW5",
-       {"PX-TW5", v100to102, 1231, 1243, "V1050"},
-       {ParseOnly<Mod_PX_TW5_Load_File::Get_FileData_Ver>, TreeOnly<Mod_PX_TW5_Data_TO_Standard::Data_TO_Standard>},
-       AllocateWith<Mod_PX_TW5_Load_File::AllocateRxContacts>},
-      {"R620HB",
+      {"R620HB", 200000,
        {"R620HB", v100to102, 1231, 1295, "V1295"},
        {ParseWithBand<Mod_R620HB_Load_File::Get_FileData_Ver, Mod_R620HB_Load_File::Data>,
         TreeOnly<Mod_R620HB_Data_TO_Standard::Data_TO_Standard>},
        AllocateWith<Mod_R620HB_Load_File::AllocateRxContacts>},
-      {"PXTW5X",
+      {"PXTW5X", 200000,
        {"PXTW5X", v100to102, 1231, 1274, "V1274"},
        {ParseOnly<Mod_PXTW5X_Load_File::Get_FileData_Ver>, TreeOnly<Mod_PXTW5X_Data_TO_Standard::Data_TO_Standard>},
        AllocateWith<Mod_PXTW5X_Load_File::AllocateRxContacts>},
-      {"TW500",
+      {"TW500", 300000,
        {"TW500", v100to102, 1000, 1028, "V1028", {1007}},
        {ParseOnly<Mod_TW500_Load_File::Get_FileData_Ver>, TreeOnly<Mod_TW500_Data_TO_Standard::Data_TO_Standard>},
        AllocateWith<Mod_TW500_Data_File::AllocateRxContacts>},
-      {"R440MB2",
+      {"R620HBII", 500000,
+       {"R620HBII", v100to102, 1231, 1297, "V1297"},
+       {ParseWithBand<Mod_R620HBII_Load_File::Get_FileData_Ver, Mod_R620HBII_Data_File::Data>, TreeAfterCutWarning<Mod_R620HBII_Data_File::RX_Contacts, Mod_R620HBII_Data_TO_Standard::kRxCarried,
+                            Mod_R620HBII_Data_TO_Standard::Data_TO_Standard>},
+       AllocateWith<Mod_R620HBII_Data_File::AllocateRxContacts>},
+      {"R440MB2", 500000,
        {"R440MB2", {"V100", "V101", "V102", "V110"}, 1000, 1035, "V1035", {1007}},
        {ParseOnly<Mod_R440MBII_Load_File::Get_FileData_Ver>, TreeAfterCutWarning<Mod_R440MBII_Data_File::RX_Contacts, Mod_R440MBII_Data_TO_Standard::kRxCarried,
                             Mod_R440MBII_Data_TO_Standard::Data_TO_Standard>},
@@ -261,9 +248,66 @@ const SiblingGroup& Reader(std::string_view name) {
   throw std::invalid_argument("no sibling reader named " + std::string(name));
 }
 
+Mod_FileVersion::SiblingReader SiblingGroup::Entry() const {
+  // The registry's entries live as long as the readers (both for the whole program).
+  const SiblingGroup* g = this;
+  Mod_FileVersion::SiblingReader r{name_.c_str(), checks_.modelCode.c_str(), rxEntries_, {}, {}, {}, {}, {}, {}};
+  r.IsFileData_Model = [g](std::u16string_view m, std::u16string_view v) { return g->IsFileData_Model(m, v); };
+  r.IsFileData_Ver = [g](Notices& notes) { return g->IsFileData_Ver(notes); };
+  r.AllocateRxContacts = allocateRx_;
+  r.Load_FileData = [g](const std::string& path, std::string* reset, Notices& notes,
+                        const std::function<void()>& adopted) {
+    return SiblingImport::Load_FileData(path, g->steps_, notes, reset, adopted);
+  };
+  if (oldFiles_.Load) r.Load_OldFile = oldFiles_.Load;
+  if (oldFiles_.Convert) r.ConvertOldFile = oldFiles_.Convert;
+  return r;
+}
+
+namespace {
+
+std::array<Mod_FileVersion::SiblingReader, kSiblingReaders>& Entries() {
+  static std::array<Mod_FileVersion::SiblingReader, kSiblingReaders> entries = [] {
+    const std::vector<SiblingGroup>& groups = AllGroups();
+    if (groups.size() != kSiblingReaders) throw std::logic_error("sibling registry size");
+    std::array<Mod_FileVersion::SiblingReader, kSiblingReaders> all{};
+    for (std::size_t i = 0; i < kSiblingReaders; ++i) all[i] = groups[i].Entry();
+    return all;
+  }();
+  return entries;
+}
+
+}  // namespace
+
+std::span<Mod_FileVersion::SiblingReader, kSiblingReaders> Registry() { return Entries(); }
+
+void SiblingGroup::Install() const {
+  const std::vector<SiblingGroup>& groups = AllGroups();
+  if (this < groups.data() || this >= groups.data() + groups.size())
+    throw std::invalid_argument("not a registered sibling reader: " + name_);
+  Entries()[static_cast<std::size_t>(this - groups.data())] = Entry();
+}
+
 void InstallAllReaders() {
   for (const SiblingGroup& g : AllGroups()) g.Install();
-  Mod_R610HB_Load_File::InstallOldLayout();
+}
+
+void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSteps steps,
+                          std::function<void(int32_t)> allocateRx) {
+  for (Mod_FileVersion::SiblingReader& r : Entries()) {
+    if (name != r.name) continue;
+    auto c = std::make_shared<const SiblingChecks>(std::move(checks));
+    auto s = std::make_shared<const SiblingSteps>(std::move(steps));
+    r.IsFileData_Model = [c](std::u16string_view m, std::u16string_view v) { return IsFileData_Model(*c, m, v); };
+    r.IsFileData_Ver = [c](Notices& notes) { return IsFileData_Ver(*c, notes); };
+    r.Load_FileData = [s](const std::string& path, std::string* reset, Notices& notes,
+                          const std::function<void()>& adopted) {
+      return Load_FileData(path, *s, notes, reset, adopted);
+    };
+    r.AllocateRxContacts = std::move(allocateRx);
+    return;
+  }
+  throw std::invalid_argument("no sibling reader named " + std::string(name));
 }
 
 }  // namespace SiblingImport

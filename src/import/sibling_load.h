@@ -8,7 +8,8 @@
 // mode), has the reader build the standard tree and the converter fill the staged set, and
 // only then adopts it: the staged set becomes the file image and the live data (model code,
 // band mode, band text and limits follow its header), members repeated in zones and scan
-// lists are removed, the main window redraws and the data count as a file of their own.
+// lists are removed, the caller's `adopted` step runs (the main window redraws) and the data
+// count as a file of their own.
 //
 // Any failure leaves everything as it was: the live data, the file image, the band mode,
 // IsNewFile, and so the unsaved-change answer. Text 99113 (section OTHER) is said, unless the
@@ -24,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "file/container.h"
 #include "model/codeplug.h"
 #include "model/notice.h"
 
@@ -82,7 +84,9 @@ bool ParseWithBand(std::optional<int16_t>& band, Notices& notes) {
 // Loads a sibling file whose checks passed. True when its data are now the live data. Values
 // outside their ranges are then reset in the live data (Mod_FileVersion::NormaliseLiveData);
 // the message listing them goes to `reset` when given, else it ends the notices.
-bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& notes, std::string* reset = nullptr);
+// `adopted` (may be empty) runs once the data are the live data.
+bool Load_FileData(const std::string& path, const SiblingSteps& steps, Notices& notes, std::string* reset = nullptr,
+                   const std::function<void()>& adopted = {});
 
 // The container's data block read whole, in one read, into Mod_FileVersion::FileData_Buf
 // (FileData_Ver and FileData_Pos set as a load leaves them). False, with nothing changed, when
@@ -98,20 +102,21 @@ class StagedSet {
 };
 std::unique_ptr<StagedSet> StageLiveData();
 
-// Installs a reader's checks and load road into its place in the file dispatch
-// (Mod_FileVersion::SiblingReaders(), found by the reader's name). `allocateRx` sizes the
-// reader's digital contact database array before its data-version check (may be empty).
-// Throws std::invalid_argument for a name the dispatch does not know.
-void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSteps steps,
-                          std::function<void(int32_t entries)> allocateRx = {});
+// A model's older raw-record files (without a version tag), read on the path of the older own
+// layouts: the read into the model's own arrays, then the conversion into the file image.
+struct OldFileSteps {
+  bool (*Load)(const std::string& path, Notices& notes) = nullptr;
+  bool (*Convert)(Notices& notes) = nullptr;
+};
 
-// A sibling model's reader as a whole: its name in the file dispatch, its checks, its steps
-// and the sizing of its database.
+// A sibling model's reader as a whole: its name, its checks, its steps, the sizing of its
+// database and, for a model with older raw-record files, their reader.
 class SiblingGroup {
  public:
-  SiblingGroup(std::string_view name, SiblingChecks checks, SiblingSteps steps,
-               std::function<void(int32_t entries)> allocateRx)
-      : name_(name), checks_(std::move(checks)), steps_(std::move(steps)), allocateRx_(std::move(allocateRx)) {}
+  SiblingGroup(std::string_view name, int32_t rxEntries, SiblingChecks checks, SiblingSteps steps,
+               std::function<void(int32_t entries)> allocateRx, OldFileSteps oldFiles = {})
+      : name_(name), rxEntries_(rxEntries), checks_(std::move(checks)), steps_(std::move(steps)),
+        allocateRx_(std::move(allocateRx)), oldFiles_(oldFiles) {}
 
   const std::string& Name() const { return name_; }
   const SiblingChecks& Checks() const { return checks_; }
@@ -123,23 +128,38 @@ class SiblingGroup {
   bool Load_FileData(const std::string& path, Notices& notes) const {
     return SiblingImport::Load_FileData(path, steps_, notes);
   }
-  void Install() const { InstallSiblingReader(name_, checks_, steps_, allocateRx_); }
+  // The reader as the open asks it.
+  Mod_FileVersion::SiblingReader Entry() const;
+  // Puts this reader back into its place in Registry(), as it describes it.
+  void Install() const;
 
  private:
   std::string name_;
+  int32_t rxEntries_;
   SiblingChecks checks_;
   SiblingSteps steps_;
   std::function<void(int32_t)> allocateRx_;
+  OldFileSteps oldFiles_;
 };
 
-// The reader of every sibling model, in the order the file dispatch tries them: R610HB,
-// R150HB, R620HBII, PX-TW5, R620HB, PXTW5X, TW500, R440MB2.
+// The reader of every sibling model, in the order an open asks them: R610HB, PX-TW5, R150HB,
+// R620HB, PXTW5X, TW500, R620HBII, R440MB2.
 std::span<const SiblingGroup> Readers();
-// The reader of that name (as the file dispatch names it); std::invalid_argument for another.
+// The reader of that name; std::invalid_argument for another.
 const SiblingGroup& Reader(std::string_view name);
 
-// Installs the readers of every sibling model, and the R610HB reader of the older raw-record
-// files behind the older-layout hooks.
+inline constexpr std::size_t kSiblingReaders = 8;
+// The one registry of the sibling readers that the program hands to every open
+// (Mod_FileVersion::OpenContext): the entries of Readers(), in the same order. Its entries may
+// be changed (a test stands a reader in, or sizes a database smaller).
+std::span<Mod_FileVersion::SiblingReader, kSiblingReaders> Registry();
+
+// Every entry of Registry() back as its reader describes it.
 void InstallAllReaders();
+
+// Stands other checks, steps and database sizing in for the registry entry of that name (the
+// rest of the entry stays). Throws std::invalid_argument for a name the registry does not know.
+void InstallSiblingReader(std::string_view name, SiblingChecks checks, SiblingSteps steps,
+                          std::function<void(int32_t entries)> allocateRx = {});
 
 }  // namespace SiblingImport

@@ -689,32 +689,28 @@ struct Tone5Info {
   bool operator==(const Tone5Info&) const = default;
 };
 
-// The settings that begin a 5-tone group stored whole: this program's Tone5Data and the
-// oldest sibling model's record of the group (import/r610hb) hold them alike, at the same
-// places, and differ only after them.
-#define HV_TONE5_SETTINGS                                   \
-  uint8_t Ptt_ID;                                           \
-  uint8_t UncodeAck;                                        \
-  uint8_t UncodeToneSet;                                    \
-  uint8_t UncodeToneCount;                                  \
-  uint8_t UncodeToneLong;                                   \
-  FixedText<6> UncodeTones_Reserved;                        \
-  uint8_t EncodeDelay;                                      \
-  uint8_t EndTM;                                            \
-  uint8_t LockOutTM;                                        \
-  uint8_t UncodeResetTime;                                  \
-  int16_t FirstDelay;                                       \
-  int16_t Beep;                                             \
-  int16_t ANI_InterChar;                                    \
-  int16_t StopTimeCode;                                     \
-  int16_t StopTime;                                         \
-  int16_t DecodeTime;                                       \
-  int16_t FirstDelayAfterStop;                              \
-  FixedText<7> UncodeTones2; /* the radio's own 5-tone ID */
-
-// The 5-tone settings group, Tone5SetData.
+// The 5-tone settings group, Tone5SetData. The oldest sibling model's record of the group
+// (R610HB_Tone5Data, import/r610hb) begins with the same settings, at the same places
+// (Ptt_ID .. UncodeTones2), and differs only after them.
 struct Tone5Data {
-  HV_TONE5_SETTINGS
+  uint8_t Ptt_ID;
+  uint8_t UncodeAck;
+  uint8_t UncodeToneSet;
+  uint8_t UncodeToneCount;
+  uint8_t UncodeToneLong;
+  FixedText<6> UncodeTones_Reserved;
+  uint8_t EncodeDelay;
+  uint8_t EndTM;
+  uint8_t LockOutTM;
+  uint8_t UncodeResetTime;
+  int16_t FirstDelay;
+  int16_t Beep;
+  int16_t ANI_InterChar;
+  int16_t StopTimeCode;
+  int16_t StopTime;
+  int16_t DecodeTime;
+  int16_t FirstDelayAfterStop;
+  FixedText<7> UncodeTones2;   // the radio's own 5-tone ID
   int16_t UncodeOptionBits;            // decoder options, bit i for option i (0..6)
   std::array<uint8_t, 8> reserved1;
   int16_t UncodeOptionFlag;

@@ -467,152 +467,229 @@ bool SameFieldsArray(const Layout& l, const void* a, const void* b, std::size_t 
 
 // ---- the descriptions of the records ------------------------------------------------------
 
-#define F(m) HV_MEMBER(m)
-#define S32(m) SingleStored(#m, offsetof(R, m))
-#define SP(m) Spare(F(m))
 
-HV_LAYOUT(ChannelData, F(ID), F(Valid), F(RX_Fre), F(Dup), F(Offset_Fre), F(Type), F(Power), F(WN), F(Invert),
-          F(OVIE), F(OacsuSet), F(TalkAround), F(Dec_Type), F(Dec_CTCSS), F(Dec_DCS), F(Enc_Type), F(Enc_CTCSS),
-          F(Enc_DCS), F(Define_CTCSS), F(Call_ID), F(Own_ID), F(Ptt_ID), F(RepLock), F(SQLCON), F(ScanList),
-          F(GroupID), F(RPGA), F(RPGRCODE_2T), F(RPGRCODE_5T), F(DTMFCode), F(CC), F(Slot), F(TDMA), F(TRUNK),
-          F(BS_Mode), F(EMG_Key), F(Alone), SP(Reserved_EMG_Code), F(EMG_Kind), F(Name), F(Call_ID_Index),
-          F(GroupID_Index), F(R2ToneDecGroup), F(link_measure), F(simplex), F(AprsUpKind), F(AprsUpDate),
-          F(DigiAprsUpDate), F(DigiAprsUpNum), F(Offset_Fre_Ex), F(CurRoamZone), F(Response), F(DisturE),
-          F(DisturFreq), F(dup_call), F(closure), F(tx_int), F(roam_forbid), F(NormalEmgCode), F(mul_emg),
-          F(random_emg), F(set_tdma_item_en), F(msg_rec), F(DataAckDisable), F(R5ToneBot), F(R5ToneEot),
-          F(AutoScan), F(TxTalkAliasEn), F(ExtFlag1), F(ExtFlag2), F(AprsReportFreq), SP(reserved1))
+HV_LAYOUT(ChannelData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(RX_Fre), HV_MEMBER(Dup), HV_MEMBER(Offset_Fre),
+          HV_MEMBER(Type), HV_MEMBER(Power), HV_MEMBER(WN), HV_MEMBER(Invert),
+          HV_MEMBER(OVIE), HV_MEMBER(OacsuSet), HV_MEMBER(TalkAround), HV_MEMBER(Dec_Type), HV_MEMBER(Dec_CTCSS),
+          HV_MEMBER(Dec_DCS), HV_MEMBER(Enc_Type), HV_MEMBER(Enc_CTCSS),
+          HV_MEMBER(Enc_DCS), HV_MEMBER(Define_CTCSS), HV_MEMBER(Call_ID), HV_MEMBER(Own_ID), HV_MEMBER(Ptt_ID),
+          HV_MEMBER(RepLock), HV_MEMBER(SQLCON), HV_MEMBER(ScanList),
+          HV_MEMBER(GroupID), HV_MEMBER(RPGA), HV_MEMBER(RPGRCODE_2T), HV_MEMBER(RPGRCODE_5T), HV_MEMBER(DTMFCode),
+          HV_MEMBER(CC), HV_MEMBER(Slot), HV_MEMBER(TDMA), HV_MEMBER(TRUNK),
+          HV_MEMBER(BS_Mode), HV_MEMBER(EMG_Key), HV_MEMBER(Alone), Spare(HV_MEMBER(Reserved_EMG_Code)),
+          HV_MEMBER(EMG_Kind), HV_MEMBER(Name), HV_MEMBER(Call_ID_Index),
+          HV_MEMBER(GroupID_Index), HV_MEMBER(R2ToneDecGroup), HV_MEMBER(link_measure), HV_MEMBER(simplex),
+          HV_MEMBER(AprsUpKind), HV_MEMBER(AprsUpDate),
+          HV_MEMBER(DigiAprsUpDate), HV_MEMBER(DigiAprsUpNum), HV_MEMBER(Offset_Fre_Ex), HV_MEMBER(CurRoamZone),
+          HV_MEMBER(Response), HV_MEMBER(DisturE),
+          HV_MEMBER(DisturFreq), HV_MEMBER(dup_call), HV_MEMBER(closure), HV_MEMBER(tx_int), HV_MEMBER(roam_forbid),
+          HV_MEMBER(NormalEmgCode), HV_MEMBER(mul_emg),
+          HV_MEMBER(random_emg), HV_MEMBER(set_tdma_item_en), HV_MEMBER(msg_rec), HV_MEMBER(DataAckDisable),
+          HV_MEMBER(R5ToneBot), HV_MEMBER(R5ToneEot),
+          HV_MEMBER(AutoScan), HV_MEMBER(TxTalkAliasEn), HV_MEMBER(ExtFlag1), HV_MEMBER(ExtFlag2),
+          HV_MEMBER(AprsReportFreq), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(SelfCodeData, F(ID), F(Valid), F(Code), F(CC), F(Name), SP(Reserved_Name))
+HV_LAYOUT(SelfCodeData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Code), HV_MEMBER(CC), HV_MEMBER(Name),
+          Spare(HV_MEMBER(Reserved_Name)))
 
-HV_LAYOUT(Zone, F(ID), F(Valid), F(CH_Count), F(CH_Index), F(CurWorkCH), F(CurWorkCH_Sub), SP(reserved1),
-          F(ZoneName), SP(reserved2), F(ZoneHide), SP(reserved3))
+HV_LAYOUT(Zone, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CH_Count), HV_MEMBER(CH_Index), HV_MEMBER(CurWorkCH),
+          HV_MEMBER(CurWorkCH_Sub), Spare(HV_MEMBER(reserved1)),
+          HV_MEMBER(ZoneName), Spare(HV_MEMBER(reserved2)), HV_MEMBER(ZoneHide), Spare(HV_MEMBER(reserved3)))
 
-HV_LAYOUT(ScanList, F(ID), F(Valid), F(Name), SP(Reserved_Name), F(Scn_Mode), F(Scn_PriorityCh),
-          F(Scn_PriorityCH1), F(Scn_PriorityCH2), F(Scn_RevertCh), F(Scn_LookBackTimeA), F(Scn_LookBackTimeB),
-          F(Scn_DropoutDelay), F(Scn_DwellTime), F(Scn_Ext1), F(Scn_Ext2), F(Scn_Ext3), F(CH_Count),
-          F(Zone_Index), F(CH_Index), SP(reserved1))
+HV_LAYOUT(ScanList, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Name), Spare(HV_MEMBER(Reserved_Name)),
+          HV_MEMBER(Scn_Mode), HV_MEMBER(Scn_PriorityCh),
+          HV_MEMBER(Scn_PriorityCH1), HV_MEMBER(Scn_PriorityCH2), HV_MEMBER(Scn_RevertCh),
+          HV_MEMBER(Scn_LookBackTimeA), HV_MEMBER(Scn_LookBackTimeB),
+          HV_MEMBER(Scn_DropoutDelay), HV_MEMBER(Scn_DwellTime), HV_MEMBER(Scn_Ext1), HV_MEMBER(Scn_Ext2),
+          HV_MEMBER(Scn_Ext3), HV_MEMBER(CH_Count),
+          HV_MEMBER(Zone_Index), HV_MEMBER(CH_Index), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(CommunicationUnit, F(ID), F(Valid), F(CallID), F(Num), F(CBName), SP(Reserved_Name), SP(reserved1))
+HV_LAYOUT(CommunicationUnit, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CallID), HV_MEMBER(Num), HV_MEMBER(CBName),
+          Spare(HV_MEMBER(Reserved_Name)), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(Contact, F(ID), F(Valid), F(Call_Type), F(Name), SP(Reserved_Name), F(City), SP(Reserved_City), F(Code),
-          F(Ring), F(CallSign), SP(Reserved_CallSign), F(Prov), SP(Reserved_Prov), F(Country), SP(Reserved_Country),
-          F(Remarks), SP(Reserved_Remarks), F(MyFriend))
+HV_LAYOUT(Contact, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Call_Type), HV_MEMBER(Name),
+          Spare(HV_MEMBER(Reserved_Name)), HV_MEMBER(City), Spare(HV_MEMBER(Reserved_City)), HV_MEMBER(Code),
+          HV_MEMBER(Ring), HV_MEMBER(CallSign), Spare(HV_MEMBER(Reserved_CallSign)), HV_MEMBER(Prov),
+          Spare(HV_MEMBER(Reserved_Prov)), HV_MEMBER(Country), Spare(HV_MEMBER(Reserved_Country)),
+          HV_MEMBER(Remarks), Spare(HV_MEMBER(Reserved_Remarks)), HV_MEMBER(MyFriend))
 
-HV_LAYOUT(GCall_List, F(ID), F(Valid), F(G_Name), F(G_Count), F(G_Call))
+HV_LAYOUT(GCall_List, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(G_Name), HV_MEMBER(G_Count), HV_MEMBER(G_Call))
 
-HV_LAYOUT(SMSData, F(ID), F(Valid), F(Type), F(Readed), F(NextIndex), F(NoteAdd), F(Seq), F(SectorNum),
-          F(Duration), F(Size), F(Attr), F(Code), SP(reserved1), F(Context), SP(reserved2))
+HV_LAYOUT(SMSData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Type), HV_MEMBER(Readed), HV_MEMBER(NextIndex),
+          HV_MEMBER(NoteAdd), HV_MEMBER(Seq), HV_MEMBER(SectorNum),
+          HV_MEMBER(Duration), HV_MEMBER(Size), HV_MEMBER(Attr), HV_MEMBER(Code), Spare(HV_MEMBER(reserved1)),
+          HV_MEMBER(Context), Spare(HV_MEMBER(reserved2)))
 
-HV_LAYOUT(Fmdata, F(ID), F(Valid), F(Scan), F(RxFre), SP(reserved1))
+HV_LAYOUT(Fmdata, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Scan), HV_MEMBER(RxFre), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(AMData, F(ID), F(Valid), F(Scan), F(RxFre), F(Name), SP(reserved1))
+HV_LAYOUT(AMData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Scan), HV_MEMBER(RxFre), HV_MEMBER(Name),
+          Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(EMG_Code, F(Code_N), F(Code_E))
+HV_LAYOUT(EMG_Code, HV_MEMBER(Code_N), HV_MEMBER(Code_E))
 
-HV_LAYOUT(EMG_Code32, F(key_id), F(EMG_Key), F(aes_key_num), SP(reserved1))
+HV_LAYOUT(EMG_Code32, HV_MEMBER(key_id), HV_MEMBER(EMG_Key), HV_MEMBER(aes_key_num), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(ZoneBarData, F(BarMode), F(BarZone), F(BarPos), SP(reserved1), F(BarDistance), SP(reserved2))
+HV_LAYOUT(ZoneBarData, HV_MEMBER(BarMode), HV_MEMBER(BarZone), HV_MEMBER(BarPos), Spare(HV_MEMBER(reserved1)),
+          HV_MEMBER(BarDistance), Spare(HV_MEMBER(reserved2)))
 
-HV_LAYOUT(Wander_Channel, F(Valid), F(RX_Freq), F(TX_Freq), F(CC), F(Slot), F(WCName))
+HV_LAYOUT(Wander_Channel, HV_MEMBER(Valid), HV_MEMBER(RX_Freq), HV_MEMBER(TX_Freq), HV_MEMBER(CC), HV_MEMBER(Slot),
+          HV_MEMBER(WCName))
 
-HV_LAYOUT(RomaZone, F(ID), F(Valid), F(Name), F(RomaCH_Count), F(RomaCH_Index), SP(reserved1))
+HV_LAYOUT(RomaZone, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Name), HV_MEMBER(RomaCH_Count), HV_MEMBER(RomaCH_Index),
+          Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(List44Data, F(ID), F(Valid), F(Body))
+HV_LAYOUT(List44Data, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Body))
 
-HV_LAYOUT(List52Data, F(ID), F(Valid), F(Body))
+HV_LAYOUT(List52Data, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Body))
 
-HV_LAYOUT(List52Ext, F(Value), F(Bytes))
+HV_LAYOUT(List52Ext, HV_MEMBER(Value), HV_MEMBER(Bytes))
 
-HV_LAYOUT(Option, F(Beep), F(DSP), F(KeyLock), F(AutoPowerOff), F(TOT), F(Language), F(StartDspSet), F(Password),
-          F(Step), F(SQL1), F(SQL2), F(ScanType), F(MicLevel), F(RMV1), F(RMV2), F(STE_Type), F(STE_Freq),
-          F(GroupTalkHold), F(PersonTalkHold), F(PreWave), F(Preamble), F(Work_FMCH), F(FM_VFO), F(Work_Zone1),
-          F(Work_Zone2), F(FM_En), F(Record_En), F(MonType), F(Lightness), F(AutoBKLightTime), F(Gps), F(MsgRing),
-          F(FreqDis), F(FmMon), F(MainState), F(SubMode), F(TBST), F(CallRing), F(TmZone), F(TalkTips),
-          F(OverVoice), F(SqOnVoice), F(IdleWait), F(MissCallFilter), F(Boot_Sound), F(TalkOverPoint), F(MaxVol),
-          F(DigiStunKillEn), F(RemoteMoniEn), F(GpsReplyEn), F(PfLongTime), F(VolNoteEn), F(AutoRepeater),
-          F(DigiMoni), F(DigiMoniCc), F(DigiMoniId), F(DigiMoniSlot), F(LastCallDis), F(AnaHoldTime),
-          F(DateDisKind), F(GpsTextUsed), F(EnSoundEffect), S32(VfoScanFreq0), S32(VfoScanFreq1),
-          S32(VfoScanFreq2), S32(VfoScanFreq3), F(UhfAutoRep), F(VhfAutoRep), F(CurTalkPathHold), F(PriZoneA), F(PriZoneB),
-          F(RecordDelay), F(CallModeDisKind), F(BlueToothOn), F(MicInBlueTooth), F(SpkInBlueTooth),
-          F(WtRecordNote), F(MeasurePeriod), F(BhtMicGain), F(BhtSpkGain), F(ChanNumDisKind),
-          F(MenuDisWorkContact), F(WanderPerod), F(Ext_Opt1), F(WanderEffectWait), F(Ext_Opt2), F(pf),
-          F(Start_Char), F(Start_Char2), F(Password_Char), SP(reserved1), F(Scan_Pri_Current), F(GroupCallS_Ext),
-          F(Contact_Compression), F(RX_Contact_Compression), F(File_Optimization))
+HV_LAYOUT(Option, HV_MEMBER(Beep), HV_MEMBER(DSP), HV_MEMBER(KeyLock), HV_MEMBER(AutoPowerOff), HV_MEMBER(TOT),
+          HV_MEMBER(Language), HV_MEMBER(StartDspSet), HV_MEMBER(Password),
+          HV_MEMBER(Step), HV_MEMBER(SQL1), HV_MEMBER(SQL2), HV_MEMBER(ScanType), HV_MEMBER(MicLevel), HV_MEMBER(RMV1),
+          HV_MEMBER(RMV2), HV_MEMBER(STE_Type), HV_MEMBER(STE_Freq),
+          HV_MEMBER(GroupTalkHold), HV_MEMBER(PersonTalkHold), HV_MEMBER(PreWave), HV_MEMBER(Preamble),
+          HV_MEMBER(Work_FMCH), HV_MEMBER(FM_VFO), HV_MEMBER(Work_Zone1),
+          HV_MEMBER(Work_Zone2), HV_MEMBER(FM_En), HV_MEMBER(Record_En), HV_MEMBER(MonType), HV_MEMBER(Lightness),
+          HV_MEMBER(AutoBKLightTime), HV_MEMBER(Gps), HV_MEMBER(MsgRing),
+          HV_MEMBER(FreqDis), HV_MEMBER(FmMon), HV_MEMBER(MainState), HV_MEMBER(SubMode), HV_MEMBER(TBST),
+          HV_MEMBER(CallRing), HV_MEMBER(TmZone), HV_MEMBER(TalkTips),
+          HV_MEMBER(OverVoice), HV_MEMBER(SqOnVoice), HV_MEMBER(IdleWait), HV_MEMBER(MissCallFilter),
+          HV_MEMBER(Boot_Sound), HV_MEMBER(TalkOverPoint), HV_MEMBER(MaxVol),
+          HV_MEMBER(DigiStunKillEn), HV_MEMBER(RemoteMoniEn), HV_MEMBER(GpsReplyEn), HV_MEMBER(PfLongTime),
+          HV_MEMBER(VolNoteEn), HV_MEMBER(AutoRepeater),
+          HV_MEMBER(DigiMoni), HV_MEMBER(DigiMoniCc), HV_MEMBER(DigiMoniId), HV_MEMBER(DigiMoniSlot),
+          HV_MEMBER(LastCallDis), HV_MEMBER(AnaHoldTime),
+          HV_MEMBER(DateDisKind), HV_MEMBER(GpsTextUsed), HV_MEMBER(EnSoundEffect),
+          SingleStored("VfoScanFreq0", offsetof(R, VfoScanFreq0)),
+          SingleStored("VfoScanFreq1", offsetof(R, VfoScanFreq1)),
+          SingleStored("VfoScanFreq2", offsetof(R, VfoScanFreq2)),
+          SingleStored("VfoScanFreq3", offsetof(R, VfoScanFreq3)), HV_MEMBER(UhfAutoRep), HV_MEMBER(VhfAutoRep),
+          HV_MEMBER(CurTalkPathHold), HV_MEMBER(PriZoneA), HV_MEMBER(PriZoneB),
+          HV_MEMBER(RecordDelay), HV_MEMBER(CallModeDisKind), HV_MEMBER(BlueToothOn), HV_MEMBER(MicInBlueTooth),
+          HV_MEMBER(SpkInBlueTooth),
+          HV_MEMBER(WtRecordNote), HV_MEMBER(MeasurePeriod), HV_MEMBER(BhtMicGain), HV_MEMBER(BhtSpkGain),
+          HV_MEMBER(ChanNumDisKind),
+          HV_MEMBER(MenuDisWorkContact), HV_MEMBER(WanderPerod), HV_MEMBER(Ext_Opt1), HV_MEMBER(WanderEffectWait),
+          HV_MEMBER(Ext_Opt2), HV_MEMBER(pf),
+          HV_MEMBER(Start_Char), HV_MEMBER(Start_Char2), HV_MEMBER(Password_Char), Spare(HV_MEMBER(reserved1)),
+          HV_MEMBER(Scan_Pri_Current), HV_MEMBER(GroupCallS_Ext),
+          HV_MEMBER(Contact_Compression), HV_MEMBER(RX_Contact_Compression), HV_MEMBER(File_Optimization))
 
-HV_LAYOUT(Optional_Ex, F(AutoRepFreq0), F(AutoRepFreq1), F(AutoRepFreq2), F(AutoRepFreq3), F(AutoRepeaterB),
-          F(BookOwnId), F(StartChUse), F(StartZone1), F(StartZone2), F(StartCurChan1), F(StartCurChan2),
-          F(CurRoamZone), F(BsModeCheck), F(TimeBsCheck), F(BsCheckTimes), F(FixRomanStartOp), F(TxDimWait),
-          F(DiviDisEn), F(LastHeardChanSet), F(ChanNameColour), F(OutRepNote), F(RxDimWait), F(TimeRoamOn),
-          F(OutNoteTimes), F(TimeTotForbid), F(VOX), F(VoxDelay), F(BhtHoldTime), F(HandSpkPath),
-          F(CallSignRedDis), F(DisUnitSet), F(BhtPttHold), F(PttSleepTime), F(FanCtrl), F(CurWxChan), F(GpsMode),
-          F(DialGroupHold), F(DialPrivateHold), F(KeyPushS), F(KeyPushL), F(ChanNameColourB),
-          F(WorkCharDisColour), F(DigiEmgKind), F(comVersion), F(bkpic), F(TotPreEn), F(BhtHoldDelay), F(SteTime),
-          F(ExOpt01), F(ExOpt02), F(ExOpt03), F(ExOpt04), F(ExOpt05), F(ExOpt06), F(ExOpt07), F(ExOpt08),
-          F(ExOpt09), F(ExOpt10), F(ExOpt11), F(ExOpt12), F(ExOpt13), F(ExOpt14), F(ExOpt15), F(ExOpt16),
-          F(ExOpt17), F(ExOpt18), F(ExOpt19), F(ExOpt20), F(ExOpt21), F(ExOpt22), F(ExOpt23), F(ExOpt24),
-          F(ExOpt25), F(ExOpt26), F(ExOpt27), F(ExOpt28), F(ExOpt29), F(ExOpt30), F(ExOpt31), F(ExOpt32),
-          F(ExOpt33), F(ExOpt34), F(ExOpt35), F(ExOpt36), F(ExOpt37), F(ExOpt38), SP(reserved1))
+HV_LAYOUT(Optional_Ex, HV_MEMBER(AutoRepFreq0), HV_MEMBER(AutoRepFreq1), HV_MEMBER(AutoRepFreq2),
+          HV_MEMBER(AutoRepFreq3), HV_MEMBER(AutoRepeaterB),
+          HV_MEMBER(BookOwnId), HV_MEMBER(StartChUse), HV_MEMBER(StartZone1), HV_MEMBER(StartZone2),
+          HV_MEMBER(StartCurChan1), HV_MEMBER(StartCurChan2),
+          HV_MEMBER(CurRoamZone), HV_MEMBER(BsModeCheck), HV_MEMBER(TimeBsCheck), HV_MEMBER(BsCheckTimes),
+          HV_MEMBER(FixRomanStartOp), HV_MEMBER(TxDimWait),
+          HV_MEMBER(DiviDisEn), HV_MEMBER(LastHeardChanSet), HV_MEMBER(ChanNameColour), HV_MEMBER(OutRepNote),
+          HV_MEMBER(RxDimWait), HV_MEMBER(TimeRoamOn),
+          HV_MEMBER(OutNoteTimes), HV_MEMBER(TimeTotForbid), HV_MEMBER(VOX), HV_MEMBER(VoxDelay),
+          HV_MEMBER(BhtHoldTime), HV_MEMBER(HandSpkPath),
+          HV_MEMBER(CallSignRedDis), HV_MEMBER(DisUnitSet), HV_MEMBER(BhtPttHold), HV_MEMBER(PttSleepTime),
+          HV_MEMBER(FanCtrl), HV_MEMBER(CurWxChan), HV_MEMBER(GpsMode),
+          HV_MEMBER(DialGroupHold), HV_MEMBER(DialPrivateHold), HV_MEMBER(KeyPushS), HV_MEMBER(KeyPushL),
+          HV_MEMBER(ChanNameColourB),
+          HV_MEMBER(WorkCharDisColour), HV_MEMBER(DigiEmgKind), HV_MEMBER(comVersion), HV_MEMBER(bkpic),
+          HV_MEMBER(TotPreEn), HV_MEMBER(BhtHoldDelay), HV_MEMBER(SteTime),
+          HV_MEMBER(ExOpt01), HV_MEMBER(ExOpt02), HV_MEMBER(ExOpt03), HV_MEMBER(ExOpt04), HV_MEMBER(ExOpt05),
+          HV_MEMBER(ExOpt06), HV_MEMBER(ExOpt07), HV_MEMBER(ExOpt08),
+          HV_MEMBER(ExOpt09), HV_MEMBER(ExOpt10), HV_MEMBER(ExOpt11), HV_MEMBER(ExOpt12), HV_MEMBER(ExOpt13),
+          HV_MEMBER(ExOpt14), HV_MEMBER(ExOpt15), HV_MEMBER(ExOpt16),
+          HV_MEMBER(ExOpt17), HV_MEMBER(ExOpt18), HV_MEMBER(ExOpt19), HV_MEMBER(ExOpt20), HV_MEMBER(ExOpt21),
+          HV_MEMBER(ExOpt22), HV_MEMBER(ExOpt23), HV_MEMBER(ExOpt24),
+          HV_MEMBER(ExOpt25), HV_MEMBER(ExOpt26), HV_MEMBER(ExOpt27), HV_MEMBER(ExOpt28), HV_MEMBER(ExOpt29),
+          HV_MEMBER(ExOpt30), HV_MEMBER(ExOpt31), HV_MEMBER(ExOpt32),
+          HV_MEMBER(ExOpt33), HV_MEMBER(ExOpt34), HV_MEMBER(ExOpt35), HV_MEMBER(ExOpt36), HV_MEMBER(ExOpt37),
+          HV_MEMBER(ExOpt38), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(ToneTip, F(Freq), F(Time))
+HV_LAYOUT(ToneTip, HV_MEMBER(Freq), HV_MEMBER(Time))
 
-HV_LAYOUT(Talk_Alias, F(SctTxTalkAliasEn), F(SctTxTalkAliasKind), F(ExTxTalkAliasName), F(SctRxTalkAliasDis),
-          F(SctTalkAliasForm), F(WxAlarm), F(RepMode), F(KeyVoice), F(SpkMode), F(GpsAntMode), SP(reserved1))
+HV_LAYOUT(Talk_Alias, HV_MEMBER(SctTxTalkAliasEn), HV_MEMBER(SctTxTalkAliasKind), HV_MEMBER(ExTxTalkAliasName),
+          HV_MEMBER(SctRxTalkAliasDis),
+          HV_MEMBER(SctTalkAliasForm), HV_MEMBER(WxAlarm), HV_MEMBER(RepMode), HV_MEMBER(KeyVoice), HV_MEMBER(SpkMode),
+          HV_MEMBER(GpsAntMode), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(DigiAprsEntry, F(ID), F(CallSign), F(Type))
+HV_LAYOUT(DigiAprsEntry, HV_MEMBER(ID), HV_MEMBER(CallSign), HV_MEMBER(Type))
 
-HV_LAYOUT(APRS_Information, F(AprsUpDate), F(AprsTxFreq), F(AprsTxDelay), F(AprsTxCdt), F(AprsCtc), F(AprsDcs),
-          F(AprsTxSpace), F(AprsFixTime), F(AprsBeep), F(FixPoinsion), F(LatiDegree), F(LatiMinInt),
-          F(LatiMinMark), F(LatiKind), F(LongtiDegree), F(LongtiMinInt), F(LongtiMinMark), F(LongtiKind),
-          F(DestAdd), F(DestId), F(SourceAdd), F(SourceId), F(GateAdd), F(GpsTable), F(GpsIcon), F(AprsTxText),
-          F(AprsTxPower), F(AprsPrewave), F(AprsUpKind), F(DigiAprsUpDate), F(DigiUpNum), F(DigiUpChan),
-          F(DigiUpId), F(DigiUpAttr), F(AprsRoamSet), F(DigiAprsSlot), F(AprsBsEnWait), F(DigiUpId1),
-          F(DigiUpAttr1), SP(reserved1), F(DigiAprsList), F(PathExt), F(AprsExtSel1), F(Altitude),
-          F(AprsExtFlag1), F(AprsExtFlag2), F(AprsExtFlag3), F(AprsExtFlag4), F(AprsExtFlag5), F(AprsExtFlag6),
-          F(AprsExtFlag7), F(AprsExtFlag8), F(AprsExtFlag9), F(AprsExtSel2), F(AltitudeUnit), F(AprsExtSel3),
-          F(AprsExtFreq), SP(reserved2))
+HV_LAYOUT(APRS_Information, HV_MEMBER(AprsUpDate), HV_MEMBER(AprsTxFreq), HV_MEMBER(AprsTxDelay), HV_MEMBER(AprsTxCdt),
+          HV_MEMBER(AprsCtc), HV_MEMBER(AprsDcs),
+          HV_MEMBER(AprsTxSpace), HV_MEMBER(AprsFixTime), HV_MEMBER(AprsBeep), HV_MEMBER(FixPoinsion),
+          HV_MEMBER(LatiDegree), HV_MEMBER(LatiMinInt),
+          HV_MEMBER(LatiMinMark), HV_MEMBER(LatiKind), HV_MEMBER(LongtiDegree), HV_MEMBER(LongtiMinInt),
+          HV_MEMBER(LongtiMinMark), HV_MEMBER(LongtiKind),
+          HV_MEMBER(DestAdd), HV_MEMBER(DestId), HV_MEMBER(SourceAdd), HV_MEMBER(SourceId), HV_MEMBER(GateAdd),
+          HV_MEMBER(GpsTable), HV_MEMBER(GpsIcon), HV_MEMBER(AprsTxText),
+          HV_MEMBER(AprsTxPower), HV_MEMBER(AprsPrewave), HV_MEMBER(AprsUpKind), HV_MEMBER(DigiAprsUpDate),
+          HV_MEMBER(DigiUpNum), HV_MEMBER(DigiUpChan),
+          HV_MEMBER(DigiUpId), HV_MEMBER(DigiUpAttr), HV_MEMBER(AprsRoamSet), HV_MEMBER(DigiAprsSlot),
+          HV_MEMBER(AprsBsEnWait), HV_MEMBER(DigiUpId1),
+          HV_MEMBER(DigiUpAttr1), Spare(HV_MEMBER(reserved1)), HV_MEMBER(DigiAprsList), HV_MEMBER(PathExt),
+          HV_MEMBER(AprsExtSel1), HV_MEMBER(Altitude),
+          HV_MEMBER(AprsExtFlag1), HV_MEMBER(AprsExtFlag2), HV_MEMBER(AprsExtFlag3), HV_MEMBER(AprsExtFlag4),
+          HV_MEMBER(AprsExtFlag5), HV_MEMBER(AprsExtFlag6),
+          HV_MEMBER(AprsExtFlag7), HV_MEMBER(AprsExtFlag8), HV_MEMBER(AprsExtFlag9), HV_MEMBER(AprsExtSel2),
+          HV_MEMBER(AltitudeUnit), HV_MEMBER(AprsExtSel3),
+          HV_MEMBER(AprsExtFreq), Spare(HV_MEMBER(reserved2)))
 
-HV_LAYOUT(Tone5Infomation2, F(CodeType), F(UncodeAck), F(ToneCount), F(Tones), F(ToneShow), SP(reserved1))
+HV_LAYOUT(Tone5Infomation2, HV_MEMBER(CodeType), HV_MEMBER(UncodeAck), HV_MEMBER(ToneCount), HV_MEMBER(Tones),
+          HV_MEMBER(ToneShow), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(Tone5Info, F(ID), F(Valid), F(CodeType), F(ToneSet), F(ToneCount), F(ToneLong), F(Tones), F(ToneShow),
-          SP(reserved1))
+HV_LAYOUT(Tone5Info, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CodeType), HV_MEMBER(ToneSet), HV_MEMBER(ToneCount),
+          HV_MEMBER(ToneLong), HV_MEMBER(Tones), HV_MEMBER(ToneShow),
+          Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(Tone5Data, F(Ptt_ID), F(UncodeAck), F(UncodeToneSet), F(UncodeToneCount), F(UncodeToneLong),
-          SP(UncodeTones_Reserved), F(EncodeDelay), F(EndTM), F(LockOutTM), F(UncodeResetTime), F(FirstDelay),
-          F(Beep), F(ANI_InterChar), F(StopTimeCode), F(StopTime), F(DecodeTime), F(FirstDelayAfterStop),
-          F(UncodeTones2), F(UncodeOptionBits), SP(reserved1), F(UncodeOptionFlag), F(InfoCode), F(Tone5InfoStart),
-          F(Tone5InfoEnd), F(Info), F(CurTone5DefineTS))
+HV_LAYOUT(Tone5Data, HV_MEMBER(Ptt_ID), HV_MEMBER(UncodeAck), HV_MEMBER(UncodeToneSet), HV_MEMBER(UncodeToneCount),
+          HV_MEMBER(UncodeToneLong),
+          Spare(HV_MEMBER(UncodeTones_Reserved)), HV_MEMBER(EncodeDelay), HV_MEMBER(EndTM), HV_MEMBER(LockOutTM),
+          HV_MEMBER(UncodeResetTime), HV_MEMBER(FirstDelay),
+          HV_MEMBER(Beep), HV_MEMBER(ANI_InterChar), HV_MEMBER(StopTimeCode), HV_MEMBER(StopTime),
+          HV_MEMBER(DecodeTime), HV_MEMBER(FirstDelayAfterStop),
+          HV_MEMBER(UncodeTones2), HV_MEMBER(UncodeOptionBits), Spare(HV_MEMBER(reserved1)),
+          HV_MEMBER(UncodeOptionFlag), HV_MEMBER(InfoCode), HV_MEMBER(Tone5InfoStart),
+          HV_MEMBER(Tone5InfoEnd), HV_MEMBER(Info), HV_MEMBER(CurTone5DefineTS))
 
-HV_LAYOUT(DTMFCode, F(Code), F(Length))
+HV_LAYOUT(DTMFCode, HV_MEMBER(Code), HV_MEMBER(Length))
 
-HV_LAYOUT(DTMFData, F(DTMFEncInfo), F(DTMFEncStart), F(DTMFEncEnd), F(DTMFKill), F(DTMFStun), F(InterCode),
-          F(GroupCode), F(UncodeAck), F(DTMF_TM), F(EncodeDelay), F(DTMF_DECTM), F(DTMFID), F(DTMF_Beep),
-          F(DTMF_ENDTM), F(DTMF_LOCKOUTTM), F(DTMFSpeed), F(PTTID), F(D_Code), SP(reserved1))
+HV_LAYOUT(DTMFData, HV_MEMBER(DTMFEncInfo), HV_MEMBER(DTMFEncStart), HV_MEMBER(DTMFEncEnd), HV_MEMBER(DTMFKill),
+          HV_MEMBER(DTMFStun), HV_MEMBER(InterCode),
+          HV_MEMBER(GroupCode), HV_MEMBER(UncodeAck), HV_MEMBER(DTMF_TM), HV_MEMBER(EncodeDelay),
+          HV_MEMBER(DTMF_DECTM), HV_MEMBER(DTMFID), HV_MEMBER(DTMF_Beep),
+          HV_MEMBER(DTMF_ENDTM), HV_MEMBER(DTMF_LOCKOUTTM), HV_MEMBER(DTMFSpeed), HV_MEMBER(PTTID), HV_MEMBER(D_Code),
+          Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(tone2inf, F(ID), F(Valid), F(FirstTone), F(SecondTone), F(ToneShow), SP(reserved1))
+HV_LAYOUT(tone2inf, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(FirstTone), HV_MEMBER(SecondTone), HV_MEMBER(ToneShow),
+          Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(Tone2Data, F(Decode_FirstTone), F(Decode_SecondTone), F(Decode_ACK), F(Tone1), F(Tone2), F(LongTone),
-          F(Interval), F(ResetTime), F(Beep), F(DecodeType), SP(reserved1), F(Inf))
+HV_LAYOUT(Tone2Data, HV_MEMBER(Decode_FirstTone), HV_MEMBER(Decode_SecondTone), HV_MEMBER(Decode_ACK),
+          HV_MEMBER(Tone1), HV_MEMBER(Tone2), HV_MEMBER(LongTone),
+          HV_MEMBER(Interval), HV_MEMBER(ResetTime), HV_MEMBER(Beep), HV_MEMBER(DecodeType),
+          Spare(HV_MEMBER(reserved1)), HV_MEMBER(Inf))
 
-HV_LAYOUT(Tone2_Decode, F(ID), F(Valid), F(FirstTone), F(SecondTone), F(Decode_ACK), F(ToneShow), SP(reserved1))
+HV_LAYOUT(Tone2_Decode, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(FirstTone), HV_MEMBER(SecondTone),
+          HV_MEMBER(Decode_ACK), HV_MEMBER(ToneShow), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(alert_Information, F(AnaKind), F(ToneType), F(Tone_ID), F(Time), F(Tx_Time), F(Rx_Time), F(AnaChan),
-          F(Set1), F(Cycle), F(DigiKind), F(DigiChan), F(Digi_Time), F(Digi_Tx_Time), F(Digi_Rx_Time),
-          F(Digi_Set), F(Digi_Cycle), F(AloneTime), F(AloneProTime), F(AloneAck), F(DigiAlarmRevEn),
-          F(AlarmContact), F(SMS_Str), F(D_Stun_Str), F(D_Kill_Str), F(D_Awake_Str))
+HV_LAYOUT(alert_Information, HV_MEMBER(AnaKind), HV_MEMBER(ToneType), HV_MEMBER(Tone_ID), HV_MEMBER(Time),
+          HV_MEMBER(Tx_Time), HV_MEMBER(Rx_Time), HV_MEMBER(AnaChan),
+          HV_MEMBER(Set1), HV_MEMBER(Cycle), HV_MEMBER(DigiKind), HV_MEMBER(DigiChan), HV_MEMBER(Digi_Time),
+          HV_MEMBER(Digi_Tx_Time), HV_MEMBER(Digi_Rx_Time),
+          HV_MEMBER(Digi_Set), HV_MEMBER(Digi_Cycle), HV_MEMBER(AloneTime), HV_MEMBER(AloneProTime),
+          HV_MEMBER(AloneAck), HV_MEMBER(DigiAlarmRevEn),
+          HV_MEMBER(AlarmContact), HV_MEMBER(SMS_Str), HV_MEMBER(D_Stun_Str), HV_MEMBER(D_Kill_Str),
+          HV_MEMBER(D_Awake_Str))
 
-HV_LAYOUT(QiuckCall, F(Kind), F(Call_ID))
+HV_LAYOUT(QiuckCall, HV_MEMBER(Kind), HV_MEMBER(Call_ID))
 
-HV_LAYOUT(StatusInformation, F(Valid), F(ID), F(Content))
+HV_LAYOUT(StatusInformation, HV_MEMBER(Valid), HV_MEMBER(ID), HV_MEMBER(Content))
 
-HV_LAYOUT(OneKeys, F(Kind), F(MenuType), F(CallAttr), F(CallList), F(CallKind), F(Content_ID), F(Call_ID_Index),
-          F(Content_Index))
+HV_LAYOUT(OneKeys, HV_MEMBER(Kind), HV_MEMBER(MenuType), HV_MEMBER(CallAttr), HV_MEMBER(CallList), HV_MEMBER(CallKind),
+          HV_MEMBER(Content_ID), HV_MEMBER(Call_ID_Index),
+          HV_MEMBER(Content_Index))
 
-HV_LAYOUT(DataHeadRecord, F(Model), F(Band), F(Version), F(Tone5SetData), F(DTMFSetData), F(Tone2SetData),
-          F(OptionData), F(AlertData), F(QuickCallList), F(StatusInfoList), F(OneKeyList))
-
-#undef SP
-#undef F
-#undef S32
+HV_LAYOUT(DataHeadRecord, HV_MEMBER(Model), HV_MEMBER(Band), HV_MEMBER(Version), HV_MEMBER(Tone5SetData),
+          HV_MEMBER(DTMFSetData), HV_MEMBER(Tone2SetData),
+          HV_MEMBER(OptionData), HV_MEMBER(AlertData), HV_MEMBER(QuickCallList), HV_MEMBER(StatusInfoList),
+          HV_MEMBER(OneKeyList))
 
 std::span<const Layout* const> AllLayouts() {
   static const Layout* const all[] = {

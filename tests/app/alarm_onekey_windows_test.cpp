@@ -104,7 +104,7 @@ TEST_F(AlarmOneKeyWindowsTest, AlarmListsByKeyboardAndOk) {
     auto* number = Find<QLineEdit>(d, "Text1_0");
     number->setFocus();
     QCoreApplication::processEvents();
-    auto* help = frmMain::Instance()->findChild<QPlainTextEdit*>("Text_QH");
+    auto* help = frmMain::Of(d)->findChild<QPlainTextEdit*>("Text_QH");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->toPlainText().startsWith("The talk group or radio ID")) << "help by the group's and the box's tags";
     number->selectAll();
@@ -167,7 +167,7 @@ TEST_F(AlarmOneKeyWindowsTest, OneTouchCellsEditedInPlace) {
     auto* keys = Find<QTableView>(d, "MSHFlexGrid1_2");
     tabs->setCurrentIndex(2);
     QCoreApplication::processEvents();
-    auto* help = frmMain::Instance()->findChild<QPlainTextEdit*>("Text_QH");
+    auto* help = frmMain::Of(d)->findChild<QPlainTextEdit*>("Text_QH");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->toPlainText().startsWith("One touch keys:")) << "the tab's help key";
     EXPECT_EQ(keys->model()->index(0, 0).data().toString(), "Hot Key 1");

@@ -24,6 +24,7 @@
 #include "model/prefile.h"
 #include "file/change_test.h"
 #include "file/container.h"
+#include "import/sibling_load.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 
@@ -113,7 +114,7 @@ TEST_F(EditorCommandsTest, GridDoubleClickOpensTheRowEditorsOfOneRecord) {
 
 TEST_F(EditorCommandsTest, ToolsExportWritesADcfFileAndTheR610HBReaderIsInstalled) {
   auto w = Start();
-  EXPECT_TRUE(static_cast<bool>(Mod_FileVersion::SiblingReaders()[0].IsFileData_Model));
+  EXPECT_TRUE(static_cast<bool>(SiblingImport::Registry()[0].IsFileData_Model));
   UI::ScriptedUI ui;
   TestSupport::ScratchDir dir;
   const std::string path = dir / "export.dcf";

@@ -93,7 +93,7 @@ TEST_F(FrmOptTest, KeyboardChoicesTabsAndOkReachTheLiveRecords) {
     mode->setFocus();
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(mode, &in);
-    auto* help = frmMain::Instance()->findChild<QPlainTextEdit*>("Text_QH");
+    auto* help = frmMain::Of(d)->findChild<QPlainTextEdit*>("Text_QH");
     EXPECT_TRUE(help->toPlainText().startsWith("Display mode:")) << "the list's quick help by its tag";
     Key(mode, Qt::Key_Down);
     EXPECT_EQ(mode->currentIndex(), 1);

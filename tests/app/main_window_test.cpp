@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -95,6 +96,20 @@ TEST_F(MainWindowTest, NewCodeplugStartShowsTreeChannelGridAndHelp) {
   EXPECT_EQ(read->toolTip(), Lang::Text(99141));
   EXPECT_TRUE(w->Action("mnuFileExit")->isEnabled());
   EXPECT_EQ(w->Action("mnuFileNew")->text(), Lang::Text(1001));
+}
+
+// A dialog reaches the main window through the parent it is given, not through a global: a
+// window of its own finds none.
+TEST_F(MainWindowTest, ADialogFindsTheMainWindowThroughItsParent) {
+  auto w = Start();
+  QDialog child(w.get());
+  QWidget inner(&child);
+  EXPECT_EQ(frmMain::Of(&inner), w.get());
+  EXPECT_EQ(frmMain::Of(&child), w.get());
+  EXPECT_EQ(frmMain::Of(w.get()), w.get());
+  QDialog alone;
+  EXPECT_EQ(frmMain::Of(&alone), nullptr);
+  EXPECT_EQ(frmMain::Of(nullptr), nullptr);
 }
 
 TEST_F(MainWindowTest, GridCellsAreTheRowCoresTextsAndColours) {

@@ -76,8 +76,7 @@ class ContainerTest : public ::testing::Test {
   void SetUp() override {
     ModMain::InitModelIdentity();
     ModTestData::SoftCountry.clear();
-    Mod_FileVersion::Hooks = {};
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+    for (auto& r : SiblingImport::Registry()) {
       r.IsFileData_Model = nullptr;
       r.IsFileData_Ver = nullptr;
       r.AllocateRxContacts = nullptr;
@@ -86,7 +85,6 @@ class ContainerTest : public ::testing::Test {
     ModPreFile::NewFileData();
     ui_.Clear();
   }
-  void TearDown() override { Mod_FileVersion::Hooks = {}; }
 
   std::string Path(const std::string& name) const { return dir_ / name; }
 
@@ -159,8 +157,6 @@ TEST_F(ContainerTest, NewCodeplugSavedOpenedAndSavedAgainIsByteIdentical) {
 }
 
 TEST_F(ContainerTest, ContainerBytesOfANewCodeplug) {
-  std::vector<std::string> captions;
-  Mod_FileVersion::Hooks.SetCaption = [&](const std::string& c) { captions.push_back(c); };
   for (int flag : {0, 1}) {
     ModTestData::SoftCountry = flag ? "Soft_English" : "Soft_China";
     const std::string f = Save("new.rdt");
@@ -181,9 +177,6 @@ TEST_F(ContainerTest, ContainerBytesOfANewCodeplug) {
     image = w.Take();
     EXPECT_TRUE(f.substr(9, static_cast<std::size_t>(n)) == std::string(image.begin(), image.end()));
   }
-  ASSERT_FALSE(captions.empty());
-  EXPECT_EQ(captions.back(), "R440MB[" + ModMain::ModelDisplayName + ":" + ModMain::BandStr + "][" +
-                                 ModFunLang::GetLangText(2012, "OTHER") + ":" + Path("new.rdt") + "]");
 }
 
 TEST_F(ContainerTest, SavingOverALongerFileLeavesNoOldBytes) {
@@ -384,7 +377,7 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
 
   // Row 8 takes R440MB2 with V110; the rows before it are asked first and pass it on.
   std::vector<std::string> calls;
-  auto& rows = Mod_FileVersion::SiblingReaders();
+  auto rows = SiblingImport::Registry();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     rows[i].IsFileData_Model = [&calls, i](std::u16string_view model, std::u16string_view) -> int16_t {
       calls.push_back("model " + std::to_string(i));
@@ -396,7 +389,7 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
     calls.push_back("version " + Mod_FileVersion::FileData_Ver);
     return 0;
   };
-  rows[7].Load_FileData = [&calls](const std::string& path, std::string*, Notices&) {
+  rows[7].Load_FileData = [&calls](const std::string& path, std::string*, Notices&, const std::function<void()>&) {
     calls.push_back("load");
     Data.DataHead.OptionData.MsgRing = 5;
     return !path.empty();
@@ -411,7 +404,7 @@ TEST_F(ContainerTest, SiblingFilesGoToTheFirstReaderThatTakesThem) {
 
   // A reader that fails part-way through leaves nothing of what it had read, even when it
   // refreshed the file image from the live data on its way out.
-  rows[7].Load_FileData = [](const std::string&, std::string*, Notices&) {
+  rows[7].Load_FileData = [](const std::string&, std::string*, Notices&, const std::function<void()>&) {
     SetText(FileData.CHs[2].Name, "HALF READ");
     ModPreFile::GetCurAllData();
     UI::MsgBox("sibling reader failed", UI::Buttons::OK);
@@ -762,11 +755,11 @@ TEST_F(ContainerTest, AFileOfAnotherModelIsNeverOverwrittenAndItsOwnNameIsOffere
   std::string sibling = ReadAll(Path("own.rdt"));
   sibling.replace(9, 8, std::string("R440MB2\0", 8));
   WriteAll(Path("radio.dat"), sibling);
-  auto& row = Mod_FileVersion::SiblingReaders()[7];
+  auto& row = SiblingImport::Registry()[7];
   row.IsFileData_Model = [](std::u16string_view model, std::u16string_view) -> int16_t {
     return ModShowFreFun::RTrimNulView(model) == u"R440MB2" ? 0 : 1;
   };
-  row.Load_FileData = [](const std::string&, std::string*, Notices&) {
+  row.Load_FileData = [](const std::string&, std::string*, Notices&, const std::function<void()>&) {
     SetText(Data.CHs[0].Name, "SIBLING");
     return true;
   };

@@ -118,8 +118,6 @@ class OldLayoutTest : public ::testing::Test {
   }
   void TearDown() override {
     ModPreFile::OldLayout = {};
-    Mod_FileVersion::SiblingReaders()[0].IsFileData_Model = nullptr;
-    Mod_FileVersion::Hooks.ShowListByData = nullptr;
   }
 
   // Records in use scattered over every table the older layouts carry, each at the position
@@ -210,7 +208,7 @@ class OldLayoutTest : public ::testing::Test {
 
   bool Load(const std::vector<uint8_t>& bytes, bool silent = true) {
     ModPreFile::CurFileName = WriteFixture(bytes);
-    return Shown::LoadFile(silent);
+    return Shown::LoadFile(silent, &r610hb_, adopted_);
   }
 
   // After a refusal: the file image equals the live data again, which are as they were, and
@@ -227,11 +225,15 @@ class OldLayoutTest : public ::testing::Test {
   UI::ScriptedUI ui_;
   TestSupport::ScratchDir dir_;
   std::unique_ptr<CodeplugData> src_;
+  // The reader of the R610HB raw-record files the loads are handed: without stand-ins, none.
+  Mod_FileVersion::SiblingReader r610hb_{"R610HB", "R610HBE", 200000, {}, {}, {}, {}, {}, {}};
+  // What the loads are handed to follow an adoption (the main window's redraw).
+  std::function<void()> adopted_;
 };
 
 TEST_F(OldLayoutTest, OptimisedLayoutIsRestoredToTheIdPositions) {
   int redraws = 0;
-  Mod_FileVersion::Hooks.ShowListByData = [&] { ++redraws; };
+  adopted_ = [&] { ++redraws; };
   VersionFixture::OldLayoutOptions o;
   o.scanPriCurrent = true;
   ASSERT_TRUE(Load(VersionFixture::WriteOptimisedLayout(*src_, o), false));
@@ -567,18 +569,18 @@ TEST_F(OldLayoutTest, ProgressFollowsTheRecordsRead) {
 TEST_F(OldLayoutTest, R610HBFilesGoToTheirReader) {
   int modelChecks = 0, loads = 0;
   std::u16string seenModel;
-  Mod_FileVersion::SiblingReaders()[0].IsFileData_Model = [&](std::u16string_view m, std::u16string_view v) {
+  r610hb_.IsFileData_Model = [&](std::u16string_view m, std::u16string_view v) {
     ++modelChecks;
     seenModel = std::u16string(ModShowFreFun::RTrimNulView(m));
     return static_cast<int16_t>(
         ModShowFreFun::RTrimNulView(m) == u"R610HBE" && ModShowFreFun::RTrimNulView(v) == u"V101" ? 0 : 1);
   };
   bool readOk = true;
-  ModPreFile::OldLayout.R610HB_Load_OldFile = [&](const std::string&, Notices&) {
+  r610hb_.Load_OldFile = [&](const std::string&, Notices&) {
     ++loads;
     return readOk;
   };
-  ModPreFile::OldLayout.R610HB_ConvertToFileImage = [&](Notices&) {
+  r610hb_.ConvertOldFile = [&](Notices&) {
     FileData.CHs[9].Valid = 1;
     FileData.CHs[9].RX_Fre = 446.00625;
     return true;

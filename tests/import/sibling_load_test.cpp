@@ -124,10 +124,16 @@ SiblingSteps Steps(bool handsBand) {
   return s;
 }
 
+// The main window's redraws, as the step a load is handed to follow an adoption.
+int& Redraws() {
+  static int n = 0;
+  return n;
+}
+
 // The load and the version check as the file dispatch runs them: what they hand back is shown.
 bool Load_FileData(const std::string& path, const SiblingSteps& steps, std::string* reset = nullptr) {
   Notices notes;
-  const bool loaded = SiblingImport::Load_FileData(path, steps, notes, reset);
+  const bool loaded = SiblingImport::Load_FileData(path, steps, notes, reset, [] { ++Redraws(); });
   UI::Show(notes);
   return loaded;
 }
@@ -155,8 +161,7 @@ class SiblingLoadTest : public ::testing::Test {
     ModMain::InitModelIdentity();
     ClearCodeplugData(Data);
     ClearCodeplugData(FileData);
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
+    redraws = 0;
     ModPreFile::IsNewFile = -1;
     zoneCount = "3";
     // An unsaved edit on top of an open codeplug.
@@ -165,8 +170,7 @@ class SiblingLoadTest : public ::testing::Test {
     ui.Clear();
   }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+    for (auto& r : SiblingImport::Registry()) {
       r.IsFileData_Model = nullptr;
       r.IsFileData_Ver = nullptr;
       r.AllocateRxContacts = nullptr;
@@ -181,7 +185,7 @@ class SiblingLoadTest : public ::testing::Test {
 
   UI::ScriptedUI ui;
   TestSupport::ScratchDir dir;
-  int redraws = 0;
+  int& redraws = Redraws();
 };
 
 TEST_F(SiblingLoadTest, SuccessAdoptsTheFileRedrawsOnceAndOwnsIt) {
@@ -280,6 +284,31 @@ TEST_F(SiblingLoadTest, AFailureAtAnyStepChangesNothing) {
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{text99113});
   EXPECT_TRUE(Data == live.data());
   EXPECT_TRUE(FileData == image.data());
+}
+
+// The registry the windows hand to an open is the readers' table itself, in the order the open
+// asks it; a reader put back takes its entry again, whatever stood in for it.
+TEST_F(SiblingLoadTest, TheRegistryIsTheReadersTableInTheOrderAnOpenAsksIt) {
+  const std::vector<std::string> order = {"R610HB", "PX-TW5", "R150HB", "R620HB",
+                                          "PXTW5X", "TW500",  "R620HBII", "R440MB2"};
+  const auto registry = SiblingImport::Registry();
+  const auto readers = SiblingImport::Readers();
+  ASSERT_EQ(registry.size(), order.size());
+  ASSERT_EQ(readers.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    EXPECT_EQ(registry[i].name, order[i]);
+    EXPECT_EQ(readers[i].Name(), order[i]);
+    EXPECT_EQ(registry[i].modelCode, readers[i].Checks().modelCode) << order[i];
+    // Only R610HB has older raw-record files, which the path of the older own layouts reads.
+    EXPECT_EQ(static_cast<bool>(registry[i].Load_OldFile), order[i] == "R610HB") << order[i];
+  }
+
+  registry[2].IsFileData_Model = nullptr;
+  SiblingImport::Reader("R150HB").Install();
+  ASSERT_TRUE(static_cast<bool>(registry[2].IsFileData_Model));
+  EXPECT_EQ(registry[2].IsFileData_Model(u"R150HB", u"V101"), 0);
+  EXPECT_EQ(registry[2].IsFileData_Model(u"R620HBII", u"V101"), 1);
+  EXPECT_EQ(registry[2].rxContactEntries, 500000);
 }
 
 // The core says nothing itself: a refused load and a refused version hand their messages back

@@ -5,12 +5,14 @@
 // part-way questions through what the caller passes; the windows show the one and ask the other
 // with message boxes, and so does everything here.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "file/container.h"
 #include "file/old_layout.h"
 #include "image/codec_result.h"
+#include "import/sibling_load.h"
 #include "model/notice.h"
 #include "platform/ui_show.h"
 
@@ -30,8 +32,12 @@ auto Showing(Step&& step) {
 
 // The file steps as the main window runs them; the save's question is asked in a message box
 // after the notices before it.
-inline int16_t OpenDataFile(int16_t silent) {
-  return Showing([&](Notices& n) { return Mod_FileVersion::OpenDataFile(silent, n); });
+// The open is handed the program's sibling registry, as the main window hands it, and the
+// step that follows an adoption (the main window's redraw), when given.
+inline int16_t OpenDataFile(int16_t silent, std::function<void()> adopted = {}) {
+  return Showing([&](Notices& n) {
+    return Mod_FileVersion::OpenDataFile(silent, n, {SiblingImport::Registry(), std::move(adopted)});
+  });
 }
 inline int16_t CheckDataFile() {
   return Showing([](Notices& n) { return Mod_FileVersion::CheckDataFile(n); });
@@ -39,8 +45,9 @@ inline int16_t CheckDataFile() {
 inline int16_t IsFileData_Ver() {
   return Showing([](Notices& n) { return Mod_FileVersion::IsFileData_Ver(n); });
 }
-inline bool LoadFile(bool silent) {
-  return Showing([&](Notices& n) { return ModPreFile::LoadFile(silent, n); });
+inline bool LoadFile(bool silent, const Mod_FileVersion::SiblingReader* oldFiles = nullptr,
+                     const std::function<void()>& adopted = {}) {
+  return Showing([&](Notices& n) { return ModPreFile::LoadFile(silent, n, oldFiles, adopted); });
 }
 inline bool SaveFileData() {
   UI::ShownTalk<::Talk> talk;

@@ -17,45 +17,43 @@ using Mod_PXTW5X_Load_File::Channel;
 using Mod_PXTW5X_Load_File::OptionSecond;
 using Sibling::SiblingOption;
 
-#define FLD HV_STREAM
-#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
 
 // The lock and the call byte come together.
-const Field kLockCall[] = {B(SiblingOption, LockBits, After(1236)), B(SiblingOption, CallBits, After(1236))};
+const Field kLockCall[] = {HV_STREAM_BYTE(SiblingOption, LockBits, After(1236)),
+                           HV_STREAM_BYTE(SiblingOption, CallBits, After(1236))};
 
-const Field kChannelTail[] = {B(Channel, link_measure, After(1236)), B(Channel, simplex, After(1236))};
-const Field kChannelExt[] = {B(ChannelExt, Ext1240A, After(1240)), B(ChannelExt, Ext1240B, After(1240))};
+const Field kChannelTail[] = {HV_STREAM_BYTE(Channel, link_measure, After(1236)),
+                              HV_STREAM_BYTE(Channel, simplex, After(1236))};
+const Field kChannelExt[] = {HV_STREAM_BYTE(ChannelExt, Ext1240A, After(1240)),
+                             HV_STREAM_BYTE(ChannelExt, Ext1240B, After(1240))};
 
 const Field kAutoRep[] = {
-    FLD(AutoRepEntry, Freq, D(3, 5)),          B(AutoRepEntry, DeCdtSet, After(1238)),
-    B(AutoRepEntry, DeCtcSet, After(1238)),    FLD(AutoRepEntry, DeDcsCode, kI2, After(1238)),
-    B(AutoRepEntry, EnCdtSet, After(1238)),    B(AutoRepEntry, EnCtcSet, After(1238)),
-    FLD(AutoRepEntry, EnDcsCode, kI2, After(1238)),
+    HV_STREAM(AutoRepEntry, Freq, D(3, 5)),          HV_STREAM_BYTE(AutoRepEntry, DeCdtSet, After(1238)),
+    HV_STREAM_BYTE(AutoRepEntry, DeCtcSet, After(1238)),    HV_STREAM(AutoRepEntry, DeDcsCode, kI2, After(1238)),
+    HV_STREAM_BYTE(AutoRepEntry, EnCdtSet, After(1238)),    HV_STREAM_BYTE(AutoRepEntry, EnCtcSet, After(1238)),
+    HV_STREAM(AutoRepEntry, EnDcsCode, kI2, After(1238)),
 };
 
-const Field kClosingOffsets[] = {FLD(OptionSecond, AutoRepFreq0, D(4, 5), After(1236)),
-                                 FLD(OptionSecond, AutoRepFreq1, D(4, 5), After(1236)),
-                                 FLD(OptionSecond, AutoRepFreq2, D(4, 5), After(1236)),
-                                 FLD(OptionSecond, AutoRepFreq3, D(4, 5), After(1236))};
+const Field kClosingOffsets[] = {HV_STREAM(OptionSecond, AutoRepFreq0, D(4, 5), After(1236)),
+                                 HV_STREAM(OptionSecond, AutoRepFreq1, D(4, 5), After(1236)),
+                                 HV_STREAM(OptionSecond, AutoRepFreq2, D(4, 5), After(1236)),
+                                 HV_STREAM(OptionSecond, AutoRepFreq3, D(4, 5), After(1236))};
 // Each field under its own gate: T5 and T6 stand before T7 with higher gates.
 const Field kClosingSettings[] = {
-    B(PxTw5Extra, ResetEn, After(1237)),  B(PxTw5Extra, TimeTotForbid, After(1238)),
-    B(PxTw5Extra, Ext1239, After(1239)),  B(PxTw5Extra, Ext1241A, After(1241)),
-    B(PxTw5Extra, Ext1241B, After(1241)), B(PxTw5Extra, Ext1242, After(1242)),
+    HV_STREAM_BYTE(PxTw5Extra, ResetEn, After(1237)),  HV_STREAM_BYTE(PxTw5Extra, TimeTotForbid, After(1238)),
+    HV_STREAM_BYTE(PxTw5Extra, Ext1239, After(1239)),  HV_STREAM_BYTE(PxTw5Extra, Ext1241A, After(1241)),
+    HV_STREAM_BYTE(PxTw5Extra, Ext1241B, After(1241)), HV_STREAM_BYTE(PxTw5Extra, Ext1242, After(1242)),
 };
 const Field kClosingBlock[] = {
-    B(ClosingBlock, Int1, After(1240)),      B(ClosingBlock, Int2, After(1240)),
-    B(ClosingBlock, Byte1, After(1240)),     B(ClosingBlock, Int3, After(1240)),
-    B(ClosingBlock, Int4, After(1240), 23),  B(ClosingBlock, Int5, After(1240)),
-    B(ClosingBlock, Int6, After(1240)),      B(ClosingBlock, Int7, After(1240)),
-    B(ClosingBlock, Int8, After(1240), 113), B(ClosingBlock, Int9, After(1240)),
-    B(ClosingBlock, Int10, After(1240)),     B(ClosingBlock, Int11, After(1240)),
-    B(ClosingBlock, Byte2, After(1240)),     B(ClosingBlock, Byte3, After(1240)),
-    FLD(ClosingBlock, Long1, N(3), After(1240), 1), FLD(ClosingBlock, List, kI2, After(1240), 4002),
+    HV_STREAM_BYTE(ClosingBlock, Int1, After(1240)),      HV_STREAM_BYTE(ClosingBlock, Int2, After(1240)),
+    HV_STREAM_BYTE(ClosingBlock, Byte1, After(1240)),     HV_STREAM_BYTE(ClosingBlock, Int3, After(1240)),
+    HV_STREAM_BYTE(ClosingBlock, Int4, After(1240), 23),  HV_STREAM_BYTE(ClosingBlock, Int5, After(1240)),
+    HV_STREAM_BYTE(ClosingBlock, Int6, After(1240)),      HV_STREAM_BYTE(ClosingBlock, Int7, After(1240)),
+    HV_STREAM_BYTE(ClosingBlock, Int8, After(1240), 113), HV_STREAM_BYTE(ClosingBlock, Int9, After(1240)),
+    HV_STREAM_BYTE(ClosingBlock, Int10, After(1240)),     HV_STREAM_BYTE(ClosingBlock, Int11, After(1240)),
+    HV_STREAM_BYTE(ClosingBlock, Byte2, After(1240)),     HV_STREAM_BYTE(ClosingBlock, Byte3, After(1240)),
+    HV_STREAM(ClosingBlock, Long1, N(3), After(1240), 1), HV_STREAM(ClosingBlock, List, kI2, After(1240), 4002),
 };
-
-#undef B
-#undef FLD
 
 const ListSpec<Channel> kChannelList{
     {"Channels", 2, true, 0, 0},

@@ -16,69 +16,81 @@ namespace {
 
 using namespace Sibling::StreamWords;
 
-// FLD(Record, member, form[, since[, absent]]); B(Record, member[, since[, absent]]) a byte.
-#define FLD HV_STREAM
-#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
+// HV_STREAM(Record, member, form[, since[, absent]]); HV_STREAM_BYTE(Record, member[, since[, absent]]) a byte.
 
 // ---- header, signalling and the first settings ---------------------------------------------
 
-const Field kPackFlag[] = {B(Header, ContactPackFlag, After(1252), 1)};
+const Field kPackFlag[] = {HV_STREAM_BYTE(Header, ContactPackFlag, After(1252), 1)};
 
-const Field kTone5Lead[] = {B(Tone5, UncodeAck), B(Tone5, UncodeToneSet), B(Tone5, UncodeToneCount),
-                            B(Tone5, UncodeToneLong)};
-const Field kTone5Tones[] = {FLD(Tone5, UncodeTones2, T(7), After(1238))};
-const Field kTone5OldTones[] = {FLD(Tone5, UncodeTones, T(6))};
+const Field kTone5Lead[] = {HV_STREAM_BYTE(Tone5, UncodeAck), HV_STREAM_BYTE(Tone5, UncodeToneSet),
+                            HV_STREAM_BYTE(Tone5, UncodeToneCount),
+                            HV_STREAM_BYTE(Tone5, UncodeToneLong)};
+const Field kTone5Tones[] = {HV_STREAM(Tone5, UncodeTones2, T(7), After(1238))};
+const Field kTone5OldTones[] = {HV_STREAM(Tone5, UncodeTones, T(6))};
 const Field kTone5Times[] = {
-    B(Tone5, EncodeDelay), B(Tone5, EndTM),         B(Tone5, LockOutTM),     B(Tone5, UncodeResetTime),
-    B(Tone5, FirstDelay),  B(Tone5, Beep),          B(Tone5, ANI_InterChar), B(Tone5, StopTimeCode),
-    B(Tone5, StopTime),    B(Tone5, DecodeTime),    B(Tone5, FirstDelayAfterStop),
+    HV_STREAM_BYTE(Tone5, EncodeDelay), HV_STREAM_BYTE(Tone5, EndTM),         HV_STREAM_BYTE(Tone5, LockOutTM),
+    HV_STREAM_BYTE(Tone5, UncodeResetTime),
+    HV_STREAM_BYTE(Tone5, FirstDelay),  HV_STREAM_BYTE(Tone5, Beep),          HV_STREAM_BYTE(Tone5, ANI_InterChar),
+    HV_STREAM_BYTE(Tone5, StopTimeCode),
+    HV_STREAM_BYTE(Tone5, StopTime),    HV_STREAM_BYTE(Tone5, DecodeTime),
+    HV_STREAM_BYTE(Tone5, FirstDelayAfterStop),
 };
 
 // ---- lists -----------------------------------------------------------------------------------
 
 const Field kChannelTail[] = {
-    B(Channel, set_tdma_item_en, After(1269)), B(Channel, NormalEmgCode, After(1270)), B(Channel, rec_only, After(1272)),
+    HV_STREAM_BYTE(Channel, set_tdma_item_en, After(1269)), HV_STREAM_BYTE(Channel, NormalEmgCode, After(1270)),
+    HV_STREAM_BYTE(Channel, rec_only, After(1272)),
 };
 
 
-const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
+const Field kPreSms[] = {HV_STREAM(PreSMS, Context, T(200))};
 
 
 const Field kOptionSecond[] = {
-    B(OptionSecond, AutoRepeaterB, After(1240)),
-    FLD(OptionSecond, AutoRepFreq0, D(4, 5), After(1240)), FLD(OptionSecond, AutoRepFreq1, D(4, 5), After(1240)),
-    FLD(OptionSecond, AutoRepFreq2, D(4, 5), After(1240)), FLD(OptionSecond, AutoRepFreq3, D(4, 5), After(1240)),
-    B(OptionSecond, BookOwnId, After(1241)), B(OptionSecond, AprsDistanceDis, After(1242)),
-    B(OptionSecond, StartChUse, After(1244)), B(OptionSecond, StartZone1, After(1244)), B(OptionSecond, StartZone2, After(1244)),
-    B(OptionSecond, StartCurChan1, After(1244), 250), B(OptionSecond, StartCurChan2, After(1244), 250),
-    B(OptionSecond, MenuLowPower, After(1244)),
-    B(OptionSecond, BsModeCheck, After(1246)), B(OptionSecond, TimeBsCheck, After(1246)),
-    B(OptionSecond, BsCheckTimes, After(1247)), B(OptionSecond, FixRomanStartOp, After(1247)),
-    B(OptionSecond, TxDimWait, After(1248)),
-    B(OptionSecond, DiviDisEn, After(1250)), B(OptionSecond, LastHeardChanSet, After(1250)),
-    B(OptionSecond, ChanNameColour, After(1254)), B(OptionSecond, OutRepNote, After(1254)), B(OptionSecond, RxDimWait, After(1254)),
-    B(OptionSecond, TimeRoamOn, After(1254)), B(OptionSecond, CurRoamZone, After(1254)),
-    B(OptionSecond, RoamEffectChanDis, After(1255)), B(OptionSecond, FixTimeMute, After(1255)),
-    B(OptionSecond, ComVersion, After(1256)),
-    B(OptionSecond, Ext1257, After(1257)), B(OptionSecond, Ext1258, After(1258)), B(OptionSecond, Ext1259, After(1259)),
-    B(OptionSecond, Ext1261, After(1261)), B(OptionSecond, Ext1262, After(1262)), B(OptionSecond, Ext1263, After(1263)),
-    B(OptionSecond, Ext1264, After(1264)), B(OptionSecond, Ext1265, After(1265)),
-    FLD(OptionSecond, Ext1266, D(4, 5), After(1266)),
+    HV_STREAM_BYTE(OptionSecond, AutoRepeaterB, After(1240)),
+    HV_STREAM(OptionSecond, AutoRepFreq0, D(4, 5), After(1240)),
+    HV_STREAM(OptionSecond, AutoRepFreq1, D(4, 5), After(1240)),
+    HV_STREAM(OptionSecond, AutoRepFreq2, D(4, 5), After(1240)),
+    HV_STREAM(OptionSecond, AutoRepFreq3, D(4, 5), After(1240)),
+    HV_STREAM_BYTE(OptionSecond, BookOwnId, After(1241)), HV_STREAM_BYTE(OptionSecond, AprsDistanceDis, After(1242)),
+    HV_STREAM_BYTE(OptionSecond, StartChUse, After(1244)), HV_STREAM_BYTE(OptionSecond, StartZone1, After(1244)),
+    HV_STREAM_BYTE(OptionSecond, StartZone2, After(1244)),
+    HV_STREAM_BYTE(OptionSecond, StartCurChan1, After(1244), 250),
+    HV_STREAM_BYTE(OptionSecond, StartCurChan2, After(1244), 250),
+    HV_STREAM_BYTE(OptionSecond, MenuLowPower, After(1244)),
+    HV_STREAM_BYTE(OptionSecond, BsModeCheck, After(1246)), HV_STREAM_BYTE(OptionSecond, TimeBsCheck, After(1246)),
+    HV_STREAM_BYTE(OptionSecond, BsCheckTimes, After(1247)), HV_STREAM_BYTE(OptionSecond, FixRomanStartOp, After(1247)),
+    HV_STREAM_BYTE(OptionSecond, TxDimWait, After(1248)),
+    HV_STREAM_BYTE(OptionSecond, DiviDisEn, After(1250)), HV_STREAM_BYTE(OptionSecond, LastHeardChanSet, After(1250)),
+    HV_STREAM_BYTE(OptionSecond, ChanNameColour, After(1254)), HV_STREAM_BYTE(OptionSecond, OutRepNote, After(1254)),
+    HV_STREAM_BYTE(OptionSecond, RxDimWait, After(1254)),
+    HV_STREAM_BYTE(OptionSecond, TimeRoamOn, After(1254)), HV_STREAM_BYTE(OptionSecond, CurRoamZone, After(1254)),
+    HV_STREAM_BYTE(OptionSecond, RoamEffectChanDis, After(1255)),
+    HV_STREAM_BYTE(OptionSecond, FixTimeMute, After(1255)),
+    HV_STREAM_BYTE(OptionSecond, ComVersion, After(1256)),
+    HV_STREAM_BYTE(OptionSecond, Ext1257, After(1257)), HV_STREAM_BYTE(OptionSecond, Ext1258, After(1258)),
+    HV_STREAM_BYTE(OptionSecond, Ext1259, After(1259)),
+    HV_STREAM_BYTE(OptionSecond, Ext1261, After(1261)), HV_STREAM_BYTE(OptionSecond, Ext1262, After(1262)),
+    HV_STREAM_BYTE(OptionSecond, Ext1263, After(1263)),
+    HV_STREAM_BYTE(OptionSecond, Ext1264, After(1264)), HV_STREAM_BYTE(OptionSecond, Ext1265, After(1265)),
+    HV_STREAM(OptionSecond, Ext1266, D(4, 5), After(1266)),
 };
 const Field kOptionLate[] = {
-    B(OptionSecond, Ext1267, After(1267)), B(OptionSecond, Ext1270, After(1270)), B(OptionSecond, Ext1271, After(1271)),
-    B(OptionSecond, Ext1273, After(1273)),
+    HV_STREAM_BYTE(OptionSecond, Ext1267, After(1267)), HV_STREAM_BYTE(OptionSecond, Ext1270, After(1270)),
+    HV_STREAM_BYTE(OptionSecond, Ext1271, After(1271)),
+    HV_STREAM_BYTE(OptionSecond, Ext1273, After(1273)),
 };
 const Field kTalkAlias[] = {
-    B(OptionSecond, SctTxTalkAliasEn, After(1253)), B(OptionSecond, SctTxTalkAliasKind, After(1253)),
-    B(OptionSecond, SctRxTalkAliasDis, After(1253)), B(OptionSecond, SctTalkAliasForm, After(1253)),
-    FLD(OptionSecond, ExTxTalkAliasName, T(27), After(1253)),
+    HV_STREAM_BYTE(OptionSecond, SctTxTalkAliasEn, After(1253)),
+    HV_STREAM_BYTE(OptionSecond, SctTxTalkAliasKind, After(1253)),
+    HV_STREAM_BYTE(OptionSecond, SctRxTalkAliasDis, After(1253)),
+    HV_STREAM_BYTE(OptionSecond, SctTalkAliasForm, After(1253)),
+    HV_STREAM(OptionSecond, ExTxTalkAliasName, T(27), After(1253)),
 };
 
-const Field kZoneBar[] = {B(ZoneBar, Mode), B(ZoneBar, TargetZone), B(ZoneBar, Pos), FLD(ZoneBar, Distance, N(2))};
-
-#undef B
-#undef FLD
+const Field kZoneBar[] = {HV_STREAM_BYTE(ZoneBar, Mode), HV_STREAM_BYTE(ZoneBar, TargetZone),
+                          HV_STREAM_BYTE(ZoneBar, Pos), HV_STREAM(ZoneBar, Distance, N(2))};
 
 // ---- the list sections -----------------------------------------------------------------------
 

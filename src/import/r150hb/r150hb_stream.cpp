@@ -25,10 +25,8 @@ namespace {
 
 using namespace Sibling::StreamWords;
 
-// FLD(Record, member, form[, from[, absent]]); B(Record, member[, from[, absent]]) a byte.
+// HV_STREAM(Record, member, form[, from[, absent]]); HV_STREAM_BYTE(Record, member[, from[, absent]]) a byte.
 // `from` is the first data version that holds the field.
-#define FLD HV_STREAM
-#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
 
 // ---- header, signalling and the first settings ---------------------------------------------
 
@@ -36,75 +34,87 @@ using namespace Sibling::StreamWords;
 struct PackKind {
   int16_t ContactPackKind;
 };
-const Field kPackKind[] = {B(PackKind, ContactPackKind, 1253, 1)};
+const Field kPackKind[] = {HV_STREAM_BYTE(PackKind, ContactPackKind, 1253, 1)};
 
-const Field kTone5Lead[] = {B(Tone5Rec, UncodeAck), B(Tone5Rec, UncodeToneSet), B(Tone5Rec, UncodeToneCount),
-                            B(Tone5Rec, UncodeToneLong)};
-const Field kTone5Tones[] = {FLD(Tone5Rec, UncodeTones2, T(7))};
-const Field kTone5OldTones[] = {FLD(Tone5Rec, UncodeTones, T(6))};
+const Field kTone5Lead[] = {HV_STREAM_BYTE(Tone5Rec, UncodeAck), HV_STREAM_BYTE(Tone5Rec, UncodeToneSet),
+                            HV_STREAM_BYTE(Tone5Rec, UncodeToneCount),
+                            HV_STREAM_BYTE(Tone5Rec, UncodeToneLong)};
+const Field kTone5Tones[] = {HV_STREAM(Tone5Rec, UncodeTones2, T(7))};
+const Field kTone5OldTones[] = {HV_STREAM(Tone5Rec, UncodeTones, T(6))};
 const Field kTone5Times[] = {
-    B(Tone5Rec, EncodeDelay), B(Tone5Rec, EndTM),         B(Tone5Rec, LockOutTM),     B(Tone5Rec, UncodeResetTime),
-    B(Tone5Rec, FirstDelay),  B(Tone5Rec, Beep),          B(Tone5Rec, ANI_InterChar), B(Tone5Rec, StopTimeCode),
-    B(Tone5Rec, StopTime),    B(Tone5Rec, DecodeTime),    B(Tone5Rec, FirstDelayAfterStop),
+    HV_STREAM_BYTE(Tone5Rec, EncodeDelay), HV_STREAM_BYTE(Tone5Rec, EndTM),
+    HV_STREAM_BYTE(Tone5Rec, LockOutTM),     HV_STREAM_BYTE(Tone5Rec, UncodeResetTime),
+    HV_STREAM_BYTE(Tone5Rec, FirstDelay),  HV_STREAM_BYTE(Tone5Rec, Beep),
+    HV_STREAM_BYTE(Tone5Rec, ANI_InterChar), HV_STREAM_BYTE(Tone5Rec, StopTimeCode),
+    HV_STREAM_BYTE(Tone5Rec, StopTime),    HV_STREAM_BYTE(Tone5Rec, DecodeTime),
+    HV_STREAM_BYTE(Tone5Rec, FirstDelayAfterStop),
 };
 // The group's own version goes into the second field (StreamGates::toneExt1294).
-const Field kTone5Ext[] = {B(Tone5Rec, ToneExt1283, 1283), B(Tone5Rec, ToneExt1294, 1294)};
+const Field kTone5Ext[] = {HV_STREAM_BYTE(Tone5Rec, ToneExt1283, 1283), HV_STREAM_BYTE(Tone5Rec, ToneExt1294, 1294)};
 
 // ---- lists -----------------------------------------------------------------------------------
 
 // A channel's own bytes after the shared ones (Sibling::Shared::ChannelRows, ChannelLaterRows).
 const Field kChannelOwn[] = {
-    B(CHCommon, NormalEmgCode, 1272), B(CHCommon, ChExt1273, 1273), B(CHCommon, mul_emg, 1275),
-    B(CHCommon, random_emg, 1275), B(CHCommon, ChExt1278, 1278),
+    HV_STREAM_BYTE(CHCommon, NormalEmgCode, 1272), HV_STREAM_BYTE(CHCommon, ChExt1273, 1273),
+    HV_STREAM_BYTE(CHCommon, mul_emg, 1275),
+    HV_STREAM_BYTE(CHCommon, random_emg, 1275), HV_STREAM_BYTE(CHCommon, ChExt1278, 1278),
 };
 
 
 // The group's own version goes into it (StreamGates::zoneExt1291).
-const Field kZoneExt[] = {B(Zone, ZoneExt1291, 1291)};
+const Field kZoneExt[] = {HV_STREAM_BYTE(Zone, ZoneExt1291, 1291)};
 
-const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
+const Field kPreSms[] = {HV_STREAM(PreSMS, Context, T(200))};
 
 
 const Field kOptionEx[] = {
-    B(OptionExCommon, AutoRepeaterB, 1241),
-    FLD(OptionExCommon, AutoRepFreq0, D(4, 5), 1241), FLD(OptionExCommon, AutoRepFreq1, D(4, 5), 1241),
-    FLD(OptionExCommon, AutoRepFreq2, D(4, 5), 1241), FLD(OptionExCommon, AutoRepFreq3, D(4, 5), 1241),
-    B(OptionExCommon, BookOwnId, 1242), B(OptionExCommon, AprsDistanceDis, 1243),
-    B(OptionExCommon, StartChUse, 1245), B(OptionExCommon, StartZone1, 1245), B(OptionExCommon, StartZone2, 1245),
-    B(OptionExCommon, StartCurChan1, 1245, 250), B(OptionExCommon, StartCurChan2, 1245, 250),
-    B(OptionExCommon, MenuLowPower, 1245),
-    B(OptionExCommon, BsModeCheck, 1247), B(OptionExCommon, TimeBsCheck, 1247),
-    B(OptionExCommon, BsCheckTimes, 1248), B(OptionExCommon, FixRomanStartOp, 1248),
-    B(OptionExCommon, TxDimWait, 1249),
-    B(OptionExCommon, DiviDisEn, 1251), B(OptionExCommon, LastHeardChanSet, 1251),
-    B(OptionExCommon, ChanNameColour, 1255), B(OptionExCommon, OutRepNote, 1255), B(OptionExCommon, RxDimWait, 1255),
-    B(OptionExCommon, TimeRoamOn, 1255), B(OptionExCommon, CurRoamZone, 1255),
-    B(OptionExCommon, RoamEffectChanDis, 1256), B(OptionExCommon, FixTimeMute, 1256),
-    B(OptionExCommon, ComVersion, 1257), B(OptionExCommon, OptExt1258, 1258), B(OptionExCommon, OptExt1259, 1259),
-    B(OptionExCommon, OptExt1260, 1260), B(OptionExCommon, OptExt1262, 1262), B(OptionExCommon, OptExt1263, 1263),
-    B(OptionExCommon, OptExt1264, 1264), B(OptionExCommon, OptExt1265, 1265), B(OptionExCommon, OptExt1266, 1266),
-    FLD(OptionExCommon, OptExt1267, D(4, 5), 1267), B(OptionExCommon, OptExt1270, 1270),
-    B(OptionExCommon, OptExt1273, 1273), B(OptionExCommon, OptExt1274, 1274), B(OptionExCommon, bkpic, 1276),
-    B(OptionExCommon, OptExt1277, 1277),
+    HV_STREAM_BYTE(OptionExCommon, AutoRepeaterB, 1241),
+    HV_STREAM(OptionExCommon, AutoRepFreq0, D(4, 5), 1241), HV_STREAM(OptionExCommon, AutoRepFreq1, D(4, 5), 1241),
+    HV_STREAM(OptionExCommon, AutoRepFreq2, D(4, 5), 1241), HV_STREAM(OptionExCommon, AutoRepFreq3, D(4, 5), 1241),
+    HV_STREAM_BYTE(OptionExCommon, BookOwnId, 1242), HV_STREAM_BYTE(OptionExCommon, AprsDistanceDis, 1243),
+    HV_STREAM_BYTE(OptionExCommon, StartChUse, 1245), HV_STREAM_BYTE(OptionExCommon, StartZone1, 1245),
+    HV_STREAM_BYTE(OptionExCommon, StartZone2, 1245),
+    HV_STREAM_BYTE(OptionExCommon, StartCurChan1, 1245, 250), HV_STREAM_BYTE(OptionExCommon, StartCurChan2, 1245, 250),
+    HV_STREAM_BYTE(OptionExCommon, MenuLowPower, 1245),
+    HV_STREAM_BYTE(OptionExCommon, BsModeCheck, 1247), HV_STREAM_BYTE(OptionExCommon, TimeBsCheck, 1247),
+    HV_STREAM_BYTE(OptionExCommon, BsCheckTimes, 1248), HV_STREAM_BYTE(OptionExCommon, FixRomanStartOp, 1248),
+    HV_STREAM_BYTE(OptionExCommon, TxDimWait, 1249),
+    HV_STREAM_BYTE(OptionExCommon, DiviDisEn, 1251), HV_STREAM_BYTE(OptionExCommon, LastHeardChanSet, 1251),
+    HV_STREAM_BYTE(OptionExCommon, ChanNameColour, 1255), HV_STREAM_BYTE(OptionExCommon, OutRepNote, 1255),
+    HV_STREAM_BYTE(OptionExCommon, RxDimWait, 1255),
+    HV_STREAM_BYTE(OptionExCommon, TimeRoamOn, 1255), HV_STREAM_BYTE(OptionExCommon, CurRoamZone, 1255),
+    HV_STREAM_BYTE(OptionExCommon, RoamEffectChanDis, 1256), HV_STREAM_BYTE(OptionExCommon, FixTimeMute, 1256),
+    HV_STREAM_BYTE(OptionExCommon, ComVersion, 1257), HV_STREAM_BYTE(OptionExCommon, OptExt1258, 1258),
+    HV_STREAM_BYTE(OptionExCommon, OptExt1259, 1259),
+    HV_STREAM_BYTE(OptionExCommon, OptExt1260, 1260), HV_STREAM_BYTE(OptionExCommon, OptExt1262, 1262),
+    HV_STREAM_BYTE(OptionExCommon, OptExt1263, 1263),
+    HV_STREAM_BYTE(OptionExCommon, OptExt1264, 1264), HV_STREAM_BYTE(OptionExCommon, OptExt1265, 1265),
+    HV_STREAM_BYTE(OptionExCommon, OptExt1266, 1266),
+    HV_STREAM(OptionExCommon, OptExt1267, D(4, 5), 1267), HV_STREAM_BYTE(OptionExCommon, OptExt1270, 1270),
+    HV_STREAM_BYTE(OptionExCommon, OptExt1273, 1273), HV_STREAM_BYTE(OptionExCommon, OptExt1274, 1274),
+    HV_STREAM_BYTE(OptionExCommon, bkpic, 1276),
+    HV_STREAM_BYTE(OptionExCommon, OptExt1277, 1277),
 };
 
 const Field kTalkAlias[] = {
-    B(OptionExCommon, SctTxTalkAliasEn, 1254),  B(OptionExCommon, SctTxTalkAliasKind, 1254),
-    B(OptionExCommon, SctRxTalkAliasDis, 1254), B(OptionExCommon, SctTalkAliasForm, 1254),
-    FLD(OptionExCommon, ExTxTalkAliasName, T(27), 1254),
+    HV_STREAM_BYTE(OptionExCommon, SctTxTalkAliasEn, 1254),  HV_STREAM_BYTE(OptionExCommon, SctTxTalkAliasKind, 1254),
+    HV_STREAM_BYTE(OptionExCommon, SctRxTalkAliasDis, 1254), HV_STREAM_BYTE(OptionExCommon, SctTalkAliasForm, 1254),
+    HV_STREAM(OptionExCommon, ExTxTalkAliasName, T(27), 1254),
 };
 
-const Field kExt1261Short[] = {FLD(ExtEntry1261, Text, F(32)), B(ExtEntry1261, Value1), B(ExtEntry1261, Value2)};
-const Field kExt1261Long[] = {FLD(ExtEntry1261, Text, F(64)), B(ExtEntry1261, Value1), B(ExtEntry1261, Value2)};
-const Field kExt1291[] = {B(ExtEntry1291, Bytes), FLD(ExtEntry1291, Value, N(2))};
+const Field kExt1261Short[] = {HV_STREAM(ExtEntry1261, Text, F(32)), HV_STREAM_BYTE(ExtEntry1261, Value1),
+                               HV_STREAM_BYTE(ExtEntry1261, Value2)};
+const Field kExt1261Long[] = {HV_STREAM(ExtEntry1261, Text, F(64)), HV_STREAM_BYTE(ExtEntry1261, Value1),
+                              HV_STREAM_BYTE(ExtEntry1261, Value2)};
+const Field kExt1291[] = {HV_STREAM_BYTE(ExtEntry1291, Bytes), HV_STREAM(ExtEntry1291, Value, N(2))};
 
-const Field kExtGroup1280[] = {B(ExtGroup1280Rec, Bytes1, 1280), FLD(ExtGroup1280Rec, Value1, N(2), 1280),
-                               FLD(ExtGroup1280Rec, Value2, N(2), 1280), B(ExtGroup1280Rec, Bytes2, 1280)};
-const Field kExtEntry1280[] = {B(ExtEntry1280, Bytes, 1280), FLD(ExtEntry1280, Value1, N(2), 1280),
-                               FLD(ExtEntry1280, Value2, N(2), 1280), FLD(ExtEntry1280, Text, F(8), 1280)};
-
-#undef B
-#undef FLD
+const Field kExtGroup1280[] = {HV_STREAM_BYTE(ExtGroup1280Rec, Bytes1, 1280),
+                               HV_STREAM(ExtGroup1280Rec, Value1, N(2), 1280),
+                               HV_STREAM(ExtGroup1280Rec, Value2, N(2), 1280),
+                               HV_STREAM_BYTE(ExtGroup1280Rec, Bytes2, 1280)};
+const Field kExtEntry1280[] = {HV_STREAM_BYTE(ExtEntry1280, Bytes, 1280), HV_STREAM(ExtEntry1280, Value1, N(2), 1280),
+                               HV_STREAM(ExtEntry1280, Value2, N(2), 1280), HV_STREAM(ExtEntry1280, Text, F(8), 1280)};
 
 // A table with the first versions that the group gives its fields.
 template <std::size_t N>
@@ -260,14 +270,16 @@ void ReadExtGroup1280(StreamReader& r, int v, ExtGroup1280Rec& e) {
 
 namespace {
 
-#define B(R, m, ...) HV_STREAM(R, m, StoredForm::kB __VA_OPT__(, ) __VA_ARGS__)
-const Field kAlertTail[] = {B(AlertTail, AlertExt1280B, 1280), HV_STREAM(AlertTail, AlertExt1280C, N(2), 1280),
-                            HV_STREAM(AlertTail, AlertExt1280D, N(2), 1280), B(AlertTail, AlertExt1280A, 1280)};
-const Field kChannelTail[] = {B(CHTail, ChExt1280C, 1280), B(CHTail, ChExt1280D, 1280), B(CHTail, ChExt1280E, 1280),
-                              B(CHTail, ChExt1280F, 1280), B(CHTail, ChExt1280A, 1280), B(CHTail, ChExt1280B, 1280)};
-const Field kOptionExTail[] = {B(OptionExTail, OptExt1280A, 1280), B(OptionExTail, OptExt1280B, 1280)};
-#undef B
-
+const Field kAlertTail[] = {HV_STREAM_BYTE(AlertTail, AlertExt1280B, 1280),
+                            HV_STREAM(AlertTail, AlertExt1280C, N(2), 1280),
+                            HV_STREAM(AlertTail, AlertExt1280D, N(2), 1280),
+                            HV_STREAM_BYTE(AlertTail, AlertExt1280A, 1280)};
+const Field kChannelTail[] = {HV_STREAM_BYTE(CHTail, ChExt1280C, 1280), HV_STREAM_BYTE(CHTail, ChExt1280D, 1280),
+                              HV_STREAM_BYTE(CHTail, ChExt1280E, 1280),
+                              HV_STREAM_BYTE(CHTail, ChExt1280F, 1280), HV_STREAM_BYTE(CHTail, ChExt1280A, 1280),
+                              HV_STREAM_BYTE(CHTail, ChExt1280B, 1280)};
+const Field kOptionExTail[] = {HV_STREAM_BYTE(OptionExTail, OptExt1280A, 1280),
+                               HV_STREAM_BYTE(OptionExTail, OptExt1280B, 1280)};
 struct R150HBStream {
   using Data = R150HBData;
   using CHTail = Mod_R150HB_Data_File::CHTail;

@@ -27,134 +27,168 @@ using Mod_R440MBII_Data_File::RX_Contacts;
 using Mod_R440MBII_Data_File::ResetData;
 using namespace Sibling::StreamWords;
 
-// FLD(Record, member, form[, since[, absent]]); B(Record, member[, since[, absent]]) one byte,
+// HV_STREAM(Record, member, form[, since[, absent]]); HV_STREAM_BYTE(Record, member[, since[, absent]]) one byte,
 // into a Byte or an Integer field.
-#define FLD HV_STREAM
-#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
 
 // ---- header, signalling and the first settings ---------------------------------------------
 
 // The header byte choosing the contact list's form, over the parse's value itself.
 const Field kCompressionFlag[] = {Stream(Describe<int16_t>::Make("ContactCompressionFlag", 0), kB)};
 
-const Field kTone5Lead[] = {B(Tone5, UncodeAck),     B(Tone5, UncodeToneSet),  B(Tone5, UncodeToneCount),
-                            B(Tone5, UncodeToneLong), FLD(Tone5, UncodeTones2, T(7)),
-                            B(Tone5, EncodeDelay),   B(Tone5, EndTM),          B(Tone5, LockOutTM),
-                            B(Tone5, UncodeResetTime), B(Tone5, FirstDelay),   B(Tone5, Beep),
-                            B(Tone5, ANI_InterChar), B(Tone5, StopTimeCode),   B(Tone5, StopTime),
-                            B(Tone5, DecodeTime),    B(Tone5, FirstDelayAfterStop)};
-const Field kTone5Ext[] = {B(Tone5, Tone5Ext1, 1029)};
+const Field kTone5Lead[] = {HV_STREAM_BYTE(Tone5, UncodeAck),     HV_STREAM_BYTE(Tone5, UncodeToneSet),
+                            HV_STREAM_BYTE(Tone5, UncodeToneCount),
+                            HV_STREAM_BYTE(Tone5, UncodeToneLong), HV_STREAM(Tone5, UncodeTones2, T(7)),
+                            HV_STREAM_BYTE(Tone5, EncodeDelay),   HV_STREAM_BYTE(Tone5, EndTM),
+                            HV_STREAM_BYTE(Tone5, LockOutTM),
+                            HV_STREAM_BYTE(Tone5, UncodeResetTime), HV_STREAM_BYTE(Tone5, FirstDelay),
+                            HV_STREAM_BYTE(Tone5, Beep),
+                            HV_STREAM_BYTE(Tone5, ANI_InterChar), HV_STREAM_BYTE(Tone5, StopTimeCode),
+                            HV_STREAM_BYTE(Tone5, StopTime),
+                            HV_STREAM_BYTE(Tone5, DecodeTime),    HV_STREAM_BYTE(Tone5, FirstDelayAfterStop)};
+const Field kTone5Ext[] = {HV_STREAM_BYTE(Tone5, Tone5Ext1, 1029)};
 
 // The first block: up to MicLevel, the keys, from RMV1 to WanderPerod, then the bit bytes.
 const Field kOptionHead[] = {
-    B(Option, Beep), B(Option, DSP), B(Option, KeyLock), B(Option, AutoPowerOff), B(Option, TOT),
-    B(Option, Language), B(Option, StartDspSet), B(Option, Password), B(Option, Step), B(Option, SQL1),
-    B(Option, SQL2), B(Option, ScanType), B(Option, MicLevel),
+    HV_STREAM_BYTE(Option, Beep), HV_STREAM_BYTE(Option, DSP), HV_STREAM_BYTE(Option, KeyLock),
+    HV_STREAM_BYTE(Option, AutoPowerOff), HV_STREAM_BYTE(Option, TOT),
+    HV_STREAM_BYTE(Option, Language), HV_STREAM_BYTE(Option, StartDspSet), HV_STREAM_BYTE(Option, Password),
+    HV_STREAM_BYTE(Option, Step), HV_STREAM_BYTE(Option, SQL1),
+    HV_STREAM_BYTE(Option, SQL2), HV_STREAM_BYTE(Option, ScanType), HV_STREAM_BYTE(Option, MicLevel),
 };
-const Field kPfKeys[] = {B(Option, PF_Keys)};
+const Field kPfKeys[] = {HV_STREAM_BYTE(Option, PF_Keys)};
 const Field kOptionBody[] = {
-    B(Option, RMV1), B(Option, RMV2), B(Option, STE_Type), B(Option, STE_Freq), B(Option, GroupTalkHold),
-    B(Option, PersonTalkHold), B(Option, PreWave), B(Option, Preamble), B(Option, Work_FMCH), B(Option, FM_VFO),
-    B(Option, Work_Zone1), B(Option, Work_Zone2), B(Option, FM_En), B(Option, Record_En), B(Option, MonType),
-    B(Option, Lightness), B(Option, AutoBKLightTime), B(Option, Gps), B(Option, MsgRing), B(Option, FreqDis),
-    B(Option, FmMon), B(Option, MainState), B(Option, SubMode), B(Option, TBST), B(Option, CallRing),
-    B(Option, TmZone), B(Option, TalkTips), B(Option, OverVoice),
-    FLD(Option, Start_Char, T(14)), FLD(Option, Password_Char, T(8)),
-    B(Option, SqOnVoice), B(Option, IdleWait), B(Option, MissCallFilter), B(Option, Boot_Sound),
-    B(Option, TalkOverPoint), B(Option, MaxVol),
-    B(Option, DigiStunKillEn), B(Option, RemoteMoniEn), B(Option, GpsReplyEn),
-    FLD(Option, Start_Char2, T(14)),
-    B(Option, PfLongTime), B(Option, VolNoteEn), B(Option, AutoRepeater), B(Option, DigiMoni),
-    B(Option, AnaHoldTime), B(Option, DateDisKind),
-    FLD(Option, VfoScanFreq, D(4, 5)),
-    B(Option, UhfAutoRep), B(Option, VhfAutoRep), B(Option, CurTalkPathHold), B(Option, PriZoneA),
-    B(Option, PriZoneB), B(Option, EnSoundEffect), B(Option, DigiMoniCc), B(Option, DigiMoniId),
-    B(Option, DigiMoniSlot), B(Option, LastCallDis), B(Option, GpsTextUsed), B(Option, RecordDelay),
-    B(Option, CallModeDisKind), B(Option, BlueToothOn), B(Option, MicInBlueTooth), B(Option, SpkInBlueTooth),
-    B(Option, WtRecordNote), B(Option, MeasurePeriod), B(Option, BhtMicGain), B(Option, BhtSpkGain),
-    B(Option, ChanNumDisKind), B(Option, MenuDisWorkContact), B(Option, WanderPerod),
+    HV_STREAM_BYTE(Option, RMV1), HV_STREAM_BYTE(Option, RMV2), HV_STREAM_BYTE(Option, STE_Type),
+    HV_STREAM_BYTE(Option, STE_Freq), HV_STREAM_BYTE(Option, GroupTalkHold),
+    HV_STREAM_BYTE(Option, PersonTalkHold), HV_STREAM_BYTE(Option, PreWave), HV_STREAM_BYTE(Option, Preamble),
+    HV_STREAM_BYTE(Option, Work_FMCH), HV_STREAM_BYTE(Option, FM_VFO),
+    HV_STREAM_BYTE(Option, Work_Zone1), HV_STREAM_BYTE(Option, Work_Zone2), HV_STREAM_BYTE(Option, FM_En),
+    HV_STREAM_BYTE(Option, Record_En), HV_STREAM_BYTE(Option, MonType),
+    HV_STREAM_BYTE(Option, Lightness), HV_STREAM_BYTE(Option, AutoBKLightTime), HV_STREAM_BYTE(Option, Gps),
+    HV_STREAM_BYTE(Option, MsgRing), HV_STREAM_BYTE(Option, FreqDis),
+    HV_STREAM_BYTE(Option, FmMon), HV_STREAM_BYTE(Option, MainState), HV_STREAM_BYTE(Option, SubMode),
+    HV_STREAM_BYTE(Option, TBST), HV_STREAM_BYTE(Option, CallRing),
+    HV_STREAM_BYTE(Option, TmZone), HV_STREAM_BYTE(Option, TalkTips), HV_STREAM_BYTE(Option, OverVoice),
+    HV_STREAM(Option, Start_Char, T(14)), HV_STREAM(Option, Password_Char, T(8)),
+    HV_STREAM_BYTE(Option, SqOnVoice), HV_STREAM_BYTE(Option, IdleWait), HV_STREAM_BYTE(Option, MissCallFilter),
+    HV_STREAM_BYTE(Option, Boot_Sound),
+    HV_STREAM_BYTE(Option, TalkOverPoint), HV_STREAM_BYTE(Option, MaxVol),
+    HV_STREAM_BYTE(Option, DigiStunKillEn), HV_STREAM_BYTE(Option, RemoteMoniEn), HV_STREAM_BYTE(Option, GpsReplyEn),
+    HV_STREAM(Option, Start_Char2, T(14)),
+    HV_STREAM_BYTE(Option, PfLongTime), HV_STREAM_BYTE(Option, VolNoteEn), HV_STREAM_BYTE(Option, AutoRepeater),
+    HV_STREAM_BYTE(Option, DigiMoni),
+    HV_STREAM_BYTE(Option, AnaHoldTime), HV_STREAM_BYTE(Option, DateDisKind),
+    HV_STREAM(Option, VfoScanFreq, D(4, 5)),
+    HV_STREAM_BYTE(Option, UhfAutoRep), HV_STREAM_BYTE(Option, VhfAutoRep), HV_STREAM_BYTE(Option, CurTalkPathHold),
+    HV_STREAM_BYTE(Option, PriZoneA),
+    HV_STREAM_BYTE(Option, PriZoneB), HV_STREAM_BYTE(Option, EnSoundEffect), HV_STREAM_BYTE(Option, DigiMoniCc),
+    HV_STREAM_BYTE(Option, DigiMoniId),
+    HV_STREAM_BYTE(Option, DigiMoniSlot), HV_STREAM_BYTE(Option, LastCallDis), HV_STREAM_BYTE(Option, GpsTextUsed),
+    HV_STREAM_BYTE(Option, RecordDelay),
+    HV_STREAM_BYTE(Option, CallModeDisKind), HV_STREAM_BYTE(Option, BlueToothOn),
+    HV_STREAM_BYTE(Option, MicInBlueTooth), HV_STREAM_BYTE(Option, SpkInBlueTooth),
+    HV_STREAM_BYTE(Option, WtRecordNote), HV_STREAM_BYTE(Option, MeasurePeriod), HV_STREAM_BYTE(Option, BhtMicGain),
+    HV_STREAM_BYTE(Option, BhtSpkGain),
+    HV_STREAM_BYTE(Option, ChanNumDisKind), HV_STREAM_BYTE(Option, MenuDisWorkContact),
+    HV_STREAM_BYTE(Option, WanderPerod),
 };
-const Field kOptionBits[] = {B(Option, OptBitSet1), B(Option, WanderEffectWait), B(Option, OptBitSet2)};
+const Field kOptionBits[] = {HV_STREAM_BYTE(Option, OptBitSet1), HV_STREAM_BYTE(Option, WanderEffectWait),
+                             HV_STREAM_BYTE(Option, OptBitSet2)};
 
 // ---- lists -----------------------------------------------------------------------------------
 
 // The fields every group's channel has; a group's own come after them (StreamVariant).
 // A channel's own fields after the shared ones (Sibling::Shared::ChannelRows).
 const Field kChannelOwn[] = {
-    B(CH, link_measure), B(CH, simplex), B(CH, AprsUpDate), B(CH, DigiAprsUpDate), B(CH, AprsUpKind),
-    B(CH, DigiAprsUpNum), FLD(CH, Offset_Fre_Ex, kI2), B(CH, CurRoamZone), B(CH, Response),
-    B(CH, DisturE, 1003), B(CH, DisturFreq, 1003), B(CH, closure, 1003), B(CH, dup_call, 1003), B(CH, tx_int, 1003),
-    B(CH, roam_forbid, 1004), B(CH, Response2, 1013),
-    B(CH, NormalEmgCode, 1016), B(CH, mul_emg, 1016), B(CH, random_emg, 1016),
-    B(CH, msg_rec, 1021), B(CH, DataAckDisable, 1025),
+    HV_STREAM_BYTE(CH, link_measure), HV_STREAM_BYTE(CH, simplex), HV_STREAM_BYTE(CH, AprsUpDate),
+    HV_STREAM_BYTE(CH, DigiAprsUpDate), HV_STREAM_BYTE(CH, AprsUpKind),
+    HV_STREAM_BYTE(CH, DigiAprsUpNum), HV_STREAM(CH, Offset_Fre_Ex, kI2), HV_STREAM_BYTE(CH, CurRoamZone),
+    HV_STREAM_BYTE(CH, Response),
+    HV_STREAM_BYTE(CH, DisturE, 1003), HV_STREAM_BYTE(CH, DisturFreq, 1003), HV_STREAM_BYTE(CH, closure, 1003),
+    HV_STREAM_BYTE(CH, dup_call, 1003), HV_STREAM_BYTE(CH, tx_int, 1003),
+    HV_STREAM_BYTE(CH, roam_forbid, 1004), HV_STREAM_BYTE(CH, Response2, 1013),
+    HV_STREAM_BYTE(CH, NormalEmgCode, 1016), HV_STREAM_BYTE(CH, mul_emg, 1016), HV_STREAM_BYTE(CH, random_emg, 1016),
+    HV_STREAM_BYTE(CH, msg_rec, 1021), HV_STREAM_BYTE(CH, DataAckDisable, 1025),
 };
-const Field kChannelR5Tone[] = {B(CH, R5ToneBot, 1027), B(CH, R5ToneEot, 1027)};
+const Field kChannelR5Tone[] = {HV_STREAM_BYTE(CH, R5ToneBot, 1027), HV_STREAM_BYTE(CH, R5ToneEot, 1027)};
 
 
-const Field kPreSms[] = {FLD(PreSMS, Context, T(200))};
+const Field kPreSms[] = {HV_STREAM(PreSMS, Context, T(200))};
 
 // ---- APRS, roaming and the later settings ----------------------------------------------------
 
-const Field kWander[] = {FLD(Wander_CH, RX_Freq, D(4, 5)), FLD(Wander_CH, TX_Freq, D(4, 5)), B(Wander_CH, CC),
-                         B(Wander_CH, Slot), FLD(Wander_CH, WCName, T(16))};
+const Field kWander[] = {HV_STREAM(Wander_CH, RX_Freq, D(4, 5)), HV_STREAM(Wander_CH, TX_Freq, D(4, 5)),
+                         HV_STREAM_BYTE(Wander_CH, CC),
+                         HV_STREAM_BYTE(Wander_CH, Slot), HV_STREAM(Wander_CH, WCName, T(16))};
 
 const Field kAprsAdditions[] = {
-    B(Aprs, AprsUpKind),  B(Aprs, DigiAprsUpDate),          B(Aprs, DigiUpNum),
-    B(Aprs, DigiUpAttr),  FLD(Aprs, DigiUpId, N(3)),        FLD(Aprs, DigiUpChan, kI2),
-    B(Aprs, AprsRoamSet), B(Aprs, DigiAprsSlot),            B(Aprs, AprsBsEnWait),
-    FLD(Aprs, DigiUpReserved, N(4), 1014), B(Aprs, DigiUpAttr1, 1014),
+    HV_STREAM_BYTE(Aprs, AprsUpKind),  HV_STREAM_BYTE(Aprs, DigiAprsUpDate),          HV_STREAM_BYTE(Aprs, DigiUpNum),
+    HV_STREAM_BYTE(Aprs, DigiUpAttr),  HV_STREAM(Aprs, DigiUpId, N(3)),        HV_STREAM(Aprs, DigiUpChan, kI2),
+    HV_STREAM_BYTE(Aprs, AprsRoamSet), HV_STREAM_BYTE(Aprs, DigiAprsSlot),
+    HV_STREAM_BYTE(Aprs, AprsBsEnWait),
+    HV_STREAM(Aprs, DigiUpReserved, N(4), 1014), HV_STREAM_BYTE(Aprs, DigiUpAttr1, 1014),
 };
-const Field kAprsExt1[] = {B(Aprs, AprsExt1, 1030)};
-const Field kDigiAprsEntry[] = {B(DigiAprsEntry, Id, 1030), FLD(DigiAprsEntry, CallSign, F(6), 1030)};
-const Field kDigiAprsType[] = {B(DigiAprsEntry, Type, 1031)};
-const Field kAprsExtTail[] = {FLD(Aprs, AprsExtText, F(36), 1031), B(Aprs, AprsExt2, 1033),
-                              FLD(Aprs, AprsExt3, N(4), 1033)};
+const Field kAprsExt1[] = {HV_STREAM_BYTE(Aprs, AprsExt1, 1030)};
+const Field kDigiAprsEntry[] = {HV_STREAM_BYTE(DigiAprsEntry, Id, 1030),
+                                HV_STREAM(DigiAprsEntry, CallSign, F(6), 1030)};
+const Field kDigiAprsType[] = {HV_STREAM_BYTE(DigiAprsEntry, Type, 1031)};
+const Field kAprsExtTail[] = {HV_STREAM(Aprs, AprsExtText, F(36), 1031), HV_STREAM_BYTE(Aprs, AprsExt2, 1033),
+                              HV_STREAM(Aprs, AprsExt3, N(4), 1033)};
 
 // The second block up to the late bytes, which differ between the groups: up to CurRoamZone,
 // then the bytes of the later versions.
 const Field kOptionSecond[] = {
-    B(Option, AutoRepeaterB),
-    FLD(Option, AutoRepFreq0, D(4, 5)), FLD(Option, AutoRepFreq1, D(4, 5)), FLD(Option, AutoRepFreq2, D(4, 5)),
-    FLD(Option, AutoRepFreq3, D(4, 5)),
-    B(Option, BookOwnId), B(Option, StartChUse), B(Option, StartZone1), B(Option, StartZone2),
-    B(Option, StartCurChan1), B(Option, StartCurChan2), B(Option, BsModeCheck), B(Option, TimeBsCheck),
-    B(Option, BsCheckTimes), B(Option, FixRomanStartOp), B(Option, TxDimWait), B(Option, DiviDisEn),
-    B(Option, LastHeardChanSet), B(Option, ChanNameColour), B(Option, OutRepNote), B(Option, RxDimWait),
-    B(Option, TimeRoamOn), B(Option, CurRoamZone),
+    HV_STREAM_BYTE(Option, AutoRepeaterB),
+    HV_STREAM(Option, AutoRepFreq0, D(4, 5)), HV_STREAM(Option, AutoRepFreq1, D(4, 5)),
+    HV_STREAM(Option, AutoRepFreq2, D(4, 5)),
+    HV_STREAM(Option, AutoRepFreq3, D(4, 5)),
+    HV_STREAM_BYTE(Option, BookOwnId), HV_STREAM_BYTE(Option, StartChUse), HV_STREAM_BYTE(Option, StartZone1),
+    HV_STREAM_BYTE(Option, StartZone2),
+    HV_STREAM_BYTE(Option, StartCurChan1), HV_STREAM_BYTE(Option, StartCurChan2), HV_STREAM_BYTE(Option, BsModeCheck),
+    HV_STREAM_BYTE(Option, TimeBsCheck),
+    HV_STREAM_BYTE(Option, BsCheckTimes), HV_STREAM_BYTE(Option, FixRomanStartOp), HV_STREAM_BYTE(Option, TxDimWait),
+    HV_STREAM_BYTE(Option, DiviDisEn),
+    HV_STREAM_BYTE(Option, LastHeardChanSet), HV_STREAM_BYTE(Option, ChanNameColour),
+    HV_STREAM_BYTE(Option, OutRepNote), HV_STREAM_BYTE(Option, RxDimWait),
+    HV_STREAM_BYTE(Option, TimeRoamOn), HV_STREAM_BYTE(Option, CurRoamZone),
 };
 const Field kOptionSecondLater[] = {
-    B(Option, OutNoteTimes, 1001), B(Option, TimeTotForbid, 1001), B(Option, VOX, 1001), B(Option, VoxDelay, 1001),
-    B(Option, BhtHoldTime, 1006), B(Option, HandSpkPath, 1007),
-    B(Option, CallSignRedDis, 1008), B(Option, DisUnitSet, 1008),
-    B(Option, BhtPttHold, 1009), B(Option, PttSleepTime, 1009), B(Option, FanCtrl, 1009), B(Option, CurWxChan, 1009),
-    B(Option, GpsMode, 1010),
-    B(Option, DialGroupHold, 1011), B(Option, DialPrivateHold, 1011), B(Option, KeyPushS, 1011),
-    B(Option, KeyPushL, 1011),
-    B(Option, bkpic, 1018),   // before the two colours of V1015: the order of the stream
-    B(Option, ChanNameColourB, 1015), B(Option, WorkCharDisColour, 1015),
-    B(Option, DigiEmgKind, 1016), B(Option, comVersion, 1017), B(Option, TotPreEn, 1019),
-    B(Option, BhtHoldDelay, 1020), B(Option, SteTime, 1022),
-    B(Option, OptEx_Late1, 1023), B(Option, OptEx_Late2, 1024), B(Option, OptEx_Late3, 1024),
-    B(Option, OptEx_Late4, 1024), B(Option, OptEx_Late5, 1026),
+    HV_STREAM_BYTE(Option, OutNoteTimes, 1001), HV_STREAM_BYTE(Option, TimeTotForbid, 1001),
+    HV_STREAM_BYTE(Option, VOX, 1001), HV_STREAM_BYTE(Option, VoxDelay, 1001),
+    HV_STREAM_BYTE(Option, BhtHoldTime, 1006), HV_STREAM_BYTE(Option, HandSpkPath, 1007),
+    HV_STREAM_BYTE(Option, CallSignRedDis, 1008), HV_STREAM_BYTE(Option, DisUnitSet, 1008),
+    HV_STREAM_BYTE(Option, BhtPttHold, 1009), HV_STREAM_BYTE(Option, PttSleepTime, 1009),
+    HV_STREAM_BYTE(Option, FanCtrl, 1009), HV_STREAM_BYTE(Option, CurWxChan, 1009),
+    HV_STREAM_BYTE(Option, GpsMode, 1010),
+    HV_STREAM_BYTE(Option, DialGroupHold, 1011), HV_STREAM_BYTE(Option, DialPrivateHold, 1011),
+    HV_STREAM_BYTE(Option, KeyPushS, 1011),
+    HV_STREAM_BYTE(Option, KeyPushL, 1011),
+    HV_STREAM_BYTE(Option, bkpic, 1018),   // before the two colours of V1015: the order of the stream
+    HV_STREAM_BYTE(Option, ChanNameColourB, 1015), HV_STREAM_BYTE(Option, WorkCharDisColour, 1015),
+    HV_STREAM_BYTE(Option, DigiEmgKind, 1016), HV_STREAM_BYTE(Option, comVersion, 1017),
+    HV_STREAM_BYTE(Option, TotPreEn, 1019),
+    HV_STREAM_BYTE(Option, BhtHoldDelay, 1020), HV_STREAM_BYTE(Option, SteTime, 1022),
+    HV_STREAM_BYTE(Option, OptEx_Late1, 1023), HV_STREAM_BYTE(Option, OptEx_Late2, 1024),
+    HV_STREAM_BYTE(Option, OptEx_Late3, 1024),
+    HV_STREAM_BYTE(Option, OptEx_Late4, 1024), HV_STREAM_BYTE(Option, OptEx_Late5, 1026),
 };
-const Field kOptionLate[] = {B(Option, OptEx_Late6, 1028), B(Option, OptEx_Late7, 1028), B(Option, OptEx_Late8, 1034)};
+const Field kOptionLate[] = {HV_STREAM_BYTE(Option, OptEx_Late6, 1028), HV_STREAM_BYTE(Option, OptEx_Late7, 1028),
+                             HV_STREAM_BYTE(Option, OptEx_Late8, 1034)};
 // The talker alias: four bytes, the name, then the bytes of the later versions.
 const Field kTalkAlias[] = {
-    B(Option, SctTxTalkAliasEn),  B(Option, SctTxTalkAliasKind), B(Option, SctRxTalkAliasDis),
-    B(Option, SctTalkAliasForm),
+    HV_STREAM_BYTE(Option, SctTxTalkAliasEn),  HV_STREAM_BYTE(Option, SctTxTalkAliasKind),
+    HV_STREAM_BYTE(Option, SctRxTalkAliasDis),
+    HV_STREAM_BYTE(Option, SctTalkAliasForm),
 };
 const Field kTalkAliasLater[] = {
-    FLD(Option, ExTxTalkAliasName, T(27)),
-    B(Option, WxAlarm, 1002),     B(Option, RepMode, 1002),      B(Option, KeyVoice, 1002),
-    B(Option, SpkMode, 1002),     B(Option, GpsAntMode, 1002),
+    HV_STREAM(Option, ExTxTalkAliasName, T(27)),
+    HV_STREAM_BYTE(Option, WxAlarm, 1002),     HV_STREAM_BYTE(Option, RepMode, 1002),
+    HV_STREAM_BYTE(Option, KeyVoice, 1002),
+    HV_STREAM_BYTE(Option, SpkMode, 1002),     HV_STREAM_BYTE(Option, GpsAntMode, 1002),
 };
 
-const Field kAmNarrow[] = {B(AMData, Scan), FLD(AMData, RxFre, D(2, 2))};
-const Field kAmWide[] = {B(AMData, Scan), FLD(AMData, RxFre, D(4, 5))};
-const Field kAmName[] = {FLD(AMData, Name, F(16))};
-
-#undef B
-#undef FLD
+const Field kAmNarrow[] = {HV_STREAM_BYTE(AMData, Scan), HV_STREAM(AMData, RxFre, D(2, 2))};
+const Field kAmWide[] = {HV_STREAM_BYTE(AMData, Scan), HV_STREAM(AMData, RxFre, D(4, 5))};
+const Field kAmName[] = {HV_STREAM(AMData, Name, F(16))};
 
 // ---- the list sections -----------------------------------------------------------------------
 

@@ -62,12 +62,11 @@ using ToneTipStep = Sibling::SiblingToneTipStep;
 // value text follows the field's type (record_nodes.h). The sections the sibling trees share
 // are in sibling_nodes.h, the settings shown as stored come from the stream's rows.
 
-#define N(R, m) HV_STORED(R, m)
 
-const Field kPfKeys = N(Option, PF_Keys);
-const Field kWanderEffectWait[] = {N(Option, WanderEffectWait)};
+const Field kPfKeys = HV_STORED(Option, PF_Keys);
+const Field kWanderEffectWait[] = {HV_STORED(Option, WanderEffectWait)};
 // After the first block: the second block up to CurRoamZone, "bkpic" and the talker alias.
-const Field kBkpic[] = {N(Option, bkpic)};
+const Field kBkpic[] = {HV_STORED(Option, bkpic)};
 
 // The bits of the first settings byte, bit 0 first.
 constexpr const char* kBitSet1[] = {"ForcedLock",    "CallSignRedDis", "DisUnitSet",        "Knob_Lock",
@@ -79,11 +78,11 @@ constexpr const char* kBitSet1[] = {"ForcedLock",    "CallSignRedDis", "DisUnitS
 
 // APRS after its first part (Sibling::Shared::AprsNodes).
 const Field kAprsDigital[] = {
-    N(Aprs, AprsUpKind), N(Aprs, DigiAprsUpDate), N(Aprs, DigiUpNum),   N(Aprs, DigiUpChan),   N(Aprs, DigiUpId),
-    N(Aprs, DigiUpAttr), N(Aprs, AprsRoamSet),    N(Aprs, AprsBsEnWait), N(Aprs, DigiAprsSlot),
+    HV_STORED(Aprs, AprsUpKind), HV_STORED(Aprs, DigiAprsUpDate), HV_STORED(Aprs, DigiUpNum),
+    HV_STORED(Aprs, DigiUpChan),   HV_STORED(Aprs, DigiUpId),
+    HV_STORED(Aprs, DigiUpAttr), HV_STORED(Aprs, AprsRoamSet),    HV_STORED(Aprs, AprsBsEnWait),
+    HV_STORED(Aprs, DigiAprsSlot),
 };
-
-#undef N
 
 template <class R, std::size_t M>
 std::span<const R> All(const std::array<R, M>& a) {

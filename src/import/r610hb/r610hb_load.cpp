@@ -273,16 +273,6 @@ bool ConvertOldFileToImage(Notices& notes) {
   return true;
 }
 
-void InstallOldLayout() {
-  ModPreFile::OldLayout.R610HB_Load_OldFile = [](const std::string& path, Notices& notes) {
-    return Load_OldFile(path, notes);
-  };
-  ModPreFile::OldLayout.R610HB_ConvertToFileImage = [](Notices& notes) { return ConvertOldFileToImage(notes); };
-}
-
-void Install() {
-  SiblingImport::Reader("R610HB").Install();
-  InstallOldLayout();
-}
+void Install() { SiblingImport::Reader("R610HB").Install(); }
 
 }  // namespace Mod_R610HB_Load_File

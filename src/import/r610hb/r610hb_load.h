@@ -1,7 +1,8 @@
 #pragma once
 // The R610HB reader's entries: the model and data-version checks, the container loader on the
 // shared sibling road, and the reader of the older raw-record files (the .dcf layout) behind
-// the older-layout loader's hooks. Install() puts both into the file dispatch.
+// the older-layout loader (the same registry entry). Install() puts both back into the
+// sibling registry.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,9 +31,8 @@ bool Load_OldFile(const std::string& path, Notices& notes);
 // image).
 bool ConvertOldFileToImage(Notices& notes);
 
-// Installs the reader of the older raw-record files behind the older-layout hooks.
-void InstallOldLayout();
-// Installs the container reader as the dispatch's first sibling reader, and InstallOldLayout.
+// Puts the R610HB entry of the sibling registry back as the reader describes it: the container
+// reader and the reader of the older raw-record files.
 void Install();
 
 }  // namespace Mod_R610HB_Load_File

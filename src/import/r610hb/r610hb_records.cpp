@@ -1,53 +1,131 @@
 #include "import/r610hb/r610hb_records.h"
 
 #include "import/sibling/sibling_names.h"
+#include "import/sibling/sibling_sections.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <utility>
 
+// The settings R610HB's 5-tone record begins with lie where this program's record holds them
+// (its layout takes their descriptions from Tone5Data), and its channel begins with the members
+// of every sibling model's channel, at the same places.
+static_assert(offsetof(R610HB_Tone5Data, Ptt_ID) == offsetof(Tone5Data, Ptt_ID) &&
+              offsetof(R610HB_Tone5Data, UncodeAck) == offsetof(Tone5Data, UncodeAck) &&
+              offsetof(R610HB_Tone5Data, UncodeToneSet) == offsetof(Tone5Data, UncodeToneSet) &&
+              offsetof(R610HB_Tone5Data, UncodeToneCount) == offsetof(Tone5Data, UncodeToneCount) &&
+              offsetof(R610HB_Tone5Data, UncodeToneLong) == offsetof(Tone5Data, UncodeToneLong) &&
+              offsetof(R610HB_Tone5Data, UncodeTones_Reserved) == offsetof(Tone5Data, UncodeTones_Reserved) &&
+              offsetof(R610HB_Tone5Data, EncodeDelay) == offsetof(Tone5Data, EncodeDelay) &&
+              offsetof(R610HB_Tone5Data, EndTM) == offsetof(Tone5Data, EndTM) &&
+              offsetof(R610HB_Tone5Data, LockOutTM) == offsetof(Tone5Data, LockOutTM) &&
+              offsetof(R610HB_Tone5Data, UncodeResetTime) == offsetof(Tone5Data, UncodeResetTime) &&
+              offsetof(R610HB_Tone5Data, FirstDelay) == offsetof(Tone5Data, FirstDelay) &&
+              offsetof(R610HB_Tone5Data, Beep) == offsetof(Tone5Data, Beep) &&
+              offsetof(R610HB_Tone5Data, ANI_InterChar) == offsetof(Tone5Data, ANI_InterChar) &&
+              offsetof(R610HB_Tone5Data, StopTimeCode) == offsetof(Tone5Data, StopTimeCode) &&
+              offsetof(R610HB_Tone5Data, StopTime) == offsetof(Tone5Data, StopTime) &&
+              offsetof(R610HB_Tone5Data, DecodeTime) == offsetof(Tone5Data, DecodeTime) &&
+              offsetof(R610HB_Tone5Data, FirstDelayAfterStop) == offsetof(Tone5Data, FirstDelayAfterStop) &&
+              offsetof(R610HB_Tone5Data, UncodeTones2) == offsetof(Tone5Data, UncodeTones2));
+static_assert(offsetof(R610HB_ChannelData, ID) == offsetof(Sibling::SiblingChannel, ID) &&
+              offsetof(R610HB_ChannelData, Valid) == offsetof(Sibling::SiblingChannel, Valid) &&
+              offsetof(R610HB_ChannelData, RX_Fre) == offsetof(Sibling::SiblingChannel, RX_Fre) &&
+              offsetof(R610HB_ChannelData, Dup) == offsetof(Sibling::SiblingChannel, Dup) &&
+              offsetof(R610HB_ChannelData, Offset_Fre) == offsetof(Sibling::SiblingChannel, Offset_Fre) &&
+              offsetof(R610HB_ChannelData, Type) == offsetof(Sibling::SiblingChannel, Type) &&
+              offsetof(R610HB_ChannelData, Power) == offsetof(Sibling::SiblingChannel, Power) &&
+              offsetof(R610HB_ChannelData, WN) == offsetof(Sibling::SiblingChannel, WN) &&
+              offsetof(R610HB_ChannelData, Invert) == offsetof(Sibling::SiblingChannel, Invert) &&
+              offsetof(R610HB_ChannelData, OVIE) == offsetof(Sibling::SiblingChannel, OVIE) &&
+              offsetof(R610HB_ChannelData, OacsuSet) == offsetof(Sibling::SiblingChannel, OacsuSet) &&
+              offsetof(R610HB_ChannelData, TalkAround) == offsetof(Sibling::SiblingChannel, TalkAround) &&
+              offsetof(R610HB_ChannelData, Dec_Type) == offsetof(Sibling::SiblingChannel, Dec_Type) &&
+              offsetof(R610HB_ChannelData, Dec_CTCSS) == offsetof(Sibling::SiblingChannel, Dec_CTCSS) &&
+              offsetof(R610HB_ChannelData, Dec_DCS) == offsetof(Sibling::SiblingChannel, Dec_DCS) &&
+              offsetof(R610HB_ChannelData, Enc_Type) == offsetof(Sibling::SiblingChannel, Enc_Type) &&
+              offsetof(R610HB_ChannelData, Enc_CTCSS) == offsetof(Sibling::SiblingChannel, Enc_CTCSS) &&
+              offsetof(R610HB_ChannelData, Enc_DCS) == offsetof(Sibling::SiblingChannel, Enc_DCS) &&
+              offsetof(R610HB_ChannelData, Define_CTCSS) == offsetof(Sibling::SiblingChannel, Define_CTCSS) &&
+              offsetof(R610HB_ChannelData, Call_ID) == offsetof(Sibling::SiblingChannel, Call_ID) &&
+              offsetof(R610HB_ChannelData, Own_ID) == offsetof(Sibling::SiblingChannel, Own_ID) &&
+              offsetof(R610HB_ChannelData, Ptt_ID) == offsetof(Sibling::SiblingChannel, Ptt_ID) &&
+              offsetof(R610HB_ChannelData, RepLock) == offsetof(Sibling::SiblingChannel, RepLock) &&
+              offsetof(R610HB_ChannelData, SQLCON) == offsetof(Sibling::SiblingChannel, SQLCON) &&
+              offsetof(R610HB_ChannelData, ScanList) == offsetof(Sibling::SiblingChannel, ScanList) &&
+              offsetof(R610HB_ChannelData, GroupID) == offsetof(Sibling::SiblingChannel, GroupID) &&
+              offsetof(R610HB_ChannelData, RPGA) == offsetof(Sibling::SiblingChannel, RPGA) &&
+              offsetof(R610HB_ChannelData, RPGRCODE_2T) == offsetof(Sibling::SiblingChannel, RPGRCODE_2T) &&
+              offsetof(R610HB_ChannelData, RPGRCODE_5T) == offsetof(Sibling::SiblingChannel, RPGRCODE_5T) &&
+              offsetof(R610HB_ChannelData, DTMFCode) == offsetof(Sibling::SiblingChannel, DTMFCode) &&
+              offsetof(R610HB_ChannelData, CC) == offsetof(Sibling::SiblingChannel, CC) &&
+              offsetof(R610HB_ChannelData, Slot) == offsetof(Sibling::SiblingChannel, Slot) &&
+              offsetof(R610HB_ChannelData, TDMA) == offsetof(Sibling::SiblingChannel, TDMA) &&
+              offsetof(R610HB_ChannelData, TRUNK) == offsetof(Sibling::SiblingChannel, TRUNK) &&
+              offsetof(R610HB_ChannelData, BS_Mode) == offsetof(Sibling::SiblingChannel, BS_Mode) &&
+              offsetof(R610HB_ChannelData, EMG_Key) == offsetof(Sibling::SiblingChannel, EMG_Key) &&
+              offsetof(R610HB_ChannelData, Alone) == offsetof(Sibling::SiblingChannel, Alone));
+
 namespace StoredForm {
 
-#define F(m) HV_MEMBER(m)
 
 // The leading settings are described as this program's record describes them.
 template <>
 const Layout& LayoutOf<R610HB_Tone5Data>() {
   using R = R610HB_Tone5Data;
-  static_assert(offsetof(R, UncodeTones2) == offsetof(Tone5Data, UncodeTones2));
   static const Layout layout = [] {
     const std::vector<Field>& own = LayoutOf<Tone5Data>().fields;
     std::vector<Field> fields(own.begin(), std::find_if(own.begin(), own.end(), [](const Field& f) {
                                 return std::string_view(f.name) == "UncodeOptionBits";
                               }));
-    fields.insert(fields.end(), {F(reserved), F(InfoCode), F(InfoStart), F(InfoEnd), F(Info), F(DefineTS)});
+    fields.insert(fields.end(),
+        {HV_MEMBER(reserved), HV_MEMBER(InfoCode), HV_MEMBER(InfoStart), HV_MEMBER(InfoEnd), HV_MEMBER(Info),
+         HV_MEMBER(DefineTS)});
     return MakeLayout("R610HB_Tone5Data", sizeof(R), alignof(R), std::move(fields));
   }();
   return layout;
 }
 
-HV_LAYOUT(R610HB_DTMFData, F(EncInfo), F(EncStart), F(EncEnd), F(Kill), F(Stun), F(InterCode), F(GroupCode),
-          F(UncodeAck), F(TM), F(EncodeDelay), F(DECTM), F(ID), F(Beep), F(ENDTM), F(LOCKOUTTM), F(Speed),
-          F(PTTID), F(D_Code), F(reserved))
+HV_LAYOUT(R610HB_DTMFData, HV_MEMBER(EncInfo), HV_MEMBER(EncStart), HV_MEMBER(EncEnd), HV_MEMBER(Kill),
+          HV_MEMBER(Stun), HV_MEMBER(InterCode), HV_MEMBER(GroupCode),
+          HV_MEMBER(UncodeAck), HV_MEMBER(TM), HV_MEMBER(EncodeDelay), HV_MEMBER(DECTM), HV_MEMBER(ID),
+          HV_MEMBER(Beep), HV_MEMBER(ENDTM), HV_MEMBER(LOCKOUTTM), HV_MEMBER(Speed),
+          HV_MEMBER(PTTID), HV_MEMBER(D_Code), HV_MEMBER(reserved))
 
-HV_LAYOUT(R610HB_Option, F(Beep), F(DSP), F(KeyLock), F(AutoPowerOff), F(TOT), F(Language), F(StartDspSet),
-          F(Password), F(Step), F(SQL1), F(SQL2), F(PowerSave), F(VOX), F(VOX_Delay), F(ScanType), F(MicLevel),
-          F(pf), F(RMV1), F(RMV2), F(STE_Type), F(STE_Freq), F(GroupTalkHold), F(PersonTalkHold), F(PreWave),
-          F(Preamble), F(Work_FMCH), F(FM_VFO), F(Work_Zone1), F(Work_Zone2), F(FM_En), F(Record_En),
-          F(FailAlarm), F(MonType), F(Lightness), F(AutoBKLightTime), F(Gps), F(MsgRing), F(FreqDis), F(FmMon),
-          F(MainState), F(SubMode), F(TBST), F(CallRing), F(TmZone), F(TalkTips), F(OverVoice), F(VoxHeadset),
-          F(Start_Char), F(Reserved_Start_Char), F(Password_Char), F(reserved1), F(Voice_Note), F(SqOnVoice),
-          F(IdleWait), F(MissCallFilter), F(Boot_Sound), F(TalkOverPoint), F(MaxVol), F(DigiStunKillEn),
-          F(reserved2), F(RemoteMoniEn), F(GpsReplyEn), F(ContactOutSetEn), F(Start_Char2), F(reserved3),
-          F(PfLongTime), F(VolNoteEn), F(AutoRepeater), F(DigiMoni), F(AprsUpDate), F(AprsTxFreq),
-          F(ManDownWait), F(AnaHoldTime), F(DateDisKind), F(VfoScanFreq), F(UhfAutoRep), F(VhfAutoRep),
-          F(CurTalkPathHold), F(PriZoneA), F(PriZoneB), F(EnSoundEffect), F(MsgOacsuSet), F(DigiMoniCc),
-          F(DigiMoniId), F(DigiMoniSlot), F(LastCallDis), F(EarMaxVol), F(GpsTextUsed), F(RecordDelay),
-          F(CallModeDisKind), F(CallSignRedDis), F(MeasurePeriod), F(MenuDisWorkContact), F(KeyVoiceSet),
-          F(DisUnitSet), F(Knob_Lock), F(Keyboard_Lock), F(SideKey_Lock), F(TxLastCallDis), F(ForcedLock),
-          F(SmsFormat), F(AutoRepeaterB), F(BookOwnId), F(reserved4), F(Scan_Pri_Current), F(GroupCallS_Ext),
-          F(Contact_Compression), F(RX_Contact_Compression), F(File_Optimization))
+HV_LAYOUT(R610HB_Option, HV_MEMBER(Beep), HV_MEMBER(DSP), HV_MEMBER(KeyLock), HV_MEMBER(AutoPowerOff), HV_MEMBER(TOT),
+          HV_MEMBER(Language), HV_MEMBER(StartDspSet),
+          HV_MEMBER(Password), HV_MEMBER(Step), HV_MEMBER(SQL1), HV_MEMBER(SQL2), HV_MEMBER(PowerSave), HV_MEMBER(VOX),
+          HV_MEMBER(VOX_Delay), HV_MEMBER(ScanType), HV_MEMBER(MicLevel),
+          HV_MEMBER(pf), HV_MEMBER(RMV1), HV_MEMBER(RMV2), HV_MEMBER(STE_Type), HV_MEMBER(STE_Freq),
+          HV_MEMBER(GroupTalkHold), HV_MEMBER(PersonTalkHold), HV_MEMBER(PreWave),
+          HV_MEMBER(Preamble), HV_MEMBER(Work_FMCH), HV_MEMBER(FM_VFO), HV_MEMBER(Work_Zone1), HV_MEMBER(Work_Zone2),
+          HV_MEMBER(FM_En), HV_MEMBER(Record_En),
+          HV_MEMBER(FailAlarm), HV_MEMBER(MonType), HV_MEMBER(Lightness), HV_MEMBER(AutoBKLightTime), HV_MEMBER(Gps),
+          HV_MEMBER(MsgRing), HV_MEMBER(FreqDis), HV_MEMBER(FmMon),
+          HV_MEMBER(MainState), HV_MEMBER(SubMode), HV_MEMBER(TBST), HV_MEMBER(CallRing), HV_MEMBER(TmZone),
+          HV_MEMBER(TalkTips), HV_MEMBER(OverVoice), HV_MEMBER(VoxHeadset),
+          HV_MEMBER(Start_Char), HV_MEMBER(Reserved_Start_Char), HV_MEMBER(Password_Char), HV_MEMBER(reserved1),
+          HV_MEMBER(Voice_Note), HV_MEMBER(SqOnVoice),
+          HV_MEMBER(IdleWait), HV_MEMBER(MissCallFilter), HV_MEMBER(Boot_Sound), HV_MEMBER(TalkOverPoint),
+          HV_MEMBER(MaxVol), HV_MEMBER(DigiStunKillEn),
+          HV_MEMBER(reserved2), HV_MEMBER(RemoteMoniEn), HV_MEMBER(GpsReplyEn), HV_MEMBER(ContactOutSetEn),
+          HV_MEMBER(Start_Char2), HV_MEMBER(reserved3),
+          HV_MEMBER(PfLongTime), HV_MEMBER(VolNoteEn), HV_MEMBER(AutoRepeater), HV_MEMBER(DigiMoni),
+          HV_MEMBER(AprsUpDate), HV_MEMBER(AprsTxFreq),
+          HV_MEMBER(ManDownWait), HV_MEMBER(AnaHoldTime), HV_MEMBER(DateDisKind), HV_MEMBER(VfoScanFreq),
+          HV_MEMBER(UhfAutoRep), HV_MEMBER(VhfAutoRep),
+          HV_MEMBER(CurTalkPathHold), HV_MEMBER(PriZoneA), HV_MEMBER(PriZoneB), HV_MEMBER(EnSoundEffect),
+          HV_MEMBER(MsgOacsuSet), HV_MEMBER(DigiMoniCc),
+          HV_MEMBER(DigiMoniId), HV_MEMBER(DigiMoniSlot), HV_MEMBER(LastCallDis), HV_MEMBER(EarMaxVol),
+          HV_MEMBER(GpsTextUsed), HV_MEMBER(RecordDelay),
+          HV_MEMBER(CallModeDisKind), HV_MEMBER(CallSignRedDis), HV_MEMBER(MeasurePeriod),
+          HV_MEMBER(MenuDisWorkContact), HV_MEMBER(KeyVoiceSet),
+          HV_MEMBER(DisUnitSet), HV_MEMBER(Knob_Lock), HV_MEMBER(Keyboard_Lock), HV_MEMBER(SideKey_Lock),
+          HV_MEMBER(TxLastCallDis), HV_MEMBER(ForcedLock),
+          HV_MEMBER(SmsFormat), HV_MEMBER(AutoRepeaterB), HV_MEMBER(BookOwnId), HV_MEMBER(reserved4),
+          HV_MEMBER(Scan_Pri_Current), HV_MEMBER(GroupCallS_Ext),
+          HV_MEMBER(Contact_Compression), HV_MEMBER(RX_Contact_Compression), HV_MEMBER(File_Optimization))
 
 template <>
 const Layout& LayoutOf<R610HB_Contact>() {
@@ -55,13 +133,18 @@ const Layout& LayoutOf<R610HB_Contact>() {
   return layout;
 }
 
-HV_LAYOUT(R610HB_alert_Information, F(AnaKind), F(ToneType), F(Tone_ID), F(Time), F(Tx_Time), F(Rx_Time),
-          F(AnaChan), F(Set), F(Cycle), F(DigiKind), F(DigiChan), F(Digi_Time), F(Digi_Tx_Time),
-          F(Digi_Rx_Time), F(Digi_Set), F(Digi_Cycle), F(AloneTime), F(AloneProTime), F(AloneAck),
-          F(DigiAlarmRevEn), F(AlarmContact), F(SMS_Str), F(D_Stun_Str), F(D_Kill_Str), F(D_Awake_Str))
+HV_LAYOUT(R610HB_alert_Information, HV_MEMBER(AnaKind), HV_MEMBER(ToneType), HV_MEMBER(Tone_ID), HV_MEMBER(Time),
+          HV_MEMBER(Tx_Time), HV_MEMBER(Rx_Time),
+          HV_MEMBER(AnaChan), HV_MEMBER(Set), HV_MEMBER(Cycle), HV_MEMBER(DigiKind), HV_MEMBER(DigiChan),
+          HV_MEMBER(Digi_Time), HV_MEMBER(Digi_Tx_Time),
+          HV_MEMBER(Digi_Rx_Time), HV_MEMBER(Digi_Set), HV_MEMBER(Digi_Cycle), HV_MEMBER(AloneTime),
+          HV_MEMBER(AloneProTime), HV_MEMBER(AloneAck),
+          HV_MEMBER(DigiAlarmRevEn), HV_MEMBER(AlarmContact), HV_MEMBER(SMS_Str), HV_MEMBER(D_Stun_Str),
+          HV_MEMBER(D_Kill_Str), HV_MEMBER(D_Awake_Str))
 
-HV_LAYOUT(R610HB_DataHead, F(Model), F(Band), F(Version), F(Tone5), F(DTMF), F(Tone2), F(Option), F(Alert),
-          F(Q_Call), F(S_Content), F(OneKeys))
+HV_LAYOUT(R610HB_DataHead, HV_MEMBER(Model), HV_MEMBER(Band), HV_MEMBER(Version), HV_MEMBER(Tone5), HV_MEMBER(DTMF),
+          HV_MEMBER(Tone2), HV_MEMBER(Option), HV_MEMBER(Alert),
+          HV_MEMBER(Q_Call), HV_MEMBER(S_Content), HV_MEMBER(OneKeys))
 
 template <>
 const Layout& LayoutOf<R610HB_OldDataHead>() {
@@ -69,32 +152,45 @@ const Layout& LayoutOf<R610HB_OldDataHead>() {
   return layout;
 }
 
-HV_LAYOUT(R610HB_ChannelData, F(ID), F(Valid), F(RX_Fre), F(Dup), F(Offset_Fre), F(Type), F(Power), F(WN),
-          F(Invert), F(OVIE), F(OacsuSet), F(TalkAround), F(Dec_Type), F(Dec_CTCSS), F(Dec_DCS), F(Enc_Type),
-          F(Enc_CTCSS), F(Enc_DCS), F(Define_CTCSS), F(Call_ID), F(Own_ID), F(Ptt_ID), F(RepLock), F(SQLCON),
-          F(ScanList), F(GroupID), F(RPGA), F(RPGRCODE_2T), F(RPGRCODE_5T), F(DTMFCode), F(CC), F(Slot),
-          F(TDMA), F(TRUNK), F(BS_Mode), F(EMG_Key), F(Alone), F(Reserved_EMG_Code), F(EMG_Kind), F(Name),
-          F(Call_ID_Index), F(GroupID_Index), F(R2ToneDecGroup), F(link_measure), F(simplex),
-          F(DigiAprsUpDate), F(DigiAprsUpNum), F(rec_only), F(reserved))
+HV_LAYOUT(R610HB_ChannelData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(RX_Fre), HV_MEMBER(Dup),
+          HV_MEMBER(Offset_Fre), HV_MEMBER(Type), HV_MEMBER(Power), HV_MEMBER(WN),
+          HV_MEMBER(Invert), HV_MEMBER(OVIE), HV_MEMBER(OacsuSet), HV_MEMBER(TalkAround), HV_MEMBER(Dec_Type),
+          HV_MEMBER(Dec_CTCSS), HV_MEMBER(Dec_DCS), HV_MEMBER(Enc_Type),
+          HV_MEMBER(Enc_CTCSS), HV_MEMBER(Enc_DCS), HV_MEMBER(Define_CTCSS), HV_MEMBER(Call_ID), HV_MEMBER(Own_ID),
+          HV_MEMBER(Ptt_ID), HV_MEMBER(RepLock), HV_MEMBER(SQLCON),
+          HV_MEMBER(ScanList), HV_MEMBER(GroupID), HV_MEMBER(RPGA), HV_MEMBER(RPGRCODE_2T), HV_MEMBER(RPGRCODE_5T),
+          HV_MEMBER(DTMFCode), HV_MEMBER(CC), HV_MEMBER(Slot),
+          HV_MEMBER(TDMA), HV_MEMBER(TRUNK), HV_MEMBER(BS_Mode), HV_MEMBER(EMG_Key), HV_MEMBER(Alone),
+          HV_MEMBER(Reserved_EMG_Code), HV_MEMBER(EMG_Kind), HV_MEMBER(Name),
+          HV_MEMBER(Call_ID_Index), HV_MEMBER(GroupID_Index), HV_MEMBER(R2ToneDecGroup), HV_MEMBER(link_measure),
+          HV_MEMBER(simplex),
+          HV_MEMBER(DigiAprsUpDate), HV_MEMBER(DigiAprsUpNum), HV_MEMBER(rec_only), HV_MEMBER(reserved))
 
-HV_LAYOUT(R610HB_SelfCodeData, F(ID), F(Valid), F(Code), F(CC), F(Name), F(Reserved_Name), F(reserved))
+HV_LAYOUT(R610HB_SelfCodeData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Code), HV_MEMBER(CC), HV_MEMBER(Name),
+          HV_MEMBER(Reserved_Name), HV_MEMBER(reserved))
 
-HV_LAYOUT(R610HB_Zone, F(ID), F(Valid), F(CHs), F(CH_Index), F(CurWorkCH), F(CurWorkCH_Sub), F(reserved1),
-          F(ZoneName), F(reserved2))
+HV_LAYOUT(R610HB_Zone, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CHs), HV_MEMBER(CH_Index), HV_MEMBER(CurWorkCH),
+          HV_MEMBER(CurWorkCH_Sub), HV_MEMBER(reserved1),
+          HV_MEMBER(ZoneName), HV_MEMBER(reserved2))
 
-HV_LAYOUT(R610HB_ScanList, F(ID), F(Valid), F(Name), F(Reserved_Name), F(Scn_Mode), F(Scn_PriorityCh),
-          F(Scn_PriorityCH1), F(Scn_PriorityCH2), F(Scn_RevertCh), F(Scn_LookBackTimeA), F(Scn_LookBackTimeB),
-          F(Scn_DropoutDelay), F(Scn_DwellTime), F(CHs), F(Zone_Index), F(CH_Index), F(reserved))
+HV_LAYOUT(R610HB_ScanList, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Name), HV_MEMBER(Reserved_Name),
+          HV_MEMBER(Scn_Mode), HV_MEMBER(Scn_PriorityCh),
+          HV_MEMBER(Scn_PriorityCH1), HV_MEMBER(Scn_PriorityCH2), HV_MEMBER(Scn_RevertCh),
+          HV_MEMBER(Scn_LookBackTimeA), HV_MEMBER(Scn_LookBackTimeB),
+          HV_MEMBER(Scn_DropoutDelay), HV_MEMBER(Scn_DwellTime), HV_MEMBER(CHs), HV_MEMBER(Zone_Index),
+          HV_MEMBER(CH_Index), HV_MEMBER(reserved))
 
-HV_LAYOUT(R610HB_APRS_Information, F(AprsTxSpace), F(AprsFixTime), F(FixPoinsion), F(LatiDegree),
-          F(LatiMinInt), F(LatiMinMark), F(LatiKind), F(LongtiDegree), F(LongtiMinInt), F(LongtiMinMark),
-          F(LongtiKind), F(AprsTxPower), F(DigiUpChan), F(DigiUpId), F(DigiUpAttr), F(DigiAprsSlot),
-          F(reserved))
+HV_LAYOUT(R610HB_APRS_Information, HV_MEMBER(AprsTxSpace), HV_MEMBER(AprsFixTime), HV_MEMBER(FixPoinsion),
+          HV_MEMBER(LatiDegree),
+          HV_MEMBER(LatiMinInt), HV_MEMBER(LatiMinMark), HV_MEMBER(LatiKind), HV_MEMBER(LongtiDegree),
+          HV_MEMBER(LongtiMinInt), HV_MEMBER(LongtiMinMark),
+          HV_MEMBER(LongtiKind), HV_MEMBER(AprsTxPower), HV_MEMBER(DigiUpChan), HV_MEMBER(DigiUpId),
+          HV_MEMBER(DigiUpAttr), HV_MEMBER(DigiAprsSlot),
+          HV_MEMBER(reserved))
 
-HV_LAYOUT(R610HB_Optional_Ex, F(StartChUse), F(StartZone1), F(StartZone2), F(StartCurChan1), F(StartCurChan2),
-          F(LastHeardChanSet), F(reserved))
-
-#undef F
+HV_LAYOUT(R610HB_Optional_Ex, HV_MEMBER(StartChUse), HV_MEMBER(StartZone1), HV_MEMBER(StartZone2),
+          HV_MEMBER(StartCurChan1), HV_MEMBER(StartCurChan2),
+          HV_MEMBER(LastHeardChanSet), HV_MEMBER(reserved))
 
 }  // namespace StoredForm
 

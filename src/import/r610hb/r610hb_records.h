@@ -44,9 +44,27 @@ using R610HB_EMG_Code = EMG_Code;
 using R610HB_Tone2_Decode = Tone2_Decode;
 using R610HB_ToneTip = ToneTip;
 
-// The 5-tone settings: this program's leading settings, then R610HB's own.
+// The 5-tone settings: this program's leading settings (Tone5Data's, at the same places), then
+// R610HB's own.
 struct R610HB_Tone5Data {
-  HV_TONE5_SETTINGS
+  uint8_t Ptt_ID;
+  uint8_t UncodeAck;
+  uint8_t UncodeToneSet;
+  uint8_t UncodeToneCount;
+  uint8_t UncodeToneLong;
+  FixedText<6> UncodeTones_Reserved;
+  uint8_t EncodeDelay;
+  uint8_t EndTM;
+  uint8_t LockOutTM;
+  uint8_t UncodeResetTime;
+  int16_t FirstDelay;
+  int16_t Beep;
+  int16_t ANI_InterChar;
+  int16_t StopTimeCode;
+  int16_t StopTime;
+  int16_t DecodeTime;
+  int16_t FirstDelayAfterStop;
+  FixedText<7> UncodeTones2;   // the radio's own 5-tone ID
   std::array<uint8_t, 9> reserved;
   std::array<R610HB_InfoCode, 16> InfoCode;   // entries 1..16
   R610HB_Tone5Info InfoStart;
@@ -144,7 +162,15 @@ struct R610HB_OldDataHead : R610HB_DataHead {};
 
 // A channel: the members every sibling model's channel begins with, then R610HB's own.
 struct R610HB_ChannelData {
-  HV_SIBLING_CHANNEL_HEAD
+  int16_t ID, Valid;
+  double RX_Fre;
+  int16_t Dup;
+  double Offset_Fre;
+  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
+      Enc_DCS, Define_CTCSS;
+  int32_t Call_ID;
+  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
+      TDMA, TRUNK, BS_Mode, EMG_Key, Alone;
   int16_t Reserved_EMG_Code, EMG_Kind;
   FixedText<16> Name;
   int32_t Call_ID_Index;

@@ -53,104 +53,133 @@ constexpr StoredForm::FormSpec kL2 = kS2;
 // "V > n": the first data version that carries the field.
 constexpr int Above(int n) { return n + 1; }
 
-#define FLD HV_STREAM
-#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
 
 using Head = R610HB_DataHead;
 using T5 = R610HB_Tone5Data;
 using Opt = R610HB_Option;
 using Al = R610HB_alert_Information;
 
-const Field kTone5Lead[] = {B(T5, UncodeAck), B(T5, UncodeToneSet), B(T5, UncodeToneCount),
-                            B(T5, UncodeToneLong)};
-const Field kTone5Times[] = {B(T5, EncodeDelay),     B(T5, EndTM),        B(T5, LockOutTM),
-                             B(T5, UncodeResetTime), B(T5, FirstDelay),   B(T5, Beep),
-                             B(T5, ANI_InterChar),   B(T5, StopTimeCode), B(T5, StopTime),
-                             B(T5, DecodeTime),      B(T5, FirstDelayAfterStop)};
+const Field kTone5Lead[] = {HV_STREAM_BYTE(T5, UncodeAck), HV_STREAM_BYTE(T5, UncodeToneSet),
+                            HV_STREAM_BYTE(T5, UncodeToneCount),
+                            HV_STREAM_BYTE(T5, UncodeToneLong)};
+const Field kTone5Times[] = {HV_STREAM_BYTE(T5, EncodeDelay),     HV_STREAM_BYTE(T5, EndTM),
+                             HV_STREAM_BYTE(T5, LockOutTM),
+                             HV_STREAM_BYTE(T5, UncodeResetTime), HV_STREAM_BYTE(T5, FirstDelay),
+                             HV_STREAM_BYTE(T5, Beep),
+                             HV_STREAM_BYTE(T5, ANI_InterChar),   HV_STREAM_BYTE(T5, StopTimeCode),
+                             HV_STREAM_BYTE(T5, StopTime),
+                             HV_STREAM_BYTE(T5, DecodeTime),      HV_STREAM_BYTE(T5, FirstDelayAfterStop)};
 
 const Field kOption[] = {
-    B(Opt, Beep), B(Opt, DSP), B(Opt, KeyLock), B(Opt, AutoPowerOff), B(Opt, TOT), B(Opt, Language),
-    B(Opt, StartDspSet), B(Opt, Password), B(Opt, Step), B(Opt, SQL1), B(Opt, SQL2), B(Opt, PowerSave),
-    B(Opt, VOX), B(Opt, VOX_Delay), B(Opt, ScanType), B(Opt, MicLevel), B(Opt, pf), B(Opt, RMV1),
-    B(Opt, RMV2), B(Opt, STE_Type), B(Opt, STE_Freq), B(Opt, GroupTalkHold), B(Opt, PersonTalkHold), B(Opt, PreWave),
-    B(Opt, Preamble), B(Opt, Work_FMCH), B(Opt, FM_VFO), B(Opt, Work_Zone1), B(Opt, Work_Zone2), B(Opt, FM_En),
-    B(Opt, Record_En), B(Opt, FailAlarm), B(Opt, MonType), B(Opt, Lightness), B(Opt, AutoBKLightTime), B(Opt, Gps),
-    B(Opt, MsgRing), B(Opt, FreqDis), B(Opt, FmMon), B(Opt, MainState), B(Opt, SubMode), B(Opt, TBST),
-    B(Opt, CallRing), B(Opt, TmZone), B(Opt, TalkTips), B(Opt, OverVoice), B(Opt, VoxHeadset), FLD(Opt, Start_Char, T(14)),
-    FLD(Opt, Password_Char, T(8)), B(Opt, Voice_Note), B(Opt, SqOnVoice), B(Opt, IdleWait), B(Opt, MissCallFilter), B(Opt, Boot_Sound),
-    B(Opt, TalkOverPoint), B(Opt, MaxVol), B(Opt, DigiStunKillEn), B(Opt, RemoteMoniEn), B(Opt, GpsReplyEn), B(Opt, ContactOutSetEn),
-    FLD(Opt, Start_Char2, T(14)), B(Opt, PfLongTime), B(Opt, VolNoteEn), B(Opt, AutoRepeater), B(Opt, AutoRepeaterB, Above(1238), 0), B(Opt, DigiMoni),
-    B(Opt, ManDownWait), B(Opt, AnaHoldTime), B(Opt, DateDisKind), FLD(Opt, VfoScanFreq, D(4, 5)), B(Opt, UhfAutoRep), B(Opt, VhfAutoRep),
-    B(Opt, CurTalkPathHold), B(Opt, PriZoneA), B(Opt, PriZoneB), B(Opt, EnSoundEffect), B(Opt, MsgOacsuSet), B(Opt, DigiMoniCc),
-    B(Opt, DigiMoniId), B(Opt, DigiMoniSlot), B(Opt, LastCallDis), B(Opt, EarMaxVol), B(Opt, GpsTextUsed), B(Opt, RecordDelay),
-    B(Opt, CallModeDisKind), B(Opt, BookOwnId, Above(1239), 0)
+    HV_STREAM_BYTE(Opt, Beep), HV_STREAM_BYTE(Opt, DSP), HV_STREAM_BYTE(Opt, KeyLock),
+    HV_STREAM_BYTE(Opt, AutoPowerOff), HV_STREAM_BYTE(Opt, TOT), HV_STREAM_BYTE(Opt, Language),
+    HV_STREAM_BYTE(Opt, StartDspSet), HV_STREAM_BYTE(Opt, Password), HV_STREAM_BYTE(Opt, Step),
+    HV_STREAM_BYTE(Opt, SQL1), HV_STREAM_BYTE(Opt, SQL2), HV_STREAM_BYTE(Opt, PowerSave),
+    HV_STREAM_BYTE(Opt, VOX), HV_STREAM_BYTE(Opt, VOX_Delay), HV_STREAM_BYTE(Opt, ScanType),
+    HV_STREAM_BYTE(Opt, MicLevel), HV_STREAM_BYTE(Opt, pf), HV_STREAM_BYTE(Opt, RMV1),
+    HV_STREAM_BYTE(Opt, RMV2), HV_STREAM_BYTE(Opt, STE_Type), HV_STREAM_BYTE(Opt, STE_Freq),
+    HV_STREAM_BYTE(Opt, GroupTalkHold), HV_STREAM_BYTE(Opt, PersonTalkHold), HV_STREAM_BYTE(Opt, PreWave),
+    HV_STREAM_BYTE(Opt, Preamble), HV_STREAM_BYTE(Opt, Work_FMCH), HV_STREAM_BYTE(Opt, FM_VFO),
+    HV_STREAM_BYTE(Opt, Work_Zone1), HV_STREAM_BYTE(Opt, Work_Zone2), HV_STREAM_BYTE(Opt, FM_En),
+    HV_STREAM_BYTE(Opt, Record_En), HV_STREAM_BYTE(Opt, FailAlarm), HV_STREAM_BYTE(Opt, MonType),
+    HV_STREAM_BYTE(Opt, Lightness), HV_STREAM_BYTE(Opt, AutoBKLightTime), HV_STREAM_BYTE(Opt, Gps),
+    HV_STREAM_BYTE(Opt, MsgRing), HV_STREAM_BYTE(Opt, FreqDis), HV_STREAM_BYTE(Opt, FmMon),
+    HV_STREAM_BYTE(Opt, MainState), HV_STREAM_BYTE(Opt, SubMode), HV_STREAM_BYTE(Opt, TBST),
+    HV_STREAM_BYTE(Opt, CallRing), HV_STREAM_BYTE(Opt, TmZone), HV_STREAM_BYTE(Opt, TalkTips),
+    HV_STREAM_BYTE(Opt, OverVoice), HV_STREAM_BYTE(Opt, VoxHeadset), HV_STREAM(Opt, Start_Char, T(14)),
+    HV_STREAM(Opt, Password_Char, T(8)), HV_STREAM_BYTE(Opt, Voice_Note), HV_STREAM_BYTE(Opt, SqOnVoice),
+    HV_STREAM_BYTE(Opt, IdleWait), HV_STREAM_BYTE(Opt, MissCallFilter), HV_STREAM_BYTE(Opt, Boot_Sound),
+    HV_STREAM_BYTE(Opt, TalkOverPoint), HV_STREAM_BYTE(Opt, MaxVol), HV_STREAM_BYTE(Opt, DigiStunKillEn),
+    HV_STREAM_BYTE(Opt, RemoteMoniEn), HV_STREAM_BYTE(Opt, GpsReplyEn), HV_STREAM_BYTE(Opt, ContactOutSetEn),
+    HV_STREAM(Opt, Start_Char2, T(14)), HV_STREAM_BYTE(Opt, PfLongTime), HV_STREAM_BYTE(Opt, VolNoteEn),
+    HV_STREAM_BYTE(Opt, AutoRepeater), HV_STREAM_BYTE(Opt, AutoRepeaterB, Above(1238), 0),
+    HV_STREAM_BYTE(Opt, DigiMoni),
+    HV_STREAM_BYTE(Opt, ManDownWait), HV_STREAM_BYTE(Opt, AnaHoldTime), HV_STREAM_BYTE(Opt, DateDisKind),
+    HV_STREAM(Opt, VfoScanFreq, D(4, 5)), HV_STREAM_BYTE(Opt, UhfAutoRep), HV_STREAM_BYTE(Opt, VhfAutoRep),
+    HV_STREAM_BYTE(Opt, CurTalkPathHold), HV_STREAM_BYTE(Opt, PriZoneA), HV_STREAM_BYTE(Opt, PriZoneB),
+    HV_STREAM_BYTE(Opt, EnSoundEffect), HV_STREAM_BYTE(Opt, MsgOacsuSet), HV_STREAM_BYTE(Opt, DigiMoniCc),
+    HV_STREAM_BYTE(Opt, DigiMoniId), HV_STREAM_BYTE(Opt, DigiMoniSlot), HV_STREAM_BYTE(Opt, LastCallDis),
+    HV_STREAM_BYTE(Opt, EarMaxVol), HV_STREAM_BYTE(Opt, GpsTextUsed), HV_STREAM_BYTE(Opt, RecordDelay),
+    HV_STREAM_BYTE(Opt, CallModeDisKind), HV_STREAM_BYTE(Opt, BookOwnId, Above(1239), 0)
 };
 
 const Field kAlert[] = {
-    B(Al, AnaKind), B(Al, ToneType), B(Al, Tone_ID), B(Al, Time),
-    B(Al, Tx_Time), B(Al, Rx_Time), FLD(Al, AnaChan, kI2), B(Al, Set),
-    B(Al, Cycle),   B(Al, DigiKind), FLD(Al, DigiChan, kI2), B(Al, Digi_Time),
-    B(Al, Digi_Tx_Time), B(Al, Digi_Rx_Time), B(Al, Digi_Set),
-    B(Al, Digi_Cycle), B(Al, AloneTime), B(Al, AloneProTime), B(Al, AloneAck),
-    B(Al, DigiAlarmRevEn), B(Al, AlarmContact.Call_Type), FLD(Al, AlarmContact.Code, N(4))};
+    HV_STREAM_BYTE(Al, AnaKind), HV_STREAM_BYTE(Al, ToneType), HV_STREAM_BYTE(Al, Tone_ID), HV_STREAM_BYTE(Al, Time),
+    HV_STREAM_BYTE(Al, Tx_Time), HV_STREAM_BYTE(Al, Rx_Time), HV_STREAM(Al, AnaChan, kI2), HV_STREAM_BYTE(Al, Set),
+    HV_STREAM_BYTE(Al, Cycle),   HV_STREAM_BYTE(Al, DigiKind), HV_STREAM(Al, DigiChan, kI2),
+    HV_STREAM_BYTE(Al, Digi_Time),
+    HV_STREAM_BYTE(Al, Digi_Tx_Time), HV_STREAM_BYTE(Al, Digi_Rx_Time), HV_STREAM_BYTE(Al, Digi_Set),
+    HV_STREAM_BYTE(Al, Digi_Cycle), HV_STREAM_BYTE(Al, AloneTime), HV_STREAM_BYTE(Al, AloneProTime),
+    HV_STREAM_BYTE(Al, AloneAck),
+    HV_STREAM_BYTE(Al, DigiAlarmRevEn), HV_STREAM_BYTE(Al, AlarmContact.Call_Type),
+    HV_STREAM(Al, AlarmContact.Code, N(4))};
 
 using OK = R610HB_OneKeys;
-const Field kOneKey[] = {B(OK, Kind), B(OK, MenuType), B(OK, CallAttr), FLD(OK, CallList, kL2),
-                         B(OK, CallKind), B(OK, Content_ID)};
+const Field kOneKey[] = {HV_STREAM_BYTE(OK, Kind), HV_STREAM_BYTE(OK, MenuType), HV_STREAM_BYTE(OK, CallAttr),
+                         HV_STREAM(OK, CallList, kL2),
+                         HV_STREAM_BYTE(OK, CallKind), HV_STREAM_BYTE(OK, Content_ID)};
 
 using CH = R610HB_ChannelData;
 const Field kChannel[] = {
-    FLD(CH, RX_Fre, D(4, 5)), B(CH, Dup), FLD(CH, Offset_Fre, D(4, 5)), B(CH, Type),
-    B(CH, Power), B(CH, WN), B(CH, Invert), B(CH, OVIE),
-    B(CH, OacsuSet), B(CH, TalkAround), B(CH, Dec_Type), B(CH, Dec_CTCSS),
-    FLD(CH, Dec_DCS, kI2), B(CH, Enc_Type), B(CH, Enc_CTCSS), FLD(CH, Enc_DCS, kI2),
-    FLD(CH, Define_CTCSS, kI2), FLD(CH, Call_ID, kL2), B(CH, Own_ID), B(CH, Ptt_ID),
-    B(CH, RepLock), B(CH, SQLCON), B(CH, ScanList), B(CH, GroupID),
-    B(CH, RPGA), B(CH, RPGRCODE_2T), B(CH, RPGRCODE_5T), B(CH, DTMFCode),
-    B(CH, CC), B(CH, Slot), B(CH, TDMA), B(CH, TRUNK), B(CH, BS_Mode),
-    B(CH, EMG_Key), B(CH, Alone), B(CH, EMG_Kind), FLD(CH, Name, T(16)),
-    B(CH, R2ToneDecGroup), B(CH, link_measure, Above(1234), 0),
-    B(CH, simplex, Above(1236), 0), B(CH, DigiAprsUpDate, Above(1240), 0),
-    B(CH, DigiAprsUpNum, Above(1240), 0), B(CH, rec_only, Above(1243), 0)};
+    HV_STREAM(CH, RX_Fre, D(4, 5)), HV_STREAM_BYTE(CH, Dup), HV_STREAM(CH, Offset_Fre, D(4, 5)),
+    HV_STREAM_BYTE(CH, Type),
+    HV_STREAM_BYTE(CH, Power), HV_STREAM_BYTE(CH, WN), HV_STREAM_BYTE(CH, Invert), HV_STREAM_BYTE(CH, OVIE),
+    HV_STREAM_BYTE(CH, OacsuSet), HV_STREAM_BYTE(CH, TalkAround), HV_STREAM_BYTE(CH, Dec_Type),
+    HV_STREAM_BYTE(CH, Dec_CTCSS),
+    HV_STREAM(CH, Dec_DCS, kI2), HV_STREAM_BYTE(CH, Enc_Type), HV_STREAM_BYTE(CH, Enc_CTCSS),
+    HV_STREAM(CH, Enc_DCS, kI2),
+    HV_STREAM(CH, Define_CTCSS, kI2), HV_STREAM(CH, Call_ID, kL2), HV_STREAM_BYTE(CH, Own_ID),
+    HV_STREAM_BYTE(CH, Ptt_ID),
+    HV_STREAM_BYTE(CH, RepLock), HV_STREAM_BYTE(CH, SQLCON), HV_STREAM_BYTE(CH, ScanList), HV_STREAM_BYTE(CH, GroupID),
+    HV_STREAM_BYTE(CH, RPGA), HV_STREAM_BYTE(CH, RPGRCODE_2T), HV_STREAM_BYTE(CH, RPGRCODE_5T),
+    HV_STREAM_BYTE(CH, DTMFCode),
+    HV_STREAM_BYTE(CH, CC), HV_STREAM_BYTE(CH, Slot), HV_STREAM_BYTE(CH, TDMA), HV_STREAM_BYTE(CH, TRUNK),
+    HV_STREAM_BYTE(CH, BS_Mode),
+    HV_STREAM_BYTE(CH, EMG_Key), HV_STREAM_BYTE(CH, Alone), HV_STREAM_BYTE(CH, EMG_Kind), HV_STREAM(CH, Name, T(16)),
+    HV_STREAM_BYTE(CH, R2ToneDecGroup), HV_STREAM_BYTE(CH, link_measure, Above(1234), 0),
+    HV_STREAM_BYTE(CH, simplex, Above(1236), 0), HV_STREAM_BYTE(CH, DigiAprsUpDate, Above(1240), 0),
+    HV_STREAM_BYTE(CH, DigiAprsUpNum, Above(1240), 0), HV_STREAM_BYTE(CH, rec_only, Above(1243), 0)};
 
 using PC = R610HB_SelfCodeData;
-const Field kPerson[] = {FLD(PC, Code, N(3)), FLD(PC, Name, T(16))};
+const Field kPerson[] = {HV_STREAM(PC, Code, N(3)), HV_STREAM(PC, Name, T(16))};
 using SM = R610HB_SMSData;
-const Field kPreSms[] = {FLD(SM, Context, T(200))};
+const Field kPreSms[] = {HV_STREAM(SM, Context, T(200))};
 using GC = R610HB_GCall_List;
-const Field kGCallHead[] = {FLD(GC, G_Name, T(35))};
-const Field kGCallMember[] = {FLD(GC, G_Call, kL2)};
+const Field kGCallHead[] = {HV_STREAM(GC, G_Name, T(35))};
+const Field kGCallMember[] = {HV_STREAM(GC, G_Call, kL2)};
 const Members kGCallMembers{offsetof(GC, G_Count), kGCallMember, "Receive group list members",
                             "more members than a receive group list holds"};
 using EM = R610HB_EMG_Code;
-const Field kEmgCode[] = {FLD(EM, Code_N, kL2), FLD(EM, Code_E, kL2)};
+const Field kEmgCode[] = {HV_STREAM(EM, Code_N, kL2), HV_STREAM(EM, Code_E, kL2)};
 using TT = R610HB_ToneTip;
-const Field kToneTip[] = {FLD(TT, Freq, kL2), FLD(TT, Time, kL2)};
+const Field kToneTip[] = {HV_STREAM(TT, Freq, kL2), HV_STREAM(TT, Time, kL2)};
 
 const Field kOptionLate[] = {
-    B(Opt, CallSignRedDis, Above(1231), 0), B(Opt, MeasurePeriod, Above(1232), 5),
-    B(Opt, MenuDisWorkContact, Above(1233), 0), B(Opt, KeyVoiceSet, Above(1234), 0),
-    B(Opt, DisUnitSet, Above(1234), 0), B(Opt, Knob_Lock, Above(1234), 0),
-    B(Opt, Keyboard_Lock, Above(1234), 0), B(Opt, SideKey_Lock, Above(1234), 0),
-    B(Opt, TxLastCallDis, Above(1234), 0), B(Opt, ForcedLock, Above(1235), 0),
-    B(Opt, SmsFormat, Above(1235), 0)};
+    HV_STREAM_BYTE(Opt, CallSignRedDis, Above(1231), 0), HV_STREAM_BYTE(Opt, MeasurePeriod, Above(1232), 5),
+    HV_STREAM_BYTE(Opt, MenuDisWorkContact, Above(1233), 0), HV_STREAM_BYTE(Opt, KeyVoiceSet, Above(1234), 0),
+    HV_STREAM_BYTE(Opt, DisUnitSet, Above(1234), 0), HV_STREAM_BYTE(Opt, Knob_Lock, Above(1234), 0),
+    HV_STREAM_BYTE(Opt, Keyboard_Lock, Above(1234), 0), HV_STREAM_BYTE(Opt, SideKey_Lock, Above(1234), 0),
+    HV_STREAM_BYTE(Opt, TxLastCallDis, Above(1234), 0), HV_STREAM_BYTE(Opt, ForcedLock, Above(1235), 0),
+    HV_STREAM_BYTE(Opt, SmsFormat, Above(1235), 0)};
 using AP = R610HB_APRS_Information;
 constexpr int kAprsSince = Above(1240);
-const Field kAprs[] = {B(AP, AprsTxSpace, kAprsSince, 0),  B(AP, AprsFixTime, kAprsSince, 0),
-                       B(AP, AprsTxPower, kAprsSince, 0),  B(AP, FixPoinsion, kAprsSince, 0),
-                       B(AP, LatiDegree, kAprsSince, 23),  B(AP, LatiMinInt, kAprsSince, 0),
-                       B(AP, LatiMinMark, kAprsSince, 0),  B(AP, LatiKind, kAprsSince, 0),
-                       B(AP, LongtiDegree, kAprsSince, 113), B(AP, LongtiMinInt, kAprsSince, 0),
-                       B(AP, LongtiMinMark, kAprsSince, 0), B(AP, LongtiKind, kAprsSince, 0),
-                       B(AP, DigiUpAttr, kAprsSince, 0),   B(AP, DigiAprsSlot, kAprsSince, 0),
-                       FLD(AP, DigiUpId, N(3), kAprsSince, 1),   FLD(AP, DigiUpChan, kI2, kAprsSince, 4002)};
+const Field kAprs[] = {HV_STREAM_BYTE(AP, AprsTxSpace, kAprsSince, 0),  HV_STREAM_BYTE(AP, AprsFixTime, kAprsSince, 0),
+                       HV_STREAM_BYTE(AP, AprsTxPower, kAprsSince, 0),  HV_STREAM_BYTE(AP, FixPoinsion, kAprsSince, 0),
+                       HV_STREAM_BYTE(AP, LatiDegree, kAprsSince, 23),  HV_STREAM_BYTE(AP, LatiMinInt, kAprsSince, 0),
+                       HV_STREAM_BYTE(AP, LatiMinMark, kAprsSince, 0),  HV_STREAM_BYTE(AP, LatiKind, kAprsSince, 0),
+                       HV_STREAM_BYTE(AP, LongtiDegree, kAprsSince, 113),
+                       HV_STREAM_BYTE(AP, LongtiMinInt, kAprsSince, 0),
+                       HV_STREAM_BYTE(AP, LongtiMinMark, kAprsSince, 0), HV_STREAM_BYTE(AP, LongtiKind, kAprsSince, 0),
+                       HV_STREAM_BYTE(AP, DigiUpAttr, kAprsSince, 0),   HV_STREAM_BYTE(AP, DigiAprsSlot, kAprsSince, 0),
+                       HV_STREAM(AP, DigiUpId, N(3), kAprsSince, 1),
+                       HV_STREAM(AP, DigiUpChan, kI2, kAprsSince, 4002)};
 using OX = R610HB_Optional_Ex;
-const Field kOptionEx[] = {B(OX, StartChUse, kAprsSince, 0),    B(OX, StartZone1, kAprsSince, 0),
-                           B(OX, StartZone2, kAprsSince, 0),    B(OX, StartCurChan1, kAprsSince, 0),
-                           B(OX, StartCurChan2, kAprsSince, 0), B(OX, LastHeardChanSet, Above(1242), 0)};
-
-#undef B
-#undef FLD
+const Field kOptionEx[] = {HV_STREAM_BYTE(OX, StartChUse, kAprsSince, 0),
+                           HV_STREAM_BYTE(OX, StartZone1, kAprsSince, 0),
+                           HV_STREAM_BYTE(OX, StartZone2, kAprsSince, 0),
+                           HV_STREAM_BYTE(OX, StartCurChan1, kAprsSince, 0),
+                           HV_STREAM_BYTE(OX, StartCurChan2, kAprsSince, 0),
+                           HV_STREAM_BYTE(OX, LastHeardChanSet, Above(1242), 0)};
 
 // ---- the list sections of this model --------------------------------------------------------
 

@@ -17,33 +17,33 @@ using Mod_PXTW5X_Load_File::AesKey;
 using Mod_PXTW5X_Load_File::Channel;
 using namespace Sibling::StreamWords;
 
-#define FLD HV_STREAM
-#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
 
-const Field kTone5End[] = {B(R620HBExtra, Tone5Ext1282, After(1282)), B(R620HBExtra, Tone5Ext1293, After(1293))};
+const Field kTone5End[] = {HV_STREAM_BYTE(R620HBExtra, Tone5Ext1282, After(1282)),
+                           HV_STREAM_BYTE(R620HBExtra, Tone5Ext1293, After(1293))};
 
 // The two bytes after roam_forbid, kept in the fields whose nodes carry them.
-const Field kChannelPair[] = {B(Channel, set_tdma_item_en, After(1271)), B(Channel, NormalEmgCode, After(1272))};
+const Field kChannelPair[] = {HV_STREAM_BYTE(Channel, set_tdma_item_en, After(1271)),
+                              HV_STREAM_BYTE(Channel, NormalEmgCode, After(1272))};
 const Field kChannelTail[] = {
-    B(ChannelTail, mul_emg, After(1274)), B(ChannelTail, random_emg, After(1274)), B(ChannelTail, Ext1277, After(1277)),
-    B(ChannelTail, Ext1279, After(1279)), B(ChannelTail, Ext1281A, After(1281)), B(ChannelTail, Ext1281B, After(1281)),
-    B(ChannelTail, Ext1287, After(1287)), B(ChannelTail, Ext1288, After(1288)), B(ChannelTail, Ext1290, After(1290)),
-    B(ChannelTail, Ext1291, After(1291)), B(ChannelTail, Ext1292, After(1292)),
+    HV_STREAM_BYTE(ChannelTail, mul_emg, After(1274)), HV_STREAM_BYTE(ChannelTail, random_emg, After(1274)),
+    HV_STREAM_BYTE(ChannelTail, Ext1277, After(1277)),
+    HV_STREAM_BYTE(ChannelTail, Ext1279, After(1279)), HV_STREAM_BYTE(ChannelTail, Ext1281A, After(1281)),
+    HV_STREAM_BYTE(ChannelTail, Ext1281B, After(1281)),
+    HV_STREAM_BYTE(ChannelTail, Ext1287, After(1287)), HV_STREAM_BYTE(ChannelTail, Ext1288, After(1288)),
+    HV_STREAM_BYTE(ChannelTail, Ext1290, After(1290)),
+    HV_STREAM_BYTE(ChannelTail, Ext1291, After(1291)), HV_STREAM_BYTE(ChannelTail, Ext1292, After(1292)),
 };
 
 // In stream order: the gate after V1290 comes before the one after V1287.
 const Field kOptionExtension[] = {
-    B(OptionExtension, Ext1269A, After(1269)), B(OptionExtension, Ext1269B, After(1269)),
-    B(OptionExtension, Ext1272A, After(1272)), B(OptionExtension, Ext1272B, After(1272)),
-    B(OptionExtension, Ext1273, After(1273)),  B(OptionExtension, bkpic, After(1275)),
-    B(OptionExtension, Ext1276A, After(1276)), B(OptionExtension, Ext1276B, After(1276)),
-    B(OptionExtension, Ext1278A, After(1278)), B(OptionExtension, Ext1278B, After(1278)),
-    B(OptionExtension, Ext1278C, After(1278)), B(OptionExtension, Ext1280, After(1280)),
-    B(OptionExtension, Ext1290, After(1290)),  B(OptionExtension, Ext1287, After(1287)),
+    HV_STREAM_BYTE(OptionExtension, Ext1269A, After(1269)), HV_STREAM_BYTE(OptionExtension, Ext1269B, After(1269)),
+    HV_STREAM_BYTE(OptionExtension, Ext1272A, After(1272)), HV_STREAM_BYTE(OptionExtension, Ext1272B, After(1272)),
+    HV_STREAM_BYTE(OptionExtension, Ext1273, After(1273)),  HV_STREAM_BYTE(OptionExtension, bkpic, After(1275)),
+    HV_STREAM_BYTE(OptionExtension, Ext1276A, After(1276)), HV_STREAM_BYTE(OptionExtension, Ext1276B, After(1276)),
+    HV_STREAM_BYTE(OptionExtension, Ext1278A, After(1278)), HV_STREAM_BYTE(OptionExtension, Ext1278B, After(1278)),
+    HV_STREAM_BYTE(OptionExtension, Ext1278C, After(1278)), HV_STREAM_BYTE(OptionExtension, Ext1280, After(1280)),
+    HV_STREAM_BYTE(OptionExtension, Ext1290, After(1290)),  HV_STREAM_BYTE(OptionExtension, Ext1287, After(1287)),
 };
-
-#undef B
-#undef FLD
 
 const Field kZoneBytes = HV_STREAM(R620HBExtra, ZoneExt1290, kB, After(1290));
 

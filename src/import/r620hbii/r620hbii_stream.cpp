@@ -21,16 +21,17 @@ using Mod_R620HBII_Data_File::ToneTip;
 using namespace Sibling::StreamWords;
 using Mod_R150HB_Load_File::StreamGates;
 
-#define B(R, m, ...) HV_STREAM(R, m, kB __VA_OPT__(, ) __VA_ARGS__)
-const Field kChannelTail[] = {B(CHTail, ChExt1280, 1280),  B(CHTail, ChExt1282A, 1282), B(CHTail, ChExt1282B, 1282),
-                              B(CHTail, ChExt1289, 1289),  B(CHTail, ChExt1291, 1291),  B(CHTail, ChExt1292, 1292),
-                              B(CHTail, ChExt1293, 1293),  B(CHTail, ChExt1294, 1294)};
+const Field kChannelTail[] = {HV_STREAM_BYTE(CHTail, ChExt1280, 1280),  HV_STREAM_BYTE(CHTail, ChExt1282A, 1282),
+                              HV_STREAM_BYTE(CHTail, ChExt1282B, 1282),
+                              HV_STREAM_BYTE(CHTail, ChExt1289, 1289),  HV_STREAM_BYTE(CHTail, ChExt1291, 1291),
+                              HV_STREAM_BYTE(CHTail, ChExt1292, 1292),
+                              HV_STREAM_BYTE(CHTail, ChExt1293, 1293),  HV_STREAM_BYTE(CHTail, ChExt1294, 1294)};
 const Field kToneTip[] = {HV_STREAM(ToneTip, Freq, N(2)), HV_STREAM(ToneTip, Time, N(2))};
-const Field kAprsTail[] = {B(AprsTail, AprsExt1296, 1296)};
-const Field kOptionExTail[] = {B(OptionExTail, OptExt1279, 1279), B(OptionExTail, OptExt1281, 1281),
-                               B(OptionExTail, OptExt1289, 1289), B(OptionExTail, OptExt1292, 1292)};
-#undef B
-
+const Field kAprsTail[] = {HV_STREAM_BYTE(AprsTail, AprsExt1296, 1296)};
+const Field kOptionExTail[] = {HV_STREAM_BYTE(OptionExTail, OptExt1279, 1279),
+                               HV_STREAM_BYTE(OptionExTail, OptExt1281, 1281),
+                               HV_STREAM_BYTE(OptionExTail, OptExt1289, 1289),
+                               HV_STREAM_BYTE(OptionExTail, OptExt1292, 1292)};
 struct R620HBIIStream {
   using Data = R620HBIIData;
   using CHTail = Mod_R620HBII_Data_File::CHTail;

@@ -60,56 +60,57 @@ using namespace Sibling::NodeLists;
 // A list over a record kind is a template of the record type: the records of the R150HB
 // family name their fields as these do, so the same lists describe them.
 
-#define N(R, m) HV_STORED(R, m)
 
 // The first settings part, as the PXTW5X and R150HB layouts keep it: the keys and the scan
 // edges as arrays (the key nodes take the key names, the edges "VfoScanFreq0" ..), and from
 // RMV1 to DateDisKind the stored rows with the APRS settings the tree shows among them.
-const Field kOptionKeys = N(SiblingOption, PF_Keys);
-const Field kVfoScanFreqs[] = {N(SiblingOption, VfoScanFreq)};
+const Field kOptionKeys = HV_STORED(SiblingOption, PF_Keys);
+const Field kVfoScanFreqs[] = {HV_STORED(SiblingOption, VfoScanFreq)};
 std::span<const Field> OptionBodyNodes() {
-  static const Field aprs[] = {N(SiblingOption, AprsUpDate), N(SiblingOption, AprsTxFreq)};
+  static const Field aprs[] = {HV_STORED(SiblingOption, AprsUpDate), HV_STORED(SiblingOption, AprsTxFreq)};
   static const std::vector<Field> f =
       Sibling::Shared::Joined({Sibling::Shared::OptionRows().body, aprs, Sibling::Shared::OptionRows().date});
   return f;
 }
-const Field kWanderEffectWait[] = {N(SiblingOption, WanderEffectWait)};
+const Field kWanderEffectWait[] = {HV_STORED(SiblingOption, WanderEffectWait)};
 template <class R>
-const Field kAutoRepeaterB[] = {N(R, AutoRepeaterB)};
+const Field kAutoRepeaterB[] = {HV_STORED(R, AutoRepeaterB)};
 template <class R>
-const Field kAutoRepFreqs[] = {N(R, AutoRepFreq0), N(R, AutoRepFreq1), N(R, AutoRepFreq2),
-                               N(R, AutoRepFreq3)};
+const Field kAutoRepFreqs[] = {HV_STORED(R, AutoRepFreq0), HV_STORED(R, AutoRepFreq1), HV_STORED(R, AutoRepFreq2),
+                               HV_STORED(R, AutoRepFreq3)};
 template <class R>
 const Field kOptionLate[] = {
-    N(R, BookOwnId), N(R, AprsDistanceDis), N(R, StartChUse), N(R, StartZone1),
-    N(R, StartZone2), N(R, StartCurChan1), N(R, StartCurChan2), N(R, MenuLowPower),
-    N(R, BsModeCheck), N(R, TimeBsCheck), N(R, BsCheckTimes), N(R, FixRomanStartOp),
-    N(R, TxDimWait), N(R, DiviDisEn), N(R, LastHeardChanSet), N(R, ChanNameColour),
-    N(R, OutRepNote), N(R, RxDimWait), N(R, TimeRoamOn), N(R, CurRoamZone),
-    N(R, RoamEffectChanDis), N(R, FixTimeMute), N(R, ComVersion),
+    HV_STORED(R, BookOwnId), HV_STORED(R, AprsDistanceDis), HV_STORED(R, StartChUse), HV_STORED(R, StartZone1),
+    HV_STORED(R, StartZone2), HV_STORED(R, StartCurChan1), HV_STORED(R, StartCurChan2), HV_STORED(R, MenuLowPower),
+    HV_STORED(R, BsModeCheck), HV_STORED(R, TimeBsCheck), HV_STORED(R, BsCheckTimes), HV_STORED(R, FixRomanStartOp),
+    HV_STORED(R, TxDimWait), HV_STORED(R, DiviDisEn), HV_STORED(R, LastHeardChanSet), HV_STORED(R, ChanNameColour),
+    HV_STORED(R, OutRepNote), HV_STORED(R, RxDimWait), HV_STORED(R, TimeRoamOn), HV_STORED(R, CurRoamZone),
+    HV_STORED(R, RoamEffectChanDis), HV_STORED(R, FixTimeMute), HV_STORED(R, ComVersion),
 };
 template <class R>
-const Field kTalkAlias[] = {N(R, SctTxTalkAliasEn), N(R, SctTxTalkAliasKind), N(R, SctRxTalkAliasDis),
-                            N(R, SctTalkAliasForm)};
+const Field kTalkAlias[] = {HV_STORED(R, SctTxTalkAliasEn), HV_STORED(R, SctTxTalkAliasKind),
+                            HV_STORED(R, SctRxTalkAliasDis),
+                            HV_STORED(R, SctTalkAliasForm)};
 
 // The bits of the lock byte and of the call byte, in node order.
 constexpr const char* kLockBits[] = {"ForcedLock",    "CallSignRedDis", "DisUnitSet",        "Knob_Lock",
                                      "Keyboard_Lock", "SideKey_Lock",   "WorkCharDisColour", "WorkBackPic"};
 
-const Field kChannelLate[] = {N(Channel, set_tdma_item_en), N(Channel, NormalEmgCode)};
-const Field kChannelLast[] = {N(Channel, rec_only)};
+const Field kChannelLate[] = {HV_STORED(Channel, set_tdma_item_en), HV_STORED(Channel, NormalEmgCode)};
+const Field kChannelLast[] = {HV_STORED(Channel, rec_only)};
 // The R150HB family has no "set_tdma_item_en" and ends with its two encryption bytes.
-const Field kChannelLateFourth[] = {N(CHCommon, NormalEmgCode), N(CHCommon, mul_emg), N(CHCommon, random_emg)};
+const Field kChannelLateFourth[] = {HV_STORED(CHCommon, NormalEmgCode), HV_STORED(CHCommon, mul_emg),
+                                    HV_STORED(CHCommon, random_emg)};
 
 
 // APRS: up to "AprsPrewave" in every layout (Sibling::Shared::AprsNodes), then the digital part.
 template <class R>
 const Field kAprsDigital[] = {
-    N(R, AprsUpKind), N(R, DigiAprsUpDate), N(R, DigiUpNum),    N(R, DigiUpChan),   N(R, DigiUpId),
-    N(R, DigiUpAttr), N(R, AprsRoamSet),    N(R, AprsBsEnWait), N(R, AnaAprsBusy), N(R, DigiAprsSlot),
+    HV_STORED(R, AprsUpKind), HV_STORED(R, DigiAprsUpDate), HV_STORED(R, DigiUpNum),    HV_STORED(R, DigiUpChan),
+    HV_STORED(R, DigiUpId),
+    HV_STORED(R, DigiUpAttr), HV_STORED(R, AprsRoamSet),    HV_STORED(R, AprsBsEnWait), HV_STORED(R, AnaAprsBusy),
+    HV_STORED(R, DigiAprsSlot),
 };
-
-#undef N
 
 // ---- the rules of the tree (shared with the other sibling trees) ------------------------------
 

@@ -36,20 +36,6 @@ struct SiblingContact {
 using SiblingInfoCode = Tone5Infomation2;
 using SiblingOneKey = OneKeys;
 
-// The members that begin a channel of every sibling model, in their stored order: the shared
-// channel record (SiblingChannel, sibling_sections.h) and the oldest model's own
-// (R610HB_ChannelData) hold them alike and differ after them.
-#define HV_SIBLING_CHANNEL_HEAD                                                                             \
-  int16_t ID, Valid;                                                                                        \
-  double RX_Fre;                                                                                            \
-  int16_t Dup;                                                                                              \
-  double Offset_Fre;                                                                                        \
-  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS, \
-      Enc_DCS, Define_CTCSS;                                                                                \
-  int32_t Call_ID;                                                                                          \
-  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot, \
-      TDMA, TRUNK, BS_Mode, EMG_Key, Alone;
-
 // One basic encryption code (EMG_Codes, 32 of them).
 struct SiblingEmgCode {
   int32_t Code_N;

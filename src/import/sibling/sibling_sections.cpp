@@ -24,45 +24,48 @@ using StoredForm::T;
 
 using Shared::Number;
 
-// FLD(Record, member, form); B(Record, member) one byte, into a Byte or an Integer field.
-#define FLD HV_STREAM
-#define B(R, m) HV_STREAM(R, m, kB)
+// HV_STREAM(Record, member, form); HV_STREAM_BYTE(Record, member) one byte, into a Byte or an Integer field.
 
 const Field kAlert[] = {
-    B(SiblingAlert, AnaKind),        B(SiblingAlert, ToneType),     B(SiblingAlert, Tone_ID),
-    B(SiblingAlert, Time),           B(SiblingAlert, Tx_Time),      B(SiblingAlert, Rx_Time),
-    FLD(SiblingAlert, AnaChan, kI2), B(SiblingAlert, Set),          B(SiblingAlert, Cycle),
-    B(SiblingAlert, DigiKind),       FLD(SiblingAlert, DigiChan, kI2), B(SiblingAlert, Digi_Time),
-    B(SiblingAlert, Digi_Tx_Time),   B(SiblingAlert, Digi_Rx_Time), B(SiblingAlert, Digi_Set),
-    B(SiblingAlert, Digi_Cycle),     B(SiblingAlert, AloneTime),    B(SiblingAlert, AloneProTime),
-    B(SiblingAlert, AloneAck),       B(SiblingAlert, DigiAlarmRevEn), B(SiblingAlert, CallType),
-    FLD(SiblingAlert, CallCode, N(4)),
+    HV_STREAM_BYTE(SiblingAlert, AnaKind),        HV_STREAM_BYTE(SiblingAlert, ToneType),
+    HV_STREAM_BYTE(SiblingAlert, Tone_ID),
+    HV_STREAM_BYTE(SiblingAlert, Time),           HV_STREAM_BYTE(SiblingAlert, Tx_Time),
+    HV_STREAM_BYTE(SiblingAlert, Rx_Time),
+    HV_STREAM(SiblingAlert, AnaChan, kI2), HV_STREAM_BYTE(SiblingAlert, Set),
+    HV_STREAM_BYTE(SiblingAlert, Cycle),
+    HV_STREAM_BYTE(SiblingAlert, DigiKind),       HV_STREAM(SiblingAlert, DigiChan, kI2),
+    HV_STREAM_BYTE(SiblingAlert, Digi_Time),
+    HV_STREAM_BYTE(SiblingAlert, Digi_Tx_Time),   HV_STREAM_BYTE(SiblingAlert, Digi_Rx_Time),
+    HV_STREAM_BYTE(SiblingAlert, Digi_Set),
+    HV_STREAM_BYTE(SiblingAlert, Digi_Cycle),     HV_STREAM_BYTE(SiblingAlert, AloneTime),
+    HV_STREAM_BYTE(SiblingAlert, AloneProTime),
+    HV_STREAM_BYTE(SiblingAlert, AloneAck),       HV_STREAM_BYTE(SiblingAlert, DigiAlarmRevEn),
+    HV_STREAM_BYTE(SiblingAlert, CallType),
+    HV_STREAM(SiblingAlert, CallCode, N(4)),
 };
 
-const Field kOneKeys[] = {B(SiblingOneKey, Kind),     B(SiblingOneKey, MenuType), B(SiblingOneKey, CallAttr),
-                          FLD(SiblingOneKey, CallList, N(2)), B(SiblingOneKey, CallKind),
-                          B(SiblingOneKey, Content_ID)};
+const Field kOneKeys[] = {HV_STREAM_BYTE(SiblingOneKey, Kind),     HV_STREAM_BYTE(SiblingOneKey, MenuType),
+                          HV_STREAM_BYTE(SiblingOneKey, CallAttr),
+                          HV_STREAM(SiblingOneKey, CallList, N(2)), HV_STREAM_BYTE(SiblingOneKey, CallKind),
+                          HV_STREAM_BYTE(SiblingOneKey, Content_ID)};
 
-const Field kGCallHead[] = {FLD(SiblingGCall, G_Name, T(35))};
-const Field kGCallMember[] = {FLD(SiblingGCall, ContactID, N(2))};
+const Field kGCallHead[] = {HV_STREAM(SiblingGCall, G_Name, T(35))};
+const Field kGCallMember[] = {HV_STREAM(SiblingGCall, ContactID, N(2))};
 const Members kGCallMembers{offsetof(SiblingGCall, G_Count), kGCallMember, "Receive group list members",
                             "more members than a receive group list holds"};
 
-const Field kEmgCode[] = {FLD(SiblingEmgCode, Code_N, N(2)), FLD(SiblingEmgCode, Code_E, N(2))};
+const Field kEmgCode[] = {HV_STREAM(SiblingEmgCode, Code_N, N(2)), HV_STREAM(SiblingEmgCode, Code_E, N(2))};
 const Field kAutoRepFreq[] = {Stream(Describe<double>::Make("AutoRepFreqs", 0), D(3, 5))};
-const Field kToneTip[] = {FLD(SiblingToneTipStep, Freq, N(2)), FLD(SiblingToneTipStep, Time, N(2))};
+const Field kToneTip[] = {HV_STREAM(SiblingToneTipStep, Freq, N(2)), HV_STREAM(SiblingToneTipStep, Time, N(2))};
 
-const Field kRomaHead[] = {FLD(SiblingRomaZone, Name, T(16))};
-const Field kRomaMember[] = {B(SiblingRomaZone, RomaCH_Index)};
+const Field kRomaHead[] = {HV_STREAM(SiblingRomaZone, Name, T(16))};
+const Field kRomaMember[] = {HV_STREAM_BYTE(SiblingRomaZone, RomaCH_Index)};
 const Members kRomaMembers{offsetof(SiblingRomaZone, RomaCH_Count), kRomaMember, "Roaming zone members",
                            "more members than a roaming zone holds"};
 
-const Field kAesKeyShort[] = {FLD(SiblingAesKey, EMG_Key, F(32))};
-const Field kAesKeyLong[] = {FLD(SiblingAesKey, EMG_Key, F(64))};
-const Field kAesKeyTail[] = {B(SiblingAesKey, key_id), B(SiblingAesKey, aes_key_num)};
-
-#undef B
-#undef FLD
+const Field kAesKeyShort[] = {HV_STREAM(SiblingAesKey, EMG_Key, F(32))};
+const Field kAesKeyLong[] = {HV_STREAM(SiblingAesKey, EMG_Key, F(64))};
+const Field kAesKeyTail[] = {HV_STREAM_BYTE(SiblingAesKey, key_id), HV_STREAM_BYTE(SiblingAesKey, aes_key_num)};
 
 const Field kWander[] = {
     HV_STREAM(SiblingWanderCh, RX_Freq, D(4, 5)), HV_STREAM(SiblingWanderCh, TX_Freq, D(4, 5)),

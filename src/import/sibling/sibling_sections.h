@@ -171,7 +171,15 @@ struct SiblingAesKey {
 // hardware variant's files the members from DisturE on, and its channels keep their contact
 // and receive group list looked up (Call_ID_Index, GroupID_Index).
 struct SiblingChannel {
-  HV_SIBLING_CHANNEL_HEAD
+  int16_t ID, Valid;
+  double RX_Fre;
+  int16_t Dup;
+  double Offset_Fre;
+  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
+      Enc_DCS, Define_CTCSS;
+  int32_t Call_ID;
+  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
+      TDMA, TRUNK, BS_Mode, EMG_Key, Alone;
   int16_t EMG_Kind;
   FixedText<16> Name;
   int16_t R2ToneDecGroup;
@@ -321,150 +329,152 @@ inline std::vector<Field> Joined(std::initializer_list<std::span<const Field>> p
   return all;
 }
 
-// FLD(Record, member, form); B(Record, member) one byte, into a Byte or an Integer field.
-#define HV_SIB_FLD HV_STREAM
-#define HV_SIB_B(R, m) HV_STREAM(R, m, ::StoredForm::kB)
+// HV_STREAM(Record, member, form); HV_STREAM_BYTE(Record, member) one byte, into a Byte or an Integer field.
 
 template <class C>
 std::span<const Field> InfoCodeRows() {
-  static const Field f[] = {HV_SIB_B(C, CodeType), HV_SIB_B(C, UncodeAck), HV_SIB_B(C, ToneCount),
-                            HV_SIB_FLD(C, Tones, StoredForm::T(13)), HV_SIB_FLD(C, ToneShow, StoredForm::T(16))};
+  static const Field f[] = {HV_STREAM_BYTE(C, CodeType), HV_STREAM_BYTE(C, UncodeAck), HV_STREAM_BYTE(C, ToneCount),
+                            HV_STREAM(C, Tones, StoredForm::T(13)), HV_STREAM(C, ToneShow, StoredForm::T(16))};
   return f;
 }
 
 // A 5-tone code: the start and end codes are a tone count, then the tones only when it is not 0.
 template <class C>
 const GatedCode& StartEndCode() {
-  static const Field lead[] = {HV_SIB_B(C, ToneCount)};
-  static const Field body[] = {HV_SIB_FLD(C, Tones, StoredForm::T(40)), HV_SIB_B(C, ToneSet), HV_SIB_B(C, ToneLong)};
+  static const Field lead[] = {HV_STREAM_BYTE(C, ToneCount)};
+  static const Field body[] = {HV_STREAM(C, Tones, StoredForm::T(40)), HV_STREAM_BYTE(C, ToneSet),
+                               HV_STREAM_BYTE(C, ToneLong)};
   static const GatedCode g{lead, body};
   return g;
 }
 template <class C>
 std::span<const Field> Tone5CodeRows() {
-  static const Field f[] = {HV_SIB_B(C, CodeType),  HV_SIB_B(C, ToneSet),
-                            HV_SIB_B(C, ToneCount), HV_SIB_B(C, ToneLong),
-                            HV_SIB_FLD(C, Tones, StoredForm::T(40)), HV_SIB_FLD(C, ToneShow, StoredForm::T(8))};
+  static const Field f[] = {HV_STREAM_BYTE(C, CodeType),  HV_STREAM_BYTE(C, ToneSet),
+                            HV_STREAM_BYTE(C, ToneCount), HV_STREAM_BYTE(C, ToneLong),
+                            HV_STREAM(C, Tones, StoredForm::T(40)), HV_STREAM(C, ToneShow, StoredForm::T(8))};
   return f;
 }
 
 template <class C>
 std::span<const Field> DtmfEntryRows() {
-  static const Field f[] = {HV_SIB_B(C, Length), HV_SIB_FLD(C, Code, StoredForm::T(16))};
+  static const Field f[] = {HV_STREAM_BYTE(C, Length), HV_STREAM(C, Code, StoredForm::T(16))};
   return f;
 }
 // A DTMF code: a length, then the code only when it is not 0.
 template <class C>
 const GatedCode& DtmfGated() {
-  static const Field lead[] = {HV_SIB_B(C, Length)};
-  static const Field body[] = {HV_SIB_FLD(C, Code, StoredForm::T(16))};
+  static const Field lead[] = {HV_STREAM_BYTE(C, Length)};
+  static const Field body[] = {HV_STREAM(C, Code, StoredForm::T(16))};
   static const GatedCode g{lead, body};
   return g;
 }
 template <class D>
 std::span<const Field> DtmfSettingRows() {
   static const Field f[] = {
-      HV_SIB_B(D, InterCode), HV_SIB_B(D, GroupCode), HV_SIB_B(D, UncodeAck), HV_SIB_B(D, TM),
-      HV_SIB_B(D, EncodeDelay), HV_SIB_B(D, DECTM), HV_SIB_FLD(D, ID, StoredForm::F(3)), HV_SIB_B(D, Beep),
-      HV_SIB_B(D, ENDTM), HV_SIB_B(D, LOCKOUTTM), HV_SIB_B(D, Speed), HV_SIB_B(D, PTTID),
-      HV_SIB_B(D, D_Code),
+      HV_STREAM_BYTE(D, InterCode), HV_STREAM_BYTE(D, GroupCode), HV_STREAM_BYTE(D, UncodeAck), HV_STREAM_BYTE(D, TM),
+      HV_STREAM_BYTE(D, EncodeDelay), HV_STREAM_BYTE(D, DECTM), HV_STREAM(D, ID, StoredForm::F(3)),
+      HV_STREAM_BYTE(D, Beep),
+      HV_STREAM_BYTE(D, ENDTM), HV_STREAM_BYTE(D, LOCKOUTTM), HV_STREAM_BYTE(D, Speed), HV_STREAM_BYTE(D, PTTID),
+      HV_STREAM_BYTE(D, D_Code),
   };
   return f;
 }
 
 template <class T>
 std::span<const Field> Tone2SettingRows() {
-  static const Field f[] = {HV_SIB_B(T, Tone1),    HV_SIB_B(T, Tone2),     HV_SIB_B(T, LongTone),
-                            HV_SIB_B(T, Interval), HV_SIB_B(T, ResetTime), HV_SIB_B(T, Beep)};
+  static const Field f[] = {HV_STREAM_BYTE(T, Tone1),    HV_STREAM_BYTE(T, Tone2),     HV_STREAM_BYTE(T, LongTone),
+                            HV_STREAM_BYTE(T, Interval), HV_STREAM_BYTE(T, ResetTime), HV_STREAM_BYTE(T, Beep)};
   return f;
 }
 template <class I>
 std::span<const Field> Tone2CodeRows() {
-  static const Field f[] = {HV_SIB_FLD(I, FirstTone, StoredForm::D(2, 1)), HV_SIB_FLD(I, SecondTone, StoredForm::D(2, 1)),
-                            HV_SIB_FLD(I, ToneShow, StoredForm::T(8))};
+  static const Field f[] = {HV_STREAM(I, FirstTone, StoredForm::D(2, 1)), HV_STREAM(I, SecondTone, StoredForm::D(2, 1)),
+                            HV_STREAM(I, ToneShow, StoredForm::T(8))};
   return f;
 }
 
 // A quick call: a kind, then the ID only when the kind is not 0.
 template <class Q>
 const GatedCode& QuickCall() {
-  static const Field lead[] = {HV_SIB_B(Q, Kind)};
-  static const Field body[] = {HV_SIB_FLD(Q, Call_ID, StoredForm::kI2)};
+  static const Field lead[] = {HV_STREAM_BYTE(Q, Kind)};
+  static const Field body[] = {HV_STREAM(Q, Call_ID, StoredForm::kI2)};
   static const GatedCode g{lead, body};
   return g;
 }
 template <class S>
 std::span<const Field> StatusTextRows() {
-  static const Field f[] = {HV_SIB_FLD(S, Content, StoredForm::T(32))};
+  static const Field f[] = {HV_STREAM(S, Content, StoredForm::T(32))};
   return f;
 }
 
 template <class Z>
 const Members& ZoneMembers() {
-  static const Field member[] = {HV_SIB_FLD(Z, CH_Index, StoredForm::kI2)};
+  static const Field member[] = {HV_STREAM(Z, CH_Index, StoredForm::kI2)};
   static const Members m{offsetof(Z, CHs), member, "Zone members", "more members than a zone holds"};
   return m;
 }
 template <class Z>
 std::span<const Field> ZoneTailRows() {
-  static const Field f[] = {HV_SIB_FLD(Z, CurWorkCH, StoredForm::kI2), HV_SIB_FLD(Z, CurWorkCH_Sub, StoredForm::kI2),
-                            HV_SIB_FLD(Z, ZoneName, StoredForm::T(16))};
+  static const Field f[] = {HV_STREAM(Z, CurWorkCH, StoredForm::kI2), HV_STREAM(Z, CurWorkCH_Sub, StoredForm::kI2),
+                            HV_STREAM(Z, ZoneName, StoredForm::T(16))};
   return f;
 }
 
 template <class S>
 std::span<const Field> ScanHeadRows() {
   static const Field f[] = {
-      HV_SIB_FLD(S, Name, StoredForm::T(16)),          HV_SIB_B(S, Scn_Mode),          HV_SIB_B(S, Scn_PriorityCh),
-      HV_SIB_FLD(S, Scn_PriorityCH1, StoredForm::kI2), HV_SIB_FLD(S, Scn_PriorityCH2, StoredForm::kI2),
-      HV_SIB_B(S, Scn_RevertCh),                       HV_SIB_B(S, Scn_LookBackTimeA), HV_SIB_B(S, Scn_LookBackTimeB),
-      HV_SIB_B(S, Scn_DropoutDelay),                   HV_SIB_B(S, Scn_DwellTime),
+      HV_STREAM(S, Name, StoredForm::T(16)),          HV_STREAM_BYTE(S, Scn_Mode),
+      HV_STREAM_BYTE(S, Scn_PriorityCh),
+      HV_STREAM(S, Scn_PriorityCH1, StoredForm::kI2), HV_STREAM(S, Scn_PriorityCH2, StoredForm::kI2),
+      HV_STREAM_BYTE(S, Scn_RevertCh),                       HV_STREAM_BYTE(S, Scn_LookBackTimeA),
+      HV_STREAM_BYTE(S, Scn_LookBackTimeB),
+      HV_STREAM_BYTE(S, Scn_DropoutDelay),                   HV_STREAM_BYTE(S, Scn_DwellTime),
   };
   return f;
 }
 template <class S>
 const Members& ScanMembers() {
-  static const Field member[] = {HV_SIB_B(S, Zone_Index), HV_SIB_FLD(S, CH_Index, StoredForm::kI2)};
+  static const Field member[] = {HV_STREAM_BYTE(S, Zone_Index), HV_STREAM(S, CH_Index, StoredForm::kI2)};
   static const Members m{offsetof(S, CHs), member, "Scan list members", "more members than a scan list holds"};
   return m;
 }
 
 template <class B>
 std::span<const Field> AddressNameRows() {
-  static const Field f[] = {HV_SIB_FLD(B, CBName, StoredForm::T(15))};
+  static const Field f[] = {HV_STREAM(B, CBName, StoredForm::T(15))};
   return f;
 }
 
 template <class C>
 std::span<const Field> ListedContactRows() {
   static const Field f[] = {
-      HV_SIB_B(C, Call_Type),                    HV_SIB_FLD(C, Code, StoredForm::N(4)),
-      HV_SIB_B(C, Ring),                         HV_SIB_FLD(C, Name, StoredForm::T(16)),
-      HV_SIB_FLD(C, City, StoredForm::T(15)),    HV_SIB_FLD(C, CallSign, StoredForm::T(8)),
-      HV_SIB_FLD(C, Prov, StoredForm::T(16)),    HV_SIB_FLD(C, Country, StoredForm::T(16)),
-      HV_SIB_FLD(C, Remarks, StoredForm::T(16)),
+      HV_STREAM_BYTE(C, Call_Type),                    HV_STREAM(C, Code, StoredForm::N(4)),
+      HV_STREAM_BYTE(C, Ring),                         HV_STREAM(C, Name, StoredForm::T(16)),
+      HV_STREAM(C, City, StoredForm::T(15)),    HV_STREAM(C, CallSign, StoredForm::T(8)),
+      HV_STREAM(C, Prov, StoredForm::T(16)),    HV_STREAM(C, Country, StoredForm::T(16)),
+      HV_STREAM(C, Remarks, StoredForm::T(16)),
   };
   return f;
 }
 
 template <class F>
 std::span<const Field> FmRows() {
-  static const Field f[] = {HV_SIB_B(F, Scan), HV_SIB_FLD(F, RxFre, StoredForm::D(2, 2))};
+  static const Field f[] = {HV_STREAM_BYTE(F, Scan), HV_STREAM(F, RxFre, StoredForm::D(2, 2))};
   return f;
 }
 
 template <class T>
 std::span<const Field> Tone2DecodeRows() {
-  static const Field f[] = {HV_SIB_FLD(T, FirstTone, StoredForm::D(2, 1)), HV_SIB_FLD(T, SecondTone, StoredForm::D(2, 1)),
-                            HV_SIB_B(T, Decode_ACK), HV_SIB_FLD(T, ToneShow, StoredForm::T(16))};
+  static const Field f[] = {HV_STREAM(T, FirstTone, StoredForm::D(2, 1)), HV_STREAM(T, SecondTone, StoredForm::D(2, 1)),
+                            HV_STREAM_BYTE(T, Decode_ACK), HV_STREAM(T, ToneShow, StoredForm::T(16))};
   return f;
 }
 
 // The head of a file's data.
 template <class H>
 std::span<const Field> HeaderRows() {
-  static const Field f[] = {HV_SIB_FLD(H, Model, StoredForm::F(8)), HV_SIB_FLD(H, Band, StoredForm::kI2),
-                            HV_SIB_FLD(H, Version, StoredForm::F(4))};
+  static const Field f[] = {HV_STREAM(H, Model, StoredForm::F(8)), HV_STREAM(H, Band, StoredForm::kI2),
+                            HV_STREAM(H, Version, StoredForm::F(4))};
   return f;
 }
 
@@ -479,34 +489,50 @@ struct OptionParts {
 inline const OptionParts& OptionRows() {
   using O = SiblingOption;
   static const Field head[] = {
-      HV_SIB_B(O, Beep),     HV_SIB_B(O, DSP),         HV_SIB_B(O, KeyLock),  HV_SIB_B(O, AutoPowerOff),
-      HV_SIB_B(O, TOT),      HV_SIB_B(O, Language),    HV_SIB_B(O, StartDspSet), HV_SIB_B(O, Password),
-      HV_SIB_B(O, Step),     HV_SIB_B(O, SQL1),        HV_SIB_B(O, SQL2),     HV_SIB_B(O, PowerSave),
-      HV_SIB_B(O, VOX),      HV_SIB_B(O, VOX_Delay),   HV_SIB_B(O, ScanType), HV_SIB_B(O, MicLevel),
+      HV_STREAM_BYTE(O, Beep),     HV_STREAM_BYTE(O, DSP),         HV_STREAM_BYTE(O, KeyLock),
+      HV_STREAM_BYTE(O, AutoPowerOff),
+      HV_STREAM_BYTE(O, TOT),      HV_STREAM_BYTE(O, Language),    HV_STREAM_BYTE(O, StartDspSet),
+      HV_STREAM_BYTE(O, Password),
+      HV_STREAM_BYTE(O, Step),     HV_STREAM_BYTE(O, SQL1),        HV_STREAM_BYTE(O, SQL2),
+      HV_STREAM_BYTE(O, PowerSave),
+      HV_STREAM_BYTE(O, VOX),      HV_STREAM_BYTE(O, VOX_Delay),   HV_STREAM_BYTE(O, ScanType),
+      HV_STREAM_BYTE(O, MicLevel),
   };
-  static const Field keys[] = {HV_SIB_B(O, PF_Keys)};
+  static const Field keys[] = {HV_STREAM_BYTE(O, PF_Keys)};
   static const Field body[] = {
-      HV_SIB_B(O, RMV1), HV_SIB_B(O, RMV2), HV_SIB_B(O, STE_Type), HV_SIB_B(O, STE_Freq), HV_SIB_B(O, GroupTalkHold),
-      HV_SIB_B(O, PersonTalkHold), HV_SIB_B(O, PreWave), HV_SIB_B(O, Preamble), HV_SIB_B(O, Work_FMCH),
-      HV_SIB_B(O, FM_VFO), HV_SIB_B(O, Work_Zone1), HV_SIB_B(O, Work_Zone2), HV_SIB_B(O, FM_En),
-      HV_SIB_B(O, Record_En), HV_SIB_B(O, FailAlarm), HV_SIB_B(O, MonType), HV_SIB_B(O, Lightness),
-      HV_SIB_B(O, AutoBKLightTime), HV_SIB_B(O, Gps), HV_SIB_B(O, MsgRing), HV_SIB_B(O, FreqDis), HV_SIB_B(O, FmMon),
-      HV_SIB_B(O, MainState), HV_SIB_B(O, SubMode), HV_SIB_B(O, TBST), HV_SIB_B(O, CallRing), HV_SIB_B(O, TmZone),
-      HV_SIB_B(O, TalkTips), HV_SIB_B(O, OverVoice), HV_SIB_B(O, VoxHeadset),
-      HV_SIB_FLD(O, Start_Char, StoredForm::T(14)), HV_SIB_FLD(O, Password_Char, StoredForm::T(8)),
-      HV_SIB_B(O, Voice_Note), HV_SIB_B(O, SqOnVoice), HV_SIB_B(O, IdleWait), HV_SIB_B(O, MissCallFilter),
-      HV_SIB_B(O, Boot_Sound), HV_SIB_B(O, TalkOverPoint), HV_SIB_B(O, MaxVol),
-      HV_SIB_B(O, DigiStunKillEn), HV_SIB_B(O, RemoteMoniEn), HV_SIB_B(O, GpsReplyEn), HV_SIB_B(O, ContactOutSetEn),
-      HV_SIB_FLD(O, Start_Char2, StoredForm::T(14)),
-      HV_SIB_B(O, PfLongTime), HV_SIB_B(O, VolNoteEn), HV_SIB_B(O, AutoRepeater), HV_SIB_B(O, DigiMoni),
+      HV_STREAM_BYTE(O, RMV1), HV_STREAM_BYTE(O, RMV2), HV_STREAM_BYTE(O, STE_Type), HV_STREAM_BYTE(O, STE_Freq),
+      HV_STREAM_BYTE(O, GroupTalkHold),
+      HV_STREAM_BYTE(O, PersonTalkHold), HV_STREAM_BYTE(O, PreWave), HV_STREAM_BYTE(O, Preamble),
+      HV_STREAM_BYTE(O, Work_FMCH),
+      HV_STREAM_BYTE(O, FM_VFO), HV_STREAM_BYTE(O, Work_Zone1), HV_STREAM_BYTE(O, Work_Zone2), HV_STREAM_BYTE(O, FM_En),
+      HV_STREAM_BYTE(O, Record_En), HV_STREAM_BYTE(O, FailAlarm), HV_STREAM_BYTE(O, MonType),
+      HV_STREAM_BYTE(O, Lightness),
+      HV_STREAM_BYTE(O, AutoBKLightTime), HV_STREAM_BYTE(O, Gps), HV_STREAM_BYTE(O, MsgRing),
+      HV_STREAM_BYTE(O, FreqDis), HV_STREAM_BYTE(O, FmMon),
+      HV_STREAM_BYTE(O, MainState), HV_STREAM_BYTE(O, SubMode), HV_STREAM_BYTE(O, TBST), HV_STREAM_BYTE(O, CallRing),
+      HV_STREAM_BYTE(O, TmZone),
+      HV_STREAM_BYTE(O, TalkTips), HV_STREAM_BYTE(O, OverVoice), HV_STREAM_BYTE(O, VoxHeadset),
+      HV_STREAM(O, Start_Char, StoredForm::T(14)), HV_STREAM(O, Password_Char, StoredForm::T(8)),
+      HV_STREAM_BYTE(O, Voice_Note), HV_STREAM_BYTE(O, SqOnVoice), HV_STREAM_BYTE(O, IdleWait),
+      HV_STREAM_BYTE(O, MissCallFilter),
+      HV_STREAM_BYTE(O, Boot_Sound), HV_STREAM_BYTE(O, TalkOverPoint), HV_STREAM_BYTE(O, MaxVol),
+      HV_STREAM_BYTE(O, DigiStunKillEn), HV_STREAM_BYTE(O, RemoteMoniEn), HV_STREAM_BYTE(O, GpsReplyEn),
+      HV_STREAM_BYTE(O, ContactOutSetEn),
+      HV_STREAM(O, Start_Char2, StoredForm::T(14)),
+      HV_STREAM_BYTE(O, PfLongTime), HV_STREAM_BYTE(O, VolNoteEn), HV_STREAM_BYTE(O, AutoRepeater),
+      HV_STREAM_BYTE(O, DigiMoni),
   };
-  static const Field date[] = {HV_SIB_B(O, ManDownWait), HV_SIB_B(O, AnaHoldTime), HV_SIB_B(O, DateDisKind)};
-  static const Field edges[] = {HV_SIB_FLD(O, VfoScanFreq, StoredForm::D(4, 5))};
+  static const Field date[] = {HV_STREAM_BYTE(O, ManDownWait), HV_STREAM_BYTE(O, AnaHoldTime),
+                               HV_STREAM_BYTE(O, DateDisKind)};
+  static const Field edges[] = {HV_STREAM(O, VfoScanFreq, StoredForm::D(4, 5))};
   static const Field late[] = {
-      HV_SIB_B(O, UhfAutoRep), HV_SIB_B(O, VhfAutoRep), HV_SIB_B(O, CurTalkPathHold), HV_SIB_B(O, PriZoneA),
-      HV_SIB_B(O, PriZoneB), HV_SIB_B(O, EnSoundEffect), HV_SIB_B(O, MsgOacsuSet), HV_SIB_B(O, DigiMoniCc),
-      HV_SIB_B(O, DigiMoniId), HV_SIB_B(O, DigiMoniSlot), HV_SIB_B(O, LastCallDis), HV_SIB_B(O, EarMaxVol),
-      HV_SIB_B(O, GpsTextUsed), HV_SIB_B(O, RecordDelay), HV_SIB_B(O, CallModeDisKind),
+      HV_STREAM_BYTE(O, UhfAutoRep), HV_STREAM_BYTE(O, VhfAutoRep), HV_STREAM_BYTE(O, CurTalkPathHold),
+      HV_STREAM_BYTE(O, PriZoneA),
+      HV_STREAM_BYTE(O, PriZoneB), HV_STREAM_BYTE(O, EnSoundEffect), HV_STREAM_BYTE(O, MsgOacsuSet),
+      HV_STREAM_BYTE(O, DigiMoniCc),
+      HV_STREAM_BYTE(O, DigiMoniId), HV_STREAM_BYTE(O, DigiMoniSlot), HV_STREAM_BYTE(O, LastCallDis),
+      HV_STREAM_BYTE(O, EarMaxVol),
+      HV_STREAM_BYTE(O, GpsTextUsed), HV_STREAM_BYTE(O, RecordDelay), HV_STREAM_BYTE(O, CallModeDisKind),
       HV_STREAM(O, BlueToothOn, StoredForm::kB, 1232), HV_STREAM(O, MicInBlueTooth, StoredForm::kB, 1232),
       HV_STREAM(O, SpkInBlueTooth, StoredForm::kB, 1232), HV_STREAM(O, WtRecordNote, StoredForm::kB, 1232),
       HV_STREAM(O, MeasurePeriod, StoredForm::kB, 1235, 5),
@@ -533,16 +559,22 @@ inline std::span<const Field> GpsExampleTextRows() {
 template <class C>
 std::span<const Field> ChannelRows() {
   static const Field f[] = {
-      HV_SIB_FLD(C, RX_Fre, StoredForm::D(4, 5)), HV_SIB_B(C, Dup), HV_SIB_FLD(C, Offset_Fre, StoredForm::D(4, 5)),
-      HV_SIB_B(C, Type), HV_SIB_B(C, Power), HV_SIB_B(C, WN), HV_SIB_B(C, Invert), HV_SIB_B(C, OVIE),
-      HV_SIB_B(C, OacsuSet), HV_SIB_B(C, TalkAround), HV_SIB_B(C, Dec_Type), HV_SIB_B(C, Dec_CTCSS),
-      HV_SIB_FLD(C, Dec_DCS, StoredForm::kI2), HV_SIB_B(C, Enc_Type), HV_SIB_B(C, Enc_CTCSS), HV_SIB_FLD(C, Enc_DCS, StoredForm::kI2),
-      HV_SIB_FLD(C, Define_CTCSS, StoredForm::kI2), HV_SIB_FLD(C, Call_ID, StoredForm::N(2)),
-      HV_SIB_B(C, Own_ID), HV_SIB_B(C, Ptt_ID), HV_SIB_B(C, RepLock), HV_SIB_B(C, SQLCON), HV_SIB_B(C, ScanList),
-      HV_SIB_B(C, GroupID), HV_SIB_B(C, RPGA), HV_SIB_B(C, RPGRCODE_2T), HV_SIB_B(C, RPGRCODE_5T),
-      HV_SIB_B(C, DTMFCode), HV_SIB_B(C, CC), HV_SIB_B(C, Slot), HV_SIB_B(C, TDMA), HV_SIB_B(C, TRUNK),
-      HV_SIB_B(C, BS_Mode), HV_SIB_B(C, EMG_Key), HV_SIB_B(C, Alone), HV_SIB_B(C, EMG_Kind),
-      HV_SIB_FLD(C, Name, StoredForm::T(16)), HV_SIB_B(C, R2ToneDecGroup),
+      HV_STREAM(C, RX_Fre, StoredForm::D(4, 5)), HV_STREAM_BYTE(C, Dup), HV_STREAM(C, Offset_Fre, StoredForm::D(4, 5)),
+      HV_STREAM_BYTE(C, Type), HV_STREAM_BYTE(C, Power), HV_STREAM_BYTE(C, WN), HV_STREAM_BYTE(C, Invert),
+      HV_STREAM_BYTE(C, OVIE),
+      HV_STREAM_BYTE(C, OacsuSet), HV_STREAM_BYTE(C, TalkAround), HV_STREAM_BYTE(C, Dec_Type),
+      HV_STREAM_BYTE(C, Dec_CTCSS),
+      HV_STREAM(C, Dec_DCS, StoredForm::kI2), HV_STREAM_BYTE(C, Enc_Type), HV_STREAM_BYTE(C, Enc_CTCSS),
+      HV_STREAM(C, Enc_DCS, StoredForm::kI2),
+      HV_STREAM(C, Define_CTCSS, StoredForm::kI2), HV_STREAM(C, Call_ID, StoredForm::N(2)),
+      HV_STREAM_BYTE(C, Own_ID), HV_STREAM_BYTE(C, Ptt_ID), HV_STREAM_BYTE(C, RepLock), HV_STREAM_BYTE(C, SQLCON),
+      HV_STREAM_BYTE(C, ScanList),
+      HV_STREAM_BYTE(C, GroupID), HV_STREAM_BYTE(C, RPGA), HV_STREAM_BYTE(C, RPGRCODE_2T),
+      HV_STREAM_BYTE(C, RPGRCODE_5T),
+      HV_STREAM_BYTE(C, DTMFCode), HV_STREAM_BYTE(C, CC), HV_STREAM_BYTE(C, Slot), HV_STREAM_BYTE(C, TDMA),
+      HV_STREAM_BYTE(C, TRUNK),
+      HV_STREAM_BYTE(C, BS_Mode), HV_STREAM_BYTE(C, EMG_Key), HV_STREAM_BYTE(C, Alone), HV_STREAM_BYTE(C, EMG_Kind),
+      HV_STREAM(C, Name, StoredForm::T(16)), HV_STREAM_BYTE(C, R2ToneDecGroup),
   };
   return f;
 }
@@ -564,15 +596,18 @@ std::span<const Field> ChannelLaterRows() {
 template <class A>
 std::span<const Field> AprsRows() {
   static const Field f[] = {
-      HV_SIB_B(A, AprsUpDate),    HV_SIB_FLD(A, AprsTxFreq, StoredForm::D(4, 5)), HV_SIB_B(A, AprsTxDelay),
-      HV_SIB_B(A, AprsTxCdt),     HV_SIB_B(A, AprsCtc),               HV_SIB_FLD(A, AprsDcs, StoredForm::kI2),
-      HV_SIB_B(A, AprsTxSpace),   HV_SIB_B(A, AprsFixTime),           HV_SIB_B(A, AprsBeep),
-      HV_SIB_B(A, FixPoinsion),   HV_SIB_B(A, LatiDegree),            HV_SIB_B(A, LatiMinInt),
-      HV_SIB_B(A, LatiMinMark),   HV_SIB_B(A, LatiKind),              HV_SIB_B(A, LongtiDegree),
-      HV_SIB_B(A, LongtiMinInt),  HV_SIB_B(A, LongtiMinMark),         HV_SIB_B(A, LongtiKind),
-      HV_SIB_FLD(A, DestAdd, StoredForm::T(6)), HV_SIB_B(A, DestId),              HV_SIB_FLD(A, SourceAdd, StoredForm::T(6)),
-      HV_SIB_B(A, SourceId),      HV_SIB_FLD(A, GateAdd, StoredForm::T(20)),      HV_SIB_FLD(A, GpsTable, StoredForm::F(1)),
-      HV_SIB_FLD(A, GpsIcon, StoredForm::F(1)), HV_SIB_FLD(A, AprsTxText, StoredForm::T(60)),
+      HV_STREAM_BYTE(A, AprsUpDate),    HV_STREAM(A, AprsTxFreq, StoredForm::D(4, 5)), HV_STREAM_BYTE(A, AprsTxDelay),
+      HV_STREAM_BYTE(A, AprsTxCdt),     HV_STREAM_BYTE(A, AprsCtc),
+      HV_STREAM(A, AprsDcs, StoredForm::kI2),
+      HV_STREAM_BYTE(A, AprsTxSpace),   HV_STREAM_BYTE(A, AprsFixTime),           HV_STREAM_BYTE(A, AprsBeep),
+      HV_STREAM_BYTE(A, FixPoinsion),   HV_STREAM_BYTE(A, LatiDegree),            HV_STREAM_BYTE(A, LatiMinInt),
+      HV_STREAM_BYTE(A, LatiMinMark),   HV_STREAM_BYTE(A, LatiKind),              HV_STREAM_BYTE(A, LongtiDegree),
+      HV_STREAM_BYTE(A, LongtiMinInt),  HV_STREAM_BYTE(A, LongtiMinMark),         HV_STREAM_BYTE(A, LongtiKind),
+      HV_STREAM(A, DestAdd, StoredForm::T(6)), HV_STREAM_BYTE(A, DestId),
+      HV_STREAM(A, SourceAdd, StoredForm::T(6)),
+      HV_STREAM_BYTE(A, SourceId),      HV_STREAM(A, GateAdd, StoredForm::T(20)),
+      HV_STREAM(A, GpsTable, StoredForm::F(1)),
+      HV_STREAM(A, GpsIcon, StoredForm::F(1)), HV_STREAM(A, AprsTxText, StoredForm::T(60)),
   };
   return f;
 }
@@ -584,9 +619,6 @@ std::span<const Field> AprsRadioRows() {
                             HV_STREAM(A, AprsPrewave, StoredForm::kB, since)};
   return f;
 }
-
-#undef HV_SIB_B
-#undef HV_SIB_FLD
 
 // The first APRS nodes of every sibling tree: the stored rows, then power and preamble.
 template <class A>

@@ -12,21 +12,23 @@ namespace Sibling {
 
 namespace {
 
-#define N(R, m) HV_STORED(R, m)
 
 const StoredForm::Field kContact[] = {
-    N(SiblingContact, ID),       N(SiblingContact, Valid),   N(SiblingContact, Call_Type), N(SiblingContact, Name),
-    N(SiblingContact, City),     N(SiblingContact, Code),    N(SiblingContact, Ring),      N(SiblingContact, CallSign),
-    N(SiblingContact, Prov),     N(SiblingContact, Country), N(SiblingContact, Remarks),   N(SiblingContact, MyFriend),
+    HV_STORED(SiblingContact, ID),       HV_STORED(SiblingContact, Valid),   HV_STORED(SiblingContact, Call_Type),
+    HV_STORED(SiblingContact, Name),
+    HV_STORED(SiblingContact, City),     HV_STORED(SiblingContact, Code),    HV_STORED(SiblingContact, Ring),
+    HV_STORED(SiblingContact, CallSign),
+    HV_STORED(SiblingContact, Prov),     HV_STORED(SiblingContact, Country), HV_STORED(SiblingContact, Remarks),
+    HV_STORED(SiblingContact, MyFriend),
 };
-const StoredForm::Field kInfoCode[] = {N(SiblingInfoCode, CodeType), N(SiblingInfoCode, UncodeAck),
-                                       N(SiblingInfoCode, ToneCount), N(SiblingInfoCode, Tones),
-                                       N(SiblingInfoCode, ToneShow)};
-const StoredForm::Field kOneKey[] = {N(SiblingOneKey, Kind),     N(SiblingOneKey, MenuType), N(SiblingOneKey, CallAttr),
-                                     N(SiblingOneKey, CallList), N(SiblingOneKey, CallKind), N(SiblingOneKey, Content_ID)};
-const StoredForm::Field kEmgCode[] = {N(SiblingEmgCode, Code_N), N(SiblingEmgCode, Code_E)};
-
-#undef N
+const StoredForm::Field kInfoCode[] = {HV_STORED(SiblingInfoCode, CodeType), HV_STORED(SiblingInfoCode, UncodeAck),
+                                       HV_STORED(SiblingInfoCode, ToneCount), HV_STORED(SiblingInfoCode, Tones),
+                                       HV_STORED(SiblingInfoCode, ToneShow)};
+const StoredForm::Field kOneKey[] = {HV_STORED(SiblingOneKey, Kind),     HV_STORED(SiblingOneKey, MenuType),
+                                     HV_STORED(SiblingOneKey, CallAttr),
+                                     HV_STORED(SiblingOneKey, CallList), HV_STORED(SiblingOneKey, CallKind),
+                                     HV_STORED(SiblingOneKey, Content_ID)};
+const StoredForm::Field kEmgCode[] = {HV_STORED(SiblingEmgCode, Code_N), HV_STORED(SiblingEmgCode, Code_E)};
 
 void CheckCount(const char* countName, int16_t count, uint32_t room) {
   if (count == INT16_MIN || count > static_cast<int32_t>(room))

@@ -87,7 +87,7 @@ class Pxtw5xOpenTest : public SiblingOpen::OpenTest {
 
 TEST_F(Pxtw5xOpenTest, ModelAndVersionChecksThroughTheDispatch) {
   // A small database keeps the sweep quick; its full size has a test of its own.
-  Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
+  SiblingImport::Registry()[kReader].rxContactEntries = 1000;
   const Before before;
   struct Refused {
     std::string what;
@@ -323,7 +323,7 @@ TEST_F(Pxtw5xOpenTest, AFailedParseOrARefusedConversionChangesNothing) {
   ModMain::BandType = 3;
   ModMain::BandStr = Mod_Band::GetBandStr(3);
   ModMain::ParseBandString();
-  Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
+  SiblingImport::Registry()[kReader].rxContactEntries = 1000;
   const Before before;
   ASSERT_TRUE(before.changed);
 
@@ -344,7 +344,7 @@ TEST_F(Pxtw5xOpenTest, AFailedParseOrARefusedConversionChangesNothing) {
 }
 
 TEST_F(Pxtw5xOpenTest, ARefusedBlockSaysWhatFailedAndAtWhichByte) {
-  Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
+  SiblingImport::Registry()[kReader].rxContactEntries = 1000;
   const std::vector<uint8_t> good = SiblingFixture::Pxtw5xBlock(WholeFile());
   std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
   std::vector<uint8_t> longer = good;
@@ -385,7 +385,7 @@ TEST_F(Pxtw5xOpenTest, ARefusedBlockSaysWhatFailedAndAtWhichByte) {
 }
 
 TEST_F(Pxtw5xOpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen) {
-  Mod_FileVersion::SiblingReaders()[kReader].rxContactEntries = 1000;
+  SiblingImport::Registry()[kReader].rxContactEntries = 1000;
   std::mt19937 rng(20261212);
   const std::vector<uint8_t> good = SiblingFixture::Pxtw5xBlock(WholeFile());
   int opened = 0, failed = 0;

@@ -25,10 +25,10 @@ namespace SiblingOpen {
 
 // Every reader's hooks emptied, each database back at its dispatch size.
 inline void ForgetReaders() {
-  static const int32_t sizes[Mod_FileVersion::kSiblingReaders] = {200000, 160000, 500000, 200000,
+  static const int32_t sizes[SiblingImport::kSiblingReaders] = {200000, 160000, 500000, 200000,
                                                                   200000, 300000, 500000, 500000};
-  for (std::size_t i = 0; i < Mod_FileVersion::kSiblingReaders; ++i) {
-    auto& r = Mod_FileVersion::SiblingReaders()[i];
+  for (std::size_t i = 0; i < SiblingImport::kSiblingReaders; ++i) {
+    auto& r = SiblingImport::Registry()[i];
     r.IsFileData_Model = nullptr;
     r.IsFileData_Ver = nullptr;
     r.AllocateRxContacts = nullptr;
@@ -95,15 +95,12 @@ class OpenTest : public ::testing::Test {
   void Start(void (*install)(), std::size_t reader, int32_t rxEntries) {
     ModMain::InitModelIdentity();
     ModInitData::InitAllData();
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
     install();
-    Mod_FileVersion::SiblingReaders()[reader].rxContactEntries = rxEntries;
+    SiblingImport::Registry()[reader].rxContactEntries = rxEntries;
     ModPreFile::IsNewFile = -1;
     ui.Clear();
   }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
     ForgetReaders();
   }
   std::string WriteFile(const std::vector<uint8_t>& block, const std::string& tag, const std::string& name) {
@@ -113,7 +110,7 @@ class OpenTest : public ::testing::Test {
   // File > Open of that file, quietly as the start-up would.
   int16_t OpenPath(const std::string& path) {
     ModPreFile::CurFileName = path;
-    return Shown::OpenDataFile(1);
+    return Shown::OpenDataFile(1, [this] { ++redraws; });
   }
 
   // `rounds` mutants of `good` opened as version `tag` (each costs a whole open: keep them few

@@ -57,13 +57,11 @@ class R440mbiiOpenTest : public ::testing::Test {
   void SetUp() override {
     ModMain::InitModelIdentity();
     ModInitData::InitAllData();
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::Hooks.ShowListByData = [this] { ++redraws; };
     SiblingImport::Reader("TW500").Install();
     SiblingImport::Reader("R440MB2").Install();
     // Small databases keep the tests quick where their size does not matter.
-    Mod_FileVersion::SiblingReaders()[kTw500Reader].rxContactEntries = 1000;
-    Mod_FileVersion::SiblingReaders()[kR440Reader].rxContactEntries = 1000;
+    SiblingImport::Registry()[kTw500Reader].rxContactEntries = 1000;
+    SiblingImport::Registry()[kR440Reader].rxContactEntries = 1000;
     ModPreFile::IsNewFile = -1;
     // An unsaved edit on top of the open codeplug.
     Data.CHs[20].Valid = 1;
@@ -71,10 +69,9 @@ class R440mbiiOpenTest : public ::testing::Test {
     ui.Clear();
   }
   void TearDown() override {
-    Mod_FileVersion::Hooks = {};
-    Mod_FileVersion::SiblingReaders()[kTw500Reader].rxContactEntries = 300000;
-    Mod_FileVersion::SiblingReaders()[kR440Reader].rxContactEntries = 500000;
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+    SiblingImport::Registry()[kTw500Reader].rxContactEntries = 300000;
+    SiblingImport::Registry()[kR440Reader].rxContactEntries = 500000;
+    for (auto& r : SiblingImport::Registry()) {
       r.IsFileData_Model = nullptr;
       r.IsFileData_Ver = nullptr;
       r.AllocateRxContacts = nullptr;
@@ -93,7 +90,7 @@ class R440mbiiOpenTest : public ::testing::Test {
   }
   int16_t Open(const std::string& path) {
     ModPreFile::CurFileName = path;
-    return Shown::OpenDataFile(1);
+    return Shown::OpenDataFile(1, [this] { ++redraws; });
   }
 
   // Everything a refused file must leave as it was.
@@ -338,7 +335,7 @@ TEST_F(R440mbiiOpenTest, AWholeFileOfEitherGroupOpensOverAnEditedCodeplug) {
 
 TEST_F(R440mbiiOpenTest, TheSecondVariantsDatabaseStopsAt199999AndSaysSoOnce) {
   // Room for a few entries beyond the cut; the full 500,000 add nothing here.
-  Mod_FileVersion::SiblingReaders()[kR440Reader].rxContactEntries = 200010;
+  SiblingImport::Registry()[kR440Reader].rxContactEntries = 200010;
   struct Case {
     std::string what;
     std::vector<uint32_t> ids;   // record numbers in file order (entry = ID - 1)
@@ -373,7 +370,7 @@ TEST_F(R440mbiiOpenTest, TheSecondVariantsDatabaseStopsAt199999AndSaysSoOnce) {
 }
 
 TEST_F(R440mbiiOpenTest, TheTw500sWholeDatabaseArrivesWithoutWarning) {
-  Mod_FileVersion::SiblingReaders()[kTw500Reader].rxContactEntries = 300000;
+  SiblingImport::Registry()[kTw500Reader].rxContactEntries = 300000;
   R440mbiiInput in = Minimal(true);
   const std::vector<uint32_t> ids = {300000, 1, 200001, 250001, 199999};
   for (uint32_t id : ids) in.rxContacts.contacts.push_back({.code = id, .id = id, .name = "T"});

@@ -21,7 +21,6 @@ class DcfExportFixture : public ::testing::Test {
     ModMain::InitModelIdentity();
     ModInitData::InitAllData();
     ModPreFile::GetCurAllData();
-    Mod_FileVersion::Hooks = {};
     ModTestData::SoftCountry = ModTestData::SoftEnglish;
     ui.Clear();
   }

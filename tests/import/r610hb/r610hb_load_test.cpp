@@ -119,7 +119,6 @@ class R610HBLoadTest : public ::testing::Test {
     ModInitData::InitAllData();
     ModPreFile::GetCurAllData();
     Mod_R610HB::ClearRecords();
-    Mod_FileVersion::Hooks = {};
     ModPreFile::IsNewFile = -1;
     // An unsaved edit on top of the open codeplug.
     Data.CHs[20].Valid = 1;
@@ -268,7 +267,7 @@ TEST_F(R610HBLoadTest, OlderFileDetails) {
 
 TEST_F(R610HBLoadTest, FullArrayFilesReadEveryRecord) {
   // A smaller RX-contact list keeps the file small; the layout follows the list's size.
-  Mod_FileVersion::SiblingReaders()[0].AllocateRxContacts = [](int32_t) { Mod_R610HB::AllocateRxContacts(16); };
+  SiblingImport::Registry()[0].AllocateRxContacts = [](int32_t) { Mod_R610HB::AllocateRxContacts(16); };
   OldFile f;
   f.counted = false;
   f.rxEntries = 16;

@@ -11,7 +11,7 @@ namespace R610HBTest {
 struct ReaderScope {
   ReaderScope() { Mod_R610HB_Load_File::Install(); }
   ~ReaderScope() {
-    for (auto& r : Mod_FileVersion::SiblingReaders()) {
+    for (auto& r : SiblingImport::Registry()) {
       r.IsFileData_Model = nullptr;
       r.IsFileData_Ver = nullptr;
       r.AllocateRxContacts = nullptr;
