@@ -455,10 +455,7 @@ void Show(const std::array<std::string, 3>& table, const std::string& detail = "
 }
 
 std::string PortDetail(const std::string& reason) {
-  const std::string& path = Mod_basComm::CommPortNo;
-  std::string d = path.empty() ? "(" + ModFunLang::GetLangText(99769, "OTHER") + ")" : path;
-  if (!reason.empty()) d += ": " + reason;
-  return d;
+  return Mod_basComm::PortAndReason(Mod_basComm::CommPortNo, reason);
 }
 
 // Port closed and download mode off.

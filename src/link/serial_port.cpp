@@ -121,13 +121,18 @@ std::string OpenFailureReason(const std::string& path, int err) {
   return reason;
 }
 
+std::string PortAndReason(const std::string& path, const std::string& reason) {
+  // With no port chosen, that is the whole reason: it is said once.
+  const std::string where = path.empty() ? Text(99769) : path;
+  return reason.empty() || reason == where ? where : where + ": " + reason;
+}
+
 namespace {
 // A port's message: the program's text, then the port and the system's reason.
 std::string PortText(int textNumber, const std::string& path, const std::string& reason) {
   std::string text = ModFunLang::GetLangText(textNumber, "OTHER");
   if (!text.empty()) text += "\n";
-  text += (path.empty() ? "(" + Text(99769) + ")" : path);
-  if (!reason.empty()) text += ": " + reason;
+  text += PortAndReason(path, reason);
   return text;
 }
 }  // namespace

@@ -79,6 +79,8 @@ void RecordCommHandle(int handle);
 // The system's reason for the last failure of OpenComm, SetCommState, WriteComm or
 // ReadComm, in words ("Permission denied: ...").
 const std::string& LastError();
+// The port and the system's reason, as a message names them ("no port selected" once, when none is).
+std::string PortAndReason(const std::string& path, const std::string& reason);
 // The message for a port that cannot be used: language text 2002, the path and the reason.
 std::string PortErrorText(const std::string& path, const std::string& reason);
 // The message for a port that failed in the middle of a transfer (the cable pulled, the

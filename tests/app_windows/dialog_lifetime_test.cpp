@@ -151,6 +151,9 @@ TEST_F(DialogLifetime, EveryDialogIsDestroyedWhileShown) {
           QTimer::singleShot(0, d.data(), [&] {
             arranged = arrange();
             d->reject();
+            // A window whose Escape waits for its step (the progress window with nothing to
+            // cancel) is closed by its owner when the step ends.
+            if (d && d->isVisible()) d->done(QDialog::Rejected);
           });
           d->exec();
         } else {

@@ -223,6 +223,13 @@ TEST_F(SerialPortTest, OpenFailureNamesTheReason) {
   EXPECT_NE(OpenFailureReason(file, ENOTTY).find(" (" + ModFunLang::GetLangText(99768, "OTHER") + ")"), std::string::npos);
   EXPECT_EQ(PortErrorText("/dev/ttyUSB3", "Permission denied"),
             ModFunLang::GetLangText(2002, "OTHER") + "\n/dev/ttyUSB3: Permission denied");
+  // With no port chosen, the open's own reason is that very text: the message says it once.
+  const std::string none = ModFunLang::GetLangText(99769, "OTHER");
+  ASSERT_FALSE(none.empty());
+  EXPECT_EQ(OpenComm(""), 0);
+  EXPECT_EQ(LastError(), none);
+  EXPECT_EQ(PortErrorText("", LastError()), ModFunLang::GetLangText(2002, "OTHER") + "\n" + none);
+  EXPECT_EQ(PortErrorText("", "Input/output error"), ModFunLang::GetLangText(2002, "OTHER") + "\n" + none + ": Input/output error");
 }
 
 TEST_F(SerialPortTest, PortListTakesTheKernelsSerialDevicesInNumberOrder) {
