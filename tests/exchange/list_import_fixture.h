@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "csv_fixture.h"
 #include "exchange/list_export.h"
@@ -79,5 +80,24 @@ class RunTest : public ::testing::Test {
   UI::ScriptedUI ui;
   TestSupport::ScratchDir dir;
 };
+
+// A file's lines, without their CRLF ends, and the lines joined again as the export writes them.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find("\r\n", from);
+    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 2;
+  }
+  return lines;
+}
+
+inline std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return text;
+}
 
 }  // namespace ImportFixture

@@ -23,24 +23,6 @@ namespace {
 using namespace ImportFixture;
 using ListDialogs::PlainCaption;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find("\r\n", from);
-    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) break;
-    from = end + 2;
-  }
-  return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\r\n";
-  return text;
-}
-
 // The export of a list type with record `from` written as record `to`.
 std::string ExportMoving(int type, int from, int to) {
   std::vector<std::string> lines = Lines(Mod_ListExport::BuildListFile(type));
