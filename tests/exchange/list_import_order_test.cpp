@@ -209,33 +209,6 @@ TEST_F(ImportDialogValues, ChannelColumnsInAnotherOrderKeepTheTransmitFrequencie
   EXPECT_EQ(Mod_Edit::FormatTxFreq(Data.CHs[1].RX_Fre, Data.CHs[1].Dup, Data.CHs[1].Offset_Fre), "430.02500");
 }
 
-// A transmit frequency outside every transmit band is refused as the receive frequency is:
-// the file, its line, the column where it stands and the reason; the list stays as it was.
-TEST_F(ImportDialogValues, TransmitFrequencyOutsideEveryBandIsRefusedWithItsPlace) {
-  ModPreFile::GetCurAllData();
-  const auto before = std::make_unique<CodeplugData>(Data);
-  const struct {
-    const char* text;
-    const char* place;
-  } cases[] = {
-      {"\"T20001\",\"T10002\",\"T20010\"\r\n\"A\",\"145.00000\",\"145.00000\"\r\n\"B\",\"-151.97500\",\"144.01250\"\r\n",
-       "T99401 3, T99402 2"},
-      {"\"T10002\",\"T20001\",\"T20010\"\r\n\"500.00000\",\"A\",\"430.00000\"\r\n", "T99401 2, T99402 1"},
-      {"\"T20010\",\"T10002\",\"T20001\"\r\n\"146.00000\",\"180.00000\",\"A\"\r\n", "T99401 2, T99402 2"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const std::string file = File("tx.CSV", c.text);
-    const Frm_Import::Outcome o = Import({{0, file}});
-    EXPECT_FALSE(o.unload);
-    const auto told = Told();
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.front(), file + "\n" + c.place + ": T99405\nT99400");
-    EXPECT_EQ(told.back(), Mod_List::NotImportedMessage({file}));
-    EXPECT_TRUE(Data == *before);
-  }
-}
-
 // The codes as the DTMF editor shows them ("*", "#", letters in either case) and as it stores
 // them (E, F): stored as the editor stores them, shown again by the editor as written, and
 // kept by a save and the next open, with the quick call that names one of them.
@@ -375,57 +348,50 @@ TEST_F(ImportDialogValues, FiveToneLengthsAndTwoToneTonesFollowTheirEditorsRules
   check();
 }
 
-// A tone that is no number is refused where it stands, as the editor's cell keeps its value.
-TEST_F(ImportDialogValues, TwoToneTonesThatAreNoNumberAreRefusedWithTheirPlace) {
-  ModPreFile::GetCurAllData();
-  const auto before = std::make_unique<CodeplugData>(Data);
-  const struct {
-    const char* text;
-    const char* place;
-  } cases[] = {
-      {"\"O60053\",\"O60054\"\r\n\"1\",\"1000\"\r\n\"2\",\"1k\"\r\n", "T99401 3, T99402 2: T99404 \"1k\""},
-      {"\"O60055\",\"O60053\",\"O60054\"\r\n\"Hz\",\"1\",\"1000\"\r\n", "T99401 2, T99402 1: T99404 \"Hz\""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const std::string file = File("two.CSV", c.text);
-    const Frm_Import::Outcome o = Import({{10, file}});
-    EXPECT_FALSE(o.unload);
-    const auto told = Told();
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.front(), file + "\n" + c.place + "\nT99400");
-    EXPECT_TRUE(Data == *before);
-  }
-}
-
-// A code or number with a character that is no digit of its kind is refused where it stands:
-// the file, the line, the column and the value; the list stays as it was.
-TEST_F(ImportDialogValues, CodesWithOtherCharactersAreRefusedWithTheirPlace) {
+// A value the list cannot take is refused where it stands: the file, its line, the column
+// where it stands and the reason; the list stays as it was.
+// - A transmit frequency outside every transmit band is refused as the receive frequency is,
+//   and the files are named as not imported.
+// - A tone that is no number is refused, as the editor's cell keeps its value.
+// - A code or number with a character that is no digit of its kind is refused with the value;
+//   the address book's numbers are dialled as decimal digits.
+TEST_F(ImportDialogValues, ValuesTheListCannotTakeAreRefusedWithTheirPlace) {
   ModPreFile::GetCurAllData();
   const auto before = std::make_unique<CodeplugData>(Data);
   const struct {
     int type;
+    const char* name;
     const char* text;
     const char* place;
+    bool namedNotImported;
   } cases[] = {
-      {11, "\"T1602\",\"T20030\"\r\n\"12\",\"1\"\r\n\"1-2\",\"2\"\r\n", "T99401 3, T99402 1: T99404 \"1-2\""},
-      {11, "\"T20030\",\"T1602\"\r\n\"1\",\"12G\"\r\n", "T99401 2, T99402 2: T99404 \"12G\""},
-      {11, "\"T20030\",\"T1602\"\r\n\"1\",\"1 2\"\r\n", "T99401 2, T99402 2: T99404 \"1 2\""},
-      {11, "\"T20030\",\"T1602\"\r\n\"1\",\"1\xC3\xA9\"\r\n", "T99401 2, T99402 2: T99404 \"1\xC3\xA9\""},
-      {9, "\"O60079\",\"O60053\"\r\n\"12*4\",\"1\"\r\n", "T99401 2, T99402 1: T99404 \"12*4\""},
-      {9, "\"O60053\",\"O60079\"\r\n\"1\",\"12G\"\r\n", "T99401 2, T99402 2: T99404 \"12G\""},
-      // The address book's numbers are dialled as decimal digits.
-      {4, "\"T10401\",\"T10400\"\r\n\"12*4\",\"1\"\r\n", "T99401 2, T99402 1: T99404 \"12*4\""},
-      {4, "\"T10400\",\"T10401\"\r\n\"1\",\"12A\"\r\n", "T99401 2, T99402 2: T99404 \"12A\""},
+      {0, "tx.CSV",
+       "\"T20001\",\"T10002\",\"T20010\"\r\n\"A\",\"145.00000\",\"145.00000\"\r\n\"B\",\"-151.97500\",\"144.01250\"\r\n",
+       "T99401 3, T99402 2: T99405", true},
+      {0, "tx.CSV", "\"T10002\",\"T20001\",\"T20010\"\r\n\"500.00000\",\"A\",\"430.00000\"\r\n", "T99401 2, T99402 1: T99405", true},
+      {0, "tx.CSV", "\"T20010\",\"T10002\",\"T20001\"\r\n\"146.00000\",\"180.00000\",\"A\"\r\n", "T99401 2, T99402 2: T99405", true},
+      {10, "two.CSV", "\"O60053\",\"O60054\"\r\n\"1\",\"1000\"\r\n\"2\",\"1k\"\r\n", "T99401 3, T99402 2: T99404 \"1k\"", false},
+      {10, "two.CSV", "\"O60055\",\"O60053\",\"O60054\"\r\n\"Hz\",\"1\",\"1000\"\r\n", "T99401 2, T99402 1: T99404 \"Hz\"", false},
+      {11, "code.CSV", "\"T1602\",\"T20030\"\r\n\"12\",\"1\"\r\n\"1-2\",\"2\"\r\n", "T99401 3, T99402 1: T99404 \"1-2\"", false},
+      {11, "code.CSV", "\"T20030\",\"T1602\"\r\n\"1\",\"12G\"\r\n", "T99401 2, T99402 2: T99404 \"12G\"", false},
+      {11, "code.CSV", "\"T20030\",\"T1602\"\r\n\"1\",\"1 2\"\r\n", "T99401 2, T99402 2: T99404 \"1 2\"", false},
+      {11, "code.CSV", "\"T20030\",\"T1602\"\r\n\"1\",\"1\xC3\xA9\"\r\n", "T99401 2, T99402 2: T99404 \"1\xC3\xA9\"", false},
+      {9, "code.CSV", "\"O60079\",\"O60053\"\r\n\"12*4\",\"1\"\r\n", "T99401 2, T99402 1: T99404 \"12*4\"", false},
+      {9, "code.CSV", "\"O60053\",\"O60079\"\r\n\"1\",\"12G\"\r\n", "T99401 2, T99402 2: T99404 \"12G\"", false},
+      {4, "code.CSV", "\"T10401\",\"T10400\"\r\n\"12*4\",\"1\"\r\n", "T99401 2, T99402 1: T99404 \"12*4\"", false},
+      {4, "code.CSV", "\"T10400\",\"T10401\"\r\n\"1\",\"12A\"\r\n", "T99401 2, T99402 2: T99404 \"12A\"", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::string file = File("code.CSV", c.text);
+    const std::string file = File(c.name, c.text);
     const Frm_Import::Outcome o = Import({{c.type, file}});
     EXPECT_FALSE(o.unload);
     const auto told = Told();
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.front(), file + "\n" + c.place + "\nT99400");
+    if (c.namedNotImported) {
+      EXPECT_EQ(told.back(), Mod_List::NotImportedMessage({file}));
+    }
     EXPECT_TRUE(Data == *before);
   }
 }

@@ -14,6 +14,7 @@
 #include "model/prefile.h"
 #include "support/data_error.h"
 #include "import/pxtw5x/pxtw5x_fixture.h"
+#include "import/sibling_mutants.h"
 
 namespace {
 
@@ -64,49 +65,18 @@ TEST(Pxtw5xRobustness, ParsingAThenBEqualsParsingBAlone) {
 }
 
 TEST(Pxtw5xRobustness, SeededMutantsGiveTrueOrTheMessageAndTouchOnlyTheGroup) {
-  // The live data and the file image must come through untouched.
-  ModInitData::InitAllData();
-  Data.CHs[0].Name.Set(u"live");
-  ModPreFile::GetCurAllData();
-  const int16_t band = ModMain::BandType;
-  std::mt19937 rng(20261212);
-  int accepted = 0, refused = 0;
+  std::vector<SiblingMutants::Sound> sounds;
   for (int v : {1231, 1245, 1253, 1274}) {
     Pxtw5xInput in = Rich(v);
     in.lists["Zones"].entries.push_back(Entry{.index = 1, .members = {1, 2, 3}});
     in.lists["CBs"].entries.push_back(Entry{.index = 2, .fields = {{"CallID", std::string("123")}}});
     in.contacts.contacts = {{.id = 2, .name = "x"}};
-    const std::vector<uint8_t> sound = SiblingFixture::Pxtw5xBlock(in);
-    for (int m = 0; m < 500; ++m) {
-      std::vector<uint8_t> block = sound;
-      const int edits = 1 + static_cast<int>(rng() % 4);
-      for (int e = 0; e < edits; ++e) {
-        const std::size_t at = rng() % block.size();
-        switch (rng() % 4) {
-          case 0: block[at] = static_cast<uint8_t>(rng()); break;
-          case 1: block[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
-          case 2: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
-          default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
-        }
-        if (block.empty()) block.push_back(0);
-      }
-      const Parsed p = ParseBlock(block, v, 200);
-      if (p.ok) {
-        ++accepted;
-        // Only the address book's own complaint may come with a sound parse.
-        for (const std::string& msg : p.messages) EXPECT_EQ(msg, "File_Get_Byte_Data_Str Error");
-      } else {
-        ++refused;
-        ASSERT_FALSE(p.messages.empty());
-        EXPECT_THAT(p.messages.back(), TestSupport::IsDataError());
-      }
-    }
+    sounds.push_back({std::to_string(v), SiblingFixture::Pxtw5xBlock(in), [v](const std::vector<uint8_t>& block) {
+                        const Parsed p = ParseBlock(block, v, 200);
+                        return SiblingMutants::Parsed{p.ok, p.messages};
+                      }});
   }
-  EXPECT_GT(accepted, 0);
-  EXPECT_GT(refused, 0);
-  EXPECT_FALSE(ModPreFile::IsDataChanged());   // live data still equal to the file image
-  EXPECT_EQ(Clean(Data.CHs[0].Name), "live");
-  EXPECT_EQ(ModMain::BandType, band);
+  SiblingMutants::ExpectReadOrRefused(sounds, {.seed = 20261212, .mutantsPerBlock = 500});
 }
 
 }  // namespace

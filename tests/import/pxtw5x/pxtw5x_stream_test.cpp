@@ -25,28 +25,6 @@ using SiblingFixture::Pxtw5xInput;
 constexpr int kFirst = 1231;
 constexpr int kLast = 1274;
 
-TEST(Pxtw5xStream, EveryVersionReadsItsBlockToTheEndAndNotAByteMoreOrLess) {
-  for (int v = kFirst; v <= kLast; ++v) {
-    SCOPED_TRACE(v);
-    const std::vector<uint8_t> block = Pxtw5xBlock(Pxtw5xInput{.version = v});
-    const Parsed p = ParseBlock(block, v);
-    EXPECT_TRUE(p.ok);
-    EXPECT_TRUE(p.messages.empty());
-    EXPECT_EQ(p.pos, static_cast<int32_t>(block.size()));
-
-    std::vector<uint8_t> longer = block;
-    longer.push_back(0);
-    const Parsed l = ParseBlock(longer, v);
-    EXPECT_FALSE(l.ok);
-    EXPECT_THAT(l.messages, TestSupport::OnlyDataError());
-
-    std::vector<uint8_t> shorter(block.begin(), block.end() - 1);
-    const Parsed s = ParseBlock(shorter, v);
-    EXPECT_FALSE(s.ok);
-    EXPECT_THAT(s.messages, TestSupport::OnlyDataError());
-  }
-}
-
 // A field behind the gate "v > after": the value written when open, `absent` when closed.
 struct Gate {
   std::string key;      // "Option.X" (settings), "Channel.X", "Wander.X" (the list entry's field)
@@ -498,89 +476,6 @@ TEST(Pxtw5xStream, AddressBookCallIdTakesItsCountOfBytes) {
   EXPECT_EQ(D().CBs[127].Num, 16);
   EXPECT_EQ(Clean(D().CBs[127].CallID), "12345678901234");
   EXPECT_EQ(Clean(D().CBs[127].CBName), "long");
-}
-
-// Each refusal: the parse ends with its one message and False.
-TEST(Pxtw5xStream, RefusalsEndTheParseWithItsOneMessage) {
-  struct Case {
-    const char* what;
-    std::function<void(Pxtw5xInput&)> spoil;
-  };
-  const auto entry = [](const char* list, int64_t index) {
-    return [=](Pxtw5xInput& in) { in.lists[list].entries.push_back(Entry{.index = index}); };
-  };
-  const auto members = [](const char* list, int64_t index, int count) {
-    return [=](Pxtw5xInput& in) {
-      Entry e{.index = index};
-      e.members.assign(static_cast<std::size_t>(count), 0);
-      e.memberZones.assign(static_cast<std::size_t>(count), 0);
-      in.lists[list].entries.push_back(e);
-    };
-  };
-  const std::vector<Case> cases = {
-      {"info code 0", entry("5Tone.InfoCode", 0)},
-      {"info code 17", entry("5Tone.InfoCode", 17)},
-      {"info 0", entry("5Tone.Info", 0)},
-      {"info 101", entry("5Tone.Info", 101)},
-      {"DTMF code 16", entry("DTMF.EncInfo", 16)},
-      {"2-tone 0", entry("2Tone.Inf", 0)},
-      {"2-tone 25", entry("2Tone.Inf", 25)},
-      {"status 32", entry("OneKey.S_Content", 32)},
-      {"key 18", entry("OneKey.OneKeys", 18)},
-      {"channel 4002", entry("Channel", 4002)},
-      {"channel index top bit", entry("Channel", 0x8000)},
-      {"radio ID 250", entry("Person", 250)},
-      {"zone 250", entry("Zones", 250)},
-      {"scan list 250", entry("Scans", 250)},
-      {"address book 128", entry("CBs", 128)},
-      {"message 100", entry("PreSMSs", 100)},
-      {"FM channel 101", entry("FMDadas", 101)},
-      {"group list 250", entry("GCall_List", 250)},
-      {"encryption code 32", entry("EMG_Codes", 32)},
-      {"offset 250", entry("AutoRepFreqs", 250)},
-      {"2-tone decode 16", entry("Tone2_Decodes", 16)},
-      {"roaming channel 250", entry("Wander_CHs", 250)},
-      {"roaming zone 64", entry("RomaZones", 64)},
-      {"zone members 251", members("Zones", 0, 251)},
-      {"scan members 51", members("Scans", 0, 51)},
-      {"group members 65", members("GCall_List", 0, 65)},
-      {"roaming zone members 65", members("RomaZones", 0, 65)},
-      {"band top bit", [](Pxtw5xInput& in) { in.values["Band"] = int64_t{0x8000}; }},
-      {"DCS top bit",
-       [](Pxtw5xInput& in) {
-         in.lists["Channel"].entries.push_back(Entry{.index = 0, .fields = {{"Enc_DCS", int64_t{0x8123}}}});
-       }},
-      {"listed contact 10000",
-       [](Pxtw5xInput& in) {
-         in.values["ContactPackFlag"] = int64_t{0};
-         in.lists["Contacts"].entries.push_back(Entry{.index = 10000});
-       }},
-      {"packed contact 0",
-       [](Pxtw5xInput& in) {
-         in.values["ContactPackFlag"] = int64_t{1};
-         in.contacts.contacts.push_back({.id = 0});
-       }},
-      {"packed contact 10001",
-       [](Pxtw5xInput& in) {
-         in.values["ContactPackFlag"] = int64_t{1};
-         in.contacts.contacts.push_back({.id = 10001});
-       }},
-      {"database contact one past", [](Pxtw5xInput& in) { in.rxContacts.contacts.push_back({.id = 1001}); }},
-      {"friend one past", [](Pxtw5xInput& in) { in.friends = {0, 1000}; }},
-      {"block beyond the data",
-       [](Pxtw5xInput& in) {
-         in.rxContacts.size = 1 << 23;
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Pxtw5xInput in{.version = 1274};
-    ASSERT_TRUE(Parse(in).ok);   // the fixture itself is sound
-    c.spoil(in);
-    const Parsed p = Parse(in);
-    EXPECT_FALSE(p.ok);
-    EXPECT_THAT(p.messages, TestSupport::OnlyDataError());
-  }
 }
 
 TEST(Pxtw5xStream, TheLastSlotOfEveryListIsTaken) {

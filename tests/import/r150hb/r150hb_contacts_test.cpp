@@ -11,6 +11,7 @@
 
 #include "file/change_test.h"
 #include "import/r150hb/r150hb_fixture.h"
+#include "import/sibling_mutants.h"
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
@@ -154,15 +155,7 @@ TEST(R620hbiiRobustness, ParsingAThenBEqualsParsingBAlone) {
 
 template <class G>
 void Mutants(std::initializer_list<int> versions, uint32_t seed) {
-  // The live data, the file image and the band mode must come through untouched.
-  ModInitData::InitAllData();
-  Data.CHs[0].Name.Set(u"live");
-  ModPreFile::GetCurAllData();
-  const int16_t band = ModMain::BandType;
-  const std::string bandText = ModMain::BandStr;
-  const auto low = ModMain::RxFreLow;
-  std::mt19937 rng(seed);
-  int accepted = 0, refused = 0;
+  std::vector<SiblingMutants::Sound> sounds;
   for (int v : versions) {
     Pxtw5xInput in = Rich(v);
     in.values["Band"] = int64_t{17};
@@ -170,39 +163,12 @@ void Mutants(std::initializer_list<int> versions, uint32_t seed) {
     in.lists["CBs"].entries.push_back(Entry{.index = 2, .fields = {{"CallID", std::string("123")}}});
     in.lists["GCall_List"].entries.push_back(Entry{.index = 2, .members = {7}});
     in.contacts.contacts = {{.id = 2, .name = "x"}};
-    const std::vector<uint8_t> sound = G::Block(in);
-    for (int m = 0; m < 300; ++m) {
-      std::vector<uint8_t> block = sound;
-      const int edits = 1 + static_cast<int>(rng() % 4);
-      for (int e = 0; e < edits; ++e) {
-        const std::size_t at = rng() % block.size();
-        switch (rng() % 4) {
-          case 0: block[at] = static_cast<uint8_t>(rng()); break;
-          case 1: block[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
-          case 2: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
-          default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
-        }
-        if (block.empty()) block.push_back(0);
-      }
-      const Parsed p = ParseBlock<G>(block, v, 200);
-      if (p.ok) {
-        ++accepted;
-        // Only the address book's own complaint may come with a sound parse.
-        for (const std::string& msg : p.messages) EXPECT_EQ(msg, "File_Get_Byte_Data_Str Error");
-      } else {
-        ++refused;
-        ASSERT_FALSE(p.messages.empty());
-        EXPECT_THAT(p.messages.back(), TestSupport::IsDataError());
-      }
-    }
+    sounds.push_back({std::to_string(v), G::Block(in), [v](const std::vector<uint8_t>& block) {
+                        const Parsed p = ParseBlock<G>(block, v, 200);
+                        return SiblingMutants::Parsed{p.ok, p.messages};
+                      }});
   }
-  EXPECT_GT(accepted, 0);
-  EXPECT_GT(refused, 0);
-  EXPECT_FALSE(ModPreFile::IsDataChanged());   // live data still equal to the file image
-  EXPECT_EQ(Clean(Data.CHs[0].Name), "live");
-  EXPECT_EQ(ModMain::BandType, band);
-  EXPECT_EQ(ModMain::BandStr, bandText);
-  EXPECT_EQ(ModMain::RxFreLow, low);
+  SiblingMutants::ExpectReadOrRefused(sounds, {.seed = seed, .mutantsPerBlock = 300});
 }
 
 TEST(R150hbRobustness, SeededMutantsGiveTrueOrTheMessageAndTouchOnlyTheGroup) {

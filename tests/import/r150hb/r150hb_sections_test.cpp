@@ -407,103 +407,10 @@ void LaterSectionRules(int zoneExtFrom, int ext1291Half, int ext1291Full) {
 TEST(R150hbStream, RulesOfTheLaterSections) { LaterSectionRules<R150>(1291, 1291, 1294); }
 TEST(R620hbiiStream, RulesOfTheLaterSections) { LaterSectionRules<R620>(1292, 1292, 1295); }
 
+// The counterpart of the refusals (sibling_refusals_test.cpp): the highest index of each list
+// reads.
 template <class G>
-void Refusals() {
-  struct Case {
-    const char* what;
-    std::function<void(Pxtw5xInput&)> spoil;
-  };
-  const auto entry = [](const char* list, int64_t index) {
-    return [=](Pxtw5xInput& in) { in.lists[list].entries.push_back(Entry{.index = index}); };
-  };
-  const auto members = [](const char* list, int64_t index, int count) {
-    return [=](Pxtw5xInput& in) {
-      Entry e{.index = index};
-      e.members.assign(static_cast<std::size_t>(count), 0);
-      e.memberZones.assign(static_cast<std::size_t>(count), 0);
-      in.lists[list].entries.push_back(e);
-    };
-  };
-  const std::vector<Case> cases = {
-      {"info code 0", entry("5Tone.InfoCode", 0)},
-      {"info code 17", entry("5Tone.InfoCode", 17)},
-      {"info 101", entry("5Tone.Info", 101)},
-      {"DTMF code 16", entry("DTMF.EncInfo", 16)},
-      {"2-tone 25", entry("2Tone.Inf", 25)},
-      {"status 32", entry("OneKey.S_Content", 32)},
-      {"key 18", entry("OneKey.OneKeys", 18)},
-      {"channel 4002", entry("Channel", 4002)},
-      {"channel index top bit", entry("Channel", 0x8000)},
-      {"radio ID 250", entry("Person", 250)},
-      {"zone 250", entry("Zones", 250)},
-      {"scan list 250", entry("Scans", 250)},
-      {"address book 128", entry("CBs", 128)},
-      {"message 100", entry("PreSMSs", 100)},
-      {"FM channel 101", entry("FMDadas", 101)},
-      {"group list 250", entry("GCall_List", 250)},
-      {"encryption code 32", entry("EMG_Codes", 32)},
-      {"offset 250", entry("AutoRepFreqs", 250)},
-      {"2-tone decode 16", entry("Tone2_Decodes", 16)},
-      {"roaming channel 250", entry("Wander_CHs", 250)},
-      {"roaming zone 64", entry("RomaZones", 64)},
-      {"zone members 251", members("Zones", 0, 251)},
-      {"scan members 51", members("Scans", 0, 51)},
-      {"group members 65", members("GCall_List", 0, 65)},
-      {"roaming zone members 65", members("RomaZones", 0, 65)},
-      {"band top bit", [](Pxtw5xInput& in) { in.values["Band"] = int64_t{0x8000}; }},
-      {"quick call top bit",
-       [](Pxtw5xInput& in) {
-         in.values["OneKey.Q_Call0.Kind"] = int64_t{1};
-         in.values["OneKey.Q_Call0.Call_ID"] = int64_t{0xFFFF};
-       }},
-      {"listed contact 10000", [](Pxtw5xInput& in) { in.lists["Contacts"].entries.push_back(Entry{.index = 10000}); }},
-      {"packed contact 0",
-       [](Pxtw5xInput& in) {
-         in.values["ContactPackKind"] = int64_t{1};
-         in.contacts.contacts.push_back({.id = 0});
-       }},
-      {"packed contact 10001",
-       [](Pxtw5xInput& in) {
-         in.values["ContactPackKind"] = int64_t{1};
-         in.contacts.contacts.push_back({.id = 10001});
-       }},
-      {"database contact 0", [](Pxtw5xInput& in) { in.rxContacts.contacts.push_back({.id = 0}); }},
-      {"database contact one past", [](Pxtw5xInput& in) { in.rxContacts.contacts.push_back({.id = 1001}); }},
-      {"friend one past", [](Pxtw5xInput& in) { in.friends = {0, 1000}; }},
-      {"block beyond the data", [](Pxtw5xInput& in) { in.rxContacts.size = 1 << 23; }},
-      {"block with the top bit of its four-byte size", [](Pxtw5xInput& in) { in.rxContacts.size = 0x80000001LL; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Pxtw5xInput in = In(1295);
-    ASSERT_TRUE(Parse<G>(in).ok);   // the fixture itself is sound
-    c.spoil(in);
-    const Parsed p = Parse<G>(in);
-    EXPECT_FALSE(p.ok);
-    EXPECT_THAT(p.messages, TestSupport::OnlyDataError());
-  }
-
-  // A rich block cut anywhere, the closing tables included: every cut is refused.
-  {
-    Pxtw5xInput rich = In(1297);
-    rich.lists["Channel"].entries.push_back(Entry{.index = 1, .fields = {{"Name", std::string("ch")}}});
-    rich.lists["Zones"].entries.push_back(Entry{.index = 1, .members = {1, 2}});
-    rich.rxContacts.contacts = {{.id = 3, .name = "three"}};
-    rich.friends = {2};
-    const std::vector<uint8_t> block = G::Block(rich);
-    ASSERT_TRUE(ParseBlock<G>(block, 1297).ok);
-    std::vector<std::size_t> cuts;
-    for (std::size_t n = 0; n < block.size(); n += 53) cuts.push_back(n);
-    for (std::size_t k = 1; k <= 64; ++k) cuts.push_back(block.size() - k);
-    for (std::size_t n : cuts) {
-      SCOPED_TRACE(n);
-      const Parsed p = ParseBlock<G>(std::vector<uint8_t>(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n)), 1297, 10);
-      EXPECT_FALSE(p.ok);
-      EXPECT_THAT(p.messages, TestSupport::OnlyDataError());
-    }
-  }
-
-  // The counterpart: the highest index of each list reads.
+void LastSlots() {
   Pxtw5xInput in = In(1295);
   for (auto [list, index] : std::vector<std::pair<const char*, int64_t>>{
            {"5Tone.InfoCode", 16}, {"5Tone.Info", 100}, {"DTMF.EncInfo", 15}, {"2Tone.Inf", 24},
@@ -520,7 +427,7 @@ void Refusals() {
   EXPECT_EQ(G::Rx()[999].MyFriend, 1);
 }
 
-TEST(R150hbStream, RefusalsEndTheParseWithItsOneMessage) { Refusals<R150>(); }
-TEST(R620hbiiStream, RefusalsEndTheParseWithItsOneMessage) { Refusals<R620>(); }
+TEST(R150hbStream, TheLastSlotOfEveryListIsTaken) { LastSlots<R150>(); }
+TEST(R620hbiiStream, TheLastSlotOfEveryListIsTaken) { LastSlots<R620>(); }
 
 }  // namespace

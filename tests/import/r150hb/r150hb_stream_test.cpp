@@ -19,32 +19,6 @@ using Mod_R620HBII_Data_File::R620HBIIData;
 using SiblingFixture::Entry;
 using SiblingFixture::Fields;
 
-template <class G>
-void EveryVersionEndsExactly() {
-  for (int v = G::kFirst; v <= G::kLast; ++v) {
-    SCOPED_TRACE(v);
-    const std::vector<uint8_t> block = G::Block(Pxtw5xInput{.version = v});
-    const Parsed p = ParseBlock<G>(block, v);
-    EXPECT_TRUE(p.ok);
-    EXPECT_TRUE(p.messages.empty());
-    EXPECT_EQ(p.pos, static_cast<int32_t>(block.size()));
-
-    std::vector<uint8_t> longer = block;
-    longer.push_back(0);
-    const Parsed l = ParseBlock<G>(longer, v);
-    EXPECT_FALSE(l.ok);
-    EXPECT_THAT(l.messages, TestSupport::OnlyDataError());
-
-    std::vector<uint8_t> shorter(block.begin(), block.end() - 1);
-    const Parsed s = ParseBlock<G>(shorter, v);
-    EXPECT_FALSE(s.ok);
-    EXPECT_THAT(s.messages, TestSupport::OnlyDataError());
-  }
-}
-
-TEST(R150hbStream, EveryVersionReadsItsEmptyBlockToTheEndAndNotAByteMoreOrLess) { EveryVersionEndsExactly<R150>(); }
-TEST(R620hbiiStream, EveryVersionReadsItsEmptyBlockToTheEndAndNotAByteMoreOrLess) { EveryVersionEndsExactly<R620>(); }
-
 TEST(R150hbStream, EmptyBlocksOfTheOldestAndNewestVersionsHaveTheirCountedSizes) {
   // Counted section by section, every list empty and every text a lone zero byte.
   const int v1231 = 14          // header (no contact form flag yet)

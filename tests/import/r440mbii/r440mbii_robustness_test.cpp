@@ -11,6 +11,7 @@
 
 #include "file/change_test.h"
 #include "import/r440mbii/r440mbii_fixture.h"
+#include "import/sibling_mutants.h"
 #include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
@@ -81,53 +82,20 @@ TEST(R440mbiiRobustness, TheTwoGroupsKeepRecordsOfTheirOwn) {
 }
 
 TEST(R440mbiiRobustness, SeededMutantsGiveTrueOrTheMessageAndTouchOnlyTheGroup) {
-  // The live data and the file image must come through untouched.
-  ModInitData::InitAllData();
-  Data.CHs[0].Name.Set(u"live");
-  ModPreFile::GetCurAllData();
-  const int16_t band = ModMain::BandType;
-  std::mt19937 rng(20261212);
-  int accepted = 0, refused = 0;
   struct Fixture {
     bool tw;
     int v;
   };
+  std::vector<SiblingMutants::Sound> sounds;
   for (const Fixture& f : {Fixture{false, 1000}, Fixture{false, 1030}, Fixture{false, 1035}, Fixture{true, 1013},
                            Fixture{true, 1028}}) {
-    const std::vector<uint8_t> sound = SiblingFixture::R440mbiiBlock(Rich(f.v, f.tw));
-    ASSERT_TRUE(ParseBlock(sound, f.v, f.tw, 200).ok);
-    for (int m = 0; m < 150; ++m) {
-      std::vector<uint8_t> block = sound;
-      const int edits = 1 + static_cast<int>(rng() % 4);
-      for (int e = 0; e < edits; ++e) {
-        // Most edits fall on the first kilobyte, where the counts, codes and contacts lie.
-        const std::size_t span = rng() % 2 ? std::min<std::size_t>(block.size(), 1024) : block.size();
-        const std::size_t at = rng() % span;
-        switch (rng() % 4) {
-          case 0: block[at] = static_cast<uint8_t>(rng()); break;
-          case 1: block[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
-          case 2: block.erase(block.begin() + static_cast<std::ptrdiff_t>(at)); break;
-          default: block.insert(block.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(rng())); break;
-        }
-        if (block.empty()) block.push_back(0);
-      }
-      const Parsed p = ParseBlock(block, f.v, f.tw, 200);
-      if (p.ok) {
-        ++accepted;
-        // Only the address book's own complaint may come with a sound parse.
-        for (const std::string& msg : p.messages) EXPECT_EQ(msg, "File_Get_Byte_Data_Str Error");
-      } else {
-        ++refused;
-        ASSERT_FALSE(p.messages.empty());
-        EXPECT_THAT(p.messages.back(), TestSupport::IsDataError());
-      }
-    }
+    sounds.push_back({(f.tw ? "TW500 " : "R440MB2 ") + std::to_string(f.v), SiblingFixture::R440mbiiBlock(Rich(f.v, f.tw)),
+                      [f](const std::vector<uint8_t>& block) {
+                        const Parsed p = ParseBlock(block, f.v, f.tw, 200);
+                        return SiblingMutants::Parsed{p.ok, p.messages};
+                      }});
   }
-  EXPECT_GT(accepted, 0);
-  EXPECT_GT(refused, 0);
-  EXPECT_FALSE(ModPreFile::IsDataChanged());   // live data still equal to the file image
-  EXPECT_EQ(Clean(Data.CHs[0].Name), "live");
-  EXPECT_EQ(ModMain::BandType, band);
+  SiblingMutants::ExpectReadOrRefused(sounds, {.seed = 20261212, .mutantsPerBlock = 150, .nearStart = true});
 }
 
 }  // namespace

@@ -43,21 +43,6 @@ Parsed ParseBlock(const std::vector<uint8_t>& block, int version) {
 
 Parsed Parse(const Pxtw5xInput& in) { return ParseBlock(SiblingFixture::R620hbBlock(in), in.version); }
 
-TEST(R620hbStream, EveryVersionReadsItsBlockToTheEndAndNotAByteMoreOrLess) {
-  for (int v = 1231; v <= 1295; ++v) {
-    SCOPED_TRACE(v);
-    const std::vector<uint8_t> block = SiblingFixture::R620hbBlock(Pxtw5xInput{.version = v});
-    const Parsed p = ParseBlock(block, v);
-    EXPECT_TRUE(p.ok);
-    EXPECT_TRUE(p.messages.empty());
-    std::vector<uint8_t> longer = block;
-    longer.push_back(0);
-    EXPECT_THAT(ParseBlock(longer, v).messages, TestSupport::OnlyDataError());
-    const std::vector<uint8_t> shorter(block.begin(), block.end() - 1);
-    EXPECT_THAT(ParseBlock(shorter, v).messages, TestSupport::OnlyDataError());
-  }
-}
-
 // A field behind the gate "v > after": the value written when open, 0 (or `absent`) closed.
 struct Gate {
   std::string key;   // "Channel.X" for channel 9's field, else the input's name
