@@ -17,7 +17,6 @@
 
 #include "model/codeplug.h"
 #include "model/conversions.h"
-#include "model/records.h"
 #include "platform/member_of.h"
 
 namespace Db3 {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 
 namespace Mod_ListPort {
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/stored_form.h"
 

@@ -17,7 +17,7 @@
 //    contact list (the file does not keep it there).
 // The sets are first compared as blocks, so an unchanged codeplug costs one pass of block
 // compares and only differing records are compared field by field.
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 
 namespace ModPreFile {
 

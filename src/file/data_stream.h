@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "model/notice.h"
-#include "model/records.h"
+#include "model/records/contact.h"
 #include "model/stored_form.h"
 #include "platform/fixed_text.h"
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "model/notice.h"
-#include "model/records.h"
+#include "model/records/lists.h"
 #include "model/stored_form.h"
 
 namespace Mod_FileVersion {

@@ -1,5 +1,6 @@
 #include "file/version_defaults.h"
 
+#include "model/codeplug.h"
 #include "model/conversions.h"
 
 namespace Mod_FileVesionDefault {

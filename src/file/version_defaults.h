@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <span>
 
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "model/file_version_default.h"
-#include "model/records.h"
+#include "model/records/lists.h"
+#include "model/records/signalling.h"
 
 namespace Mod_FileVesionDefault {
 

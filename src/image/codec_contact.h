@@ -24,7 +24,7 @@
 #include "image/comm.h"
 #include "image/contact_prepass.h"
 #include "image/memory_map.h"
-#include "model/records.h"
+#include "model/records/contact.h"
 
 namespace ModComm {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "image/codec_result.h"
-#include "model/records.h"
+#include "model/records/signalling.h"
 
 namespace ModComm {
 

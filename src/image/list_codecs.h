@@ -11,7 +11,8 @@
 
 #include "image/codec_result.h"
 #include "image/memory_map.h"
-#include "model/records.h"
+#include "model/records/channel.h"
+#include "model/records/lists.h"
 
 namespace Mod_AutoTest {
 // The factory export's switch for the auto-repeater offsets, beside ProductionPartFlags.

@@ -17,7 +17,7 @@
 #include "image/codec_result.h"
 #include "image/comm.h"
 #include "model/notice.h"
-#include "model/records.h"
+#include "model/records/channel.h"
 
 namespace ModTestData {
 

@@ -9,6 +9,7 @@
 
 #include "import/standard_tree.h"
 #include "import/standard_vocabulary.h"
+#include "model/codeplug.h"
 #include "platform/numfmt_forms.h"
 #include "platform/utf.h"
 

@@ -23,7 +23,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 
 namespace Mod_R620HB_Data_From_Standard {
 

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "file/container.h"
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "model/notice.h"
 
 namespace SiblingImport {

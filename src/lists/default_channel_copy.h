@@ -3,7 +3,7 @@
 // channel and the CSV channel import.
 #include <cstdint>
 
-#include "model/records.h"
+#include "model/records/channel.h"
 
 namespace Mod_Default {
 

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "model/records.h"
+#include "model/records/contact.h"
 
 struct CodeplugData;
 

@@ -10,7 +10,9 @@
 
 #include "model/list_clipboard_flags.h"
 #include "model/notice.h"
-#include "model/records.h"
+#include "model/records/channel.h"
+#include "model/records/contact.h"
+#include "model/records/lists.h"
 
 namespace Mod_Batch {
 

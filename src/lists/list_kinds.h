@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/records.h"
+#include "model/records/fwd.h"
 
 using ListKind = int16_t;
 

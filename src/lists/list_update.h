@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "model/records.h"
+#include "model/records/lists.h"
 
 namespace Mod_Update {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/records.h"
+#include "model/records/lists.h"
 
 namespace Mod_Show_CBL {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/records.h"
+#include "model/records/fwd.h"
 #include "platform/fixed_text.h"
 
 namespace Mod_Edit {

@@ -21,31 +21,10 @@
 #include <memory>
 #include <type_traits>
 
+#include "model/capacities.h"
 #include "model/chunked_list.h"
+#include "model/codeplug_fwd.h"
 #include "model/records.h"
-
-// Capacities of the arrays.
-inline constexpr std::size_t kChannelSlots = 4002;      // channels 1..4000, VFO A, VFO B
-inline constexpr std::size_t kPersons = 250;
-inline constexpr std::size_t kZones = 250;
-inline constexpr std::size_t kScanLists = 250;
-inline constexpr std::size_t kAddressBook = 128;
-inline constexpr std::size_t kContacts = 10000;
-inline constexpr std::size_t kRxContacts = 500000;
-inline constexpr std::size_t kRomaZones = 64;
-inline constexpr std::size_t kEmgCodes = 32;
-inline constexpr std::size_t kZoneBars = 32;
-inline constexpr std::size_t kAmSlots = 101;            // channels 1..100, the air-band VFO
-inline constexpr std::size_t kSmsPerList = 100;
-inline constexpr std::size_t kFmSlots = 101;            // channels 1..100, the FM VFO
-inline constexpr std::size_t kList52 = 50000;
-inline constexpr std::size_t kGroupLists = 250;
-inline constexpr std::size_t kAesKeys = 255;
-inline constexpr std::size_t kAutoRepFreqs = 250;
-inline constexpr std::size_t kWanderChannels = 250;
-inline constexpr std::size_t kList44 = 256;
-inline constexpr std::size_t kTone2Decodes = 16;
-inline constexpr std::size_t kToneTipSteps = 5;
 
 // The free record of a digital contact position: empty texts, ID and Code the record number.
 Contact FreeContactRecord(std::size_t index);
@@ -107,12 +86,6 @@ bool operator==(const CodeplugData& a, const CodeplugData& b);
 
 // Sets every byte of a set to zero (the state of both sets at start-up).
 void ClearCodeplugData(CodeplugData& d);
-
-// The live data and the file image. Both exist for the whole run, zero until the first new
-// codeplug; their storage is taken once, in pages that the system provides on first touch.
-// Not to be used from static initialisers of other files.
-extern CodeplugData& Data;
-extern CodeplugData& FileData;
 
 // A third set that keeps a copy of a set, to compare with or to put back. The copy shares
 // the database chunks with its source (they are copied only when one side writes them).

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "model/notice.h"
-#include "model/records.h"
+#include "model/records/channel.h"
 
 namespace Mod_Default {
 

@@ -3,7 +3,7 @@
 // start-up contents. It is not part of the codeplug and never enters a file.
 #include <string>
 
-#include "model/records.h"
+#include "model/records/radio_info.h"
 
 namespace ModEMG {
 

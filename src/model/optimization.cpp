@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "model/codeplug.h"
+
 namespace Mod_File_Optimization {
 
 std::array<int32_t, 100> RecordCounts{};

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 
 namespace Mod_File_Optimization {
 

@@ -6,6 +6,7 @@
 #include <new>
 #include <string_view>
 
+#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/storable_text.h"
 #include "platform/bytes.h"

@@ -21,9 +21,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "model/notice.h"
-#include "model/records.h"
+#include "model/records/contact.h"
 
 namespace Mod_Contact_Compression {
 

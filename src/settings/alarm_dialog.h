@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "editors/core/view_state.h"
-#include "model/records.h"
+#include "model/records/signalling.h"
 
 class FrmAlert_Core {
  public:

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "model/records.h"
+#include "model/records/settings.h"
 
 namespace Mod_BeepPlay {
 

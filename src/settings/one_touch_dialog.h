@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "editors/core/view_state.h"
-#include "model/records.h"
+#include "model/records/signalling.h"
 
 class Frm_OneKey_Core {
  public:

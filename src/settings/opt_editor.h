@@ -20,7 +20,7 @@
 #include "lists/choice_lists.h"
 #include "model/codeplug.h"
 #include "model/notice.h"
-#include "model/records.h"
+#include "model/records/settings.h"
 #include "settings/beep_play.h"
 #include "settings/opt_table.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/records.h"
+#include "model/records/settings.h"
 
 class OptEditor;
 

@@ -12,6 +12,7 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "app/dcf_export_command.h"
+#include "model/codeplug.h"
 #include "model/lang.h"
 #include "platform/paths.h"
 #include "model/current_file.h"

@@ -1,4 +1,5 @@
 #include "file/data_stream.h"
+#include "model/codeplug.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "editors/core/view_state.h"
-#include "model/records.h"
+#include "model/records/channel.h"
 
 namespace Frm_X_CH_Mode {
 // True only while the Tools menu shows the channel editor for the default channel template.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editors/core/list_editor_frame.h"
-#include "model/records.h"
+#include "model/records/contact.h"
 
 class Frm_X_Contact_Core : public ListEditorFrame {
  public:

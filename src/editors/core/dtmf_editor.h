@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "editors/core/view_state.h"
-#include "model/records.h"
+#include "model/records/signalling.h"
 
 class FrmDTMF_Core {
  public:

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "editors/core/view_state.h"
-#include "model/records.h"
+#include "model/records/signalling.h"
 
 namespace Mod5Tone {
 // The editor's working copy; lives for the whole run and is taken anew at each opening.

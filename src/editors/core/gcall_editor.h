@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editors/core/list_editor_frame.h"
-#include "model/records.h"
+#include "model/records/lists.h"
 
 class Frm_X_GCall_Core : public ListEditorFrame {
  public:

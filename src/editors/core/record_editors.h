@@ -8,7 +8,7 @@
 #include <string>
 
 #include "editors/core/list_editor_frame.h"
-#include "model/records.h"
+#include "model/records/lists.h"
 
 // Radio IDs (list kind 1): a number, a colour code and a name that must be free.
 class Frm_X_Person_Core : public ListEditorFrame {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editors/core/list_editor_frame.h"
-#include "model/records.h"
+#include "model/records/lists.h"
 
 // Roaming channels: a receive and a transmit frequency that differ, colour code, time slot
 // and name; a list fills frequencies, colour code and slot from a duplex memory channel.

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "editors/core/view_state.h"
-#include "model/records.h"
+#include "model/records/signalling.h"
 
 class Frm2Tone_Core {
  public:

@@ -12,7 +12,7 @@
 
 #include "editors/core/list_editor_frame.h"
 #include "editors/core/member_panel.h"
-#include "model/records.h"
+#include "model/records/lists.h"
 
 // What the three editors share: the panel, its headings and the refresh after In and Out.
 class MemberEditor : public ListEditorFrame {

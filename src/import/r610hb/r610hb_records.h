@@ -22,7 +22,10 @@
 
 #include "file/old_layout.h"
 #include "import/sibling/sibling_records.h"
-#include "model/records.h"
+#include "model/records/contact.h"
+#include "model/records/lists.h"
+#include "model/records/settings.h"
+#include "model/records/signalling.h"
 #include "model/stored_form.h"
 #include "platform/fixed_text.h"
 

@@ -14,9 +14,9 @@
 #include "file/stream_sections.h"
 #include "file/version_defaults.h"
 #include "import/sibling/sibling_records.h"
-#include "model/records.h"
-#include "model/stored_form.h"
 #include "model/notice.h"
+#include "model/records/contact.h"
+#include "model/stored_form.h"
 
 namespace Sibling {
 

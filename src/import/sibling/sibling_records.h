@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "model/records.h"
+#include "model/records/signalling.h"
 #include "platform/fixed_text.h"
 
 namespace Sibling {
