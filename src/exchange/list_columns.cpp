@@ -258,7 +258,6 @@ constexpr Column OwnColumn(int16_t number, Title t, ValueFn value, ReadFn read, 
 // Modifiers of a row.
 constexpr Column WrittenAs(Column c, ValueFn value) { c.value = value; return c; }
 constexpr Column ReadAs(Column c, ReadFn read) { c.read = read; return c; }
-constexpr Column Written(Column c, When when) { c.when = when; return c; }
 constexpr Column Times(Column c, uint8_t k) { c.times = k; return c; }
 constexpr Column Per(Column c, uint8_t k) { c.per = k; return c; }
 constexpr Column Plus(Column c, int16_t add) { c.add = add; return c; }
