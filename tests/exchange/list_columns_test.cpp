@@ -123,11 +123,20 @@ TEST_F(ColumnTables, EachWrittenColumnIsReadBack) {
       SCOPED_TRACE(testing::Message() << "type " << t << " column " << c.number);
       const bool plain = c.form != Form::RecordNumber && c.form != Form::Custom;
       EXPECT_EQ(plain, static_cast<bool>(c.field));
-      if (c.form == Form::Custom) EXPECT_TRUE(c.value || c.when == When::Never) << "a column of its own writes itself";
-      if (c.form == Form::Enum) EXPECT_NE(c.rule, nullptr);
-      if (c.form == Form::Fixed) EXPECT_NE(c.pattern, nullptr);
-      if (c.number > 0 && c.form != Form::RecordNumber) EXPECT_TRUE(c.Readable());
-      if (c.form == Form::RecordNumber) EXPECT_FALSE(c.Readable());
+      if (c.form == Form::Custom) {
+        EXPECT_TRUE(c.value || c.when == When::Never) << "a column of its own writes itself";
+      }
+      if (c.form == Form::Enum) {
+        EXPECT_NE(c.rule, nullptr);
+      }
+      if (c.form == Form::Fixed) {
+        EXPECT_NE(c.pattern, nullptr);
+      }
+      if (c.form == Form::RecordNumber) {
+        EXPECT_FALSE(c.Readable());
+      } else if (c.number > 0) {
+        EXPECT_TRUE(c.Readable());
+      }
     }
 }
 
