@@ -94,14 +94,16 @@ enum class AltWhen : uint8_t { None, SecondOdd, SecondNonZero };
 enum class Form : uint8_t {
   RecordNumber,  // the record's number (never read back: the line's number column is)
   Integer,       // a number field as a whole number: stored x times + add; read back as
-                 // (text / times - add), rounded half to even to the field's width
+                 // text / times - add, rounded half to even to the field's width
   Fixed,         // a number field through `pattern`: stored / per; read back as text x per
   General,       // a double in its shortest form
   Text,          // a text field
   Enum,          // a number field as the language text of its rule
   Custom,        // a writer and a reader of the column's own (`value`, `read`)
 };
-// What reading a number does with a text that is not one.
+// What reading does with a text that is not a number (for an enumerated column: a text that
+// names none of its values): the line is refused, the field takes its default (`missValue`;
+// an enumerated column its rule's `otherValue`), or the field keeps what it holds.
 enum class Miss : uint8_t { Fail, Default, Keep };
 // How reading a column sets the record's Valid.
 enum class SetValid : uint8_t { No, Always, NonEmpty, Numeric, NumericOnly };
