@@ -7,7 +7,7 @@ namespace Db3 {
 namespace {
 
 // The option row's last column is not a field of the optional settings.
-Value GpsExampleTextOf(const void*, std::size_t) { return detail::ValueOf(Data.GpsExampleText); }
+void* GpsExampleTextPlace(void*, std::size_t) { return &Data.GpsExampleText; }
 
 
 constexpr Column kChannelDataColumns[] = {
@@ -185,7 +185,7 @@ constexpr Column koptionColumns[] = {
     Field<ColKind::U8, &Option::Contact_Compression>("Contact_Compression"),
     Field<ColKind::U8, &Option::RX_Contact_Compression>("RX_Contact_Compression"),
     Field<ColKind::U8, &Option::File_Optimization>("File_Optimization"),
-    Column{"GpsExampleText", ColKind::Text, 32, 0, &GpsExampleTextOf},
+    Column{"GpsExampleText", {ColKind::Text, static_cast<uint16_t>(decltype(Data.GpsExampleText)::size()), 0, &GpsExampleTextPlace}},
 };
 
 constexpr Column koption_keyColumns[] = {
@@ -875,7 +875,7 @@ const Table T_DigitContacts{"DigitContacts",
 
 std::size_t Table::RowsPerRecord() const {
   for (const Column& c : columns)
-    if (c.elements > 0) return c.elements;
+    if (c.field.elements > 0) return c.field.elements;
   return 1;
 }
 

@@ -13,32 +13,23 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <type_traits>
 
+#include "exchange/record_fields.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "platform/member_of.h"
 
 namespace Db3 {
 
-// The kinds of source fields.
-enum class ColKind : uint8_t { I16, I32, U8, F64, Text };
-
-// One value read from a record: a whole number, a double, or a cleaned text (a view into the
-// record's field).
-struct Value {
-  ColKind kind;
-  int64_t i = 0;
-  double d = 0;
-  std::u16string_view text;
-};
+// The kinds of source fields, and one value read from a record (record_fields.h).
+using ColKind = RecordFields::Kind;
+using Value = RecordFields::Value;
 
 struct Column {
   const char* name;                         // the column, as the insert names it
-  ColKind kind;                             // the kind of its source field
-  uint16_t width;                           // Text: characters of the field
-  uint32_t elements;                        // > 0: the field is an array, element j is taken
-  Value (*get)(const void* record, std::size_t j);
+  RecordFields::Field field;                // its source field: kind, text width, array elements
+  // The value of the column in a row: element j of an array field.
+  Value Get(const void* record, std::size_t j) const { return RecordFields::ValueOf(field, record, j); }
 };
 
 struct Table {
@@ -51,72 +42,19 @@ struct Table {
 
 // ---- building descriptions -------------------------------------------------------------
 
-namespace detail {
-template <auto M>
-using ClassOf = typename MemberOf<decltype(M)>::Record;
-template <auto M>
-using TypeOf = typename MemberOf<decltype(M)>::Type;
-
-// The column kind of a field's type, and the width of a text.
-template <class T>
-struct KindOf {
-  static constexpr ColKind kind = std::is_same_v<T, int16_t>   ? ColKind::I16
-                                  : std::is_same_v<T, int32_t> ? ColKind::I32
-                                  : std::is_same_v<T, uint8_t> ? ColKind::U8
-                                                               : ColKind::F64;
-  static_assert(std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint8_t> ||
-                    std::is_same_v<T, double>,
-                "a column holds a 16-bit, 32-bit, byte, double or text field");
-  static constexpr uint16_t width = 0;
-};
-template <std::size_t N>
-struct KindOf<FixedText<N>> {
-  static constexpr ColKind kind = ColKind::Text;
-  static constexpr uint16_t width = static_cast<uint16_t>(N);
-};
-
-template <class T>
-Value ValueOf(const T& v) {
-  if constexpr (std::is_same_v<T, double>) {
-    return Value{ColKind::F64, 0, v, {}};
-  } else if constexpr (std::is_integral_v<T>) {
-    return Value{KindOf<T>::kind, static_cast<int64_t>(v), 0, {}};
-  } else {
-    return Value{ColKind::Text, 0, 0, ModShowFreFun::RTrimNulView(v.raw())};
-  }
-}
-
-template <auto M>
-Value GetField(const void* r, std::size_t) {
-  return ValueOf(static_cast<const ClassOf<M>*>(r)->*M);
-}
-template <auto M>
-Value GetElement(const void* r, std::size_t j) {
-  return ValueOf((static_cast<const ClassOf<M>*>(r)->*M)[j]);
-}
-template <class A>
-struct ArrayOf;
-template <class T, std::size_t N>
-struct ArrayOf<std::array<T, N>> {
-  using Element = T;
-  static constexpr std::size_t size = N;
-};
-}  // namespace detail
-
 // A column taking the field M of the row's record; K states the field's kind and must be it.
 template <ColKind K, auto M>
 constexpr Column Field(const char* name) {
-  using T = detail::TypeOf<M>;
-  static_assert(detail::KindOf<T>::kind == K, "the column's kind is not its field's");
-  return Column{name, K, detail::KindOf<T>::width, 0, &detail::GetField<M>};
+  constexpr RecordFields::Field f = RecordFields::Of<M>();
+  static_assert(f.kind == K, "the column's kind is not its field's");
+  return Column{name, f};
 }
 // A column taking element j of the array field M (one row per element).
 template <ColKind K, auto M>
 constexpr Column Element(const char* name) {
-  using A = detail::ArrayOf<detail::TypeOf<M>>;
-  static_assert(detail::KindOf<typename A::Element>::kind == K, "the column's kind is not its field's");
-  return Column{name, K, detail::KindOf<typename A::Element>::width, static_cast<uint32_t>(A::size),
-                &detail::GetElement<M>};
+  constexpr RecordFields::Field f = RecordFields::Element<M>();
+  static_assert(f.kind == K, "the column's kind is not its field's");
+  return Column{name, f};
 }
 
 // ---- records of the rows that no codeplug record holds ---------------------------------

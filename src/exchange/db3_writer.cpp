@@ -108,7 +108,7 @@ void TableWriter::Write(const void* record) {
   for (std::size_t j = 0; j < rows; ++j) {
     for (std::size_t c = 0; c < n; ++c) {
       const Column& col = t_->columns[c];
-      Bind(static_cast<int>(c + 1), col.get(record, j), texts_[c]);
+      Bind(static_cast<int>(c + 1), col.Get(record, j), texts_[c]);
     }
     st_.StepRow(step_);
   }

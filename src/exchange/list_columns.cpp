@@ -2,17 +2,27 @@
 
 #include <algorithm>
 #include <charconv>
-#include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "editors/core/dtmf_editor.h"
+#include "editors/core/five_tone_editor.h"
+#include "editors/core/signal_texts.h"
+#include "editors/core/text_rules.h"
+#include "editors/core/two_tone_editor.h"
 #include "exchange/list_files.h"
+#include "exchange/list_import.h"
+#include "exchange/list_import_fields.h"
 #include "exchange/list_lookups.h"
 #include "lists/list_kinds.h"
 #include "lists/value_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
+#include "model/ctcss.h"
 #include "model/extended_flags.h"
 #include "model/lang.h"
+#include "model/same_name.h"
 #include "platform/numfmt.h"
 #include "platform/utf.h"
 
@@ -121,52 +131,13 @@ void FieldWriter::TitleText(const Title& t) {
   }
 }
 
-// ---- the tables ----------------------------------------------------------------------
+const Title& EnumTitle(const Column& c, int value, int second) {
+  const bool alt = (c.altWhen == AltWhen::SecondOdd && (second & 1) != 0) ||
+                   (c.altWhen == AltWhen::SecondNonZero && second != 0);
+  return EnumTitle(alt && c.altRule ? *c.altRule : *c.rule, value);
+}
 
 namespace {
-
-#define HV_REC(R) const R& r = *static_cast<const R*>(p)
-#define HV_VAL(R, body)                                             \
-  [](FieldWriter& o, const void* p, int32_t n, int16_t a) {         \
-    HV_REC(R);                                                      \
-    (void)r; (void)n; (void)a;                                      \
-    body;                                                           \
-  }
-#define HV_ENUM(R, expr) [](const void* p) -> int { HV_REC(R); return static_cast<int>(expr); }
-
-constexpr Column C(int16_t number, Title t, ValueFn v, When w = When::Always) {
-  Column c{number, t};
-  c.value = v;
-  c.when = w;
-  return c;
-}
-constexpr Column E(int16_t number, Title t, const EnumRule* rule, EnumValueFn f, When w = When::Always) {
-  Column c{number, t};
-  c.rule = rule;
-  c.enumValue = f;
-  c.when = w;
-  return c;
-}
-constexpr Column E2(int16_t number, Title t, const EnumRule* rule, const EnumRule* alt, AltWhen aw, EnumValueFn f,
-                    EnumValueFn second) {
-  Column c = E(number, t, rule, f);
-  c.altRule = alt;
-  c.altWhen = aw;
-  c.enumSecond = second;
-  return c;
-}
-constexpr Title kNoTitle{};
-
-// Shared value writers.
-void Number(FieldWriter& o, const void*, int32_t n, int16_t) { o.Int(n); }
-template <std::size_t N>
-void Members(FieldWriter& o, int count, const std::array<int16_t, N>& idx, std::string (*text)(int32_t)) {
-  const int c = count < 0 ? 0 : (count > static_cast<int>(N) ? static_cast<int>(N) : count);
-  for (int m = 0; m < c; ++m) {
-    if (m > 0) o.line() += '|';
-    o.Str(text(idx[static_cast<std::size_t>(m)]));
-  }
-}
 // The air-band name is written with its fill. A zero character (the end that a radio read or
 // a record without a name leaves in the field) is no character of a text file: it is written
 // as a blank, as the fill is.
@@ -175,15 +146,152 @@ std::u16string WithBlankFill(std::u16string_view s) {
   std::replace(t.begin(), t.end(), u'\0', u' ');
   return t;
 }
+}  // namespace
+
+void WriteValue(const Column& c, const void* rec, int32_t n, FieldWriter& o) {
+  if (c.value) {
+    c.value(o, rec, n, c.arg);
+    return;
+  }
+  const auto j = static_cast<std::size_t>(c.arg);
+  switch (c.form) {
+    case Form::RecordNumber: o.Int(n); return;
+    case Form::Integer: o.Int(RecordFields::IntOf(c.field, rec, j) * c.times + c.add); return;
+    case Form::Fixed: {
+      const double v = RecordFields::RealOf(c.field, rec, j);
+      o.Fixed(c.per == 1 ? v : v / c.per, c.pattern);
+      return;
+    }
+    case Form::General: o.Str(NumFmt::General(RecordFields::RealOf(c.field, rec, j))); return;
+    case Form::Text:
+      if (c.textOut == TextOut::BlankFill) o.Str(WithBlankFill(RecordFields::TextOf(c.field, rec, j)));
+      else o.Cleaned(RecordFields::TextOf(c.field, rec, j));
+      return;
+    case Form::Enum:
+      o.TitleText(EnumTitle(c, static_cast<int>(RecordFields::IntOf(c.field, rec, j)),
+                            c.second ? static_cast<int>(RecordFields::IntOf(c.second, rec)) : 0));
+      return;
+    case Form::Custom: return;
+  }
+}
+
+// ---- the tables ----------------------------------------------------------------------
+//
+// A row names the column's number and title and the field it carries with its form; the
+// export writes the field and the import reads it back by that form. A column whose rule is
+// more than a form has its writer (`value`) and reader (`read`) beside it in the row.
+
+namespace {
+
+using ImportFields::Fail;
+using ImportFields::IsNumericText;
+using ImportFields::RealValue;
+using RecordFields::Element;
+using RecordFields::ListMember;
+using RecordFields::Of;
+
+#define HV_RECORD_AS(R) const R& r = *static_cast<const R*>(p)
+#define HV_WRITE(R, body)                                           \
+  [](FieldWriter& o, const void* p, int32_t n, int16_t a) {         \
+    HV_RECORD_AS(R);                                                \
+    (void)r; (void)n; (void)a;                                      \
+    body;                                                           \
+  }
+#define HV_READ(body) [](const ReadField& c) { body; }
+
+constexpr Column NumberColumn(int16_t number, Title t) {
+  Column c{number, t};
+  c.form = Form::RecordNumber;
+  return c;
+}
+constexpr Column FieldColumn(int16_t number, Title t, Form form, RecordFields::Field f, Miss miss, double missValue,
+                             SetValid valid) {
+  Column c{number, t, When::Always, 0, form, f};
+  c.miss = miss;
+  c.missValue = missValue;
+  c.valid = valid;
+  return c;
+}
+// A whole number.
+constexpr Column IntegerColumn(int16_t number, Title t, RecordFields::Field f, Miss miss = Miss::Fail,
+                               double missValue = 0, SetValid valid = SetValid::No) {
+  return FieldColumn(number, t, Form::Integer, f, miss, missValue, valid);
+}
+// A number through a pattern.
+constexpr Column FixedColumn(int16_t number, Title t, RecordFields::Field f, const char* pattern,
+                             Miss miss = Miss::Fail, SetValid valid = SetValid::No) {
+  Column c = FieldColumn(number, t, Form::Fixed, f, miss, 0, valid);
+  c.pattern = pattern;
+  return c;
+}
+constexpr Column GeneralColumn(int16_t number, Title t, RecordFields::Field f) {
+  return FieldColumn(number, t, Form::General, f, Miss::Fail, 0, SetValid::No);
+}
+constexpr Column TextColumn(int16_t number, Title t, RecordFields::Field f, TextIn in = TextIn::Placed,
+                            SetValid valid = SetValid::No) {
+  Column c = FieldColumn(number, t, Form::Text, f, Miss::Fail, 0, valid);
+  c.textIn = in;
+  return c;
+}
+constexpr Column EnumColumn(int16_t number, Title t, RecordFields::Field f, const EnumRule* rule) {
+  Column c = FieldColumn(number, t, Form::Enum, f, Miss::Default, 0, SetValid::No);
+  c.rule = rule;
+  return c;
+}
+constexpr Column EnumColumn2(int16_t number, Title t, RecordFields::Field f, const EnumRule* rule,
+                             const EnumRule* alt, AltWhen when, RecordFields::Field second) {
+  Column c = EnumColumn(number, t, f, rule);
+  c.altRule = alt;
+  c.altWhen = when;
+  c.second = second;
+  return c;
+}
+// A column with a writer and a reader of its own.
+constexpr Column OwnColumn(int16_t number, Title t, ValueFn value, ReadFn read, When when = When::Always) {
+  Column c{number, t};
+  c.value = value;
+  c.read = read;
+  c.when = when;
+  return c;
+}
+
+// Modifiers of a row.
+constexpr Column WrittenAs(Column c, ValueFn value) { c.value = value; return c; }
+constexpr Column ReadAs(Column c, ReadFn read) { c.read = read; return c; }
+constexpr Column Times(Column c, uint8_t k) { c.times = k; return c; }
+constexpr Column Per(Column c, uint8_t k) { c.per = k; return c; }
+constexpr Column Plus(Column c, int16_t add) { c.add = add; return c; }
+constexpr Column At(Column c, int16_t element) { c.arg = element; return c; }
+template <std::size_t N>
+constexpr Column AlsoReads(Column c, const EnumPair (&also)[N]) {
+  c.also = also;
+  c.alsoCount = static_cast<uint8_t>(N);
+  return c;
+}
+
+constexpr Title kNoTitle{};
+
+// Member lists written as names between "|".
+template <std::size_t N>
+void Members(FieldWriter& o, int count, const std::array<int16_t, N>& idx, std::string (*text)(int32_t)) {
+  const int c = count < 0 ? 0 : (count > static_cast<int>(N) ? static_cast<int>(N) : count);
+  for (int m = 0; m < c; ++m) {
+    if (m > 0) o.line() += '|';
+    o.Str(text(idx[static_cast<std::size_t>(m)]));
+  }
+}
 
 std::string ChannelName(int32_t i) { return Mod_Show_CBL::GetChannelName(static_cast<int>(i), ""); }
 std::string ChannelRx(int32_t i) { return Mod_Show_CBL::GetChannelRxFreqText(static_cast<int>(i)); }
 std::string ChannelTx(int32_t i) { return Mod_Show_CBL::GetChannelTxFreqText(static_cast<int>(i)); }
 
+// A number read back when the text is one, else the value kept.
+double RealIfNumeric(std::string_view t, double keep) { return IsNumericText(t) ? RealValue(t) : keep; }
+
 // ---- list type 0: channels -----------------------------------------------------------
 
 constexpr EnumPair kChTypeP[] = {{0, T(20053)}, {2, T(20055)}, {3, T(20056)}};
-constexpr EnumRule kChType{kChTypeP, 3, T(20054)};
+constexpr EnumRule kChType{kChTypeP, 3, T(20054), 1};
 constexpr EnumPair kPowerP[] = {{1, T(20058)}, {2, T(20059)}, {3, T(20060)}};
 constexpr EnumRule kPower{kPowerP, 3, T(20057)};
 constexpr EnumPair kWnP[] = {{1, T(20062)}};
@@ -208,95 +316,197 @@ constexpr EnumPair kAprsUpDateP[] = {{1, T(29981)}, {2, T(29982)}};
 constexpr EnumRule kAprsUpDate{kAprsUpDateP, 2, T(29980)};
 constexpr EnumPair kDigiAprsUpDateP[] = {{1, T(29985)}};
 constexpr EnumRule kDigiAprsUpDate{kDigiAprsUpDateP, 1, T(29980)};
+// The analogue report texts also switch the digital report on.
+constexpr EnumPair kDigiAprsUpDateAlso[] = {{1, T(29981)}, {1, T(29982)}};
 constexpr EnumPair kAprsUpKindP[] = {{1, T(29992)}, {2, T(29993)}};
 constexpr EnumRule kAprsUpKind{kAprsUpKindP, 2, T(29980)};
 
-#define HV_CHANNEL_SWITCH(num, title, field) E(num, title, &kOn, HV_ENUM(ChannelData, r.field))
+ChannelData& Ch(const ReadField& c) { return *static_cast<ChannelData*>(c.rec); }
+Mod_ListPort::ChannelRefs& ChRefs(const ReadField& c) { return Mod_ListPort::ImportRefsOf().CHs[c.index]; }
+
+// A tone column: a CTCSS frequency (a custom tone when none of the list), "D" and three octal
+// digits with "N" or "I" for a DCS code, anything else no tone.
+void ReadTone(const ReadField& c, int16_t& type, int16_t& ctcss, int16_t& dcs) {
+  const std::string_view t = c.text;
+  if (IsNumericText(t)) {
+    const double v = RealValue(t);
+    type = 1;
+    ctcss = 51;
+    if (Mod_CTCSS::CTCSSText[0].empty()) Mod_CTCSS::Init_CTCSS();
+    const std::string f = NumFmt::Format(v, "#0.0");
+    for (std::size_t k = 0; k < Mod_CTCSS::CTCSSText.size(); ++k)
+      if (Mod_CTCSS::CTCSSText[k] == f) { ctcss = static_cast<int16_t>(k); break; }
+    if (ctcss == 51) {
+      auto d = NumFmt::CInt(v * 10);
+      if (!d) Fail("tone out of range", t);
+      Ch(c).Define_CTCSS = *d;
+    }
+    dcs = 0;
+  } else if (!t.empty() && t[0] == 'D') {
+    type = 2;
+    ctcss = 0;
+    dcs = 0;
+    const std::string_view code = t.substr(1, 3);
+    const bool octal = !code.empty() && std::all_of(code.begin(), code.end(), [](char ch) { return ch >= '0' && ch <= '7'; });
+    if (octal) {
+      dcs = static_cast<int16_t>(RealValue("&O" + std::string(code)));
+      if (t.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
+    }
+  } else {
+    type = ctcss = dcs = 0;
+  }
+}
+
+// The transmit frequency is kept as the receive frequency and a shift from it: it is worked
+// out when the whole line is read (ImportFields::FinishLine), the receive frequency's column
+// wherever it stands. A text that is not a number leaves the shift as it was.
+void ReadTxFrequency(const ReadField& c) {
+  if (IsNumericText(c.text)) ChRefs(c).TxFre = RealValue(c.text);
+}
+// The custom tone's own column wins over the custom tone a tone column brings (in tenths of
+// a hertz; 251.1 Hz when it is not a number).
+void ReadCustomTone(const ReadField& c) {
+  if (!IsNumericText(c.text)) { ChRefs(c).DefineCtcss = 2511; return; }
+  const auto v = NumFmt::CInt(RealValue(c.text) * 10);
+  if (!v) Fail("value out of range", c.text);
+  ChRefs(c).DefineCtcss = *v;
+}
+// The digital APRS channel is written 1-based; a number outside 1..8 is none.
+void ReadDigiAprsNum(const ReadField& c) {
+  ChannelData& ch = Ch(c);
+  ch.DigiAprsUpNum = 0;
+  if (IsNumericText(c.text)) {
+    const double v = RealValue(c.text);
+    if (v >= 1 && v <= 8) ch.DigiAprsUpNum = *NumFmt::CByte(v - 1);
+  }
+}
+// The extra offset is written in its tenths; a shift beyond 1250 steps either way is none.
+void ReadOffsetEx(const ReadField& c) {
+  ChannelData& ch = Ch(c);
+  ch.Offset_Fre_Ex = 0;
+  if (IsNumericText(c.text)) {
+    const double v = RealValue(c.text) / 10;
+    if (v >= -1250 && v <= 1250) ch.Offset_Fre_Ex = *NumFmt::CInt(v);
+  }
+}
+
+#define HV_CHANNEL_SWITCH(num, title, member) EnumColumn(num, title, Of<&ChannelData::member>(), &kOn)
 
 const Column kChannel[] = {
-    C(0, T(10000), Number),
-    C(1, T(20001), HV_VAL(ChannelData, o.Cleaned(r.Name.raw()))),
-    C(2, T(20010), HV_VAL(ChannelData, o.Fixed(r.RX_Fre, "#0.00000"))),
-    C(3, T(10002), HV_VAL(ChannelData, o.Str(Mod_Edit::FormatTxFreq(r.RX_Fre, r.Dup, r.Offset_Fre)))),
-    E(4, T(20020), &kChType, HV_ENUM(ChannelData, r.Type)),
-    E(5, T(20021), &kPower, HV_ENUM(ChannelData, r.Power)),
-    E(6, T(20022), &kWn, HV_ENUM(ChannelData, r.WN)),
-    C(7, T(20023), HV_VAL(ChannelData, o.Str(Mod_Edit::FormatToneText(r.Dec_Type, r.Dec_CTCSS, r.Dec_DCS, r.Define_CTCSS)))),
-    C(8, T(20024), HV_VAL(ChannelData, o.Str(Mod_Edit::FormatToneText(r.Enc_Type, r.Enc_CTCSS, r.Enc_DCS, r.Define_CTCSS)))),
-    C(9, T(20025), HV_VAL(ChannelData, o.Str(Mod_Show_CBL::GetContactName(r.Call_ID)))),
-    C(34, T(Text(20025), Lit(" "), Text(20521)), HV_VAL(ChannelData, o.Str(Mod_Show_CBL::GetContactCallTypeText(r.Call_ID)))),
-    C(32, T(Text(20025), Lit(" "), Text(20510)), HV_VAL(ChannelData, o.Int(Mod_Show_CBL::GetContactId(r.Call_ID))),
-      When::SameName),
-    C(10, T(20026), HV_VAL(ChannelData, if (r.Own_ID >= 0 && r.Own_ID < static_cast<int>(kPersons))
-                                           o.Str(Mod_Show_CBL::GetRadioIdName(r.Own_ID)))),
-    E2(11, T(Text(20027), Lit("/"), Text(20081)), &kRepLockAn, &kRepLockDi, AltWhen::SecondOdd,
-       HV_ENUM(ChannelData, r.RepLock), HV_ENUM(ChannelData, r.Type)),
-    E(12, T(20028), &kSql, HV_ENUM(ChannelData, r.SQLCON)),
-    E(13, T(20029), &kRpga, HV_ENUM(ChannelData, r.RPGA)),
-    C(14, T(20030), HV_VAL(ChannelData, o.Int(r.DTMFCode + 1))),
-    C(15, T(20031), HV_VAL(ChannelData, o.Int(r.RPGRCODE_2T + 1))),
-    C(16, T(20032), HV_VAL(ChannelData, o.Int(r.RPGRCODE_5T + 1))),
-    E(17, T(20033), &kPttId, HV_ENUM(ChannelData, r.Ptt_ID)),
-    C(18, T(20034), HV_VAL(ChannelData, o.Int(r.CC))),
-    E(19, T(20035), &kSlot, HV_ENUM(ChannelData, r.Slot)),
-    C(20, T(20036), HV_VAL(ChannelData, o.Str(Mod_Show_CBL::GetScanListName(r.ScanList)))),
-    C(21, T(20037), HV_VAL(ChannelData, o.Str(Mod_Show_CBL::GetRxGroupListName(r.GroupID)))),
+    NumberColumn(0, T(10000)),
+    TextColumn(1, T(20001), Of<&ChannelData::Name>(), TextIn::Placed, SetValid::Always),
+    FixedColumn(2, T(20010), Of<&ChannelData::RX_Fre>(), "#0.00000", Miss::Keep),
+    OwnColumn(3, T(10002), HV_WRITE(ChannelData, o.Str(Mod_Edit::FormatTxFreq(r.RX_Fre, r.Dup, r.Offset_Fre))),
+              ReadTxFrequency),
+    EnumColumn(4, T(20020), Of<&ChannelData::Type>(), &kChType),
+    EnumColumn(5, T(20021), Of<&ChannelData::Power>(), &kPower),
+    EnumColumn(6, T(20022), Of<&ChannelData::WN>(), &kWn),
+    OwnColumn(7, T(20023),
+              HV_WRITE(ChannelData, o.Str(Mod_Edit::FormatToneText(r.Dec_Type, r.Dec_CTCSS, r.Dec_DCS, r.Define_CTCSS))),
+              HV_READ(ReadTone(c, Ch(c).Dec_Type, Ch(c).Dec_CTCSS, Ch(c).Dec_DCS))),
+    OwnColumn(8, T(20024),
+              HV_WRITE(ChannelData, o.Str(Mod_Edit::FormatToneText(r.Enc_Type, r.Enc_CTCSS, r.Enc_DCS, r.Define_CTCSS))),
+              HV_READ(ReadTone(c, Ch(c).Enc_Type, Ch(c).Enc_CTCSS, Ch(c).Enc_DCS))),
+    OwnColumn(9, T(20025), HV_WRITE(ChannelData, o.Str(Mod_Show_CBL::GetContactName(r.Call_ID))),
+              HV_READ(ChRefs(c).ContactName = std::string(c.text))),
+    OwnColumn(34, T(Text(20025), Lit(" "), Text(20521)),
+              HV_WRITE(ChannelData, o.Str(Mod_Show_CBL::GetContactCallTypeText(r.Call_ID))),
+              HV_READ(ChRefs(c).ContactCallType = Mod_Show_CBL::CallTypeFromText(c.text))),
+    OwnColumn(32, T(Text(20025), Lit(" "), Text(20510)),
+              HV_WRITE(ChannelData, o.Int(Mod_Show_CBL::GetContactId(r.Call_ID))),
+              HV_READ(if (IsNumericText(c.text)) ChRefs(c).ContactId = ImportFields::LongValue(c.text)),
+              When::SameName),
+    OwnColumn(10, T(20026),
+              HV_WRITE(ChannelData, if (r.Own_ID >= 0 && r.Own_ID < static_cast<int>(kPersons))
+                                       o.Str(Mod_Show_CBL::GetRadioIdName(r.Own_ID))),
+              HV_READ(ChRefs(c).RadioIdName = std::string(c.text))),
+    EnumColumn2(11, T(Text(20027), Lit("/"), Text(20081)), Of<&ChannelData::RepLock>(), &kRepLockAn, &kRepLockDi,
+                AltWhen::SecondOdd, Of<&ChannelData::Type>()),
+    EnumColumn(12, T(20028), Of<&ChannelData::SQLCON>(), &kSql),
+    EnumColumn(13, T(20029), Of<&ChannelData::RPGA>(), &kRpga),
+    // The signalling codes are written 1-based.
+    Plus(IntegerColumn(14, T(20030), Of<&ChannelData::DTMFCode>(), Miss::Default, 0), 1),
+    Plus(IntegerColumn(15, T(20031), Of<&ChannelData::RPGRCODE_2T>(), Miss::Default, 0), 1),
+    Plus(IntegerColumn(16, T(20032), Of<&ChannelData::RPGRCODE_5T>(), Miss::Default, 0), 1),
+    EnumColumn(17, T(20033), Of<&ChannelData::Ptt_ID>(), &kPttId),
+    IntegerColumn(18, T(20034), Of<&ChannelData::CC>(), Miss::Default, 0),
+    EnumColumn(19, T(20035), Of<&ChannelData::Slot>(), &kSlot),
+    OwnColumn(20, T(20036), HV_WRITE(ChannelData, o.Str(Mod_Show_CBL::GetScanListName(r.ScanList))),
+              HV_READ(ChRefs(c).ScanListName = std::string(c.text))),
+    OwnColumn(21, T(20037), HV_WRITE(ChannelData, o.Str(Mod_Show_CBL::GetRxGroupListName(r.GroupID))),
+              HV_READ(ChRefs(c).GroupListName = std::string(c.text))),
     HV_CHANNEL_SWITCH(22, T(20040), OVIE),
     HV_CHANNEL_SWITCH(23, T(20041), Invert),
     HV_CHANNEL_SWITCH(24, T(20042), TDMA),
     HV_CHANNEL_SWITCH(25, T(20043), TRUNK),
-    E(26, T(20039), &kEmgKind, HV_ENUM(ChannelData, r.EMG_Kind)),
-    C(27, T(20045), HV_VAL(ChannelData, if (r.EMG_Key == 0) o.Str(Mod_Edit::OtherText(20050)); else o.Int(r.EMG_Key))),
+    EnumColumn(26, T(20039), Of<&ChannelData::EMG_Kind>(), &kEmgKind),
+    // No emergency system is written as "off" (read back as 0, not being a number).
+    WrittenAs(IntegerColumn(27, T(20045), Of<&ChannelData::EMG_Key>(), Miss::Default, 0),
+              HV_WRITE(ChannelData, if (r.EMG_Key == 0) o.Str(Mod_Edit::OtherText(20050)); else o.Int(r.EMG_Key))),
     HV_CHANNEL_SWITCH(28, T(20046), OacsuSet),
     HV_CHANNEL_SWITCH(29, T(20047), TalkAround),
     HV_CHANNEL_SWITCH(30, T(20048), Alone),
-    C(31, T(20002), HV_VAL(ChannelData, o.Fixed(r.Define_CTCSS / 10.0, "#0.0"))),
-    C(33, T(20150), HV_VAL(ChannelData, o.Int(r.R2ToneDecGroup))),
+    ReadAs(Per(FixedColumn(31, T(20002), Of<&ChannelData::Define_CTCSS>(), "#0.0"), 10), ReadCustomTone),
+    IntegerColumn(33, T(20150), Of<&ChannelData::R2ToneDecGroup>()),
     HV_CHANNEL_SWITCH(35, T(20049), link_measure),
     HV_CHANNEL_SWITCH(36, T(19900), simplex),
     HV_CHANNEL_SWITCH(37, T(20044), BS_Mode),
-    E(38, T(20151), &kAprsUpDate, HV_ENUM(ChannelData, r.AprsUpDate)),
-    E(39, T(20152), &kDigiAprsUpDate, HV_ENUM(ChannelData, r.DigiAprsUpDate)),
-    E(40, T(20153), &kAprsUpKind, HV_ENUM(ChannelData, r.AprsUpKind)),
-    C(41, T(20154), HV_VAL(ChannelData, o.Int(r.DigiAprsUpNum + 1))),
-    C(42, T(20012), HV_VAL(ChannelData, o.Int(static_cast<long long>(r.Offset_Fre_Ex) * 10))),
-    C(43, T(20155), nullptr, When::Never),
+    EnumColumn(38, T(20151), Of<&ChannelData::AprsUpDate>(), &kAprsUpDate),
+    AlsoReads(EnumColumn(39, T(20152), Of<&ChannelData::DigiAprsUpDate>(), &kDigiAprsUpDate), kDigiAprsUpDateAlso),
+    EnumColumn(40, T(20153), Of<&ChannelData::AprsUpKind>(), &kAprsUpKind),
+    ReadAs(Plus(IntegerColumn(41, T(20154), Of<&ChannelData::DigiAprsUpNum>()), 1), ReadDigiAprsNum),
+    ReadAs(Times(IntegerColumn(42, T(20012), Of<&ChannelData::Offset_Fre_Ex>()), 10), ReadOffsetEx),
+    OwnColumn(43, T(20155), nullptr, HV_READ(ChRefs(c).RoamZoneName = std::string(c.text)), When::Never),
     HV_CHANNEL_SWITCH(44, T(19901), Response),
-    C(45, T(20159), HV_VAL(ChannelData, o.Int(r.roam_forbid))),
+    IntegerColumn(45, T(20159), Of<&ChannelData::roam_forbid>()),
     // The DMR mode as the flags show it (as the editor and the radio show it): the import
     // sets the flags from this column, so a mode byte the flags left behind (a new channel's 0
     // with simplex off, a repeater) would come back as another mode. A mode outside the list's
-    // four positions sets no flags and is written as it is.
-    C(46, T(20160), HV_VAL(ChannelData, o.Int(ListColumns::DmrModeOf(r)))),
-    C(47, T(19904), HV_VAL(ChannelData, o.Int(r.DataAckDisable))),
-    C(48, T(20165), HV_VAL(ChannelData, o.Int(r.R5ToneBot))),
-    C(49, T(20166), HV_VAL(ChannelData, o.Int(r.R5ToneEot))),
-    C(50, T(19905), HV_VAL(ChannelData, o.Int(r.AutoScan))),
-    C(51, T(19906), HV_VAL(ChannelData, o.Int(r.TxTalkAliasEn))),
+    // four positions sets no flags and is written as it is. The mode sets the simplex and TDMA
+    // flags over what their own columns set, when the whole line is read.
+    OwnColumn(46, T(20160), HV_WRITE(ChannelData, o.Int(ListColumns::DmrModeOf(r))),
+              HV_READ(ChRefs(c).DmrMode = ImportFields::ByteValue(c.text))),
+    IntegerColumn(47, T(19904), Of<&ChannelData::DataAckDisable>()),
+    IntegerColumn(48, T(20165), Of<&ChannelData::R5ToneBot>()),
+    IntegerColumn(49, T(20166), Of<&ChannelData::R5ToneEot>()),
+    IntegerColumn(50, T(19905), Of<&ChannelData::AutoScan>()),
+    IntegerColumn(51, T(19906), Of<&ChannelData::TxTalkAliasEn>()),
 };
 #undef HV_CHANNEL_SWITCH
 
 // ---- list types 1 to 8, 15 to 18 and 20: the record lists ----------------------------
 
 const Column kRadioIds[] = {
-    C(0, T(10100), Number),
-    C(1, T(10101), HV_VAL(SelfCodeData, o.Int(r.Code))),
-    C(2, T(10103), HV_VAL(SelfCodeData, o.Cleaned(r.Name.raw()))),
+    NumberColumn(0, T(10100)),
+    IntegerColumn(1, T(10101), Of<&SelfCodeData::Code>(), Miss::Default, 0, SetValid::Numeric),
+    TextColumn(2, T(10103), Of<&SelfCodeData::Name>()),
 };
 
+Zone& Zn(const ReadField& c) { return *static_cast<Zone*>(c.rec); }
+Mod_ListPort::ZoneRefs& ZnRefs(const ReadField& c) { return Mod_ListPort::ImportRefsOf().Zones[c.index]; }
+
 const Column kZones[] = {
-    C(0, T(10200), Number),
-    C(1, T(20211), HV_VAL(Zone, o.Cleaned(r.ZoneName.raw()))),
-    C(2, T(20202), HV_VAL(Zone, Members(o, r.CH_Count, r.CH_Index, ChannelName))),
-    C(5, T(Text(20202), Lit(" "), Text(99014)), HV_VAL(Zone, Members(o, r.CH_Count, r.CH_Index, ChannelRx)), When::SameName),
-    C(6, T(Text(20202), Lit(" "), Text(99015)), HV_VAL(Zone, Members(o, r.CH_Count, r.CH_Index, ChannelTx)), When::SameName),
-    C(3, T(20221), HV_VAL(Zone, o.Str(ChannelName(r.CurWorkCH)))),
-    C(7, T(Text(20221), Lit(" "), Text(99014)), HV_VAL(Zone, o.Str(ChannelRx(r.CurWorkCH))), When::SameName),
-    C(8, T(Text(20221), Lit(" "), Text(99015)), HV_VAL(Zone, o.Str(ChannelTx(r.CurWorkCH))), When::SameName),
-    C(4, T(20222), HV_VAL(Zone, o.Str(ChannelName(r.CurWorkCH_Sub)))),
-    C(9, T(Text(20222), Lit(" "), Text(99014)), HV_VAL(Zone, o.Str(ChannelRx(r.CurWorkCH_Sub))), When::SameName),
-    C(10, T(Text(20222), Lit(" "), Text(99015)), HV_VAL(Zone, o.Str(ChannelTx(r.CurWorkCH_Sub))), When::SameName),
-    C(11, T(Lit("Zone Hide ")), HV_VAL(Zone, o.Int(r.ZoneHide))),
+    NumberColumn(0, T(10200)),
+    TextColumn(1, T(20211), Of<&Zone::ZoneName>(), TextIn::Placed, SetValid::NonEmpty),
+    OwnColumn(2, T(20202), HV_WRITE(Zone, Members(o, r.CH_Count, r.CH_Index, ChannelName)),
+              HV_READ(Zn(c).CH_Count = ImportFields::MemberNames(c.text, ZnRefs(c).MemberNames))),
+    OwnColumn(5, T(Text(20202), Lit(" "), Text(99014)), HV_WRITE(Zone, Members(o, r.CH_Count, r.CH_Index, ChannelRx)),
+              HV_READ(ImportFields::MemberFreqs(c.text, ZnRefs(c).MemberRx)), When::SameName),
+    OwnColumn(6, T(Text(20202), Lit(" "), Text(99015)), HV_WRITE(Zone, Members(o, r.CH_Count, r.CH_Index, ChannelTx)),
+              HV_READ(ImportFields::MemberFreqs(c.text, ZnRefs(c).MemberTx)), When::SameName),
+    OwnColumn(3, T(20221), HV_WRITE(Zone, o.Str(ChannelName(r.CurWorkCH))),
+              HV_READ(ZnRefs(c).CurCHName = std::string(c.text))),
+    OwnColumn(7, T(Text(20221), Lit(" "), Text(99014)), HV_WRITE(Zone, o.Str(ChannelRx(r.CurWorkCH))),
+              HV_READ(ZnRefs(c).CurCHRx = RealIfNumeric(c.text, ZnRefs(c).CurCHRx)), When::SameName),
+    OwnColumn(8, T(Text(20221), Lit(" "), Text(99015)), HV_WRITE(Zone, o.Str(ChannelTx(r.CurWorkCH))),
+              HV_READ(ZnRefs(c).CurCHTx = RealIfNumeric(c.text, ZnRefs(c).CurCHTx)), When::SameName),
+    OwnColumn(4, T(20222), HV_WRITE(Zone, o.Str(ChannelName(r.CurWorkCH_Sub))),
+              HV_READ(ZnRefs(c).SubCHName = std::string(c.text))),
+    OwnColumn(9, T(Text(20222), Lit(" "), Text(99014)), HV_WRITE(Zone, o.Str(ChannelRx(r.CurWorkCH_Sub))),
+              HV_READ(ZnRefs(c).SubCHRx = RealIfNumeric(c.text, ZnRefs(c).SubCHRx)), When::SameName),
+    OwnColumn(10, T(Text(20222), Lit(" "), Text(99015)), HV_WRITE(Zone, o.Str(ChannelTx(r.CurWorkCH_Sub))),
+              HV_READ(ZnRefs(c).SubCHTx = RealIfNumeric(c.text, ZnRefs(c).SubCHTx)), When::SameName),
+    IntegerColumn(11, T(Lit("Zone Hide ")), Of<&Zone::ZoneHide>(), Miss::Keep),
 };
 
 constexpr EnumPair kScanModeP[] = {{1, T(2431)}};
@@ -313,33 +523,55 @@ constexpr EnumPair kRevertP[] = {{1, T(Text(2432), Lit(" + "), Text(2433))},
                                  {7, T(Text(2403), Lit("2 + "), Text(2433))}};
 constexpr EnumRule kRevert{kRevertP, 7, T(2432)};
 
+ScanList& Sc(const ReadField& c) { return *static_cast<ScanList*>(c.rec); }
+Mod_ListPort::ScanRefs& ScRefs(const ReadField& c) { return Mod_ListPort::ImportRefsOf().Scans[c.index]; }
+
 const Column kScans[] = {
-    C(0, T(10300), Number),
-    C(1, T(20301), HV_VAL(ScanList, o.Cleaned(r.Name.raw()))),
-    C(2, T(20303), HV_VAL(ScanList, Members(o, r.CH_Count, r.CH_Index, ChannelName))),
-    C(12, T(Text(20303), Lit(" "), Text(99014)), HV_VAL(ScanList, Members(o, r.CH_Count, r.CH_Index, ChannelRx)),
-      When::SameName),
-    C(13, T(Text(20303), Lit(" "), Text(99015)), HV_VAL(ScanList, Members(o, r.CH_Count, r.CH_Index, ChannelTx)),
-      When::SameName),
-    E(3, T(2402), &kScanMode, HV_ENUM(ScanList, r.Scn_Mode)),
-    E(4, T(2403), &kPriority, HV_ENUM(ScanList, r.Scn_PriorityCh)),
-    C(5, T(2404), HV_VAL(ScanList, o.Str(Mod_Show_CBL::GetChannelSelName(r.Scn_PriorityCH1, "")))),
-    C(14, T(Text(2404), Lit(" "), Text(99014)), HV_VAL(ScanList, o.Str(ChannelRx(r.Scn_PriorityCH1 - 2))), When::SameName),
-    C(15, T(Text(2404), Lit(" "), Text(99015)), HV_VAL(ScanList, o.Str(ChannelTx(r.Scn_PriorityCH1 - 2))), When::SameName),
-    C(6, T(2405), HV_VAL(ScanList, o.Str(Mod_Show_CBL::GetChannelSelName(r.Scn_PriorityCH2, "")))),
-    C(16, T(Text(2405), Lit(" "), Text(99014)), HV_VAL(ScanList, o.Str(ChannelRx(r.Scn_PriorityCH2 - 2))), When::SameName),
-    C(17, T(Text(2405), Lit(" "), Text(99015)), HV_VAL(ScanList, o.Str(ChannelTx(r.Scn_PriorityCH2 - 2))), When::SameName),
-    E(7, T(2406), &kRevert, HV_ENUM(ScanList, r.Scn_RevertCh)),
-    C(8, T(2407), HV_VAL(ScanList, o.Fixed(r.Scn_LookBackTimeA * 0.1, "#0.0"))),
-    C(9, T(2408), HV_VAL(ScanList, o.Fixed(r.Scn_LookBackTimeB * 0.1, "#0.0"))),
-    C(10, T(2409), HV_VAL(ScanList, o.Fixed(r.Scn_DropoutDelay * 0.1, "#0.0"))),
-    C(11, T(2410), HV_VAL(ScanList, o.Fixed(r.Scn_DwellTime * 0.1, "#0.0"))),
+    NumberColumn(0, T(10300)),
+    TextColumn(1, T(20301), Of<&ScanList::Name>(), TextIn::Placed, SetValid::NonEmpty),
+    OwnColumn(2, T(20303), HV_WRITE(ScanList, Members(o, r.CH_Count, r.CH_Index, ChannelName)),
+              HV_READ(Sc(c).CH_Count = ImportFields::MemberNames(c.text, ScRefs(c).MemberNames))),
+    OwnColumn(12, T(Text(20303), Lit(" "), Text(99014)), HV_WRITE(ScanList, Members(o, r.CH_Count, r.CH_Index, ChannelRx)),
+              HV_READ(ImportFields::MemberFreqs(c.text, ScRefs(c).MemberRx)), When::SameName),
+    OwnColumn(13, T(Text(20303), Lit(" "), Text(99015)), HV_WRITE(ScanList, Members(o, r.CH_Count, r.CH_Index, ChannelTx)),
+              HV_READ(ImportFields::MemberFreqs(c.text, ScRefs(c).MemberTx)), When::SameName),
+    EnumColumn(3, T(2402), Of<&ScanList::Scn_Mode>(), &kScanMode),
+    EnumColumn(4, T(2403), Of<&ScanList::Scn_PriorityCh>(), &kPriority),
+    OwnColumn(5, T(2404), HV_WRITE(ScanList, o.Str(Mod_Show_CBL::GetChannelSelName(r.Scn_PriorityCH1, ""))),
+              HV_READ(ScRefs(c).Pri1Name = std::string(c.text))),
+    OwnColumn(14, T(Text(2404), Lit(" "), Text(99014)), HV_WRITE(ScanList, o.Str(ChannelRx(r.Scn_PriorityCH1 - 2))),
+              HV_READ(ScRefs(c).Pri1Rx = RealIfNumeric(c.text, ScRefs(c).Pri1Rx)), When::SameName),
+    OwnColumn(15, T(Text(2404), Lit(" "), Text(99015)), HV_WRITE(ScanList, o.Str(ChannelTx(r.Scn_PriorityCH1 - 2))),
+              HV_READ(ScRefs(c).Pri1Tx = RealIfNumeric(c.text, ScRefs(c).Pri1Tx)), When::SameName),
+    OwnColumn(6, T(2405), HV_WRITE(ScanList, o.Str(Mod_Show_CBL::GetChannelSelName(r.Scn_PriorityCH2, ""))),
+              HV_READ(ScRefs(c).Pri2Name = std::string(c.text))),
+    OwnColumn(16, T(Text(2405), Lit(" "), Text(99014)), HV_WRITE(ScanList, o.Str(ChannelRx(r.Scn_PriorityCH2 - 2))),
+              HV_READ(ScRefs(c).Pri2Rx = RealIfNumeric(c.text, ScRefs(c).Pri2Rx)), When::SameName),
+    OwnColumn(17, T(Text(2405), Lit(" "), Text(99015)), HV_WRITE(ScanList, o.Str(ChannelTx(r.Scn_PriorityCH2 - 2))),
+              HV_READ(ScRefs(c).Pri2Tx = RealIfNumeric(c.text, ScRefs(c).Pri2Tx)), When::SameName),
+    EnumColumn(7, T(2406), Of<&ScanList::Scn_RevertCh>(), &kRevert),
+    // The times are held in tenths of a second and written in seconds.
+    Per(FixedColumn(8, T(2407), Of<&ScanList::Scn_LookBackTimeA>(), "#0.0", Miss::Keep), 10),
+    Per(FixedColumn(9, T(2408), Of<&ScanList::Scn_LookBackTimeB>(), "#0.0", Miss::Keep), 10),
+    Per(FixedColumn(10, T(2409), Of<&ScanList::Scn_DropoutDelay>(), "#0.0", Miss::Keep), 10),
+    Per(FixedColumn(11, T(2410), Of<&ScanList::Scn_DwellTime>(), "#0.0", Miss::Keep), 10),
 };
 
+// The radio dials only decimal digits, and the editor's box takes nothing else.
+void ReadAddressNumber(const ReadField& c) {
+  if (TextRules::FilterText(TextRules::Keys::Digits, c.text) != c.text) Fail("not an address-book number", c.text);
+  CommunicationUnit& u = *static_cast<CommunicationUnit*>(c.rec);
+  std::u16string s = Utf::ToU16(c.text);
+  // Num counts the digits the field holds: never more than its 14 characters.
+  u.Num = static_cast<int16_t>(std::min<std::size_t>(s.size(), u.CallID.size()));
+  u.Valid = s.empty() ? 0 : 1;
+  s.push_back(u'\0');
+  u.CallID.Set(std::u16string_view(s));
+}
 const Column kAddressBook[] = {
-    C(0, T(10400), Number),
-    C(1, T(10401), HV_VAL(CommunicationUnit, o.Cleaned(r.CallID.raw()))),
-    C(2, T(10402), HV_VAL(CommunicationUnit, o.Cleaned(r.CBName.raw()))),
+    NumberColumn(0, T(10400)),
+    OwnColumn(1, T(10401), HV_WRITE(CommunicationUnit, o.Cleaned(r.CallID.raw())), ReadAddressNumber),
+    TextColumn(2, T(10402), Of<&CommunicationUnit::CBName>(), TextIn::Zeroed),
 };
 
 constexpr EnumPair kCallTypeP[] = {{1, T(20551)}, {2, T(20552)}};
@@ -348,41 +580,53 @@ constexpr EnumPair kRingP[] = {{1, T(20554)}, {2, T(20557)}};
 constexpr EnumRule kRing{kRingP, 2, T(20553)};
 constexpr EnumPair kRingFriendP[] = {{1, T(20554)}, {2, T(20558)}};
 constexpr EnumRule kRingFriend{kRingFriendP, 2, T(20553)};
+constexpr EnumPair kRingAlso[] = {{2, T(Lit("Online Tips"))}};
 
-constexpr Column ContactText(int16_t number, const char* title, int32_t langTitle, uint8_t sw, ValueFn v) {
-  Column c = C(number, T(Lit(title)), v, sw == 0xFF ? When::Always : When::ContactSwitch);
+// A contact column: a fixed English title (the language title also read), written for list
+// type 5 when feature switch `sw` is on (0xFF: always).
+constexpr Column ContactColumn(Column c, const char* title, int32_t langTitle, uint8_t sw) {
+  c.title = T(Lit(title));
+  c.when = sw == 0xFF ? When::Always : When::ContactSwitch;
   c.switchIndex = sw == 0xFF ? 0 : sw;
   c.importTitle = T(langTitle);
   return c;
 }
+constexpr Column ContactText(int16_t number, const char* title, int32_t langTitle, uint8_t sw, RecordFields::Field f) {
+  return ContactColumn(TextColumn(number, kNoTitle, f, TextIn::Zeroed), title, langTitle, sw);
+}
 
 const Column kContacts[] = {
-    C(0, T(10500), Number),
-    ContactText(1, "Radio ID", 10501, 0xFF, HV_VAL(Contact, o.Int(r.Code))),
-    ContactText(2, "Callsign", 10506, 1, HV_VAL(Contact, o.Cleaned(r.CallSign.raw()))),
-    ContactText(3, "Name", 10503, 0xFF, HV_VAL(Contact, o.Cleaned(r.Name.raw()))),
-    ContactText(4, "City", 10504, 0, HV_VAL(Contact, o.Cleaned(r.City.raw()))),
-    ContactText(5, "State", 10507, 2, HV_VAL(Contact, o.Cleaned(r.Prov.raw()))),
-    ContactText(6, "Country", 10508, 3, HV_VAL(Contact, o.Cleaned(r.Country.raw()))),
-    ContactText(7, "Remarks", 10509, 4, HV_VAL(Contact, o.Cleaned(r.Remarks.raw()))),
-    E(8, T(10505), &kCallType, HV_ENUM(Contact, r.Call_Type)),
-    E2(9, T(10502), &kRing, &kRingFriend, AltWhen::SecondNonZero, HV_ENUM(Contact, r.Ring), HV_ENUM(Contact, r.MyFriend)),
+    NumberColumn(0, T(10500)),
+    ContactColumn(IntegerColumn(1, kNoTitle, Of<&Contact::Code>(), Miss::Default, 0, SetValid::Numeric), "Radio ID",
+                  10501, 0xFF),
+    ContactText(2, "Callsign", 10506, 1, Of<&Contact::CallSign>()),
+    ContactText(3, "Name", 10503, 0xFF, Of<&Contact::Name>()),
+    ContactText(4, "City", 10504, 0, Of<&Contact::City>()),
+    ContactText(5, "State", 10507, 2, Of<&Contact::Prov>()),
+    ContactText(6, "Country", 10508, 3, Of<&Contact::Country>()),
+    ContactText(7, "Remarks", 10509, 4, Of<&Contact::Remarks>()),
+    EnumColumn(8, T(10505), Of<&Contact::Call_Type>(), &kCallType),
+    AlsoReads(EnumColumn2(9, T(10502), Of<&Contact::Ring>(), &kRing, &kRingFriend, AltWhen::SecondNonZero,
+                          Of<&Contact::MyFriend>()),
+              kRingAlso),
 };
 
 const Column kMessages[] = {
-    C(0, T(11200), Number),
-    C(1, T(11204), HV_VAL(SMSData, o.Cleaned(r.Context.raw()))),
+    NumberColumn(0, T(11200)),
+    TextColumn(1, T(11204), Of<&SMSData::Context>(), TextIn::Zeroed, SetValid::NonEmpty),
 };
 
 constexpr EnumPair kFmScanP[] = {{0, T(21350)}};
-constexpr EnumRule kFmScan{kFmScanP, 1, T(21351)};
+constexpr EnumRule kFmScan{kFmScanP, 1, T(21351), 1};
 const Column kFm[] = {
-    C(0, T(11300), Number),
-    C(1, T(11301), HV_VAL(Fmdata, o.Fixed(r.RxFre, "#0.000"))),
-    E(2, T(11302), &kFmScan, HV_ENUM(Fmdata, r.Scan)),
+    NumberColumn(0, T(11300)),
+    FixedColumn(1, T(11301), Of<&Fmdata::RxFre>(), "#0.000", Miss::Keep, SetValid::Numeric),
+    EnumColumn(2, T(11302), Of<&Fmdata::Scan>(), &kFmScan),
 };
 
-void GroupMembers(FieldWriter& o, const GCall_List& g, bool ids) {
+GCall_List& Gc(const ReadField& c) { return *static_cast<GCall_List*>(c.rec); }
+Mod_ListPort::GroupRefs& GcRefs(const ReadField& c) { return Mod_ListPort::ImportRefsOf().GCalls[c.index]; }
+void WriteGroupMembers(FieldWriter& o, const GCall_List& g, bool ids) {
   const int c = g.G_Count < 0 ? 0 : (g.G_Count > 64 ? 64 : g.G_Count);
   for (int m = 0; m < c; ++m) {
     if (m > 0) o.line() += '|';
@@ -391,79 +635,163 @@ void GroupMembers(FieldWriter& o, const GCall_List& g, bool ids) {
     else o.Str(Mod_Show_CBL::GetContactName(idx));
   }
 }
+// With duplicate names allowed the members are found by their IDs, and the names only mark
+// the list as used.
+void ReadGroupNames(const ReadField& c) {
+  if (!c.text.empty()) {
+    Gc(c).Valid = 1;
+    const int16_t n = ImportFields::MemberNames(c.text, GcRefs(c).MemberNames);
+    if (ModMain::IsSameName <= 0) Gc(c).G_Count = n;
+  } else if (ModMain::IsSameName <= 0) {
+    Gc(c).G_Count = 0;
+  }
+}
+void ReadGroupIds(const ReadField& c) {
+  if (ModMain::IsSameName <= 0) return;
+  std::size_t k = 0;
+  ImportFields::ForEachPiece(c.text, [&](std::string_view p) {
+    if (p.empty()) return;
+    if (k >= 64) Fail("too many members", c.text);
+    GcRefs(c).MemberIds[k++] = ImportFields::LongValue(p);
+  });
+  if (k > 0) Gc(c).Valid = 1;
+}
 const Column kGroupLists[] = {
-    C(0, T(11500), Number),
-    C(1, T(11501), HV_VAL(GCall_List, o.Cleaned(r.G_Name.raw()))),
-    C(2, T(11503), HV_VAL(GCall_List, GroupMembers(o, r, false))),
-    C(3, T(Text(11503), Lit(" "), Text(20510)), HV_VAL(GCall_List, GroupMembers(o, r, true)), When::SameName),
+    NumberColumn(0, T(11500)),
+    TextColumn(1, T(11501), Of<&GCall_List::G_Name>()),
+    OwnColumn(2, T(11503), HV_WRITE(GCall_List, WriteGroupMembers(o, r, false)), ReadGroupNames),
+    OwnColumn(3, T(Text(11503), Lit(" "), Text(20510)), HV_WRITE(GCall_List, WriteGroupMembers(o, r, true)),
+              ReadGroupIds, When::SameName),
 };
 
+// An offset with its unit, "KHz" or "MHz"; a text with neither is refused.
+void ReadOffset(const ReadField& c) {
+  double& offset = *static_cast<AutoRepFreq*>(c.rec);
+  for (const auto& [unit, factor] : {std::pair<std::string_view, double>{"KHz", 1000.0}, {"MHz", 1.0}}) {
+    const std::size_t at = c.text.find(unit);
+    if (at == std::string_view::npos) continue;
+    const std::string part = ModShowFreFun::TrimNul(c.text.substr(0, at));
+    if (IsNumericText(part)) offset = RealValue(part) / factor;
+    return;
+  }
+  Fail("offset without unit", c.text);
+}
 const Column kAutoRep[] = {
-    C(0, T(11800), Number),
-    C(1, T(11801), HV_VAL(AutoRepFreq, o.Str(Mod_Edit::FormatOffset(r)))),
+    NumberColumn(0, T(11800)),
+    OwnColumn(1, T(11801), HV_WRITE(AutoRepFreq, o.Str(Mod_Edit::FormatOffset(r))), ReadOffset),
 };
 
 const Column kRoamChannels[] = {
-    C(0, T(11900), Number),
-    C(1, T(11901), HV_VAL(Wander_Channel, o.Fixed(r.RX_Freq, "#0.00000"))),
-    C(2, T(11902), HV_VAL(Wander_Channel, o.Fixed(r.TX_Freq, "#0.00000"))),
-    C(3, T(11903), HV_VAL(Wander_Channel, o.Str(Mod_Edit::FormatCcText(r.CC)))),
-    C(4, T(11904), HV_VAL(Wander_Channel, o.Str(Mod_Edit::FormatSlotText(r.Slot)))),
-    C(5, T(11905), HV_VAL(Wander_Channel, o.Cleaned(r.WCName.raw()))),
+    NumberColumn(0, T(11900)),
+    FixedColumn(1, T(11901), Of<&Wander_Channel::RX_Freq>(), "#0.00000", Miss::Keep, SetValid::NumericOnly),
+    FixedColumn(2, T(11902), Of<&Wander_Channel::TX_Freq>(), "#0.00000", Miss::Keep),
+    // Colour code 16 is "any".
+    OwnColumn(3, T(11903), HV_WRITE(Wander_Channel, o.Str(Mod_Edit::FormatCcText(r.CC))), HV_READ({
+                Wander_Channel& w = *static_cast<Wander_Channel*>(c.rec);
+                if (ImportFields::MatchesText(c.text, 11912)) w.CC = 16;
+                else if (IsNumericText(c.text)) w.CC = ImportFields::ByteValue(c.text);
+              })),
+    OwnColumn(4, T(11904), HV_WRITE(Wander_Channel, o.Str(Mod_Edit::FormatSlotText(r.Slot))), HV_READ({
+                auto& slot = static_cast<Wander_Channel*>(c.rec)->Slot;
+                for (int k = 0; k <= 2; ++k)
+                  if (ImportFields::MatchesText(c.text, 11910 + k)) { slot = static_cast<uint8_t>(k); break; }
+              })),
+    TextColumn(5, T(11905), Of<&Wander_Channel::WCName>(), TextIn::Raw),
 };
 
+RomaZone& Rz(const ReadField& c) { return *static_cast<RomaZone*>(c.rec); }
 const Column kRoamZones[] = {
-    C(0, T(10600), Number),
-    C(1, T(10601), HV_VAL(RomaZone, o.Cleaned(r.Name.raw()))),
-    C(2, T(10602), HV_VAL(RomaZone, Members(o, r.RomaCH_Count, r.RomaCH_Index, Mod_Show_CBL::GetRoamChannelName))),
+    NumberColumn(0, T(10600)),
+    TextColumn(1, T(10601), Of<&RomaZone::Name>()),
+    OwnColumn(2, T(10602),
+              HV_WRITE(RomaZone, Members(o, r.RomaCH_Count, r.RomaCH_Index, Mod_Show_CBL::GetRoamChannelName)),
+              HV_READ({
+                if (c.text.empty()) { Rz(c).RomaCH_Count = 0; return; }
+                Rz(c).Valid = 1;
+                Rz(c).RomaCH_Count =
+                    ImportFields::MemberNames(c.text, Mod_ListPort::ImportRefsOf().RomaZones[c.index].MemberNames);
+              })),
 };
 
 const Column kAm[] = {
-    C(1, T(10900), Number),
-    C(2, T(10901), HV_VAL(AMData, o.Fixed(r.RxFre, "#0.0000"))),
-    C(3, T(10902), HV_VAL(AMData, o.Int(r.Scan))),
-    C(4, T(10903), HV_VAL(AMData, o.Str(WithBlankFill(r.Name.raw())))),
+    NumberColumn(1, T(10900)),
+    FixedColumn(2, T(10901), Of<&AMData::RxFre>(), "#0.0000", Miss::Keep, SetValid::Numeric),
+    IntegerColumn(3, T(10902), Of<&AMData::Scan>()),
+    [] {
+      Column c = TextColumn(4, T(10903), Of<&AMData::Name>(), TextIn::Reclean);
+      c.textOut = TextOut::BlankFill;
+      return c;
+    }(),
 };
 
 // ---- list types 9 to 14 and 21: signalling, one-touch and fences -----------------------
 
+// The codes are taken as their editors take them: a code the editor could not hold is
+// refused, as the next file open would refuse it.
+Tone5Info& T5(const ReadField& c) { return *static_cast<Tone5Info*>(c.rec); }
 const Column k5Tone[] = {
-    C(0, T(OptText(60053)), Number),
-    C(1, T(OptText(60079)), HV_VAL(Tone5Info, o.Cleaned(r.Tones.raw()))),
-    C(2, T(OptText(60061)), HV_VAL(Tone5Info, o.Str(Mod_List_Fun::GetToneStandardName(r.ToneSet)))),
-    C(3, T(OptText(60080)), HV_VAL(Tone5Info, o.Int(r.ToneLong))),
-    C(4, T(OptText(60305)), HV_VAL(Tone5Info, o.Cleaned(r.ToneShow.raw()))),
+    NumberColumn(0, T(OptText(60053))),
+    OwnColumn(1, T(OptText(60079)), HV_WRITE(Tone5Info, o.Cleaned(r.Tones.raw())), HV_READ({
+                const auto typed = SignalTexts::FiveToneCodeTyped(c.text, static_cast<std::size_t>(Frm5Tone_Core::kText3Max));
+                if (!typed) Fail("not a 5-tone code", c.text);
+                SignalTexts::PutFiveToneCode(T5(c), *typed);
+              })),
+    OwnColumn(2, T(OptText(60061)), HV_WRITE(Tone5Info, o.Str(Mod_List_Fun::GetToneStandardName(r.ToneSet))),
+              HV_READ(T5(c).ToneSet = static_cast<uint8_t>(Mod_List_Fun::GetToneStandardIndex(c.text)))),
+    ReadAs(IntegerColumn(3, T(OptText(60080)), Of<&Tone5Info::ToneLong>()),
+           HV_READ(T5(c).ToneLong = SignalTexts::FiveToneLength(c.text))),
+    TextColumn(4, T(OptText(60305)), Of<&Tone5Info::ToneShow>()),
 };
 
+tone2inf& T2(const ReadField& c) { return *static_cast<tone2inf*>(c.rec); }
 const Column k2Tone[] = {
-    C(0, T(OptText(60053)), Number),
-    C(1, T(OptText(60054)), HV_VAL(tone2inf, o.Fixed(r.FirstTone, "#0.0"))),
-    C(2, T(OptText(60055)), HV_VAL(tone2inf, o.Fixed(r.SecondTone, "#0.0"))),
-    C(3, T(OptText(60304)), HV_VAL(tone2inf, o.Cleaned(r.ToneShow.raw()))),
+    NumberColumn(0, T(OptText(60053))),
+    ReadAs(FixedColumn(1, T(OptText(60054)), Of<&tone2inf::FirstTone>(), "#0.0"), HV_READ({
+             const auto tone = Frm2Tone_Core::EncodeTone(c.text);
+             if (!tone) Fail("not a tone frequency", c.text);
+             T2(c).FirstTone = *tone;
+             T2(c).Valid = *tone > 0 ? 1 : 0;
+           })),
+    // 0 is "no second tone", as the export writes it (the editor shows it as an empty cell): it
+    // is not raised to the lowest tone.
+    ReadAs(FixedColumn(2, T(OptText(60055)), Of<&tone2inf::SecondTone>(), "#0.0"), HV_READ({
+             const auto tone =
+                 NumFmt::ParseNumber(c.text) == 0.0 ? std::optional<double>(0.0) : Frm2Tone_Core::EncodeTone(c.text);
+             if (!tone) Fail("not a tone frequency", c.text);
+             T2(c).SecondTone = *tone;
+           })),
+    TextColumn(3, T(OptText(60304)), Of<&tone2inf::ToneShow>()),
 };
 
 const Column kDtmf[] = {
-    C(0, T(20030), Number),
+    NumberColumn(0, T(20030)),
     // Cleaned as a name is: a line break the code holds is written as a blank, which the
     // import would drop at the start of the code.
-    C(1, T(1602), HV_VAL(DTMFCode, o.Cleaned(Utf::ToU16(Mod_Show_CBL::TrimToLen(r.Code, r.Length))))),
+    OwnColumn(1, T(1602), HV_WRITE(DTMFCode, o.Cleaned(Utf::ToU16(Mod_Show_CBL::TrimToLen(r.Code, r.Length)))),
+              HV_READ({
+                const auto shown = SignalTexts::DtmfCodeShown(c.text, static_cast<std::size_t>(FrmDTMF_Core::MaxLength(0)));
+                if (!shown) Fail("not a DTMF code", c.text);
+                SignalTexts::PutDtmfCode(*static_cast<DTMFCode*>(c.rec), *shown);
+              })),
 };
 
 constexpr EnumPair kQuickKindP[] = {{1, T(30351)}, {2, T(30352)}, {3, T(30353)}};
 constexpr EnumRule kQuickKind{kQuickKindP, 3, T(30350)};
 const Column kQuickCalls[] = {
-    C(0, T(30310), Number),
-    E(1, T(30311), &kQuickKind, HV_ENUM(QiuckCall, r.Kind)),
-    C(2, T(30312), HV_VAL(QiuckCall, if (r.Call_ID == 0) o.Str(Mod_Edit::OtherText(30350)); else o.Int(r.Call_ID))),
+    NumberColumn(0, T(30310)),
+    EnumColumn(1, T(30311), Of<&QiuckCall::Kind>(), &kQuickKind),
+    // No contact is written as "none" (read back as 0, not being a number).
+    WrittenAs(IntegerColumn(2, T(30312), Of<&QiuckCall::Call_ID>(), Miss::Default, 0),
+              HV_WRITE(QiuckCall, if (r.Call_ID == 0) o.Str(Mod_Edit::OtherText(30350)); else o.Int(r.Call_ID))),
 };
 
 const Column kStatus[] = {
-    C(0, T(30320), Number),
-    C(1, T(30321), HV_VAL(StatusInformation, o.Cleaned(r.Content.raw()))),
+    NumberColumn(0, T(30320)),
+    TextColumn(1, T(30321), Of<&StatusInformation::Content>(), TextIn::Placed, SetValid::NonEmpty),
 };
 
 constexpr EnumPair kKeyKindP[] = {{0, T(30354)}};
-constexpr EnumRule kKeyKind{kKeyKindP, 1, T(30355)};
+constexpr EnumRule kKeyKind{kKeyKindP, 1, T(30355), 1};
 // Menu entries 1..13 are texts 30370..30382, 14 and 15 texts 30384 and 30385 (text 30383
 // belongs to the call kinds); a stored entry outside 0..15 has no text.
 constexpr EnumPair kMenuP[] = {{0, T(30350)},  {1, T(30370)},  {2, T(30371)},  {3, T(30372)},
@@ -477,7 +805,9 @@ constexpr EnumPair kCallKindP[] = {{1, T(30358)}, {2, T(30359)}, {3, T(30383)},
                                    {4, T(30360)}, {5, T(30361)}, {6, T(30362)}};
 constexpr EnumRule kCallKind{kCallKindP, 6, T(30350)};
 
-void KeyTarget(FieldWriter& o, const OneKeys& r) {
+Mod_ListPort::OneKeyRefs& KeyRefs(const ReadField& c) { return Mod_ListPort::ImportRefsOf().OneKeys_[c.index]; }
+// A key calls a quick call ("QuickCall" and its number) or a contact (its name).
+void WriteKeyTarget(FieldWriter& o, const OneKeys& r) {
   if (r.CallList > 0 && r.CallAttr == 1) {
     o.Str("QuickCall ");
     o.Int(r.CallList);
@@ -488,159 +818,168 @@ void KeyTarget(FieldWriter& o, const OneKeys& r) {
   }
 }
 const Column kOneTouch[] = {
-    C(0, T(30330), Number),
-    E(1, T(30331), &kKeyKind, HV_ENUM(OneKeys, r.Kind)),
-    E(2, T(30332), &kMenu, HV_ENUM(OneKeys, r.MenuType)),
-    E(3, T(30333), &kCallAttr, HV_ENUM(OneKeys, r.CallAttr)),
-    C(4, T(30334), HV_VAL(OneKeys, KeyTarget(o, r))),
-    C(8, T(Text(30334), Lit(" "), Text(20521)),
-      HV_VAL(OneKeys, if (r.CallList > 0 && r.CallAttr == 2) o.Str(Mod_Show_CBL::GetContactCallTypeText(r.CallList - 1)))),
-    C(7, T(Text(30334), Lit(" "), Text(20510)),
-      HV_VAL(OneKeys, if (r.CallAttr == 2) o.Int(Mod_Show_CBL::GetContactId(r.CallList - 1))), When::SameName),
-    E(5, T(30335), &kCallKind, HV_ENUM(OneKeys, r.CallKind)),
-    C(6, T(30336), HV_VAL(OneKeys, o.Int(r.Content_ID))),
+    NumberColumn(0, T(30330)),
+    EnumColumn(1, T(30331), Of<&OneKeys::Kind>(), &kKeyKind),
+    EnumColumn(2, T(30332), Of<&OneKeys::MenuType>(), &kMenu),
+    EnumColumn(3, T(30333), Of<&OneKeys::CallAttr>(), &kCallAttr),
+    OwnColumn(4, T(30334), HV_WRITE(OneKeys, WriteKeyTarget(o, r)), HV_READ(KeyRefs(c).CallName = std::string(c.text))),
+    OwnColumn(8, T(Text(30334), Lit(" "), Text(20521)),
+              HV_WRITE(OneKeys, if (r.CallList > 0 && r.CallAttr == 2)
+                                    o.Str(Mod_Show_CBL::GetContactCallTypeText(r.CallList - 1))),
+              HV_READ(KeyRefs(c).CallType = Mod_Show_CBL::CallTypeFromText(c.text))),
+    OwnColumn(7, T(Text(30334), Lit(" "), Text(20510)),
+              HV_WRITE(OneKeys, if (r.CallAttr == 2) o.Int(Mod_Show_CBL::GetContactId(r.CallList - 1))),
+              HV_READ(if (IsNumericText(c.text)) KeyRefs(c).CallId = ImportFields::LongValue(c.text)), When::SameName),
+    EnumColumn(5, T(30335), Of<&OneKeys::CallKind>(), &kCallKind),
+    IntegerColumn(6, T(30336), Of<&OneKeys::Content_ID>(), Miss::Default, 0),
 };
 
+constexpr RecordFields::Field kBarPos = Element<&ZoneBarData::BarPos>();
 const Column kFences[] = {
-    C(1, T(22000), HV_VAL(ZoneBarData, o.Int(r.BarMode))),
-    C(2, T(22001), HV_VAL(ZoneBarData, o.Int(r.BarZone))),
-    C(3, T(22002), HV_VAL(ZoneBarData, o.Int(r.BarPos[0]))),
-    C(4, T(22005), HV_VAL(ZoneBarData, o.Int(r.BarPos[3]))),
-    C(5, T(22006), HV_VAL(ZoneBarData, o.Int(r.BarPos[4]))),
-    C(6, T(22009), HV_VAL(ZoneBarData, o.Int(r.BarPos[7]))),
-    C(7, T(22003), HV_VAL(ZoneBarData, o.Fixed(r.BarPos[1], "#00.00"))),
-    C(8, T(Text(22003), Lit("1")), HV_VAL(ZoneBarData, o.Fixed(r.BarPos[2], "#00.00"))),
-    C(9, T(22007), HV_VAL(ZoneBarData, o.Fixed(r.BarPos[5], "#00.00"))),
-    C(10, T(Text(22007), Lit("1")), HV_VAL(ZoneBarData, o.Fixed(r.BarPos[6], "#00.00"))),
-    C(11, T(Text(22010), Lit("("), Text(299998), Lit(")")), HV_VAL(ZoneBarData, o.Int(r.BarDistance))),
+    IntegerColumn(1, T(22000), Of<&ZoneBarData::BarMode>(), Miss::Default, 0),
+    IntegerColumn(2, T(22001), Of<&ZoneBarData::BarZone>(), Miss::Default, 255),
+    At(IntegerColumn(3, T(22002), kBarPos, Miss::Default, 0), 0),
+    At(IntegerColumn(4, T(22005), kBarPos), 3),
+    At(IntegerColumn(5, T(22006), kBarPos), 4),
+    At(IntegerColumn(6, T(22009), kBarPos), 7),
+    At(FixedColumn(7, T(22003), kBarPos, "#00.00"), 1),
+    At(FixedColumn(8, T(Text(22003), Lit("1")), kBarPos, "#00.00"), 2),
+    At(FixedColumn(9, T(22007), kBarPos, "#00.00"), 5),
+    At(FixedColumn(10, T(Text(22007), Lit("1")), kBarPos, "#00.00"), 6),
+    IntegerColumn(11, T(Text(22010), Lit("("), Text(299998), Lit(")")), Of<&ZoneBarData::BarDistance>()),
 };
 
 // ---- list type 19: APRS (177 columns, built once) -------------------------------------
 
-#define HV_APRS_VAL(body) HV_VAL(APRS_Information, body)
-#define HV_APRS_INT(field) HV_APRS_VAL(o.Int(r.field))
-
-const uint8_t& AprsSwitch(const APRS_Information& r, int k) {
-  static_assert(offsetof(APRS_Information, AprsExtFlag9) - offsetof(APRS_Information, AprsExtFlag1) == 8);
-  const uint8_t* flags[] = {&r.AprsExtFlag1, &r.AprsExtFlag2, &r.AprsExtFlag3, &r.AprsExtFlag4, &r.AprsExtFlag5,
-                            &r.AprsExtFlag6, &r.AprsExtFlag7, &r.AprsExtFlag8, &r.AprsExtFlag9};
-  return *flags[k];
+// The nine feature switches, element k.
+void* AprsSwitchPlace(void* p, std::size_t k) {
+  auto& r = *static_cast<APRS_Information*>(p);
+  uint8_t* flags[] = {&r.AprsExtFlag1, &r.AprsExtFlag2, &r.AprsExtFlag3, &r.AprsExtFlag4, &r.AprsExtFlag5,
+                      &r.AprsExtFlag6, &r.AprsExtFlag7, &r.AprsExtFlag8, &r.AprsExtFlag9};
+  return flags[k];
 }
 
 std::vector<Column> MakeAprs() {
+  using A = APRS_Information;
   std::vector<Column> v;
-  auto add = [&v](int16_t num, Title t, ValueFn f, int16_t arg = 0) {
-    Column c = C(num, t, f);
-    c.arg = arg;
-    v.push_back(c);
-  };
-  add(1, T(29935), HV_APRS_INT(AprsTxSpace));
-  add(2, T(29936), HV_APRS_INT(AprsFixTime));
-  add(3, T(29953), HV_APRS_INT(AprsRoamSet));
-  add(4, T(29938), HV_APRS_INT(FixPoinsion));
-  add(5, T(Lit("LatiDegree")), HV_APRS_INT(LatiDegree));
-  add(6, T(Lit("LatiMinInt")), HV_APRS_INT(LatiMinInt));
-  add(7, T(Lit("LatiMinMark")), HV_APRS_INT(LatiMinMark));
-  add(8, T(29947), HV_APRS_INT(LatiKind));
-  add(9, T(Lit("LongtiDegree")), HV_APRS_INT(LongtiDegree));
-  add(10, T(Lit("LongtiMinInt")), HV_APRS_INT(LongtiMinInt));
-  add(11, T(Lit("LongtiMinMark")), HV_APRS_INT(LongtiMinMark));
-  add(12, T(29948), HV_APRS_INT(LongtiKind));
+  auto add = [&v](Column c) { v.push_back(c); };
+  add(IntegerColumn(1, T(29935), Of<&A::AprsTxSpace>()));
+  add(IntegerColumn(2, T(29936), Of<&A::AprsFixTime>()));
+  add(IntegerColumn(3, T(29953), Of<&A::AprsRoamSet>()));
+  add(IntegerColumn(4, T(29938), Of<&A::FixPoinsion>()));
+  add(IntegerColumn(5, T(Lit("LatiDegree")), Of<&A::LatiDegree>()));
+  add(IntegerColumn(6, T(Lit("LatiMinInt")), Of<&A::LatiMinInt>()));
+  add(IntegerColumn(7, T(Lit("LatiMinMark")), Of<&A::LatiMinMark>()));
+  add(IntegerColumn(8, T(29947), Of<&A::LatiKind>()));
+  add(IntegerColumn(9, T(Lit("LongtiDegree")), Of<&A::LongtiDegree>()));
+  add(IntegerColumn(10, T(Lit("LongtiMinInt")), Of<&A::LongtiMinInt>()));
+  add(IntegerColumn(11, T(Lit("LongtiMinMark")), Of<&A::LongtiMinMark>()));
+  add(IntegerColumn(12, T(29948), Of<&A::LongtiKind>()));
   for (int16_t i = 1; i <= 8; ++i) {
     const auto k = static_cast<int16_t>(i - 1);
-    add(static_cast<int16_t>(9 + 4 * i), T(Lit("channel"), Num(i)), HV_APRS_VAL(o.Int(r.DigiUpChan[static_cast<std::size_t>(a)])), k);
-    add(static_cast<int16_t>(10 + 4 * i), T(Lit("slot"), Num(i)), HV_APRS_VAL(o.Int(r.DigiAprsSlot[static_cast<std::size_t>(a)])), k);
-    add(static_cast<int16_t>(11 + 4 * i), T(Lit("Aprs Tg"), Num(i)), HV_APRS_VAL(o.Int(r.DigiUpId1[static_cast<std::size_t>(a)])), k);
-    add(static_cast<int16_t>(12 + 4 * i), T(Lit("Call Type"), Num(i)),
-        HV_APRS_VAL(o.Int(r.DigiUpAttr1[static_cast<std::size_t>(a)])), k);
+    add(At(IntegerColumn(static_cast<int16_t>(9 + 4 * i), T(Lit("channel"), Num(i)), Element<&A::DigiUpChan>()), k));
+    add(At(IntegerColumn(static_cast<int16_t>(10 + 4 * i), T(Lit("slot"), Num(i)), Element<&A::DigiAprsSlot>()), k));
+    add(At(IntegerColumn(static_cast<int16_t>(11 + 4 * i), T(Lit("Aprs Tg"), Num(i)), Element<&A::DigiUpId1>()), k));
+    add(At(IntegerColumn(static_cast<int16_t>(12 + 4 * i), T(Lit("Call Type"), Num(i)), Element<&A::DigiUpAttr1>()), k));
   }
-  add(45, T(29916), HV_APRS_INT(DigiUpId));
-  add(46, T(29952), HV_APRS_INT(DigiUpAttr));
-  add(47, T(29954), HV_APRS_INT(AprsBsEnWait));
-  add(48, T(29937), HV_APRS_INT(AprsBeep));
-  add(49, T(29906), HV_APRS_VAL(o.Cleaned(r.DestAdd.raw())));
-  add(50, T(29943), HV_APRS_INT(DestId));
-  add(51, T(29907), HV_APRS_VAL(o.Cleaned(r.SourceAdd.raw())));
-  add(52, T(29944), HV_APRS_INT(SourceId));
-  add(53, T(29909), HV_APRS_VAL(o.Cleaned(r.GpsTable.raw())));
-  add(54, T(29910), HV_APRS_VAL(o.Cleaned(r.GpsIcon.raw())));
-  add(55, T(29908), HV_APRS_VAL(o.Cleaned(r.GateAdd.raw())));
-  add(56, T(29911), HV_APRS_VAL(o.Cleaned(r.AprsTxText.raw())));
-  add(57, T(29905), HV_APRS_VAL(o.Str(NumFmt::General(r.AprsTxFreq))));
-  add(58, T(29931), HV_APRS_VAL(o.Int(r.AprsTxDelay * 20)));
-  add(59, T(29932), HV_APRS_INT(AprsTxCdt));
-  add(60, T(29933), HV_APRS_INT(AprsCtc));
-  add(61, T(29934), HV_APRS_INT(AprsDcs));
-  add(62, T(29946), HV_APRS_VAL(o.Int(r.AprsPrewave * 10)));
-  add(63, T(29945), HV_APRS_INT(AprsTxPower));
-  add(-1, T(29955), HV_APRS_VAL(o.Int(0)));
+  add(IntegerColumn(45, T(29916), Of<&A::DigiUpId>()));
+  add(IntegerColumn(46, T(29952), Of<&A::DigiUpAttr>()));
+  add(IntegerColumn(47, T(29954), Of<&A::AprsBsEnWait>()));
+  add(IntegerColumn(48, T(29937), Of<&A::AprsBeep>()));
+  add(TextColumn(49, T(29906), Of<&A::DestAdd>()));
+  add(IntegerColumn(50, T(29943), Of<&A::DestId>()));
+  add(TextColumn(51, T(29907), Of<&A::SourceAdd>()));
+  add(IntegerColumn(52, T(29944), Of<&A::SourceId>()));
+  add(TextColumn(53, T(29909), Of<&A::GpsTable>()));
+  add(TextColumn(54, T(29910), Of<&A::GpsIcon>()));
+  add(TextColumn(55, T(29908), Of<&A::GateAdd>()));
+  add(TextColumn(56, T(29911), Of<&A::AprsTxText>()));
+  add(GeneralColumn(57, T(29905), Of<&A::AprsTxFreq>()));
+  // The delay is held in steps of 20 ms and the preamble in steps of 10 ms; both are written
+  // in milliseconds.
+  add(Times(IntegerColumn(58, T(29931), Of<&A::AprsTxDelay>()), 20));
+  add(IntegerColumn(59, T(29932), Of<&A::AprsTxCdt>()));
+  add(IntegerColumn(60, T(29933), Of<&A::AprsCtc>()));
+  add(IntegerColumn(61, T(29934), Of<&A::AprsDcs>()));
+  add(Times(IntegerColumn(62, T(29946), Of<&A::AprsPrewave>()), 10));
+  add(IntegerColumn(63, T(29945), Of<&A::AprsTxPower>()));
+  add(OwnColumn(-1, T(29955), HV_WRITE(A, o.Int(0)), nullptr));
   for (int16_t i = 1; i <= 32; ++i) {
     const auto k = static_cast<int16_t>(i - 1);
-    add(static_cast<int16_t>(61 + 3 * i), T(Text(299977), Num(i)),
-        HV_APRS_VAL(o.Int(r.DigiAprsList[static_cast<std::size_t>(a)].ID)), k);
-    add(static_cast<int16_t>(62 + 3 * i), T(Text(299978), Num(i)),
-        HV_APRS_VAL(o.Cleaned(r.DigiAprsList[static_cast<std::size_t>(a)].CallSign.raw())), k);
-    add(static_cast<int16_t>(63 + 3 * i), T(Text(299979), Num(i)),
-        HV_APRS_VAL(o.Int(r.DigiAprsList[static_cast<std::size_t>(a)].Type)), k);
+    add(At(IntegerColumn(static_cast<int16_t>(61 + 3 * i), T(Text(299977), Num(i)),
+                         ListMember<&A::DigiAprsList, &DigiAprsEntry::ID>()),
+           k));
+    add(At(TextColumn(static_cast<int16_t>(62 + 3 * i), T(Text(299978), Num(i)),
+                      ListMember<&A::DigiAprsList, &DigiAprsEntry::CallSign>(), TextIn::Reclean),
+           k));
+    add(At(IntegerColumn(static_cast<int16_t>(63 + 3 * i), T(Text(299979), Num(i)),
+                         ListMember<&A::DigiAprsList, &DigiAprsEntry::Type>()),
+           k));
   }
-  for (int16_t k = 0; k <= 8; ++k)
-    add(static_cast<int16_t>(160 + k), T(299985 + k), HV_APRS_VAL(o.Int(AprsSwitch(r, a))), k);
+  constexpr RecordFields::Field kSwitch{RecordFields::Kind::U8, 0, 9, &AprsSwitchPlace};
+  for (int16_t k = 0; k <= 8; ++k) add(At(IntegerColumn(static_cast<int16_t>(160 + k), T(299985 + k), kSwitch), k));
   for (int16_t k = 0; k <= 7; ++k)
-    add(static_cast<int16_t>(169 + k), T(Text(29917), NumOutside(k)),
-        HV_APRS_VAL(o.Str(NumFmt::General(r.AprsExtFreq[static_cast<std::size_t>(a)]))), k);
+    add(At(GeneralColumn(static_cast<int16_t>(169 + k), T(Text(29917), NumOutside(k)), Element<&A::AprsExtFreq>()), k));
   return v;
 }
-#undef HV_APRS_INT
-#undef HV_APRS_VAL
+
+#undef HV_READ
+#undef HV_WRITE
+#undef HV_RECORD_AS
 
 // ---- the sets ------------------------------------------------------------------------
 
 // Arrays and the database list alike (a free database entry without storage reads through a
 // short-lived stand-in: use the pointer at once).
 template <class List>
-const void* At(const List& arr, int32_t n) {
+const void* RecordIn(const List& arr, int32_t n) {
   return (n >= 1 && static_cast<std::size_t>(n) <= arr.size()) ? &arr[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 template <class List>
 bool UsedAt(const List& arr, int32_t n, int16_t min) {
   using R = typename List::value_type;
-  const R* r = static_cast<const R*>(At(arr, n));
+  const R* r = static_cast<const R*>(RecordIn(arr, n));
   return r && r->Valid >= min;
 }
 
-#define HV_SET(type, cols, arrayExpr, writtenExpr)                                     \
+#define HV_SET(type, cols, arrayExpr, writtenExpr, validField)                         \
   ColumnSet {                                                                          \
-    type, cols, [](int32_t n) -> const void* { return At(arrayExpr, n); },             \
-        [](int32_t n) -> bool { return (writtenExpr); }                               \
+    type, cols, [](int32_t n) -> const void* { return RecordIn(arrayExpr, n); },       \
+        [](int32_t n) -> bool { return (writtenExpr); }, validField                    \
   }
 
 const std::array<ColumnSet, 22>& Sets() {
   static const std::vector<Column> aprs = MakeAprs();
   static const std::array<ColumnSet, 22> sets = {
-      HV_SET(0, kChannel, Data.CHs, UsedAt(Data.CHs, n, 1)),
-      HV_SET(1, kRadioIds, Data.Persons, UsedAt(Data.Persons, n, 1)),
-      HV_SET(2, kZones, Data.Zones, UsedAt(Data.Zones, n, 1)),
-      HV_SET(3, kScans, Data.Scans, UsedAt(Data.Scans, n, 1)),
-      HV_SET(4, kAddressBook, Data.CBs, UsedAt(Data.CBs, n, 1)),
-      HV_SET(5, kContacts, Data.Contacts, UsedAt(Data.Contacts, n, 1)),
-      HV_SET(6, kMessages, Data.PreSMSs, UsedAt(Data.PreSMSs, n, 1)),
-      HV_SET(7, kFm, Data.FMs, n <= 100 && UsedAt(Data.FMs, n, 1)),
-      HV_SET(8, kGroupLists, Data.GCalls, UsedAt(Data.GCalls, n, 1)),
-      HV_SET(9, k5Tone, Data.DataHead.Tone5SetData.Info, UsedAt(Data.DataHead.Tone5SetData.Info, n, 1)),
-      HV_SET(10, k2Tone, Data.DataHead.Tone2SetData.Inf, UsedAt(Data.DataHead.Tone2SetData.Inf, n, 1)),
+      HV_SET(0, kChannel, Data.CHs, UsedAt(Data.CHs, n, 1), Of<&ChannelData::Valid>()),
+      HV_SET(1, kRadioIds, Data.Persons, UsedAt(Data.Persons, n, 1), Of<&SelfCodeData::Valid>()),
+      HV_SET(2, kZones, Data.Zones, UsedAt(Data.Zones, n, 1), Of<&Zone::Valid>()),
+      HV_SET(3, kScans, Data.Scans, UsedAt(Data.Scans, n, 1), Of<&ScanList::Valid>()),
+      HV_SET(4, kAddressBook, Data.CBs, UsedAt(Data.CBs, n, 1), Of<&CommunicationUnit::Valid>()),
+      HV_SET(5, kContacts, Data.Contacts, UsedAt(Data.Contacts, n, 1), Of<&Contact::Valid>()),
+      HV_SET(6, kMessages, Data.PreSMSs, UsedAt(Data.PreSMSs, n, 1), Of<&SMSData::Valid>()),
+      HV_SET(7, kFm, Data.FMs, n <= 100 && UsedAt(Data.FMs, n, 1), Of<&Fmdata::Valid>()),
+      HV_SET(8, kGroupLists, Data.GCalls, UsedAt(Data.GCalls, n, 1), Of<&GCall_List::Valid>()),
+      HV_SET(9, k5Tone, Data.DataHead.Tone5SetData.Info, UsedAt(Data.DataHead.Tone5SetData.Info, n, 1),
+             Of<&Tone5Info::Valid>()),
+      HV_SET(10, k2Tone, Data.DataHead.Tone2SetData.Inf, UsedAt(Data.DataHead.Tone2SetData.Inf, n, 1),
+             Of<&tone2inf::Valid>()),
       HV_SET(11, kDtmf, Data.DataHead.DTMFSetData.DTMFEncInfo,
-             n >= 1 && n <= 16 && Data.DataHead.DTMFSetData.DTMFEncInfo[static_cast<std::size_t>(n - 1)].Length > 0),
-      HV_SET(12, kQuickCalls, Data.DataHead.QuickCallList, n >= 1 && n <= 4),
-      HV_SET(13, kStatus, Data.DataHead.StatusInfoList, UsedAt(Data.DataHead.StatusInfoList, n, 1)),
-      HV_SET(14, kOneTouch, Data.DataHead.OneKeyList, n >= 1 && n <= 24),
-      HV_SET(15, kContacts, Data.RX_Contacts, UsedAt(Data.RX_Contacts, n, 1)),
+             n >= 1 && n <= 16 && Data.DataHead.DTMFSetData.DTMFEncInfo[static_cast<std::size_t>(n - 1)].Length > 0,
+             RecordFields::Field{}),
+      HV_SET(12, kQuickCalls, Data.DataHead.QuickCallList, n >= 1 && n <= 4, RecordFields::Field{}),
+      HV_SET(13, kStatus, Data.DataHead.StatusInfoList, UsedAt(Data.DataHead.StatusInfoList, n, 1),
+             Of<&StatusInformation::Valid>()),
+      HV_SET(14, kOneTouch, Data.DataHead.OneKeyList, n >= 1 && n <= 24, RecordFields::Field{}),
+      HV_SET(15, kContacts, Data.RX_Contacts, UsedAt(Data.RX_Contacts, n, 1), Of<&Contact::Valid>()),
       HV_SET(16, kAutoRep, Data.AutoRepFreqs,
-             n >= 1 && n <= 250 && !Mod_Edit::FormatOffset(Data.AutoRepFreqs[static_cast<std::size_t>(n - 1)]).empty()),
-      HV_SET(17, kRoamChannels, Data.WanderCHs, UsedAt(Data.WanderCHs, n, 1)),
-      HV_SET(18, kRoamZones, Data.RomaZones, UsedAt(Data.RomaZones, n, 1)),
+             n >= 1 && n <= 250 && !Mod_Edit::FormatOffset(Data.AutoRepFreqs[static_cast<std::size_t>(n - 1)]).empty(),
+             RecordFields::Field{}),
+      HV_SET(17, kRoamChannels, Data.WanderCHs, UsedAt(Data.WanderCHs, n, 1), Of<&Wander_Channel::Valid>()),
+      HV_SET(18, kRoamZones, Data.RomaZones, UsedAt(Data.RomaZones, n, 1), Of<&RomaZone::Valid>()),
       ColumnSet{19, aprs, [](int32_t) -> const void* { return &Data.AprsData; }, [](int32_t n) { return n == 1; }},
-      HV_SET(20, kAm, Data.AMs, n <= 100 && UsedAt(Data.AMs, n, 1)),
-      HV_SET(21, kFences, Data.ZoneBars, n >= 1 && n <= 32),
+      HV_SET(20, kAm, Data.AMs, n <= 100 && UsedAt(Data.AMs, n, 1), Of<&AMData::Valid>()),
+      HV_SET(21, kFences, Data.ZoneBars, n >= 1 && n <= 32, RecordFields::Field{}),
   };
   return sets;
 }

@@ -2,9 +2,10 @@
 // The column sets of the CSV list files: for each of the 22 list types, one table of its
 // columns in the order the export writes them. A column holds its number in the column set
 // (the number header matching gives its title), its title (language texts, fixed words and
-// numbers joined), when it is written, and how its value is written. The export walks these
-// tables to write header and record lines; the import walks the same tables to match header
-// titles to column numbers and enumerated texts back to values.
+// numbers joined), when it is written, and its field with the form that carries it both ways
+// (or a writer and a reader of its own). The export walks these tables to write header and
+// record lines; the import walks the same tables to match header titles to column numbers and
+// to read each field back (ImportFields::Store).
 //
 // For the import: a header title (cleaned at both ends) names column c of a set when it
 // equals the built text of c.importTitle (the language titles of the contact columns, tried
@@ -14,10 +15,13 @@
 // does not decide a match. The numbered member layout of receive group list files is not a
 // column set of the export and is left to the import.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "exchange/record_fields.h"
 
 struct ChannelData;
 
@@ -59,7 +63,8 @@ void SplitTitle(const Title& t, std::string& inside, std::string& outside);
 // the TDMA modes); the mode byte itself when it lies outside those four or the flags show none.
 int DmrModeOf(const ::ChannelData& ch);
 
-// An enumerated value: stored value -> text; values not listed give `other`.
+// An enumerated value: stored value -> text; values not listed give `other`. A text read back
+// that names none of the pairs takes `otherValue` (the value `other` stands for).
 struct EnumPair {
   int16_t value;
   Title text;
@@ -68,6 +73,7 @@ struct EnumRule {
   const EnumPair* pairs;
   uint8_t count;
   Title other;
+  int16_t otherValue = 0;
 };
 // The text of a stored value under a rule.
 const Title& EnumTitle(const EnumRule& rule, int value);
@@ -83,32 +89,88 @@ enum class When : uint8_t {
 // Which of two rules an enumerated column takes, by a second field of the record.
 enum class AltWhen : uint8_t { None, SecondOdd, SecondNonZero };
 
+// How a column carries its field. Each form is written and read back by one pair of
+// conversions (WriteValue and ImportFields::Store), so the two directions cannot drift apart.
+enum class Form : uint8_t {
+  RecordNumber,  // the record's number (never read back: the line's number column is)
+  Integer,       // a number field as a whole number: stored x times + add; read back as
+                 // text / times - add, rounded half to even to the field's width
+  Fixed,         // a number field through `pattern`: stored / per; read back as text x per
+  General,       // a double in its shortest form
+  Text,          // a text field
+  Enum,          // a number field as the language text of its rule
+  Custom,        // a writer and a reader of the column's own (`value`, `read`)
+};
+// What reading does with a text that is not a number (for an enumerated column: a text that
+// names none of its values): the line is refused, the field takes its default (`missValue`;
+// an enumerated column its rule's `otherValue`), or the field keeps what it holds.
+enum class Miss : uint8_t { Fail, Default, Keep };
+// How reading a column sets the record's Valid.
+enum class SetValid : uint8_t { No, Always, NonEmpty, Numeric, NumericOnly };
+// How a text is written (cleaned, or with its fill, a zero character as a blank) and how it
+// is placed back (the cleaned text, the text as it came, cleaned of zero characters again, or
+// ended by a zero character), cut or filled with blanks to the field's width.
+enum class TextOut : uint8_t { Cleaned, BlankFill };
+enum class TextIn : uint8_t { Placed, Raw, Reclean, Zeroed };
+
 class FieldWriter;
 using ValueFn = void (*)(FieldWriter& out, const void* record, int32_t n, int16_t arg);
-using EnumValueFn = int (*)(const void* record);
+
+// A field text being read into a record of the import's working copy.
+struct ReadField {
+  void* rec;
+  std::size_t index;      // the record's index in its list
+  int16_t column;
+  std::string_view text;  // cleaned at both ends
+  std::string_view raw;   // as it came from the line
+};
+using ReadFn = void (*)(const ReadField& c);
 
 struct Column {
   int16_t number;               // -1: a column without number (passed over on import)
   Title title;
   When when = When::Always;
   uint8_t switchIndex = 0;
-  ValueFn value = nullptr;      // null for an enumerated column
+  Form form = Form::Custom;
+  RecordFields::Field field{};  // the field of a plain form
+  int16_t arg = 0;              // the element of an array field; passed to `value`
+  // Integer and Fixed: the scale between the stored and the written number.
+  uint8_t times = 1;
+  uint8_t per = 1;
+  int16_t add = 0;
+  const char* pattern = nullptr;  // Fixed
+  TextOut textOut = TextOut::Cleaned;
+  TextIn textIn = TextIn::Placed;
+  // Enum: the rule, the second rule and when it is taken (by the field `second`), and texts
+  // the import also takes (older wordings): `also` of `alsoCount`.
   const EnumRule* rule = nullptr;
   const EnumRule* altRule = nullptr;
   AltWhen altWhen = AltWhen::None;
-  EnumValueFn enumValue = nullptr;
-  EnumValueFn enumSecond = nullptr;
-  int16_t arg = 0;              // passed to value (the loop index of repeated columns)
+  RecordFields::Field second{};
+  const EnumPair* also = nullptr;
+  uint8_t alsoCount = 0;
+  // Reading back.
+  Miss miss = Miss::Fail;
+  double missValue = 0;         // Miss::Default: the value a text that is not a number stores
+  SetValid valid = SetValid::No;
+  // A writer or reader of the column's own, in place of its form's (either may be given alone).
+  ValueFn value = nullptr;
+  ReadFn read = nullptr;
   Title importTitle{};          // a further title the import also accepts (contact columns)
+
+  // Whether the import reads this column into a record.
+  bool Readable() const { return number > 0 && (read != nullptr || (form != Form::RecordNumber && form != Form::Custom)); }
 };
 
 // The column set of a list type. `record(n)` gives the record of number n (1-based),
-// `written(n)` whether the export writes it.
+// `written(n)` whether the export writes it; `valid` is the records' Valid field (none for
+// the lists without one).
 struct ColumnSet {
   int16_t listType;
   std::span<const Column> columns;
   const void* (*record)(int32_t n);
   bool (*written)(int32_t n);
+  RecordFields::Field valid{};
 };
 
 // The column set of list type 0..21; nullptr for any other number.
@@ -116,6 +178,12 @@ const ColumnSet* ColumnSetOf(int listType);
 
 // Whether a column is part of a file written with these settings.
 bool IsWritten(const Column& c, int listType, int16_t isSameName);
+
+// The text an enumerated column writes for a value (and the record's second field).
+const Title& EnumTitle(const Column& c, int value, int second);
+
+// Appends the value of column c of record n (`rec`) to a line.
+void WriteValue(const Column& c, const void* rec, int32_t n, FieldWriter& o);
 
 // ---- writing one field ---------------------------------------------------------------
 

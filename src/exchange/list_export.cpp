@@ -34,12 +34,6 @@ std::vector<const Column*> WrittenColumns(const ColumnSet& set) {
   return cols;
 }
 
-const ListColumns::Title& EnumTitleOf(const Column& c, int value, int second) {
-  const bool alt = (c.altWhen == ListColumns::AltWhen::SecondOdd && (second & 1) != 0) ||
-                   (c.altWhen == ListColumns::AltWhen::SecondNonZero && second != 0);
-  return ListColumns::EnumTitle(alt && c.altRule ? *c.altRule : *c.rule, value);
-}
-
 void AppendHeader(const std::vector<const Column*>& cols, std::string& line) {
   FieldWriter o(line);
   std::string inside, outside;
@@ -53,21 +47,13 @@ void AppendHeader(const std::vector<const Column*>& cols, std::string& line) {
   }
 }
 
-void AppendField(const Column& c, const void* rec, int32_t n, FieldWriter& o) {
-  if (c.rule) {
-    o.TitleText(EnumTitleOf(c, c.enumValue(rec), c.enumSecond ? c.enumSecond(rec) : 0));
-  } else if (c.value) {
-    c.value(o, rec, n, c.arg);
-  }
-}
-
 void AppendRecord(const ColumnSet& set, const std::vector<const Column*>& cols, int32_t n, std::string& line) {
   const void* rec = set.record(n);
   FieldWriter o(line);
   for (std::size_t i = 0; i < cols.size(); ++i) {
     if (i > 0) line += ',';
     line += '"';
-    AppendField(*cols[i], rec, n, o);
+    ListColumns::WriteValue(*cols[i], rec, n, o);
     line += '"';
   }
 }
@@ -95,7 +81,7 @@ void NoteLosses(int listType, const ColumnSet& set, const std::vector<const Colu
   for (const Column* c : cols) {
     text.clear();
     FieldWriter o(text);
-    AppendField(*c, rec, n, o);
+    ListColumns::WriteValue(*c, rec, n, o);
     if (CodePage::IsAscii(std::string_view(text)) || CodePage::ToUtf8(CodePage::FromUtf8(text, cp), cp) == text) continue;
     losses.push_back({listType, n, ListColumns::BuildTitle(c->title), text});
   }
@@ -152,7 +138,7 @@ std::string GetEnumText(int listType, int column, int value, int second) {
   const ColumnSet* set = ListColumns::ColumnSetOf(listType);
   if (!set) return std::string();
   for (const Column& c : set->columns)
-    if (c.number == column && c.rule) return ListColumns::BuildTitle(EnumTitleOf(c, value, second));
+    if (c.number == column && c.rule) return ListColumns::BuildTitle(ListColumns::EnumTitle(c, value, second));
   return std::string();
 }
 

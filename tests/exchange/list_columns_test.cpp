@@ -41,6 +41,7 @@ void ForEachText(Fn&& fn) {
         for (uint8_t i = 0; i < r->count; ++i) fn(r->pairs[i].text);
         if (!r->other.empty()) fn(r->other);
       }
+      for (uint8_t i = 0; i < c.alsoCount; ++i) fn(c.also[i].text);
     }
   }
 }
@@ -87,6 +88,56 @@ TEST_F(ColumnTables, TitlesOfOneListTypeAreToldApartInEveryLanguage) {
     for (const Column& c : ColumnSetOf(8)->columns)
       EXPECT_EQ(BuildTitle(c.title).find(numbered), std::string::npos) << ModFunLang::LangFileName;
   }
+}
+
+// The import takes the first text of a column that a field names (its rule's, the second
+// rule's, then the older wordings): that order decides nothing only while no wording stands
+// for two values.
+TEST_F(ColumnTables, EnumeratedTextsNameOneValueInEveryLanguage) {
+  for (int lang = 1; lang <= 5; ++lang) {
+    ModFunLang::SetLanguage(lang);
+    Mod_Edit::ClearTextCache();
+    for (int t = 0; t < 22; ++t)
+      for (const Column& c : ColumnSetOf(t)->columns) {
+        if (c.form != Form::Enum) continue;
+        std::map<std::string, int> valueOf;
+        auto note = [&](const EnumPair& p) {
+          auto [it, fresh] = valueOf.emplace(BuildTitle(p.text), p.value);
+          EXPECT_TRUE(fresh || it->second == p.value)
+              << ModFunLang::LangFileName << " type " << t << " column " << c.number << ": \"" << it->first
+              << "\" stands for " << it->second << " and " << p.value;
+        };
+        for (const EnumRule* r : {c.rule, c.altRule})
+          if (r)
+            for (uint8_t i = 0; i < r->count; ++i) note(r->pairs[i]);
+        for (uint8_t i = 0; i < c.alsoCount; ++i) note(c.also[i]);
+      }
+  }
+}
+
+// Each numbered column the export writes comes back on import, by its form (a plain form
+// names its field) or by a reader of its own; only the record number is not read into a record.
+TEST_F(ColumnTables, EachWrittenColumnIsReadBack) {
+  for (int t = 0; t < 22; ++t)
+    for (const Column& c : ColumnSetOf(t)->columns) {
+      SCOPED_TRACE(testing::Message() << "type " << t << " column " << c.number);
+      const bool plain = c.form != Form::RecordNumber && c.form != Form::Custom;
+      EXPECT_EQ(plain, static_cast<bool>(c.field));
+      if (c.form == Form::Custom) {
+        EXPECT_TRUE(c.value || c.when == When::Never) << "a column of its own writes itself";
+      }
+      if (c.form == Form::Enum) {
+        EXPECT_NE(c.rule, nullptr);
+      }
+      if (c.form == Form::Fixed) {
+        EXPECT_NE(c.pattern, nullptr);
+      }
+      if (c.form == Form::RecordNumber) {
+        EXPECT_FALSE(c.Readable());
+      } else if (c.number > 0) {
+        EXPECT_TRUE(c.Readable());
+      }
+    }
 }
 
 TEST_F(ColumnTables, ColumnNumbersAreTheImportsNumbers) {
