@@ -15,7 +15,6 @@
 #include "app/combo_helpers.h"
 #include "app/forms.h"
 #include "app/quick_help.h"
-#include "editors/dialog_lifetime.h"
 #include "editors/signal_widgets.h"
 
 using SignalWidgets::Q;
@@ -30,8 +29,6 @@ FrmAlert::FrmAlert(QWidget* parent) : RulesDialog(parent) {
   Mirror();
   combo1_[0]->setFocus();
 }
-
-FrmAlert::~FrmAlert() { DialogLifetime::WidgetsFirst(this); }
 
 void FrmAlert::AddListRow(QFormLayout* column, char group, int index) {
   const auto k = static_cast<std::size_t>(index);
@@ -107,20 +104,19 @@ void FrmAlert::Build() {
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
 }
 
-void FrmAlert::Mirror() {
-  mirroring_ = true;
+void FrmAlert::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   for (int f = 0; f < 3; ++f) frames_[static_cast<std::size_t>(f)]->setTitle(Q(ed_.Frame1[static_cast<std::size_t>(f)]));
   for (std::size_t i = 0; i < 9; ++i) {
-    SignalWidgets::MirrorCombo(combo1_[i], ed_.ComboBox1[i], &rev1_[i]);
+    SignalWidgets::MirrorCombo(combo1_[i], ed_.ComboBox1[i]);
     label6_[i]->setText(Q(ed_.Label6[i]));
     if (combo2_[i]) {
-      SignalWidgets::MirrorCombo(combo2_[i], ed_.ComboBox2[i], &rev2_[i]);
+      SignalWidgets::MirrorCombo(combo2_[i], ed_.ComboBox2[i]);
       label1_[i]->setText(Q(ed_.Label1[i]));
     }
   }
   for (std::size_t i = 0; i < 3; ++i) {
-    SignalWidgets::MirrorCombo(combo3_[i], ed_.ComboBox3[i], &rev3_[i]);
+    SignalWidgets::MirrorCombo(combo3_[i], ed_.ComboBox3[i]);
     label4_[i]->setText(Q(ed_.Label4[i]));
   }
   label3_->setText(Q(ed_.Label3_0));
@@ -128,7 +124,6 @@ void FrmAlert::Mirror() {
   check2_->setText(Q(ed_.CheckBox2.caption));
   check2_->setChecked(ed_.CheckBox2.ticked);
   ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
-  mirroring_ = false;
 }
 
 bool FrmAlert::eventFilter(QObject* o, QEvent* e) {

@@ -11,7 +11,6 @@
 class FrmAlert final : public RulesDialog<FrmAlert, FrmAlert_Core> {
  public:
   explicit FrmAlert(QWidget* parent = nullptr);
-  ~FrmAlert() override;
 
   FrmAlert_Core& Core() { return ed_; }
 
@@ -19,8 +18,8 @@ class FrmAlert final : public RulesDialog<FrmAlert, FrmAlert_Core> {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void ShowState() override;
   void Build();
-  void Mirror() override;
   // The list `index` of `group` ('1' analog, '2' digital, '3' work alone) with its caption,
   // added as a row of `column`.
   void AddListRow(QFormLayout* column, char group, int index);
@@ -35,6 +34,4 @@ class FrmAlert final : public RulesDialog<FrmAlert, FrmAlert_Core> {
   QLabel* label3_ = nullptr;
   QLineEdit* text1_ = nullptr;
   QCheckBox* check2_ = nullptr;
-  std::array<uint32_t, 9> rev1_{}, rev2_{};
-  std::array<uint32_t, 3> rev3_{};
 };

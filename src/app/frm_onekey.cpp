@@ -23,7 +23,6 @@
 #include "app/forms.h"
 #include "app/quick_help.h"
 #include "editors/cell_editor.h"
-#include "editors/dialog_lifetime.h"
 #include "editors/frm_contact_sel.h"
 #include "editors/signal_widgets.h"
 
@@ -91,9 +90,10 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : RulesDialog(parent) {
   };
   Build();
   ed_.Form_Load();
-  mirroring_ = true;
-  for (QTableView* t : grids_) t->setCurrentIndex(t->model()->index(0, 1));
-  mirroring_ = false;
+  {
+    const auto held = mirroring_.Hold();
+    for (QTableView* t : grids_) t->setCurrentIndex(t->model()->index(0, 1));
+  }
   Mirror();
   Tags::Set(tabs_, Frm_OneKey_Core::TabHelpKey(0));
   SizeColumns();
@@ -109,8 +109,6 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : RulesDialog(parent) {
   resize(std::min(std::max(width + 40, sizeHint().width()), avail.width() - 8),
          std::min(height, avail.height() - 40));
 }
-
-Frm_OneKey::~Frm_OneKey() { DialogLifetime::WidgetsFirst(this); }
 
 QFrame* Frm_OneKey::CellFrame(int g, const QString& name, QWidget* editor) {
   editor->installEventFilter(this);
@@ -245,14 +243,13 @@ void Frm_OneKey::PlaceFrames() {
   place(frameContact_, ed_.Frame_Command_Contact, 2, true);
 }
 
-void Frm_OneKey::Mirror() {
-  mirroring_ = true;
+void Frm_OneKey::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   for (int t = 0; t < Frm_OneKey_Core::kGrids; ++t) tabs_->setTabText(t, Q(ed_.TabCaption[static_cast<std::size_t>(t)]));
   ShowButtons(ed_.CommandOK, ed_.CommandCancel);
   for (OneKeyGridModel* m : models_) m->Refresh();
-  for (std::size_t k = 0; k < combo1_.size(); ++k) SignalWidgets::MirrorCombo(combo1_[k], ed_.ComboBox1[k], &rev1_[k]);
-  SignalWidgets::MirrorCombo(combo2_, ed_.ComboBox2, &rev2_);
+  for (std::size_t k = 0; k < combo1_.size(); ++k) SignalWidgets::MirrorCombo(combo1_[k], ed_.ComboBox1[k]);
+  SignalWidgets::MirrorCombo(combo2_, ed_.ComboBox2);
   if (text1_->text() != Q(ed_.TextBox1)) text1_->setText(Q(ed_.TextBox1));
   contact_->setText(Q(ed_.Command_Contact.caption));
   contact_->setToolTip(Q(ed_.Command_Contact.toolTip));
@@ -270,7 +267,6 @@ void Frm_OneKey::Mirror() {
     focus->setFocus(Qt::OtherFocusReason);
     if (focus == text1_) text1_->selectAll();
   }
-  mirroring_ = false;
 }
 
 void Frm_OneKey::OpenCurrent(int g) {

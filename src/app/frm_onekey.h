@@ -16,7 +16,6 @@ class OneKeyGridModel;
 class Frm_OneKey final : public RulesDialog<Frm_OneKey, Frm_OneKey_Core> {
  public:
   explicit Frm_OneKey(QWidget* parent = nullptr);
-  ~Frm_OneKey() override;
 
   Frm_OneKey_Core& Core() { return ed_; }
 
@@ -24,8 +23,8 @@ class Frm_OneKey final : public RulesDialog<Frm_OneKey, Frm_OneKey_Core> {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void ShowState() override;
   void Build();
-  void Mirror() override;
   void PlaceFrames();
   void SizeColumns();
   QFrame* CellFrame(int g, const QString& name, QWidget* editor);
@@ -40,10 +39,8 @@ class Frm_OneKey final : public RulesDialog<Frm_OneKey, Frm_OneKey_Core> {
   std::array<OneKeyGridModel*, Frm_OneKey_Core::kGrids> models_{};
   std::array<QComboBox*, 8> combo1_{};
   std::array<QFrame*, 8> frameCombo1_{};
-  std::array<uint32_t, 8> rev1_{};
   QComboBox* combo2_ = nullptr;
   QFrame* frameCombo2_ = nullptr;
-  uint32_t rev2_ = 0;
   QLineEdit* text1_ = nullptr;
   QFrame* frameText1_ = nullptr;
   QPushButton* contact_ = nullptr;

@@ -25,7 +25,6 @@
 #include "app/forms.h"
 #include "app/frm_main.h"
 #include "app/quick_help.h"
-#include "editors/dialog_lifetime.h"
 #include "editors/signal_widgets.h"
 #include "platform/ui_show.h"
 #include "settings/opt_table.h"
@@ -88,7 +87,6 @@ Frm_Opt::Frm_Opt(QWidget* parent) : RulesDialog(parent) {
 Frm_Opt::~Frm_Opt() {
   preview_.stop();
   ed_.StopPreview();
-  DialogLifetime::WidgetsFirst(this);
 }
 
 void Frm_Opt::BuildControls() {
@@ -245,8 +243,7 @@ void Frm_Opt::ListChanged(int index, int position) {
   Mirror();
 }
 
-void Frm_Opt::Mirror() {
-  mirroring_ = true;
+void Frm_Opt::ShowState() {
   for (int j = 0; j < OptEditor::kTabs; ++j) {
     const auto k = static_cast<std::size_t>(j);
     pages_[k]->setTitle(Q(ed_.Frame3[k]));
@@ -267,29 +264,29 @@ void Frm_Opt::Mirror() {
     const auto i = static_cast<std::size_t>(r.index);
     QComboBox* c = combos_[i];
     const EditView::Combo& s = ed_.ComboBox1[i];
-    SignalWidgets::MirrorCombo(c, s, &shownRev_[i], {.popupFitsItems = true});
+    SignalWidgets::MirrorCombo(c, s, {.popupFitsItems = true});
     labels_[i]->setText(Q(ed_.Label8[i].text));
     if (forms_[i]) forms_[i]->setRowVisible(c, s.visible);
   }
   if (auto* gpsRow = forms_[89]) gpsRow->setRowVisible(textBox7_, ed_.TextBox7.visible);
-  mirroring_ = false;
 }
 
 void Frm_Opt::FitToScreen() {
   // As large as the largest page, never beyond the screen: on 800 x 600 the content scrolls.
   // A page's layout measures its lists only while it is shown, so each shown tab is brought
   // up once (without running the tab step) and measured.
-  mirroring_ = true;
-  const int current = tabs_->currentIndex();
   QSize want(0, 0);
-  for (int j = 0; j < tabs_->count(); ++j) {
-    if (!tabs_->isTabVisible(j)) continue;
-    tabs_->setCurrentIndex(j);
-    frame23_->layout()->activate();
-    want = want.expandedTo(frame23_->sizeHint()).expandedTo(frame23_->minimumSizeHint());
+  {
+    const auto held = mirroring_.Hold();
+    const int current = tabs_->currentIndex();
+    for (int j = 0; j < tabs_->count(); ++j) {
+      if (!tabs_->isTabVisible(j)) continue;
+      tabs_->setCurrentIndex(j);
+      frame23_->layout()->activate();
+      want = want.expandedTo(frame23_->sizeHint()).expandedTo(frame23_->minimumSizeHint());
+    }
+    tabs_->setCurrentIndex(current);
   }
-  tabs_->setCurrentIndex(current);
-  mirroring_ = false;
   // The tab widget bounds its tab row's part in its size hint, so a row wider than the
   // pages would end behind scroll arrows: the row's full width counts as well.
   const QMargins m = frame23_->layout()->contentsMargins();

@@ -39,7 +39,7 @@ class Frm_Opt final : public RulesDialog<Frm_Opt, OptEditor> {
   void BuildControls();
   void BuildTextFields();
   QLineEdit* NewBox(const QString& name, EditView::Text* text, OptEditor::Box kind, int index, const char* tag);
-  void Mirror() override;
+  void ShowState() override;
   void FitToScreen();
   void ListChanged(int index, int position);
   const TextBox* BoxOf(const QObject* o) const;
@@ -61,7 +61,6 @@ class Frm_Opt final : public RulesDialog<Frm_Opt, OptEditor> {
   std::array<QComboBox*, OptEditor::kLists> combos_{};
   std::array<QLabel*, OptEditor::kLists> labels_{};
   std::array<QFormLayout*, OptEditor::kLists> forms_{};   // the column a shown list sits in
-  std::array<uint32_t, OptEditor::kLists> shownRev_{};
   std::vector<TextBox> texts_;
   QLineEdit* textBox7_ = nullptr;
   QTimer timerNext_;                // Timer_Next: the focus moves once the character is in

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "model/conversions.h"
@@ -215,8 +214,6 @@ Frm_APRS::Frm_APRS(QWidget* parent) : RulesDialog(parent) {
   }
   lists_[5]->setFocus();
 }
-
-Frm_APRS::~Frm_APRS() { DialogLifetime::WidgetsFirst(this); }
 
 QComboBox* Frm_APRS::MakeList(int i) {
   QComboBox* box = ListBox(QString("ComboBox1_%1").arg(i), Frm_APRS_Core::ListTag(i),
@@ -481,15 +478,13 @@ void Frm_APRS::Build() {
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
 }
 
-void Frm_APRS::Mirror() {
-  mirroring_ = true;
+void Frm_APRS::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   frame2_->setTitle(Q(ed_.Frame2));
   frame3_->setTitle(Q(ed_.Frame3));
   frame4_->setTitle(Q(ed_.Frame4));
   for (int i = 0; i < Frm_APRS_Core::kLists; ++i) {
-    SignalWidgets::MirrorCombo(lists_[static_cast<std::size_t>(i)], ed_.ComboBox1[static_cast<std::size_t>(i)],
-                               &listRevs_[static_cast<std::size_t>(i)]);
+    SignalWidgets::MirrorCombo(lists_[static_cast<std::size_t>(i)], ed_.ComboBox1[static_cast<std::size_t>(i)]);
   }
   for (std::size_t i = 0; i < label3_.size(); ++i)
     if (label3_[i]) label3_[i]->setText(Q(ed_.Label3[i]));
@@ -509,8 +504,7 @@ void Frm_APRS::Mirror() {
   }
   for (int k = 0; k < Frm_APRS_Core::kReports; ++k) {
     channels_[static_cast<std::size_t>(k)]->setCurrentIndex(ed_.ComboBox2[static_cast<std::size_t>(k)]);
-    SignalWidgets::MirrorCombo(slots_[static_cast<std::size_t>(k)], ed_.ComboBox3[static_cast<std::size_t>(k)],
-                               &slotRevs_[static_cast<std::size_t>(k)], {.followEnabled = false});
+    SignalWidgets::MirrorCombo(slots_[static_cast<std::size_t>(k)], ed_.ComboBox3[static_cast<std::size_t>(k)], {.followEnabled = false});
     findChild<QLabel*>(QString("Label4_%1").arg(k))->setText(Q(ed_.Label4[static_cast<std::size_t>(k)]));
   }
   for (int i = 0; i < Frm_APRS_Core::kTypes; ++i) {
@@ -527,7 +521,6 @@ void Frm_APRS::Mirror() {
   grid_->setVisible(ed_.GridVisible);
   gridModel_->Refresh();
   ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
-  mirroring_ = false;
 }
 
 void Frm_APRS::Ok() {

@@ -12,14 +12,12 @@
 class Frm_APRS final : public RulesDialog<Frm_APRS, Frm_APRS_Core> {
  public:
   explicit Frm_APRS(QWidget* parent = nullptr);
-  ~Frm_APRS() override;
-
-  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowState() override;
   class GridModel;
   class GridDelegate;
   class ChannelModel;
@@ -37,8 +35,6 @@ class Frm_APRS final : public RulesDialog<Frm_APRS, Frm_APRS_Core> {
   std::array<QComboBox*, Frm_APRS_Core::kReports> channels_{};
   std::array<QComboBox*, Frm_APRS_Core::kReports> slots_{};
   std::array<QCheckBox*, Frm_APRS_Core::kTypes> checks_{};
-  std::array<uint32_t, Frm_APRS_Core::kLists> listRevs_{};
-  std::array<uint32_t, Frm_APRS_Core::kReports> slotRevs_{};
   uint32_t channelRev_ = 0;
   QCheckBox* checkBox1_ = nullptr;
   QLineEdit* text1_ = nullptr;

@@ -15,7 +15,6 @@
 #include <functional>
 
 #include "aprs/core/aprs_info_file.h"
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "link/serial_port.h"
@@ -81,7 +80,7 @@ class frm_x_aprs::Model final : public QAbstractTableModel {
   int grid_;
 };
 
-frm_x_aprs::frm_x_aprs(QWidget* parent) : QDialog(parent) {
+frm_x_aprs::frm_x_aprs(QWidget* parent) : OwningDialog(parent) {
   setObjectName("frm_x_aprs");
   auto* root = new QVBoxLayout(this);
   tab_ = new QTabWidget;
@@ -89,7 +88,7 @@ frm_x_aprs::frm_x_aprs(QWidget* parent) : QDialog(parent) {
   for (int g = 0; g < 3; ++g) {
     auto* v = new QTableView;
     v->setObjectName(QString("MSHFlexGrid1_%1").arg(g));
-    models_[static_cast<std::size_t>(g)] = new Model(grids_, g, v);
+    models_[static_cast<std::size_t>(g)] = new Model(ed_, g, v);
     v->setModel(models_[static_cast<std::size_t>(g)]);
     v->verticalHeader()->hide();
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -149,7 +148,6 @@ frm_x_aprs::frm_x_aprs(QWidget* parent) : QDialog(parent) {
 }
 
 frm_x_aprs::~frm_x_aprs() {
-  DialogLifetime::WidgetsFirst(this);
   ModCommFun::SetAprsGridHook(nullptr);
   Mod_basComm::CloseComm();
   if (ownsView_ && &ModFun_Pro::View() == tellView_.get()) ModFun_Pro::InstallTransferView(nullptr);
@@ -168,14 +166,14 @@ void frm_x_aprs::InitShowByLanguage() {
 }
 
 void frm_x_aprs::initgrid() {
-  grids_.Build();
+  ed_.Build();
   for (int g = 0; g < 3; ++g) {
     QTableView* v = views_[static_cast<std::size_t>(g)];
     v->setUpdatesEnabled(false);
     models_[static_cast<std::size_t>(g)]->Reset();
     // A column is at least as wide as its title in the language shown ("Geschwindigkeit").
     const QFontMetrics fm = v->horizontalHeader()->fontMetrics();
-    for (int c = 0; c < grids_.Columns(g); ++c) {
+    for (int c = 0; c < ed_.Columns(g); ++c) {
       const QString title = v->model()->headerData(c, Qt::Horizontal).toString();
       v->setColumnWidth(c, std::max(Px(AprsGrids::Grids::ColumnWidth(g, c)), fm.horizontalAdvance(title) + 16));
     }
@@ -237,7 +235,7 @@ void frm_x_aprs::cmdCommand2_Click() {
   d.save = true;
   d.filter = kCsvFilter;
   d.title = "Export";
-  OnChosenFile(d, [this](const std::string& path, std::string* why) { return AprsGrids::ExportCsv(grids_, path, why); });
+  OnChosenFile(d, [this](const std::string& path, std::string* why) { return AprsGrids::ExportCsv(ed_, path, why); });
 }
 
 void frm_x_aprs::reject() {

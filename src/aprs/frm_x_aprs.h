@@ -4,25 +4,25 @@
 // exports them as CSV. Controls keep the form's names as objectName: "SSTTab0",
 // "MSHFlexGrid1_0" .. "MSHFlexGrid1_2", "cmdCommand1" (download), "cmdSave", "cmdLoad",
 // "cmdQuit", "cmdCommand2" (export), and the one-shot timer "Timer_Comm".
-#include <QDialog>
 #include <array>
 #include <memory>
 
 #include "aprs/core/aprs_grids.h"
+#include "editors/dialog_lifetime.h"
 
 class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTimer;
 
-class frm_x_aprs final : public QDialog {
+class frm_x_aprs final : public OwningDialog<AprsGrids::Grids> {
  public:
   explicit frm_x_aprs(QWidget* parent = nullptr);
   ~frm_x_aprs() override;
 
   // Rebuilds the three grids from the live lists and counts.
   void initgrid();
-  const AprsGrids::Grids& Grids() const { return grids_; }
+  const AprsGrids::Grids& Grids() const { return ed_; }
   bool Downloading() const { return downloading_; }
 
   static void ShowModal(QWidget* parent);
@@ -43,7 +43,6 @@ class frm_x_aprs final : public QDialog {
   void cmdCommand2_Click();
   void SetBusy(bool busy);
 
-  AprsGrids::Grids grids_;
   QTabWidget* tab_ = nullptr;
   std::array<QTableView*, 3> views_{};
   std::array<Model*, 3> models_{};

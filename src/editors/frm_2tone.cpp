@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 
@@ -70,8 +69,6 @@ Frm2Tone::Frm2Tone(QWidget* parent) : RulesDialog(parent) {
   resize(std::max(sizeHint().width(), 560), std::max(sizeHint().height(), std::min(wanted, room)));
 }
 
-Frm2Tone::~Frm2Tone() { DialogLifetime::WidgetsFirst(this); }
-
 QLineEdit* Frm2Tone::MakeLine(const char* name, int maxLength) {
   QLineEdit* e = TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); });
   e->setMaxLength(maxLength);
@@ -99,7 +96,7 @@ QWidget* Frm2Tone::BuildEncodeTab() {
   grid1_ = new QTableView;
   grid1_->setObjectName("MSHFlexGrid1");
   model1_ = new ToneGridModel(Frm2Tone_Core::kEncRows, 4,
-                              [this](int r, int c) -> const std::string& { return ed_.Grid1[r][c]; }, this);
+                              [&ed = ed_](int r, int c) -> const std::string& { return ed.Grid1[r][c]; }, this);
   grid1_->setModel(model1_);
   v->addWidget(grid1_, 1);
   text1_ = MakeLine("Text1", 6);
@@ -146,7 +143,7 @@ QWidget* Frm2Tone::BuildDecodeTableTab() {
   grid2_ = new QTableView;
   grid2_->setObjectName("MSHFlexGrid2");
   model2_ = new ToneGridModel(Frm2Tone_Core::kDecRows, 5,
-                              [this](int r, int c) -> const std::string& { return ed_.Grid2[r][c]; }, this);
+                              [&ed = ed_](int r, int c) -> const std::string& { return ed.Grid2[r][c]; }, this);
   grid2_->setModel(model2_);
   grid2_->installEventFilter(this);
   grid2_->viewport()->installEventFilter(this);
@@ -209,21 +206,20 @@ void Frm2Tone::PlaceFrame(QFrame* frame, QTableView* table, int row, int col, bo
   SignalWidgets::PlaceCellFrame(frame, shown, table->visualRect(table->model()->index(row - 1, col)));
 }
 
-void Frm2Tone::Mirror() {
-  mirroring_ = true;
+void Frm2Tone::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   tabs_->setTabText(0, Q(ed_.TabCaption[0]));
   tabs_->setTabText(1, Q(ed_.TabCaption[1]));
   tabs_->setTabText(2, Q(ed_.TabCaption[2]));
   tabs_->setTabVisible(1, ed_.Tab1Visible);
   for (std::size_t i = 0; i < lists_.size(); ++i) {
-    SignalWidgets::MirrorCombo(lists_[i], ed_.ComboBox1[i], nullptr, {.followEnabled = false});
+    SignalWidgets::MirrorCombo(lists_[i], ed_.ComboBox1[i], {.followEnabled = false});
     listLabels_[i]->setText(Q(ed_.Label1[i]));
   }
   check1_->setText(Q(ed_.Check1.caption));
   check1_->setChecked(ed_.Check1.ticked);
-  SignalWidgets::MirrorCombo(response_, ed_.ComboBox2[0], nullptr, {.followEnabled = false});
-  SignalWidgets::MirrorCombo(combo2_1_, ed_.ComboBox2[1], nullptr, {.followEnabled = false});
+  SignalWidgets::MirrorCombo(response_, ed_.ComboBox2[0], {.followEnabled = false});
+  SignalWidgets::MirrorCombo(combo2_1_, ed_.ComboBox2[1], {.followEnabled = false});
   responseLabel_->setText(Q(ed_.Label2_0));
   toneLabels_[0]->setText(Q(ed_.Label3[0]));
   toneLabels_[1]->setText(Q(ed_.Label3[1]));
@@ -257,7 +253,6 @@ void Frm2Tone::Mirror() {
   }
   ed_.FocusRequest = Frm2Tone_Core::Focus::None;
   if (focus) focus->setFocus(Qt::OtherFocusReason);
-  mirroring_ = false;
 }
 
 void Frm2Tone::Edited(QLineEdit* box, const QString& text) {

@@ -14,15 +14,14 @@ class ToneGridModel;
 class Frm2Tone final : public RulesDialog<Frm2Tone, Frm2Tone_Core> {
  public:
   explicit Frm2Tone(QWidget* parent = nullptr);
-  ~Frm2Tone() override;
 
   // Copies the editor's state into the widgets and gives the focus where the editor asks.
-  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowState() override;
   void Build();
   QWidget* BuildEncodeTab();
   QWidget* BuildDecodeSettingsTab();

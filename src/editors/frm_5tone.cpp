@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_special.h"
 #include "editors/signal_widgets.h"
@@ -94,8 +93,6 @@ Frm5Tone::Frm5Tone(QWidget* parent) : RulesDialog(parent) {
   resize(std::min(want.width(), room.width()), std::min(want.height(), room.height()));
   list1_[4]->setFocus();
 }
-
-Frm5Tone::~Frm5Tone() { DialogLifetime::WidgetsFirst(this); }
 
 void Frm5Tone::showEvent(QShowEvent* event) {
   RulesDialog::showEvent(event);
@@ -391,11 +388,10 @@ void Frm5Tone::PlaceFrame(QFrame* frame, bool shown) {
   SignalWidgets::PlaceCellFrame(frame, shown, r.adjusted(0, 0, -1, -1));
 }
 
-void Frm5Tone::Mirror() {
-  mirroring_ = true;
+void Frm5Tone::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   for (int i = 1; i <= 12; ++i) {
-    SignalWidgets::MirrorCombo(list1_[static_cast<std::size_t>(i)], ed_.ComboBox1[static_cast<std::size_t>(i)], &rev1_[static_cast<std::size_t>(i)]);
+    SignalWidgets::MirrorCombo(list1_[static_cast<std::size_t>(i)], ed_.ComboBox1[static_cast<std::size_t>(i)]);
     label5_[static_cast<std::size_t>(i)]->setText(Q(ed_.Label5[static_cast<std::size_t>(i)]));
   }
   label5_[0]->setText(Q(ed_.Label5[0]));
@@ -410,8 +406,8 @@ void Frm5Tone::Mirror() {
     frame1_[i]->setTitle(Q(ed_.Frame1[i]));
     label2_[i]->setText(Q(ed_.Label2[i]));
     if (text4_[i]->text() != Q(ed_.Text4[i])) text4_[i]->setText(Q(ed_.Text4[i]));
-    SignalWidgets::MirrorCombo(list4_[i], ed_.ComboBox4[i], &rev4_[i]);
-    SignalWidgets::MirrorCombo(list5_[i], ed_.ComboBox5[i], &rev5_[i]);
+    SignalWidgets::MirrorCombo(list4_[i], ed_.ComboBox4[i]);
+    SignalWidgets::MirrorCombo(list5_[i], ed_.ComboBox5[i]);
   }
   command_[1]->setText(Q(ed_.Command1));
   command_[2]->setText(Q(ed_.Command2));
@@ -420,17 +416,17 @@ void Frm5Tone::Mirror() {
   command_[4]->setVisible(ed_.Command4.visible);
   label3_->setText(Q(ed_.Label3));
   for (std::size_t i = 0; i < 4; ++i) label4_[i]->setText(Q(ed_.Label4[i]));
-  SignalWidgets::MirrorCombo(list6_, ed_.ComboBox6, &rev6_);
+  SignalWidgets::MirrorCombo(list6_, ed_.ComboBox6);
   frame3_->setTitle(Q(ed_.Frame3));
-  for (std::size_t i = 0; i < 2; ++i) SignalWidgets::MirrorCombo(list7_[i], ed_.ComboBox7[i], &rev7_[i]);
+  for (std::size_t i = 0; i < 2; ++i) SignalWidgets::MirrorCombo(list7_[i], ed_.ComboBox7[i]);
   if (text5_->text() != Q(ed_.Text5.text)) text5_->setText(Q(ed_.Text5.text));
   if (text7_->text() != Q(ed_.Text7.text)) text7_->setText(Q(ed_.Text7.text));
   text7_->setEnabled(ed_.Text7.enabled);
   if (text1_->toPlainText() != Q(ed_.Text1)) text1_->setPlainText(Q(ed_.Text1));
   if (text3_->text() != Q(ed_.Text3)) text3_->setText(Q(ed_.Text3));
   if (text6_->text() != Q(ed_.Text6)) text6_->setText(Q(ed_.Text6));
-  SignalWidgets::MirrorCombo(list2_, ed_.ComboBox2, &rev2_);
-  SignalWidgets::MirrorCombo(list3_, ed_.ComboBox3, &rev3_);
+  SignalWidgets::MirrorCombo(list2_, ed_.ComboBox2);
+  SignalWidgets::MirrorCombo(list3_, ed_.ComboBox3);
   model_->Refresh(ed_.ChangedRows);
   const QModelIndex cur = model_->index(ed_.GridRow - 1, ed_.GridCol);
   if (grid_->currentIndex() != cur) grid_->setCurrentIndex(cur);
@@ -439,7 +435,9 @@ void Frm5Tone::Mirror() {
   PlaceFrame(frameCombo3_, ed_.Frame_Combo3);
   PlaceFrame(frameText6_, ed_.Frame_Text6);
   ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
+}
 
+void Frm5Tone::AfterMirror() {
   QWidget* focus = nullptr;
   switch (ed_.FocusRequest) {
     case Frm5Tone_Core::Focus::Text3: focus = text3_; break;
@@ -449,7 +447,6 @@ void Frm5Tone::Mirror() {
     case Frm5Tone_Core::Focus::None: break;
   }
   ed_.FocusRequest = Frm5Tone_Core::Focus::None;
-  mirroring_ = false;
   if (focus) {
     focus->setFocus(Qt::OtherFocusReason);
     if (auto* line = qobject_cast<QLineEdit*>(focus)) line->selectAll();

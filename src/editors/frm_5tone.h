@@ -17,16 +17,16 @@ class FiveToneGridModel;
 class Frm5Tone final : public RulesDialog<Frm5Tone, Frm5Tone_Core> {
  public:
   explicit Frm5Tone(QWidget* parent = nullptr);
-  ~Frm5Tone() override;
-
-  // Copies the editor's state into the widgets (only the grid rows that changed are drawn).
-  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Copies the editor's state into the widgets (only the grid rows that changed are drawn).
+  void ShowState() override;
+  // The focus the rules asked for, moved once the copy is done: leaving a box then is heard.
+  void AfterMirror() override;
   void Build();
   // Grows the window by what its scrolled content lacks once the fonts it shows are laid out
   // (a script's fallback font can be taller than the first estimate), as far as the screen has
@@ -44,7 +44,6 @@ class Frm5Tone final : public RulesDialog<Frm5Tone, Frm5Tone_Core> {
 
   std::array<QComboBox*, 13> list1_{};
   std::array<QLabel*, 14> label5_{};
-  std::array<uint32_t, 13> rev1_{};
   std::array<QCheckBox*, 7> digits_{};
   QCheckBox* check1_ = nullptr;
   QCheckBox* check2_ = nullptr;

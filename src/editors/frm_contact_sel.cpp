@@ -8,7 +8,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "lists/value_text.h"
@@ -31,14 +30,14 @@ class ContactGridModel final : public QAbstractTableModel {
   const ContactPicker& picker_;
 };
 
-Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent) {
+Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : OwningDialog(parent) {
   setObjectName("Frm_Contact_Sel");
   setProperty("tag", QStringLiteral("FrmContactSel"));
   EditorHooks::Prepare(this, "FrmContactSel");
   setWindowTitle(QString::fromStdString(Mod_Edit::OtherText(99119)));
-  picker_.Form_Load();
+  ed_.Form_Load();
 
-  model_ = new ContactGridModel(picker_, this);
+  model_ = new ContactGridModel(ed_, this);
   grid_ = new QTableView;
   grid_->setObjectName("MSHFlexGrid1");
   grid_->setModel(model_);
@@ -49,11 +48,11 @@ Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent) {
   grid_->installEventFilter(this);
   auto* layout = SignalWidgets::BareColumn(this);
   layout->addWidget(grid_);
-  grid_->setCurrentIndex(model_->index(picker_.CurrentRow(), picker_.CurrentCol()));
+  grid_->setCurrentIndex(model_->index(ed_.CurrentRow(), ed_.CurrentCol()));
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& now, const QModelIndex&) {
             if (!now.isValid()) return;
-            picker_.SelChange(now.row(), now.column());
+            ed_.SelChange(now.row(), now.column());
             model_->CellsChanged();
           });
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { ChooseCurrent(); });
@@ -62,10 +61,8 @@ Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent) {
   resize(size);
 }
 
-Frm_Contact_Sel::~Frm_Contact_Sel() { DialogLifetime::WidgetsFirst(this); }
-
 void Frm_Contact_Sel::ChooseCurrent() {
-  if (picker_.Choose()) accept();
+  if (ed_.Choose()) accept();
 }
 
 bool Frm_Contact_Sel::eventFilter(QObject* watched, QEvent* event) {

@@ -2,19 +2,17 @@
 // The contact picker dialog: the contacts in use, six to a row of a table (objectName
 // "MSHFlexGrid1"), chosen by double click or Enter; Esc or the close box choose nothing.
 // Callers set the Picker values first and read them afterwards (editors/core/contact_picker.h).
-#include <QDialog>
-
 #include "editors/core/contact_picker.h"
+#include "editors/dialog_lifetime.h"
 
 class QTableView;
 class ContactGridModel;
 
-class Frm_Contact_Sel final : public QDialog {
+class Frm_Contact_Sel final : public OwningDialog<ContactPicker> {
  public:
   explicit Frm_Contact_Sel(QWidget* parent = nullptr);
-  ~Frm_Contact_Sel() override;
 
-  const ContactPicker& Picker() const { return picker_; }
+  const ContactPicker& Picker() const { return ed_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,7 +20,6 @@ class Frm_Contact_Sel final : public QDialog {
  private:
   void ChooseCurrent();
 
-  ContactPicker picker_;
   ContactGridModel* model_ = nullptr;
   QTableView* grid_ = nullptr;
 };

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_dtmf_special.h"
 #include "editors/signal_widgets.h"
@@ -28,8 +27,6 @@ FrmDTMF::FrmDTMF(QWidget* parent) : RulesDialog(parent) {
   Mirror();
   lists_[2]->setFocus();
 }
-
-FrmDTMF::~FrmDTMF() { DialogLifetime::WidgetsFirst(this); }
 
 void FrmDTMF::Build() {
   auto* root = new QVBoxLayout(this);
@@ -115,14 +112,13 @@ void FrmDTMF::Build() {
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
 }
 
-void FrmDTMF::Mirror() {
-  mirroring_ = true;
+void FrmDTMF::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   findChild<QGroupBox*>("Frame1")->setTitle(Q(ed_.Frame1));
   findChild<QLabel*>("Label2")->setText(Q(ed_.Label2));
   for (int i : FrmDTMF_Core::kLists) {
     const auto& view = ed_.ComboBox1[static_cast<std::size_t>(i)];
-    SignalWidgets::MirrorCombo(lists_[static_cast<std::size_t>(i)], view, &listRevs_[static_cast<std::size_t>(i)],
+    SignalWidgets::MirrorCombo(lists_[static_cast<std::size_t>(i)], view,
                                {.followEnabled = false});
     listLabels_[static_cast<std::size_t>(i)]->setText(Q(ed_.Label4[static_cast<std::size_t>(i)]));
   }
@@ -141,7 +137,6 @@ void FrmDTMF::Mirror() {
   special_->setText(Q(ed_.CommandSpecial));
   special_->setEnabled(ed_.SpecialAvailable());
   ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
-  mirroring_ = false;
 }
 
 void FrmDTMF::Edited(QLineEdit* box, const QString& text) {

@@ -10,14 +10,12 @@
 class FrmDTMF final : public RulesDialog<FrmDTMF, FrmDTMF_Core> {
  public:
   explicit FrmDTMF(QWidget* parent = nullptr);
-  ~FrmDTMF() override;
-
-  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowState() override;
   void Build();
   void Edited(QLineEdit* box, const QString& text);
   void Ok();
@@ -27,7 +25,6 @@ class FrmDTMF final : public RulesDialog<FrmDTMF, FrmDTMF_Core> {
   std::array<QLineEdit*, FrmDTMF_Core::kCodeBoxes> boxes_{};
   std::array<QLabel*, FrmDTMF_Core::kCodeBoxes> boxLabels_{};
   std::array<QCheckBox*, 2> checks_{};
-  std::array<uint32_t, 15> listRevs_{};
   QLineEdit* text3_ = nullptr;
   QPushButton* special_ = nullptr;
 };

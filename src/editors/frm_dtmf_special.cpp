@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 
@@ -49,10 +48,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : RulesDialog(parent) {
   text1_->setFocus();
 }
 
-FrmDTMFSpecial::~FrmDTMFSpecial() { DialogLifetime::WidgetsFirst(this); }
-
-void FrmDTMFSpecial::Mirror() {
-  mirroring_ = true;
+void FrmDTMFSpecial::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   label1_->setText(Q(ed_.Label1));
   label2_->setText(Q(ed_.Label2));
@@ -60,7 +56,6 @@ void FrmDTMFSpecial::Mirror() {
   frame1_->setVisible(ed_.Frame1Visible);
   if (text1_->text() != Q(ed_.Text1)) text1_->setText(Q(ed_.Text1));
   ShowButtons(ed_.CommandOK, ed_.CommandCancel);
-  mirroring_ = false;
 }
 
 bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {

@@ -11,8 +11,6 @@
 class FrmDTMFSpecial final : public RulesDialog<FrmDTMFSpecial, FrmDTMFSpecial_Core> {
  public:
   explicit FrmDTMFSpecial(QWidget* parent = nullptr);
-  ~FrmDTMFSpecial() override;
-  void Mirror() override;
 
   // Shows the composer over the active window; the code for the interval character and the
   // self ID, or nothing when cancelled. Installed as the DTMF editor's composer.
@@ -22,6 +20,7 @@ class FrmDTMFSpecial final : public RulesDialog<FrmDTMFSpecial, FrmDTMFSpecial_C
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowState() override;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QComboBox* combo1_ = nullptr;

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/row_table_model.h"
 #include "editors/signal_widgets.h"
@@ -118,14 +117,12 @@ Frm_Friend::Frm_Friend(QWidget* parent) : RulesDialog(parent) {
   filters_[0]->setFocus();
 }
 
-Frm_Friend::~Frm_Friend() { DialogLifetime::WidgetsFirst(this); }
-
 void Frm_Friend::TakeSelection() {
   const QModelIndexList rows = view_->selectionModel()->selectedRows();
   ed_.SelectedRow = rows.isEmpty() ? -1 : rows.front().row();
 }
 
-void Frm_Friend::Mirror() {
+void Frm_Friend::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   search_->setText(Q(ed_.Command_Search.caption));
   in_->setText(Q(ed_.CommandIn.caption));

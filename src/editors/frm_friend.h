@@ -11,10 +11,9 @@ class RowTableModel;
 class Frm_Friend final : public RulesDialog<Frm_Friend, Frm_Friend_Core> {
  public:
   explicit Frm_Friend(QWidget* parent = nullptr);
-  ~Frm_Friend() override;
-  void Mirror() override;
 
  private:
+  void ShowState() override;
   void TakeSelection();
 
   QLineEdit* filters_[3] = {};

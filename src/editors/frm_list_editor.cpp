@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "lists/grid_labels.h"
@@ -21,7 +20,7 @@
 using SignalWidgets::Q;
 
 Frm_ListEditor::Frm_ListEditor(std::unique_ptr<ListEditorFrame> editor, QWidget* parent)
-    : QDialog(parent), ed_(std::move(editor)) {
+    : OwningDialog(parent, std::move(editor)) {
   setObjectName(Q(ed_->FormName));
   if (!ed_->HelpTag.empty()) setProperty("tag", Q(ed_->HelpTag));
   ed_->RedrawRow = [](int kind, int row) { EditorHooks::RedrawRow(kind, row); };
@@ -31,8 +30,6 @@ Frm_ListEditor::Frm_ListEditor(std::unique_ptr<ListEditorFrame> editor, QWidget*
   Mirror();
 }
 
-Frm_ListEditor::~Frm_ListEditor() { DialogLifetime::WidgetsFirst(this); }
-
 void Frm_ListEditor::Build() {
   auto* root = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -41,7 +38,6 @@ void Frm_ListEditor::Build() {
   boxLabels_.assign(ed_->Text1.size(), nullptr);
   lists_.assign(ed_->Combo1.size(), nullptr);
   listLabels_.assign(ed_->Combo1.size(), nullptr);
-  listRevs_.assign(ed_->Combo1.size(), ~0u);
   QList<QWidget*> chain;
   int labelNo = 0;
   for (const ListEditorFrame::Slot& slot : ed_->Order) {
@@ -110,7 +106,7 @@ void Frm_ListEditor::Edited(int i, const QString& text) {
   if (kept == text) return;
   // The rules changed the text: it goes back into the box, the caret at the same place as
   // far as the text still reaches.
-  mirroring_ = true;
+  const auto held = mirroring_.Hold();
   if (auto* line = qobject_cast<QLineEdit*>(boxes_[static_cast<std::size_t>(i)])) {
     const int pos = std::min(line->cursorPosition(), static_cast<int>(kept.size()));
     line->setText(kept);
@@ -119,11 +115,9 @@ void Frm_ListEditor::Edited(int i, const QString& text) {
     plain->setPlainText(kept);
     plain->moveCursor(QTextCursor::End);
   }
-  mirroring_ = false;
 }
 
-void Frm_ListEditor::Mirror() {
-  mirroring_ = true;
+void Frm_ListEditor::ShowState() {
   setWindowTitle(Q(ed_->Caption));
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     const auto& view = ed_->Text1[i];
@@ -143,7 +137,7 @@ void Frm_ListEditor::Mirror() {
     const auto& view = ed_->Combo1[i];
     QComboBox* box = lists_[i];
     listLabels_[i]->setText(Q(view.label.text));
-    SignalWidgets::MirrorCombo(box, view, &listRevs_[i]);
+    SignalWidgets::MirrorCombo(box, view);
     box->setVisible(view.visible);
     listLabels_[i]->setVisible(view.visible && view.label.visible);
   }
@@ -153,7 +147,6 @@ void Frm_ListEditor::Mirror() {
   next_->setEnabled(ed_->Command_Next.enabled);
   ok_->setText(Q(ed_->CommandOK.caption));
   cancel_->setText(Q(ed_->CommandCANCEL.caption));
-  mirroring_ = false;
 }
 
 void Frm_ListEditor::Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)()) {

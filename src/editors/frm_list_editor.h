@@ -5,11 +5,11 @@
 // text enters a box (typing, paste, middle click, drag and drop, input method) passes the
 // editor's change rules. Controls keep their names as objectName ("Text1_0", "Combo1",
 // "txtText1_0").
-#include <QDialog>
 #include <memory>
 #include <vector>
 
 #include "editors/core/record_editors.h"
+#include "editors/dialog_lifetime.h"
 
 class QComboBox;
 class QLabel;
@@ -18,16 +18,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-class Frm_ListEditor : public QDialog {
+class Frm_ListEditor : public OwningDialog<std::unique_ptr<ListEditorFrame>> {
  public:
   Frm_ListEditor(std::unique_ptr<ListEditorFrame> editor, QWidget* parent = nullptr);
-  ~Frm_ListEditor() override;
 
   ListEditorFrame& Editor() { return *ed_; }
-  // Copies every control state of the editor into the widgets.
-  virtual void Mirror();
 
  protected:
+  // Copies every control state of the editor into the widgets.
+  void ShowState() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -35,17 +34,14 @@ class Frm_ListEditor : public QDialog {
   void Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)());
   void Edited(int i, const QString& text);
 
-  std::unique_ptr<ListEditorFrame> ed_;
   std::vector<QWidget*> boxes_;          // QLineEdit or QPlainTextEdit, per editor box
   std::vector<QLabel*> boxLabels_;
   std::vector<QComboBox*> lists_;
   std::vector<QLabel*> listLabels_;
-  std::vector<uint32_t> listRevs_;
   QPushButton* prev_ = nullptr;
   QPushButton* next_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
-  bool mirroring_ = false;
 };
 
 // The dialog of one editor kind, named after its form.

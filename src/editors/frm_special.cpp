@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "editors/core/five_tone_editor.h"
@@ -100,10 +99,7 @@ FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : RulesDialog(par
   (combo1_[0]->isVisibleTo(this) ? combo1_[0] : combo1_[1])->setFocus();
 }
 
-FrmSpecial::~FrmSpecial() { DialogLifetime::WidgetsFirst(this); }
-
-void FrmSpecial::Mirror() {
-  mirroring_ = true;
+void FrmSpecial::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   for (std::size_t i = 0; i < 2; ++i) {
     label1_[i]->setText(Q(ed_.Label1[i]));
@@ -121,7 +117,6 @@ void FrmSpecial::Mirror() {
   label5_->setText(Q(ed_.Label5));
   SignalWidgets::MirrorCombo(combo3_, ed_.Combo3);
   ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
-  mirroring_ = false;
 }
 
 void FrmSpecial::Edited(QLineEdit* box, const QString& text) {
@@ -194,9 +189,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : RulesDialog(parent) {
   setTabOrder(ok_, cancel_);
 }
 
-Frm5ToneDefTS::~Frm5ToneDefTS() { DialogLifetime::WidgetsFirst(this); }
-
-void Frm5ToneDefTS::Mirror() {
+void Frm5ToneDefTS::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   for (std::size_t d = 0; d < 16; ++d)
     if (text1_[d]->text() != Q(ed_.Text1[d])) text1_[d]->setText(Q(ed_.Text1[d]));

@@ -12,13 +12,12 @@
 class FrmSpecial final : public RulesDialog<FrmSpecial, FrmSpecial_Core> {
  public:
   FrmSpecial(Frm5Tone_Core& editor, QWidget* parent = nullptr);
-  ~FrmSpecial() override;
-  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowState() override;
   void Edited(QLineEdit* box, const QString& text);
   std::array<QLabel*, 2> label1_{};
   std::array<QComboBox*, 2> combo1_{};
@@ -35,12 +34,11 @@ class FrmSpecial final : public RulesDialog<FrmSpecial, FrmSpecial_Core> {
 class Frm5ToneDefTS final : public RulesDialog<Frm5ToneDefTS, Frm5ToneDefTS_Core> {
  public:
   explicit Frm5ToneDefTS(QWidget* parent = nullptr);
-  ~Frm5ToneDefTS() override;
-  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowState() override;
   std::array<QLineEdit*, 16> text1_{};
 };

@@ -10,26 +10,25 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 
 using SignalWidgets::Q;
 
-Frm_TxAlias::Frm_TxAlias(QWidget* parent) : QDialog(parent) {
+Frm_TxAlias::Frm_TxAlias(QWidget* parent) : OwningDialog(parent) {
   setObjectName("Frm_TxAlias");
   setProperty("tag", QStringLiteral("FRMTalkAlias"));
-  core_.Form_Load();
-  setWindowTitle(Q(core_.Caption));
+  ed_.Form_Load();
+  setWindowTitle(Q(ed_.Caption));
   auto* root = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   root->addLayout(form);
-  auto* text = new QLineEdit(Q(core_.TextBox1.text));
+  auto* text = new QLineEdit(Q(ed_.TextBox1.text));
   text->setObjectName("TextBox1");
   text->setMaxLength(Frm_TxAlias_Core::kAliasBytes);
   connect(text, &QLineEdit::textEdited, this, [this, text](const QString& t) {
-    core_.TextBox1_Change(t.toStdString());
-    if (Q(core_.TextBox1.text) != t) text->setText(Q(core_.TextBox1.text));
+    ed_.TextBox1_Change(t.toStdString());
+    if (Q(ed_.TextBox1.text) != t) text->setText(Q(ed_.TextBox1.text));
   });
   text->installEventFilter(this);
   QWidget* first = nullptr;
@@ -47,28 +46,28 @@ Frm_TxAlias::Frm_TxAlias(QWidget* parent) : QDialog(parent) {
   for (int i = 0; i < 4; ++i) {
     auto* box = new QComboBox;
     box->setObjectName(QString("ComboBox1_%1").arg(i));
-    for (const std::string& item : core_.ComboBox1[i].items) box->addItem(Q(item));
-    box->setCurrentIndex(core_.ComboBox1[i].index);
+    for (const std::string& item : ed_.ComboBox1[i].items) box->addItem(Q(item));
+    box->setCurrentIndex(ed_.ComboBox1[i].index);
     if (*Frm_TxAlias_Core::Tag(i)) box->setProperty("tag", QString(Frm_TxAlias_Core::Tag(i)));
-    connect(box, &QComboBox::activated, this, [this, i](int pos) { core_.ChooseCombo(i, pos); });
+    connect(box, &QComboBox::activated, this, [this, i](int pos) { ed_.ChooseCombo(i, pos); });
     box->installEventFilter(this);
-    auto* label = new QLabel(Q(core_.Label1[i].text));
+    auto* label = new QLabel(Q(ed_.Label1[i].text));
     label->setObjectName(QString("Label1_%1").arg(i));
-    addRow(label, box, core_.ComboBox1[i].visible);
+    addRow(label, box, ed_.ComboBox1[i].visible);
     if (i == 1) {
-      auto* label2 = new QLabel(Q(core_.Label2.text));
+      auto* label2 = new QLabel(Q(ed_.Label2.text));
       label2->setObjectName("Label2");
-      addRow(label2, text, core_.TextBox1.visible);
+      addRow(label2, text, ed_.TextBox1.visible);
     }
   }
-  auto* ok = new QPushButton(Q(core_.CommandOK.caption));
+  auto* ok = new QPushButton(Q(ed_.CommandOK.caption));
   ok->setObjectName("CommandOK");
-  auto* cancel = new QPushButton(Q(core_.CommandCANCEL.caption));
+  auto* cancel = new QPushButton(Q(ed_.CommandCANCEL.caption));
   cancel->setObjectName("CommandCANCEL");
   ok->setAutoDefault(false);
   cancel->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, [this] {
-    core_.CommandOK_Click();
+    ed_.CommandOK_Click();
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -82,7 +81,6 @@ Frm_TxAlias::Frm_TxAlias(QWidget* parent) : QDialog(parent) {
   if (first) first->setFocus();
 }
 
-Frm_TxAlias::~Frm_TxAlias() { DialogLifetime::WidgetsFirst(this); }
 
 bool Frm_TxAlias::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {

@@ -21,7 +21,6 @@
 #include <functional>
 #include <utility>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "editors/frm_channel_tools.h"
@@ -67,8 +66,6 @@ Frm_X_CH::Frm_X_CH(QWidget* parent) : RulesDialog(parent) {
   ed_.Form_Load();
   Mirror();
 }
-
-Frm_X_CH::~Frm_X_CH() { DialogLifetime::WidgetsFirst(this); }
 
 void Frm_X_CH::Build() {
   auto* root = new QVBoxLayout(this);
@@ -251,18 +248,18 @@ void Frm_X_CH::Build() {
   }
 }
 
-void Frm_X_CH::Mirror() {
+void Frm_X_CH::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   for (int i = 0; i < ChannelEditor::kCombo1Count; ++i) {
     const auto& v = ed_.ComboBox1[static_cast<std::size_t>(i)];
-    SignalWidgets::MirrorCombo(combo1_[i], v, &combo1Rev_[i]);
+    SignalWidgets::MirrorCombo(combo1_[i], v);
     combo1_[i]->setVisible(v.visible);
     label5_[i]->setText(Q(ed_.Label5[static_cast<std::size_t>(i)].text));
     label5_[i]->setVisible(ed_.Label5[static_cast<std::size_t>(i)].visible && (v.visible || i == 5));
   }
   for (int i = 0; i < ChannelEditor::kCombo3Count; ++i) {
     const auto& v = ed_.ComboBox3[static_cast<std::size_t>(i)];
-    SignalWidgets::MirrorCombo(combo3_[i], v, &combo3Rev_[i]);
+    SignalWidgets::MirrorCombo(combo3_[i], v);
     combo3_[i]->setVisible(v.visible);
   }
   for (int i = 0; i < ChannelEditor::kCheck1Count; ++i) {

@@ -10,15 +10,14 @@
 class Frm_X_CH final : public RulesDialog<Frm_X_CH, ChannelEditor> {
  public:
   explicit Frm_X_CH(QWidget* parent = nullptr);
-  ~Frm_X_CH() override;
 
   ChannelEditor& Editor() { return ed_; }
-  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowState() override;
   void Build();
   void Press(ChannelEditor::Pending action);
   void Timer_OK_Timer();
@@ -26,10 +25,8 @@ class Frm_X_CH final : public RulesDialog<Frm_X_CH, ChannelEditor> {
 
   bool savePending_ = false;
   std::array<QComboBox*, ChannelEditor::kCombo1Count> combo1_{};
-  std::array<uint32_t, ChannelEditor::kCombo1Count> combo1Rev_{};
   std::array<QLabel*, ChannelEditor::kCombo1Count> label5_{};
   std::array<QComboBox*, ChannelEditor::kCombo3Count> combo3_{};
-  std::array<uint32_t, ChannelEditor::kCombo3Count> combo3Rev_{};
   std::array<QCheckBox*, ChannelEditor::kCheck1Count> check1_{};
   std::array<QLineEdit*, 3> text1_{};
   std::array<QLabel*, 3> label1_{};

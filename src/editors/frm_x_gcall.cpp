@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
 #include "editors/row_table_model.h"
 #include "editors/signal_widgets.h"
@@ -110,9 +109,8 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : RulesDialog(parent) {
     ed_.EditText(0, t.toStdString());
     const QString kept = Q(ed_.Text1[0].text);
     if (kept != t) {
-      mirroring_ = true;
+      const auto held = mirroring_.Hold();
       text1_->setText(kept);
-      mirroring_ = false;
     }
   });
   text1_->installEventFilter(this);
@@ -134,8 +132,6 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : RulesDialog(parent) {
   Loaded();
   text1_->setFocus();
 }
-
-Frm_X_GCall::~Frm_X_GCall() { DialogLifetime::WidgetsFirst(this); }
 
 bool Frm_X_GCall::eventFilter(QObject* watched, QEvent* event) {
   // Entering the name box selects its whole text.
@@ -163,8 +159,7 @@ void Frm_X_GCall::TakeSelection() {
   }
 }
 
-void Frm_X_GCall::Mirror() {
-  mirroring_ = true;
+void Frm_X_GCall::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   label1_->setText(Q(ed_.Text1[0].label.text));
   if (text1_->text() != Q(ed_.Text1[0].text)) text1_->setText(Q(ed_.Text1[0].text));
@@ -204,7 +199,6 @@ void Frm_X_GCall::Mirror() {
   next_->setText(Q(ed_.Command_Next.caption));
   prev_->setEnabled(ed_.Command_Prev.enabled);
   next_->setEnabled(ed_.Command_Next.enabled);
-  mirroring_ = false;
 }
 
 void Frm_X_GCall::Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)()) {

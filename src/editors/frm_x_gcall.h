@@ -11,13 +11,12 @@ class RowTableModel;
 class Frm_X_GCall final : public RulesDialog<Frm_X_GCall, Frm_X_GCall_Core> {
  public:
   explicit Frm_X_GCall(QWidget* parent = nullptr);
-  ~Frm_X_GCall() override;
-  void Mirror() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowState() override;
   void Loaded();
   void TakeSelection();
   void Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)());

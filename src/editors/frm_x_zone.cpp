@@ -316,8 +316,8 @@ Frm_MemberEditor::Frm_MemberEditor(std::unique_ptr<MemberEditor> editor, QWidget
   nameBox->setFocus();
 }
 
-void Frm_MemberEditor::Mirror() {
-  Frm_ListEditor::Mirror();
+void Frm_MemberEditor::ShowState() {
+  Frm_ListEditor::ShowState();
   if (!panel_) return;  // the base dialog mirrors once before the panel exists
   panel_->Show();
   if (frame1_) frame1_->setEnabled(member_->PanelEnabled);
@@ -378,8 +378,8 @@ Frm_X_ZONE_BARS::Frm_X_ZONE_BARS(QWidget* parent)
   chain.front()->setFocus();
 }
 
-void Frm_X_ZONE_BARS::Mirror() {
-  Frm_ListEditor::Mirror();
+void Frm_X_ZONE_BARS::ShowState() {
+  Frm_ListEditor::ShowState();
   if (!tabs_) return;
   const QSignalBlocker block(tabs_);
   tabs_->setCurrentIndex(fence_->Tab);

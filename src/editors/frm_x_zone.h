@@ -63,9 +63,9 @@ class Frm_MemberEditor final : public Frm_ListEditor {
   explicit Frm_MemberEditor(std::unique_ptr<MemberEditor> editor, QWidget* parent = nullptr);
   MemberEditor& Rules() { return *member_; }
   MemberPanelWidget& Panel() { return *panel_; }
-  void Mirror() override;
 
  protected:
+  void ShowState() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -79,9 +79,9 @@ class Frm_X_ZONE_BARS final : public Frm_ListEditor {
  public:
   explicit Frm_X_ZONE_BARS(QWidget* parent = nullptr);
   Frm_X_ZONE_BARS_Core& Rules() { return *fence_; }
-  void Mirror() override;
 
  protected:
+  void ShowState() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,13 +1,8 @@
 #pragma once
 // A dialog over the headless rules it owns: the rules decide, the window mirrors their state
 // and forwards what the person does. The base holds what every such dialog has alike: the
-// rules object, the OK and Cancel buttons and the flag that keeps the window's own mirroring
-// from being taken for the person's changes.
-//
-// The widgets' models, delegates and handlers read the rules, which C++ destroys before
-// ~QDialog deletes the widgets; so each dialog's destructor starts with
-// DialogLifetime::WidgetsFirst(this), while all of it still lives (the base cannot: by the
-// time its destructor runs, the dialog's own members are gone).
+// rules object (kept, with the widgets' end, by OwningDialog), the OK and Cancel buttons and
+// the mirroring that keeps the window's own copying from being taken for the person's changes.
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +19,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "editors/dialog_lifetime.h"
 #include "editors/signal_widgets.h"
 
 // The other widgets such dialogs hold (QCheckBox, QComboBox, QLineEdit and QPushButton come
@@ -38,9 +34,10 @@ class QTabWidget;
 class QTableView;
 
 template <class Self, class Rules_>
-class RulesDialog : public QDialog {
+class RulesDialog : public OwningDialog<Rules_> {
  public:
   Rules_& Rules() { return ed_; }
+  using OwningDialog<Rules_>::Mirror;
 
   // Creates the dialog afresh on the live data and runs it modally.
   static void ShowModal(QWidget* parent) {
@@ -51,7 +48,11 @@ class RulesDialog : public QDialog {
  protected:
   // `args` make the rules (most take none).
   template <class... Args>
-  explicit RulesDialog(QWidget* parent, Args&&... args) : QDialog(parent), ed_(std::forward<Args>(args)...) {}
+  explicit RulesDialog(QWidget* parent, Args&&... args)
+      : OwningDialog<Rules_>(parent, std::forward<Args>(args)...) {}
+
+  using OwningDialog<Rules_>::ed_;
+  using OwningDialog<Rules_>::mirroring_;
 
   // The row of CommandOK and CommandCANCEL added to `root`. Cancel tells the rules (`cancel`)
   // and closes. OK either tells the rules and closes (`ok` a member of the rules) or does
@@ -60,20 +61,20 @@ class RulesDialog : public QDialog {
   void AddOkCancel(QBoxLayout* root, Ok ok, Cancel cancel) {
     SignalWidgets::AddOkCancel(root, ok_, cancel_);
     if constexpr (std::is_invocable_v<Ok, Rules_&>)
-      connect(ok_, &QPushButton::clicked, this, [this, ok] {
+      this->connect(ok_, &QPushButton::clicked, this, [this, ok] {
         (ed_.*ok)();
-        accept();
+        this->accept();
       });
     else
-      connect(ok_, &QPushButton::clicked, static_cast<Self*>(this), ok);
-    connect(cancel_, &QPushButton::clicked, this, [this, cancel] {
+      this->connect(ok_, &QPushButton::clicked, static_cast<Self*>(this), ok);
+    this->connect(cancel_, &QPushButton::clicked, this, [this, cancel] {
       (ed_.*cancel)();
-      reject();
+      this->reject();
     });
   }
 
-  // Copies the rules' state into the widgets (under mirroring_).
-  virtual void Mirror() = 0;
+  // Every such dialog shows its rules' state.
+  void ShowState() override = 0;
 
   // A handler of something the person did: unless the window is mirroring the rules, `act`
   // (given the signal's arguments, or none) tells the rules, then the window shows what they made of it.
@@ -92,7 +93,7 @@ class RulesDialog : public QDialog {
   QCheckBox* TickBox(const QString& name, std::function<void(bool)> tick) {
     auto* box = new QCheckBox;
     box->setObjectName(name);
-    connect(box, &QCheckBox::toggled, this, [this, tick = std::move(tick)](bool on) {
+    this->connect(box, &QCheckBox::toggled, this, [this, tick = std::move(tick)](bool on) {
       if (!mirroring_) tick(on);
     });
     return box;
@@ -106,7 +107,7 @@ class RulesDialog : public QDialog {
   QComboBox* ChoiceBox(const QString& name, EditView::Combo& view) {
     auto* box = new QComboBox;
     box->setObjectName(name);
-    connect(box, &QComboBox::currentIndexChanged, this, [this, &view](int index) {
+    this->connect(box, &QComboBox::currentIndexChanged, this, [this, &view](int index) {
       if (!mirroring_) view.index = index;
     });
     return box;
@@ -119,7 +120,7 @@ class RulesDialog : public QDialog {
     auto* box = new QComboBox;
     box->setObjectName(name);
     Watch(box, tag);
-    connect(box, &QComboBox::currentIndexChanged, this, [this, choose = std::move(choose)](int index) {
+    this->connect(box, &QComboBox::currentIndexChanged, this, [this, choose = std::move(choose)](int index) {
       if (mirroring_ || index < 0) return;
       choose(index);
       Mirror();
@@ -134,7 +135,7 @@ class RulesDialog : public QDialog {
     box->setObjectName(name);
     SignalWidgets::GuardBox(box);
     Watch(box);
-    connect(box, &QLineEdit::textEdited, this, [box, edited = std::move(edited)](const QString& t) { edited(box, t); });
+    this->connect(box, &QLineEdit::textEdited, this, [box, edited = std::move(edited)](const QString& t) { edited(box, t); });
     return box;
   }
   // The same box whose text goes to `keep` (a setter of the rules), and shows what they keep.
@@ -157,7 +158,7 @@ class RulesDialog : public QDialog {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    focusNextChild();
+    this->focusNextChild();
     return true;
   }
 
@@ -189,8 +190,6 @@ class RulesDialog : public QDialog {
     cancel_->setText(QString::fromStdString(cancel));
   }
 
-  Rules_ ed_;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
-  bool mirroring_ = false;
 };

@@ -16,7 +16,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <QVariant>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace SignalWidgets {
 
@@ -142,17 +145,26 @@ void AddRecordButtons(QBoxLayout* root, QPushButton*& prev, QPushButton*& next, 
   root->addLayout(buttons);
 }
 
-void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev, ComboStyle style) {
+namespace {
+
+// What a box was last filled with, kept on the box itself: the next copy compares the list
+// with it, so the box follows whatever changed the list, however it was changed.
+using ShownItems = std::shared_ptr<const std::vector<std::string>>;
+constexpr char kShownItems[] = "hvShownItems";
+
+}  // namespace
+
+void MirrorCombo(QComboBox* box, const EditView::Combo& view, ComboStyle style) {
   if (!box) return;
   const QSignalBlocker block(box);
-  const bool stale = rev ? *rev != view.itemsRev : false;
-  if (stale || box->count() != static_cast<int>(view.items.size())) {
+  const auto shown = box->property(kShownItems).value<ShownItems>();
+  if (!shown || *shown != view.items || box->count() != static_cast<int>(view.items.size())) {
     box->clear();
     QStringList items;
     items.reserve(static_cast<qsizetype>(view.items.size()));
     for (const auto& s : view.items) items << QString::fromStdString(s);
     box->addItems(items);
-    if (rev) *rev = view.itemsRev;
+    box->setProperty(kShownItems, QVariant::fromValue(std::make_shared<const std::vector<std::string>>(view.items)));
     // A box sized to its entries keeps that width when its window's room is short (its
     // content scrolls instead), so the chosen entry is never cut.
     if (box->sizeAdjustPolicy() == QComboBox::AdjustToContents) box->setMinimumWidth(box->sizeHint().width());

@@ -94,11 +94,11 @@ struct ComboStyle {
 };
 
 // The one way every window copies an editor's list into a QComboBox, without change signals:
-// the items in one batch when they changed (`rev` remembers the items' revision; nullptr:
-// compare the counts only), the editor's choice when it differs from the shown one (an
-// editable list keeps what is typed in it), and the enabled state as `style` says. A box that
-// sizes itself to its entries keeps that width as its minimum. A null box is skipped.
-void MirrorCombo(QComboBox* box, const EditView::Combo& view, uint32_t* rev = nullptr, ComboStyle style = {});
+// the items in one batch whenever they differ from what the box was last filled with (the box
+// remembers that itself), the editor's choice when it differs from the shown one (an editable
+// list keeps what is typed in it), and the enabled state as `style` says. A box that sizes
+// itself to its entries keeps that width as its minimum. A null box is skipped.
+void MirrorCombo(QComboBox* box, const EditView::Combo& view, ComboStyle style = {});
 
 // A grid the person reads and picks from: no row headers, nothing edited in place, one
 // choice at a time (or as `mode` says), and Tab leaves the grid rather than moving between

@@ -206,9 +206,9 @@ TEST_F(AlarmDialogTest, CodeListFollowsTheSignallingType) {
   Alert().Tone_ID = 4;
   FrmAlert_Core& ed = Open();
   EXPECT_EQ(ed.ComboBox1[2].Text(), "1");
-  const uint32_t rev = ed.ComboBox1[2].itemsRev;
+  const std::vector<std::string> before = ed.ComboBox1[2].items;
   ed.ChooseCombo1(1, 2);
-  EXPECT_NE(ed.ComboBox1[2].itemsRev, rev);
+  EXPECT_NE(ed.ComboBox1[2].items, before);
   EXPECT_EQ(ed.ComboBox1[2].items, (std::vector<std::string>{"3", "5", "100"}));
   EXPECT_EQ(ed.ComboBox1[2].Text(), "5");
   ed.ChooseCombo1(1, 1);

@@ -49,7 +49,6 @@ void Frm_X_WanderCH_Core::InitCombos() {
     quick.items.push_back(ModShowFreFun::RTrimNul(ch.Name) + "|" + NumFmt::Str(ch.ID));
     QuickSlots.push_back(static_cast<int>(c));
   }
-  ++quick.itemsRev;
   for (int k = 0; k <= 15; ++k) Combo1[kColour].Add(NumFmt::Str(k));
   Combo1[kColour].Add(T(11912));
   for (int n : {11910, 11911, 11912}) Combo1[kSlot].Add(T(n));
@@ -182,7 +181,6 @@ void Frm_X_ZONE_BARS_Core::InitCombos() {
   }
   zone.items.emplace_back("Off");
   ZonePositions.push_back(255);
-  ++zone.itemsRev;
   for (int k : {kLatKind, kLatKind1}) {
     Combo1[k].Add(T(22040));
     Combo1[k].Add(T(22041));

@@ -16,12 +16,10 @@ int Combo::Find(const std::string& text) const {
 void Combo::Clear() {
   items.clear();
   index = -1;
-  ++itemsRev;
 }
 
 void Combo::Add(std::string text) {
   items.push_back(std::move(text));
-  ++itemsRev;
 }
 
 }  // namespace EditView

@@ -8,14 +8,13 @@
 
 namespace EditView {
 
-// An option list. `itemsRev` changes whenever the items are replaced, so a dialog refills
-// its widget only then (a list of a thousand tones is not copied on every click).
+// An option list. A dialog refills its widget only when the items differ from what it shows
+// (a list of a thousand tones is not copied on every click).
 struct Combo {
   std::vector<std::string> items;
   int index = -1;  // -1: no choice
   bool enabled = true;
   bool visible = true;
-  uint32_t itemsRev = 0;
 
   // The text of the chosen item; empty without a choice.
   const std::string& Text() const;

@@ -137,7 +137,6 @@ void Frm_X_Zone_Core::FillSide(int side, const ChannelChoice& keep, const Channe
     list.items.push_back(r.name);
     values.push_back(r.n);
   }
-  ++list.itemsRev;
   const int n = static_cast<int>(values.size());
   if (n == 0) return;
   auto differs = [&](int i) { return list.items[static_cast<std::size_t>(i)] != avoid.name && values[static_cast<std::size_t>(i)] != avoid.n; };
@@ -272,12 +271,8 @@ void Frm_X_Scan_Core::InitCombos() {
     ComboBox1(7).Add(NumFmt::Format(v * 0.1, "#0.0"));
     ComboBox1(8).Add(NumFmt::Format(v * 0.1, "#0.0"));
   }
-  for (int i : {9, 10}) {
-    ComboBox1(i).items = Mod_Edit::ScanOptionItems(0);
-    ++ComboBox1(i).itemsRev;
-  }
+  for (int i : {9, 10}) ComboBox1(i).items = Mod_Edit::ScanOptionItems(0);
   ComboBox1(11).items = Mod_Edit::ScanOptionItems(2);
-  ++ComboBox1(11).itemsRev;
 }
 
 int Frm_X_Scan_Core::MasterPosition(const std::string& text) const {
@@ -344,7 +339,6 @@ void Frm_X_Scan_Core::InitPriorityLists() {
       l.items.push_back(r.name);
       values.push_back(r.n + 1);
     }
-    ++l.itemsRev;
   }
 }
 
