@@ -262,8 +262,11 @@ TEST_F(PackedContacts, LargeDatabasePacksAsOneWalk) {
   const int32_t len = ContactCompressLen;
   const std::vector<uint8_t> shared(ContactCompressData().begin(), ContactCompressData().begin() + len);
   int32_t pos = 0;
-  for (std::size_t i = 0; i < kEntries; ++i)
-    if (FileData.RX_Contacts[i].Valid > 0) ASSERT_TRUE(SetContacts_Compression(pos, FileData.RX_Contacts[i], notes_)) << i;
+  for (std::size_t i = 0; i < kEntries; ++i) {
+    if (FileData.RX_Contacts[i].Valid > 0) {
+      ASSERT_TRUE(SetContacts_Compression(pos, FileData.RX_Contacts[i], notes_)) << i;
+    }
+  }
   ContactCompressData()[static_cast<std::size_t>(pos)] = 0;
   ASSERT_EQ(pos + 1, len);
   ASSERT_EQ(0, std::memcmp(shared.data(), ContactCompressData().data(), static_cast<std::size_t>(len)));
