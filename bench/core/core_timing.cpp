@@ -2,8 +2,8 @@
 // contacts), each beside what bounds it from below, with wall and processor time (on a loaded
 // machine the processor time still compares):
 //   - decode of a full radio read and encode all, the first call in a fresh process (started
-//     as a user starts a read after the program's start, or a write after an open) and the
-//     median of further calls;
+//     as a user starts a read after the program's start, or a write after an open), with the
+//     memory it takes fresh and the first touch of as much, and the median of further calls;
 //   - the contact decode at 100,000 and 500,000 database contacts, per contact;
 //   - the .db3 export of the database, in rows per second, beside SQLite's own bulk insert of
 //     the same rows into a file (one prepared statement, one transaction, no journal, no
@@ -15,6 +15,10 @@
 //   build/release/bench/hv_core_timing            (taskset -c 0,1 ... for two cores)
 // HV_TIMING_RUNS sets the runs of each step (5; the median is printed); HV_TIMING_STEPS
 // names the groups to run (any of "decode encode scaling db3 save"; all when unset).
+// To profile a first call on its own, write the full file and radio image into a folder and
+// run one step there:
+//   hv_core_timing --files DIR            (writes DIR/full.rdt and DIR/full.img)
+//   perf record hv_core_timing --first-decode DIR/full.img   (or --first-encode DIR/full.rdt)
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sqlite3.h>
@@ -39,6 +43,7 @@
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "model/packed_contact.h"
 #include "model/prefile.h"
 #include "platform/paths.h"
 #include "platform/utf.h"
@@ -55,6 +60,7 @@ struct Took {
   double wall = 0;   // ms
   double cpu = 0;    // ms, user + system
   long faults = 0;   // minor page faults
+  long fresh = 0;    // bytes that became resident (a child's step only)
 };
 
 double CpuMs() {
@@ -62,6 +68,16 @@ double CpuMs() {
   ::getrusage(RUSAGE_SELF, &u);
   return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
+// The bytes of this process in memory.
+long Resident() {
+  long size = 0, resident = 0;
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  if (std::fscanf(f, "%ld %ld", &size, &resident) != 2) resident = 0;
+  std::fclose(f);
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
 long Faults() {
   rusage u{};
   ::getrusage(RUSAGE_SELF, &u);
@@ -88,6 +104,7 @@ Took Median(std::vector<Took> v) {
   m.wall = pick(&Took::wall);
   m.cpu = pick(&Took::cpu);
   m.faults = static_cast<long>(pick(&Took::faults));
+  m.fresh = static_cast<long>(pick(&Took::fresh));
   return m;
 }
 
@@ -173,8 +190,9 @@ int FirstDecode(const std::string& image) {
   const std::span<uint8_t> data = ModComm::CommData();
   if (!ReadAll(image, data.data(), data.size())) return 2;
   bool ok = false;
+  const long before = Resident();
   const Took t = Time([&] { ok = DecodeAll(); });
-  std::printf("%f %f %ld\n", t.wall, t.cpu, t.faults);
+  std::printf("%f %f %ld %ld\n", t.wall, t.cpu, t.faults, Resident() - before);
   return ok ? 0 : 1;
 }
 
@@ -185,8 +203,9 @@ int FirstEncode(const std::string& rdt) {
   ModPreFile::CurFileName = rdt;
   if (!Shown::OpenDataFile(1)) return 2;
   bool ok = false;
+  const long before = Resident();
   const Took t = Time([&] { ok = EncodeAll(); });
-  std::printf("%f %f %ld\n", t.wall, t.cpu, t.faults);
+  std::printf("%f %f %ld %ld\n", t.wall, t.cpu, t.faults, Resident() - before);
   return ok ? 0 : 1;
 }
 
@@ -212,7 +231,7 @@ Took Child(const char* self, const char* mode, const std::string& file) {
   ::waitpid(pid, &status, 0);
   Took t;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-      std::sscanf(out.c_str(), "%lf %lf %ld", &t.wall, &t.cpu, &t.faults) != 3)
+      std::sscanf(out.c_str(), "%lf %lf %ld %ld", &t.wall, &t.cpu, &t.faults, &t.fresh) != 4)
     std::printf("  %s FAILED (%d)\n", mode, status);
   return t;
 }
@@ -297,7 +316,9 @@ int main(int argc, char** argv) {
   UI::ScriptedUI ui;
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
   TestSupport::ScratchDir dir;
-  const std::string rdt = dir / "full.rdt", image = dir / "full.img";
+  const bool filesOnly = argc == 3 && std::strcmp(argv[1], "--files") == 0;
+  const std::string folder = filesOnly ? std::string(argv[2]) : dir.path().string();
+  const std::string rdt = folder + "/full.rdt", image = folder + "/full.img";
 
   TestSupport::MakeFullCodeplug(Data, 1);
   ModPreFile::GetCurAllData();
@@ -307,6 +328,7 @@ int main(int argc, char** argv) {
     const std::span<uint8_t> data = ModComm::CommData();
     if (!WriteAll(image, data.data(), data.size())) return std::puts("image write failed"), 1;
   }
+  if (filesOnly) return std::printf("%s\n%s\n", rdt.c_str(), image.c_str()) < 0;
   std::printf("%d runs each, median; cpu = user + system of this process\n", runs);
 
   // ---- decode and encode -------------------------------------------------------------------
@@ -315,7 +337,9 @@ int main(int argc, char** argv) {
   if (Want("decode")) {
     std::vector<Took> first, later;
     for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-decode", image));
-    Line("decode of a full radio read, first in a process", Median(first));
+    char fresh[64];
+    std::snprintf(fresh, sizeof fresh, "(%.0f MB fresh memory)", static_cast<double>(Median(first).fresh) / 1e6);
+    Line("decode of a full radio read, first in a process", Median(first), fresh);
     std::vector<Took> touch;
     for (int i = 0; i < runs; ++i) touch.push_back(FirstTouch(databaseBytes + sizeof(CodeplugData)));
     char extra[96];
@@ -329,7 +353,14 @@ int main(int argc, char** argv) {
   if (Want("encode")) {
     std::vector<Took> first, later;
     for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-encode", rdt));
-    Line("encode all, first in a process", Median(first));
+    const Took f = Median(first);
+    char fresh[64];
+    std::snprintf(fresh, sizeof fresh, "(%.0f MB fresh memory)", static_cast<double>(f.fresh) / 1e6);
+    Line("encode all, first in a process", f, fresh);
+    // What the step's fresh memory costs to touch once, whatever is done in it.
+    std::vector<Took> touch;
+    for (int i = 0; i < runs; ++i) touch.push_back(FirstTouch(static_cast<std::size_t>(std::max(f.fresh, 0L))));
+    Line("  limit: first touch of that memory", Median(touch));
     for (int i = 0; i < runs; ++i) later.push_back(Time([] { EncodeAll(); }));
     Line("encode all, further calls", Median(later));
   }
@@ -409,6 +440,11 @@ int main(int argc, char** argv) {
     std::snprintf(extra, sizeof extra, "%.2f times the limit (target <= 2)", s.wall / b.wall);
     Line("save of the full codeplug", s, extra);
     Line("  limit: the same bytes written, flushed, renamed", b);
+    // The save's largest piece of work beyond the limit.
+    std::vector<Took> pack;
+    for (int i = 0; i < runs; ++i)
+      pack.push_back(Time([] { Mod_Contact_Compression::SetCompressionByRxContacts(Data); }));
+    Line("  of it: the database packed for the file", Median(pack));
   }
   return 0;
 }

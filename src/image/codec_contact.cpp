@@ -17,12 +17,14 @@
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "platform/codepage.h"
+#include "platform/pages.h"
 #include "platform/ui.h"
 #include "platform/utf.h"
 
 namespace ModComm {
 
-std::array<double, kOrderCodeEntries> OrderCodeOffset{};
+// In large pages (4 MB, written through on every encode; see Pages::MapLarge).
+std::array<double, kOrderCodeEntries>& OrderCodeOffset = Pages::LargeArray<std::array<double, kOrderCodeEntries>>();
 
 namespace {
 
@@ -86,7 +88,7 @@ uint64_t Pack(double key, std::size_t pos) {
 // Sorts n packed values by their key part (bits kPosBits and up, below 2^keyBits) with a
 // least-significant-digit radix sort, which keeps equal keys in their positions' order.
 // The result ends in a; b is the scratch of the same size.
-void RadixSortPacked(std::vector<uint64_t>& a, std::vector<uint64_t>& b, std::size_t n, int keyBits) {
+void RadixSortPacked(uint64_t*& a, uint64_t*& b, std::size_t n, int keyBits) {
   const int passes = std::max(1, (keyBits + 11) / 12);
   const int digit = (keyBits + passes - 1) / passes;
   const uint64_t mask = (uint64_t{1} << digit) - 1;
@@ -98,7 +100,7 @@ void RadixSortPacked(std::vector<uint64_t>& a, std::vector<uint64_t>& b, std::si
     uint32_t sum = 0;
     for (uint32_t& c : count) sum += std::exchange(c, sum);
     for (std::size_t i = 0; i < n; ++i) b[count[(a[i] >> shift) & mask]++] = a[i];
-    a.swap(b);
+    std::swap(a, b);
   }
 }
 
@@ -114,12 +116,10 @@ template <class Partner>
 void SelectionOrder(double* keys, Partner* partners, std::size_t n, Progress* progress) {
   if (n < 2) return;
   if (n > kPosMask) throw std::domain_error("too many keys");
-  // Taken once for the largest count, then reused.
-  static std::vector<uint64_t> sorted, scratch;
-  if (sorted.size() < n) {
-    sorted.resize(n);
-    scratch.resize(n);
-  }
+  // Taken once for the largest count, in large pages, then reused.
+  static Pages::LargeBuffer first, second;
+  uint64_t* sorted = first.Room<uint64_t>(n);
+  uint64_t* scratch = second.Room<uint64_t>(n);
   bool rising = true;
   uint64_t top = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -138,13 +138,13 @@ void SelectionOrder(double* keys, Partner* partners, std::size_t n, Progress* pr
   RadixSortPacked(sorted, scratch, n, std::max(1, static_cast<int>(std::bit_width(top >> kPosBits))));
 
   // place[i]: the low half holds the entry at place i, the high half the place of entry i.
-  uint64_t* place = scratch.data();
+  uint64_t* place = scratch;
   for (std::size_t i = 0; i < n; ++i) place[i] = i | (uint64_t{i} << 32);
   const auto entryAt = [place](std::size_t i) { return static_cast<uint32_t>(place[i]); };
   const auto placeOf = [place](std::size_t e) { return static_cast<uint32_t>(place[e] >> 32); };
   const auto setEntry = [place](std::size_t i, uint64_t e) { place[i] = (place[i] & 0xFFFFFFFF00000000u) | e; };
   const auto setPlace = [place](std::size_t e, uint64_t i) { place[e] = (place[e] & 0xFFFFFFFFu) | (i << 32); };
-  uint64_t* s = sorted.data();
+  uint64_t* s = sorted;
   constexpr std::size_t kAhead = 16;
   for (std::size_t p = 0; p < n;) {
     const uint64_t key = s[p] >> kPosBits;
@@ -308,18 +308,28 @@ struct RxPlan {
   uint64_t bytes = 0;      // the bytes they take
   uint32_t fitting = 0;    // how many of the first fit the area
   uint64_t fittingBytes = 0;
-  std::vector<uint8_t> records;   // the fitting records back to back
-  std::vector<uint8_t> lengths;   // the length of each (at most 100)
+  const uint8_t* records = nullptr;   // the fitting records back to back (fittingBytes)
+  const uint8_t* lengths = nullptr;   // the length of each (at most 100)
+  // Their storage, kept from one encode to the next: at full size the records take about
+  // 24 MB, which taken fresh (and grown) on every encode cost more in page faults than
+  // building the records. The records' room is the whole area and one record more, so it
+  // never grows and a record is packed in its place.
+  Pages::LargeBuffer recordRoom, lengthRoom;
 };
 
-// Fills the plan, whose buffers keep their capacity from earlier calls.
+// Fills the plan.
 void PlanDatabase(std::size_t n, RxPlan& plan) {
   plan.written = 0;
   plan.bytes = 0;
   plan.fitting = 0;
   plan.fittingBytes = 0;
-  plan.records.clear();
-  plan.lengths.clear();
+  plan.records = nullptr;
+  plan.lengths = nullptr;
+  if (n == 0) return;
+  uint8_t* const records = plan.recordRoom.Room<uint8_t>(kRxAreaCapacity + kRxRecordMax + 1);
+  uint8_t* const lengths = plan.lengthRoom.Room<uint8_t>(n);
+  plan.records = records;
+  plan.lengths = lengths;
   const RxContactList& rx = Data.RX_Contacts;
   uint8_t buf[kRxRecordMax + 1];
   for (std::size_t i = 0; i < n; ++i) {
@@ -333,21 +343,21 @@ void PlanDatabase(std::size_t n, RxPlan& plan) {
       EncodePlace at("Digital contact database entry", static_cast<long>(i + 1), c, bad);
       throw std::out_of_range("value the radio cannot hold");
     }
-    const uint32_t size = ImageFields::PackRecord<kDatabaseFields>(c, buf);
+    // While the records fit, each is packed in its place (the room holds a whole record
+    // past the area's end); the rest only count.
+    uint8_t* const out = plan.bytes <= kRxAreaCapacity ? records + plan.bytes : buf;
+    const uint32_t size = ImageFields::PackRecord<kDatabaseFields>(c, out);
     plan.bytes += size;
     ++plan.written;
     if (plan.bytes <= kRxAreaCapacity) {
       plan.fitting = plan.written;
       plan.fittingBytes = plan.bytes;
-      if (plan.records.empty()) plan.records.reserve(std::min<std::size_t>(kRxAreaCapacity, n * 48));
-      plan.records.insert(plan.records.end(), buf, buf + size);
-      plan.lengths.push_back(static_cast<uint8_t>(size));
+      lengths[plan.written - 1] = static_cast<uint8_t>(size);
     }
   }
 }
 
-// The plan of the last encode: at full size its records take about 24 MB, and buffers taken
-// fresh on every encode cost more in page faults than building the records.
+// The plan of the last encode, whose storage the next one reuses.
 RxPlan& ReusedPlan() {
   static thread_local RxPlan plan;
   return plan;
@@ -363,7 +373,6 @@ void PutLinear(uint64_t linear, const uint8_t* bytes, uint32_t n) {
   while (n > 0) {
     const uint32_t inBank = static_cast<uint32_t>(kRxBankUsed - linear % kRxBankUsed);
     const uint32_t k = std::min(n, inBank);
-    PrepareImageWrite(RxLinearToAddress(linear), k);
     img.bytes(RxLinearToAddress(linear), std::span<const uint8_t>(bytes, k));
     linear += k;
     bytes += k;
@@ -444,7 +453,7 @@ void EncodeDatabase(bool mark, const RxPlan& plan) {
       Mod_AutoTest::SetWriteBlocksMapped(RxLinearToAddress(at),
                                          static_cast<uint32_t>(std::min<uint64_t>(end - at, kRxBankUsed - at % kRxBankUsed)));
   }
-  PutLinear(0, plan.records.data(), static_cast<uint32_t>(plan.records.size()));
+  PutLinear(0, plan.records, static_cast<uint32_t>(plan.fittingBytes));
   progress.End(false);
 
   WriteRecord<kHeaderFields>(kRxContactHeader, {n, RxLinearToAddress(linear)});

@@ -53,7 +53,7 @@ constexpr uint32_t RxKeyIndexAddress(uint32_t d) { return MemoryMap::kDatabaseKe
 
 // For each database key (positions OrderCodeCount .. ContactTotal - 1 of Order_Code): the
 // linear offset of its record. Sorted with the keys by the encoder.
-extern std::array<double, kOrderCodeEntries> OrderCodeOffset;
+extern std::array<double, kOrderCodeEntries>& OrderCodeOffset;
 
 // address + n, moved on into the next bank when it falls at or beyond the used part of its
 // bank (one step).

@@ -1,6 +1,5 @@
 #include "image/comm.h"
 
-#include "image/memory_map.h"
 #include "platform/pages.h"
 
 #include <sys/mman.h>
@@ -30,17 +29,12 @@ uint8_t* MapZeroed(std::size_t size) {
 // Cleared in place: pages handed back would be faulted in again by the next step's writes.
 void ZeroPages(uint8_t* p, std::size_t size) { Pages::ZeroInPlace(p, size); }
 
-// The image. The database records take 100,000 bytes of each 262,144-byte bank: there small
-// pages are cleared for what is written, where a large page would be cleared for less than
-// half of it being written (the writer takes the small pages in one go, PrepareImageWrite).
-uint8_t* MapImage() {
-  uint8_t* p = MapZeroed(kCommDataSize);
-#ifdef MADV_NOHUGEPAGE
-  constexpr uint32_t first = MemoryMap::kDatabase.address;
-  ::madvise(p + first, kCommDataSize - first, MADV_NOHUGEPAGE);
-#endif
-  return p;
-}
+// The image, in large pages throughout. The database records take 100,000 bytes of each
+// 262,144-byte bank, so a large page there is cleared for some 40 % of it being written; yet
+// small pages cost a fault (or, taken in one go, a page-table step) each 4 KB, which on a
+// virtual machine made the first encode's 24 MB of records cost several times the clearing
+// of the large pages under them.
+uint8_t* MapImage() { return MapZeroed(kCommDataSize); }
 
 struct Storage {
   uint8_t* image = MapImage();
@@ -68,18 +62,6 @@ void ClearCommData() {
 }
 
 void ClearBlockMap() { ZeroPages(S().blocks, kBlockCount); }
-
-void PrepareImageWrite(uint32_t address, uint32_t length) {
-#ifdef MADV_POPULATE_WRITE
-  constexpr uint64_t kPage = 4096;
-  const uint64_t first = address / kPage * kPage;
-  const uint64_t end = std::min<uint64_t>(static_cast<uint64_t>(address) + length, kCommDataSize);
-  if (end > first) ::madvise(S().image + first, end - first, MADV_POPULATE_WRITE);   // on failure the writes fault
-#else
-  (void)address;
-  (void)length;
-#endif
-}
 
 std::string HexAddr(uint32_t address) {
   char buf[16];

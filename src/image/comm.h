@@ -27,9 +27,6 @@ extern int16_t CommObjSel[2];
 void ClearCommData();
 // Every block marker 0.
 void ClearBlockMap();
-// The image bytes [address, address + length) are about to be written from end to end: the
-// pages under them are taken in one go instead of one page fault each (only a request).
-void PrepareImageWrite(uint32_t address, uint32_t length);
 
 // The image bytes from the address on as two-digit hex values, a CR LF before each byte whose
 // address is a multiple of 16 (but the first), else one blank.

@@ -9,11 +9,13 @@
 #include "image/comm.h"
 #include "lists/contact_refs.h"
 #include "model/codeplug.h"
+#include "platform/pages.h"
 
 namespace ModComm {
 
-std::array<double, kOrderCodeEntries> Order_Code{};
-std::array<int32_t, kOrderCodeEntries> Order_Code_Index{};
+// In large pages of their own (6 MB, written through on every encode; see Pages::LargeArray).
+std::array<double, kOrderCodeEntries>& Order_Code = Pages::LargeArray<std::array<double, kOrderCodeEntries>>();
+std::array<int32_t, kOrderCodeEntries>& Order_Code_Index = Pages::LargeArray<std::array<int32_t, kOrderCodeEntries>>();
 int32_t OrderCodeCount = 0;
 int32_t ContactTotal = 0;
 

@@ -20,8 +20,8 @@ inline constexpr std::size_t kOrderCodeEntries = 510000;   // 10,000 list + 500,
 // The keys: entries 0 .. OrderCodeCount - 1 belong to the contact list (Order_Code_Index
 // gives each one's 0-based slot in Data.Contacts), entries OrderCodeCount .. ContactTotal - 1
 // to the digital contact database, in database order. The contact encoder sorts them.
-extern std::array<double, kOrderCodeEntries> Order_Code;
-extern std::array<int32_t, kOrderCodeEntries> Order_Code_Index;
+extern std::array<double, kOrderCodeEntries>& Order_Code;
+extern std::array<int32_t, kOrderCodeEntries>& Order_Code_Index;
 extern int32_t OrderCodeCount;
 extern int32_t ContactTotal;
 

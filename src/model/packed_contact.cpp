@@ -1,10 +1,16 @@
 #include "model/packed_contact.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -23,6 +29,8 @@ namespace {
 // one more.
 constexpr std::size_t kRecordRoom = 83;
 constexpr std::size_t kHeader = 6;
+// The packer stores eight bytes at a time: up to seven zero bytes past a record's end.
+constexpr std::size_t kStoreSpill = 7;
 
 uint8_t* Buffer() {
   // calloc of this size maps fresh pages: zero, and touched only where streams are written.
@@ -74,8 +82,8 @@ int HeaderByte5(const Contact& c) {
   return c.Call_Type * 16 + (c.ID / 65536) % 16 + c.Ring * 64;
 }
 
-// Packs a record that CanPack accepted into out; returns its length. The bytes are those
-// that SetContacts_Compression writes. Bit k of `changed` is set when text k holds a
+// Packs a record that CanPack accepted into out (room for the record and kStoreSpill bytes
+// more); returns its length. The bytes are those that SetContacts_Compression writes. Bit k of `changed` is set when text k holds a
 // character that became "?".
 std::size_t PackRecord(uint8_t* out, const Contact& c, unsigned& changed) {
   out[0] = static_cast<uint8_t>(c.Code);
@@ -110,8 +118,23 @@ std::size_t PackRecord(uint8_t* out, const Contact& c, unsigned& changed) {
       std::size_t n = end;
       if (end == s.size())
         while (n > 0 && s[n - 1] == u' ') --n;
-      for (std::size_t i = 0; i < n; ++i) put(static_cast<uint8_t>(s[i]));
-      put(0);
+      // The codes and the end code, eight at a time: eight characters as bytes, squeezed
+      // into 56 bits and put in one store (the bytes past the last code are zero, and the
+      // next store starts at the byte under the cursor again).
+      for (std::size_t i = 0; i <= n; i += 8) {
+        const std::size_t k = std::min<std::size_t>(8, n + 1 - i);
+        uint64_t x = 0;
+        for (std::size_t j = 0; j < k && i + j < n; ++j) x |= static_cast<uint64_t>(s[i + j]) << (8 * j);
+        x = (x & 0x007F007F007F007Full) | ((x & 0x7F007F007F007F00ull) >> 1);
+        x = (x & 0x00003FFF00003FFFull) | ((x & 0x3FFF00003FFF0000ull) >> 2);
+        x = (x & 0x000000000FFFFFFFull) | ((x & 0x0FFFFFFF00000000ull) >> 4);
+        acc |= x << bits;
+        std::memcpy(w, &acc, sizeof acc);
+        const int produced = bits + 7 * static_cast<int>(k);   // at most 63
+        w += produced >> 3;
+        acc >>= 8 * (produced >> 3);
+        bits = produced & 7;
+      }
       continue;
     }
     // The cleaned text (RTrimNulView) in the same pass that packs it: up to the first zero
@@ -195,42 +218,119 @@ class BitReader {
   int bit_;
 };
 
+// The processors this process may run on, as its affinity mask says (taskset), at least 1.
+unsigned UsableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  return std::max(1, CPU_COUNT(&set));
+}
+
+// One share of a list's entries, packed into a room of its own.
+struct Slice {
+  std::size_t first = 0, end = 0;   // the entries
+  std::size_t room = 0;             // where its records start in the buffer
+  std::size_t bytes = 0;            // what they take
+  int32_t packed = 0;
+  std::size_t refused = SIZE_MAX;   // the first entry that cannot be packed
+  std::vector<std::size_t> changedEntries;
+  std::vector<unsigned> changedTexts;
+  bool failed = false;              // no room to note a changed text
+};
+
+// Checks and packs the entries of a slice, up to the first that cannot be packed.
+template <class List>
+void PackSlice(const List& list, Slice& s) noexcept {
+  uint8_t* buf = Buffer() + s.room;
+  try {
+    for (std::size_t i = s.first; i < s.end; ++i) {
+      const Contact* c = StoredEntry(list, i);
+      if (!c || c->Valid <= 0) continue;
+      if (!CanPack(*c)) {
+        s.refused = i;
+        return;
+      }
+      unsigned changed = 0;
+      s.bytes += PackRecord(buf + s.bytes, *c, changed);
+      if (changed) {
+        s.changedEntries.push_back(i);
+        s.changedTexts.push_back(changed);
+      }
+      ++s.packed;
+    }
+  } catch (...) {
+    s.failed = true;
+  }
+}
+
+// Largest record, and the entries below which a list is packed by the calling thread alone.
+constexpr std::size_t kRecordMax = kHeader + 82;
+constexpr std::size_t kSliceMin = 50000;
+
 template <class List>
 PackResult PackList(const List& list, std::size_t end, const char* what) {
   PackResult r;
   ContactCompressLen = 0;
-  // Every entry is checked before anything is packed: a save either holds every contact in
-  // use or fails as a whole.
+  // Every entry is checked before the stream counts: a save either holds every contact in
+  // use or fails as a whole. The check and the packing share one walk over the entries (a
+  // full database is some 100 MB to read), shared out in slices between the processors the
+  // process may use: each slice packs into a room that holds its entries at their largest
+  // (together at most the buffer), and the rooms are closed up afterwards. What a failed walk
+  // packed is not used, and the texts it changed are noted only once every entry has passed.
   // Entries without storage are free: only stored ones can be in use.
-  for (std::size_t i = 0; i < end; ++i) {
-    std::string why;
-    const Contact* c = StoredEntry(list, i);
-    if (c && c->Valid > 0 && !CanPack(*c, &why)) {
+  const std::size_t stored = std::min(end, StoredEnd(list));
+  static_assert(kContactCompressSize > 500000 * kRecordMax + 8 * (kStoreSpill + 1));
+  const std::size_t count = std::min<std::size_t>({UsableProcessors(), 4, std::max<std::size_t>(1, stored / kSliceMin)});
+  std::vector<Slice> slices(count);
+  std::size_t room = 0;
+  for (std::size_t t = 0; t < count; ++t) {
+    Slice& s = slices[t];
+    s.first = stored * t / count;
+    s.end = stored * (t + 1) / count;
+    s.room = room;
+    room += (s.end - s.first) * kRecordMax + kStoreSpill;
+  }
+  if (room + 1 > kContactCompressSize) {
+    // Cannot happen for lists of these sizes, but never past the buffer.
+    r.ok = false;
+    r.message = std::string(what) + " cannot be saved: the contact stream is full.";
+    return r;
+  }
+  {
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < count; ++t) {
+      try {
+        helpers.emplace_back([&list, &s = slices[t]] { PackSlice(list, s); });
+      } catch (const std::system_error&) {   // no thread to be had: this one packs the slice
+        PackSlice(list, slices[t]);
+      }
+    }
+    PackSlice(list, slices[0]);
+    for (std::thread& h : helpers) h.join();
+  }
+  for (const Slice& s : slices) {
+    if (s.refused != SIZE_MAX) {
+      const Contact& c = *StoredEntry(list, s.refused);
+      std::string why;
+      CanPack(c, &why);
       r.ok = false;
-      r.entry = static_cast<int32_t>(i);
-      r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: " + why +
+      r.entry = static_cast<int32_t>(s.refused);
+      r.message = std::string(what) + " " + std::to_string(s.refused + 1) + " cannot be saved: " + why +
                   ". The file was not saved.";
       return r;
     }
+    if (s.failed) throw std::bad_alloc();
   }
   uint8_t* buf = Buffer();
   std::size_t pos = 0;
-  for (std::size_t i = 0; i < end; ++i) {
-    const Contact* c = StoredEntry(list, i);
-    if (!c || c->Valid <= 0) continue;
-    if (pos + kHeader + kRecordRoom > kContactCompressSize) {
-      // Cannot happen for lists of these sizes (at most 88 bytes a record), but never past
-      // the buffer.
-      r.ok = false;
-      r.entry = static_cast<int32_t>(i);
-      r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: the contact stream is full.";
-      return r;
-    }
-    unsigned changed = 0;
-    pos += PackRecord(buf + pos, *c, changed);
-    if (changed) NoteChanged(*c, changed, what, i);
-    ++r.packed;
+  for (const Slice& s : slices) {
+    if (s.room != pos) std::memmove(buf + pos, buf + s.room, s.bytes);
+    pos += s.bytes;
+    r.packed += s.packed;
   }
+  for (const Slice& s : slices)
+    for (std::size_t k = 0; k < s.changedEntries.size(); ++k)
+      NoteChanged(*StoredEntry(list, s.changedEntries[k]), s.changedTexts[k], what, s.changedEntries[k]);
   buf[pos] = 0;  // the byte the length counts beyond the last record
   ContactCompressLen = static_cast<int32_t>(pos + 1);
   return r;

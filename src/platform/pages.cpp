@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace Pages {
@@ -69,6 +72,53 @@ void PreferLarge(void* start, std::size_t bytes) {
   (void)start;
   (void)bytes;
 #endif
+}
+
+namespace {
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+std::size_t WholeLarge(std::size_t bytes) { return (bytes + kLargePage - 1) / kLargePage * kLargePage; }
+}  // namespace
+
+void* MapLarge(std::size_t bytes) {
+  const std::size_t n = WholeLarge(bytes == 0 ? 1 : bytes);
+  if (n < bytes) return nullptr;
+  void* p = ::mmap(nullptr, n + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  // Aligned to a large page; the rest before and after goes back.
+  const auto at = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t start = (at + kLargePage - 1) & ~(kLargePage - 1);
+  if (start > at) ::munmap(p, start - at);
+  const std::uintptr_t end = at + n + kLargePage;
+  if (end > start + n) ::munmap(reinterpret_cast<void*>(start + n), end - (start + n));
+#ifdef MADV_HUGEPAGE
+  ::madvise(reinterpret_cast<void*>(start), n, MADV_HUGEPAGE);   // a refusal leaves small pages
+#endif
+  return reinterpret_cast<void*>(start);
+}
+
+void UnmapLarge(void* start, std::size_t bytes) noexcept {
+  if (start) ::munmap(start, WholeLarge(bytes == 0 ? 1 : bytes));
+}
+
+void* MapLargeForRun(std::size_t bytes) {
+  void* p = MapLarge(bytes);
+  if (!p) {
+    std::fputs("Not enough memory for the program's working arrays\n", stderr);
+    std::abort();
+  }
+  return p;
+}
+
+LargeBuffer::~LargeBuffer() { UnmapLarge(p_, size_); }
+
+void* LargeBuffer::Bytes(std::size_t bytes) {
+  if (bytes <= size_ && p_) return p_;
+  void* q = MapLarge(bytes);
+  if (!q) throw std::bad_alloc();
+  UnmapLarge(p_, size_);
+  p_ = q;
+  size_ = WholeLarge(bytes == 0 ? 1 : bytes);
+  return p_;
 }
 
 }  // namespace Pages

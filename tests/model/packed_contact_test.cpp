@@ -222,6 +222,71 @@ TEST_F(PackedContacts, ListPackingEqualsRecordByRecordPacking) {
   ASSERT_EQ(0, std::memcmp(fast.data(), ContactCompressData().data(), static_cast<std::size_t>(len)));
 }
 
+// A database large enough to be shared out between processors packs as one walk does: the
+// records byte for byte one after the other, the first entry that cannot be packed named
+// whichever share it lies in, and the changed texts named in entry order.
+TEST_F(PackedContacts, LargeDatabasePacksAsOneWalk) {
+  constexpr std::size_t kEntries = 160000;
+  std::mt19937 rng(17);
+  const std::u16string pool = u"abcXYZ 019-?.";   // blanks inside and at the ends of texts
+  auto text = [&](std::size_t n) {
+    std::u16string s;
+    for (std::size_t k = 0; k < n; ++k) s.push_back(pool[rng() % pool.size()]);
+    return s;
+  };
+  for (std::size_t i = 0; i < kEntries; ++i) {
+    Contact c = Make(static_cast<int32_t>(i + 1), static_cast<int32_t>(rng() % 100000000),
+                     static_cast<int16_t>(rng() % 3), static_cast<int16_t>(rng() % 4), "");
+    c.Valid = rng() % 5 ? 1 : 0;
+    c.Name.Set(std::u16string_view(text(rng() % 17)));
+    c.City.Set(std::u16string_view(text(rng() % 16)));
+    c.CallSign.Set(std::u16string_view(text(rng() % 9)));
+    c.Prov.Set(std::u16string_view(text(rng() % 17)));
+    c.Country.Set(std::u16string_view(text(rng() % 17)));
+    c.Remarks.Set(std::u16string_view(text(rng() % 17)));
+    FileData.RX_Contacts[i] = c;
+  }
+  // Texts the packed form changes, far apart.
+  for (std::size_t i : {100u, 70000u, 150000u}) {
+    FileData.RX_Contacts[i].Valid = 1;
+    FileData.RX_Contacts[i].City.Set(std::u16string_view(u"Zürich"));
+  }
+  {
+    StorableText::ChangedTexts changed;
+    ASSERT_TRUE(SetCompressionByRxContacts().ok);
+    ASSERT_EQ(changed.Count(), 3u);
+    EXPECT_EQ(changed.Described()[0].rfind("Digital contact database entry 101: City: ", 0), 0u) << changed.Described()[0];
+    EXPECT_EQ(changed.Described()[1].rfind("Digital contact database entry 70001: City: ", 0), 0u);
+    EXPECT_EQ(changed.Described()[2].rfind("Digital contact database entry 150001: City: ", 0), 0u);
+  }
+  const int32_t len = ContactCompressLen;
+  const std::vector<uint8_t> shared(ContactCompressData().begin(), ContactCompressData().begin() + len);
+  int32_t pos = 0;
+  for (std::size_t i = 0; i < kEntries; ++i) {
+    if (FileData.RX_Contacts[i].Valid > 0) {
+      ASSERT_TRUE(SetContacts_Compression(pos, FileData.RX_Contacts[i], notes_)) << i;
+    }
+  }
+  ContactCompressData()[static_cast<std::size_t>(pos)] = 0;
+  ASSERT_EQ(pos + 1, len);
+  ASSERT_EQ(0, std::memcmp(shared.data(), ContactCompressData().data(), static_cast<std::size_t>(len)));
+
+  // Refused near the end and in the middle (a free entry is not looked at): the middle one is
+  // named, and nothing counts as packed.
+  FileData.RX_Contacts[20].Valid = 0;
+  FileData.RX_Contacts[20].Ring = 9;
+  for (std::size_t i : {140000u, 90000u}) {
+    FileData.RX_Contacts[i].Valid = 1;
+    FileData.RX_Contacts[i].Ring = 4;
+  }
+  const PackResult r = SetCompressionByRxContacts();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.entry, 90000);
+  EXPECT_EQ(r.packed, 0);
+  EXPECT_EQ(ContactCompressLen, 0);
+  EXPECT_NE(r.message.find("Digital contact database entry 90001 cannot be saved"), std::string::npos) << r.message;
+}
+
 TEST_F(PackedContacts, ShortStreamFreesTheMissingEntriesAndWarnsOnce) {
   for (int count : {3, 5}) {
     SetUp();

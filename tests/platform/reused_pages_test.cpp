@@ -1,10 +1,13 @@
 // Memory that is kept and reused instead of handed back: a cleared area reads as zero
 // whichever of its pages were written, read only or never touched, and a contact-list chunk
-// taken again after a release holds nothing of its earlier records.
+// taken again after a release holds nothing of its earlier records; scratch storage in large
+// pages is kept from one call to the next.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -147,3 +150,37 @@ TEST(ReusedPages, AChunkTakenAgainHoldsNothingOfItsEarlierRecords) {
 }
 
 }  // namespace
+
+// Kept scratch storage: zero when new, aligned to a large page, what a call left there still
+// there while the room suffices, and new zeroed storage once it has to grow.
+TEST(ReusedPages, LargeBufferKeepsItsStorageUntilItMustGrow) {
+  constexpr std::size_t kLarge = std::size_t{2} << 20;
+  Pages::LargeBuffer b;
+  EXPECT_EQ(b.size(), 0u);
+  uint64_t* first = b.Room<uint64_t>(1000);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % kLarge, 0u);
+  EXPECT_EQ(b.size(), kLarge);
+  EXPECT_TRUE(AllZero(reinterpret_cast<const unsigned char*>(first), 1000 * sizeof(uint64_t)));
+  for (std::size_t i = 0; i < 1000; ++i) first[i] = i + 1;
+  // Room to spare: the same storage with what was left in it.
+  uint64_t* again = b.Room<uint64_t>(kLarge / sizeof(uint64_t));
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(again[999], 1000u);
+  // Grown: zeroed storage of whole large pages, all of it writable.
+  unsigned char* grown = b.Room<unsigned char>(3 * kLarge + 1);
+  EXPECT_EQ(b.size(), 4 * kLarge);
+  EXPECT_TRUE(AllZero(grown, 3 * kLarge + 1));
+  std::memset(grown, 0xAB, b.size());
+  EXPECT_EQ(grown[b.size() - 1], 0xAB);
+}
+
+// The working arrays of a step, in storage of their own: zero at the start, and writable
+// from end to end.
+TEST(ReusedPages, LargeArrayIsZeroAndWritable) {
+  auto& a = Pages::LargeArray<std::array<int32_t, 700000>>();
+  EXPECT_TRUE(AllZero(reinterpret_cast<const unsigned char*>(a.data()), sizeof a));
+  a.fill(-1);
+  EXPECT_EQ(a.front(), -1);
+  EXPECT_EQ(a.back(), -1);
+}
