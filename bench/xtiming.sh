@@ -8,20 +8,26 @@
 # file steps; the cable's speed for the radio. The headless core of a step
 # (hv_user_path_timing) is printed beside it where that program times one.
 #
-#   bench/xtiming.sh [--runs N] [--radio-runs N] [--cpus LIST] [--steps REGEX] [--no-radio]
-#                    [--no-core] [--program PATH] [--keep DIR]
+#   bench/xtiming.sh [-N|--runs N] [--radio-runs N] [--cpus LIST] [--steps REGEX] [--no-radio]
+#                    [--no-core] [--program PATH] [--keep DIR] [--perf DIR]
 #
-#   --runs N        runs of each step, the median is printed (HV_XTIMING_RUNS, 5)
+#   -N, --runs N    runs of each step; the median, minimum and maximum are printed
+#                   (HV_XTIMING_RUNS, 5)
 #   --radio-runs N  runs of Program > Read and Write (HV_XTIMING_RADIO_RUNS, 1: a full transfer
 #                   over the pseudo-terminal takes minutes)
 #   --cpus LIST     pin everything (X server, window manager, program, bare limits, the
-#                   headless core) to these processors with taskset, e.g. 0,1 (HV_XTIMING_CPUS)
+#                   headless core) to these processors with taskset, e.g. 0,1 (HV_XTIMING_CPUS);
+#                   started under taskset itself (taskset -c 0,1 bench/xtiming.sh) everything,
+#                   the build included, keeps the processors it was given
 #   --steps REGEX   only the step groups whose name matches: start file lists db3 dcf grids
 #                   scroll radio (HV_XTIMING_STEPS)
 #   --no-radio      leave out the radio steps; --no-core leaves out the headless core run
 #   --program PATH  time this program instead of build/release/src/app/hv4100 (an installed
 #                   /usr/bin/hv4100, another build); HV_XTIMING_PROGRAM
 #   --keep DIR      keep the fixtures, the X event logs and the program's output there
+#   --perf DIR      start the program under perf record (call graphs) and keep each run's
+#                   profile there, DIR/perf-N.data, N counting the starts (HV_XTIMING_PERF);
+#                   the times of such a run are the profiler's, not the program's
 # HV_XTIMING_QUIET_MS (1000) is the pause without drawing that ends a drawing; HV_XTIMING_TIMEOUT
 # (600) the seconds any one wait may take before the step is reported as failed.
 set -euo pipefail
@@ -37,11 +43,12 @@ GRID_QUIET=$((QUIET < 600 ? QUIET : 600))   # a grid switch draws in one go
 TIMEOUT=${HV_XTIMING_TIMEOUT:-600}
 PROGRAM=${HV_XTIMING_PROGRAM:-}
 KEEP=${HV_XTIMING_KEEP:-}
+PERF=${HV_XTIMING_PERF:-}
 RADIO=1
 CORE=1
 while (($#)); do
   case "$1" in
-    --runs) RUNS=$2; shift ;;
+    -N | --runs) RUNS=$2; shift ;;
     --radio-runs) RADIO_RUNS=$2; shift ;;
     --cpus) CPUS=$2; shift ;;
     --steps) STEPS=$2; shift ;;
@@ -49,6 +56,7 @@ while (($#)); do
     --no-core) CORE=0 ;;
     --program) PROGRAM=$2; shift ;;
     --keep) KEEP=$2; shift ;;
+    --perf) PERF=$2; shift ;;
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     *) echo "xtiming: unknown argument $1 (see --help)" >&2; exit 2 ;;
   esac
@@ -85,6 +93,7 @@ if [ -n "$CPUS" ] && [ "${HV_XTIMING_PINNED:-}" != "$CPUS" ]; then
   ((RADIO)) || args+=(--no-radio)
   ((CORE)) || args+=(--no-core)
   [ -z "$KEEP" ] || args+=(--keep "$KEEP")
+  [ -z "$PERF" ] || args+=(--perf "$PERF")
   HV_XTIMING_PINNED=$CPUS HV_XTIMING_SKIP_BUILD=1 exec taskset -c "$CPUS" "$0" "${args[@]}"
 fi
 
@@ -94,6 +103,11 @@ if [ -n "$KEEP" ]; then
   W=$(cd "$KEEP" && pwd)
 else
   W=$(mktemp -d "${TMPDIR:-/tmp}/xtiming.XXXXXX")
+fi
+if [ -n "$PERF" ]; then
+  command -v perf >/dev/null || { echo "xtiming: perf (linux-perf) is missing" >&2; exit 1; }
+  mkdir -p "$PERF"
+  PERF=$(cd "$PERF" && pwd)
 fi
 LOG=$W/log
 RES=$W/results
@@ -218,8 +232,15 @@ settings() { # folder [last file] [port]
   fi
 }
 # The program as a user starts it: a fresh process, nothing set but the settings folder.
+# With --perf it runs under perf record, which ends the program when it is itself ended.
+PERF_N=0
 program_cmd() { # settings folder
-  PROGRAM_CMD=(env -i HOME="$HOME" PATH="$PATH" DISPLAY="$DISPLAY" LANG="${LANG:-C.UTF-8}" HV4100_CONFIG_DIR="$1" "$PROGRAM")
+  PROGRAM_CMD=(env -i HOME="$HOME" PATH="$PATH" DISPLAY="$DISPLAY" LANG="${LANG:-C.UTF-8}" HV4100_CONFIG_DIR="$1")
+  if [ -n "$PERF" ]; then
+    PERF_N=$((PERF_N + 1))
+    PROGRAM_CMD+=(perf record -q -F 199 --call-graph dwarf,16384 -o "$PERF/perf-$PERF_N.data" --)
+  fi
+  PROGRAM_CMD+=("$PROGRAM")
 }
 PROG_PID=
 # The time of the first paint of a window whose title held TEXT, from the last xw's log.
@@ -228,7 +249,8 @@ exec_pid() { sed -n 's/^ *[0-9.]* exec pid \([0-9]*\)$/\1/p' "$XW_LOG" | head -1
 stop_program() {
   [ -n "$PROG_PID" ] || return 0
   kill "$PROG_PID" 2>/dev/null || true
-  wait_for 10 sh -c "! kill -0 $PROG_PID" || kill -9 "$PROG_PID" 2>/dev/null || true
+  # perf record ends the program, then completes its file.
+  wait_for "$([ -n "$PERF" ] && echo 120 || echo 10)" sh -c "! kill -0 $PROG_PID" || kill -9 "$PROG_PID" 2>/dev/null || true
   PROG_PID=
   settle 200
 }
@@ -619,6 +641,10 @@ group_radio() {
 
 # ---- the run ------------------------------------------------------------------------------
 echo "xtiming: $PROGRAM on $DISPLAY (1920x1080, openbox), $RUNS runs (radio: $RADIO_RUNS)${CPUS:+, on processors $CPUS}"
+# The machine's state beside the figures: the processors this run may use and its load.
+machine() { echo "processors $(taskset -pc $$ 2>/dev/null | sed 's/.*: //' || nproc), load $(cut -d' ' -f1-3 /proc/loadavg)"; }
+MACHINE_START=$(machine)
+echo "xtiming: $MACHINE_START"
 groups=(start file lists db3 dcf grids scroll)
 ((RADIO == 0)) || groups+=(radio)
 for g in "${groups[@]}"; do
@@ -660,6 +686,7 @@ row() { # label key bare-key bare-text
   printf '%-50s %9s %9s %9s %3s  %9s  %-9s %s\n' "$label" "$med" "$min" "$max" "$cnt" "${b:--}" "${c:--}" "$text"
 }
 echo
+echo "Machine: at the start $MACHINE_START; at the end $(machine)"
 echo "Times in ms from the input to its result drawn on the screen; bare limit and core: medians."
 printf '%-50s %9s %9s %9s %3s  %9s  %-9s %s\n' step median min max n "bare" core "bare limit"
 row "start, empty settings, to the window painted" start.empty start.bare "bare Qt window of the same shape, started"

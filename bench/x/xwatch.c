@@ -9,7 +9,7 @@
  * program prints, in ms since time 0:
  *   map    a top-level window mapped (with the WM_NAME of the client inside it)
  *   unmap  a top-level window unmapped
- *   title  a mapped window's WM_NAME changed (polled at every event and every 2 ms)
+ *   title  a mapped window's WM_NAME changed (told by the X server as a property change)
  *   paint  the first DAMAGE inside a window after it was mapped (its first painted pixels)
  * and a last line
  *   result until_ms=<condition met> painted_ms=<first paint of that window> last_damage_ms=<last
@@ -28,9 +28,13 @@
  *   --log                print every damage rectangle
  *
  * Damage comes from one DAMAGE object on the root window (reports the drawing of every window
- * on the screen, as screen sharing tools use it). Resolution: the X events are read as they
- * arrive (poll on the connection), so a time is the moment the X server reported the drawing,
- * well under 1 ms after it; the window names are re-read at every event and every 2 ms.
+ * on the screen, as screen sharing tools use it). Resolution: a drawing and a change of a
+ * window's name are timed by the X server's own time stamp (ms), put on this program's clock
+ * once at the start, so that a watcher that falls behind its events (a loaded machine, a
+ * burst of drawing) still reports when things happened; a map or unmap is timed as it is read.
+ * The watcher makes no request of the server while it waits: a window's name is read when the
+ * window is mapped and again only when the server says it changed (a watcher that polled the
+ * names would load the very server it times and fall seconds behind its events).
  */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
@@ -66,6 +70,7 @@ struct Top {
   int x, y, width, height;    /* the frame (or window) on the root */
   int cx, cy, cw, ch;         /* the client window inside it, on the root */
   char name[256];
+  Window client;              /* the window that holds the name (its changes are watched) */
   double mappedAt, paintedAt;
 } tops[MAXW];
 static int ntops = 0;
@@ -118,6 +123,37 @@ static struct Top* find_top(Window w) {
   return &tops[ntops++];
 }
 
+/* The server's time stamps (ms) on this program's clock: local = server + serverOffset. */
+static double serverOffset = 0;
+static double server_ms(Time t) { return (double)t + serverOffset - t0; }
+
+/* Estimates serverOffset from property changes on a window of our own: the change that
+   comes back soonest gives the offset with the least delay in it. */
+static void calibrate(void) {
+  Window w = XCreateSimpleWindow(dpy, root, -10, -10, 1, 1, 0, 0, 0);
+  XSelectInput(dpy, w, PropertyChangeMask);
+  Atom a = XInternAtom(dpy, "XWATCH_CLOCK", False);
+  double best = -1;
+  for (int k = 0; k < 7; ++k) {
+    const double sent = now_ms();
+    XChangeProperty(dpy, w, a, XA_INTEGER, 32, PropModeReplace, (unsigned char*)&k, 1);
+    XEvent e;
+    XWindowEvent(dpy, w, PropertyChangeMask, &e);
+    const double got = now_ms();
+    if (best < 0 || got - sent < best) {
+      best = got - sent;
+      serverOffset = (sent + got) / 2 - (double)e.xproperty.time;
+    }
+  }
+  XDestroyWindow(dpy, w);
+}
+
+/* Watches the name of the window that holds it (found by client_name in lastClient). */
+static void watch_name(struct Top* t) {
+  t->client = lastClient;
+  if (t->client) XSelectInput(dpy, t->client, PropertyChangeMask);
+}
+
 static void geometry(struct Top* t) {
   XWindowAttributes a;
   if (XGetWindowAttributes(dpy, t->w, &a)) {
@@ -141,24 +177,28 @@ static const char *untilMap = NULL, *untilUnmap = NULL, *untilTitle = NULL;
 static double metAt = -1, metPaint = -1, firstPaint = -1;
 static int skipMaps = 0;
 
-static double lastTitleCheck = -1e9;
-static void check_titles(void) {
-  if (now_ms() - lastTitleCheck < 2) return;
-  lastTitleCheck = now_ms();
+/* A property of a watched window changed: when it is its name, the name is read again. */
+static void name_changed(Window w, Atom atom, double at) {
+  static Atom netName = None, wmName = None;
+  if (netName == None) {
+    netName = XInternAtom(dpy, "_NET_WM_NAME", False);
+    wmName = XA_WM_NAME;
+  }
+  if (atom != netName && atom != wmName) return;
   for (int i = 0; i < ntops; ++i) {
     struct Top* t = &tops[i];
-    if (!t->mapped) continue;
+    if (!t->mapped || t->client != w) continue;
     char name[256] = "";
-    client_name(t->w, name, sizeof name, 3);
+    client_name(w, name, sizeof name, 0);
     /* A window being closed loses its client (and so its name) just before its frame is
        unmapped: it keeps the name it had, so that --until-unmap still finds it. */
     if (!name[0] && t->name[0]) continue;
     if (strcmp(name, t->name) != 0) {
-      printf("%9.2f title 0x%lx \"%s\"\n", now_ms() - t0, t->w, name);
+      printf("%9.2f title 0x%lx \"%s\"\n", at, t->w, name);
       snprintf(t->name, sizeof t->name, "%s", name);
     }
     if (untilTitle && metAt < 0 && strstr(t->name, untilTitle)) {
-      metAt = now_ms() - t0;
+      metAt = at;
       printf("%9.2f met title \"%s\"\n", metAt, t->name);
     }
   }
@@ -215,11 +255,13 @@ int main(int argc, char** argv) {
         t->paintedAt = -2; /* painted before time 0 */
         geometry(t);
         client_name(t->w, t->name, sizeof t->name, 3);
+        watch_name(t);
       }
       if (kids) XFree(kids);
     }
   }
   XSync(dpy, False);
+  calibrate();
   /* Drop what came before time 0. */
   while (XPending(dpy)) {
     XEvent e;
@@ -304,7 +346,6 @@ int main(int argc, char** argv) {
     if (!XPending(dpy)) {
       struct pollfd p = {fd, POLLIN, 0};
       poll(&p, 1, 2);
-      check_titles();
       fflush(stdout);
       continue;
     }
@@ -319,6 +360,7 @@ int main(int argc, char** argv) {
       tp->paintedAt = -1;
       geometry(tp);
       client_name(tp->w, tp->name, sizeof tp->name, 3);
+      watch_name(tp);
       printf("%9.2f map 0x%lx %dx%d+%d+%d client %dx%d+%d+%d \"%s\"\n", at, tp->w, tp->width, tp->height, tp->x, tp->y,
              tp->cw, tp->ch, tp->cx, tp->cy, tp->name);
     } else if (e.type == UnmapNotify && e.xunmap.event == root) {
@@ -339,12 +381,15 @@ int main(int argc, char** argv) {
         tp->height = e.xconfigure.height;
         if (tp->mapped) geometry(tp);
       }
+    } else if (e.type == PropertyNotify) {
+      name_changed(e.xproperty.window, e.xproperty.atom, server_ms(e.xproperty.time));
     } else if (e.type == dmgEvent + XDamageNotify) {
       XDamageNotifyEvent* d = (XDamageNotifyEvent*)&e;
+      const double drawnAt = server_ms(d->timestamp);
       const int area = d->area.width * d->area.height;
-      if (logAll) printf("%9.2f damage %dx%d+%d+%d\n", at, d->area.width, d->area.height, d->area.x, d->area.y);
+      if (logAll) printf("%9.2f damage %dx%d+%d+%d\n", drawnAt, d->area.width, d->area.height, d->area.x, d->area.y);
       if (area < minArea) continue;
-      lastDamage = at;
+      lastDamage = drawnAt;
       ++rects;
       for (int k = 0; k < ntops; ++k) {
         struct Top* tp = &tops[k];
@@ -352,20 +397,19 @@ int main(int argc, char** argv) {
         /* The first drawing that overlaps the client area (not the frame's decoration). */
         if (d->area.x < tp->cx + tp->cw && d->area.y < tp->cy + tp->ch && d->area.x + d->area.width > tp->cx &&
             d->area.y + d->area.height > tp->cy) {
-          tp->paintedAt = at;
-          printf("%9.2f paint 0x%lx \"%s\"\n", at, tp->w, tp->name);
-          if (firstPaint < 0) firstPaint = at;
+          tp->paintedAt = drawnAt;
+          printf("%9.2f paint 0x%lx \"%s\"\n", drawnAt, tp->w, tp->name);
+          if (firstPaint < 0) firstPaint = drawnAt;
           if (untilMap && metAt < 0 && strstr(tp->name, untilMap) && skipMaps-- > 0) {
-            printf("%9.2f skipped \"%s\"\n", at, tp->name);
+            printf("%9.2f skipped \"%s\"\n", drawnAt, tp->name);
           } else if (untilMap && metAt < 0 && strstr(tp->name, untilMap)) {
-            metAt = at;
-            metPaint = at;
-            printf("%9.2f met map+paint \"%s\"\n", at, tp->name);
+            metAt = drawnAt;
+            metPaint = drawnAt;
+            printf("%9.2f met map+paint \"%s\"\n", drawnAt, tp->name);
           }
         }
       }
     }
-    check_titles();
   }
   printf("result until_ms=%.2f painted_ms=%.2f first_paint_ms=%.2f last_damage_ms=%.2f damage_rects=%ld end=%s\n", metAt,
          metPaint, firstPaint, lastDamage, rects, end);

@@ -79,7 +79,10 @@ std::u16string CleanU16(std::string_view utf8) {
   return std::u16string(RTrimNulView(std::u16string_view(Utf::ToU16(utf8))));
 }
 
-std::string Other(int32_t n) { return ModFunLang::GetLangText(n, "OTHER"); }
+// From the kept texts: the call type and "none" texts are matched and written for every record
+// of a list import or export, where reading the language file each time would cost more than
+// the record.
+std::string Other(int32_t n) { return Mod_Edit::OtherText(n); }
 
 // The number of an address-book entry: the first Num characters of its cleaned CallID.
 std::u16string_view AddressBookNumber(const CommunicationUnit& cb) {
