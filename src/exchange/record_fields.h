@@ -33,6 +33,9 @@ struct Field {
   uint16_t width = 0;                                // Text: characters of the field
   uint32_t elements = 0;                             // > 0: an array field, element j is taken
   void* (*place)(void* record, std::size_t j) = nullptr;   // nullptr: no field
+  // The field read as one value by its own type (the exports' hot paths); nullptr: read
+  // through `place` and `kind`.
+  Value (*value)(const void* record, std::size_t j) = nullptr;
   explicit operator bool() const { return place != nullptr; }
 };
 
@@ -66,6 +69,18 @@ using ClassOf = typename MemberOf<decltype(M)>::Record;
 template <auto M>
 using TypeOf = typename MemberOf<decltype(M)>::Type;
 
+// A value of a field's type.
+template <class T>
+Value MakeValue(const T& v) {
+  if constexpr (std::is_same_v<T, double>) {
+    return Value{Kind::F64, 0, v, {}};
+  } else if constexpr (std::is_integral_v<T>) {
+    return Value{KindOf<T>::kind, static_cast<int64_t>(v), 0, {}};
+  } else {
+    return Value{Kind::Text, 0, 0, ModShowFreFun::RTrimNulView(v.raw())};
+  }
+}
+
 template <auto M>
 void* PlaceOf(void* r, std::size_t) {
   return &(static_cast<ClassOf<M>*>(r)->*M);
@@ -78,13 +93,25 @@ template <auto A, auto M>
 void* ListMemberPlaceOf(void* r, std::size_t j) {
   return &((static_cast<ClassOf<A>*>(r)->*A)[j].*M);
 }
+template <auto M>
+Value ValueOf(const void* r, std::size_t) {
+  return MakeValue(static_cast<const ClassOf<M>*>(r)->*M);
+}
+template <auto M>
+Value ElementValueOf(const void* r, std::size_t j) {
+  return MakeValue((static_cast<const ClassOf<M>*>(r)->*M)[j]);
+}
+template <auto A, auto M>
+Value ListMemberValueOf(const void* r, std::size_t j) {
+  return MakeValue((static_cast<const ClassOf<A>*>(r)->*A)[j].*M);
+}
 }  // namespace detail
 
 // The field M of a record.
 template <auto M>
 constexpr Field Of() {
   using T = detail::TypeOf<M>;
-  return Field{detail::KindOf<T>::kind, detail::KindOf<T>::width, 0, &detail::PlaceOf<M>};
+  return Field{detail::KindOf<T>::kind, detail::KindOf<T>::width, 0, &detail::PlaceOf<M>, &detail::ValueOf<M>};
 }
 // Element j of the array field M (j is given where the field is read or written).
 template <auto M>
@@ -92,7 +119,7 @@ constexpr Field Element() {
   using A = detail::ArrayOf<detail::TypeOf<M>>;
   using T = typename A::Element;
   return Field{detail::KindOf<T>::kind, detail::KindOf<T>::width, static_cast<uint32_t>(A::size),
-               &detail::ElementPlaceOf<M>};
+               &detail::ElementPlaceOf<M>, &detail::ElementValueOf<M>};
 }
 // The member M of element j of the array field A (a list of small records inside a record).
 template <auto A, auto M>
@@ -101,7 +128,7 @@ constexpr Field ListMember() {
   using T = detail::TypeOf<M>;
   static_assert(std::is_same_v<typename L::Element, detail::ClassOf<M>>, "M is a member of A's elements");
   return Field{detail::KindOf<T>::kind, detail::KindOf<T>::width, static_cast<uint32_t>(L::size),
-               &detail::ListMemberPlaceOf<A, M>};
+               &detail::ListMemberPlaceOf<A, M>, &detail::ListMemberValueOf<A, M>};
 }
 
 // ---- reading and writing ----------------------------------------------------------------
@@ -112,6 +139,7 @@ inline const void* PlaceIn(const Field& f, const void* record, std::size_t j) {
 
 // The field as a whole number (a double is cut towards zero); 0 for a text.
 inline int64_t IntOf(const Field& f, const void* record, std::size_t j = 0) {
+  if (f.value && f.kind != Kind::Text && f.kind != Kind::F64) return f.value(record, j).i;
   const void* p = PlaceIn(f, record, j);
   switch (f.kind) {
     case Kind::I16: return *static_cast<const int16_t*>(p);
@@ -139,6 +167,7 @@ inline char16_t* TextPlace(const Field& f, void* record, std::size_t j = 0) {
 
 // The field as one value: a text cleaned of its fill.
 inline Value ValueOf(const Field& f, const void* record, std::size_t j = 0) {
+  if (f.value) return f.value(record, j);
   switch (f.kind) {
     case Kind::F64: return Value{Kind::F64, 0, RealOf(f, record, j), {}};
     case Kind::Text: return Value{Kind::Text, 0, 0, ModShowFreFun::RTrimNulView(TextOf(f, record, j))};
