@@ -3,8 +3,8 @@
 // models, its delegates and its handlers read that state. C++ destroys a dialog's members
 // after its destructor body and before ~QDialog, which would only then hide the dialog and
 // delete its widgets (a view being hidden asks its model for rows). So the state lives in the
-// base below, and the base's destructor sends the widgets first, while the state still lives:
-// a dialog built on it cannot forget to.
+// base below, whose destructor deletes the widgets while the state still lives: a dialog built
+// on it has nothing to remember in its own destructor.
 //
 // By then the dialog's own members are gone: what its widgets read is the state in the base
 // (a model or handler given the state itself, not the dialog's members).
