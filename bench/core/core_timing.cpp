@@ -3,7 +3,8 @@
 // machine the processor time still compares):
 //   - decode of a full radio read and encode all, the first call in a fresh process (started
 //     as a user starts a read after the program's start, or a write after an open), with the
-//     memory it takes fresh and the first touch of as much, and the median of further calls;
+//     memory it takes fresh and the first touch of as much in a fresh process, and the median
+//     of further calls;
 //   - the contact decode at 100,000 and 500,000 database contacts, per contact;
 //   - the .db3 export of the database, in rows per second, beside SQLite's own bulk insert of
 //     the same rows into a file (one prepared statement, one transaction, no journal, no
@@ -209,6 +210,16 @@ int FirstEncode(const std::string& rdt) {
   return ok ? 0 : 1;
 }
 
+// The first touch of n bytes in a fresh process: the limit of a first call that takes as much
+// memory fresh (in a process that has given memory back and takes it again, the system may
+// hand back pages it still holds, which is cheaper).
+int FirstTouchChild(const char* bytes) {
+  const std::size_t n = std::strtoull(bytes, nullptr, 10);
+  const Took t = FirstTouch(n);
+  std::printf("%f %f %ld %zu\n", t.wall, t.cpu, t.faults, n);
+  return 0;
+}
+
 // Runs this program with a mode and a file; its printed figures.
 Took Child(const char* self, const char* mode, const std::string& file) {
   int fds[2];
@@ -312,6 +323,7 @@ bool BulkInsert(const std::string& path, const std::vector<Row>& rows) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--first-decode") == 0) return FirstDecode(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--first-encode") == 0) return FirstEncode(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "--first-touch") == 0) return FirstTouchChild(argv[2]);
   const int runs = Runs();
   UI::ScriptedUI ui;
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
@@ -341,11 +353,12 @@ int main(int argc, char** argv) {
     std::snprintf(fresh, sizeof fresh, "(%.0f MB fresh memory)", static_cast<double>(Median(first).fresh) / 1e6);
     Line("decode of a full radio read, first in a process", Median(first), fresh);
     std::vector<Took> touch;
-    for (int i = 0; i < runs; ++i) touch.push_back(FirstTouch(databaseBytes + sizeof(CodeplugData)));
+    for (int i = 0; i < runs; ++i)
+      touch.push_back(Child(argv[0], "--first-touch", std::to_string(databaseBytes + sizeof(CodeplugData))));
     char extra[96];
     std::snprintf(extra, sizeof extra, "(%.0f MB: the database's records and one set)",
                   static_cast<double>(databaseBytes + sizeof(CodeplugData)) / 1e6);
-    Line("  limit: first touch of that memory", Median(touch), extra);
+    Line("  limit: first touch of that memory, fresh process", Median(touch), extra);
     // Read again into the live data (the file image shares what is unchanged).
     for (int i = 0; i < runs; ++i) later.push_back(Time([] { DecodeAll(); }));
     Line("decode of a full radio read, further calls", Median(later));
@@ -359,8 +372,8 @@ int main(int argc, char** argv) {
     Line("encode all, first in a process", f, fresh);
     // What the step's fresh memory costs to touch once, whatever is done in it.
     std::vector<Took> touch;
-    for (int i = 0; i < runs; ++i) touch.push_back(FirstTouch(static_cast<std::size_t>(std::max(f.fresh, 0L))));
-    Line("  limit: first touch of that memory", Median(touch));
+    for (int i = 0; i < runs; ++i) touch.push_back(Child(argv[0], "--first-touch", std::to_string(std::max(f.fresh, 0L))));
+    Line("  limit: first touch of that memory, fresh process", Median(touch));
     for (int i = 0; i < runs; ++i) later.push_back(Time([] { EncodeAll(); }));
     Line("encode all, further calls", Median(later));
   }

@@ -23,7 +23,7 @@
 
 namespace ModComm {
 
-// In large pages (4 MB, written through on every encode; see Pages::MapLarge).
+// In large pages of its own (4 MB, written through on every encode; see Pages::LargeArray).
 std::array<double, kOrderCodeEntries>& OrderCodeOffset = Pages::LargeArray<std::array<double, kOrderCodeEntries>>();
 
 namespace {

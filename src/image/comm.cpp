@@ -32,8 +32,8 @@ void ZeroPages(uint8_t* p, std::size_t size) { Pages::ZeroInPlace(p, size); }
 // The image, in large pages throughout. The database records take 100,000 bytes of each
 // 262,144-byte bank, so a large page there is cleared for some 40 % of it being written; yet
 // small pages cost a fault (or, taken in one go, a page-table step) each 4 KB, which on a
-// virtual machine made the first encode's 24 MB of records cost several times the clearing
-// of the large pages under them.
+// virtual machine made the first encode's 24 MB of records cost more than clearing the large
+// pages under them.
 uint8_t* MapImage() { return MapZeroed(kCommDataSize); }
 
 struct Storage {

@@ -1,15 +1,10 @@
 #include "model/packed_contact.h"
 
-#include <sched.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "model/codeplug.h"
@@ -218,119 +213,50 @@ class BitReader {
   int bit_;
 };
 
-// The processors this process may run on, as its affinity mask says (taskset), at least 1.
-unsigned UsableProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-  return std::max(1, CPU_COUNT(&set));
-}
-
-// One share of a list's entries, packed into a room of its own.
-struct Slice {
-  std::size_t first = 0, end = 0;   // the entries
-  std::size_t room = 0;             // where its records start in the buffer
-  std::size_t bytes = 0;            // what they take
-  int32_t packed = 0;
-  std::size_t refused = SIZE_MAX;   // the first entry that cannot be packed
-  std::vector<std::size_t> changedEntries;
-  std::vector<unsigned> changedTexts;
-  bool failed = false;              // no room to note a changed text
-};
-
-// Checks and packs the entries of a slice, up to the first that cannot be packed.
-template <class List>
-void PackSlice(const List& list, Slice& s) noexcept {
-  uint8_t* buf = Buffer() + s.room;
-  try {
-    for (std::size_t i = s.first; i < s.end; ++i) {
-      const Contact* c = StoredEntry(list, i);
-      if (!c || c->Valid <= 0) continue;
-      if (!CanPack(*c)) {
-        s.refused = i;
-        return;
-      }
-      unsigned changed = 0;
-      s.bytes += PackRecord(buf + s.bytes, *c, changed);
-      if (changed) {
-        s.changedEntries.push_back(i);
-        s.changedTexts.push_back(changed);
-      }
-      ++s.packed;
-    }
-  } catch (...) {
-    s.failed = true;
-  }
-}
-
-// Largest record, and the entries below which a list is packed by the calling thread alone.
-constexpr std::size_t kRecordMax = kHeader + 82;
-constexpr std::size_t kSliceMin = 50000;
-
 template <class List>
 PackResult PackList(const List& list, std::size_t end, const char* what) {
   PackResult r;
   ContactCompressLen = 0;
   // Every entry is checked before the stream counts: a save either holds every contact in
   // use or fails as a whole. The check and the packing share one walk over the entries (a
-  // full database is some 100 MB to read), shared out in slices between the processors the
-  // process may use: each slice packs into a room that holds its entries at their largest
-  // (together at most the buffer), and the rooms are closed up afterwards. What a failed walk
-  // packed is not used, and the texts it changed are noted only once every entry has passed.
+  // full database is some 100 MB to read); what a failed walk packed is not used, and the
+  // texts it changed are noted only once every entry has passed.
   // Entries without storage are free: only stored ones can be in use.
-  const std::size_t stored = std::min(end, StoredEnd(list));
-  static_assert(kContactCompressSize > 500000 * kRecordMax + 8 * (kStoreSpill + 1));
-  const std::size_t count = std::min<std::size_t>({UsableProcessors(), 4, std::max<std::size_t>(1, stored / kSliceMin)});
-  std::vector<Slice> slices(count);
-  std::size_t room = 0;
-  for (std::size_t t = 0; t < count; ++t) {
-    Slice& s = slices[t];
-    s.first = stored * t / count;
-    s.end = stored * (t + 1) / count;
-    s.room = room;
-    room += (s.end - s.first) * kRecordMax + kStoreSpill;
-  }
-  if (room + 1 > kContactCompressSize) {
-    // Cannot happen for lists of these sizes, but never past the buffer.
-    r.ok = false;
-    r.message = std::string(what) + " cannot be saved: the contact stream is full.";
-    return r;
-  }
-  {
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < count; ++t) {
-      try {
-        helpers.emplace_back([&list, &s = slices[t]] { PackSlice(list, s); });
-      } catch (const std::system_error&) {   // no thread to be had: this one packs the slice
-        PackSlice(list, slices[t]);
-      }
-    }
-    PackSlice(list, slices[0]);
-    for (std::thread& h : helpers) h.join();
-  }
-  for (const Slice& s : slices) {
-    if (s.refused != SIZE_MAX) {
-      const Contact& c = *StoredEntry(list, s.refused);
+  uint8_t* buf = Buffer();
+  std::size_t pos = 0;
+  std::vector<std::size_t> changedEntries;
+  std::vector<unsigned> changedTexts;
+  for (std::size_t i = 0; i < end; ++i) {
+    const Contact* c = StoredEntry(list, i);
+    if (!c || c->Valid <= 0) continue;
+    if (!CanPack(*c)) {
       std::string why;
-      CanPack(c, &why);
+      CanPack(*c, &why);
       r.ok = false;
-      r.entry = static_cast<int32_t>(s.refused);
-      r.message = std::string(what) + " " + std::to_string(s.refused + 1) + " cannot be saved: " + why +
+      r.entry = static_cast<int32_t>(i);
+      r.packed = 0;
+      r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: " + why +
                   ". The file was not saved.";
       return r;
     }
-    if (s.failed) throw std::bad_alloc();
+    if (pos + kHeader + kRecordRoom + kStoreSpill > kContactCompressSize) {
+      // Cannot happen for lists of these sizes (at most 88 bytes a record), but never past
+      // the buffer.
+      r.ok = false;
+      r.entry = static_cast<int32_t>(i);
+      r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: the contact stream is full.";
+      return r;
+    }
+    unsigned changed = 0;
+    pos += PackRecord(buf + pos, *c, changed);
+    if (changed) {
+      changedEntries.push_back(i);
+      changedTexts.push_back(changed);
+    }
+    ++r.packed;
   }
-  uint8_t* buf = Buffer();
-  std::size_t pos = 0;
-  for (const Slice& s : slices) {
-    if (s.room != pos) std::memmove(buf + pos, buf + s.room, s.bytes);
-    pos += s.bytes;
-    r.packed += s.packed;
-  }
-  for (const Slice& s : slices)
-    for (std::size_t k = 0; k < s.changedEntries.size(); ++k)
-      NoteChanged(*StoredEntry(list, s.changedEntries[k]), s.changedTexts[k], what, s.changedEntries[k]);
+  for (std::size_t k = 0; k < changedEntries.size(); ++k)
+    NoteChanged(*StoredEntry(list, changedEntries[k]), changedTexts[k], what, changedEntries[k]);
   buf[pos] = 0;  // the byte the length counts beyond the last record
   ContactCompressLen = static_cast<int32_t>(pos + 1);
   return r;

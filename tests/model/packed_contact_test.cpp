@@ -222,10 +222,10 @@ TEST_F(PackedContacts, ListPackingEqualsRecordByRecordPacking) {
   ASSERT_EQ(0, std::memcmp(fast.data(), ContactCompressData().data(), static_cast<std::size_t>(len)));
 }
 
-// A database large enough to be shared out between processors packs as one walk does: the
-// records byte for byte one after the other, the first entry that cannot be packed named
-// whichever share it lies in, and the changed texts named in entry order.
-TEST_F(PackedContacts, LargeDatabasePacksAsOneWalk) {
+// A large database, checked and packed in one walk: the records byte for byte those of the
+// one-record packer, one after the other; the first entry that cannot be packed named, with
+// nothing counted as packed; the changed texts named in entry order.
+TEST_F(PackedContacts, LargeDatabasePacksAsTheRecordPackerDoes) {
   constexpr std::size_t kEntries = 160000;
   std::mt19937 rng(17);
   const std::u16string pool = u"abcXYZ 019-?.";   // blanks inside and at the ends of texts
