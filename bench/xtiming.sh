@@ -6,7 +6,8 @@
 # limit measured in the same run: a bare Qt window of the same shape for the start, the grid
 # switch and the scrolling; the same bytes read, written and flushed by cat, dd, cp for the
 # file steps; the cable's speed for the radio. The headless core of a step
-# (hv_user_path_timing) is printed beside it where that program times one.
+# (hv_user_path_timing; hv_core_timing for the .db3 export of the database) is printed beside
+# it where those programs time one.
 #
 #   bench/xtiming.sh [-N|--runs N] [--radio-runs N] [--cpus LIST] [--steps REGEX] [--no-radio]
 #                    [--no-core] [--program PATH] [--keep DIR] [--perf DIR]
@@ -73,7 +74,7 @@ if [ -z "${HV_XTIMING_SKIP_BUILD:-}" ]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_TESTS=OFF -DHV_BUILD_BENCH=ON >/dev/null
   targets=(hv_xfixture hv_bare_window hv_xwatch)
   [ -n "$PROGRAM" ] || targets+=(hv4100)
-  ((CORE == 0)) || targets+=(hv_user_path_timing)
+  ((CORE == 0)) || targets+=(hv_user_path_timing hv_core_timing)
   cmake --build build/release --target "${targets[@]}"
 fi
 BIN=$ROOT/build/release
@@ -82,6 +83,7 @@ XWATCH=${XWATCH:-$BIN/bench/hv_xwatch}
 FIXTURE=$BIN/bench/hv_xfixture
 BARE=$BIN/bench/hv_bare_window
 CORE_TIMING=$BIN/bench/hv_user_path_timing
+CORE_STEPS=$BIN/bench/hv_core_timing
 for f in "$PROGRAM" "$XWATCH" "$FIXTURE" "$BARE"; do
   [ -x "$f" ] || { echo "xtiming: $f is missing or not executable" >&2; exit 1; }
 done
@@ -672,6 +674,16 @@ if ((CORE)) && [ -x "$CORE_TIMING" ]; then
   CORE_MS[import.set]=$(core_of "Tools > Import of the list set")
   CORE_MS[read]=$(core_of "Program > Read")
   CORE_MS[write]=$(core_of "Program > Write")
+fi
+# The .db3 export of the database without its window (hv_core_timing's db3 group).
+if ((CORE)) && [[ db3 =~ $STEPS ]] && [ -x "$CORE_STEPS" ]; then
+  echo "xtiming: the headless .db3 export (hv_core_timing)"
+  mkdir -p "$W/core-config"
+  if env QT_QPA_PLATFORM=offscreen HV4100_CONFIG_DIR="$W/core-config" HV_TIMING_RUNS="$RUNS" HV_TIMING_STEPS=db3 \
+     timeout "$TIMEOUT" "$CORE_STEPS" >"$LOG/core-db3.log" 2>&1; then :; else
+    echo "xtiming: hv_core_timing failed (see $LOG/core-db3.log)" >&2
+  fi
+  CORE_MS[db3.contacts]=$(sed -n 's/^\.db3 export of the database *\([0-9.]*\) ms.*/\1/p' "$LOG/core-db3.log" | head -1)
 fi
 
 # ---- the table ------------------------------------------------------------------------------

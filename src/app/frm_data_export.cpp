@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/forms.h"
 #include "model/lang.h"
 #include "platform/ui_show.h"
 
@@ -30,9 +31,17 @@ DataExportDialogBase::DataExportDialogBase(QWidget* parent, const char* name, in
   cmdCommand1->setDefault(true);
   connect(cmdCommand1, &QPushButton::clicked, this, [this] { cmdCommand1_Click(); });
 
+  // Enabled while a run can still be stopped.
+  CommandCancel = new QPushButton(Lang::Text(90001), this);
+  CommandCancel->setObjectName("CommandCancel");
+  CommandCancel->setAutoDefault(false);
+  CommandCancel->setEnabled(false);
+  connect(CommandCancel, &QPushButton::clicked, this, &DataExportDialogBase::reject);
+
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(cmdCommand1);
+  buttons->addWidget(CommandCancel);
   buttons->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(ProgressBar1);
@@ -44,13 +53,37 @@ DataExportDialogBase::DataExportDialogBase(QWidget* parent, const char* name, in
 void DataExportDialogBase::cmdCommand1_Click() {
   if (running_) return;
   running_ = true;
+  cancelled_ = false;
   cmdCommand1->setEnabled(false);
+  CommandCancel->setEnabled(true);
+  // The keyboard goes to Cancel, so that Return, Space or Escape stop the run.
+  CommandCancel->setFocus();
   Notices notes;
-  command_(this, notes);
+  const Db3::ExportResult result = command_(this, notes);
+  CommandCancel->setEnabled(false);
+  // A stopped run leaves nothing behind, its bar included.
+  if (result == Db3::ExportResult::Cancelled) ProgressBar1->setValue(0);
   UI::Show(notes);
   cmdCommand1->setEnabled(true);
   running_ = false;
+  cancelled_ = false;
   cmdCommand1->setFocus();
+}
+
+void DataExportDialogBase::reject() {
+  if (!running_) {
+    StaysOpenWhileRunning::reject();
+    return;
+  }
+  // Pressed during a run: the run stops at its next look; the dialog stays open.
+  if (!CommandCancel->isEnabled()) return;
+  cancelled_ = true;
+  CommandCancel->setEnabled(false);
+}
+
+void DataExportDialogBase::CannotStop() {
+  CommandCancel->setEnabled(false);
+  cancelled_ = false;
 }
 
 void DataExportDialogBase::SetProgress(double percent) {

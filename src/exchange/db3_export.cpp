@@ -40,6 +40,29 @@ namespace {
 
 bool g_running = false;
 
+void StopIfCancelled(ExportProgress* progress) {
+  if (progress && progress->Cancelled()) throw ExportCancelled{};
+}
+
+// The progress of one run as the export steps see it: once the run said it cannot stop, a
+// press of Cancel no longer counts, wherever the steps look.
+class RunProgress final : public ExportProgress {
+ public:
+  explicit RunProgress(ExportProgress* shown) : shown_(shown) {}
+  void SetProgress(double percent) override {
+    if (shown_) shown_->SetProgress(percent);
+  }
+  bool Cancelled() override { return canStop_ && shown_ && shown_->Cancelled(); }
+  void CannotStop() override {
+    canStop_ = false;
+    if (shown_) shown_->CannotStop();
+  }
+
+ private:
+  ExportProgress* shown_;
+  bool canStop_ = true;
+};
+
 // Marks a run; a second one is refused while it lasts.
 class RunGuard {
  public:
@@ -106,9 +129,15 @@ ExportResult RunExport(ExportProgress* progress, Notices& notes, Create create, 
   try {
     dbHelp::OpenMemoryDb();
     const Connection& db = dbHelp::DbConnection();
+    RunProgress run(progress);
     create(db);
-    insert(db, progress);
+    insert(db, &run);
+    // A press of Cancel during the last rows is still honoured: nothing is on the disk yet.
+    StopIfCancelled(&run);
     SaveToFile(db, dbHelp::DbFileName);
+  } catch (const ExportCancelled&) {
+    dbHelp::CloseDb();
+    return ExportResult::Cancelled;
   } catch (const Db3Failure& f) {
     dbHelp::CloseDb();
     notes.push_back({0, std::string(kExportFailedText) + "\r\n" + f.step + "\r\n" + f.reason, UI::Icon::Critical});
@@ -153,8 +182,14 @@ void insert_Order_Code(const Connection& db) {
 }
 
 void insert_data(const Connection& db, ExportProgress* progress) {
-  const auto at = [progress](double v) {
-    if (progress) progress->SetProgress(v);
+  // Each step shows its progress and gives the windows their turn (a press of Cancel is seen
+  // there); until the contact lookup table is rebuilt, a cancelled progress stops the export.
+  RunProgress run(progress);
+  const auto at = [progress, &run](double v) {
+    if (!progress) return;
+    run.SetProgress(v);
+    UI::Yield();
+    StopIfCancelled(&run);
   };
   db.Exec("begin", "Beginning the transaction of the rows");
   {
@@ -196,6 +231,8 @@ void insert_data(const Connection& db, ExportProgress* progress) {
     at(59);
     w.WriteEach(d.GCalls, {&T_GCall_List, &T_GCall_List_G_Call});
     at(60);
+    // The rebuild compacts the live lists for good: from here on the export runs to its end.
+    run.CannotStop();
     insert_Order_Code(db);
     at(61);
     w[T_Wander_Channel].WriteAll(d.WanderCHs);
@@ -280,7 +317,8 @@ void insert_data(const Connection& db, ExportProgress* progress) {
       if (!c) continue;
       w.Write(*c);
       ++k;
-      // The clock is read every 1,024 rows, the windows get their turn every 50 ms.
+      // The clock is read every 1,024 rows, the windows get their turn every 50 ms; a press of
+      // Cancel they saw stops the rows there.
       if ((k & 1023) == 0 && k < n) {
         const Clock::time_point now = Clock::now();
         if (now - last >= kYieldEvery) {
@@ -288,6 +326,7 @@ void insert_data(const Connection& db, ExportProgress* progress) {
           UI::Yield();
           last = now;
         }
+        StopIfCancelled(progress);
       }
     }
     if (n > 0 && progress) progress->SetProgress(100.0);

@@ -32,14 +32,24 @@ void CloseDb();
 
 namespace Db3 {
 
-// Where an export shows its progress (0 to 100); the window redraws the bar at once.
+// Where an export shows its progress (0 to 100); the window redraws the bar at once. The
+// export asks Cancelled() between its steps and every 1,024 rows of the database (after the
+// windows had their turn, so that a press of Cancel is seen); once it is true the export stops
+// before anything reaches the disk. The full export tells CannotStop() just before it rebuilds
+// the contact lookup table, which changes the live lists for good: from there on it finishes.
 class ExportProgress {
  public:
   virtual ~ExportProgress() = default;
   virtual void SetProgress(double percent) = 0;
+  virtual bool Cancelled() { return false; }
+  virtual void CannotStop() {}
 };
 
 enum class ExportResult { Written, Cancelled, Failed, Busy };
+
+// Thrown by the steps that fill the tables where they see a cancelled progress; the command
+// ends the run there without a file and without a word.
+struct ExportCancelled {};
 
 // True while an export runs (a second one is refused).
 bool ExportRunning();
@@ -57,7 +67,9 @@ namespace DataExport {
 // Creates the 57 tables and fills `machine` and `android_metadata`, in one transaction.
 void createDatabase(const Db3::Connection& db);
 // Fills the other 55 tables from the live data, all rows in one transaction, driving the
-// progress (20 .. 96 by step; before the first step it is left as it stands).
+// progress (20 .. 96 by step; before the first step it is left as it stands). The windows get
+// their turn at every step; a cancelled progress stops it at the next step up to the contact
+// lookup table (the live data untouched), never after.
 void insert_data(const Db3::Connection& db, Db3::ExportProgress* progress);
 // The `Order_Code` rows: rebuilds the contact lookup table through the contact pre-pass and
 // encoder (compacting the live lists), then writes its first part, exactly OrderCodeCount
@@ -66,7 +78,9 @@ void insert_Order_Code(const Db3::Connection& db);
 
 // The export command: asks for the file through the UI interface (nothing happens when the
 // choice is cancelled), builds the database, writes the file and hands the outcome's message
-// back in `notes` (the completion, or the failure with its step and reason).
+// back in `notes` (the completion, or the failure with its step and reason). Stopped by the
+// progress (Cancelled), it ends with ExportResult::Cancelled and no message: the live data
+// and the chosen file are as they were.
 Db3::ExportResult cmdCommand1_Click(Db3::ExportProgress* progress, Notices& notes);
 
 }  // namespace DataExport
@@ -77,8 +91,8 @@ namespace DataExport1 {
 // Creates `DigitContacts` and `android_metadata` with its row, in one transaction.
 void createDatabase(const Db3::Connection& db);
 // One `DigitContacts` row per database entry whose Valid is exactly 1, in position order,
-// in one transaction. The progress follows the rows written (100 after the last one) and
-// the windows get their turn (UI::Yield) at most every 50 ms.
+// in one transaction. The progress follows the rows written (100 after the last one), the
+// windows get their turn (UI::Yield) at most every 50 ms, and a cancelled progress stops it.
 void insert_data(const Db3::Connection& db, Db3::ExportProgress* progress);
 
 Db3::ExportResult cmdCommand1_Click(Db3::ExportProgress* progress, Notices& notes);

@@ -7,8 +7,12 @@
 #include <QDialog>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 
 #include "app/frm_data_export.h"
 #include "model/codeplug.h"
@@ -94,6 +98,100 @@ TEST_F(DataExportDialogTest, ContactsRunDisablesTheButtonAndEndsAtOneHundred) {
   EXPECT_EQ(dlg.findChild<QProgressBar*>("ProgressBar1")->value(), 100);
   dlg.close();
   EXPECT_FALSE(dlg.isVisible());
+}
+
+// Cancel during a run: pressed while the file is chosen (the run stops at its first look) or,
+// in the full export, once the contact lookup table was rebuilt (too late: the live lists were
+// compacted, Cancel is disabled and the export finishes). A stopped run leaves the live data
+// and the file of the chosen name as they were, and no file beside it.
+class CancelWatch : public UI::ScriptedUI {
+ public:
+  QDialog* dialog = nullptr;
+  int pressAtBar = -1;   // -1: while the file is chosen; else at the first turn with the bar there
+  bool pressed = false;
+  bool cancelEnabledWhenPressed = false;
+
+  QPushButton* Cancel() const { return dialog->findChild<QPushButton*>("CommandCancel"); }
+  void Press() {
+    if (pressed) return;
+    pressed = true;
+    cancelEnabledWhenPressed = Cancel()->isEnabled();
+    Cancel()->click();
+  }
+  std::optional<std::string> ChooseFile(const UI::FileDialog& d) override {
+    if (pressAtBar < 0) Press();
+    return ScriptedUI::ChooseFile(d);
+  }
+  void Yield() override {
+    ScriptedUI::Yield();
+    if (pressAtBar >= 0 && dialog->findChild<QProgressBar*>("ProgressBar1")->value() >= pressAtBar) Press();
+  }
+};
+
+TEST_F(DataExportDialogTest, CancelStopsARunAndLeavesTheDataAndTheFileAsTheyWere) {
+  // Gaps in the contact list and the database, which the full export's rebuild would close.
+  for (uint32_t i = 0; i < 3000; ++i) {
+    Contact& c = Data.RX_Contacts[2 * i + 1];
+    TestSupport::MakeDatabaseContact(c, 1, i);
+    c.Valid = 1;
+  }
+  TestSupport::MakeDatabaseContact(Data.Contacts[3], 2, 7);
+  Data.Contacts[3].Valid = 1;
+  const auto before = std::make_unique<CodeplugData>(Data);
+
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<DataExportDialogBase>()> make;
+    int pressAtBar;
+    bool written;
+  } cases[] = {
+      {"contacts, pressed at once", [] { return std::make_unique<frm_dataExport1>(); }, -1, false},
+      {"full, pressed at once", [] { return std::make_unique<frm_dataExport>(); }, -1, false},
+      {"full, pressed after the lookup table", [] { return std::make_unique<frm_dataExport>(); }, 61, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Data = *before;
+    TestSupport::ScratchDir dir;
+    const std::filesystem::path target = dir / "old.db3";
+    {
+      std::ofstream old(target, std::ios::binary);
+      old << "the old file";
+    }
+    auto dlg = c.make();
+    dlg->show();
+    CancelWatch ui;
+    ui.dialog = dlg.get();
+    ui.pressAtBar = c.pressAtBar;
+    ui.files.push_back(target.string());
+    auto* run = dlg->findChild<QPushButton*>("cmdCommand1");
+    ASSERT_NE(ui.Cancel(), nullptr);
+    EXPECT_FALSE(ui.Cancel()->isEnabled());   // nothing to stop before a run
+    run->click();
+
+    ASSERT_TRUE(ui.pressed);
+    EXPECT_EQ(ui.cancelEnabledWhenPressed, !c.written);
+    EXPECT_FALSE(ui.Cancel()->isEnabled());
+    EXPECT_TRUE(run->isEnabled());
+    EXPECT_TRUE(dlg->isVisible());
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"old.db3"});
+    std::ifstream in(target, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (c.written) {
+      EXPECT_EQ(ui.Texts(), std::vector<std::string>{Db3::kExportOkText});
+      EXPECT_EQ(bytes.rfind("SQLite format 3", 0), 0u);
+    } else {
+      EXPECT_TRUE(ui.Texts().empty());   // stopped on request: nothing to tell
+      EXPECT_EQ(bytes, "the old file");
+      EXPECT_EQ(dlg->findChild<QProgressBar*>("ProgressBar1")->value(), 0);
+      EXPECT_TRUE(Data == *before);
+    }
+    // Escape after the run closes the dialog again.
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+  }
 }
 
 TEST_F(DataExportDialogTest, EachMenuFunctionOpensItsDialogModally) {
