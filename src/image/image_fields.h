@@ -221,8 +221,10 @@ namespace row {
 // the builder that calls this names.
 template <auto M>
 constexpr RowOf<M> Over(uint32_t offset, Form form, uint8_t a = 0, uint8_t b = 0, Rule rule = {}) {
-  if constexpr (kArrayMember<M>) return {.addr = offset, .form = form, .a = a, .b = b, .get = &ElementOf<M>, .rule = rule};
-  else return {.addr = offset, .form = form, .a = a, .b = b, .get = &Member<M>, .rule = rule};
+  if constexpr (kArrayMember<M>)
+    return {.addr = offset, .form = form, .a = a, .b = b, .get = &ElementOf<M>, .rule = rule};
+  else
+    return {.addr = offset, .form = form, .a = a, .b = b, .get = &Member<M>, .rule = rule};
 }
 // A whole-number row that passes the member's value directly (the list entries' fast path);
 // over an array member, a row over its element.
@@ -237,9 +239,7 @@ constexpr RowOf<M> Plain(uint32_t offset, Form form, uint8_t a, uint8_t b, const
             .where = &Where<M>};
   }
 }
-}  // namespace row
 
-namespace row {
 // The builders of the forms that take no parameter, or one whose name says what it is.
 template <auto M, Form F>
 constexpr RowOf<M> Single(uint32_t offset) {
@@ -288,7 +288,9 @@ constexpr RowOf<M> Bits(uint32_t offset, uint8_t shift, uint8_t bits, const char
 template <auto M>
 RowOf<M> Bits(uint32_t offset, uint8_t shift, const char* log = nullptr) {
   const StoredForm::Field& own = StoredForm::FieldOf<M>();
-  return Bits<M>(offset, shift, static_cast<uint8_t>(std::bit_width(static_cast<uint64_t>(own.hi))), log);
+  const auto values = static_cast<uint64_t>(own.hi) + 1;
+  if (own.lo != 0 || own.hi < 0 || !std::has_single_bit(values)) throw std::logic_error("a setting without a width");
+  return Bits<M>(offset, shift, static_cast<uint8_t>(std::countr_zero(values)), log);
 }
 // The settings First, Rest... packed into the byte at `offset` from bit 0 up, each in as many
 // bits as its description holds; the last row carries the progress line `log`.

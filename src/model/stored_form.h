@@ -346,7 +346,8 @@ const Field& FieldOf() {
     static const R probe{};
     const auto offset = static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(&(probe.*M)) -
                                               reinterpret_cast<const uint8_t*>(&probe));
-    const Field* f = FindField(LayoutOf<R>(), offset, Describe<typename MemberOf<decltype(M)>::Type>::Make("", 0).kind);
+    const Kind kind = Describe<typename MemberOf<decltype(M)>::Type>::Make("", 0).kind;
+    const Field* f = FindField(LayoutOf<R>(), offset, kind);
     if (!f) throw std::logic_error("a member its record's description leaves out");
     return *f;
   }();
@@ -361,7 +362,8 @@ Field WithRangeOf(Field stream, const Field* own);
 template <class R, std::size_t N>
 std::array<Field, N> Described(const Field (&fields)[N]) {
   std::array<Field, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = WithRangeOf(fields[i], FindField(LayoutOf<R>(), fields[i].offset, fields[i].kind));
+  for (std::size_t i = 0; i < N; ++i)
+    out[i] = WithRangeOf(fields[i], FindField(LayoutOf<R>(), fields[i].offset, fields[i].kind));
   return out;
 }
 
