@@ -38,7 +38,6 @@ using StoredForm::Field;
 using StoredForm::kB;
 using StoredForm::kS2;
 using StoredForm::kU8;
-using StoredForm::Clamped;
 using StoredForm::Ranged;
 using StoredForm::N;
 using StoredForm::Stream;
@@ -57,13 +56,13 @@ constexpr ModInitData::TextClear kReadText = ModInitData::TextClear::ZeroThenBla
 
 // ---- the field tables ------------------------------------------------------------------------
 
-const Field kHeader[] = {
+const auto kHeader = StoredForm::Described<DataHeadRecord>({
     HV_STREAM(DataHeadRecord, Model, F(8)),
     HV_STREAM(DataHeadRecord, Band, N(2)),
     HV_STREAM(DataHeadRecord, Version, F(4)),
-};
+});
 
-const Field kTone5Settings[] = {
+const auto kTone5Settings = StoredForm::Described<Tone5Data>({
     HV_STREAM(Tone5Data, UncodeAck, kU8),         HV_STREAM(Tone5Data, UncodeToneSet, kU8),
     HV_STREAM(Tone5Data, UncodeToneCount, kU8),   HV_STREAM(Tone5Data, UncodeToneLong, kU8),
     HV_STREAM(Tone5Data, UncodeTones2, T(7)),     HV_STREAM(Tone5Data, EncodeDelay, kU8),
@@ -72,38 +71,38 @@ const Field kTone5Settings[] = {
     HV_STREAM(Tone5Data, Beep, kU8),              HV_STREAM(Tone5Data, ANI_InterChar, kU8),
     HV_STREAM(Tone5Data, StopTimeCode, kU8),      HV_STREAM(Tone5Data, StopTime, kU8),
     HV_STREAM(Tone5Data, DecodeTime, kU8),        HV_STREAM(Tone5Data, FirstDelayAfterStop, kU8),
-};
+});
 
 // The length of the radio's own 5-tone ID (UncodeTones2), for its check.
-const Field kTone5OwnIdLength[] = {HV_STREAM(Tone5Data, UncodeToneCount, kU8)};
+const auto kTone5OwnIdLength = StoredForm::Described<Tone5Data>({HV_STREAM(Tone5Data, UncodeToneCount, kU8)});
 
-const Field kTone5Late[] = {
+const auto kTone5Late = StoredForm::Described<Tone5Data>({
     HV_STREAM(Tone5Data, UncodeOptionBits, kU8, Since::Tone5_OptionBits),
     HV_STREAM(Tone5Data, UncodeOptionFlag, kU8, Since::Tone5_OptionFlag),
-};
+});
 
-const Field kTone5Decode[] = {
+const auto kTone5Decode = StoredForm::Described<Tone5Infomation2>({
     HV_STREAM(Tone5Infomation2, CodeType, kU8), HV_STREAM(Tone5Infomation2, UncodeAck, kU8),
     HV_STREAM(Tone5Infomation2, ToneCount, kU8), HV_STREAM(Tone5Infomation2, Tones, T(13)),
     HV_STREAM(Tone5Infomation2, ToneShow, T(16)),
-};
+});
 
-const Field kTone5CodeBody[] = {
+const auto kTone5CodeBody = StoredForm::Described<Tone5Info>({
     HV_STREAM(Tone5Info, Tones, T(40)),
     HV_STREAM(Tone5Info, ToneSet, kU8),
     HV_STREAM(Tone5Info, ToneLong, kU8),
-};
+});
 
-const Field kTone5Encode[] = {
+const auto kTone5Encode = StoredForm::Described<Tone5Info>({
     HV_STREAM(Tone5Info, CodeType, kU8),  HV_STREAM(Tone5Info, ToneSet, kU8),  HV_STREAM(Tone5Info, ToneCount, kU8),
     HV_STREAM(Tone5Info, ToneLong, kU8),  HV_STREAM(Tone5Info, Tones, T(40)),  HV_STREAM(Tone5Info, ToneShow, T(8)),
-};
+});
 
-const Field kDtmfCodeBody[] = {
+const auto kDtmfCodeBody = StoredForm::Described<DTMFCode>({
     HV_STREAM(DTMFCode, Code, T(16)),
-};
+});
 
-const Field kDtmfSettings[] = {
+const auto kDtmfSettings = StoredForm::Described<DTMFData>({
     HV_STREAM(DTMFData, InterCode, kU8),      HV_STREAM(DTMFData, GroupCode, kU8),
     HV_STREAM(DTMFData, UncodeAck, kU8),
     HV_STREAM(DTMFData, DTMF_TM, kU8),        HV_STREAM(DTMFData, EncodeDelay, kU8),
@@ -112,20 +111,20 @@ const Field kDtmfSettings[] = {
     HV_STREAM(DTMFData, DTMF_ENDTM, kU8),
     HV_STREAM(DTMFData, DTMF_LOCKOUTTM, kU8), HV_STREAM(DTMFData, DTMFSpeed, kU8),   HV_STREAM(DTMFData, PTTID, kU8),
     HV_STREAM(DTMFData, D_Code, kU8),
-};
+});
 
-const Field kTone2Settings[] = {
+const auto kTone2Settings = StoredForm::Described<Tone2Data>({
     HV_STREAM(Tone2Data, Tone1, kU8),    HV_STREAM(Tone2Data, Tone2, kU8),     HV_STREAM(Tone2Data, LongTone, kU8),
     HV_STREAM(Tone2Data, Interval, kU8), HV_STREAM(Tone2Data, ResetTime, kU8), HV_STREAM(Tone2Data, Beep, kU8),
-};
+});
 
-const Field kTone2Encode[] = {
+const auto kTone2Encode = StoredForm::Described<tone2inf>({
     HV_STREAM(tone2inf, FirstTone, D(2, 1)),
     HV_STREAM(tone2inf, SecondTone, D(2, 1)),
     HV_STREAM(tone2inf, ToneShow, T(8)),
-};
+});
 
-const Field kOptions[] = {
+const auto kOptions = StoredForm::Described<Option>({
     HV_STREAM(Option, Beep, kU8),          HV_STREAM(Option, DSP, kU8),           HV_STREAM(Option, KeyLock, kU8),
     HV_STREAM(Option, AutoPowerOff, kU8),  HV_STREAM(Option, TOT, kU8),           HV_STREAM(Option, Language, kU8),
     HV_STREAM(Option, StartDspSet, kU8),   HV_STREAM(Option, Password, kU8),      HV_STREAM(Option, Step, kU8),
@@ -160,9 +159,9 @@ const Field kOptions[] = {
     HV_STREAM(Option, ChanNumDisKind, kU8), HV_STREAM(Option, MenuDisWorkContact, kU8),
     HV_STREAM(Option, WanderPerod, kU8),
     HV_STREAM(Option, Ext_Opt1, kU8),      HV_STREAM(Option, WanderEffectWait, kU8), HV_STREAM(Option, Ext_Opt2, kU8),
-};
+});
 
-const Field kAlarm[] = {
+const auto kAlarm = StoredForm::Described<alert_Information>({
     HV_STREAM(alert_Information, AnaKind, kU8),        HV_STREAM(alert_Information, ToneType, kU8),
     HV_STREAM(alert_Information, Tone_ID, kU8),        HV_STREAM(alert_Information, Time, kU8),
     HV_STREAM(alert_Information, Tx_Time, kU8),        HV_STREAM(alert_Information, Rx_Time, kU8),
@@ -174,98 +173,95 @@ const Field kAlarm[] = {
     HV_STREAM(alert_Information, AloneTime, kU8),      HV_STREAM(alert_Information, AloneProTime, kU8),
     HV_STREAM(alert_Information, AloneAck, kU8),       HV_STREAM(alert_Information, DigiAlarmRevEn, kU8),
     HV_STREAM(alert_Information, AlarmContact.Call_Type, kU8),
-    Ranged(HV_STREAM(alert_Information, AlarmContact.Code, N(4)), 0, 99999999),
-};
+    HV_STREAM(alert_Information, AlarmContact.Code, N(4)),
+});
 
-const Field kOneKey[] = {
+const auto kOneKey = StoredForm::Described<OneKeys>({
     HV_STREAM(OneKeys, Kind, kU8),      HV_STREAM(OneKeys, MenuType, kU8), HV_STREAM(OneKeys, CallAttr, kU8),
     HV_STREAM(OneKeys, CallList, N(2)), HV_STREAM(OneKeys, CallKind, kU8), HV_STREAM(OneKeys, Content_ID, kU8),
-};
+});
 
-// A channel setting the radio keeps in `bits` bits holds no more in the file either.
-Field Bits(Field f, int bits) { return Ranged(f, 0, (int64_t{1} << bits) - 1); }
-
-const Field kChannel[] = {
+const auto kChannel = StoredForm::Described<ChannelData>({
     HV_STREAM(ChannelData, RX_Fre, D(4, 5)),
-    Bits(HV_STREAM(ChannelData, Dup, kU8), 2),
+    HV_STREAM(ChannelData, Dup, kU8),
     HV_STREAM(ChannelData, Offset_Fre, D(4, 5)),
-    Bits(HV_STREAM(ChannelData, Type, kU8), 2),
-    Bits(HV_STREAM(ChannelData, Power, kU8), 2),
-    Bits(HV_STREAM(ChannelData, WN, kU8), 2),
-    Bits(HV_STREAM(ChannelData, Invert, kU8), 1),
-    Bits(HV_STREAM(ChannelData, OVIE, kU8), 1),
-    Bits(HV_STREAM(ChannelData, OacsuSet, kU8), 1),
-    Bits(HV_STREAM(ChannelData, TalkAround, kU8), 1),
-    Bits(HV_STREAM(ChannelData, Dec_Type, kU8), 2),
+    HV_STREAM(ChannelData, Type, kU8),
+    HV_STREAM(ChannelData, Power, kU8),
+    HV_STREAM(ChannelData, WN, kU8),
+    HV_STREAM(ChannelData, Invert, kU8),
+    HV_STREAM(ChannelData, OVIE, kU8),
+    HV_STREAM(ChannelData, OacsuSet, kU8),
+    HV_STREAM(ChannelData, TalkAround, kU8),
+    HV_STREAM(ChannelData, Dec_Type, kU8),
     HV_STREAM(ChannelData, Dec_CTCSS, kU8),
     HV_STREAM(ChannelData, Dec_DCS, N(2)),
-    Bits(HV_STREAM(ChannelData, Enc_Type, kU8), 2),
+    HV_STREAM(ChannelData, Enc_Type, kU8),
     HV_STREAM(ChannelData, Enc_CTCSS, kU8),
     HV_STREAM(ChannelData, Enc_DCS, N(2)),
     HV_STREAM(ChannelData, Define_CTCSS, N(2)),
     HV_STREAM(ChannelData, Call_ID, N(2)),   // the two low bytes of a 32-bit field
     HV_STREAM(ChannelData, Own_ID, kU8),
-    Bits(HV_STREAM(ChannelData, Ptt_ID, kU8), 4),
-    Bits(HV_STREAM(ChannelData, RepLock, kU8), 4),
-    Bits(HV_STREAM(ChannelData, SQLCON, kU8), 4),
+    HV_STREAM(ChannelData, Ptt_ID, kU8),
+    HV_STREAM(ChannelData, RepLock, kU8),
+    HV_STREAM(ChannelData, SQLCON, kU8),
     HV_STREAM(ChannelData, ScanList, kU8),
     HV_STREAM(ChannelData, GroupID, kU8),
-    Bits(HV_STREAM(ChannelData, RPGA, kU8), 4),
+    HV_STREAM(ChannelData, RPGA, kU8),
     HV_STREAM(ChannelData, RPGRCODE_2T, kU8),
     HV_STREAM(ChannelData, RPGRCODE_5T, kU8),
     HV_STREAM(ChannelData, DTMFCode, kU8),
     HV_STREAM(ChannelData, CC, kU8),
-    Bits(HV_STREAM(ChannelData, Slot, kU8), 1),
-    Bits(HV_STREAM(ChannelData, TDMA, kU8), 2),
-    Bits(HV_STREAM(ChannelData, TRUNK, kU8), 1),
-    Bits(HV_STREAM(ChannelData, BS_Mode, kU8), 1),
+    HV_STREAM(ChannelData, Slot, kU8),
+    HV_STREAM(ChannelData, TDMA, kU8),
+    HV_STREAM(ChannelData, TRUNK, kU8),
+    HV_STREAM(ChannelData, BS_Mode, kU8),
     HV_STREAM(ChannelData, EMG_Key, kU8),
-    Bits(HV_STREAM(ChannelData, Alone, kU8), 1),
-    Bits(HV_STREAM(ChannelData, EMG_Kind, kU8), 1),
+    HV_STREAM(ChannelData, Alone, kU8),
+    HV_STREAM(ChannelData, EMG_Kind, kU8),
     HV_STREAM(ChannelData, Name, T(16)),
     HV_STREAM(ChannelData, R2ToneDecGroup, kU8),
-    Bits(HV_STREAM(ChannelData, link_measure, kU8), 1),
-    Bits(HV_STREAM(ChannelData, simplex, kU8), 1),
-    Bits(HV_STREAM(ChannelData, AprsUpDate, kU8), 2),
+    HV_STREAM(ChannelData, link_measure, kU8),
+    HV_STREAM(ChannelData, simplex, kU8),
+    HV_STREAM(ChannelData, AprsUpDate, kU8),
     HV_STREAM(ChannelData, DigiAprsUpDate, kU8),
-    Bits(HV_STREAM(ChannelData, AprsUpKind, kU8), 2),
+    HV_STREAM(ChannelData, AprsUpKind, kU8),
     HV_STREAM(ChannelData, DigiAprsUpNum, kU8),
     HV_STREAM(ChannelData, Offset_Fre_Ex, kS2),
     HV_STREAM(ChannelData, CurRoamZone, kU8),
-    Bits(HV_STREAM(ChannelData, Response, kU8), 1),
+    HV_STREAM(ChannelData, Response, kU8),
     HV_STREAM(ChannelData, DisturE, kU8, Since::CH_Disturb),
     HV_STREAM(ChannelData, DisturFreq, kU8, Since::CH_Disturb),
-    Bits(HV_STREAM(ChannelData, closure, kU8, Since::CH_Disturb), 1),
-    Bits(HV_STREAM(ChannelData, dup_call, kU8, Since::CH_Disturb), 1),
-    Bits(HV_STREAM(ChannelData, tx_int, kU8, Since::CH_Disturb), 2),
-    Bits(HV_STREAM(ChannelData, roam_forbid, kU8, Since::CH_roam_forbid), 1),
+    HV_STREAM(ChannelData, closure, kU8, Since::CH_Disturb),
+    HV_STREAM(ChannelData, dup_call, kU8, Since::CH_Disturb),
+    HV_STREAM(ChannelData, tx_int, kU8, Since::CH_Disturb),
+    HV_STREAM(ChannelData, roam_forbid, kU8, Since::CH_roam_forbid),
     HV_STREAM(ChannelData, set_tdma_item_en, kU8, Since::CH_set_tdma_item_en),
     HV_STREAM(ChannelData, NormalEmgCode, kU8, Since::CH_Emg),
-    Bits(HV_STREAM(ChannelData, mul_emg, kU8, Since::CH_Emg), 1),
-    Bits(HV_STREAM(ChannelData, random_emg, kU8, Since::CH_Emg), 1),
-    Bits(HV_STREAM(ChannelData, msg_rec, kU8, Since::CH_msg_rec), 1),
-    Bits(HV_STREAM(ChannelData, DataAckDisable, kU8, Since::CH_DataAckDisable), 1),
+    HV_STREAM(ChannelData, mul_emg, kU8, Since::CH_Emg),
+    HV_STREAM(ChannelData, random_emg, kU8, Since::CH_Emg),
+    HV_STREAM(ChannelData, msg_rec, kU8, Since::CH_msg_rec),
+    HV_STREAM(ChannelData, DataAckDisable, kU8, Since::CH_DataAckDisable),
     HV_STREAM(ChannelData, R5ToneBot, kU8, Since::CH_R5Tone),
     HV_STREAM(ChannelData, R5ToneEot, kU8, Since::CH_R5Tone),
-    Bits(HV_STREAM(ChannelData, AutoScan, kU8, Since::CH_AutoScan), 1),
-    Bits(HV_STREAM(ChannelData, TxTalkAliasEn, kU8, Since::CH_TxTalkAliasEn), 1),
-    Bits(HV_STREAM(ChannelData, ExtFlag1, kU8, Since::CH_ExtFlag1), 1),
-    Bits(HV_STREAM(ChannelData, ExtFlag2, kU8, Since::CH_ExtFlag2_AprsReportFreq), 1),
+    HV_STREAM(ChannelData, AutoScan, kU8, Since::CH_AutoScan),
+    HV_STREAM(ChannelData, TxTalkAliasEn, kU8, Since::CH_TxTalkAliasEn),
+    HV_STREAM(ChannelData, ExtFlag1, kU8, Since::CH_ExtFlag1),
+    HV_STREAM(ChannelData, ExtFlag2, kU8, Since::CH_ExtFlag2_AprsReportFreq),
     HV_STREAM(ChannelData, AprsReportFreq, kU8, Since::CH_ExtFlag2_AprsReportFreq),
-};
+});
 
-const Field kPerson[] = {
+const auto kPerson = StoredForm::Described<SelfCodeData>({
     HV_STREAM(SelfCodeData, Code, N(3)),
     HV_STREAM(SelfCodeData, Name, T(26)),
-};
+});
 
-const Field kZoneTail[] = {
+const auto kZoneTail = StoredForm::Described<Zone>({
     HV_STREAM(Zone, CurWorkCH, N(2)),
     HV_STREAM(Zone, CurWorkCH_Sub, N(2)),
     HV_STREAM(Zone, ZoneName, T(16)),
-};
+});
 
-const Field kScanHead[] = {
+const auto kScanHead = StoredForm::Described<ScanList>({
     HV_STREAM(ScanList, Name, T(16)),
     HV_STREAM(ScanList, Scn_Mode, kU8),
     HV_STREAM(ScanList, Scn_PriorityCh, kU8),
@@ -279,51 +275,50 @@ const Field kScanHead[] = {
     HV_STREAM(ScanList, Scn_Ext1, kU8, Since::Scan_Ext),
     HV_STREAM(ScanList, Scn_Ext2, kU8, Since::Scan_Ext),
     HV_STREAM(ScanList, Scn_Ext3, kU8, Since::Scan_Ext),
-};
+});
 
-const Field kContact[] = {
-    // A contact ID has at most eight digits (the radio's and the exports' keys hold no more).
-    HV_STREAM(Contact, Call_Type, kU8),  Ranged(HV_STREAM(Contact, Code, N(4)), 0, 99999999),
+const auto kContact = StoredForm::Described<Contact>({
+    HV_STREAM(Contact, Call_Type, kU8),  HV_STREAM(Contact, Code, N(4)),
     HV_STREAM(Contact, Ring, kU8),
     HV_STREAM(Contact, Name, T(16)),     HV_STREAM(Contact, City, T(15)),     HV_STREAM(Contact, CallSign, T(8)),
     HV_STREAM(Contact, Prov, T(16)),     HV_STREAM(Contact, Country, T(16)),  HV_STREAM(Contact, Remarks, T(16)),
-};
+});
 
 // A packed contact keeps its ID in three bytes and its call type and ring setting in two bits
 // each of one byte (model/packed_contact.h); a wider value would land in its neighbour's bits.
-const Field kPackedContact[] = {
+const auto kPackedContact = StoredForm::Described<Contact>({
     Ranged(HV_STREAM(Contact, Call_Type, kU8), 0, 3),
     Ranged(HV_STREAM(Contact, Code, N(3)), 0, 0xFFFFFF),
     Ranged(HV_STREAM(Contact, Ring, kU8), 0, 3),
-};
+});
 
-const Field kPreSms[] = {
+const auto kPreSms = StoredForm::Described<SMSData>({
     HV_STREAM(SMSData, Context, T(200)),
-};
+});
 
-const Field kFm[] = {
+const auto kFm = StoredForm::Described<Fmdata>({
     HV_STREAM(Fmdata, Scan, kU8),
     HV_STREAM(Fmdata, RxFre, D(2, 2)),
-};
+});
 
-const Field kEmgCode[] = {
+const auto kEmgCode = StoredForm::Described<EMG_Code>({
     HV_STREAM(EMG_Code, Code_N, N(2)),
     HV_STREAM(EMG_Code, Code_E, N(2)),
-};
+});
 
-const Field kTone2Decode[] = {
+const auto kTone2Decode = StoredForm::Described<Tone2_Decode>({
     HV_STREAM(Tone2_Decode, FirstTone, D(2, 1)),
     HV_STREAM(Tone2_Decode, SecondTone, D(2, 1)),
     HV_STREAM(Tone2_Decode, Decode_ACK, kU8),
     HV_STREAM(Tone2_Decode, ToneShow, T(16)),
-};
+});
 
-const Field kToneTip[] = {
+const auto kToneTip = StoredForm::Described<ToneTip>({
     HV_STREAM(ToneTip, Freq, N(2)),
     HV_STREAM(ToneTip, Time, N(2)),
-};
+});
 
-const Field kAprsFirst[] = {
+const auto kAprsFirst = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, AprsUpDate, kU8),    HV_STREAM(APRS_Information, AprsTxFreq, D(4, 5)),
     HV_STREAM(APRS_Information, AprsTxDelay, kU8),   HV_STREAM(APRS_Information, AprsTxCdt, kU8),
     HV_STREAM(APRS_Information, AprsCtc, kU8),       HV_STREAM(APRS_Information, AprsDcs, N(2)),
@@ -338,16 +333,16 @@ const Field kAprsFirst[] = {
     HV_STREAM(APRS_Information, GateAdd, T(20)),     HV_STREAM(APRS_Information, GpsTable, F(1)),
     HV_STREAM(APRS_Information, GpsIcon, F(1)),      HV_STREAM(APRS_Information, AprsTxText, T(60)),
     HV_STREAM(APRS_Information, AprsTxPower, kU8),   HV_STREAM(APRS_Information, AprsPrewave, kU8),
-};
+});
 
-const Field kWander[] = {
+const auto kWander = StoredForm::Described<Wander_Channel>({
     HV_STREAM(Wander_Channel, RX_Freq, D(4, 5)), HV_STREAM(Wander_Channel, TX_Freq, D(4, 5)),
     HV_STREAM(Wander_Channel, CC, kU8),          HV_STREAM(Wander_Channel, Slot, kU8),
     HV_STREAM(Wander_Channel, WCName, T(16)),
-};
+});
 
 // The flag byte before the digital APRS list sits in the first byte of the record's spare pair.
-const Field kAprsSecondHead[] = {
+const auto kAprsSecondHead = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, AprsUpKind, kU8),
     HV_STREAM(APRS_Information, DigiAprsUpDate, kU8),
     HV_STREAM(APRS_Information, DigiUpNum, kU8),
@@ -357,18 +352,18 @@ const Field kAprsSecondHead[] = {
     HV_STREAM(APRS_Information, AprsRoamSet, kU8),
     HV_STREAM(APRS_Information, DigiAprsSlot, kU8),
     HV_STREAM(APRS_Information, AprsBsEnWait, kU8),
-    Ranged(HV_STREAM(APRS_Information, DigiUpId1, N(4), Since::Aprs_DigiUpId1), 0, 99999999),
+    HV_STREAM(APRS_Information, DigiUpId1, N(4), Since::Aprs_DigiUpId1),
     HV_STREAM(APRS_Information, DigiUpAttr1, kU8, Since::Aprs_DigiUpId1),
     Stream(Describe<uint8_t>::Make("AprsExtFlag", offsetof(APRS_Information, reserved1)), kU8, Since::Aprs_DigiList),
-};
+});
 
 // Each entry of the digital APRS list: its number and call sign (types follow after all 32).
-const Field kDigiAprsEntry[] = {
+const auto kDigiAprsEntry = StoredForm::Described<DigiAprsEntry>({
     HV_STREAM(DigiAprsEntry, ID, kU8, Since::Aprs_DigiList),
     HV_STREAM(DigiAprsEntry, CallSign, F(6), Since::Aprs_DigiList),
-};
+});
 
-const Field kAprsSecondTail[] = {
+const auto kAprsSecondTail = StoredForm::Described<APRS_Information>({
     StoredForm::Each(Stream(Describe<int16_t>::Make("DigiAprsList.Type", offsetof(APRS_Information, DigiAprsList) +
                                                                          offsetof(DigiAprsEntry, Type)),
                             kU8, Since::Aprs_DigiListType),
@@ -377,23 +372,23 @@ const Field kAprsSecondTail[] = {
     HV_STREAM(APRS_Information, AprsExtSel1, kU8, Since::Aprs_SelAltitude),
     // The radio keeps the altitude in 16 bits (and its editor stops there): a higher one in a
     // file is brought down to the highest the radio holds.
-    Clamped(HV_STREAM(APRS_Information, Altitude, N(4), Since::Aprs_SelAltitude), 0, 65535),
-    Ranged(HV_STREAM(APRS_Information, AprsExtFlag1, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(HV_STREAM(APRS_Information, AprsExtFlag2, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(HV_STREAM(APRS_Information, AprsExtFlag3, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(HV_STREAM(APRS_Information, AprsExtFlag4, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(HV_STREAM(APRS_Information, AprsExtFlag5, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(HV_STREAM(APRS_Information, AprsExtFlag6, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(HV_STREAM(APRS_Information, AprsExtFlag7, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(HV_STREAM(APRS_Information, AprsExtFlag8, kU8, Since::Aprs_Flags1to9), 0, 1),
-    Ranged(HV_STREAM(APRS_Information, AprsExtFlag9, kU8, Since::Aprs_Flags1to9), 0, 1),
+    HV_STREAM(APRS_Information, Altitude, N(4), Since::Aprs_SelAltitude),
+    HV_STREAM(APRS_Information, AprsExtFlag1, kU8, Since::Aprs_Flags1to9),
+    HV_STREAM(APRS_Information, AprsExtFlag2, kU8, Since::Aprs_Flags1to9),
+    HV_STREAM(APRS_Information, AprsExtFlag3, kU8, Since::Aprs_Flags1to9),
+    HV_STREAM(APRS_Information, AprsExtFlag4, kU8, Since::Aprs_Flags1to9),
+    HV_STREAM(APRS_Information, AprsExtFlag5, kU8, Since::Aprs_Flags1to9),
+    HV_STREAM(APRS_Information, AprsExtFlag6, kU8, Since::Aprs_Flags1to9),
+    HV_STREAM(APRS_Information, AprsExtFlag7, kU8, Since::Aprs_Flags1to9),
+    HV_STREAM(APRS_Information, AprsExtFlag8, kU8, Since::Aprs_Flags1to9),
+    HV_STREAM(APRS_Information, AprsExtFlag9, kU8, Since::Aprs_Flags1to9),
     HV_STREAM(APRS_Information, AprsExtSel2, kU8, Since::Aprs_Sel2),
     HV_STREAM(APRS_Information, AltitudeUnit, kU8, Since::Aprs_AltitudeUnit),
     HV_STREAM(APRS_Information, AprsExtFreq, D(4, 5), Since::Aprs_ExtFreq),
     HV_STREAM(APRS_Information, AprsExtSel3, kU8, Since::Aprs_Sel3),
-};
+});
 
-const Field kOptionalEx[] = {
+const auto kOptionalEx = StoredForm::Described<Optional_Ex>({
     HV_STREAM(Optional_Ex, AutoRepeaterB, kU8),
     HV_STREAM(Optional_Ex, AutoRepFreq0, D(4, 5)),
     HV_STREAM(Optional_Ex, AutoRepFreq1, D(4, 5)),
@@ -464,9 +459,9 @@ const Field kOptionalEx[] = {
     HV_STREAM(Optional_Ex, ExOpt36, kU8, ExOptSince(36)), HV_STREAM(Optional_Ex, ExOpt35, kU8, ExOptSince(35)),
     HV_STREAM(Optional_Ex, ExOpt34, kU8, ExOptSince(34)), HV_STREAM(Optional_Ex, ExOpt37, kU8, ExOptSince(37)),
     HV_STREAM(Optional_Ex, ExOpt38, kU8, ExOptSince(38)),
-};
+});
 
-const Field kTalkAlias[] = {
+const auto kTalkAlias = StoredForm::Described<Talk_Alias>({
     HV_STREAM(Talk_Alias, SctTxTalkAliasEn, kU8),
     HV_STREAM(Talk_Alias, SctTxTalkAliasKind, kU8),
     HV_STREAM(Talk_Alias, SctRxTalkAliasDis, kU8),
@@ -477,52 +472,53 @@ const Field kTalkAlias[] = {
     HV_STREAM(Talk_Alias, KeyVoice, kU8, Since::TalkAlias_Late),
     HV_STREAM(Talk_Alias, SpkMode, kU8, Since::TalkAlias_Late),
     HV_STREAM(Talk_Alias, GpsAntMode, kU8, Since::TalkAlias_Late),
-};
+});
 
 // The key text's width depends on the data version; key_id and aes_key_num follow it.
-const Field kAesKeyTail[] = {
+const auto kAesKeyTail = StoredForm::Described<EMG_Code32>({
     HV_STREAM(EMG_Code32, key_id, kU8),
     HV_STREAM(EMG_Code32, aes_key_num, kU8),
-};
+});
 
 // The distance (N2, capped) is written apart.
-const Field kZoneFence[] = {
+const auto kZoneFence = StoredForm::Described<ZoneBarData>({
     HV_STREAM(ZoneBarData, BarMode, kU8),
     HV_STREAM(ZoneBarData, BarZone, kU8),
     HV_STREAM(ZoneBarData, BarPos, kU8),
-};
+});
 
 
-const Field kDtmfListEntry[] = {
+const auto kDtmfListEntry = StoredForm::Described<DTMFCode>({
     HV_STREAM(DTMFCode, Length, kU8),
     HV_STREAM(DTMFCode, Code, T(16)),
-};
+});
 
-const Field kStatusMessage[] = {
+const auto kStatusMessage = StoredForm::Described<StatusInformation>({
     HV_STREAM(StatusInformation, Content, T(32)),
-};
+});
 
-const Field kQuickCallKind[] = {HV_STREAM(QiuckCall, Kind, kU8)};
-const Field kQuickCallBody[] = {HV_STREAM(QiuckCall, Call_ID, N(2))};
-const Field kTone5CodeCount[] = {HV_STREAM(Tone5Info, ToneCount, kU8)};
-const Field kDtmfCodeLength[] = {HV_STREAM(DTMFCode, Length, kU8)};
+const auto kQuickCallKind = StoredForm::Described<QiuckCall>({HV_STREAM(QiuckCall, Kind, kU8)});
+const auto kQuickCallBody = StoredForm::Described<QiuckCall>({HV_STREAM(QiuckCall, Call_ID, N(2))});
+const auto kTone5CodeCount = StoredForm::Described<Tone5Info>({HV_STREAM(Tone5Info, ToneCount, kU8)});
+const auto kDtmfCodeLength = StoredForm::Described<DTMFCode>({HV_STREAM(DTMFCode, Length, kU8)});
 
-const Field kZoneMember[] = {HV_STREAM(Zone, CH_Index, N(2))};
-const Field kScanMember[] = {HV_STREAM(ScanList, Zone_Index, kU8), HV_STREAM(ScanList, CH_Index, N(2))};
-const Field kGCallHead[] = {HV_STREAM(GCall_List, G_Name, T(35))};
-const Field kGCallMember[] = {HV_STREAM(GCall_List, G_Call, N(2))};
-const Field kRomaZoneHead[] = {HV_STREAM(RomaZone, Name, T(16))};
-const Field kRomaZoneMember[] = {HV_STREAM(RomaZone, RomaCH_Index, kU8)};
-const Field kCBName[] = {HV_STREAM(CommunicationUnit, CBName, T(15))};
-const Field kCBNum[] = {Ranged(HV_STREAM(CommunicationUnit, Num, N(2)), 0, 255)};
+const auto kZoneMember = StoredForm::Described<Zone>({HV_STREAM(Zone, CH_Index, N(2))});
+const auto kScanMember = StoredForm::Described<ScanList>({HV_STREAM(ScanList, Zone_Index, kU8), HV_STREAM(ScanList, CH_Index, N(2))});
+const auto kGCallHead = StoredForm::Described<GCall_List>({HV_STREAM(GCall_List, G_Name, T(35))});
+const auto kGCallMember = StoredForm::Described<GCall_List>({HV_STREAM(GCall_List, G_Call, N(2))});
+const auto kRomaZoneHead = StoredForm::Described<RomaZone>({HV_STREAM(RomaZone, Name, T(16))});
+const auto kRomaZoneMember = StoredForm::Described<RomaZone>({HV_STREAM(RomaZone, RomaCH_Index, kU8)});
+const auto kCBName = StoredForm::Described<CommunicationUnit>({HV_STREAM(CommunicationUnit, CBName, T(15))});
+const auto kCBNum = StoredForm::Described<CommunicationUnit>({HV_STREAM(CommunicationUnit, Num, N(2))});
 
-const Field kAutoRepFreq[] = {Stream(Describe<double>::Make("AutoRepFreq", 0), D(3, 5))};
+const Field kAutoRepFreq[] = {StoredForm::WithRangeOf(Stream(Describe<double>::Make("AutoRepFreq", 0), D(3, 5)),
+                                                       &StoredForm::AutoRepFreqField())};
 
 // The frequency form of AM channels changed once: 10 kHz units in two bytes at first.
-const Field kAm[] = {HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, D(4, 5))};
-const Field kAmOld[] = {HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, D(2, 2))};
-const Field kAmName[] = {HV_STREAM(AMData, Name, F(16), Since::AmFreq45_Texts)};
-const Field kZoneHide[] = {HV_STREAM(Zone, ZoneHide, kB, Since::ZoneHide)};
+const auto kAm = StoredForm::Described<AMData>({HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, D(4, 5))});
+const auto kAmOld = StoredForm::Described<AMData>({HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, D(2, 2))});
+const auto kAmName = StoredForm::Described<AMData>({HV_STREAM(AMData, Name, F(16), Since::AmFreq45_Texts)});
+const auto kZoneHide = StoredForm::Described<Zone>({HV_STREAM(Zone, ZoneHide, kB, Since::ZoneHide)});
 
 // A code whose lead is 0 stores no body: what the set held there before (another codeplug's
 // digits) must not outlive an open, so the body reads as a file without it leaves it. A lead
@@ -643,7 +639,6 @@ const ListSection<Tone5Info, 100> kTone5EncodeList{
 
 // The DTMF encoder takes as many hexadecimal digits as a code's length names; a code that has
 // fewer is emptied (length 0, no digits), as a code not set is.
-bool DecimalDigits(std::u16string_view text, int num);
 bool DtmfDigits(const DTMFCode& c) {
   const std::u16string_view t = ModShowFreFun::RTrimNulView(c.Code.raw());
   if (c.Length < 0 || static_cast<std::size_t>(c.Length) > t.size()) return false;
@@ -702,15 +697,8 @@ const ListSection<ScanList, kScanLists> kScanListSection{
     1, 1, 0, InUse<ScanList>, [](CodeplugData& d) { ModInitData::InitScans(d, kReadText); }, MarkValid<ScanList>,
     kScanHead, &kScanMembers};
 
-// The digits the radio's encoders take: the first `num` characters of a number (at most its
-// cleaned length) decimal; a key hexadecimal throughout.
-bool DecimalDigits(std::u16string_view text, int num) {
-  const std::u16string_view t = ModShowFreFun::RTrimNulView(text);
-  const std::size_t n = std::min<std::size_t>(t.size(), num < 0 ? 0 : static_cast<std::size_t>(num));
-  for (std::size_t i = 0; i < n; ++i)
-    if (t[i] < u'0' || t[i] > u'9') return false;
-  return true;
-}
+// The digits the radio's encoders take: a number's first Num characters decimal
+// (ModShowFreFun::DecimalDigits); a key hexadecimal throughout.
 bool HexDigits(std::u16string_view text) {
   for (char16_t c : ModShowFreFun::RTrimNulView(text))
     if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) return false;
@@ -726,7 +714,7 @@ const ListSection<CommunicationUnit, kAddressBook> kCBList{
       // The count is one byte in the file and the radio; an older layout stores two.
       if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && (c.Num < 0 || c.Num > 255))
         fix->Note(kCBNum[0], const_cast<CommunicationUnit*>(&c), 0);
-      if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(c.CallID.raw(), c.Num)) {
+      if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !ModShowFreFun::DecimalDigits(c.CallID.raw(), c.Num)) {
         auto& id = const_cast<FixedText<14>&>(c.CallID);
         fix->NoteText("CallID", &id[0], id.size());
       }
@@ -740,7 +728,7 @@ const ListSection<CommunicationUnit, kAddressBook> kCBList{
       if (c.Num > 0) r.File_Get_Byte_Data_Str(c.CallID, c.Num, 0);
       else r.Skip(1);
       // The radio takes only decimal digits in the number.
-      if (OutOfRange* check = OutOfRange::Active(); check && !DecimalDigits(c.CallID.raw(), c.Num))
+      if (OutOfRange* check = OutOfRange::Active(); check && !ModShowFreFun::DecimalDigits(c.CallID.raw(), c.Num))
         check->NoteText("CallID", &c.CallID[0], c.CallID.size());
     }};
 
@@ -1046,7 +1034,7 @@ const ImageSection kImageSections[] = {
     {"DTMF settings",
      [](Out& o) {
        DTMFData& dt = o.d.DataHead.DTMFSetData;
-       if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !DecimalDigits(dt.DTMFID.raw(), 3))
+       if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !ModShowFreFun::DecimalDigits(dt.DTMFID.raw(), 3))
          fix->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
        WriteFields(o.w, kDtmfSettings, &dt);
      },
@@ -1054,7 +1042,7 @@ const ImageSection kImageSections[] = {
        DTMFData& dt = i.d.DataHead.DTMFSetData;
        ReadFields(i.r, kDtmfSettings, &dt, i.v);
        // The radio takes only decimal digits in its own DTMF ID.
-       if (OutOfRange* check = OutOfRange::Active(); check && !DecimalDigits(dt.DTMFID.raw(), 3))
+       if (OutOfRange* check = OutOfRange::Active(); check && !ModShowFreFun::DecimalDigits(dt.DTMFID.raw(), 3))
          check->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
      }},
     // 2-tone signalling
@@ -1250,17 +1238,6 @@ const ImageSection kImageSections[] = {
 }  // namespace
 
 uint8_t EditionPackedContactsFlag() { return ModTestData::SoftCountry == ModTestData::SoftEnglish ? 1 : 0; }
-
-std::span<const Field> ChannelFields() { return kChannel; }
-std::span<const Field> AutoRepFreqFields() { return kAutoRepFreq; }
-bool CallIdTakenByRadio(const CommunicationUnit& c) { return DecimalDigits(c.CallID.raw(), c.Num); }
-const Field& ContactCodeField() {
-  static const Field& code = *std::find_if(std::begin(kContact), std::end(kContact),
-                                           [](const Field& f) { return std::string_view(f.name) == "Code"; });
-  return code;
-}
-const Field& PersonCodeField() { return kPerson[0]; }
-const Field& ZoneMemberField() { return kZoneMember[0]; }
 
 // ---- writer --------------------------------------------------------------------------------
 

@@ -7,7 +7,8 @@
 //
 // The layout is described once. Every plain field of a section is an entry of a field table
 // (model/stored_form.h: the record member, its stream form and the first data version that
-// stores it), and every list section is one description (the widths of its count and index,
+// stores it; its range is the one the record's own description gives, which the radio
+// encoders and the editors share), and every list section is one description (the widths of its count and index,
 // the index of its first entry, which entries it stores, the defaults of the entries a file
 // does not list, the entry's fields and member list); the writer and the reader both walk
 // them. Ordinary code in data_image.cpp keeps the rules that are more than a field or a list:
@@ -107,19 +108,6 @@ uint8_t ReadImage(std::span<const uint8_t> image, int version, CodeplugData& d, 
 
 // The packed-contacts flag of the running edition: 1 for "Soft_English".
 uint8_t EditionPackedContactsFlag();
-
-// The descriptions the radio encoders check a record against before they store it, so that
-// the file and the radio share one range for each value: a channel's fields, an auto-repeater
-// offset (one double in MHz at the start of its record), and the address-book rule that the
-// first Num characters of a call ID are decimal digits.
-std::span<const StoredForm::Field> ChannelFields();
-std::span<const StoredForm::Field> AutoRepFreqFields();
-bool CallIdTakenByRadio(const CommunicationUnit& c);
-// The same for a contact's ID (at most eight digits), a radio ID (three bytes) and one zone
-// member.
-const StoredForm::Field& ContactCodeField();
-const StoredForm::Field& PersonCodeField();
-const StoredForm::Field& ZoneMemberField();
 
 // Builds the V1050 image of a set (the file image unless another is given) into FileData_Buf
 // (FileData_Pos its length, FileData_Ver "V1050"). False, with the reason in `error` and

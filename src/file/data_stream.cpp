@@ -367,42 +367,10 @@ void StreamWriter::File_Set_Byte_Data_Str(std::u16string_view text, int n, int m
 
 // ---- sequential descriptions ------------------------------------------------------------
 
-ValueRange RangeOf(const StoredForm::Field& f) {
-  using StoredForm::Form;
-  if (f.hi >= f.lo) return {f.lo, f.hi};
-  switch (f.form) {
-    case Form::U8:
-    case Form::B: return {0, 0xFF};
-    case Form::N:
-    case Form::D:
-      if (f.n >= 4) return {0, std::numeric_limits<int32_t>::max()};
-      return {0, (int64_t{1} << (8 * f.n)) - 1};
-    case Form::S2: return {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
-    case Form::I2: return {0, 0x7FFF};
-    default: return {};
-  }
-}
-
 int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i, Notices* notes) {
-  if (!StoredForm::IsReal(f)) return StoredForm::IntOf(f, record, i);
-  const double x =
-      StoredForm::RealOf(f, record, i) * (f.form == StoredForm::Form::D ? GetValid_Ddl(f.k, notes) : 1.0);
-  // Beyond 64 bits (or not a number): outside every range.
-  if (!(x > -9.2e18 && x < 9.2e18)) return std::numeric_limits<int64_t>::min();
-  return RoundHalfEven(x);
+  if (StoredForm::IsReal(f) && f.form == StoredForm::Form::D) GetValid_Ddl(f.k, notes);  // its complaint only
+  return StoredForm::UnitsOf(f, record, i);
 }
-
-const StoredForm::Field* FirstOutsideRange(std::span<const StoredForm::Field> fields, const void* record) {
-  using StoredForm::Form;
-  for (const StoredForm::Field& f : fields) {
-    if (f.form == Form::T || f.form == Form::F || f.form == Form::Native) continue;
-    const ValueRange range = RangeOf(f);
-    for (uint32_t i = 0; i < f.count; ++i)
-      if (!range.Holds(StoredValue(f, record, i))) return &f;
-  }
-  return nullptr;
-}
-
 
 OutOfRange::OutOfRange(bool onWrite) : outer_(t_outOfRange), onWrite_(onWrite) {
   t_outOfRange = this;

@@ -211,25 +211,17 @@ void CheckFields(std::span<const StoredForm::Field> fields, const void* record);
 
 // ---- ranges ------------------------------------------------------------------------------
 //
-// A number field holds the stored values of its range (StoredForm::Field::lo/hi), or else
-// what its stream form holds once in memory: U8 and B 0..255, N of n bytes 0 .. 2^(8n)-1
-// (4 bytes: up to 2^31-1, as a set top bit reads negative), D the same in units of 10^-k,
-// S2 -32,768..32,767, I2 0..32,767. Texts carry no range. The writer refuses a value outside
-// (StreamError naming it); the reader, and the open's check of sets that did not come through
-// it, reset it (see OutOfRange).
+// A number field holds the stored values of its range (model/stored_form.h: the range its
+// record's description gives, else what its stream form holds). The writer refuses a value
+// outside (StreamError naming it); the reader, and the open's check of sets that did not come
+// through it, reset it (see OutOfRange).
 
-struct ValueRange {
-  int64_t lo = 0;
-  int64_t hi = -1;
-  bool Holds(int64_t v) const { return hi < lo || (v >= lo && v <= hi); }
-};
-ValueRange RangeOf(const StoredForm::Field& f);
+using StoredForm::FirstOutsideRange;
+using StoredForm::RangeOf;
+using StoredForm::ValueRange;
 // Element i of the field in stored units (D: times 10^k, rounded half to even); a complaint
 // about the field's decimal places goes to notes, if given.
 int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t i, Notices* notes = nullptr);
-// The first number field of the table with an element outside its range in the record, or
-// nullptr: what the radio encoders ask before they store a record.
-const StoredForm::Field* FirstOutsideRange(std::span<const StoredForm::Field> fields, const void* record);
 
 // Values found outside their range while reading. While one is alive (on this thread),
 // ReadFields sets such a value to its field's default (`absent`), notes where it was

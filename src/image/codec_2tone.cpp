@@ -18,15 +18,8 @@ using namespace ImageFields;
 constexpr uint32_t kSettingsBlock = MemoryMap::k2ToneSettings.address;  // the settings are its last 7 bytes
 constexpr int k2TonePart = 7;
 
-const auto kSettingsFields = std::to_array<BasicField<Tone2Data>>({
-    Byte<&Tone2Data::Tone1>(0x9),
-    Byte<&Tone2Data::Tone2>(0xA),
-    Byte<&Tone2Data::LongTone>(0xB),
-    Byte<&Tone2Data::Interval>(0xC),
-    Byte<&Tone2Data::ResetTime>(0xD),
-    Byte<&Tone2Data::Beep>(0xE),
-    Byte<&Tone2Data::DecodeType>(0xF),
-});
+const auto kSettingsFields = ByteRun<&Tone2Data::Tone1, &Tone2Data::Tone2, &Tone2Data::LongTone, &Tone2Data::Interval,
+                                     &Tone2Data::ResetTime, &Tone2Data::Beep, &Tone2Data::DecodeType>(0x9);
 
 // A tone in 0.1 Hz, 16-bit little-endian.
 template <class R, double R::*M>
@@ -46,14 +39,14 @@ constexpr BasicField<R> Tone(uint32_t offset) {
 const auto kEncodeFields = std::to_array<BasicField<tone2inf>>({
     Tone<tone2inf, &tone2inf::FirstTone>(0),
     Tone<tone2inf, &tone2inf::SecondTone>(2),
-    At<&tone2inf::ToneShow>(8, Form::AnsiText, 8),
+    AnsiText<&tone2inf::ToneShow>(8, 8),
 });
 // The name's 17th character is cut.
 const auto kDecodeFields = std::to_array<BasicField<Tone2_Decode>>({
     Tone<Tone2_Decode, &Tone2_Decode::FirstTone>(0),
     Tone<Tone2_Decode, &Tone2_Decode::SecondTone>(2),
     Byte<&Tone2_Decode::Decode_ACK>(4),
-    At<&Tone2_Decode::ToneShow>(5, Form::AnsiText, 17),
+    AnsiText<&Tone2_Decode::ToneShow>(5, 17),
 });
 
 // The encode entries and the decode entries: each list has its in-use bits, is marked as

@@ -33,33 +33,20 @@ constexpr uint8_t kRepeatTone = 0xE;   // the digit that repeats the tone before
 
 // The settings. The own ID stores as many digits as UncodeToneCount says (at most seven);
 // EncodeDelay sits after FirstDelayAfterStop in the radio, not where the record has it.
-constexpr std::array<BasicField<Tone5Data>, 19> kSettingsFields{{
-    {kSettings, Form::Byte, 0, 0, 0, Member<&Tone5Data::Ptt_ID>},
-    {kSettings + 0x1, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeAck>},
-    {kSettings + 0x2, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeToneSet>},
-    {kSettings + 0x3, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeToneCount>},
-    {kSettings + 0x4, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeToneLong>},
-    Counted<&Tone5Data::UncodeTones2, &Tone5Data::UncodeToneCount>(kSettings + 0x5, Form::DigitRun, kOwnIdDigits),
-    {kSettings + 0xC, Form::Byte, 0, 0, 0, Member<&Tone5Data::EndTM>},
-    {kSettings + 0xD, Form::Byte, 0, 0, 0, Member<&Tone5Data::LockOutTM>},
-    {kSettings + 0xE, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeResetTime>},
-    {kSettings + 0xF, Form::Byte, 0, 0, 0, Member<&Tone5Data::FirstDelay>},
-    {kSettings + 0x10, Form::Byte, 0, 0, 0, Member<&Tone5Data::Beep>},
-    {kSettings + 0x11, Form::Byte, 0, 0, 0, Member<&Tone5Data::ANI_InterChar>},
-    {kSettings + 0x12, Form::Byte, 0, 0, 0, Member<&Tone5Data::StopTimeCode>},
-    {kSettings + 0x13, Form::Byte, 0, 0, 0, Member<&Tone5Data::StopTime>},
-    {kSettings + 0x14, Form::Byte, 0, 0, 0, Member<&Tone5Data::DecodeTime>},
-    {kSettings + 0x15, Form::Byte, 0, 0, 0, Member<&Tone5Data::FirstDelayAfterStop>},
-    {kSettings + 0x16, Form::Byte, 0, 0, 0, Member<&Tone5Data::EncodeDelay>},
-    {kSettings + 0x17, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeOptionBits>},
-    {kSettings + 0x18, Form::Byte, 0, 0, 0, Member<&Tone5Data::UncodeOptionFlag>},
-}};
+const auto kSettingsFields = Rows<Tone5Data>(
+    ByteRun<&Tone5Data::Ptt_ID, &Tone5Data::UncodeAck, &Tone5Data::UncodeToneSet, &Tone5Data::UncodeToneCount,
+            &Tone5Data::UncodeToneLong>(kSettings),
+    DigitRun<&Tone5Data::UncodeTones2, &Tone5Data::UncodeToneCount>(kSettings + 0x5, kOwnIdDigits),
+    ByteRun<&Tone5Data::EndTM, &Tone5Data::LockOutTM, &Tone5Data::UncodeResetTime, &Tone5Data::FirstDelay,
+            &Tone5Data::Beep, &Tone5Data::ANI_InterChar, &Tone5Data::StopTimeCode, &Tone5Data::StopTime,
+            &Tone5Data::DecodeTime, &Tone5Data::FirstDelayAfterStop, &Tone5Data::EncodeDelay,
+            &Tone5Data::UncodeOptionBits, &Tone5Data::UncodeOptionFlag>(kSettings + 0xC));
 
 // The custom tone table: one 16-bit value per tone, read back as a signed record value.
 constexpr auto kToneFields = [] {
   std::array<BasicField<Tone5Data>, k5ToneTones.count> rows{};
   for (uint32_t k = 0; k < rows.size(); ++k)
-    rows[k] = Element<&Tone5Data::CurTone5DefineTS>(k5ToneTones.Entry(k), Form::Word, static_cast<int>(k));
+    rows[k] = Nth(Word<&Tone5Data::CurTone5DefineTS>(k5ToneTones.Entry(k)), static_cast<int>(k));
   return rows;
 }();
 
@@ -75,13 +62,13 @@ void TakeCodeCount(Tone5Info& e, uint32_t v) { e.ToneCount = static_cast<uint8_t
 constexpr std::array<BasicField<Tone5Info>, 4> kCodeFields{{
     CodedAt<&Tone5Info::ToneCount>(2, Form::Byte, PutCodeCount, TakeCodeCount),
     Byte<&Tone5Info::ToneSet>(1),
-    {3, Form::Ruled, 0, 0, 0, Member<&Tone5Info::ToneLong>, {30, 100, kToneLongDefault, false}},
-    Counted<&Tone5Info::Tones, &Tone5Info::ToneCount>(4, Form::HexPairs, kTone5CodeDigits / 2, kRepeatTone),
+    Ruled<&Tone5Info::ToneLong>(3, {.lo = 30, .hi = 100, .fallback = kToneLongDefault}),
+    HexPairs<&Tone5Info::Tones, &Tone5Info::ToneCount>(4, kTone5CodeDigits / 2, kRepeatTone),
 }};
 // The name of an encode ID (the start and end code have none), its seven characters as they
 // stand.
 constexpr std::array<BasicField<Tone5Info>, 1> kCodeNameFields{{
-    At<&Tone5Info::ToneShow>(24, Form::PlainChars, kNameBytes),
+    PlainChars<&Tone5Info::ToneShow>(24, kNameBytes),
 }};
 
 // An info code. 0xFF reads as 0 in its first three bytes; a stored count above 13 reads as 13.
@@ -101,8 +88,8 @@ constexpr std::array<BasicField<Tone5Infomation2>, 5> kInfoFields{{
                                          TakeOrZero<&Tone5Infomation2::CodeType>),
     CodedAt<&Tone5Infomation2::UncodeAck>(1, Form::Byte, Put<&Tone5Infomation2::UncodeAck>,
                                           TakeOrZero<&Tone5Infomation2::UncodeAck>),
-    Counted<&Tone5Infomation2::Tones, &Tone5Infomation2::ToneCount>(3, Form::HexRun, kTone5InfoDigits, kRepeatTone),
-    At<&Tone5Infomation2::ToneShow>(16, Form::SpaceOrZeros, kNameBytes),
+    HexRun<&Tone5Infomation2::Tones, &Tone5Infomation2::ToneCount>(3, kTone5InfoDigits, kRepeatTone),
+    SpaceOrZeros<&Tone5Infomation2::ToneShow>(16, kNameBytes),
 }};
 
 void Encode5Tone(Tone5Data& t) {

@@ -18,7 +18,7 @@ constexpr int kKeyChars = 64;
 // The key number, all 64 digits of the key and the count of digits typed.
 const auto kFields = std::to_array<BasicField<A>>({
     Byte<&A::key_id>(0),
-    At<&A::EMG_Key>(1, Form::HexText, kKeyChars),
+    HexText<&A::EMG_Key>(1, kKeyChars),
     Byte<&A::aes_key_num>(34),
 });
 

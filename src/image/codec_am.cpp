@@ -17,7 +17,7 @@ constexpr Band kAirBand{100000.0, 99999999, &FreqWord, &FreqOfWord, "AM frequenc
 
 const auto kFields = std::to_array<BasicField<AMData>>({
     CodedAt<&AMData::RxFre>(0, Form::Le32, &PutBandFreq<AMData, kAirBand>, &TakeBandFreq<AMData, kAirBand>),
-    At<&AMData::Name>(4, Form::ImageText, 16),
+    ImageText<&AMData::Name>(4, 16),
     Filler<AMData>(20, 1),
 });
 

@@ -1,10 +1,11 @@
 #include <array>
 #include <cmath>
+#include <span>
 
-#include "file/data_image.h"
 #include "image/entry_lists.h"
 #include "image/list_codecs.h"
 #include "model/codeplug.h"
+#include "model/stored_form.h"
 #include "platform/numfmt.h"
 
 namespace Mod_AutoTest {
@@ -23,7 +24,7 @@ constexpr double kLowest = 0.001;
 // An offset is written within the range of its description, which the file shares: the radio
 // keeps more (the decoder takes up to 260 MHz), but a value no file can hold is never sent.
 int64_t PutOffset(const double& f) {
-  if (Mod_FileVersionFun::FirstOutsideRange(Mod_FileVersion::AutoRepFreqFields(), &f))
+  if (StoredForm::FirstOutsideRange(std::span(&StoredForm::AutoRepFreqField(), 1), &f))
     throw CodecError("auto-repeater offset out of range");
   return static_cast<int64_t>(NumFmt::RoundHalfEven(f * kUnitsPerMHz));
 }

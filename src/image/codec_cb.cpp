@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "file/data_image.h"
 #include "image/codec_layout.h"
 #include "image/image_fields.h"
 #include "model/codeplug.h"
@@ -26,7 +25,7 @@ constexpr int kMaxDigits = 2 * kDigitBytes;
 // count that does not fit is refused before anything of the entry is written.
 const auto kFields = std::to_array<BasicField<U>>({
     Byte<&U::Num>(7),
-    At<&U::CallID>(0, Form::DigitText, kDigitBytes),
+    DigitText<&U::CallID>(0, kDigitBytes),
     Text<&U::CBName>(8, 16, 16),
 });
 
@@ -65,10 +64,10 @@ U Stored(const U& cb) {
   return out;
 }
 
-// The rule the file's description keeps for a call ID (its first Num characters decimal), asked
+// The rule the file keeps for a call ID as well (its first Num characters decimal), asked
 // before any digit is written.
 void CheckCallId(const CommunicationUnit& cb) {
-  if (!Mod_FileVersion::CallIdTakenByRadio(cb)) throw EncodeFailure("SetCommDataByCBError_CallID");
+  if (!ModShowFreFun::DecimalDigits(cb.CallID.raw(), cb.Num)) throw EncodeFailure("SetCommDataByCBError_CallID");
 }
 
 }  // namespace

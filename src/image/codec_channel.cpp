@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "file/data_image.h"
 #include "image/codec_layout.h"
 #include "image/image_fields.h"
 #include "image/comm.h"
@@ -12,6 +11,7 @@
 #include "image/production.h"
 #include "lists/unique_names.h"
 #include "model/codeplug.h"
+#include "model/stored_form.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "platform/utf.h"
@@ -72,20 +72,13 @@ int64_t GetOffsetEx(const CH& c) { return ModPubFun::GetLowByte(c.Offset_Fre_Ex)
 void SetOffsetEx(CH& c, uint32_t v) { c.Offset_Fre_Ex = static_cast<int16_t>(ModPubFun::ByteToSigned(static_cast<uint8_t>(v))); }
 
 // The entry in stored order, its two bytes of the second part last.
-const auto kEntry = std::to_array<BasicField<CH>>({
+const auto kEntry = Rows<CH>(
     CodedAt<&CH::RX_Fre>(0, Form::Le32, &PutFreq<&CH::RX_Fre>, &TakeFreq<&CH::RX_Fre>, "tempCHData.RX_Fre OK"),
     CodedAt<&CH::Offset_Fre>(4, Form::Le32, &PutFreq<&CH::Offset_Fre>, &TakeFreq<&CH::Offset_Fre>,
                              "tempCHData.Offset_Fre OK"),
-    Bits<&CH::Type>(8, 0, 2),
-    Bits<&CH::Power>(8, 2, 2),
-    Bits<&CH::WN>(8, 4, 2),
-    Bits<&CH::Dup>(8, 6, 2, "tempCHData Byte8 OK"),
-    Bits<&CH::Dec_Type>(9, 0, 2),
-    Bits<&CH::Enc_Type>(9, 2, 2),
-    Bits<&CH::Invert>(9, 4, 1),
-    Bits<&CH::OVIE>(9, 5, 1),
-    Bits<&CH::OacsuSet>(9, 6, 1),
-    Bits<&CH::TalkAround>(9, 7, 1, "tempCHData Byte9 OK"),
+    BitFields<&CH::Type, &CH::Power, &CH::WN, &CH::Dup>(8, "tempCHData Byte8 OK"),
+    BitFields<&CH::Dec_Type, &CH::Enc_Type, &CH::Invert, &CH::OVIE, &CH::OacsuSet, &CH::TalkAround>(
+        9, "tempCHData Byte9 OK"),
     Byte<&CH::Enc_CTCSS>(10, "tempCHData.Enc_CTCSS OK"),
     Byte<&CH::Dec_CTCSS>(11, "tempCHData.Dec_CTCSS OK"),
     Word<&CH::Enc_DCS>(12, "tempCHData.Enc_DCS OK"),
@@ -94,67 +87,41 @@ const auto kEntry = std::to_array<BasicField<CH>>({
     Coded<CH>(18, Form::Byte, &GetR2Tone, &SetR2Tone, "tempCHData.R2ToneDecGroup OK"),
     Coded<CH>(20, Form::Le32, &GetCallId, &SetCallId, "tempCHData.Call_ID_Index OK"),
     Byte<&CH::Own_ID>(24, "tempCHData.Own_ID OK"),
-    Bits<&CH::Ptt_ID>(25, 0, 4),
-    Bits<&CH::SQLCON>(25, 4, 4, "tempCHData.Ptt_ID,SQLCON OK"),
-    Bits<&CH::RepLock>(26, 0, 4),
-    Bits<&CH::RPGA>(26, 4, 4, "tempCHData.RepLock,RPGA OK"),
+    BitFields<&CH::Ptt_ID, &CH::SQLCON>(25, "tempCHData.Ptt_ID,SQLCON OK"),
+    BitFields<&CH::RepLock, &CH::RPGA>(26, "tempCHData.RepLock,RPGA OK"),
     Byte<&CH::ScanList>(27, "tempCHData.ScanList OK"),
     Coded<CH>(28, Form::Byte, &GetGroupId, &SetGroupId, "tempCHData.GroupID OK"),
     Byte<&CH::RPGRCODE_2T>(29, "tempCHData.RPGRCODE_2T OK"),
     Byte<&CH::RPGRCODE_5T>(30, "tempCHData.RPGRCODE_5T OK"),
     Byte<&CH::DTMFCode>(31, "tempCHData.DTMFCode OK"),
     Byte<&CH::CC>(32, "tempCHData.CC OK"),
-    Bits<&CH::Slot>(33, 0, 1),
-    Bits<&CH::Response>(33, 1, 1),
-    Bits<&CH::TDMA>(33, 2, 2),
-    Bits<&CH::TRUNK>(33, 4, 1),
-    Bits<&CH::BS_Mode>(33, 5, 1),
-    Bits<&CH::EMG_Kind>(33, 6, 1),
-    Bits<&CH::Alone>(33, 7, 1, "tempCHData Byte33 OK"),
+    BitFields<&CH::Slot, &CH::Response, &CH::TDMA, &CH::TRUNK, &CH::BS_Mode, &CH::EMG_Kind, &CH::Alone>(
+        33, "tempCHData Byte33 OK"),
     Byte<&CH::EMG_Key>(34, "tempCHData.EMG_Key OK"),
     Text<&CH::Name>(35, 16, 16, "tempCHData.Name OK"),
     Filler<CH>(51, 1),
-    Bits<&CH::link_measure>(52, 0, 1),
-    Bits<&CH::simplex>(52, 1, 1),
-    Bits<&CH::dup_call>(52, 2, 1),
-    Bits<&CH::closure>(52, 3, 1),
-    Bits<&CH::tx_int>(52, 4, 2),
-    Bits<&CH::roam_forbid>(52, 6, 1),
-    Bits<&CH::ExtFlag1>(52, 7, 1),
-    Bits<&CH::AprsUpKind>(53, 0, 2),
-    Bits<&CH::AprsUpDate>(54, 0, 2),
-    Coded<CH>(55, Form::Bits, &GetDigiUpDate, &SetDigiUpDate, nullptr, 0, 2),
-    Coded<CH>(56, Form::Bits, &GetDigiUpNum, &Take<&CH::DigiAprsUpNum>, nullptr, 0, 3),
+    BitFields<&CH::link_measure, &CH::simplex, &CH::dup_call, &CH::closure, &CH::tx_int, &CH::roam_forbid,
+              &CH::ExtFlag1>(52),
+    BitFields<&CH::AprsUpKind>(53),
+    BitFields<&CH::AprsUpDate>(54),
+    CodedBits<CH>(55, 0, 2, &GetDigiUpDate, &SetDigiUpDate),
+    CodedBits<CH>(56, 0, 3, &GetDigiUpNum, &Take<&CH::DigiAprsUpNum>),
     Coded<CH>(57, Form::Byte, &GetOffsetEx, &SetOffsetEx),
     SmallByte<&CH::DisturE>(58),
     SmallByte<&CH::DisturFreq>(59),
     Byte<&CH::NormalEmgCode>(60),
-    Bits<&CH::mul_emg>(61, 0, 1),
-    Bits<&CH::random_emg>(61, 1, 1),
-    Bits<&CH::msg_rec>(61, 2, 1),
-    Bits<&CH::DataAckDisable>(61, 3, 1),
-    Bits<&CH::AutoScan>(61, 4, 1),
-    Bits<&CH::TxTalkAliasEn>(61, 5, 1),
-    Bits<&CH::ExtFlag2>(61, 6, 1),
+    BitFields<&CH::mul_emg, &CH::random_emg, &CH::msg_rec, &CH::DataAckDisable, &CH::AutoScan, &CH::TxTalkAliasEn,
+              &CH::ExtFlag2>(61),
     Byte<&CH::AprsReportFreq>(62),
     Byte<&CH::R5ToneBot>(kChannelSecondPart + 0),
-    Byte<&CH::R5ToneEot>(kChannelSecondPart + 1),
-});
-
-// "value V outside lo..hi" for a field outside its description's range.
-std::string OutsideText(const StoredForm::Field& f, const void* record) {
-  const Mod_FileVersionFun::ValueRange range = Mod_FileVersionFun::RangeOf(f);
-  int64_t v = 0;
-  for (uint32_t i = 0; i < f.count; ++i)
-    if (!range.Holds(v = Mod_FileVersionFun::StoredValue(f, record, i))) break;
-  return "value " + std::to_string(v) + " outside " + std::to_string(range.lo) + ".." + std::to_string(range.hi);
-}
+    Byte<&CH::R5ToneEot>(kChannelSecondPart + 1));
 
 // A setting wider than its bits would spill into its neighbour's bits: every value is held
-// to its description's range first.
+// to the range of the channel's description first, the one the file keeps to as well.
 void CheckRanges(const ChannelData& ch) {
-  if (const StoredForm::Field* f = Mod_FileVersionFun::FirstOutsideRange(Mod_FileVersion::ChannelFields(), &ch))
-    throw OutsideRange(std::string(f->name) + ": " + OutsideText(*f, &ch));
+  const StoredForm::Layout& layout = StoredForm::LayoutOf<ChannelData>();
+  if (const StoredForm::Field* f = StoredForm::FirstOutsideRange(layout.fields, &ch))
+    throw OutsideRange(std::string(f->name) + ": " + StoredForm::OutsideText(*f, &ch));
 }
 
 // Progress lines of the communication log; nothing is built while logging is off.

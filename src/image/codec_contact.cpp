@@ -230,13 +230,13 @@ using C = Contact;
 using ImageFields::Form;
 // A contact of the list: 100 bytes, each text followed by its end byte.
 const auto kListFields = std::to_array<ImageFields::BasicField<C>>({
-    ImageFields::At<&C::Call_Type>(0, Form::Mask, 0xFF),
+    ImageFields::Masked<&C::Call_Type>(0, 0xFF),
     ImageFields::Text<&C::Name>(1, 16, 18),
     ImageFields::Filler<C>(17, 2),
     ImageFields::Text<&C::City>(19, 15, 16),
     ImageFields::Filler<C>(34, 1),
     ImageFields::CodedAt<&C::Code>(35, Form::Le32, &PutCode, &TakeListCode),
-    ImageFields::At<&C::Ring>(39, Form::Mask, 15),
+    ImageFields::Masked<&C::Ring>(39, 15),
     ImageFields::Text<&C::CallSign>(40, 8, 9),
     ImageFields::Filler<C>(48, 1),
     ImageFields::Text<&C::Prov>(49, 16, 17),
@@ -253,14 +253,14 @@ const auto kListFields = std::to_array<ImageFields::BasicField<C>>({
 constexpr auto kDatabaseFields = std::to_array<ImageFields::BasicField<C>>({
     ImageFields::Byte<&C::Call_Type>(0),
     ImageFields::CodedAt<&C::Code>(1, Form::Le32, &PutCode, &TakeDatabaseCode),
-    {5, Form::Bits, 0, 4, 0, nullptr, {}, &PutRing, &ImageFields::Take<&C::Ring>},
+    ImageFields::CodedBits<C>(5, 0, 4, &PutRing, &ImageFields::Take<&C::Ring>),
     ImageFields::Bits<&C::MyFriend>(5, 4, 4),
-    ImageFields::At<&C::Name>(6, Form::VarText, 16, 18),
-    ImageFields::At<&C::City>(7, Form::VarText, 15, 16),
-    ImageFields::At<&C::CallSign>(8, Form::VarText, 8, 9),
-    ImageFields::At<&C::Prov>(9, Form::VarText, 16, 17),
-    ImageFields::At<&C::Country>(10, Form::VarText, 16, 17),
-    ImageFields::At<&C::Remarks>(11, Form::VarText, 16, 17),
+    ImageFields::VarText<&C::Name>(6, 16, 18),
+    ImageFields::VarText<&C::City>(7, 15, 16),
+    ImageFields::VarText<&C::CallSign>(8, 8, 9),
+    ImageFields::VarText<&C::Prov>(9, 16, 17),
+    ImageFields::VarText<&C::Country>(10, 16, 17),
+    ImageFields::VarText<&C::Remarks>(11, 16, 17),
 });
 
 // An entry of a key index: the key, then the list position or the database record's offset.

@@ -35,25 +35,21 @@ void TakeGroupCode(DTMFData& d, uint32_t v) {
 
 // The settings. InterCode, UncodeAck and EncodeDelay fall back to a fixed value outside their
 // range in both directions.
-constexpr std::array<BasicField<DTMFData>, 12> kFields{{
-    {kSettings, Form::Ruled, 0, 0, 0, Member<&DTMFData::InterCode>, {10, 15, 14, false}},
-    {kSettings + 0x2, Form::Ruled, 0, 0, 0, Member<&DTMFData::UncodeAck>, {kAny, 2, 0, true}},
-    {kSettings + 0x3, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_TM>},
-    {kSettings + 0x4, Form::Ruled, 0, 0, 0, Member<&DTMFData::EncodeDelay>, {kAny, 250, 0, true}},
-    {kSettings + 0x5, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_DECTM>},
+const auto kFields = Rows<DTMFData>(
+    Ruled<&DTMFData::InterCode>(kSettings, {.lo = 10, .hi = 15, .fallback = 14}),
+    Ruled<&DTMFData::UncodeAck>(kSettings + 0x2, {.lo = kAny, .hi = 2, .fallback = 0, .scrub = true}),
+    Byte<&DTMFData::DTMF_TM>(kSettings + 0x3),
+    Ruled<&DTMFData::EncodeDelay>(kSettings + 0x4, {.lo = kAny, .hi = 250, .fallback = 0, .scrub = true}),
+    Byte<&DTMFData::DTMF_DECTM>(kSettings + 0x5),
     CodedAt<&DTMFData::GroupCode>(kSettings + 0x1, Form::Byte, PutGroupCode, TakeGroupCode),
-    At<&DTMFData::DTMFID>(kSettings + 0x6, Form::DigitBytes, 3),
-    {kSettings + 0x9, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_Beep>},
-    {kSettings + 0xA, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_ENDTM>},
-    {kSettings + 0xB, Form::Byte, 0, 0, 0, Member<&DTMFData::DTMF_LOCKOUTTM>},
-    {kSettings + 0xC, Form::Byte, 0, 0, 0, Member<&DTMFData::PTTID>},
-    {kSettings + 0xD, Form::Byte, 0, 0, 0, Member<&DTMFData::D_Code>},
-}};
+    DigitBytes<&DTMFData::DTMFID>(kSettings + 0x6, 3),
+    ByteRun<&DTMFData::DTMF_Beep, &DTMFData::DTMF_ENDTM, &DTMFData::DTMF_LOCKOUTTM, &DTMFData::PTTID,
+            &DTMFData::D_Code>(kSettings + 0x9));
 
 // A code: its Length digits one to a byte, 0xFF after them; read up to the first byte that
 // is no digit.
 constexpr std::array<BasicField<DTMFCode>, 1> kCodeFields{{
-    Counted<&DTMFCode::Code, &DTMFCode::Length>(0, Form::HexList, kCodeBytes),
+    HexList<&DTMFCode::Code, &DTMFCode::Length>(0, kCodeBytes),
 }};
 
 void EncodeDTMF(DTMFData& d) {

@@ -17,7 +17,7 @@ constexpr uint32_t kNameOff = 256;
 // Members are 0-based contact-list positions, FF FF FF FF for none.
 const auto kFields = std::to_array<BasicField<G>>({
     List<&G::G_Count, &G::G_Call>(0, 4, 64, static_cast<int16_t>(kContacts - 1)),
-    At<&G::G_Name>(kNameOff, Form::ImageText, 16),
+    ImageText<&G::G_Name>(kNameOff, 16),
     Filler<G>(kNameOff + 16, 1),
 });
 

@@ -85,15 +85,15 @@ const auto kQuickCallFields = std::to_array<BasicField<Q>>({
 
 // The text is written in 31 bytes and a 0x00, and read from all 32.
 const auto kStatusFields = std::to_array<BasicField<S>>({
-    At<&S::Content>(0, Form::ImageText, 31, 32),
+    ImageText<&S::Content>(0, 31, 32),
     Filler<S>(31, 1),
 });
 
 const auto kKeyFields = std::to_array<BasicField<K>>({
     Byte<&K::Kind>(0),
     Byte<&K::MenuType>(1),
-    At<&K::CallAttr>(2, Form::Ref, kRefSize, 1),
-    At<&K::CallKind>(3, Form::Ref, kRefSize, 5),
+    Ref<&K::CallAttr>(2, kRefSize, 1),
+    Ref<&K::CallKind>(3, kRefSize, 5),
     CodedAt<&K::CallList>(4, Form::Le32, &PutCallList, &TakeCallList),
     CodedAt<&K::Content_ID>(8, Form::Byte, &PutContent, &TakeContent),
 });

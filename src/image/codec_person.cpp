@@ -1,11 +1,11 @@
 #include <array>
 #include <string>
 
-#include "file/data_image.h"
 #include "image/codec_layout.h"
 #include "image/entry_lists.h"
 #include "image/list_codecs.h"
 #include "model/codeplug.h"
+#include "model/stored_form.h"
 
 namespace ModComm {
 
@@ -14,13 +14,12 @@ namespace {
 using namespace ImageFields;
 using P = SelfCodeData;
 
-// The ID as eight decimal digits, two per byte, most significant first. Its range is the
-// file's (three bytes), which the editors keep to as well and a radio read is held to.
+// The ID as eight decimal digits, two per byte, most significant first. Its range is the one
+// of the radio ID's description (three bytes), which the file and the editors keep to as well
+// and a radio read is held to.
 int64_t GetCode(const P& p) {
-  static const Mod_FileVersionFun::ValueRange range = Mod_FileVersionFun::RangeOf(Mod_FileVersion::PersonCodeField());
-  if (!range.Holds(p.Code))
-    throw OutsideRange("Code: value " + std::to_string(p.Code) + " outside " + std::to_string(range.lo) + ".." +
-                       std::to_string(range.hi));
+  const StoredForm::Field& code = StoredForm::FieldOf<&P::Code>();
+  if (!StoredForm::RangeOf(code).Holds(p.Code)) throw OutsideRange("Code: " + StoredForm::OutsideText(code, &p));
   return DigitsWord(p.Code);
 }
 void SetCode(P& p, uint32_t stored) { p.Code = DigitsOfWord(stored); }

@@ -33,7 +33,7 @@ const auto kChannelFields = std::to_array<BasicField<W>>({
     CodedAt<&W::TX_Freq>(4, Form::Le32, &PutFreq<&W::TX_Freq>, &TakeFreq<&W::TX_Freq>),
     Byte<&W::CC>(8),
     Byte<&W::Slot>(9),
-    At<&W::WCName>(10, Form::ImageText, 16),
+    ImageText<&W::WCName>(10, 16),
     Filler<W>(26, 1),
 });
 
@@ -41,7 +41,7 @@ const auto kChannelFields = std::to_array<BasicField<W>>({
 // above 249 ends the list.
 const auto kZoneFields = std::to_array<BasicField<R>>({
     List<&R::RomaCH_Count, &R::RomaCH_Index>(0, 1, 64, 249),
-    At<&R::Name>(64, Form::ImageText, 16),
+    ImageText<&R::Name>(64, 16),
     Filler<R>(80, 1),
 });
 

@@ -43,7 +43,7 @@ const auto kHeadFields = std::to_array<BasicField<M>>({
     Filler<M>(8, 4),
 });
 const auto kTextFields = std::to_array<BasicField<M>>({
-    At<&M::Context>(0, Form::ImageText, kTextWidth),
+    ImageText<&M::Context>(0, kTextWidth),
     Filler<M>(kTextWidth, 1),
 });
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "file/data_image.h"
 #include "image/codec_layout.h"
 #include "image/image_fields.h"
 #include "lists/unique_names.h"
 #include "model/codeplug.h"
+#include "model/stored_form.h"
 
 namespace ModComm {
 
@@ -73,7 +73,7 @@ CodecResult SetCommDataByZone() {
   try {
     const bool mark = PartMarks(kZonePart);
     // The range of a member's description, which the file shares.
-    const auto range = Mod_FileVersionFun::RangeOf(Mod_FileVersion::ZoneMemberField());
+    const StoredForm::ValueRange range = StoredForm::RangeOf(StoredForm::FieldOf<&Zone::CH_Index>());
     for (uint32_t i = 0; i < kZoneSlots; ++i) {
       Zone& z = Data.Zones[i];
       if (z.CH_Count == 0) z.Valid = 0;

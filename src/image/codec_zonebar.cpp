@@ -26,7 +26,7 @@ constexpr auto Fields(std::index_sequence<K...>) {
   return std::to_array<BasicField<Z>>({
       Byte<&Z::BarMode>(0),
       Byte<&Z::BarZone>(1),
-      Element<&Z::BarPos>(2 + K, Form::Byte, K)...,
+      Nth(Byte<&Z::BarPos>(2 + K), K)...,
       CodedAt<&Z::BarDistance>(12, Form::Le32, &PutDistance, &TakeDistance),
   });
 }

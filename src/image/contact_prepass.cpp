@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "file/data_image.h"
 #include "image/comm.h"
 #include "lists/contact_refs.h"
 #include "model/codeplug.h"
+#include "model/stored_form.h"
 #include "platform/pages.h"
 
 namespace ModComm {
@@ -128,7 +128,7 @@ uint32_t CodeToBcd(uint32_t code) {
 }
 
 bool CodeFits(int64_t code) {
-  static const Mod_FileVersionFun::ValueRange range = Mod_FileVersionFun::RangeOf(Mod_FileVersion::ContactCodeField());
+  static const StoredForm::ValueRange range = StoredForm::RangeOf(StoredForm::FieldOf<&Contact::Code>());
   return range.Holds(code);
 }
 

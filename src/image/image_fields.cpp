@@ -121,9 +121,6 @@ void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t
     case Form::Ref:
       img.u8(addr, ModPubFun::IndexToDataByte(static_cast<int>(v), a));
       break;
-    case Form::Zero:
-      img.u8(addr, 0);
-      break;
     case Form::Le16:
     case Form::Word:
       img.u16le(addr, ToWord(v));
@@ -189,8 +186,6 @@ std::optional<int64_t> DecodeNumber(uint32_t addr, Form form, uint8_t a, uint8_t
     }
     case Form::Ref:
       return ModPubFun::DataByteToIndex(img.u8(addr), b);
-    case Form::Zero:
-      return std::nullopt;
     case Form::Le16:
       return img.u16le(addr);
     case Form::Le32:
@@ -246,9 +241,6 @@ void PutOnePerByte(uint32_t addr, uint8_t a, std::u16string_view text, ByteOf by
 
 void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t) {
   switch (form) {
-    case Form::Zero:
-      EncodeNumber(addr, form, a, rule, 0);
-      break;
     case Form::Fill:
       Image().fill(addr, b, a);
       break;

@@ -6,15 +6,18 @@
 // that owns them. The pieces every codec shares come from codec_common.h and are visible
 // through this namespace as well.
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "image/codec_common.h"
 #include "model/codeplug.h"
@@ -43,18 +46,11 @@ long long NumberOf(const Target& t);
 // One line of the communication log.
 void LogLine(const char* text);
 
-// What a row reads and writes. The encoder reads the option settings from a private copy.
-struct Ctx {
-  Option& opt;
-  CodeplugData& d;
-};
-
 enum class Form : uint8_t {
   Byte,       // one byte; a value outside 0..255 fails the encode
   Mask,       // written And a, read And a
   ReadMask,   // written as Byte, read And a
   Ref,        // 1-based reference: IndexToDataByte(v, a) / DataByteToIndex(b, b)
-  Zero,       // written 0x00, never read
   Scaled32,   // MHz x 100000, rounded half to even, 32-bit little-endian; top byte above 3 reads 0
   Le16,       // unsigned 16-bit little-endian (0..65535, else the encode fails)
   Le16Div10,  // a time in ms stored in 10 ms units as Le16 (rounded toward zero)
@@ -137,10 +133,10 @@ struct Rule {
   bool scrub = false;
 };
 
-// One row of a table over a context C: the settings (Ctx), a single settings record or one
-// list entry. The record field comes either through `get` (any field, texts and reals too)
-// or, for a whole number, through `put` and `take`: the value to store and the setter of the
-// value read, where a conversion between the two is the row's own.
+// One row of a table over a record C: a settings record or one list entry. The record field
+// comes either through `get` (any field, texts and reals too) or, for a whole number, through
+// `put` and `take`: the value to store and the setter of the value read, where a conversion
+// between the two is the row's own. Tables are written with the builders below.
 template <class C>
 struct BasicField {
   uint32_t addr;                   // in the image, or from the first byte of a list entry
@@ -160,7 +156,6 @@ struct BasicField {
   uint8_t count = 1;
   uint8_t stride = 0;
 };
-using Field = BasicField<Ctx>;
 
 // Where element k of a List row (its slots) or of an array row lies, from the first byte the
 // rows are walked from.
@@ -198,67 +193,250 @@ const void* Where(const typename MemberOf<decltype(M)>::Record& r) {
   return &(r.*M);
 }
 
-// Rows of a list entry over a whole-number member, at an offset from the entry's first byte.
+// ---- building rows ---------------------------------------------------------------------------
+// A table is written with the builders below, one per form, named after what the row stores;
+// their parameters say what they are (a width in bytes, a count of characters, a mask). A
+// row's address is its offset from the first byte the rows are walked from. A builder over a
+// member that is an array describes its element 0; Nth() picks another element and
+// Repeated() makes the row cover several elements.
+
 template <auto M>
 using RowOf = BasicField<typename MemberOf<decltype(M)>::Record>;
+
+template <class T>
+struct IsArrayMember : std::false_type {};
+template <class T, std::size_t N>
+struct IsArrayMember<std::array<T, N>> : std::true_type {};
 template <auto M>
-constexpr RowOf<M> Byte(uint32_t offset, const char* log = nullptr) {
-  return {offset, Form::Byte, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log, &Where<M>};
-}
-template <auto M>
-constexpr RowOf<M> Bits(uint32_t offset, uint8_t shift, uint8_t bits, const char* log = nullptr) {
-  return {offset, Form::Bits, shift, bits, 0, nullptr, {}, &Put<M>, &Take<M>, log, &Where<M>};
-}
-template <auto M>
-constexpr RowOf<M> Word(uint32_t offset, const char* log = nullptr) {
-  return {offset, Form::Word, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log, &Where<M>};
-}
-template <auto M>
-constexpr RowOf<M> SmallByte(uint32_t offset, const char* log = nullptr) {
-  return {offset, Form::SmallByte, 0, 0, 0, nullptr, {}, &Put<M>, &Take<M>, log, &Where<M>};
-}
-// A row over any member of a record (texts and reals too) in a form that takes a and b.
-template <auto M>
-constexpr RowOf<M> At(uint32_t offset, Form form, uint8_t a = 0, uint8_t b = 0) {
-  return {offset, form, a, b, 0, &Member<M>};
-}
-// A text field written in `width` bytes with 0x00 after the text (the written width ends
-// before the record's end byte) and read from `readWidth` bytes.
-template <auto M>
-constexpr RowOf<M> Text(uint32_t offset, uint8_t width, uint8_t readWidth, const char* log = nullptr) {
-  RowOf<M> row = At<M>(offset, Form::EndText, width, readWidth);
-  row.log = log;
-  return row;
-}
-// Bytes of a constant value that a record stores but nobody reads (end bytes, reserved
-// space).
-template <class C>
-constexpr BasicField<C> Filler(uint32_t offset, uint8_t count, uint8_t value = 0x00) {
-  return {offset, Form::Fill, value, count};
-}
+inline constexpr bool kArrayMember = IsArrayMember<typename MemberOf<decltype(M)>::Type>::value;
 
 // The element k of a record array, and the array's count, for a List row.
 template <auto A>
 Target ElementOf(typename MemberOf<decltype(A)>::Record& r, int k) {
   return TargetOf((r.*A)[static_cast<std::size_t>(k)]);
 }
+
+namespace row {
+// A row over member M (element 0 of an array member) in `form`, whose parameters a and b
+// the builder that calls this names.
+template <auto M>
+constexpr RowOf<M> Over(uint32_t offset, Form form, uint8_t a = 0, uint8_t b = 0, Rule rule = {}) {
+  if constexpr (kArrayMember<M>)
+    return {.addr = offset, .form = form, .a = a, .b = b, .get = &ElementOf<M>, .rule = rule};
+  else
+    return {.addr = offset, .form = form, .a = a, .b = b, .get = &Member<M>, .rule = rule};
+}
+// A whole-number row that passes the member's value directly (the list entries' fast path);
+// over an array member, a row over its element.
+template <auto M>
+constexpr RowOf<M> Plain(uint32_t offset, Form form, uint8_t a, uint8_t b, const char* log) {
+  if constexpr (kArrayMember<M>) {
+    RowOf<M> r = Over<M>(offset, form, a, b);
+    r.log = log;
+    return r;
+  } else {
+    return {.addr = offset, .form = form, .a = a, .b = b, .put = &Put<M>, .take = &Take<M>, .log = log,
+            .where = &Where<M>};
+  }
+}
+
+// The builders of the forms that take no parameter, or one whose name says what it is.
+template <auto M, Form F>
+constexpr RowOf<M> Single(uint32_t offset) {
+  return Over<M>(offset, F);
+}
+template <auto M, Form F>
+constexpr RowOf<M> OfBytes(uint32_t offset, uint8_t bytes) {
+  return Over<M>(offset, F, bytes);
+}
+template <auto M, Form F>
+constexpr RowOf<M> OfChars(uint32_t offset, uint8_t chars) {
+  return Over<M>(offset, F, chars);
+}
+template <auto M, Form F>
+constexpr RowOf<M> CharsInBytes(uint32_t offset, uint8_t chars, uint8_t bytes) {
+  return Over<M>(offset, F, chars, bytes);
+}
+template <auto M, Form F>
+constexpr RowOf<M> WithMask(uint32_t offset, uint8_t mask) {
+  return Over<M>(offset, F, mask);
+}
+}  // namespace row
+
+// Whole numbers. Byte: one byte (0..255, else the encode fails); SmallByte: the same, a
+// stored value from 0x80 on refused on reading; Word: 16 bits little-endian, read back as a
+// signed value.
+template <auto M>
+constexpr RowOf<M> Byte(uint32_t offset, const char* log = nullptr) {
+  return row::Plain<M>(offset, Form::Byte, 0, 0, log);
+}
+template <auto M>
+constexpr RowOf<M> SmallByte(uint32_t offset, const char* log = nullptr) {
+  return row::Plain<M>(offset, Form::SmallByte, 0, 0, log);
+}
+template <auto M>
+constexpr RowOf<M> Word(uint32_t offset, const char* log = nullptr) {
+  return row::Plain<M>(offset, Form::Word, 0, 0, log);
+}
+// `bits` bits from bit `shift` of a byte that neighbouring Bits rows share.
+template <auto M>
+constexpr RowOf<M> Bits(uint32_t offset, uint8_t shift, uint8_t bits, const char* log = nullptr) {
+  return row::Plain<M>(offset, Form::Bits, shift, bits, log);
+}
+// The same, as many bits as the member's own description holds (StoredForm::InBits), so
+// that the width is said where the record is described.
+template <auto M>
+RowOf<M> Bits(uint32_t offset, uint8_t shift, const char* log = nullptr) {
+  const StoredForm::Field& own = StoredForm::FieldOf<M>();
+  const auto values = static_cast<uint64_t>(own.hi) + 1;
+  if (own.lo != 0 || own.hi < 0 || !std::has_single_bit(values)) throw std::logic_error("a setting without a width");
+  return Bits<M>(offset, shift, static_cast<uint8_t>(std::countr_zero(values)), log);
+}
+// The settings First, Rest... packed into the byte at `offset` from bit 0 up, each in as many
+// bits as its description holds; the last row carries the progress line `log`.
+template <auto First, auto... Rest>
+std::array<RowOf<First>, 1 + sizeof...(Rest)> BitFields(uint32_t offset, const char* log = nullptr) {
+  uint8_t shift = 0;
+  const auto placed = [&shift](RowOf<First> r) {
+    shift = static_cast<uint8_t>(shift + r.b);
+    return r;
+  };
+  std::array<RowOf<First>, 1 + sizeof...(Rest)> rows{placed(Bits<First>(offset, shift)),
+                                                    placed(Bits<Rest>(offset, shift))...};
+  if (shift > 8) throw std::logic_error("settings wider than their byte");
+  rows.back().log = log;
+  return rows;
+}
+// Le16: 16 bits little-endian, unsigned; Le16Div10: a time in ms in 10 ms units as Le16;
+// Le24: 24 bits little-endian (the byte after them left alone); Be16: 16 bits big-endian.
+template <auto M> inline constexpr auto Le16 = &row::Single<M, Form::Le16>;
+template <auto M> inline constexpr auto Le16Div10 = &row::Single<M, Form::Le16Div10>;
+template <auto M> inline constexpr auto Le24 = &row::Single<M, Form::Le24>;
+template <auto M> inline constexpr auto Be16 = &row::Single<M, Form::Be16>;
+// One byte with a range: a value outside it is written and read as the rule's fallback.
+template <auto M>
+constexpr RowOf<M> Ruled(uint32_t offset, Rule rule) {
+  return row::Over<M>(offset, Form::Ruled, 0, 0, rule);
+}
+// ExtBits: the four carried bits of Ext_Opt1; Dcs16: a DCS code in 16 bits (a high byte
+// above 0x7F reads 0); WordRef: a channel reference in 16 bits; BcdId: an ID as eight BCD
+// digits.
+template <auto M> inline constexpr auto ExtBits = &row::Single<M, Form::ExtBits>;
+template <auto M> inline constexpr auto Dcs16 = &row::Single<M, Form::Dcs16>;
+template <auto M> inline constexpr auto WordRef = &row::Single<M, Form::WordRef>;
+template <auto M> inline constexpr auto BcdId = &row::Single<M, Form::BcdId>;
+// Masked: a byte written and read masked with the mask; ReadMasked: written whole, read
+// masked.
+template <auto M> inline constexpr auto Masked = &row::WithMask<M, Form::Mask>;
+template <auto M> inline constexpr auto ReadMasked = &row::WithMask<M, Form::ReadMask>;
+// A 1-based reference to one of `count` entries, stored 0-based with 255 for none; a stored
+// byte above `highestStored` reads as none.
+template <auto M>
+constexpr RowOf<M> Ref(uint32_t offset, uint8_t count, uint8_t highestStored) {
+  return row::Over<M>(offset, Form::Ref, count, highestStored);
+}
+// Reals. BcdFreq: MHz as four BCD bytes of 10 Hz; Scaled32: MHz x 100000 in 32 bits.
+template <auto M> inline constexpr auto BcdFreq = &row::Single<M, Form::BcdFreq>;
+template <auto M> inline constexpr auto Scaled32 = &row::Single<M, Form::Scaled32>;
+
+// Texts.
+// A text field written in `width` bytes with 0x00 after the text (the written width ends
+// before the record's end byte) and read from `readWidth` bytes.
+template <auto M>
+constexpr RowOf<M> Text(uint32_t offset, uint8_t width, uint8_t readWidth, const char* log = nullptr) {
+  RowOf<M> r = row::Over<M>(offset, Form::EndText, width, readWidth);
+  r.log = log;
+  return r;
+}
+// SpaceText: `chars` characters of the system code page, blanks after the text;
+// SpaceOrZeros: the same with an empty text as zero bytes; PlainChars: the first `chars`
+// characters as they stand, one byte each, zeros after them.
+template <auto M> inline constexpr auto SpaceText = &row::OfChars<M, Form::SpaceText>;
+template <auto M> inline constexpr auto SpaceOrZeros = &row::OfChars<M, Form::SpaceOrZeros>;
+template <auto M> inline constexpr auto PlainChars = &row::OfChars<M, Form::PlainChars>;
+// A text in the image code page in `bytes` bytes, read from `readBytes` (0: as many).
+template <auto M>
+constexpr RowOf<M> ImageText(uint32_t offset, uint8_t bytes, uint8_t readBytes = 0) {
+  return row::Over<M>(offset, Form::ImageText, bytes, readBytes);
+}
+// CharText: at most `chars` characters of the system code page in `bytes` bytes, zeros
+// after them, read up to the first end byte within `chars` bytes; CharTextWithEnd: the same,
+// read with a zero character when such a byte ended the text. OneChar: one character in one
+// byte of the system code page.
+template <auto M> inline constexpr auto CharText = &row::CharsInBytes<M, Form::CharText>;
+template <auto M> inline constexpr auto CharTextWithEnd = &row::CharsInBytes<M, Form::EndCharText>;
+template <auto M> inline constexpr auto OneChar = &row::Single<M, Form::OneChar>;
+// A packed record's text (PackRecord): at most `maxBytes` bytes and one 0x00, read within
+// `readBytes` bytes.
+template <auto M>
+constexpr RowOf<M> VarText(uint32_t offset, uint8_t maxBytes, uint8_t readBytes) {
+  return row::Over<M>(offset, Form::VarText, maxBytes, readBytes);
+}
+// Hexadecimal digits two to a byte, read as `digits` digits.
+template <auto M>
+constexpr RowOf<M> HexText(uint32_t offset, uint8_t digits) {
+  return row::Over<M>(offset, Form::HexText, digits);
+}
+// AnsiText: the characters one byte each in the system's ANSI code page, zeros after them
+// up to `bytes` bytes; DigitText: decimal digits two to a byte in at most `bytes` bytes;
+// DigitBytes: decimal digits one to a byte in `bytes` bytes.
+template <auto M> inline constexpr auto AnsiText = &row::OfBytes<M, Form::AnsiText>;
+template <auto M> inline constexpr auto DigitText = &row::OfBytes<M, Form::DigitText>;
+template <auto M> inline constexpr auto DigitBytes = &row::OfBytes<M, Form::DigitBytes>;
+
+// Byte rows over the members Ms, one after another from `offset` on.
+template <auto First, auto... Rest>
+constexpr std::array<RowOf<First>, 1 + sizeof...(Rest)> ByteRun(uint32_t offset) {
+  uint32_t at = offset;
+  return {Byte<First>(at++), Byte<Rest>(at++)...};
+}
+
+// Texts whose stored length is the count member N.
+namespace row {
+template <auto M, auto N>
+constexpr RowOf<M> Counted(uint32_t offset, Form form, uint8_t a, uint8_t b) {
+  RowOf<M> r = Over<M>(offset, form, a, b);
+  r.put = &Put<N>;
+  if (form == Form::HexList) r.take = &Take<N>;
+  return r;
+}
+}  // namespace row
+// The first N characters as decimal digits one to a byte, zeros after them up to `bytes`.
+template <auto M, auto N>
+constexpr RowOf<M> DigitRun(uint32_t offset, uint8_t bytes) {
+  return row::Counted<M, N>(offset, Form::DigitRun, bytes, 0);
+}
+// The first N hexadecimal digits (a shorter text padded with `padDigit`) two to a byte,
+// in at most `bytes` bytes; one to a byte, in at most `bytes` bytes.
+template <auto M, auto N>
+constexpr RowOf<M> HexPairs(uint32_t offset, uint8_t bytes, uint8_t padDigit) {
+  return row::Counted<M, N>(offset, Form::HexPairs, bytes, padDigit);
+}
+template <auto M, auto N>
+constexpr RowOf<M> HexRun(uint32_t offset, uint8_t bytes, uint8_t padDigit) {
+  return row::Counted<M, N>(offset, Form::HexRun, bytes, padDigit);
+}
+// The first N characters as hexadecimal digits one to a byte, 0xFF after them up to
+// `bytes`; a read also puts the number of digits it found into N.
+template <auto M, auto N>
+constexpr RowOf<M> HexList(uint32_t offset, uint8_t bytes) {
+  return row::Counted<M, N>(offset, Form::HexList, bytes, 0);
+}
+
+// Bytes of a constant value that a record stores but nobody reads (end bytes, reserved
+// space).
+template <class C>
+constexpr BasicField<C> Filler(uint32_t offset, uint8_t count, uint8_t value = 0x00) {
+  return {.addr = offset, .form = Form::Fill, .a = value, .b = count};
+}
+
 // A list of `slots` slots of `width` bytes over the array A with the count N; a read stops
 // at the first stored value above `highest`. A refusal names the field the encoder's place
 // names (the array as a whole).
 template <auto N, auto A>
 constexpr RowOf<N> List(uint32_t offset, uint8_t width, uint8_t slots, int16_t highest) {
-  return {offset, Form::List, width, slots, 0, &ElementOf<A>, Rule{0, highest, 0, false}, &Put<N>, &Take<N>};
-}
-// Element k of the array A in a form that takes a.
-template <auto A>
-constexpr RowOf<A> Element(uint32_t offset, Form form, int k, uint8_t a = 0) {
-  return {offset, form, a, 0, k, &ElementOf<A>};
-}
-// A text whose stored length is the count member N, in one of the counted forms (HexList:
-// a read also puts the number of digits it found into N).
-template <auto M, auto N>
-constexpr RowOf<M> Counted(uint32_t offset, Form form, uint8_t a, uint8_t b = 0) {
-  return {offset, form, a, b, 0, &Member<M>, {}, &Put<N>, form == Form::HexList ? &Take<N> : nullptr};
+  return {.addr = offset, .form = Form::List, .a = width, .b = slots, .get = &ElementOf<A>,
+          .rule = Rule{0, highest, 0, false}, .put = &Put<N>, .take = &Take<N>};
 }
 // The two texts F and S kept as one (Form::JoinedText); the rest of S lies `restOffset` bytes
 // after the address, in `restBytes` bytes.
@@ -268,34 +446,63 @@ Target JoinedOf(typename MemberOf<decltype(F)>::Record& r, int k) {
 }
 template <auto F, auto S>
 constexpr RowOf<F> Joined(uint32_t offset, uint8_t restOffset, uint8_t restBytes) {
-  return {offset, Form::JoinedText, restOffset, restBytes, 0, &JoinedOf<F, S>};
+  return {.addr = offset, .form = Form::JoinedText, .a = restOffset, .b = restBytes, .get = &JoinedOf<F, S>};
 }
-// `count` elements of an array from element 0 on, `stride` bytes apart, each in `form`
-// (with its a and b); the get hands out element k.
+
+// A table of rows and runs of rows (ByteRun), in the order given.
 template <class C>
-constexpr BasicField<C> Elements(uint32_t offset, Form form, uint8_t count, uint8_t stride, Target (*get)(C&, int),
-                                 uint8_t a = 0, uint8_t b = 0) {
-  BasicField<C> row{offset, form, a, b, 0, get};
+void AppendRows(std::vector<BasicField<C>>& out, const BasicField<C>& row) {
+  out.push_back(row);
+}
+template <class C, std::size_t N>
+void AppendRows(std::vector<BasicField<C>>& out, const std::array<BasicField<C>, N>& rows) {
+  out.insert(out.end(), rows.begin(), rows.end());
+}
+template <class C, class... Parts>
+std::vector<BasicField<C>> Rows(const Parts&... parts) {
+  std::vector<BasicField<C>> out;
+  (AppendRows(out, parts), ...);
+  return out;
+}
+
+// Element k of an array member instead of element 0.
+template <class C>
+constexpr BasicField<C> Nth(BasicField<C> row, int k) {
+  row.idx = k;
+  return row;
+}
+// `count` elements of an array member from the row's element on, `stride` bytes apart.
+template <class C>
+constexpr BasicField<C> Repeated(BasicField<C> row, uint8_t count, uint8_t stride) {
   row.count = count;
   row.stride = stride;
   return row;
 }
-// A row whose value passes through the codec's own conversion.
+
+// A whole number that passes through the codec's own conversion, in one of the whole-number
+// forms that take no parameter (Byte, Le16, Le32, Be16, Le24).
 template <class C>
 constexpr BasicField<C> Coded(uint32_t offset, Form form, int64_t (*put)(const C&), void (*take)(C&, uint32_t),
-                              const char* log = nullptr, uint8_t a = 0, uint8_t b = 0) {
-  return {offset, form, a, b, 0, nullptr, {}, put, take, log};
+                              const char* log = nullptr) {
+  return {.addr = offset, .form = form, .put = put, .take = take, .log = log};
 }
 // The same naming the member M the conversion stores, for a refusal.
 template <auto M>
 constexpr RowOf<M> CodedAt(uint32_t offset, Form form, int64_t (*put)(const typename MemberOf<decltype(M)>::Record&),
                            void (*take)(typename MemberOf<decltype(M)>::Record&, uint32_t), const char* log = nullptr) {
-  return {offset, form, 0, 0, 0, nullptr, {}, put, take, log, &Where<M>};
+  return {.addr = offset, .form = form, .put = put, .take = take, .log = log, .where = &Where<M>};
+}
+// A converted whole number in `bits` bits from bit `shift` of a byte that neighbouring Bits
+// rows share.
+template <class C>
+constexpr BasicField<C> CodedBits(uint32_t offset, uint8_t shift, uint8_t bits, int64_t (*put)(const C&),
+                                  void (*take)(C&, uint32_t)) {
+  return {.addr = offset, .form = Form::Bits, .a = shift, .b = bits, .put = put, .take = take};
 }
 
 // One row's value into the image, and out of it. The number forms also come apart from the
 // record field: EncodeNumber writes a value, DecodeNumber gives the value read (nothing for
-// Form::Zero).
+// Form::Fill).
 void EncodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t);
 void DecodeValue(uint32_t addr, Form form, uint8_t a, uint8_t b, const Rule& rule, const Target& t);
 void EncodeNumber(uint32_t addr, Form form, uint8_t a, const Rule& rule, int64_t v);
@@ -461,8 +668,14 @@ template <class C, std::size_t K>
 void Decode(const std::array<BasicField<C>, K>& rows, C& ctx, uint32_t base = 0, bool log = false) {
   Decode<C>(std::span<const BasicField<C>>(rows), ctx, base, log);
 }
-inline void Encode(std::span<const Field> rows, Ctx& ctx) { Encode<Ctx>(rows, ctx); }
-inline void Decode(std::span<const Field> rows, Ctx& ctx) { Decode<Ctx>(rows, ctx); }
+template <class C>
+void Encode(const std::vector<BasicField<C>>& rows, const C& ctx, uint32_t base = 0) {
+  Encode<C>(std::span<const BasicField<C>>(rows), ctx, base);
+}
+template <class C>
+void Decode(const std::vector<BasicField<C>>& rows, C& ctx, uint32_t base = 0, bool log = false) {
+  Decode<C>(std::span<const BasicField<C>>(rows), ctx, base, log);
+}
 
 // ---- packed records ------------------------------------------------------------------------
 // A record whose texts take only the bytes they need, one after another (the contact

@@ -144,6 +144,14 @@ std::u16string_view RTrimNulView(std::u16string_view text) { return RTrimNulT(te
 std::string RTrimNul(std::string_view text) { return std::string(RTrimNulT(text)); }
 std::u16string RTrimNul(std::u16string_view text) { return std::u16string(RTrimNulT(text)); }
 
+bool DecimalDigits(std::u16string_view text, int num) {
+  const std::u16string_view t = RTrimNulView(text);
+  const std::size_t n = std::min<std::size_t>(t.size(), num < 0 ? 0 : static_cast<std::size_t>(num));
+  for (std::size_t i = 0; i < n; ++i)
+    if (t[i] < u'0' || t[i] > u'9') return false;
+  return true;
+}
+
 std::string_view TrimNulView(std::string_view text) { return TrimNulT(text); }
 std::u16string_view TrimNulView(std::u16string_view text) { return TrimNulT(text); }
 std::string TrimNul(std::string_view text) { return std::string(TrimNulT(text)); }

@@ -39,6 +39,10 @@ std::string RTrimNul(const FixedText<N>& field) {
   return Utf::ToU8(RTrimNulView(field.raw()));
 }
 
+// Whether the first `num` characters of a number (at most its cleaned length) are decimal
+// digits: what the radio's encoders take of a call ID or a DTMF ID, and what a file holds.
+bool DecimalDigits(std::u16string_view text, int num);
+
 // The same with leading and trailing spaces removed before the cut.
 std::string_view TrimNulView(std::string_view text);
 std::u16string_view TrimNulView(std::u16string_view text);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 
@@ -346,6 +347,90 @@ void SetAbsent(const Field& f, void* record, std::size_t i) {
   }
 }
 
+// ---- ranges ------------------------------------------------------------------------------
+
+ValueRange FormRange(const Field& f) {
+  switch (f.form) {
+    case Form::U8:
+    case Form::B: return {0, 0xFF};
+    case Form::N:
+    case Form::D:
+      if (f.n >= 4) return {0, std::numeric_limits<int32_t>::max()};
+      return {0, (int64_t{1} << (8 * f.n)) - 1};
+    case Form::S2: return {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
+    case Form::I2: return {0, 0x7FFF};
+    default: return {};
+  }
+}
+
+ValueRange RangeOf(const Field& f) {
+  if (f.hi >= f.lo) return {f.lo, f.hi};
+  return FormRange(f);
+}
+
+int64_t UnitsOf(const Field& f, const void* record, std::size_t i) {
+  if (!IsReal(f)) return IntOf(f, record, i);
+  static constexpr double kPow[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  const double x = RealOf(f, record, i) * (f.k < std::size(kPow) ? kPow[f.k] : 0.0);
+  // Beyond 64 bits (or not a number): outside every range.
+  if (!(x > -9.2e18 && x < 9.2e18)) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(std::nearbyint(x));
+}
+
+namespace {
+bool HoldsNumbers(const Field& f) {
+  return f.kind != Kind::Text && f.kind != Kind::Record && f.kind != Kind::VarBytes && f.kind != Kind::Unused &&
+         f.form != Form::T && f.form != Form::F;
+}
+}  // namespace
+
+const Field* FirstOutsideRange(std::span<const Field> fields, const void* record) {
+  for (const Field& f : fields) {
+    if (!HoldsNumbers(f)) continue;
+    const ValueRange range = RangeOf(f);
+    for (uint32_t i = 0; i < f.count; ++i)
+      if (!range.Holds(UnitsOf(f, record, i))) return &f;
+  }
+  return nullptr;
+}
+
+std::string OutsideText(const Field& f, const void* record) {
+  const ValueRange range = RangeOf(f);
+  int64_t v = 0;
+  for (uint32_t i = 0; i < f.count; ++i)
+    if (!range.Holds(v = UnitsOf(f, record, i))) break;
+  return "value " + std::to_string(v) + " outside " + std::to_string(range.lo) + ".." + std::to_string(range.hi);
+}
+
+const Field* FindField(const Layout& l, uint32_t offset, Kind kind) {
+  for (const Field& f : l.fields) {
+    if (offset < f.offset) break;
+    if (f.kind == Kind::Record && f.sub) {
+      const uint32_t end = f.offset + f.count * f.stride;
+      if (offset < end) return FindField(*f.sub, (offset - f.offset) % f.stride, kind);
+    } else if (f.offset == offset && f.kind == kind) {
+      return &f;
+    }
+  }
+  return nullptr;
+}
+
+Field WithRangeOf(Field stream, const Field* own) {
+  if (!own || own->hi < own->lo || own->k != stream.k) return stream;
+  const ValueRange form = FormRange(stream);
+  if (form.hi >= form.lo && own->lo <= form.lo && own->hi >= form.hi) return stream;
+  const ValueRange was = RangeOf(stream);
+  stream.lo = was.hi >= was.lo ? std::max(was.lo, own->lo) : own->lo;
+  stream.hi = was.hi >= was.lo ? std::min(was.hi, own->hi) : own->hi;
+  if (own->marks & kClamp) stream.marks |= kClamp;
+  return stream;
+}
+
+const Field& AutoRepFreqField() {
+  static const Field field = InPlaces(Describe<double>::Make("AutoRepFreq", 0), 5, 0, 0xFFFFFF);
+  return field;
+}
+
 // ---- descriptions ---------------------------------------------------------------------
 
 Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAlign, std::vector<Field> fields) {
@@ -467,33 +552,45 @@ bool SameFieldsArray(const Layout& l, const void* a, const void* b, std::size_t 
 
 // ---- the descriptions of the records ------------------------------------------------------
 
+namespace {
+constexpr int64_t kMost32 = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMostEightDigits = 99999999;
+}  // namespace
 
-HV_LAYOUT(ChannelData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(RX_Fre), HV_MEMBER(Dup), HV_MEMBER(Offset_Fre),
-          HV_MEMBER(Type), HV_MEMBER(Power), HV_MEMBER(WN), HV_MEMBER(Invert),
-          HV_MEMBER(OVIE), HV_MEMBER(OacsuSet), HV_MEMBER(TalkAround), HV_MEMBER(Dec_Type), HV_MEMBER(Dec_CTCSS),
-          HV_MEMBER(Dec_DCS), HV_MEMBER(Enc_Type), HV_MEMBER(Enc_CTCSS),
-          HV_MEMBER(Enc_DCS), HV_MEMBER(Define_CTCSS), HV_MEMBER(Call_ID), HV_MEMBER(Own_ID), HV_MEMBER(Ptt_ID),
-          HV_MEMBER(RepLock), HV_MEMBER(SQLCON), HV_MEMBER(ScanList),
-          HV_MEMBER(GroupID), HV_MEMBER(RPGA), HV_MEMBER(RPGRCODE_2T), HV_MEMBER(RPGRCODE_5T), HV_MEMBER(DTMFCode),
-          HV_MEMBER(CC), HV_MEMBER(Slot), HV_MEMBER(TDMA), HV_MEMBER(TRUNK),
-          HV_MEMBER(BS_Mode), HV_MEMBER(EMG_Key), HV_MEMBER(Alone), Spare(HV_MEMBER(Reserved_EMG_Code)),
-          HV_MEMBER(EMG_Kind), HV_MEMBER(Name), HV_MEMBER(Call_ID_Index),
-          HV_MEMBER(GroupID_Index), HV_MEMBER(R2ToneDecGroup), HV_MEMBER(link_measure), HV_MEMBER(simplex),
-          HV_MEMBER(AprsUpKind), HV_MEMBER(AprsUpDate),
-          HV_MEMBER(DigiAprsUpDate), HV_MEMBER(DigiAprsUpNum), HV_MEMBER(Offset_Fre_Ex), HV_MEMBER(CurRoamZone),
-          HV_MEMBER(Response), HV_MEMBER(DisturE),
-          HV_MEMBER(DisturFreq), HV_MEMBER(dup_call), HV_MEMBER(closure), HV_MEMBER(tx_int), HV_MEMBER(roam_forbid),
-          HV_MEMBER(NormalEmgCode), HV_MEMBER(mul_emg),
-          HV_MEMBER(random_emg), HV_MEMBER(set_tdma_item_en), HV_MEMBER(msg_rec), HV_MEMBER(DataAckDisable),
-          HV_MEMBER(R5ToneBot), HV_MEMBER(R5ToneEot),
-          HV_MEMBER(AutoScan), HV_MEMBER(TxTalkAliasEn), HV_MEMBER(ExtFlag1), HV_MEMBER(ExtFlag2),
-          HV_MEMBER(AprsReportFreq), Spare(HV_MEMBER(reserved1)))
+// A channel's settings as the radio packs them: most in a few bits of a shared byte, the rest
+// in a byte or two; a frequency to 10 Hz in 32 bits.
+HV_LAYOUT(ChannelData, HV_MEMBER(ID), HV_MEMBER(Valid), InPlaces(HV_MEMBER(RX_Fre), 5, 0, kMost32),
+          InBits(HV_MEMBER(Dup), 2), InPlaces(HV_MEMBER(Offset_Fre), 5, 0, kMost32), InBits(HV_MEMBER(Type), 2),
+          InBits(HV_MEMBER(Power), 2), InBits(HV_MEMBER(WN), 2), InBits(HV_MEMBER(Invert), 1),
+          InBits(HV_MEMBER(OVIE), 1), InBits(HV_MEMBER(OacsuSet), 1), InBits(HV_MEMBER(TalkAround), 1),
+          InBits(HV_MEMBER(Dec_Type), 2), InBits(HV_MEMBER(Dec_CTCSS), 8), InBits(HV_MEMBER(Dec_DCS), 16),
+          InBits(HV_MEMBER(Enc_Type), 2), InBits(HV_MEMBER(Enc_CTCSS), 8), InBits(HV_MEMBER(Enc_DCS), 16),
+          InBits(HV_MEMBER(Define_CTCSS), 16), InBits(HV_MEMBER(Call_ID), 16), InBits(HV_MEMBER(Own_ID), 8),
+          InBits(HV_MEMBER(Ptt_ID), 4), InBits(HV_MEMBER(RepLock), 4), InBits(HV_MEMBER(SQLCON), 4),
+          InBits(HV_MEMBER(ScanList), 8), InBits(HV_MEMBER(GroupID), 8), InBits(HV_MEMBER(RPGA), 4),
+          InBits(HV_MEMBER(RPGRCODE_2T), 8), InBits(HV_MEMBER(RPGRCODE_5T), 8), InBits(HV_MEMBER(DTMFCode), 8),
+          InBits(HV_MEMBER(CC), 8), InBits(HV_MEMBER(Slot), 1), InBits(HV_MEMBER(TDMA), 2),
+          InBits(HV_MEMBER(TRUNK), 1), InBits(HV_MEMBER(BS_Mode), 1), InBits(HV_MEMBER(EMG_Key), 8),
+          InBits(HV_MEMBER(Alone), 1), Spare(HV_MEMBER(Reserved_EMG_Code)), InBits(HV_MEMBER(EMG_Kind), 1),
+          HV_MEMBER(Name), HV_MEMBER(Call_ID_Index), HV_MEMBER(GroupID_Index), InBits(HV_MEMBER(R2ToneDecGroup), 8),
+          InBits(HV_MEMBER(link_measure), 1), InBits(HV_MEMBER(simplex), 1), InBits(HV_MEMBER(AprsUpKind), 2),
+          InBits(HV_MEMBER(AprsUpDate), 2), InBits(HV_MEMBER(DigiAprsUpDate), 8),
+          InBits(HV_MEMBER(DigiAprsUpNum), 8), HV_MEMBER(Offset_Fre_Ex), InBits(HV_MEMBER(CurRoamZone), 8),
+          InBits(HV_MEMBER(Response), 1), InBits(HV_MEMBER(DisturE), 8), InBits(HV_MEMBER(DisturFreq), 8),
+          InBits(HV_MEMBER(dup_call), 1), InBits(HV_MEMBER(closure), 1), InBits(HV_MEMBER(tx_int), 2),
+          InBits(HV_MEMBER(roam_forbid), 1), InBits(HV_MEMBER(NormalEmgCode), 8), InBits(HV_MEMBER(mul_emg), 1),
+          InBits(HV_MEMBER(random_emg), 1), InBits(HV_MEMBER(set_tdma_item_en), 8), InBits(HV_MEMBER(msg_rec), 1),
+          InBits(HV_MEMBER(DataAckDisable), 1), InBits(HV_MEMBER(R5ToneBot), 8), InBits(HV_MEMBER(R5ToneEot), 8),
+          InBits(HV_MEMBER(AutoScan), 1), InBits(HV_MEMBER(TxTalkAliasEn), 1), InBits(HV_MEMBER(ExtFlag1), 1),
+          InBits(HV_MEMBER(ExtFlag2), 1), InBits(HV_MEMBER(AprsReportFreq), 8), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(SelfCodeData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Code), HV_MEMBER(CC), HV_MEMBER(Name),
-          Spare(HV_MEMBER(Reserved_Name)))
+// A radio ID of three bytes.
+HV_LAYOUT(SelfCodeData, HV_MEMBER(ID), HV_MEMBER(Valid), InBits(HV_MEMBER(Code), 24), HV_MEMBER(CC),
+          HV_MEMBER(Name), Spare(HV_MEMBER(Reserved_Name)))
 
-HV_LAYOUT(Zone, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CH_Count), HV_MEMBER(CH_Index), HV_MEMBER(CurWorkCH),
-          HV_MEMBER(CurWorkCH_Sub), Spare(HV_MEMBER(reserved1)),
+// A zone member is a channel position of 16 bits.
+HV_LAYOUT(Zone, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CH_Count), InBits(HV_MEMBER(CH_Index), 16),
+          HV_MEMBER(CurWorkCH), HV_MEMBER(CurWorkCH_Sub), Spare(HV_MEMBER(reserved1)),
           HV_MEMBER(ZoneName), Spare(HV_MEMBER(reserved2)), HV_MEMBER(ZoneHide), Spare(HV_MEMBER(reserved3)))
 
 HV_LAYOUT(ScanList, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Name), Spare(HV_MEMBER(Reserved_Name)),
@@ -504,12 +601,15 @@ HV_LAYOUT(ScanList, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Name), Spare(HV_M
           HV_MEMBER(Scn_Ext3), HV_MEMBER(CH_Count),
           HV_MEMBER(Zone_Index), HV_MEMBER(CH_Index), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(CommunicationUnit, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CallID), HV_MEMBER(Num), HV_MEMBER(CBName),
-          Spare(HV_MEMBER(Reserved_Name)), Spare(HV_MEMBER(reserved1)))
+// An address-book number counts at most 255 digits.
+HV_LAYOUT(CommunicationUnit, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CallID), InBits(HV_MEMBER(Num), 8),
+          HV_MEMBER(CBName), Spare(HV_MEMBER(Reserved_Name)), Spare(HV_MEMBER(reserved1)))
 
+// A contact ID has at most eight digits (the radio's and the exports' keys hold no more).
 HV_LAYOUT(Contact, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Call_Type), HV_MEMBER(Name),
-          Spare(HV_MEMBER(Reserved_Name)), HV_MEMBER(City), Spare(HV_MEMBER(Reserved_City)), HV_MEMBER(Code),
-          HV_MEMBER(Ring), HV_MEMBER(CallSign), Spare(HV_MEMBER(Reserved_CallSign)), HV_MEMBER(Prov),
+          Spare(HV_MEMBER(Reserved_Name)), HV_MEMBER(City), Spare(HV_MEMBER(Reserved_City)),
+          Ranged(HV_MEMBER(Code), 0, kMostEightDigits), HV_MEMBER(Ring), HV_MEMBER(CallSign),
+          Spare(HV_MEMBER(Reserved_CallSign)), HV_MEMBER(Prov),
           Spare(HV_MEMBER(Reserved_Prov)), HV_MEMBER(Country), Spare(HV_MEMBER(Reserved_Country)),
           HV_MEMBER(Remarks), Spare(HV_MEMBER(Reserved_Remarks)), HV_MEMBER(MyFriend))
 
@@ -612,6 +712,8 @@ HV_LAYOUT(Talk_Alias, HV_MEMBER(SctTxTalkAliasEn), HV_MEMBER(SctTxTalkAliasKind)
 
 HV_LAYOUT(DigiAprsEntry, HV_MEMBER(ID), HV_MEMBER(CallSign), HV_MEMBER(Type))
 
+// A digital ID has at most eight digits; an altitude beyond what the radio holds becomes the
+// highest it holds; the extra switches are one bit each.
 HV_LAYOUT(APRS_Information, HV_MEMBER(AprsUpDate), HV_MEMBER(AprsTxFreq), HV_MEMBER(AprsTxDelay), HV_MEMBER(AprsTxCdt),
           HV_MEMBER(AprsCtc), HV_MEMBER(AprsDcs),
           HV_MEMBER(AprsTxSpace), HV_MEMBER(AprsFixTime), HV_MEMBER(AprsBeep), HV_MEMBER(FixPoinsion),
@@ -623,12 +725,14 @@ HV_LAYOUT(APRS_Information, HV_MEMBER(AprsUpDate), HV_MEMBER(AprsTxFreq), HV_MEM
           HV_MEMBER(AprsTxPower), HV_MEMBER(AprsPrewave), HV_MEMBER(AprsUpKind), HV_MEMBER(DigiAprsUpDate),
           HV_MEMBER(DigiUpNum), HV_MEMBER(DigiUpChan),
           HV_MEMBER(DigiUpId), HV_MEMBER(DigiUpAttr), HV_MEMBER(AprsRoamSet), HV_MEMBER(DigiAprsSlot),
-          HV_MEMBER(AprsBsEnWait), HV_MEMBER(DigiUpId1),
+          HV_MEMBER(AprsBsEnWait), Ranged(HV_MEMBER(DigiUpId1), 0, kMostEightDigits),
           HV_MEMBER(DigiUpAttr1), Spare(HV_MEMBER(reserved1)), HV_MEMBER(DigiAprsList), HV_MEMBER(PathExt),
-          HV_MEMBER(AprsExtSel1), HV_MEMBER(Altitude),
-          HV_MEMBER(AprsExtFlag1), HV_MEMBER(AprsExtFlag2), HV_MEMBER(AprsExtFlag3), HV_MEMBER(AprsExtFlag4),
-          HV_MEMBER(AprsExtFlag5), HV_MEMBER(AprsExtFlag6),
-          HV_MEMBER(AprsExtFlag7), HV_MEMBER(AprsExtFlag8), HV_MEMBER(AprsExtFlag9), HV_MEMBER(AprsExtSel2),
+          HV_MEMBER(AprsExtSel1), Clamped(HV_MEMBER(Altitude), 0, 65535),
+          InBits(HV_MEMBER(AprsExtFlag1), 1), InBits(HV_MEMBER(AprsExtFlag2), 1),
+          InBits(HV_MEMBER(AprsExtFlag3), 1), InBits(HV_MEMBER(AprsExtFlag4), 1),
+          InBits(HV_MEMBER(AprsExtFlag5), 1), InBits(HV_MEMBER(AprsExtFlag6), 1),
+          InBits(HV_MEMBER(AprsExtFlag7), 1), InBits(HV_MEMBER(AprsExtFlag8), 1),
+          InBits(HV_MEMBER(AprsExtFlag9), 1), HV_MEMBER(AprsExtSel2),
           HV_MEMBER(AltitudeUnit), HV_MEMBER(AprsExtSel3),
           HV_MEMBER(AprsExtFreq), Spare(HV_MEMBER(reserved2)))
 

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "platform/member_of.h"
 
 namespace StoredForm {
 
@@ -134,6 +136,39 @@ inline Field Spare(Field f) {
   f.marks |= kSpare;
   return f;
 }
+// A whole number the record keeps in `bits` bits: 0 .. 2^bits - 1. The radio packs such
+// settings next to each other, so a wider value would land in its neighbour's bits.
+inline Field InBits(Field f, int bits) { return Ranged(f, 0, (int64_t{1} << bits) - 1); }
+// A real the record keeps to `places` decimal places, its range in units of 10^-places.
+inline Field InPlaces(Field f, int places, int64_t lo, int64_t hi) {
+  f.k = static_cast<uint8_t>(places);
+  return Ranged(f, lo, hi);
+}
+
+// ---- ranges ------------------------------------------------------------------------------
+//
+// A number field holds the values of its range (lo/hi), or else what its stream form holds
+// once in memory: U8 and B 0..255, N of n bytes 0 .. 2^(8n)-1 (4 bytes: up to 2^31-1, as a
+// set top bit reads negative), D the same in units of 10^-k, S2 -32,768..32,767, I2
+// 0..32,767. Texts, and a number of a record's own description without a range, take any
+// value. The file, the radio encoders and the editors hold a value to the one range its
+// record's description gives.
+struct ValueRange {
+  int64_t lo = 0;
+  int64_t hi = -1;
+  bool Holds(int64_t v) const { return hi < lo || (v >= lo && v <= hi); }
+};
+// What the field's stream form holds, whatever range the field has.
+ValueRange FormRange(const Field& f);
+ValueRange RangeOf(const Field& f);
+// Element i of a number field in the units of its range (a real times 10^k, rounded half to
+// even; beyond 64 bits or not a number: the lowest value, outside every range).
+int64_t UnitsOf(const Field& f, const void* record, std::size_t i = 0);
+// The first number field of the table with an element outside its range in the record, or
+// nullptr.
+const Field* FirstOutsideRange(std::span<const Field> fields, const void* record);
+// "value V outside lo..hi" for the first element of the field outside its range.
+std::string OutsideText(const Field& f, const void* record);
 
 // The description of one record type.
 struct Layout {
@@ -298,6 +333,43 @@ Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAl
 // description then covers the record up to there, and a read leaves the rest as it was).
 Layout OtherForm(const Layout& own, const char* name, std::string_view after, uint32_t unusedBytes,
                  uint32_t lastCount = 0);
+
+// The field of a description (nested records and arrays of records looked into) that holds
+// the member at `offset` of the record, of the given kind; nullptr when none does.
+const Field* FindField(const Layout& layout, uint32_t offset, Kind kind);
+
+// The description of the member M (&Record::member) of a described record.
+template <auto M>
+const Field& FieldOf() {
+  using R = typename MemberOf<decltype(M)>::Record;
+  static const Field& field = []() -> const Field& {
+    static const R probe{};
+    const auto offset = static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(&(probe.*M)) -
+                                              reinterpret_cast<const uint8_t*>(&probe));
+    const Kind kind = Describe<typename MemberOf<decltype(M)>::Type>::Make("", 0).kind;
+    const Field* f = FindField(LayoutOf<R>(), offset, kind);
+    if (!f) throw std::logic_error("a member its record's description leaves out");
+    return *f;
+  }();
+  return field;
+}
+
+// A field of a data stream with the range the record's own description gives it (`own`,
+// the record's field of that member), where that range is narrower than what the stream
+// form holds; a range no narrower is the form's own and leaves the field as it is.
+Field WithRangeOf(Field stream, const Field* own);
+// A table of a data stream over record R, each field with its range from R's description.
+template <class R, std::size_t N>
+std::array<Field, N> Described(const Field (&fields)[N]) {
+  std::array<Field, N> out{};
+  for (std::size_t i = 0; i < N; ++i)
+    out[i] = WithRangeOf(fields[i], FindField(LayoutOf<R>(), fields[i].offset, fields[i].kind));
+  return out;
+}
+
+// One auto-repeater offset: a double in MHz, to 10 Hz, in 24 bits (the codeplug holds the
+// offsets as a plain array of doubles, without a record of their own).
+const Field& AutoRepFreqField();
 
 // Checks that a description fits its record: fields in ascending, non-overlapping order,
 // every gap between them no larger than alignment padding. False with a reason otherwise.

@@ -57,8 +57,8 @@ TEST(ImageFields, NumberFormsWriteTheirBytesAndReadThemBack) {
     int32_t back;
   };
   const Case cases[] = {
-      {"24-bit number leaves the byte after it", ImageFields::At<&Rec::number>(0, Form::Le24), 0x123456, "00 00 00 AA", "56 34 12 AA", 0x123456},
-      {"big-endian word", ImageFields::At<&Rec::number>(0, Form::Be16), 0x1234, "00 00 00", "12 34 00", 0x1234},
+      {"24-bit number leaves the byte after it", ImageFields::Le24<&Rec::number>(0), 0x123456, "00 00 00 AA", "56 34 12 AA", 0x123456},
+      {"big-endian word", ImageFields::Be16<&Rec::number>(0), 0x1234, "00 00 00", "12 34 00", 0x1234},
       {"filler bytes are written and never read", Filler<Rec>(1, 2, 0x5A), 77, "01 02 03 04", "01 5A 5A 04", -7},
   };
   for (const Case& c : cases) {
@@ -78,13 +78,13 @@ TEST(ImageFields, TextFormsWriteTheirBytesAndReadThemBack) {
     std::u16string back;
   };
   const Case cases[] = {
-      {"packed digits, a lone last digit as its own value", ImageFields::At<&Rec::text>(0, Form::DigitText, 3), u"12345", "EE EE EE EE", "12 34 05 EE", u"123405  "},
-      {"hexadecimal digits, an odd last one as its own byte", ImageFields::At<&Rec::text>(0, Form::HexText, 5), u" a1b2c ", "00 00 00 00", "A1 B2 0C 00", u"A1B2C   "},
-      {"single-byte text, zeros after it, read with its end", ImageFields::At<&Rec::text>(0, Form::AnsiText, 4), u"Ab", "FF FF FF FF FF", "41 62 00 00 FF", std::u16string(u"Ab\0     ", 8)},
+      {"packed digits, a lone last digit as its own value", ImageFields::DigitText<&Rec::text>(0, 3), u"12345", "EE EE EE EE", "12 34 05 EE", u"123405  "},
+      {"hexadecimal digits, an odd last one as its own byte", ImageFields::HexText<&Rec::text>(0, 5), u" a1b2c ", "00 00 00 00", "A1 B2 0C 00", u"A1B2C   "},
+      {"single-byte text, zeros after it, read with its end", ImageFields::AnsiText<&Rec::text>(0, 4), u"Ab", "FF FF FF FF FF", "41 62 00 00 FF", std::u16string(u"Ab\0     ", 8)},
       {"image text with zeros after it, read from a wider field", Text<&Rec::text>(0, 4, 6), u"Hi", "FF FF FF FF FF FF FF", "48 69 00 00 FF FF FF", std::u16string(u"Hi\0     ", 8)},
-      {"char text in a wider space, read with its end", ImageFields::At<&Rec::text>(0, Form::EndCharText, 4, 5), u"Ab", "FF FF FF FF FF FF", "41 62 00 00 00 FF", std::u16string(u"Ab\0     ", 8)},
-      {"decimal digits one to a byte, zeros after them", ImageFields::At<&Rec::text>(0, Form::DigitBytes, 3), u"42", "FF FF FF FF", "04 02 00 FF", u"420     "},
-      {"char text that fills its characters reads without an end", ImageFields::At<&Rec::text>(0, Form::EndCharText, 4, 5), u"ABCDEF", "FF FF FF FF FF FF", "41 42 43 44 00 FF", u"ABCD    "},
+      {"char text in a wider space, read with its end", ImageFields::CharTextWithEnd<&Rec::text>(0, 4, 5), u"Ab", "FF FF FF FF FF FF", "41 62 00 00 00 FF", std::u16string(u"Ab\0     ", 8)},
+      {"decimal digits one to a byte, zeros after them", ImageFields::DigitBytes<&Rec::text>(0, 3), u"42", "FF FF FF FF", "04 02 00 FF", u"420     "},
+      {"char text that fills its characters reads without an end", ImageFields::CharTextWithEnd<&Rec::text>(0, 4, 5), u"ABCDEF", "FF FF FF FF FF FF", "41 42 43 44 00 FF", u"ABCD    "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,7 +93,7 @@ TEST(ImageFields, TextFormsWriteTheirBytesAndReadThemBack) {
     EXPECT_EQ(Raw(RoundTrip(std::span(&c.row, 1), r, c.before, c.after).text), c.back);
   }
   // Digit bytes with one that is no digit read as zeros throughout.
-  const std::array<BasicField<Rec>, 1> digitBytes{ImageFields::At<&Rec::text>(0, Form::DigitBytes, 3)};
+  const std::array<BasicField<Rec>, 1> digitBytes{ImageFields::DigitBytes<&Rec::text>(0, 3)};
   Poke(kAt, "01 0A 02");
   Rec back;
   Decode(digitBytes, back, kAt);
@@ -126,15 +126,14 @@ TEST(ImageFields, AListWritesItsMembersAndEndsAtTheFirstValueOutOfRange) {
 // An array row writes its elements one stride apart and leaves the bytes between them and
 // the elements beyond its count alone, both ways.
 TEST(ImageFields, AnArrayRowWalksItsElementsAStrideApart) {
-  const auto element = [](Rec& r, int k) -> Target { return &r.list.at(static_cast<std::size_t>(k)); };
   Rec r;
   r.list = {0x0105, 0x0207, 0x0309, 0x0411};
-  const std::array<BasicField<Rec>, 1> spaced{Elements<Rec>(1, Form::Le16, 3, 3, element)};
+  const std::array<BasicField<Rec>, 1> spaced{Repeated(Le16<&Rec::list>(1), 3, 3)};
   Rec back = RoundTrip(spaced, r, "AA AA AA AA AA AA AA AA AA AA AA", "AA 05 01 AA 07 02 AA 09 03 AA AA");
   EXPECT_EQ(back.list, (std::array<int16_t, 4>{0x0105, 0x0207, 0x0309, 0}));
 
-  // Each element in the row's form, with its a: the bits kept by a read mask.
-  const std::array<BasicField<Rec>, 1> masked{Elements<Rec>(0, Form::ReadMask, 4, 1, element, 0x0F)};
+  // Each element in the row's form, with its parameter: the bits kept by a read mask.
+  const std::array<BasicField<Rec>, 1> masked{Repeated(ReadMasked<&Rec::list>(0, 0x0F), 4, 1)};
   Poke(kAt, "F1 02 A3 44");
   Decode(masked, back, kAt);
   EXPECT_EQ(back.list, (std::array<int16_t, 4>{1, 2, 3, 4}));
@@ -142,7 +141,7 @@ TEST(ImageFields, AnArrayRowWalksItsElementsAStrideApart) {
   // A refusal stops at the element that does not fit; the ones before it are written.
   ResetImage();
   r.list = {1, 2, 300, 4};
-  const std::array<BasicField<Rec>, 1> bytes{Elements<Rec>(0, Form::Byte, 4, 2, element)};
+  const std::array<BasicField<Rec>, 1> bytes{Repeated(Byte<&Rec::list>(0), 4, 2)};
   EXPECT_THROW(Encode(bytes, r, kAt), ModComm::Codec::CodecError);
   EXPECT_EQ(Hex(kAt, 6), "01 00 02 00 00 00");
 }
@@ -158,14 +157,14 @@ TEST(ImageFields, AValueThatDoesNotFitItsFormIsRefused) {
        [](Rec& r) { r.count = 2, r.list = {3, 256, 0, 0}; }},
       {"negative list member", List<&Rec::count, &Rec::list>(0, 2, 4, 200),
        [](Rec& r) { r.count = 1, r.list = {-1, 0, 0, 0}; }},
-      {"24-bit number beyond 24 bits", ImageFields::At<&Rec::number>(0, Form::Le24), [](Rec& r) { r.number = 0x1000000; }},
-      {"negative 24-bit number", ImageFields::At<&Rec::number>(0, Form::Le24), [](Rec& r) { r.number = -1; }},
-      {"big-endian word beyond 16 bits", ImageFields::At<&Rec::number>(0, Form::Be16), [](Rec& r) { r.number = 0x10000; }},
-      {"packed digits with a letter", ImageFields::At<&Rec::text>(0, Form::DigitText, 4),
+      {"24-bit number beyond 24 bits", ImageFields::Le24<&Rec::number>(0), [](Rec& r) { r.number = 0x1000000; }},
+      {"negative 24-bit number", ImageFields::Le24<&Rec::number>(0), [](Rec& r) { r.number = -1; }},
+      {"big-endian word beyond 16 bits", ImageFields::Be16<&Rec::number>(0), [](Rec& r) { r.number = 0x10000; }},
+      {"packed digits with a letter", ImageFields::DigitText<&Rec::text>(0, 4),
        [](Rec& r) { r.text.Set(std::u16string_view(u"12A4")); }},
-      {"digit bytes with a letter", ImageFields::At<&Rec::text>(0, Form::DigitBytes, 3),
+      {"digit bytes with a letter", ImageFields::DigitBytes<&Rec::text>(0, 3),
        [](Rec& r) { r.text.Set(std::u16string_view(u"1A")); }},
-      {"hexadecimal text with a blank inside", ImageFields::At<&Rec::text>(0, Form::HexText, 4),
+      {"hexadecimal text with a blank inside", ImageFields::HexText<&Rec::text>(0, 4),
        [](Rec& r) { r.text.Set(std::u16string_view(u"12 4")); }},
   };
   for (const Refusal& c : cases) {
@@ -180,7 +179,7 @@ TEST(ImageFields, AValueThatDoesNotFitItsFormIsRefused) {
   ResetImage();
   Rec r;
   r.text.Set(std::u16string_view(u"1234X"));
-  const std::array<BasicField<Rec>, 1> digits{ImageFields::At<&Rec::text>(0, Form::DigitText, 4)};
+  const std::array<BasicField<Rec>, 1> digits{ImageFields::DigitText<&Rec::text>(0, 4)};
   EXPECT_THROW(Encode(digits, r, kAt), ModComm::Codec::CodecError);
   EXPECT_TRUE(AllZero(kAt, 4));
 }
@@ -211,17 +210,17 @@ TEST(ImageFields, CountedTextsWriteTheirCountAndReadItBack) {
     int16_t backCount;
   };
   const Case cases[] = {
-      {"decimal digits one to a byte, zeros after them, read with an end", Counted<&Rec::text, &Rec::count>(0, Form::DigitRun, 4),
+      {"decimal digits one to a byte, zeros after them, read with an end", DigitRun<&Rec::text, &Rec::count>(0, 4),
        u"123", 2, "77 77 77 77 77", "01 02 00 00 77", std::u16string(u"12\0     ", 8), 2},
-      {"decimal digits beyond the field's bytes are not stored", Counted<&Rec::text, &Rec::count>(0, Form::DigitRun, 3),
+      {"decimal digits beyond the field's bytes are not stored", DigitRun<&Rec::text, &Rec::count>(0, 3),
        u"12345", 5, "77 77 77 77", "01 02 03 77", std::u16string(u"123\0    ", 8), 5},
       {"digit pairs padded with the pad digit to the count and to a whole byte",
-       Counted<&Rec::text, &Rec::count>(0, Form::HexPairs, 3, 0xE), u"12a", 5, "77 77 77 77", "12 AE EE 77", u"12AEE   ", 5},
-      {"digit pairs of an even count", Counted<&Rec::text, &Rec::count>(0, Form::HexPairs, 3, 0xE), u"9F12", 2,
+       HexPairs<&Rec::text, &Rec::count>(0, 3, 0xE), u"12a", 5, "77 77 77 77", "12 AE EE 77", u"12AEE   ", 5},
+      {"digit pairs of an even count", HexPairs<&Rec::text, &Rec::count>(0, 3, 0xE), u"9F12", 2,
        "77 77 77 77", "9F 77 77 77", u"9F      ", 2},
-      {"digits one to a byte padded to the count", Counted<&Rec::text, &Rec::count>(0, Form::HexRun, 4, 0xE), u"1C", 3,
+      {"digits one to a byte padded to the count", HexRun<&Rec::text, &Rec::count>(0, 4, 0xE), u"1C", 3,
        "77 77 77 77", "01 0C 0E 77", u"1CE     ", 3},
-      {"a digit list ends in all ones", Counted<&Rec::text, &Rec::count>(0, Form::HexList, 4), u"A1B", 2,
+      {"a digit list ends in all ones", HexList<&Rec::text, &Rec::count>(0, 4), u"A1B", 2,
        "77 77 77 77 77", "0A 01 FF FF 77", u"A1      ", 2},
   };
   for (const Case& c : cases) {
@@ -253,13 +252,13 @@ TEST(ImageFields, CountedTextsReadWhatTheRadioMayHold) {
     int16_t backCount;
   };
   const Case cases[] = {
-      {"a byte above 9 reads as its decimal text", Counted<&Rec::text, &Rec::count>(0, Form::DigitRun, 4), 3, "07 0C 03 04",
+      {"a byte above 9 reads as its decimal text", DigitRun<&Rec::text, &Rec::count>(0, 4), 3, "07 0C 03 04",
        std::u16string(u"7123\0   ", 8), 3},
-      {"a byte above 15 reads as two digits, cut to the count", Counted<&Rec::text, &Rec::count>(0, Form::HexRun, 4), 3,
+      {"a byte above 15 reads as two digits, cut to the count", HexRun<&Rec::text, &Rec::count>(0, 4, 0), 3,
        "1F 02 03 04", u"1F2     ", 3},
-      {"a digit list ends at the first byte above 15", Counted<&Rec::text, &Rec::count>(0, Form::HexList, 4), 0,
+      {"a digit list ends at the first byte above 15", HexList<&Rec::text, &Rec::count>(0, 4), 0,
        "0F 00 10 01", u"F0      ", 2},
-      {"a digit list that fills its bytes", Counted<&Rec::text, &Rec::count>(0, Form::HexList, 4), 0, "01 02 03 04",
+      {"a digit list that fills its bytes", HexList<&Rec::text, &Rec::count>(0, 4), 0, "01 02 03 04",
        u"1234    ", 4},
   };
   for (const Case& c : cases) {
@@ -283,13 +282,13 @@ TEST(ImageFields, ACountedTextThatCannotBeStoredIsRefused) {
     int16_t count;
   };
   const Refusal cases[] = {
-      {"decimal digit run with a letter", Counted<&Rec::text, &Rec::count>(0, Form::DigitRun, 4), u"1A", 2},
-      {"decimal digit run shorter than its count", Counted<&Rec::text, &Rec::count>(0, Form::DigitRun, 4), u"1", 2},
-      {"digit pairs beyond the field", Counted<&Rec::text, &Rec::count>(0, Form::HexPairs, 2, 0xE), u"12345", 5},
-      {"digit pairs with a letter", Counted<&Rec::text, &Rec::count>(0, Form::HexPairs, 2, 0xE), u"1G", 2},
-      {"digit run beyond the field", Counted<&Rec::text, &Rec::count>(0, Form::HexRun, 2, 0xE), u"123", 3},
-      {"digit list longer than its text", Counted<&Rec::text, &Rec::count>(0, Form::HexList, 4), u"12", 3},
-      {"digit list with a sign", Counted<&Rec::text, &Rec::count>(0, Form::HexList, 4), u"1*", 2},
+      {"decimal digit run with a letter", DigitRun<&Rec::text, &Rec::count>(0, 4), u"1A", 2},
+      {"decimal digit run shorter than its count", DigitRun<&Rec::text, &Rec::count>(0, 4), u"1", 2},
+      {"digit pairs beyond the field", HexPairs<&Rec::text, &Rec::count>(0, 2, 0xE), u"12345", 5},
+      {"digit pairs with a letter", HexPairs<&Rec::text, &Rec::count>(0, 2, 0xE), u"1G", 2},
+      {"digit run beyond the field", HexRun<&Rec::text, &Rec::count>(0, 2, 0xE), u"123", 3},
+      {"digit list longer than its text", HexList<&Rec::text, &Rec::count>(0, 4), u"12", 3},
+      {"digit list with a sign", HexList<&Rec::text, &Rec::count>(0, 4), u"1*", 2},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,12 +310,12 @@ TEST(ImageFields, CharacterTextsKeepOrDropTheirBlanks) {
     std::u16string back;
   };
   const Case cases[] = {
-      {"characters as they stand, blanks too", ImageFields::At<&Rec::text>(0, Form::PlainChars, 4), u"Ab", "41 62 20 20 77",
+      {"characters as they stand, blanks too", ImageFields::PlainChars<&Rec::text>(0, 4), u"Ab", "41 62 20 20 77",
        u"Ab      "},
-      {"characters as they stand, a zero character too", ImageFields::At<&Rec::text>(0, Form::PlainChars, 4),
+      {"characters as they stand, a zero character too", ImageFields::PlainChars<&Rec::text>(0, 4),
        std::u16string(u"A\0", 2), "41 00 20 20 77", std::u16string(u"A\0      ", 8)},
-      {"blanks after a text", ImageFields::At<&Rec::text>(0, Form::SpaceOrZeros, 4), u"Ab", "41 62 20 20 77", u"Ab      "},
-      {"zeros for no text", ImageFields::At<&Rec::text>(0, Form::SpaceOrZeros, 4), u"", "00 00 00 00 77", u"        "},
+      {"blanks after a text", ImageFields::SpaceOrZeros<&Rec::text>(0, 4), u"Ab", "41 62 20 20 77", u"Ab      "},
+      {"zeros for no text", ImageFields::SpaceOrZeros<&Rec::text>(0, 4), u"", "00 00 00 00 77", u"        "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -364,8 +363,8 @@ constexpr auto kPackedRows = std::to_array<BasicField<Rec>>({
     ImageFields::Bits<&Rec::low>(0, 0, 4),
     ImageFields::Bits<&Rec::high>(0, 4, 4),
     ImageFields::CodedAt<&Rec::number>(1, Form::Le32, &ImageFields::Put<&Rec::number>, &ImageFields::Take<&Rec::number>),
-    ImageFields::At<&Rec::text>(5, Form::VarText, 4, 6),
-    ImageFields::At<&Rec::head>(6, Form::VarText, 3, 4),
+    ImageFields::VarText<&Rec::text>(5, 4, 6),
+    ImageFields::VarText<&Rec::head>(6, 3, 4),
     ImageFields::Byte<&Rec::count>(7),
 });
 

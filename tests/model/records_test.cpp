@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <cstddef>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <random>
@@ -484,6 +486,97 @@ TEST(StoredForm, AnotherFormSkipsUnusedBytesAndCoversTheFirstElementsOfTheLastAr
   EXPECT_TRUE(StoredForm::SameFields(tail, &g, &g));
 
   EXPECT_THROW(StoredForm::OtherForm(own, "no such field", "G_Nothing", 1), std::logic_error);
+}
+
+// ---- ranges on the records' own descriptions ------------------------------------------------
+
+// A record's description says each field's range once; the file's stream tables, the radio
+// encoders and the editors all take it from there.
+TEST(StoredForm, RangesAndWidthsAreSaidOnTheRecordsOwnFields) {
+  struct Case {
+    const char* what;
+    const StoredForm::Field& field;
+    int64_t lo, hi;
+  };
+  const Case cases[] = {
+      {"a channel setting of two bits", StoredForm::FieldOf<&ChannelData::Dup>(), 0, 3},
+      {"a channel setting of four bits", StoredForm::FieldOf<&ChannelData::Ptt_ID>(), 0, 15},
+      {"a channel's contact of 16 bits", StoredForm::FieldOf<&ChannelData::Call_ID>(), 0, 65535},
+      {"a radio ID of three bytes", StoredForm::FieldOf<&SelfCodeData::Code>(), 0, 0xFFFFFF},
+      {"a contact ID of eight digits", StoredForm::FieldOf<&Contact::Code>(), 0, 99999999},
+      {"a zone member of 16 bits", StoredForm::FieldOf<&Zone::CH_Index>(), 0, 65535},
+      {"an APRS switch of one bit", StoredForm::FieldOf<&APRS_Information::AprsExtFlag3>(), 0, 1},
+      {"an auto-repeater offset of 24 bits of 10 Hz", StoredForm::AutoRepFreqField(), 0, 0xFFFFFF},
+  };
+  for (const Case& c : cases) {
+    const StoredForm::ValueRange r = StoredForm::RangeOf(c.field);
+    EXPECT_EQ(r.lo, c.lo) << c.what;
+    EXPECT_EQ(r.hi, c.hi) << c.what;
+  }
+  // A member without a range of its own takes any value.
+  EXPECT_TRUE(StoredForm::RangeOf(StoredForm::FieldOf<&ChannelData::ID>()).Holds(-32768));
+  // A nested record's member is found through the record that holds it.
+  const StoredForm::Field* alarmCode = StoredForm::FindField(
+      StoredForm::LayoutOf<alert_Information>(), offsetof(alert_Information, AlarmContact) + offsetof(Contact, Code),
+      Kind::I32);
+  ASSERT_NE(alarmCode, nullptr);
+  EXPECT_EQ(alarmCode->hi, 99999999);
+}
+
+// The channel's values are checked against its description: the first field outside its
+// range, and the value and range the refusal names; a real in units of its places.
+TEST(StoredForm, TheFirstValueOutsideItsRangeIsNamed) {
+  const auto& fields = StoredForm::LayoutOf<ChannelData>().fields;
+  ChannelData c{};
+  EXPECT_EQ(StoredForm::FirstOutsideRange(fields, &c), nullptr);
+  c.Type = 4;
+  c.SQLCON = 16;
+  const StoredForm::Field* f = StoredForm::FirstOutsideRange(fields, &c);
+  ASSERT_NE(f, nullptr);
+  EXPECT_STREQ(f->name, "Type");
+  EXPECT_EQ(StoredForm::OutsideText(*f, &c), "value 4 outside 0..3");
+  c = ChannelData{};
+  c.RX_Fre = -145.5;
+  f = StoredForm::FirstOutsideRange(fields, &c);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(StoredForm::OutsideText(*f, &c), "value -14550000 outside 0..2147483647");
+  c.RX_Fre = std::nan("");
+  EXPECT_EQ(StoredForm::UnitsOf(*f, &c), std::numeric_limits<int64_t>::min());
+}
+
+// A stream field takes its record's range where that is narrower than what its form holds;
+// a range no narrower leaves the form's own, so that a value beyond the form is refused as
+// the form refuses it.
+TEST(StoredForm, AStreamFieldTakesTheNarrowerOfItsFormAndItsRecordsRange) {
+  using StoredForm::Field;
+  struct Case {
+    const char* what;
+    Field stream;
+    const Field* own;
+    int64_t lo, hi;   // hi < lo: no range of its own
+  };
+  const Field byteSetting = HV_STREAM(ChannelData, Dup, StoredForm::kU8);
+  const Field contact = HV_STREAM(ChannelData, Call_ID, StoredForm::N(2));
+  const Field packedCode = StoredForm::Ranged(HV_STREAM(Contact, Code, StoredForm::N(3)), 0, 0xFFFFFF);
+  const Field fullCode = HV_STREAM(Contact, Code, StoredForm::N(4));
+  const Field altitudeStream = HV_STREAM(APRS_Information, Altitude, StoredForm::N(4));
+  const Case cases[] = {
+      {"two bits in a byte", byteSetting, &StoredForm::FieldOf<&ChannelData::Dup>(), 0, 3},
+      {"16 bits in two bytes: the form's own", contact, &StoredForm::FieldOf<&ChannelData::Call_ID>(), 0, -1},
+      {"eight digits in four bytes", fullCode, &StoredForm::FieldOf<&Contact::Code>(), 0, 99999999},
+      {"eight digits in three bytes: the stream's own narrower range", packedCode,
+       &StoredForm::FieldOf<&Contact::Code>(), 0, 0xFFFFFF},
+      {"no description", byteSetting, nullptr, 0, -1},
+  };
+  for (const Case& c : cases) {
+    const Field f = StoredForm::WithRangeOf(c.stream, c.own);
+    EXPECT_EQ(f.lo, c.lo) << c.what;
+    EXPECT_EQ(f.hi, c.hi) << c.what;
+  }
+  // A range that brings a value to its nearer end keeps doing so in the stream.
+  const Field altitude = StoredForm::WithRangeOf(altitudeStream, &StoredForm::FieldOf<&APRS_Information::Altitude>());
+  EXPECT_EQ(altitude.hi, 65535);
+  EXPECT_NE(altitude.marks & StoredForm::kClamp, 0);
 }
 
 // ---- the two codeplug sets -------------------------------------------------------------------
