@@ -458,9 +458,20 @@ template <class C, std::size_t N>
 void AppendRows(std::vector<BasicField<C>>& out, const std::array<BasicField<C>, N>& rows) {
   out.insert(out.end(), rows.begin(), rows.end());
 }
+template <class C>
+constexpr std::size_t RowCount(const BasicField<C>&) {
+  return 1;
+}
+template <class C, std::size_t N>
+constexpr std::size_t RowCount(const std::array<BasicField<C>, N>&) {
+  return N;
+}
+// Sized once: the table never grows while it is filled (and GCC's -O3 overflow check, which
+// follows a growing vector through its copies, has nothing to misread).
 template <class C, class... Parts>
 std::vector<BasicField<C>> Rows(const Parts&... parts) {
   std::vector<BasicField<C>> out;
+  out.reserve((RowCount<C>(parts) + ... + 0));
   (AppendRows(out, parts), ...);
   return out;
 }
