@@ -27,17 +27,7 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 std::size_t MappedBytes() { return (sizeof(CodeplugData) + kLargePage - 1) / kLargePage * kLargePage; }
 
 // An anonymous mapping of MappedBytes() that starts on a large-page boundary, or nullptr.
-void* MapAligned(int prot) {
-  const std::size_t n = MappedBytes();
-  void* p = ::mmap(nullptr, n + kLargePage, prot, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (p == MAP_FAILED) return nullptr;
-  const auto at = reinterpret_cast<std::uintptr_t>(p);
-  const std::uintptr_t start = (at + kLargePage - 1) & ~(kLargePage - 1);
-  if (start > at) ::munmap(p, start - at);
-  const std::uintptr_t end = at + n + kLargePage;
-  if (end > start + n) ::munmap(reinterpret_cast<void*>(start + n), end - (start + n));
-  return reinterpret_cast<void*>(start);
-}
+void* MapAligned(int prot) { return Pages::MapAlignedToLarge(MappedBytes(), prot); }
 
 // Zeroed storage taken once, as an anonymous mapping: its pages read as zero and cost
 // nothing until first written, so the parts of the arrays that are never used never take

@@ -79,10 +79,10 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 std::size_t WholeLarge(std::size_t bytes) { return (bytes + kLargePage - 1) / kLargePage * kLargePage; }
 }  // namespace
 
-void* MapLarge(std::size_t bytes) {
+void* MapAlignedToLarge(std::size_t bytes, int prot) {
   const std::size_t n = WholeLarge(bytes == 0 ? 1 : bytes);
   if (n < bytes) return nullptr;
-  void* p = ::mmap(nullptr, n + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* p = ::mmap(nullptr, n + kLargePage, prot, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) return nullptr;
   // Aligned to a large page; the rest before and after goes back.
   const auto at = reinterpret_cast<std::uintptr_t>(p);
@@ -90,10 +90,15 @@ void* MapLarge(std::size_t bytes) {
   if (start > at) ::munmap(p, start - at);
   const std::uintptr_t end = at + n + kLargePage;
   if (end > start + n) ::munmap(reinterpret_cast<void*>(start + n), end - (start + n));
-#ifdef MADV_HUGEPAGE
-  ::madvise(reinterpret_cast<void*>(start), n, MADV_HUGEPAGE);   // a refusal leaves small pages
-#endif
   return reinterpret_cast<void*>(start);
+}
+
+void* MapLarge(std::size_t bytes) {
+  void* p = MapAlignedToLarge(bytes, PROT_READ | PROT_WRITE);
+#ifdef MADV_HUGEPAGE
+  if (p) ::madvise(p, WholeLarge(bytes == 0 ? 1 : bytes), MADV_HUGEPAGE);   // a refusal leaves small pages
+#endif
+  return p;
 }
 
 void UnmapLarge(void* start, std::size_t bytes) noexcept {

@@ -34,6 +34,9 @@ void PreferLarge(void* start, std::size_t bytes);
 // the first touch of a few megabytes costs more than the work done in them). nullptr when
 // the system has no room. Give it back with UnmapLarge and the same size.
 void* MapLarge(std::size_t bytes);
+// The mapping alone: at least `bytes` with the given protection (PROT_NONE to hold a place),
+// starting on a large-page boundary, without asking for large pages. nullptr as MapLarge.
+void* MapAlignedToLarge(std::size_t bytes, int prot);
 void UnmapLarge(void* start, std::size_t bytes) noexcept;
 
 // MapLarge for storage kept for the whole run, taken while the program starts: a program
