@@ -1,4 +1,5 @@
 #include "model/codeplug.h"
+#include "model/codeplug_access.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -254,3 +255,78 @@ bool Run(CodeplugData& set, const std::function<bool()>& step) {
 }
 
 }  // namespace CodeplugStage
+
+// The accessors of model/codeplug_access.h.
+namespace Codeplug {
+DataHeadRecord& DataHead(CodeplugData& d) { return d.DataHead; }
+const DataHeadRecord& DataHead(const CodeplugData& d) { return d.DataHead; }
+std::array<ChannelData, kChannelSlots>& CHs(CodeplugData& d) { return d.CHs; }
+const std::array<ChannelData, kChannelSlots>& CHs(const CodeplugData& d) { return d.CHs; }
+std::array<SelfCodeData, kPersons>& Persons(CodeplugData& d) { return d.Persons; }
+const std::array<SelfCodeData, kPersons>& Persons(const CodeplugData& d) { return d.Persons; }
+std::array<Zone, kZones>& Zones(CodeplugData& d) { return d.Zones; }
+const std::array<Zone, kZones>& Zones(const CodeplugData& d) { return d.Zones; }
+std::array<ScanList, kScanLists>& Scans(CodeplugData& d) { return d.Scans; }
+const std::array<ScanList, kScanLists>& Scans(const CodeplugData& d) { return d.Scans; }
+std::array<CommunicationUnit, kAddressBook>& CBs(CodeplugData& d) { return d.CBs; }
+const std::array<CommunicationUnit, kAddressBook>& CBs(const CodeplugData& d) { return d.CBs; }
+std::array<Contact, kContacts>& Contacts(CodeplugData& d) { return d.Contacts; }
+const std::array<Contact, kContacts>& Contacts(const CodeplugData& d) { return d.Contacts; }
+std::array<List44Data, kList44>& List44A(CodeplugData& d) { return d.List44A; }
+const std::array<List44Data, kList44>& List44A(const CodeplugData& d) { return d.List44A; }
+std::array<List44Data, kList44>& List44B(CodeplugData& d) { return d.List44B; }
+const std::array<List44Data, kList44>& List44B(const CodeplugData& d) { return d.List44B; }
+std::array<List44Data, kList44>& List44C(CodeplugData& d) { return d.List44C; }
+const std::array<List44Data, kList44>& List44C(const CodeplugData& d) { return d.List44C; }
+std::array<SMSData, kSmsPerList>& SMS9(CodeplugData& d) { return d.SMS9; }
+const std::array<SMSData, kSmsPerList>& SMS9(const CodeplugData& d) { return d.SMS9; }
+std::array<SMSData, kSmsPerList>& SMS10(CodeplugData& d) { return d.SMS10; }
+const std::array<SMSData, kSmsPerList>& SMS10(const CodeplugData& d) { return d.SMS10; }
+std::array<SMSData, kSmsPerList>& SMS11(CodeplugData& d) { return d.SMS11; }
+const std::array<SMSData, kSmsPerList>& SMS11(const CodeplugData& d) { return d.SMS11; }
+std::array<SMSData, kSmsPerList>& PreSMSs(CodeplugData& d) { return d.PreSMSs; }
+const std::array<SMSData, kSmsPerList>& PreSMSs(const CodeplugData& d) { return d.PreSMSs; }
+std::array<Fmdata, kFmSlots>& FMs(CodeplugData& d) { return d.FMs; }
+const std::array<Fmdata, kFmSlots>& FMs(const CodeplugData& d) { return d.FMs; }
+std::array<AMData, kAmSlots>& AMs(CodeplugData& d) { return d.AMs; }
+const std::array<AMData, kAmSlots>& AMs(const CodeplugData& d) { return d.AMs; }
+std::array<List52Data, kList52>& List52(CodeplugData& d) { return d.List52; }
+const std::array<List52Data, kList52>& List52(const CodeplugData& d) { return d.List52; }
+std::array<::List52Ext, kList52>& List52Ext(CodeplugData& d) { return d.List52Ext; }
+const std::array<::List52Ext, kList52>& List52Ext(const CodeplugData& d) { return d.List52Ext; }
+std::array<GCall_List, kGroupLists>& GCalls(CodeplugData& d) { return d.GCalls; }
+const std::array<GCall_List, kGroupLists>& GCalls(const CodeplugData& d) { return d.GCalls; }
+std::array<EMG_Code, kEmgCodes>& EMG_Codes(CodeplugData& d) { return d.EMG_Codes; }
+const std::array<EMG_Code, kEmgCodes>& EMG_Codes(const CodeplugData& d) { return d.EMG_Codes; }
+std::array<double, kAutoRepFreqs>& AutoRepFreqs(CodeplugData& d) { return d.AutoRepFreqs; }
+const std::array<double, kAutoRepFreqs>& AutoRepFreqs(const CodeplugData& d) { return d.AutoRepFreqs; }
+std::array<Tone2_Decode, kTone2Decodes>& Tone2_Decodes(CodeplugData& d) { return d.Tone2_Decodes; }
+const std::array<Tone2_Decode, kTone2Decodes>& Tone2_Decodes(const CodeplugData& d) { return d.Tone2_Decodes; }
+std::array<ToneTip, kToneTipSteps>& ToneTip_S(CodeplugData& d) { return d.ToneTip_S; }
+const std::array<ToneTip, kToneTipSteps>& ToneTip_S(const CodeplugData& d) { return d.ToneTip_S; }
+std::array<ToneTip, kToneTipSteps>& ToneTip_E(CodeplugData& d) { return d.ToneTip_E; }
+const std::array<ToneTip, kToneTipSteps>& ToneTip_E(const CodeplugData& d) { return d.ToneTip_E; }
+std::array<ToneTip, kToneTipSteps>& ToneTip_O(CodeplugData& d) { return d.ToneTip_O; }
+const std::array<ToneTip, kToneTipSteps>& ToneTip_O(const CodeplugData& d) { return d.ToneTip_O; }
+FixedText<32>& GpsExampleText(CodeplugData& d) { return d.GpsExampleText; }
+const FixedText<32>& GpsExampleText(const CodeplugData& d) { return d.GpsExampleText; }
+APRS_Information& AprsData(CodeplugData& d) { return d.AprsData; }
+const APRS_Information& AprsData(const CodeplugData& d) { return d.AprsData; }
+std::array<Wander_Channel, kWanderChannels>& WanderCHs(CodeplugData& d) { return d.WanderCHs; }
+const std::array<Wander_Channel, kWanderChannels>& WanderCHs(const CodeplugData& d) { return d.WanderCHs; }
+std::array<RomaZone, kRomaZones>& RomaZones(CodeplugData& d) { return d.RomaZones; }
+const std::array<RomaZone, kRomaZones>& RomaZones(const CodeplugData& d) { return d.RomaZones; }
+Optional_Ex& OptionalExData(CodeplugData& d) { return d.OptionalExData; }
+const Optional_Ex& OptionalExData(const CodeplugData& d) { return d.OptionalExData; }
+Talk_Alias& TalkAliasData(CodeplugData& d) { return d.TalkAliasData; }
+const Talk_Alias& TalkAliasData(const CodeplugData& d) { return d.TalkAliasData; }
+std::array<EMG_Code32, kAesKeys>& EMG_Code32s(CodeplugData& d) { return d.EMG_Code32s; }
+const std::array<EMG_Code32, kAesKeys>& EMG_Code32s(const CodeplugData& d) { return d.EMG_Code32s; }
+std::array<ZoneBarData, kZoneBars>& ZoneBars(CodeplugData& d) { return d.ZoneBars; }
+const std::array<ZoneBarData, kZoneBars>& ZoneBars(const CodeplugData& d) { return d.ZoneBars; }
+}  // namespace Codeplug
+
+namespace Codeplug {
+RxContactList& RX_Contacts(CodeplugData& d) { return d.RX_Contacts; }
+const RxContactList& RX_Contacts(const CodeplugData& d) { return d.RX_Contacts; }
+}  // namespace Codeplug

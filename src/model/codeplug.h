@@ -15,6 +15,10 @@
 // between the sets until written (model/chunked_list.h), so a new codeplug costs little and
 // the copy and the compare cost in proportion to the entries in use. The rest of the
 // aggregate is still about 20 MB: never make a copy of it on the stack.
+//
+// Files that need only a list or two include model/codeplug_access.h (and the record headers
+// of those lists), model/rx_contacts.h for the database contacts, or model/codeplug_sets.h to
+// compare, clear, keep or stage whole sets.
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -22,22 +26,11 @@
 #include <type_traits>
 
 #include "model/capacities.h"
-#include "model/chunked_list.h"
+#include "model/codeplug_access.h"
 #include "model/codeplug_fwd.h"
+#include "model/codeplug_sets.h"
 #include "model/records.h"
-
-// The free record of a digital contact position: empty texts, ID and Code the record number.
-Contact FreeContactRecord(std::size_t index);
-
-// Blank records of the contact database: kind 0 all zero (the state at start-up), kind 1 the
-// free record of each position (a new codeplug).
-struct ContactBlank {
-  static constexpr uint8_t kZero = 0;
-  static constexpr uint8_t kFree = 1;
-  static void Fill(Contact* out, std::size_t first, std::size_t n, uint8_t kind);
-};
-inline constexpr std::size_t kRxChunk = 1024;   // entries per chunk (about 200 KB)
-using RxContactList = ChunkedList<Contact, kRxContacts, kRxChunk, ContactBlank>;
+#include "model/rx_contacts.h"
 
 struct CodeplugData {
   // The settings record: header, 5-tone, DTMF, 2-tone, optional settings, alarm, one-touch.
@@ -79,38 +72,3 @@ struct CodeplugData {
   std::array<ZoneBarData, kZoneBars> ZoneBars;
 };
 static_assert(std::is_aggregate_v<CodeplugData>);
-
-// True when every field of every record of the two sets is equal, byte for byte (padding
-// between fields is ignored; doubles compare bit for bit, so an unchanged NaN is equal).
-bool operator==(const CodeplugData& a, const CodeplugData& b);
-
-// Sets every byte of a set to zero (the state of both sets at start-up).
-void ClearCodeplugData(CodeplugData& d);
-
-// A third set that keeps a copy of a set, to compare with or to put back. The copy shares
-// the database chunks with its source (they are copied only when one side writes them).
-class CodeplugSnapshot {
- public:
-  explicit CodeplugSnapshot(const CodeplugData& from);
-  ~CodeplugSnapshot();
-  CodeplugSnapshot(const CodeplugSnapshot&) = delete;
-  CodeplugSnapshot& operator=(const CodeplugSnapshot&) = delete;
-  const CodeplugData& data() const { return *copy_; }
-  CodeplugData& data() { return *copy_; }
-  void RestoreTo(CodeplugData& to) const;
-
- private:
-  CodeplugData* copy_;
-};
-
-// Staging of an operation that rebuilds a set from outside data (a radio read decoded into
-// the live data, a file or a sibling file read into the file image): Run keeps what it needs
-// to put the set back, runs the step, and on failure (false, or any exception, a chunk
-// allocation failure included) puts the set back exactly as it was. Nothing is copied in
-// proportion to the database: its chunks are shared with the kept state and copied only as
-// the step writes them; the rest of the set (about 20 MB) is copied once.
-//   bool ok = CodeplugStage::Run(FileData, [&] { return ReadSiblingFile(path, FileData); });
-// An exception is caught, the set put back, and rethrown to the caller.
-namespace CodeplugStage {
-bool Run(CodeplugData& set, const std::function<bool()>& step);
-}  // namespace CodeplugStage
