@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/records/lists.h"
+#include "model/records/signalling.h"
 #include "model/stored_form.h"
 #include "platform/paths.h"
 
@@ -170,7 +172,7 @@ bool SaveDefaultChannel(Notices& notes) {
 
 void NewChannelFromDefault(int n, double rx, int16_t dup, double offset) {
   if (n < 1 || n > static_cast<int>(kChannelSlots)) return;
-  ChannelData& ch = Data.CHs[n - 1];
+  ChannelData& ch = Codeplug::CHs(Data)[n - 1];
   ch = DefaultCHData;
   ch.ID = static_cast<int16_t>(n);
   ch.RX_Fre = rx;

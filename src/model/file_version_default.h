@@ -1,6 +1,7 @@
 #pragma once
 // Repairs of records that older codeplug versions (and careless edits) can leave
 // inconsistent. The file layer and the receive group list encoder share them.
+#include "model/records/fwd.h"
 #include "model/records/lists.h"
 
 namespace Mod_FileVesionDefault {

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <span>
 
+#include "model/codeplug_fwd.h"
+
 struct CodeplugData;
 struct OneKeys;
 struct Zone;

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/rx_contacts.h"
 #include "model/storable_text.h"
 #include "platform/bytes.h"
 #include "platform/pages.h"
@@ -427,20 +428,20 @@ Contact GetContacts_Compression(int32_t& position) {
   return c;
 }
 
-PackResult SetCompressionByContacts(const CodeplugData& d) { return PackList(d.Contacts, kContacts, "Contact"); }
+PackResult SetCompressionByContacts(const CodeplugData& d) { return PackList(Codeplug::Contacts(d), kContacts, "Contact"); }
 
 PackResult SetCompressionByRxContacts(const CodeplugData& d) {
-  return PackList(d.RX_Contacts, kRxContacts, "Digital contact database entry");
+  return PackList(Codeplug::RX_Contacts(d), kRxContacts, "Digital contact database entry");
 }
 
 PackResult SetCompressionByRxContacts200K(const CodeplugData& d) {
-  return PackList(d.RX_Contacts, 200000, "Digital contact database entry");
+  return PackList(Codeplug::RX_Contacts(d), 200000, "Digital contact database entry");
 }
 
-UnpackResult GetContactsFromCompression(int32_t count, CodeplugData& d) { return UnpackList(d.Contacts, count); }
+UnpackResult GetContactsFromCompression(int32_t count, CodeplugData& d) { return UnpackList(Codeplug::Contacts(d), count); }
 
 UnpackResult GetRxContactsFromCompression(int32_t count, CodeplugData& d) {
-  return UnpackList(d.RX_Contacts, count);
+  return UnpackList(Codeplug::RX_Contacts(d), count);
 }
 
 }  // namespace Mod_Contact_Compression

@@ -24,6 +24,7 @@
 #include "model/codeplug_fwd.h"
 #include "model/notice.h"
 #include "model/records/contact.h"
+#include "model/records/fwd.h"
 
 namespace Mod_Contact_Compression {
 

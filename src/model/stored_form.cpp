@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "model/records.h"
 #include "platform/bytes.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
