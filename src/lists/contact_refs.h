@@ -10,7 +10,10 @@
 #include <span>
 
 #include "lists/list_access.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
 
 namespace Mod_Update {
 
@@ -28,14 +31,14 @@ inline std::optional<int32_t> NewIndexOf(std::span<const int32_t> newOfOld, int3
 template <class F>
 void ForEachContactRef(F f) {
   CodeplugData& d = Data;
-  for (ChannelData& ch : d.CHs)
+  for (ChannelData& ch : Codeplug::CHs(d))
     if (ch.Valid > 0) ch.Call_ID = f(ch.Call_ID);
-  for (GCall_List& g : d.GCalls) {
+  for (GCall_List& g : Codeplug::GCalls(d)) {
     if (g.Valid <= 0) continue;
     const int n = ListAccess::ClampCount(g.G_Count, g.G_Call.size());
     for (int i = 0; i < n; ++i) g.G_Call[static_cast<std::size_t>(i)] = f(g.G_Call[static_cast<std::size_t>(i)]);
   }
-  for (OneKeys& k : d.DataHead.OneKeyList)
+  for (OneKeys& k : Codeplug::DataHead(d).OneKeyList)
     if (k.CallAttr == 2 && k.CallList > 0) k.CallList = f(k.CallList - 1) + 1;
 }
 

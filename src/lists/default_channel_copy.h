@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/records/channel.h"
+#include "model/records/fwd.h"
 
 namespace Mod_Default {
 

@@ -1,8 +1,9 @@
 #include "lists/finders.h"
 
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/channel.h"
 #include "platform/utf.h"
 
 namespace Mod_Show_CBL {
@@ -26,7 +27,7 @@ bool FreqsMatch(const ChannelData& ch, const std::string& rxText, const std::str
 int16_t FindChannelByName(std::string_view name) {
   const std::u16string wanted = CleanedU16(name);
   for (std::size_t i = 0; i < kChannelSlots; ++i) {
-    const ChannelData& ch = Data.CHs[i];
+    const ChannelData& ch = Codeplug::CHs(Data)[i];
     if (ch.Valid > 0 && ChannelName(ch) == wanted) return static_cast<int16_t>(i);
   }
   return -1;
@@ -37,7 +38,7 @@ int16_t FindChannelByNameFreq(std::string_view name, double rx, double tx) {
   const std::string rxText = Mod_Edit::FormatFre(rx);
   const std::string txText = Mod_Edit::FormatFre(tx);
   for (std::size_t i = 0; i < kChannelSlots; ++i) {
-    const ChannelData& ch = Data.CHs[i];
+    const ChannelData& ch = Codeplug::CHs(Data)[i];
     // The name first: it rules out nearly every channel without formatting a number.
     if (ch.Valid > 0 && ChannelName(ch) == wanted && FreqsMatch(ch, rxText, txText))
       return static_cast<int16_t>(i);

@@ -7,7 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/channel.h"
 
 namespace Mod_Show_CBL {
 
@@ -27,7 +28,7 @@ int16_t FindChannelByNameFreq(std::string_view name, double rx, double tx);
 // copy, which must outlive the finder): rebuild it after channels change.
 class ChannelFinder {
  public:
-  ChannelFinder() : ChannelFinder(Data.CHs) {}
+  ChannelFinder() : ChannelFinder(Codeplug::CHs(Data)) {}
   explicit ChannelFinder(const std::array<ChannelData, kChannelSlots>& channels) : channels_(&channels) { Rebuild(); }
   void Rebuild();
   int16_t FindByName(std::string_view name) const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/conversions.h"
+#include "model/rx_contacts.h"
 #include "platform/numfmt.h"
 #include "platform/utf.h"
 
@@ -59,7 +60,7 @@ int32_t Count_Friends(const CodeplugData& d, std::size_t below) {
 
 void Build_Friend_List() {
   std::vector<FriendEntry> list;
-  Data.RX_Contacts.ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
+  Codeplug::RX_Contacts(Data).ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
     for (std::size_t k = 0; k < n; ++k) {
       const Contact& c = recs[k];
       if (!IsFriend(c)) continue;
@@ -83,7 +84,7 @@ void Restore_Friend_Flags() {
   // Collect first, write after: a write may give the list a private copy of a chunk.
   std::vector<std::pair<std::size_t, uint8_t>> changes;
   std::u16string key;
-  Data.RX_Contacts.ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
+  Codeplug::RX_Contacts(Data).ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
     for (std::size_t k = 0; k < n; ++k) {
       const Contact& c = recs[k];
       uint8_t mark = 0;
@@ -94,7 +95,7 @@ void Restore_Friend_Flags() {
       if (c.MyFriend != mark) changes.emplace_back(first + k, mark);
     }
   });
-  for (auto [i, mark] : changes) Data.RX_Contacts.Mutable(i).MyFriend = mark;
+  for (auto [i, mark] : changes) Codeplug::RX_Contacts(Data).Mutable(i).MyFriend = mark;
 }
 
 FriendFilter::FriendFilter(std::string_view number, std::string_view nm, std::string_view cs)
@@ -125,7 +126,7 @@ bool IsFriendMatch(int32_t code, std::string_view name, std::string_view callSig
 int16_t FindFriendCandidate(const FriendFilter& f, const std::unordered_set<int32_t>& listed) {
   FriendSearchResult.Used = 0;
   int32_t hit = -1;
-  Data.RX_Contacts.ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
+  Codeplug::RX_Contacts(Data).ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
     if (hit >= 0) return;
     for (std::size_t k = 0; k < n; ++k) {
       const Contact& c = recs[k];
@@ -137,7 +138,7 @@ int16_t FindFriendCandidate(const FriendFilter& f, const std::unordered_set<int3
     }
   });
   if (hit < 0) return 0;
-  const Contact& c = Data.RX_Contacts.Get(static_cast<std::size_t>(hit));
+  const Contact& c = Codeplug::RX_Contacts(Data).Get(static_cast<std::size_t>(hit));
   FriendSearchResult = {1, hit, std::u16string(Clean(c.Name.raw())), c.Code, std::u16string(Clean(c.CallSign.raw()))};
   return 1;
 }

@@ -75,11 +75,12 @@ int16_t FindFriendCandidate(const FriendFilter& f, const std::unordered_set<int3
 }  // namespace Mod_Friend
 
 // ---- template ----
-#include "model/codeplug.h"
+#include "model/records/fwd.h"
+#include "model/rx_contacts.h"
 
 template <class Fn>
 void Mod_Friend::ForEachFriend(const CodeplugData& d, std::size_t below, Fn&& fn) {
-  d.RX_Contacts.ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
+  Codeplug::RX_Contacts(d).ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
     for (std::size_t k = 0; k < n && first + k < below; ++k)
       if (IsFriend(recs[k])) fn(static_cast<int32_t>(first + k));
   });

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/channel.h"
+#include "model/records/lists.h"
+#include "model/rx_contacts.h"
 
 namespace ListAccess {
 
@@ -36,16 +39,16 @@ template <class Fn>
 inline bool WalkKindNames(int kind, bool withAddressBook, Fn&& fn) {
   const CodeplugData& d = Data;
   switch (kind) {
-    case 0: return WalkNames(d.CHs, &ChannelData::Name, fn);
-    case 1: return WalkNames(d.Persons, &SelfCodeData::Name, fn);
-    case 2: return WalkNames(d.Zones, &Zone::ZoneName, fn);
-    case 3: return WalkNames(d.Scans, &ScanList::Name, fn);
-    case 4: return withAddressBook ? WalkNames(d.CBs, &CommunicationUnit::CBName, fn) : true;
-    case 5: return WalkNames(d.Contacts, &Contact::Name, fn);
-    case 6: return WalkNames(d.RomaZones, &RomaZone::Name, fn);
-    case 15: return WalkNames(d.GCalls, &GCall_List::G_Name, fn);
-    case 17: return WalkNames(d.RX_Contacts, &Contact::Name, fn);
-    case 19: return WalkNames(d.WanderCHs, &Wander_Channel::WCName, fn);
+    case 0: return WalkNames(Codeplug::CHs(d), &ChannelData::Name, fn);
+    case 1: return WalkNames(Codeplug::Persons(d), &SelfCodeData::Name, fn);
+    case 2: return WalkNames(Codeplug::Zones(d), &Zone::ZoneName, fn);
+    case 3: return WalkNames(Codeplug::Scans(d), &ScanList::Name, fn);
+    case 4: return withAddressBook ? WalkNames(Codeplug::CBs(d), &CommunicationUnit::CBName, fn) : true;
+    case 5: return WalkNames(Codeplug::Contacts(d), &Contact::Name, fn);
+    case 6: return WalkNames(Codeplug::RomaZones(d), &RomaZone::Name, fn);
+    case 15: return WalkNames(Codeplug::GCalls(d), &GCall_List::G_Name, fn);
+    case 17: return WalkNames(Codeplug::RX_Contacts(d), &Contact::Name, fn);
+    case 19: return WalkNames(Codeplug::WanderCHs(d), &Wander_Channel::WCName, fn);
     default: return true;
   }
 }

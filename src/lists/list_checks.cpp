@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bitset>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/lang.h"
+#include "model/records/contact.h"
+#include "model/records/lists.h"
 
 namespace Mod_Check_List {
 
@@ -17,10 +19,10 @@ bool NoneInUse(const std::array<R, N>& list) {
 
 }  // namespace
 
-bool IsRadioIdListEmpty() { return NoneInUse(Data.Persons); }
-bool IsContactListEmpty() { return NoneInUse(Data.Contacts); }
-bool IsZoneListEmpty() { return NoneInUse(Data.Zones); }
-bool IsRoamZoneListEmpty() { return NoneInUse(Data.RomaZones); }
+bool IsRadioIdListEmpty() { return NoneInUse(Codeplug::Persons(Data)); }
+bool IsContactListEmpty() { return NoneInUse(Codeplug::Contacts(Data)); }
+bool IsZoneListEmpty() { return NoneInUse(Codeplug::Zones(Data)); }
+bool IsRoamZoneListEmpty() { return NoneInUse(Codeplug::RomaZones(Data)); }
 
 std::string EmptyRequiredListMessage() {
   struct Check {
@@ -59,9 +61,9 @@ void CompactMemberList(int16_t& count, std::span<int16_t> members, int limit) {
 
 void RemoveDuplicateMembers() {
   const int channels = static_cast<int>(kChannelSlots);
-  for (Zone& z : Data.Zones)
+  for (Zone& z : Codeplug::Zones(Data))
     if (z.Valid > 0) CompactMemberList(z.CH_Count, std::span<int16_t>(z.CH_Index), channels);
-  for (ScanList& s : Data.Scans)
+  for (ScanList& s : Codeplug::Scans(Data))
     if (s.Valid > 0) CompactMemberList(s.CH_Count, std::span<int16_t>(s.CH_Index), channels);
 }
 

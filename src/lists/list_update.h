@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "model/records/fwd.h"
 #include "model/records/lists.h"
 
 namespace Mod_Update {

@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "lists/list_access.h"
-#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "platform/numfmt.h"
 
@@ -27,12 +26,12 @@ EntryItem Item(int32_t n, std::string name) {
 }
 
 bool ChannelInUse(int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < Data.CHs.size() && Data.CHs[static_cast<std::size_t>(index)].Valid > 0;
+  return index >= 0 && static_cast<std::size_t>(index) < Codeplug::CHs(Data).size() && Codeplug::CHs(Data)[static_cast<std::size_t>(index)].Valid > 0;
 }
 
 bool RoamInUse(int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < Data.WanderCHs.size() &&
-         Data.WanderCHs[static_cast<std::size_t>(index)].Valid > 0;
+  return index >= 0 && static_cast<std::size_t>(index) < Codeplug::WanderCHs(Data).size() &&
+         Codeplug::WanderCHs(Data)[static_cast<std::size_t>(index)].Valid > 0;
 }
 
 // Only the slots below the count, and never more than the block holds.
@@ -44,14 +43,14 @@ std::span<const int16_t> Slots(int16_t count, const std::array<int16_t, N>& slot
 }  // namespace
 
 EntryItem ChannelItem(int32_t index) {
-  return Item(index + 1, index >= 0 && static_cast<std::size_t>(index) < Data.CHs.size()
-                             ? ModShowFreFun::RTrimNul(Data.CHs[static_cast<std::size_t>(index)].Name)
+  return Item(index + 1, index >= 0 && static_cast<std::size_t>(index) < Codeplug::CHs(Data).size()
+                             ? ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[static_cast<std::size_t>(index)].Name)
                              : std::string());
 }
 
 EntryItem RoamChannelItem(int32_t index) {
-  return Item(index + 1, index >= 0 && static_cast<std::size_t>(index) < Data.WanderCHs.size()
-                             ? ModShowFreFun::RTrimNul(Data.WanderCHs[static_cast<std::size_t>(index)].WCName)
+  return Item(index + 1, index >= 0 && static_cast<std::size_t>(index) < Codeplug::WanderCHs(Data).size()
+                             ? ModShowFreFun::RTrimNul(Codeplug::WanderCHs(Data)[static_cast<std::size_t>(index)].WCName)
                              : std::string());
 }
 
@@ -63,7 +62,7 @@ void FillChannelListView(ListView& view) {
 
 void FillRoamChannelListView(ListView& view) {
   view.clear();
-  for (int32_t r = 0; r < static_cast<int32_t>(Data.WanderCHs.size()); ++r)
+  for (int32_t r = 0; r < static_cast<int32_t>(Codeplug::WanderCHs(Data).size()); ++r)
     if (RoamInUse(r)) view.push_back(RoamChannelItem(r));
 }
 
@@ -112,7 +111,7 @@ void FillRoamZoneMemberLists(ListView& available, ListView& members, int16_t cou
     listed.insert(array[k]);
     if (RoamInUse(array[k])) members.push_back(RoamChannelItem(array[k]));
   }
-  for (int32_t r = 0; r < static_cast<int32_t>(Data.WanderCHs.size()); ++r)
+  for (int32_t r = 0; r < static_cast<int32_t>(Codeplug::WanderCHs(Data).size()); ++r)
     if (RoamInUse(r) && !listed.count(r)) available.push_back(RoamChannelItem(r));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/records/fwd.h"
 #include "model/records/lists.h"
 
 namespace Mod_Show_CBL {

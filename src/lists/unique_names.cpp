@@ -6,6 +6,7 @@
 #include "lists/grid_labels.h"
 #include "lists/list_access.h"
 #include "lists/list_kinds.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "platform/codepage.h"
 #include "platform/utf.h"

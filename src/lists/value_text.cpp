@@ -5,10 +5,12 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/ctcss.h"
 #include "model/lang.h"
+#include "model/records/channel.h"
+#include "model/records/lists.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"
 
@@ -58,7 +60,7 @@ bool InUse(int16_t valid) { return valid > 0; }
 
 const ChannelData* ChannelAt(int index) {
   if (index < 0 || index >= static_cast<int>(kChannelSlots)) return nullptr;
-  const ChannelData& ch = Data.CHs[static_cast<std::size_t>(index)];
+  const ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(index)];
   return InUse(ch.Valid) ? &ch : nullptr;
 }
 
@@ -137,7 +139,7 @@ std::string FormatOffset(double offset) {
 std::string FormatAutoRepOffsetSel(int selector) {
   if (selector == 0) return OtherText(39006);
   if (selector < 1 || selector > static_cast<int>(kAutoRepFreqs)) return std::string();
-  return FormatOffset(Data.AutoRepFreqs[static_cast<std::size_t>(selector - 1)]);
+  return FormatOffset(Codeplug::AutoRepFreqs(Data)[static_cast<std::size_t>(selector - 1)]);
 }
 
 // ---- frequency correction ------------------------------------------------------------
@@ -231,7 +233,7 @@ std::vector<std::string> ComboCTCSSItems() {
 std::vector<std::string> ComboZoneItems() {
   std::vector<std::string> items;
   items.reserve(256);
-  for (const Zone& z : Data.Zones) {
+  for (const Zone& z : Codeplug::Zones(Data)) {
     items.emplace_back();
     AssignU8(items.back(), z.ZoneName.raw());
   }
@@ -244,7 +246,7 @@ std::string ComboZoneItemCleaned(int index) {
   if (index < 0 || index > 255) index = 0;
   if (index == 255) return "Off";
   std::string out;
-  if (index < static_cast<int>(kZones)) AssignCleaned(out, Data.Zones[static_cast<std::size_t>(index)].ZoneName);
+  if (index < static_cast<int>(kZones)) AssignCleaned(out, Codeplug::Zones(Data)[static_cast<std::size_t>(index)].ZoneName);
   return out;
 }
 
