@@ -7,8 +7,9 @@
 #include "image/list_codecs.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/data_head.h"
 
 namespace ModComm {
 namespace {
@@ -80,14 +81,14 @@ double Tone2FromStored(uint16_t units) { return units / 10.0; }
 
 CodecResult SetCommDataBy2Tone() {
   return EncodeTrapped("SetCommDataBy2ToneError", [&] {
-    Tone2Data copy = Data.DataHead.Tone2SetData;
+    Tone2Data copy = Codeplug::DataHead(Data).Tone2SetData;
     {
       EncodePlace at("2-tone settings", -1, copy);
       ImageFields::Encode(kSettingsFields, copy, kSettingsBlock);
     }
     EntryLists::EncodeEntries(kEncodes, kEncodeFields, copy.Inf);
     Mark(PartMarks(k2TonePart), kSettingsBlock, 16);
-    EntryLists::EncodeEntries(kDecodes, kDecodeFields, Data.Tone2_Decodes);
+    EntryLists::EncodeEntries(kDecodes, kDecodeFields, Codeplug::Tone2_Decodes(Data));
   });
 }
 
@@ -103,8 +104,8 @@ CodecResult Get2ToneFromCommData(CodecResult sofar) {
     Tone2Data fresh{};
     ImageFields::Decode(kSettingsFields, fresh, kSettingsBlock);
     EntryLists::DecodeEntries(kEncodes, kEncodeFields, fresh.Inf, index);
-    Data.DataHead.Tone2SetData = fresh;
-    EntryLists::DecodeEntries(kDecodes, kDecodeFields, Data.Tone2_Decodes, index);
+    Codeplug::DataHead(Data).Tone2SetData = fresh;
+    EntryLists::DecodeEntries(kDecodes, kDecodeFields, Codeplug::Tone2_Decodes(Data), index);
   });
 }
 

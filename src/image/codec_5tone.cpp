@@ -9,8 +9,9 @@
 #include "image/image_fields.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/data_head.h"
 
 namespace ModComm {
 namespace {
@@ -183,7 +184,7 @@ std::string Get5ToneFromCommDataErrorText(int n) {
 
 CodecResult SetCommDataBy5Tone() {
   return EncodeTrapped("SetCommDataBy5ToneError", [&] {
-    auto copy = std::make_unique<Tone5Data>(Data.DataHead.Tone5SetData);
+    auto copy = std::make_unique<Tone5Data>(Codeplug::DataHead(Data).Tone5SetData);
     Encode5Tone(*copy);
   });
 }
@@ -193,9 +194,9 @@ CodecResult Get5ToneFromCommData(CodecResult sofar) {
   return DecodeTrapped(
       std::move(sofar),
       [&] {
-        auto copy = std::make_unique<Tone5Data>(Data.DataHead.Tone5SetData);
+        auto copy = std::make_unique<Tone5Data>(Codeplug::DataHead(Data).Tone5SetData);
         Decode5Tone(*copy, n);
-        Data.DataHead.Tone5SetData = *copy;
+        Codeplug::DataHead(Data).Tone5SetData = *copy;
       },
       [&] { return Get5ToneFromCommDataErrorText(n); });
 }

@@ -3,7 +3,7 @@
 
 #include "image/entry_lists.h"
 #include "image/list_codecs.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "platform/utf.h"
 
 namespace ModComm {
@@ -59,7 +59,7 @@ const EntryLists::List<A> kList{
 uint32_t AesKeyAddr(int i) { return MemoryMap::kAesKeys.Entry(static_cast<uint32_t>(i)); }
 
 CodecResult SetCommDataByEMG_Code32() {
-  return EntryLists::Encode(kList, kFields, Data.EMG_Code32s, "SetCommDataByEMG_CodeError");
+  return EntryLists::Encode(kList, kFields, Codeplug::EMG_Code32s(Data), "SetCommDataByEMG_CodeError");
 }
 
 std::string GetEMG_Code32FromCommDataErrorText(int i) {
@@ -68,7 +68,7 @@ std::string GetEMG_Code32FromCommDataErrorText(int i) {
 }
 
 CodecResult GetEMG_Code32FromCommData(CodecResult sofar) {
-  return EntryLists::Decode(kList, kFields, Data.EMG_Code32s, std::move(sofar), &GetEMG_Code32FromCommDataErrorText);
+  return EntryLists::Decode(kList, kFields, Codeplug::EMG_Code32s(Data), std::move(sofar), &GetEMG_Code32FromCommDataErrorText);
 }
 
 }  // namespace ModComm

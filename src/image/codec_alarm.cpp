@@ -5,7 +5,8 @@
 
 #include "image/image_fields.h"
 #include "image/memory_map.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/data_head.h"
 
 namespace ModComm {
 
@@ -44,7 +45,7 @@ const auto kContactFields = std::to_array<BasicField<Contact>>({
 
 CodecResult SetCommDataByAlarm() {
   return EncodeTrapped("SetCommDataByAlarmError", [&] {
-    alert_Information& al = Data.DataHead.AlertData;
+    alert_Information& al = Codeplug::DataHead(Data).AlertData;
     EncodePlace at("Alarm settings", -1, al);
     ImageFields::Encode(kAlarmFields, al, kAlarmAddr);
     ImageFields::Encode(kContactFields, al.AlarmContact, kAlarmContactAddr);
@@ -63,7 +64,7 @@ CodecResult GetAlarmFromCommData(CodecResult sofar) {
     alert_Information al{};   // nothing is taken over from the live record
     ImageFields::Decode(kAlarmFields, al, kAlarmAddr);
     ImageFields::Decode(kContactFields, al.AlarmContact, kAlarmContactAddr);
-    Data.DataHead.AlertData = al;
+    Codeplug::DataHead(Data).AlertData = al;
   };
   return DecodeTrapped(std::move(sofar), read, &GetAlarmFromCommDataErrorText);
 }

@@ -11,7 +11,7 @@
 #include "image/comm.h"
 #include "image/contact_prepass.h"
 #include "lists/list_checks.h"
-#include "model/codeplug.h"
+#include "model/codeplug_sets.h"
 #include "model/model_identity.h"
 
 namespace ModComm {

@@ -4,7 +4,7 @@
 #include "image/image_fields.h"
 #include "image/list_codecs.h"
 #include "image/memory_map.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 
 namespace ModComm {
 
@@ -38,12 +38,12 @@ std::string ErrorText(int i) { return GetAMFromCommDataErrorText(i, kList.Addres
 
 }  // namespace
 
-CodecResult SetCommDataByAM() { return BandChannels::Encode(kList, Data.AMs, kFields); }
+CodecResult SetCommDataByAM() { return BandChannels::Encode(kList, Codeplug::AMs(Data), kFields); }
 
 std::string GetAMFromCommDataErrorText(int i, uint32_t address) {
   return "GetAMFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(address, 4);
 }
 
-CodecResult GetAMFromCommData(CodecResult sofar) { return BandChannels::Decode(kList, Data.AMs, kFields, std::move(sofar)); }
+CodecResult GetAMFromCommData(CodecResult sofar) { return BandChannels::Decode(kList, Codeplug::AMs(Data), kFields, std::move(sofar)); }
 
 }  // namespace ModComm

@@ -7,9 +7,10 @@
 #include "image/image_fields.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/extended_flags.h"
+#include "model/records/aprs.h"
 
 namespace ModComm {
 
@@ -98,7 +99,7 @@ const auto kBeacon = std::to_array<BasicField<A>>({CharText<&A::AprsTxText>(kApr
 }  // namespace
 
 void SetCommDataByAprs() {
-  A& a = Data.AprsData;
+  A& a = Codeplug::AprsData(Data);
   EncodePlace at("APRS settings", -1, a);
 
   ImageFields::Encode(kHead, a);
@@ -112,7 +113,7 @@ void SetCommDataByAprs() {
 }
 
 void GetAprsFromCommData() {
-  A& a = Data.AprsData;
+  A& a = Codeplug::AprsData(Data);
   ImageFields::Decode(kHead, a);
   ImageFields::Decode(kFlags, a);
   ImageFields::Decode(kTail, a);

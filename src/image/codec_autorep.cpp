@@ -4,7 +4,7 @@
 
 #include "image/entry_lists.h"
 #include "image/list_codecs.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/stored_form.h"
 #include "platform/numfmt.h"
 
@@ -48,7 +48,7 @@ const EntryLists::List<double> kList{
 uint32_t AutoRepAddr(int i) { return MemoryMap::kAutoRepeaterOffsets.Entry(static_cast<uint32_t>(i)); }
 
 CodecResult SetCommDataByAutoRepFreqs() {
-  return EntryLists::Encode(kList, kFields, Data.AutoRepFreqs, "SetCommDataByAutoRepFreqsError");
+  return EntryLists::Encode(kList, kFields, Codeplug::AutoRepFreqs(Data), "SetCommDataByAutoRepFreqsError");
 }
 
 std::string GetAutoRepFreqsFromCommDataErrorText(int i) {
@@ -56,7 +56,7 @@ std::string GetAutoRepFreqsFromCommDataErrorText(int i) {
 }
 
 CodecResult GetAutoRepFreqsFromCommData(CodecResult sofar) {
-  return EntryLists::Decode(kList, kFields, Data.AutoRepFreqs, std::move(sofar), &GetAutoRepFreqsFromCommDataErrorText);
+  return EntryLists::Decode(kList, kFields, Codeplug::AutoRepFreqs(Data), std::move(sofar), &GetAutoRepFreqsFromCommDataErrorText);
 }
 
 }  // namespace ModComm

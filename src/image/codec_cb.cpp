@@ -6,7 +6,7 @@
 
 #include "image/codec_layout.h"
 #include "image/image_fields.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "platform/utf.h"
 
 namespace ModComm {
@@ -31,7 +31,7 @@ const auto kFields = std::to_array<BasicField<U>>({
 
 // Used entries move up over the gaps, keeping their order (record IDs stay as they are).
 void Compact() {
-  auto& cbs = Data.CBs;
+  auto& cbs = Codeplug::CBs(Data);
   std::size_t next = 0;  // the first slot after the gap where a used entry may still be
   for (std::size_t a = 0; a < cbs.size(); ++a) {
     if (cbs[a].Valid > 0) continue;
@@ -46,7 +46,7 @@ void Compact() {
 std::string Entry(uint32_t j) {
   std::string text = "Address book entry " + std::to_string(j + 1);
   if (j < kAddressBook) {
-    const CommunicationUnit& cb = Data.CBs[j];
+    const CommunicationUnit& cb = Codeplug::CBs(Data)[j];
     text += ": " + Utf::ToU8(Clean(cb.CallID)) + " " + Utf::ToU8(Clean(cb.CBName));
   }
   return text;
@@ -79,7 +79,7 @@ CodecResult SetCommDataByCB() {
     ByteWriter& img = Image();
     const bool mark = PartMarks(kCBPart);
     for (; j < kAddressBook; ++j) {
-      CommunicationUnit& cb = Data.CBs[j];
+      CommunicationUnit& cb = Codeplug::CBs(Data)[j];
       if (cb.Valid <= 0) {
         img.u8(MemoryMap::kAddressBookNumbers.Entry(j), 0xFF);
         img.u8(MemoryMap::kAddressBookInUse.Entry(j), 0xFF);
@@ -122,7 +122,7 @@ CodecResult GetCBFromCommData(CodecResult sofar) {
         const ByteView v = Image().view();
         for (; slot < static_cast<int>(kAddressBook); ++slot) {
           const uint32_t j = static_cast<uint32_t>(slot);
-          CommunicationUnit& live = Data.CBs[j];
+          CommunicationUnit& live = Codeplug::CBs(Data)[j];
           if (v.u8(MemoryMap::kAddressBookInUse.Entry(j)) != 0) {
             live.Valid = 0;
             continue;

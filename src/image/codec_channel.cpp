@@ -10,7 +10,8 @@
 #include "image/comm_text.h"
 #include "image/production.h"
 #include "lists/unique_names.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/signalling.h"
 #include "model/stored_form.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
@@ -143,7 +144,7 @@ CodecResult SetCommDataByChannel() {
     Mark(mark, kChannelBitmap, MemoryMap::kChannelInUseBits.size);
     // Slot s is channel number s + 1: the slot decides the place, never the record's ID.
     for (; s < kChannelSlots; ++s) {
-      const ChannelData& ch = Data.CHs[s];
+      const ChannelData& ch = Codeplug::CHs(Data)[s];
       if (ch.Valid <= 0) continue;
       OrBit(kChannelBitmap, s, true);
       const uint32_t a = ChannelAddress(s + 1);
@@ -199,7 +200,7 @@ CodecResult GetFreFromCommData(CodecResult sofar) {
       const bool vfo = slot >= kFirstVfoSlot;
       if (!bit && !vfo) continue;
 
-      ChannelData c = Data.CHs[s];
+      ChannelData c = Codeplug::CHs(Data)[s];
       c.ID = static_cast<int16_t>(s + 1);
       c.Valid = 1;
       Log(log, "Start GetFreFromCommData Detail");
@@ -211,10 +212,10 @@ CodecResult GetFreFromCommData(CodecResult sofar) {
         if (Clean(c.Name).empty()) c.Name.Set(Mod_Batch::DefaultChannelName(slot));
         if (log) Mod_Log::Log_AddText("Valid tempCHData.Name OK," + Utf::ToU8(Clean(c.Name)));
       } else {
-        c.Name = Data.CHs[s].Name;  // the radio's VFO names are not taken
+        c.Name = Codeplug::CHs(Data)[s].Name;  // the radio's VFO names are not taken
         Log(log, "VFO Name");
       }
-      Data.CHs[s] = c;
+      Codeplug::CHs(Data)[s] = c;
       if (log) Mod_Log::Log_AddText("ChannelDadas:" + std::to_string(s) + " OK");
     }
   });

@@ -14,8 +14,9 @@
 #include "image/contact_prepass.h"
 #include "image/image_fields.h"
 #include "lists/list_update.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/rx_contacts.h"
 #include "platform/codepage.h"
 #include "platform/pages.h"
 #include "platform/ui.h"
@@ -330,7 +331,7 @@ void PlanDatabase(std::size_t n, RxPlan& plan) {
   uint8_t* const lengths = plan.lengthRoom.Room<uint8_t>(n);
   plan.records = records;
   plan.lengths = lengths;
-  const RxContactList& rx = Data.RX_Contacts;
+  const RxContactList& rx = Codeplug::RX_Contacts(Data);
   uint8_t buf[kRxRecordMax + 1];
   for (std::size_t i = 0; i < n; ++i) {
     const Contact& c = rx.Get(i);
@@ -402,7 +403,7 @@ void EncodeList(bool mark) {
   ByteWriter& img = Image();
   img.fill(kContactBitmap, kContactBitmapBytes, 0xFF);
   for (uint32_t n = 0; n < kContacts; ++n) {
-    const Contact& c = Data.Contacts[n];
+    const Contact& c = Codeplug::Contacts(Data)[n];
     const uint32_t entry = MemoryMap::kContactSlots.Entry(n);
     const uint32_t bitmapByte = kContactBitmap + n / 8;
     if (c.Valid <= 0) {
@@ -536,8 +537,8 @@ CodecResult SetCommDataByContact() {
 
     // Everything is checked before anything is written.
     if (listSelected)
-      for (std::size_t i = 0; i < Data.Contacts.size(); ++i)
-        if (const Contact& c = Data.Contacts[i]; c.Valid > 0) {
+      for (std::size_t i = 0; i < Codeplug::Contacts(Data).size(); ++i)
+        if (const Contact& c = Codeplug::Contacts(Data)[i]; c.Valid > 0) {
           EncodePlace at("Digital contact", static_cast<long>(i + 1), c);
           CheckListRecord(c);
         }
@@ -601,7 +602,7 @@ CodecResult GetContactFromCommData(CodecResult sofar) {
     if (listSelected) {
       for (uint32_t n = 0; n < kContacts; ++n) {
         st.record = static_cast<int32_t>(n);
-        Contact& live = Data.Contacts[n];
+        Contact& live = Codeplug::Contacts(Data)[n];
         const bool inUse = (v.u32le(MemoryMap::kContactSlots.Entry(n)) & 0x80000000u) == 0 &&
                            !BitOf(kContactBitmap, n);
         if (!inUse) {
@@ -621,7 +622,7 @@ CodecResult GetContactFromCommData(CodecResult sofar) {
     if (dbSelected) {
       const uint32_t header = v.u32le(kRxContactHeader);
       uint32_t count = (header >> 24) == 0 ? header & 0xFFFFFF : 0;
-      RxContactList& rx = Data.RX_Contacts;
+      RxContactList& rx = Codeplug::RX_Contacts(Data);
       uint8_t rec[128];
       count = std::min<uint32_t>(count, kRxContacts);
       // Entries come in rising order: their chunks need no blanks written first, and a

@@ -24,7 +24,9 @@
 #include "image/comm.h"
 #include "image/contact_prepass.h"
 #include "image/memory_map.h"
+#include "model/capacities.h"
 #include "model/records/contact.h"
+#include "model/records/fwd.h"
 
 namespace ModComm {
 

@@ -7,8 +7,9 @@
 #include "image/image_fields.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/data_head.h"
 
 namespace ModComm {
 namespace {
@@ -97,7 +98,7 @@ void GetDTMFCodeFromCommData(uint32_t address, DTMFCode& code) { ImageFields::De
 
 CodecResult SetCommDataByDTMF() {
   return EncodeTrapped("SetCommDataByDTMFError", [&] {
-    DTMFData copy = Data.DataHead.DTMFSetData;
+    DTMFData copy = Codeplug::DataHead(Data).DTMFSetData;
     EncodeDTMF(copy);
   });
 }
@@ -110,9 +111,9 @@ CodecResult GetDTMFFromCommData(CodecResult sofar) {
   return DecodeTrapped(
       std::move(sofar),
       [&] {
-        DTMFData copy = Data.DataHead.DTMFSetData;
+        DTMFData copy = Codeplug::DataHead(Data).DTMFSetData;
         DecodeDTMF(copy);
-        Data.DataHead.DTMFSetData = copy;
+        Codeplug::DataHead(Data).DTMFSetData = copy;
       },
       [&] { return GetDTMFFromCommDataErrorText(); });
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "image/codec_result.h"
+#include "model/records/fwd.h"
 #include "model/records/signalling.h"
 
 namespace ModComm {

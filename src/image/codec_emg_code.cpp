@@ -3,7 +3,7 @@
 #include <array>
 
 #include "image/image_fields.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 
 namespace ModComm {
 
@@ -33,7 +33,7 @@ uint32_t EmgCodeValueAddress(uint32_t i) { return MemoryMap::kEmgCodes.Entry(i) 
 CodecResult SetCommDataByEMG_Code() {
   return EncodeTrapped("SetCommDataByEMG_CodeError", [&] {
     for (uint32_t i = 0; i < kEmgCodes; ++i) {
-      const EMG_Code& c = Data.EMG_Codes[i];
+      const EMG_Code& c = Codeplug::EMG_Codes(Data)[i];
       EncodePlace at("Encryption code", static_cast<long>(i + 1), c);
       ImageFields::Encode(kNumber, c, EmgCodeNumberAddress(i));
       ImageFields::Encode(kValue, c, MemoryMap::kEmgCodes.Entry(i));
@@ -54,7 +54,7 @@ CodecResult GetEMG_CodeFromCommData(CodecResult sofar) {
   return DecodeEntriesTrapped(std::move(sofar), &EmgCodeDecodeErrorText, [&](int& index) {
     for (; index < static_cast<int>(kEmgCodes); ++index) {
       const uint32_t i = static_cast<uint32_t>(index);
-      EMG_Code& c = Data.EMG_Codes[i];
+      EMG_Code& c = Codeplug::EMG_Codes(Data)[i];
       ImageFields::Decode(kNumber, c, EmgCodeNumberAddress(i));
       ImageFields::Decode(kValue, c, MemoryMap::kEmgCodes.Entry(i));
     }

@@ -4,7 +4,7 @@
 #include "image/image_fields.h"
 #include "image/list_codecs.h"
 #include "image/memory_map.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 
 namespace ModComm {
 
@@ -32,12 +32,12 @@ constexpr BandChannels::Place kList{"FM channel",
 
 }  // namespace
 
-CodecResult SetCommDataByFM() { return BandChannels::Encode(kList, Data.FMs, kFields); }
+CodecResult SetCommDataByFM() { return BandChannels::Encode(kList, Codeplug::FMs(Data), kFields); }
 
 std::string GetFMFromCommDataErrorText(int i) {
   return "GetFMFromCommData_Error:" + std::to_string(i) + "---\r\n" + AddrDump(kList.Address(i), 4);
 }
 
-CodecResult GetFMFromCommData(CodecResult sofar) { return BandChannels::Decode(kList, Data.FMs, kFields, std::move(sofar)); }
+CodecResult GetFMFromCommData(CodecResult sofar) { return BandChannels::Decode(kList, Codeplug::FMs(Data), kFields, std::move(sofar)); }
 
 }  // namespace ModComm

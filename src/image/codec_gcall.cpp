@@ -2,7 +2,7 @@
 
 #include "image/entry_lists.h"
 #include "image/list_codecs.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/file_version_default.h"
 
 namespace ModComm {
@@ -49,7 +49,7 @@ std::string ErrorText(int i) { return GetGCallFromCommDataErrorText(i, 0); }
 
 uint32_t GCallRecAddr(int i) { return MemoryMap::kGroupLists.Entry(static_cast<uint32_t>(i)); }
 
-CodecResult SetCommDataByGCall() { return EntryLists::Encode(kList, kFields, Data.GCalls, "SetCommDataByGCallError"); }
+CodecResult SetCommDataByGCall() { return EntryLists::Encode(kList, kFields, Codeplug::GCalls(Data), "SetCommDataByGCallError"); }
 
 std::string GetGCallFromCommDataErrorText(int i, int k) {
   return "GetGCallFromCommData_Error:" + std::to_string(i) + "," + std::to_string(k) + "---\r\n" +
@@ -57,7 +57,7 @@ std::string GetGCallFromCommDataErrorText(int i, int k) {
 }
 
 CodecResult GetGCallFromCommData(CodecResult sofar) {
-  return EntryLists::Decode(kList, kFields, Data.GCalls, std::move(sofar), &ErrorText);
+  return EntryLists::Decode(kList, kFields, Codeplug::GCalls(Data), std::move(sofar), &ErrorText);
 }
 
 }  // namespace ModComm

@@ -4,7 +4,8 @@
 
 #include "image/image_fields.h"
 #include "image/memory_map.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/data_head.h"
 
 namespace ModComm {
 
@@ -46,7 +47,7 @@ int QuickCallHighest(int kind) {
 int CheckedContentId(const OneKeys& key, const DataHeadRecord& head) {
   int c = key.Content_ID - 1;
   if (c >= 0 && key.CallKind == kCallKindPreSMS) {
-    if (c >= static_cast<int>(Data.PreSMSs.size()) || Data.PreSMSs[static_cast<std::size_t>(c)].Valid < 1) c = -1;
+    if (c >= static_cast<int>(Codeplug::PreSMSs(Data).size()) || Codeplug::PreSMSs(Data)[static_cast<std::size_t>(c)].Valid < 1) c = -1;
   } else if (c >= 0 && key.CallKind == kCallKindStatus) {
     if (c >= kStatus || head.StatusInfoList[static_cast<std::size_t>(c)].Valid < 1) c = -1;
   }
@@ -69,7 +70,7 @@ void TakeCallList(K& k, uint32_t stored) {
   k.CallList = ModPubFun::DataLongToIndex(list, kHighestContact);
 }
 
-int64_t PutContent(const K& k) { return ModPubFun::IndexToDataByte(CheckedContentId(k, Data.DataHead), kRefSize); }
+int64_t PutContent(const K& k) { return ModPubFun::IndexToDataByte(CheckedContentId(k, Codeplug::DataHead(Data)), kRefSize); }
 // A message or status reference, by the key's call kind (read before it); the other kinds
 // leave the field as it was.
 void TakeContent(K& k, uint32_t stored) {
@@ -113,7 +114,7 @@ const S kNoStatus = [] {
 
 CodecResult SetCommDataByOneKey() {
   return EncodeTrapped("SetCommDataByOneKeyError", [&] {
-    const DataHeadRecord& head = Data.DataHead;
+    const DataHeadRecord& head = Codeplug::DataHead(Data);
     for (int i = 0; i < kQuickCalls; ++i) {
       const QiuckCall& q = head.QuickCallList[static_cast<std::size_t>(i)];
       EncodePlace at("Quick call", i + 1, q);
@@ -143,7 +144,7 @@ std::string GetOneKeyFromCommDataErrorText(int n) {
 
 CodecResult GetOneKeyFromCommData(CodecResult sofar) {
   return DecodeEntriesTrapped(std::move(sofar), &GetOneKeyFromCommDataErrorText, [&](int& n) {
-    DataHeadRecord& live = Data.DataHead;
+    DataHeadRecord& live = Codeplug::DataHead(Data);
     auto quick = live.QuickCallList;
     auto status = live.StatusInfoList;
     auto keys = live.OneKeyList;

@@ -4,7 +4,7 @@
 #include "image/codec_layout.h"
 #include "image/entry_lists.h"
 #include "image/list_codecs.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/stored_form.h"
 
 namespace ModComm {
@@ -42,7 +42,7 @@ const EntryLists::List<P> kList{
 }  // namespace
 
 CodecResult SetCommDataByPerson() {
-  return EntryLists::Encode(kList, kFields, Data.Persons, "SetCommDataByPersonError");
+  return EntryLists::Encode(kList, kFields, Codeplug::Persons(Data), "SetCommDataByPersonError");
 }
 
 std::string PersonDecodeErrorText(int slot) {
@@ -51,7 +51,7 @@ std::string PersonDecodeErrorText(int slot) {
 }
 
 CodecResult GetPersonFromCommData(CodecResult sofar) {
-  return EntryLists::Decode(kList, kFields, Data.Persons, std::move(sofar), &PersonDecodeErrorText);
+  return EntryLists::Decode(kList, kFields, Codeplug::Persons(Data), std::move(sofar), &PersonDecodeErrorText);
 }
 
 }  // namespace ModComm

@@ -4,7 +4,8 @@
 
 #include "image/codec_option.h"
 #include "image/image_fields.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/lists.h"
 
 namespace ModComm {
 
@@ -53,7 +54,7 @@ void SetCommDataByRoaming() {
 
   img.fill(kRoamChannelBitmap, MemoryMap::kRoamChannelBits.size, 0x00);
   for (uint32_t n = 0; n < kWanderChannels; ++n) {
-    const W& ch = Data.WanderCHs[n];
+    const W& ch = Codeplug::WanderCHs(Data)[n];
     if (ch.Valid <= 0) continue;
     EncodePlace at("Roaming channel", static_cast<long>(n + 1), ch);
     OrBit(kRoamChannelBitmap, n);
@@ -63,7 +64,7 @@ void SetCommDataByRoaming() {
 
   img.fill(kRoamZoneBitmap, MemoryMap::kRoamZoneBits.size, 0x00);
   for (uint32_t z = 0; z < kRomaZones; ++z) {
-    const R& zone = Data.RomaZones[z];
+    const R& zone = Codeplug::RomaZones(Data)[z];
     if (zone.Valid <= 0) continue;
     EncodePlace at("Roaming zone", static_cast<long>(z + 1), zone, "RomaCH_Index");
     OrBit(kRoamZoneBitmap, z);
@@ -74,7 +75,7 @@ void SetCommDataByRoaming() {
 
 void GetRoamingFromCommData() {
   for (uint32_t n = 0; n < kWanderChannels; ++n) {
-    W& ch = Data.WanderCHs[n];
+    W& ch = Codeplug::WanderCHs(Data)[n];
     if (!BitOf(kRoamChannelBitmap, n)) {
       ch.Valid = 0;
       continue;
@@ -84,7 +85,7 @@ void GetRoamingFromCommData() {
   }
 
   for (uint32_t z = 0; z < kRomaZones; ++z) {
-    R& zone = Data.RomaZones[z];
+    R& zone = Codeplug::RomaZones(Data)[z];
     zone.ID = static_cast<int16_t>(z + 1);
     if (!BitOf(kRoamZoneBitmap, z)) {
       zone.Valid = 0;

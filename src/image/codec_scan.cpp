@@ -3,7 +3,7 @@
 #include "image/entry_lists.h"
 #include "image/list_codecs.h"
 #include "lists/unique_names.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 
 namespace ModComm {
 
@@ -76,7 +76,7 @@ const EntryLists::List<SL> kList{
 }  // namespace
 
 // Data.Scans is not changed: the walk hands the check each list, which it only reads.
-CodecResult SetCommDataByScan() { return EntryLists::Encode(kList, kFields, Data.Scans, "SetCommDataByScanError"); }
+CodecResult SetCommDataByScan() { return EntryLists::Encode(kList, kFields, Codeplug::Scans(Data), "SetCommDataByScanError"); }
 
 std::string ScanDecodeErrorText(int position, uint32_t lastSlot) {
   return "GetScanFromCommData_Error:" + std::to_string(position) + "---\r\n" +
@@ -84,7 +84,7 @@ std::string ScanDecodeErrorText(int position, uint32_t lastSlot) {
 }
 
 CodecResult GetScanFromCommData(CodecResult sofar) {
-  return EntryLists::Decode(kList, kFields, Data.Scans, std::move(sofar), &ErrorText);
+  return EntryLists::Decode(kList, kFields, Codeplug::Scans(Data), std::move(sofar), &ErrorText);
 }
 
 }  // namespace ModComm

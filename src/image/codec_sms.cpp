@@ -4,7 +4,7 @@
 #include <bitset>
 
 #include "image/image_fields.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 
 namespace ModComm {
 
@@ -24,7 +24,7 @@ uint32_t HeadAddr(int b) { return kMessageHeads.Entry(static_cast<uint32_t>(b));
 uint32_t InUseAddr(int b) { return kMessageInUse.Entry(static_cast<uint32_t>(b)); }
 
 // The position of a message of PreSMSs: its header chains it by position.
-int Position(const M& m) { return static_cast<int>(&m - Data.PreSMSs.data()); }
+int Position(const M& m) { return static_cast<int>(&m - Codeplug::PreSMSs(Data).data()); }
 int64_t PutNext(const M& m) { return NextUsedPreSMS(Position(m)); }
 int64_t PutSelf(const M& m) { return Position(m); }
 int64_t PutCode(const M& m) { return DigitsWord(m.Code); }
@@ -55,7 +55,7 @@ uint32_t PreSMSTextSlotAddr(int slot) {
 
 uint8_t NextUsedPreSMS(int32_t index) {
   for (int32_t b = index < -1 ? 0 : index + 1; b < kPreSMSCount; ++b)
-    if (Data.PreSMSs[static_cast<std::size_t>(b)].Valid > 0) return static_cast<uint8_t>(b);
+    if (Codeplug::PreSMSs(Data)[static_cast<std::size_t>(b)].Valid > 0) return static_cast<uint8_t>(b);
   return 255;
 }
 
@@ -63,7 +63,7 @@ bool CopyLinkedPreSMS(int32_t& slot, int32_t& index) {
   if (index < 0 || index >= kPreSMSCount || slot < 0 || slot >= kPreSMSCount) return false;
   const SMSData& src = TempPreSMSs[static_cast<std::size_t>(index)];
   if (src.Valid <= 0) return false;
-  SMSData& dst = Data.PreSMSs[static_cast<std::size_t>(slot)];
+  SMSData& dst = Codeplug::PreSMSs(Data)[static_cast<std::size_t>(slot)];
   dst.Valid = 1;
   dst.Attr = src.Attr;
   dst.Code = src.Code;
@@ -79,7 +79,7 @@ CodecResult SetCommDataByPreSMS() {
     const bool marks = PartMarks(kPartPreSMS);
     img.u8(kPreSMSFirstAddr, NextUsedPreSMS(-1));
     for (int b = 0; b < kPreSMSCount; ++b) {
-      const SMSData& m = Data.PreSMSs[static_cast<std::size_t>(b)];
+      const SMSData& m = Codeplug::PreSMSs(Data)[static_cast<std::size_t>(b)];
       if (m.Valid <= 0) {
         img.u8(InUseAddr(b), 0xFF);
         continue;
@@ -114,7 +114,7 @@ CodecResult GetPreSMSFromCommData(CodecResult sofar) {
       ImageFields::Decode(kHeadFields, t, HeadAddr(i));
       ImageFields::Decode(kTextFields, t, PreSMSTextSlotAddr(t.NoteAdd));
     }
-    for (SMSData& m : Data.PreSMSs) m.Valid = 0;
+    for (SMSData& m : Codeplug::PreSMSs(Data)) m.Valid = 0;
     // Follow the chain; each message is taken once, so a chain that loops ends where it
     // comes back instead of filling the list with copies.
     std::bitset<kPreSMSCount> taken;

@@ -5,7 +5,7 @@
 #include "image/codec_layout.h"
 #include "image/image_fields.h"
 #include "lists/unique_names.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/stored_form.h"
 
 namespace ModComm {
@@ -75,7 +75,7 @@ CodecResult SetCommDataByZone() {
     // The range of a member's description, which the file shares.
     const StoredForm::ValueRange range = StoredForm::RangeOf(StoredForm::FieldOf<&Zone::CH_Index>());
     for (uint32_t i = 0; i < kZoneSlots; ++i) {
-      Zone& z = Data.Zones[i];
+      Zone& z = Codeplug::Zones(Data)[i];
       if (z.CH_Count == 0) z.Valid = 0;
       OrBit(kZoneBitmap, i, z.Valid > 0);
       OrBit(kZoneHiddenBitmap, i, z.ZoneHide > 0);
@@ -121,7 +121,7 @@ CodecResult GetZoneFromCommData(CodecResult sofar) {
         for (; slot < static_cast<int>(kZoneSlots); ++slot) {
           const uint32_t i = static_cast<uint32_t>(slot);
           member = 0;
-          Zone z = Data.Zones[i];
+          Zone z = Codeplug::Zones(Data)[i];
           z.Valid = BitOf(kZoneBitmap, i) ? 1 : 0;
           z.ZoneHide = BitOf(kZoneHiddenBitmap, i) ? 1 : 0;
           if (z.Valid) {
@@ -135,7 +135,7 @@ CodecResult GetZoneFromCommData(CodecResult sofar) {
           }
           ImageFields::Decode(kPositionA, z, kZoneChannelsA.Entry(i));
           ImageFields::Decode(kPositionB, z, kZoneChannelsB.Entry(i));
-          Data.Zones[i] = z;
+          Codeplug::Zones(Data)[i] = z;
         }
       },
       [&] { return ZoneDecodeErrorText(slot, member); });

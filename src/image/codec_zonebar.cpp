@@ -2,7 +2,7 @@
 
 #include "image/entry_lists.h"
 #include "image/list_codecs.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 
 namespace ModComm {
 
@@ -41,7 +41,7 @@ const EntryLists::List<Z> kList{
 }  // namespace
 
 CodecResult SetCommDataByZoneBars() {
-  return EntryLists::Encode(kList, kFields, Data.ZoneBars, "SetCommDataByZoneBarsError");
+  return EntryLists::Encode(kList, kFields, Codeplug::ZoneBars(Data), "SetCommDataByZoneBarsError");
 }
 
 std::string GetZoneBarsFromCommDataErrorText(int i) {
@@ -50,7 +50,7 @@ std::string GetZoneBarsFromCommDataErrorText(int i) {
 }
 
 CodecResult GetZoneBarsFromCommData(CodecResult sofar) {
-  return EntryLists::Decode(kList, kFields, Data.ZoneBars, std::move(sofar), &GetZoneBarsFromCommDataErrorText);
+  return EntryLists::Decode(kList, kFields, Codeplug::ZoneBars(Data), std::move(sofar), &GetZoneBarsFromCommDataErrorText);
 }
 
 }  // namespace ModComm

@@ -7,7 +7,9 @@
 
 #include "image/comm.h"
 #include "lists/contact_refs.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/lists.h"
+#include "model/rx_contacts.h"
 #include "model/stored_form.h"
 #include "platform/pages.h"
 
@@ -154,20 +156,20 @@ CodecResult PrepareContactData() {
     CodeplugData& d = Data;
 
     // Everything that can fail is checked before anything moves.
-    if (listSelected) CheckCodes(d.Contacts, "Contact");
-    if (dbSelected) CheckCodes(d.RX_Contacts, "Digital contact database entry");
+    if (listSelected) CheckCodes(Codeplug::Contacts(d), "Contact");
+    if (dbSelected) CheckCodes(Codeplug::RX_Contacts(d), "Digital contact database entry");
 
     std::size_t n1 = 0;
     ContactTotal = 0;
     if (listSelected) {
       static std::array<int32_t, kContacts> newOfOld;
       newOfOld.fill(-1);
-      n1 = Compact(d.Contacts, newOfOld.data());
+      n1 = Compact(Codeplug::Contacts(d), newOfOld.data());
       // Every record moves at most once and only toward the front, so one map applied once
       // gives what renumbering after each exchange would give.
       RenumberContactRefs(std::span<const int32_t>(newOfOld.data(), newOfOld.size()));
       for (std::size_t k = 0; k < n1; ++k) {
-        Order_Code[k] = ContactKey(d.Contacts[k].Code, d.Contacts[k].Call_Type);
+        Order_Code[k] = ContactKey(Codeplug::Contacts(d)[k].Code, Codeplug::Contacts(d)[k].Call_Type);
         Order_Code_Index[k] = static_cast<int32_t>(k);
       }
       ContactTotal = static_cast<int32_t>(n1);
@@ -177,7 +179,7 @@ CodecResult PrepareContactData() {
       OrderCodeCount = static_cast<int32_t>(n1);
     } else {
       // The keys are taken in the compacting walk: one pass over the half million records.
-      const std::size_t na = Compact(d.RX_Contacts, nullptr, [n1](std::size_t a, const Contact& c) {
+      const std::size_t na = Compact(Codeplug::RX_Contacts(d), nullptr, [n1](std::size_t a, const Contact& c) {
         Order_Code[n1 + a] = ContactKey(c.Code, c.Call_Type);
       });
       const std::size_t total = n1 + na;
@@ -187,7 +189,7 @@ CodecResult PrepareContactData() {
       ContactTotal = static_cast<int32_t>(total - n1 + b);
     }
 
-    Compact(d.CBs, nullptr);
+    Compact(Codeplug::CBs(d), nullptr);
     return {};
   } catch (const std::exception& e) {
     OrderCodeCount = 0;

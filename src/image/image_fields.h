@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "image/codec_common.h"
-#include "model/codeplug.h"
 #include "platform/member_of.h"
 #include "platform/numfmt.h"
 

@@ -11,7 +11,9 @@
 
 #include "image/codec_result.h"
 #include "image/memory_map.h"
+#include "model/capacities.h"
 #include "model/records/channel.h"
+#include "model/records/fwd.h"
 #include "model/records/lists.h"
 
 namespace Mod_AutoTest {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "image/comm.h"
+#include "model/capacities.h"
 
 namespace MemoryMap {
 

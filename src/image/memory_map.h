@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "model/capacities.h"
+
 namespace MemoryMap {
 
 struct Area {

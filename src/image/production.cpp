@@ -15,6 +15,7 @@
 #include "image/list_codecs.h"
 #include "lists/value_text.h"
 #include "model/conversions.h"
+#include "model/records/signalling.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/safe_save.h"

@@ -18,6 +18,7 @@
 #include "image/comm.h"
 #include "model/notice.h"
 #include "model/records/channel.h"
+#include "model/records/fwd.h"
 
 namespace ModTestData {
 
