@@ -43,13 +43,13 @@
 #include "lists/grid.h"
 #include "lists/grid_labels.h"
 #include "lists/redraw.h"
-#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/extended_flags.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/my_setup.h"
+#include "model/rx_contacts.h"
 #include "model/settings_writes.h"
 #include "model/software_edition.h"
 #include "platform/ini.h"
@@ -511,7 +511,7 @@ bool frmMain::GetShowPro_Main(int kind, int threshold) {
   int count = 0;
   for (int j = 1; j < rows; ++j) {
     const int64_t i = base + j - 1;
-    if (i >= 0 && i < static_cast<int64_t>(Data.RX_Contacts.size()) && Data.RX_Contacts[i].Valid > 0) ++count;
+    if (i >= 0 && i < static_cast<int64_t>(Codeplug::RX_Contacts(Data).size()) && Codeplug::RX_Contacts(Data)[i].Valid > 0) ++count;
   }
   return count >= threshold;
 }

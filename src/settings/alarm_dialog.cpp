@@ -4,8 +4,9 @@
 
 #include "lists/choice_lists.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/data_head.h"
 #include "settings/combo_rules.h"
 
 namespace {
@@ -132,11 +133,11 @@ void FrmAlert_Core::FillCodeList() {
   EditView::Combo& c = ComboBox1[2];
   c.Clear();
   if (ComboBox1[1].index == 1) {
-    const auto& codes = Data.DataHead.DTMFSetData.DTMFEncInfo;
+    const auto& codes = Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo;
     for (std::size_t i = 0; i < codes.size(); ++i)
       if (codes[i].Length > 0) c.Add(std::to_string(i + 1));
   } else if (ComboBox1[1].index == 2) {
-    const auto& info = Data.DataHead.Tone5SetData.Info;
+    const auto& info = Codeplug::DataHead(Data).Tone5SetData.Info;
     for (std::size_t n = 1; n <= info.size(); ++n)
       if (info[n - 1].Valid > 0) c.Add(std::to_string(n));
   }
@@ -212,7 +213,7 @@ void FrmAlert_Core::Form_Load() {
   Unloaded = false;
   LoadCaptions();
   FillLists();
-  EditAlertData = Data.DataHead.AlertData;
+  EditAlertData = Codeplug::DataHead(Data).AlertData;
   ShowValues();
 }
 
@@ -270,6 +271,6 @@ void FrmAlert_Core::CommandOK_Click() {
   StoreCleaned(a.D_Kill_Str);
   StoreCleaned(a.D_Awake_Str);
   a.DigiAlarmRevEn = ModPubFun::CheckToData(CheckBox2.ticked ? 1 : 0);
-  Data.DataHead.AlertData = EditAlertData;
+  Codeplug::DataHead(Data).AlertData = EditAlertData;
   Unloaded = true;
 }

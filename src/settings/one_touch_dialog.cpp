@@ -6,8 +6,9 @@
 #include "lists/list_validators.h"
 #include "lists/value_text.h"
 #include "editors/core/contact_picker.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/data_head.h"
 #include "platform/utf.h"
 #include "settings/combo_rules.h"
 
@@ -40,7 +41,7 @@ bool QuickCallInUse(const std::array<QiuckCall, Frm_OneKey_Core::kQuickCalls>& q
 }
 
 bool ContactInUse(int32_t n) {
-  return n >= 1 && n <= static_cast<int32_t>(Data.Contacts.size()) && Data.Contacts[static_cast<std::size_t>(n - 1)].Valid > 0;
+  return n >= 1 && n <= static_cast<int32_t>(Codeplug::Contacts(Data).size()) && Codeplug::Contacts(Data)[static_cast<std::size_t>(n - 1)].Valid > 0;
 }
 
 }  // namespace
@@ -97,9 +98,9 @@ void Frm_OneKey_Core::Form_Load() {
   LoadCaptions();
   FillLists();
   for (auto& row : Locked) row.fill(false);
-  EditQuickCallList = Data.DataHead.QuickCallList;
-  EditStatusInfoList = Data.DataHead.StatusInfoList;
-  EditOneKeyList = Data.DataHead.OneKeyList;
+  EditQuickCallList = Codeplug::DataHead(Data).QuickCallList;
+  EditStatusInfoList = Codeplug::DataHead(Data).StatusInfoList;
+  EditOneKeyList = Codeplug::DataHead(Data).OneKeyList;
   ShowAllRows();
   HideEditors();
   IsLoading = false;
@@ -110,8 +111,8 @@ void Frm_OneKey_Core::Form_Load() {
 int Frm_OneKey_Core::ContactCallType(int key) const {
   if (key < 0 || key >= kKeys) return -1;
   const int64_t p = static_cast<int64_t>(EditOneKeyList[static_cast<std::size_t>(key)].CallList) - 1;
-  if (p < 0 || p >= static_cast<int64_t>(Data.Contacts.size())) return -1;
-  const Contact& c = Data.Contacts[static_cast<std::size_t>(p)];
+  if (p < 0 || p >= static_cast<int64_t>(Codeplug::Contacts(Data).size())) return -1;
+  const Contact& c = Codeplug::Contacts(Data)[static_cast<std::size_t>(p)];
   if (c.Valid < 1) return -1;
   return Mod_Update::CallTypeToOneKeyType(c.Call_Type);
 }
@@ -138,8 +139,8 @@ std::string Frm_OneKey_Core::GetCallTargetText(int key) {
 std::string Frm_OneKey_Core::GetContentText(int key) const {
   const OneKeys& o = EditOneKeyList[static_cast<std::size_t>(key)];
   if (o.Content_ID >= 1) {
-    if (o.CallKind == 4 && o.Content_ID <= static_cast<int>(Data.PreSMSs.size())) {
-      const SMSData& m = Data.PreSMSs[static_cast<std::size_t>(o.Content_ID - 1)];
+    if (o.CallKind == 4 && o.Content_ID <= static_cast<int>(Codeplug::PreSMSs(Data).size())) {
+      const SMSData& m = Codeplug::PreSMSs(Data)[static_cast<std::size_t>(o.Content_ID - 1)];
       if (m.Valid > 0) return Mod_Edit::CrLfToBar(m.Context);
     }
     if (o.CallKind == 6 && o.Content_ID <= kStatus) {
@@ -234,7 +235,7 @@ void Frm_OneKey_Core::InitCBList_Content(EditView::Combo& combo, int kind) const
   combo.Clear();
   combo.Add(T(30350));
   if (kind == 4) {
-    for (const SMSData& m : Data.PreSMSs)
+    for (const SMSData& m : Codeplug::PreSMSs(Data))
       if (m.Valid > 0) combo.Add(std::to_string(m.ID));
   } else if (kind == 6) {
     for (const StatusInformation& s : EditStatusInfoList)
@@ -496,8 +497,8 @@ void Frm_OneKey_Core::SSTab1_GotFocus() {
 void Frm_OneKey_Core::CommandOK_Click() {
   // OK chosen by the Enter key never focuses the button: store the open editor here.
   SaveCellEdit();
-  Data.DataHead.QuickCallList = EditQuickCallList;
-  Data.DataHead.StatusInfoList = EditStatusInfoList;
-  Data.DataHead.OneKeyList = EditOneKeyList;
+  Codeplug::DataHead(Data).QuickCallList = EditQuickCallList;
+  Codeplug::DataHead(Data).StatusInfoList = EditStatusInfoList;
+  Codeplug::DataHead(Data).OneKeyList = EditOneKeyList;
   Unloaded = true;
 }

@@ -6,6 +6,7 @@
 
 #include "lists/choice_lists.h"
 #include "lists/value_text.h"
+#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/model_identity.h"
 #include "platform/numfmt.h"

@@ -18,7 +18,7 @@
 #include "editors/core/text_rules.h"
 #include "editors/core/view_state.h"
 #include "lists/choice_lists.h"
-#include "model/codeplug.h"
+#include "model/capacities.h"
 #include "model/notice.h"
 #include "model/records/settings.h"
 #include "settings/beep_play.h"

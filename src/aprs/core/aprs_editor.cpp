@@ -5,18 +5,19 @@
 
 #include "lists/list_kinds.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/ctcss.h"
 #include "model/extended_flags.h"
 #include "model/lang.h"
 #include "model/my_setup.h"
 #include "model/prefile.h"
+#include "model/records/aprs.h"
 #include "platform/numfmt.h"
 
 namespace {
 
-APRS_Information& Rec() { return Data.AprsData; }
+APRS_Information& Rec() { return Codeplug::AprsData(Data); }
 
 std::string U8(std::u16string_view s) { return Utf::ToU8(s); }
 template <std::size_t N>

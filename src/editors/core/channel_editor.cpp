@@ -12,8 +12,9 @@
 #include "lists/list_update.h"
 #include "lists/unique_names.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/data_head.h"
 #include "model/storable_text.h"
 #include "model/ctcss.h"
 #include "model/default_channel.h"
@@ -44,7 +45,7 @@ std::string KiloText(int tenths) {
 
 bool ExtFlag(int i) { return Mod_Extended::ExtendedFlags[static_cast<std::size_t>(i)] != 0; }
 
-int DigiEmgKind() { return Data.OptionalExData.DigiEmgKind; }
+int DigiEmgKind() { return Codeplug::OptionalExData(Data).DigiEmgKind; }
 
 // A shown number text as a 16-bit value; 0 when it is not a number.
 int16_t NumberOf(const std::string& text) {
@@ -259,7 +260,7 @@ void ChannelEditor::InitChannelCombos() {
   fill(11);
   Mod_Show_CBL::Fill5ToneIdCombo(rows);
   fill(12);
-  const auto& five = Data.DataHead.Tone5SetData.Info;
+  const auto& five = Codeplug::DataHead(Data).Tone5SetData.Info;
   add(13, {20050, 20073, 20074, 20075});
   numbers(14, 0, 15);
   add(15, {20077, 20078});
@@ -282,8 +283,8 @@ void ChannelEditor::InitChannelCombos() {
       ComboBox3[3].Add(std::move(item));
     }
   }
-  for (std::size_t k = 0; k < Data.Tone2_Decodes.size(); ++k)
-    if (Data.Tone2_Decodes[k].Valid > 0) ComboBox1[20].Add(std::to_string(k + 1));
+  for (std::size_t k = 0; k < Codeplug::Tone2_Decodes(Data).size(); ++k)
+    if (Codeplug::Tone2_Decodes(Data)[k].Valid > 0) ComboBox1[20].Add(std::to_string(k + 1));
   add(21, {29980, 29981, 29982});
   add(22, {29980, 29985});
   add(23, {29980, 29992, 29993});
@@ -302,7 +303,7 @@ void ChannelEditor::InitChannelCombos() {
   add(29, {29980, 29976});
   ComboBox2.Add(T(29980));
   add(19, {29980});
-  for (const EMG_Code32& k : Data.EMG_Code32s) {
+  for (const EMG_Code32& k : Codeplug::EMG_Code32s(Data)) {
     ComboBox2.Add(std::to_string(k.key_id));
     if (k.key_id != 0) ComboBox1[19].Add(std::to_string(k.key_id));
   }
@@ -331,7 +332,7 @@ void ChannelEditor::ShowChannel() {
   for (auto& b : CheckBox1) b.ticked = false;
 
   // The record; one not in use starts from the template.
-  EditCHData = DefaultChannelMode ? Mod_Default::DefaultCHData : Data.CHs[static_cast<std::size_t>(n - 1)];
+  EditCHData = DefaultChannelMode ? Mod_Default::DefaultCHData : Codeplug::CHs(Data)[static_cast<std::size_t>(n - 1)];
   if (EditCHData.Valid > 0 || DefaultChannelMode) {
     Frame1Enabled = true;
   } else {
@@ -889,7 +890,7 @@ ChannelEditor::SaveResult ChannelEditor::Timer_OK_Timer() {
     return SaveResult::Closed;
   }
   const int n = RecordNumber();
-  ChannelData& live = Data.CHs[static_cast<std::size_t>(n - 1)];
+  ChannelData& live = Codeplug::CHs(Data)[static_cast<std::size_t>(n - 1)];
   const int16_t oldValid = live.Valid;
   if (!name.empty()) {
     if (IsSameName <= 0) {

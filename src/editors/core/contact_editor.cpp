@@ -9,9 +9,10 @@
 #include "lists/list_update.h"
 #include "lists/unique_names.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/extended_flags.h"
+#include "model/rx_contacts.h"
 #include "model/same_name.h"
 #include "model/software_edition.h"
 #include "platform/numfmt.h"
@@ -99,8 +100,8 @@ int Frm_X_Contact_Core::ChosenCallType() const { return std::max(Combo1[kCallTyp
 
 void Frm_X_Contact_Core::ShowData() {
   const int32_t i = EntryIndex();
-  Work = IsDatabase(Kind) ? Data.RX_Contacts.Get(static_cast<std::size_t>(i))
-                          : Data.Contacts[static_cast<std::size_t>(i)];
+  Work = IsDatabase(Kind) ? Codeplug::RX_Contacts(Data).Get(static_cast<std::size_t>(i))
+                          : Codeplug::Contacts(Data)[static_cast<std::size_t>(i)];
   friendShown_ = Mod_Friend::IsFriend(Work);
   Box& number = Text1[kNumber];
   int callType = 0;
@@ -133,8 +134,8 @@ bool Frm_X_Contact_Core::IsAllCallNumberFree() const {
     for (std::size_t k = 0; k < n && free; ++k)
       if (recs[k].Valid > 0 && recs[k].Code == kAllCallNumber && static_cast<int32_t>(first + k) != self) free = false;
   };
-  if (IsDatabase(Kind)) Data.RX_Contacts.ForEachChunk(scan);
-  else scan(0, Data.Contacts.size(), Data.Contacts.data());
+  if (IsDatabase(Kind)) Codeplug::RX_Contacts(Data).ForEachChunk(scan);
+  else scan(0, Codeplug::Contacts(Data).size(), Codeplug::Contacts(Data).data());
   return free;
 }
 
@@ -224,9 +225,9 @@ bool Frm_X_Contact_Core::SaveRecord() {
   }
   Work = c;
   if (IsDatabase(Kind)) {
-    Data.RX_Contacts.Mutable(static_cast<std::size_t>(index)) = Work;
+    Codeplug::RX_Contacts(Data).Mutable(static_cast<std::size_t>(index)) = Work;
   } else {
-    Data.Contacts[static_cast<std::size_t>(index)] = Work;
+    Codeplug::Contacts(Data)[static_cast<std::size_t>(index)] = Work;
     Mod_Update::CheckContactRefs(index + 1, oldValid, oldCallType);
   }
   return true;

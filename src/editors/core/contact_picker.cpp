@@ -4,8 +4,9 @@
 
 #include "lists/list_kinds.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/contact.h"
 
 namespace Picker {
 
@@ -39,7 +40,7 @@ void ContactPicker::BuildContactEntries() {
   // The three call-type texts once, not once per contact.
   const std::string types[3] = {Mod_Show_CBL::GetCallTypeText(0), Mod_Show_CBL::GetCallTypeText(1),
                                 Mod_Show_CBL::GetCallTypeText(2)};
-  for (const Contact& c : Data.Contacts) {
+  for (const Contact& c : Codeplug::Contacts(Data)) {
     if (c.Valid <= 0) continue;
     std::string name = ModShowFreFun::RTrimNul(c.Name);
     if (name.empty()) continue;

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "lists/list_update.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/lang.h"
+#include "model/records/data_head.h"
 #include "platform/ui.h"
 #include "platform/utf.h"
 #include "editors/core/signal_texts.h"
@@ -139,7 +140,7 @@ void FrmDTMF_Core::Form_Load() {
 
   // Controls from the live record. Out-of-range values are repaired in a copy for the display
   // only: the live record changes on OK, and only in the settings the person changed.
-  loaded_ = Data.DataHead.DTMFSetData;
+  loaded_ = Codeplug::DataHead(Data).DTMFSetData;
   DTMFData d = loaded_;
   if (d.DTMFSpeed < 0 || d.DTMFSpeed > 4) d.DTMFSpeed = 0;
   ComboBox1_Click(2, d.DTMFSpeed);
@@ -310,7 +311,7 @@ bool FrmDTMF_Core::Store() {
   // opening the editor and pressing OK changes nothing (a stored value the controls cannot show,
   // such as the new codeplug's PTT ID 10, is not replaced by what its control shows).
   const DTMFData now = FromControls(loaded_);
-  DTMFData& d = Data.DataHead.DTMFSetData;
+  DTMFData& d = Codeplug::DataHead(Data).DTMFSetData;
   const DTMFData before = d;
   auto take = [&](auto DTMFData::*field) {
     if (!(now.*field == shown_.*field)) d.*field = now.*field;

@@ -5,9 +5,10 @@
 #include <type_traits>
 
 #include "lists/list_update.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/lang.h"
+#include "model/records/data_head.h"
 #include "platform/codepage.h"
 #include "platform/numfmt.h"
 #include "platform/ui.h"
@@ -182,7 +183,7 @@ void Frm5Tone_Core::Form_Load() {
 
   InitComboLists();
   InitEncodeGrid();
-  Edit5ToneData = Data.DataHead.Tone5SetData;
+  Edit5ToneData = Codeplug::DataHead(Data).Tone5SetData;
   Show5ToneData();
   FormLoaded = true;
 }
@@ -784,7 +785,7 @@ bool Frm5Tone_Core::CommandOK_Click() {
   Save5ToneData();
   if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
   if (!IsInfoKillStunWakenOK()) return false;
-  Data.DataHead.Tone5SetData = Edit5ToneData;
+  Codeplug::DataHead(Data).Tone5SetData = Edit5ToneData;
   Mod_Update::CheckChannelSignallingRefs();
   Unloaded = true;
   return true;

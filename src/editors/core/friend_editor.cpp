@@ -6,8 +6,8 @@
 #include "editors/core/text_rules.h"
 #include "lists/friends.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
 #include "model/conversions.h"
+#include "model/rx_contacts.h"
 #include "platform/ui.h"
 #include "platform/utf.h"
 #include "model/lang.h"
@@ -59,7 +59,7 @@ std::string Frm_Friend_Core::RowText(int row, int column) const {
   if (row < 0 || row >= RowCount()) return {};
   const int32_t number = rows_[static_cast<std::size_t>(row)];
   if (column == 0) return std::to_string(number);
-  const Contact& c = Data.RX_Contacts.Get(static_cast<std::size_t>(number - 1));
+  const Contact& c = Codeplug::RX_Contacts(Data).Get(static_cast<std::size_t>(number - 1));
   switch (column) {
     case 1: return ModShowFreFun::RTrimNul(c.Name);
     case 2: return std::to_string(c.Code);
@@ -136,7 +136,7 @@ void Frm_Friend_Core::CommandOK_Click() {
   // Marks go from every entry that is not a row, except the friends the dialog could not
   // list; the rows get theirs. Changes are collected first: a write may copy a chunk.
   std::vector<std::pair<std::size_t, uint8_t>> changes;
-  Data.RX_Contacts.ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
+  Codeplug::RX_Contacts(Data).ForEachChunk([&](std::size_t first, std::size_t n, const Contact* recs) {
     for (std::size_t k = 0; k < n; ++k) {
       const Contact& c = recs[k];
       if (c.MyFriend == 0) continue;
@@ -146,9 +146,9 @@ void Frm_Friend_Core::CommandOK_Click() {
       if (!unlisted) changes.emplace_back(first + k, 0);
     }
   });
-  for (auto [i, mark] : changes) Data.RX_Contacts.Mutable(i).MyFriend = mark;
+  for (auto [i, mark] : changes) Codeplug::RX_Contacts(Data).Mutable(i).MyFriend = mark;
   for (int32_t number : rows_) {
     const auto i = static_cast<std::size_t>(number - 1);
-    if (Data.RX_Contacts.Get(i).MyFriend != 1) Data.RX_Contacts.Mutable(i).MyFriend = 1;
+    if (Codeplug::RX_Contacts(Data).Get(i).MyFriend != 1) Codeplug::RX_Contacts(Data).Mutable(i).MyFriend = 1;
   }
 }

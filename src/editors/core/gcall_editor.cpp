@@ -5,8 +5,9 @@
 #include "lists/list_kinds.h"
 #include "lists/list_update.h"
 #include "lists/unique_names.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/contact.h"
 #include "platform/ui.h"
 
 namespace {
@@ -111,7 +112,7 @@ void Frm_X_GCall_Core::ShowData() {
   timerArmed_ = false;
   Label3_0 = T(21501);
   Label3_1 = T(21502);
-  Work = Data.GCalls[static_cast<std::size_t>(Index())];
+  Work = Codeplug::GCalls(Data)[static_cast<std::size_t>(Index())];
   FillGroupMemberList();
   FillGroupContactList();
   Text1[0].text = Work.Valid < 1 ? Mod_Batch::DefaultGroupListName(Index()) : ModShowFreFun::RTrimNul(Work.G_Name);
@@ -136,7 +137,7 @@ void Frm_X_GCall_Core::FillGroupMemberList() {
 
 void Frm_X_GCall_Core::FillGroupContactList() {
   ListView1_0.Clear();
-  const auto& contacts = Data.Contacts;
+  const auto& contacts = Codeplug::Contacts(Data);
   for (std::size_t j = 0; j < contacts.size(); ++j) {
     const Contact& c = contacts[j];
     if (c.Valid <= 0 || c.Call_Type != 1) continue;
@@ -150,7 +151,7 @@ void Frm_X_GCall_Core::FillGroupContactList() {
 }
 
 int32_t Frm_X_GCall_Core::FindDuplicateContact(int32_t c) {
-  const auto& contacts = Data.Contacts;
+  const auto& contacts = Codeplug::Contacts(Data);
   if (c < 0 || static_cast<std::size_t>(c) >= contacts.size()) return -1;
   const Contact& x = contacts[static_cast<std::size_t>(c)];
   for (std::size_t o = 0; o < contacts.size(); ++o)
@@ -251,7 +252,7 @@ bool Frm_X_GCall_Core::SaveRecord() {
   // A list left without members goes out of use, so that the channels give it up.
   if (count == 0) g.G_Name.ClearBlank();
   Work = g;
-  Data.GCalls[static_cast<std::size_t>(index)] = Work;
+  Codeplug::GCalls(Data)[static_cast<std::size_t>(index)] = Work;
   Mod_Update::CheckChannelGroupRef(true);
   return true;
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/channel.h"
+#include "model/records/lists.h"
 #include "platform/numfmt.h"
 #include "platform/ui.h"
 
@@ -45,20 +47,20 @@ void List::SortOnce(bool byName) {
 Panel::Panel(int capacity, Source source) : Capacity(capacity), From(source) {}
 
 int Panel::EntryCount() const {
-  return From == Source::Channels ? 4000 : static_cast<int>(Data.WanderCHs.size());
+  return From == Source::Channels ? 4000 : static_cast<int>(Codeplug::WanderCHs(Data).size());
 }
 
 bool Panel::InUse(int32_t n) const {
   if (n < 1 || n > EntryCount()) return false;
   const auto i = static_cast<std::size_t>(n - 1);
-  return From == Source::Channels ? Data.CHs[i].Valid > 0 : Data.WanderCHs[i].Valid > 0;
+  return From == Source::Channels ? Codeplug::CHs(Data)[i].Valid > 0 : Codeplug::WanderCHs(Data)[i].Valid > 0;
 }
 
 std::string Panel::EntryName(int32_t n) const {
   if (n < 1 || n > EntryCount()) return {};
   const auto i = static_cast<std::size_t>(n - 1);
-  return From == Source::Channels ? ModShowFreFun::RTrimNul(Data.CHs[i].Name)
-                                  : ModShowFreFun::RTrimNul(Data.WanderCHs[i].WCName);
+  return From == Source::Channels ? ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[i].Name)
+                                  : ModShowFreFun::RTrimNul(Codeplug::WanderCHs(Data)[i].WCName);
 }
 
 void Panel::AddAvailableExcept(const std::vector<bool>& member) {

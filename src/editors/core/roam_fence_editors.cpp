@@ -7,8 +7,10 @@
 #include "lists/list_kinds.h"
 #include "lists/unique_names.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/channel.h"
+#include "model/records/settings.h"
 #include "platform/numfmt.h"
 #include "platform/ui_show.h"
 
@@ -41,8 +43,8 @@ void Frm_X_WanderCH_Core::InitCombos() {
   for (List& l : Combo1) l.Clear();
   List& quick = Combo1[kQuick];
   QuickSlots.clear();
-  for (std::size_t c = 0; c < Data.CHs.size(); ++c) {
-    const ChannelData& ch = Data.CHs[c];
+  for (std::size_t c = 0; c < Codeplug::CHs(Data).size(); ++c) {
+    const ChannelData& ch = Codeplug::CHs(Data)[c];
     if (ch.Valid != 1) continue;
     const std::string rx = Mod_Edit::FormatFre(ch.RX_Fre);
     if (Mod_Edit::FormatTxFreq(ch.RX_Fre, ch.Dup, ch.Offset_Fre) == rx) continue;
@@ -56,7 +58,7 @@ void Frm_X_WanderCH_Core::InitCombos() {
 
 void Frm_X_WanderCH_Core::ShowData() {
   const int e = Index();
-  Work = Data.WanderCHs[static_cast<std::size_t>(e)];
+  Work = Codeplug::WanderCHs(Data)[static_cast<std::size_t>(e)];
   FocusBox = -1;
   if (Work.Valid > 0) {
     Text1[kRx].text = Mod_Edit::FormatFre(Work.RX_Freq);
@@ -78,7 +80,7 @@ void Frm_X_WanderCH_Core::ChooseCombo(int i, int position) {
   if (i != kQuick || position < 0 || position >= static_cast<int>(QuickSlots.size())) return;
   // The item keeps its channel slot: a name holding "|" or an ID that differs from the
   // slot still fills from the channel the person picked.
-  const ChannelData& ch = Data.CHs[static_cast<std::size_t>(QuickSlots[static_cast<std::size_t>(position)])];
+  const ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(QuickSlots[static_cast<std::size_t>(position)])];
   Text1[kRx].text = Mod_Edit::FormatFre(ch.RX_Fre);
   Text1[kTx].text = Mod_Edit::FormatTxFreq(ch.RX_Fre, ch.Dup, ch.Offset_Fre);
   Combo1[kColour].index = ListPosition(Combo1[kColour], ch.CC);
@@ -131,7 +133,7 @@ bool Frm_X_WanderCH_Core::SaveRecord() {
     Work.Slot = static_cast<uint8_t>(std::max(Combo1[kSlot].index, 0));
     Work.WCName.Set(name);
   }
-  Data.WanderCHs[static_cast<std::size_t>(e)] = Work;
+  Codeplug::WanderCHs(Data)[static_cast<std::size_t>(e)] = Work;
   return true;
 }
 
@@ -163,7 +165,7 @@ Frm_X_ZONE_BARS_Core::Frm_X_ZONE_BARS_Core() : ListEditorFrame(8, 32, 22030) {
 
 bool Frm_X_ZONE_BARS_Core::Feet() {
   // The unit in force is that of the live settings, as the fence grid shows it.
-  return Data.OptionalExData.DisUnitSet != 0;
+  return Codeplug::OptionalExData(Data).DisUnitSet != 0;
 }
 
 void Frm_X_ZONE_BARS_Core::InitCombos() {
@@ -172,8 +174,8 @@ void Frm_X_ZONE_BARS_Core::InitCombos() {
   Combo1[kOnOff].Add(T(39007));
   ZonePositions.clear();
   List& zone = Combo1[kZone];
-  for (std::size_t i = 0; i < Data.Zones.size(); ++i) {
-    const std::u16string_view raw = Data.Zones[i].ZoneName.raw();
+  for (std::size_t i = 0; i < Codeplug::Zones(Data).size(); ++i) {
+    const std::u16string_view raw = Codeplug::Zones(Data)[i].ZoneName.raw();
     const std::size_t first = raw.find_first_not_of(u' ');
     if (first == std::u16string_view::npos || raw[0] == u'\0') continue;
     zone.items.push_back(Utf::ToU8(raw));
@@ -199,7 +201,7 @@ std::string Frm_X_ZONE_BARS_Core::RadiusText(int32_t metres) const {
 }
 
 void Frm_X_ZONE_BARS_Core::ShowData() {
-  Work = Data.ZoneBars[static_cast<std::size_t>(Index())];
+  Work = Codeplug::ZoneBars(Data)[static_cast<std::size_t>(Index())];
   Combo1[kOnOff].index = ListPosition(Combo1[kOnOff], Work.BarMode);
   Target = Work.BarZone;
   // A target with no item (250..254, or a zone without a name) shows no choice and is kept.
@@ -338,7 +340,7 @@ bool Frm_X_ZONE_BARS_Core::SaveRecord() {
   }
   const double r = NumFmt::Val(Text1[kRadius].text);
   Work.BarDistance = static_cast<int32_t>(Feet() ? NumFmt::RoundHalfEven(r * 0.3048) : r);
-  Data.ZoneBars[static_cast<std::size_t>(Index())] = Work;
+  Codeplug::ZoneBars(Data)[static_cast<std::size_t>(Index())] = Work;
   return true;
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/lang.h"
+#include "model/records/signalling.h"
 #include "platform/ini.h"
 #include "platform/numfmt.h"
 #include "platform/paths.h"

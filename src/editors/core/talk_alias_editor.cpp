@@ -2,8 +2,9 @@
 
 #include "editors/core/text_rules.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/settings.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void Frm_TxAlias_Core::Form_Load() {
   TextBox1.visible = false;
   Label2.visible = false;
 
-  const Talk_Alias& a = Data.TalkAliasData;
+  const Talk_Alias& a = Codeplug::TalkAliasData(Data);
   Show(ComboBox1[0], a.SctTxTalkAliasEn);
   Show(ComboBox1[1], a.SctTxTalkAliasKind);
   Show(ComboBox1[2], a.SctRxTalkAliasDis);
@@ -66,7 +67,7 @@ void Frm_TxAlias_Core::ChooseCombo(int i, int position) {
 }
 
 void Frm_TxAlias_Core::CommandOK_Click() {
-  Talk_Alias& a = Data.TalkAliasData;
+  Talk_Alias& a = Codeplug::TalkAliasData(Data);
   a.SctTxTalkAliasEn = Chosen(ComboBox1[0]);
   a.SctTxTalkAliasKind = Chosen(ComboBox1[1]);
   a.SctRxTalkAliasDis = Chosen(ComboBox1[2]);

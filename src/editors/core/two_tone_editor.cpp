@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "lists/list_update.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/lang.h"
+#include "model/records/data_head.h"
 #include "platform/numfmt.h"
 #include "editors/core/signal_texts.h"
 
@@ -115,8 +116,8 @@ void Frm2Tone_Core::Form_Load() {
   Grid1Row = Grid2Row = 1;
   Grid1Col = Grid2Col = 1;
 
-  EditTone2Data = Data.DataHead.Tone2SetData;
-  EditTone2Decodes = Data.Tone2_Decodes;
+  EditTone2Data = Codeplug::DataHead(Data).Tone2SetData;
+  EditTone2Decodes = Codeplug::Tone2_Decodes(Data);
 
   for (int r = 1; r <= kEncRows; ++r) ShowEncodeRow(r);
   Tone2Data& t = EditTone2Data;
@@ -386,8 +387,8 @@ void Frm2Tone_Core::CommandOK_Click() {
   SaveData();
   SaveEncodeCell(EncEditRow, EncEditCol);
   SaveDecodeCell();
-  Data.DataHead.Tone2SetData = EditTone2Data;
-  Data.Tone2_Decodes = EditTone2Decodes;
+  Codeplug::DataHead(Data).Tone2SetData = EditTone2Data;
+  Codeplug::Tone2_Decodes(Data) = EditTone2Decodes;
   Mod_Update::CheckChannelSignallingRefs();
   Unloaded = true;
 }

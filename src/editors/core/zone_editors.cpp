@@ -8,7 +8,7 @@
 #include "lists/list_update.h"
 #include "lists/unique_names.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "platform/numfmt.h"
 
@@ -158,7 +158,7 @@ void Frm_X_Zone_Core::FillSide(int side, const ChannelChoice& keep, const Channe
 }
 
 void Frm_X_Zone_Core::ShowData() {
-  Zone& z = Data.Zones[static_cast<std::size_t>(Index())];
+  Zone& z = Codeplug::Zones(Data)[static_cast<std::size_t>(Index())];
   Check1.ticked = false;
   Combo1[0].Clear();
   Combo1[1].Clear();
@@ -182,7 +182,7 @@ void Frm_X_Zone_Core::Text1_GotFocus(int i) {
 }
 
 bool Frm_X_Zone_Core::SaveRecord() {
-  Zone& z = Data.Zones[static_cast<std::size_t>(Index())];
+  Zone& z = Codeplug::Zones(Data)[static_cast<std::size_t>(Index())];
   const NameCheck check = StoreNameAndMembers(z.Valid, z.ZoneName, z.CH_Count, z.CH_Index);
   if (check == NameCheck::Refused) return false;
   if (check == NameCheck::Free) {
@@ -203,7 +203,7 @@ Frm_X_RomaZone_Core::Frm_X_RomaZone_Core() : MemberEditor(6, 64, 20600, 64, Sour
 }
 
 void Frm_X_RomaZone_Core::ShowData() {
-  RomaZone& z = Data.RomaZones[static_cast<std::size_t>(Index())];
+  RomaZone& z = Codeplug::RomaZones(Data)[static_cast<std::size_t>(Index())];
   ShowNameAndMembers(z.Valid, z.Name, z.RomaCH_Count, z.RomaCH_Index, &Mod_Batch::DefaultRoamZoneName);
 }
 
@@ -212,7 +212,7 @@ void Frm_X_RomaZone_Core::Text1_GotFocus(int i) {
 }
 
 bool Frm_X_RomaZone_Core::SaveRecord() {
-  RomaZone& z = Data.RomaZones[static_cast<std::size_t>(Index())];
+  RomaZone& z = Codeplug::RomaZones(Data)[static_cast<std::size_t>(Index())];
   return StoreNameAndMembers(z.Valid, z.Name, z.RomaCH_Count, z.RomaCH_Index) != NameCheck::Refused;
 }
 
@@ -377,7 +377,7 @@ void Frm_X_Scan_Core::ShowScanSet() {
 
 void Frm_X_Scan_Core::ShowData() {
   const int e = Index();
-  EditScanData = Data.Scans[static_cast<std::size_t>(e)];
+  EditScanData = Codeplug::Scans(Data)[static_cast<std::size_t>(e)];
   EditScanSet = SetOf(EditScanData);
   if (EditScanData.Valid < 1) {
     Panel.FillAll();
@@ -436,7 +436,7 @@ bool Frm_X_Scan_Core::SaveRecord() {
     Panel.Store(EditScanData.CH_Count, EditScanData.CH_Index);
     EditScanData.Valid = 1;
   }
-  Data.Scans[static_cast<std::size_t>(e)] = EditScanData;
+  Codeplug::Scans(Data)[static_cast<std::size_t>(e)] = EditScanData;
   Mod_Update::CheckChannelScanRef();
   return true;
 }
