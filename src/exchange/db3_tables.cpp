@@ -1,4 +1,10 @@
 #include "exchange/db3_tables.h"
+#include "model/codeplug_access.h"
+#include "model/records/aprs.h"
+#include "model/records/channel.h"
+#include "model/records/lists.h"
+#include "model/records/settings.h"
+#include "model/records/signalling.h"
 
 #include <array>
 
@@ -7,7 +13,7 @@ namespace Db3 {
 namespace {
 
 // The option row's last column is not a field of the optional settings.
-void* GpsExampleTextPlace(void*, std::size_t) { return &Data.GpsExampleText; }
+void* GpsExampleTextPlace(void*, std::size_t) { return &Codeplug::GpsExampleText(Data); }
 
 
 constexpr Column kChannelDataColumns[] = {
@@ -185,7 +191,7 @@ constexpr Column koptionColumns[] = {
     Field<ColKind::U8, &Option::Contact_Compression>("Contact_Compression"),
     Field<ColKind::U8, &Option::RX_Contact_Compression>("RX_Contact_Compression"),
     Field<ColKind::U8, &Option::File_Optimization>("File_Optimization"),
-    Column{"GpsExampleText", {ColKind::Text, static_cast<uint16_t>(decltype(Data.GpsExampleText)::size()), 0, &GpsExampleTextPlace}},
+    Column{"GpsExampleText", {ColKind::Text, static_cast<uint16_t>(decltype(Codeplug::GpsExampleText(Data))::size()), 0, &GpsExampleTextPlace}},
 };
 
 constexpr Column koption_keyColumns[] = {

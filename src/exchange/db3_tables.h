@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "exchange/record_fields.h"
-#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "platform/member_of.h"
 

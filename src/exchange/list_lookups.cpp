@@ -4,8 +4,12 @@
 
 #include "exchange/list_files.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/capacities.h"
+#include "model/codeplug_fwd.h"
 #include "model/conversions.h"
+#include "model/records/channel.h"
+#include "model/records/contact.h"
+#include "model/records/lists.h"
 #include "platform/numfmt.h"
 #include "platform/utf.h"
 

@@ -11,6 +11,7 @@
 #include "file/file_versions.h"
 #include "file/version_defaults.h"
 #include "lists/friends.h"
+#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/packed_contact.h"

@@ -39,7 +39,7 @@
 
 #include "file/data_stream.h"
 #include "file/stream_sections.h"
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "model/notice.h"
 
 namespace Mod_FileVersion {

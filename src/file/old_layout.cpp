@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lists/list_checks.h"
+#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/lang.h"

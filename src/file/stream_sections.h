@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "file/data_stream.h"
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "model/stored_form.h"
 
 // The field of member m of record R in the one-byte stream form (HV_STREAM, model/stored_form.h):

@@ -1,7 +1,8 @@
 #include "file/version_defaults.h"
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/data_head.h"
 
 namespace Mod_FileVesionDefault {
 
@@ -13,13 +14,13 @@ constexpr int32_t kEmgUnset = 0xFFFF;
 
 // ---- defaults ------------------------------------------------------------------------------
 
-void SetOneKeysDefault(CodeplugData& d) { ResetOneKeys(d.DataHead.OneKeyList); }
+void SetOneKeysDefault(CodeplugData& d) { ResetOneKeys(Codeplug::DataHead(d).OneKeyList); }
 
-void Set5ToneDecodeDefault(CodeplugData& d) { Reset5ToneDecodes(d.DataHead.Tone5SetData.InfoCode); }
+void Set5ToneDecodeDefault(CodeplugData& d) { Reset5ToneDecodes(Codeplug::DataHead(d).Tone5SetData.InfoCode); }
 
-void SetEMG_CodesDefault(CodeplugData& d) { ResetEmgCodes(d.EMG_Codes); }
+void SetEMG_CodesDefault(CodeplugData& d) { ResetEmgCodes(Codeplug::EMG_Codes(d)); }
 
-void SetAutoRepFreqDefault(CodeplugData& d) { d.AutoRepFreqs.fill(0.0); }
+void SetAutoRepFreqDefault(CodeplugData& d) { Codeplug::AutoRepFreqs(d).fill(0.0); }
 
 // ---- entries of the sparse lists ---------------------------------------------------------
 

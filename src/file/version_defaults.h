@@ -11,6 +11,7 @@
 
 #include "model/codeplug_fwd.h"
 #include "model/file_version_default.h"
+#include "model/records/fwd.h"
 #include "model/records/lists.h"
 #include "model/records/signalling.h"
 

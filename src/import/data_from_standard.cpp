@@ -9,7 +9,8 @@
 
 #include "import/standard_tree.h"
 #include "import/standard_vocabulary.h"
-#include "model/codeplug.h"
+#include "model/records/settings.h"
+#include "model/rx_contacts.h"
 #include "platform/numfmt_forms.h"
 #include "platform/utf.h"
 

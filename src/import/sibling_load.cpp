@@ -36,6 +36,7 @@
 #include "import/sibling/sibling_readers.h"
 #include "import/standard_vocabulary.h"
 #include "lists/list_checks.h"
+#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/lang.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "image/memory_map.h"
+#include "model/records/fwd.h"
 #include "model/records/radio_info.h"
 
 namespace ModEMG {

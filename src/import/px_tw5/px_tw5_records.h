@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "import/pxtw5x/pxtw5x_records.h"
+#include "model/capacities.h"
 
 namespace Mod_PX_TW5_Load_File {
 

@@ -16,6 +16,7 @@
 
 #include "import/sibling/sibling_records.h"
 #include "import/sibling/sibling_sections.h"
+#include "model/capacities.h"
 #include "platform/fixed_text.h"
 
 namespace Mod_R150HB_Data_File {

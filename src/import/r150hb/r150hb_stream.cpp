@@ -6,6 +6,7 @@
 #include "file/stream_sections.h"
 #include "import/sibling/sibling_readers.h"
 #include "import/sibling/sibling_sections.h"
+#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/model_identity.h"
 #include "model/stored_form.h"

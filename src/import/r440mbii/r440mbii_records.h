@@ -16,6 +16,9 @@
 
 #include "import/sibling/sibling_records.h"
 #include "import/sibling/sibling_sections.h"
+#include "model/capacities.h"
+#include "model/records/aprs.h"
+#include "model/records/settings.h"
 #include "platform/fixed_text.h"
 
 namespace Mod_R440MBII_Data_File {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "lists/friends.h"
+#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/lang.h"

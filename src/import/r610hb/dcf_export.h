@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "import/r610hb/r610hb_records.h"
-#include "model/codeplug.h"
+#include "model/capacities.h"
 #include "model/notice.h"
+#include "model/records/channel.h"
 
 namespace mod_610_data {
 

@@ -12,10 +12,11 @@
 #include "import/r610hb/r610hb_stream.h"
 #include "import/r610hb/r610hb_tree.h"
 #include "import/standard_vocabulary.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/model_identity.h"
 #include "model/packed_contact.h"
+#include "model/records/data_head.h"
 #include "platform/bytes.h"
 #include "platform/paths.h"
 
@@ -269,7 +270,7 @@ bool ConvertOldFileToImage(Notices& notes) {
     return false;
   }
   // A band code this program does not know leaves the band mode as it was.
-  if (const auto band = SiblingImport::AdoptableBand(R610HB_Head.Band)) FileData.DataHead.Band = *band;
+  if (const auto band = SiblingImport::AdoptableBand(R610HB_Head.Band)) Codeplug::DataHead(FileData).Band = *band;
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "import/pxtw5x/pxtw5x_records.h"
+#include "model/records/settings.h"
 #include "platform/fixed_text.h"
 
 namespace Mod_R620HB_Load_File {

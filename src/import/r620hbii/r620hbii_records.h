@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "import/r150hb/r150hb_records.h"
+#include "model/records/settings.h"
 
 namespace Mod_R620HBII_Data_File {
 

@@ -3,6 +3,7 @@
 #include "import/r150hb/r150hb_stream.h"
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/sibling/stream_words.h"
+#include "model/codeplug.h"
 
 namespace Mod_R620HBII_Load_File {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "file/data_image.h"
+#include "model/capacities.h"
 #include "model/lang.h"
 #include "model/packed_contact.h"
 #include "model/records.h"

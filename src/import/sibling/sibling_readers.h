@@ -14,6 +14,7 @@
 #include "file/stream_sections.h"
 #include "file/version_defaults.h"
 #include "import/sibling/sibling_records.h"
+#include "model/capacities.h"
 #include "model/notice.h"
 #include "model/records/contact.h"
 #include "model/stored_form.h"

@@ -10,6 +10,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/capacities.h"
+#include "model/codeplug_fwd.h"
+#include "model/records/fwd.h"
 #include "model/records/signalling.h"
 #include "platform/fixed_text.h"
 

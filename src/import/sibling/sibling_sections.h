@@ -17,6 +17,7 @@
 #include "file/stream_sections.h"
 #include "import/sibling/sibling_readers.h"
 #include "import/sibling/sibling_records.h"
+#include "model/records/settings.h"
 #include "platform/fixed_text.h"
 
 namespace Sibling {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "import/record_nodes.h"
+#include "model/records/lists.h"
 #include "model/stored_form.h"
 
 namespace Sibling {
