@@ -6,7 +6,8 @@
 #include "codec_test_support.h"
 #include "image/list_codecs.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/data_head.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -20,8 +21,8 @@ constexpr uint32_t kSettingsBlock = 0x024C1290;
 constexpr uint32_t kDecode = 0x024C2400;
 constexpr uint32_t kDecodeBitmap = 0x024C2600;
 
-Tone2Data& Live() { return Data.DataHead.Tone2SetData; }
-std::array<Tone2_Decode, kTone2Decodes>& Decodes() { return Data.Tone2_Decodes; }
+Tone2Data& Live() { return Codeplug::DataHead(Data).Tone2SetData; }
+std::array<Tone2_Decode, kTone2Decodes>& Decodes() { return Codeplug::Tone2_Decodes(Data); }
 
 void Start() {
   ResetImage();

@@ -5,7 +5,8 @@
 #include "codec_test_support.h"
 #include "image/codec_5tone.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/data_head.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -21,7 +22,7 @@ constexpr uint32_t kSettings = 0x024C1020;
 constexpr uint32_t kStart = 0x024C1040;
 constexpr uint32_t kEnd = 0x024C1060;
 
-Tone5Data& Live() { return Data.DataHead.Tone5SetData; }
+Tone5Data& Live() { return Codeplug::DataHead(Data).Tone5SetData; }
 
 void Start() {
   ResetImage();

@@ -5,7 +5,7 @@
 #include "image/codec_common.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
@@ -16,20 +16,20 @@ namespace {
 
 // The defaults of a new codeplug: key number 0, key "0", digit count 0.
 void ResetKeys() {
-  for (auto& k : Data.EMG_Code32s) {
+  for (auto& k : Codeplug::EMG_Code32s(Data)) {
     k = EMG_Code32{};
     k.EMG_Key.Set(std::string_view("0"));
   }
 }
 
 void SetKey(int i, int id, const std::string& key, int n) {
-  EMG_Code32& k = Data.EMG_Code32s[static_cast<std::size_t>(i)];
+  EMG_Code32& k = Codeplug::EMG_Code32s(Data)[static_cast<std::size_t>(i)];
   k.key_id = static_cast<uint8_t>(id);
   k.EMG_Key.Set(std::string_view(key));
   k.aes_key_num = static_cast<uint8_t>(n);
 }
 
-std::string Key(int i) { return ModShowFreFun::RTrimNul(Data.EMG_Code32s[static_cast<std::size_t>(i)].EMG_Key); }
+std::string Key(int i) { return ModShowFreFun::RTrimNul(Codeplug::EMG_Code32s(Data)[static_cast<std::size_t>(i)].EMG_Key); }
 
 }  // namespace
 
@@ -75,15 +75,15 @@ TEST(AesKeyCodec, DecodesDigitCountsAndUppercaseDigits) {
   RunDecoder(ModComm::GetEMG_Code32FromCommData);
 
   EXPECT_TRUE(LastDecode().ok());
-  EXPECT_EQ(Data.EMG_Code32s[0].key_id, 9);
-  EXPECT_EQ(Data.EMG_Code32s[0].aes_key_num, 16);
+  EXPECT_EQ(Codeplug::EMG_Code32s(Data)[0].key_id, 9);
+  EXPECT_EQ(Codeplug::EMG_Code32s(Data)[0].aes_key_num, 16);
   EXPECT_EQ(Key(0), "0123456789ABCDEF");
   EXPECT_EQ(Key(1), "1A2B3");
   EXPECT_EQ(Key(2), "0A5");
-  EXPECT_EQ(Data.EMG_Code32s[3].key_id, 5);
-  EXPECT_EQ(Data.EMG_Code32s[3].aes_key_num, 0);
+  EXPECT_EQ(Codeplug::EMG_Code32s(Data)[3].key_id, 5);
+  EXPECT_EQ(Codeplug::EMG_Code32s(Data)[3].aes_key_num, 0);
   EXPECT_EQ(Key(3), "");
-  EXPECT_EQ(Data.EMG_Code32s[3].EMG_Key.raw(), std::u16string(64, u' '));
+  EXPECT_EQ(Codeplug::EMG_Code32s(Data)[3].EMG_Key.raw(), std::u16string(64, u' '));
   EXPECT_EQ(Key(4), "12AB");
 }
 
@@ -94,7 +94,7 @@ TEST(AesKeyCodec, ACountAboveTheFieldIsCutToSixtyFourDigits) {
   for (uint32_t k = 0; k < 63; ++k) ModComm::Image().u8(a + 1 + k, 0x11 * (k % 15 + 1));
   Poke(a + 34, "C9");  // 201 digits claimed
   RunDecoder(ModComm::GetEMG_Code32FromCommData);
-  EXPECT_EQ(Data.EMG_Code32s[10].aes_key_num, 201);
+  EXPECT_EQ(Codeplug::EMG_Code32s(Data)[10].aes_key_num, 201);
   std::string expected;
   for (uint32_t k = 0; k < 32; ++k) expected += ModComm::GetHexStrFromCommData(a + 1 + k, 2);
   EXPECT_EQ(Key(10), expected);
@@ -129,15 +129,15 @@ TEST(AesKeyCodec, RoundTripOfRandomKeys) {
     for (int k = 0; k < n; ++k) key.push_back(kDigits[static_cast<std::size_t>(RandomInt(rng, 0, kDigits.size() - 1))]);
     SetKey(i, RandomInt(rng, 0, 255), key, n);
   }
-  const auto before = Data.EMG_Code32s;
+  const auto before = Codeplug::EMG_Code32s(Data);
   Encoded(ModComm::SetCommDataByEMG_Code32());
   ASSERT_TRUE(LastEncode().ok());
   ResetKeys();
   RunDecoder(ModComm::GetEMG_Code32FromCommData);
   ASSERT_TRUE(LastDecode().ok());
   for (std::size_t i = 0; i < 255; ++i) {
-    EXPECT_EQ(Data.EMG_Code32s[i].key_id, before[i].key_id) << i;
-    EXPECT_EQ(Data.EMG_Code32s[i].aes_key_num, before[i].aes_key_num) << i;
+    EXPECT_EQ(Codeplug::EMG_Code32s(Data)[i].key_id, before[i].key_id) << i;
+    EXPECT_EQ(Codeplug::EMG_Code32s(Data)[i].aes_key_num, before[i].aes_key_num) << i;
     // Loss: digits come back in uppercase.
     std::string expected = ModShowFreFun::RTrimNul(before[i].EMG_Key);
     for (char& c : expected) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -171,7 +171,7 @@ TEST(AesKeyCodec, DecoderMessageUsesTheBasicCodeText) {
   Poke(0x24C4000, "09");
   LastDecode() = EarlierFailure();
   RunDecoder(ModComm::GetEMG_Code32FromCommData);
-  EXPECT_EQ(Data.EMG_Code32s[0].key_id, 0);
+  EXPECT_EQ(Codeplug::EMG_Code32s(Data)[0].key_id, 0);
 }
 
 TEST(AesKeyCodec, ARightAlignedKeyComesBackWhole) {
@@ -182,7 +182,7 @@ TEST(AesKeyCodec, ARightAlignedKeyComesBackWhole) {
       {std::string(61, '0') + "ABC", 3}, {std::string(62, '0') + "0F", 3}, {std::string(63, '0') + "1", 1},
       {std::string(32, '0') + std::string(32, 'E'), 32}, {std::string(64, '7'), 64}};
   for (std::size_t i = 0; i < std::size(keys); ++i) SetKey(static_cast<int>(i), static_cast<int>(i) + 1, keys[i].first, keys[i].second);
-  const auto before = Data.EMG_Code32s;
+  const auto before = Codeplug::EMG_Code32s(Data);
   Encoded(ModComm::SetCommDataByEMG_Code32());
   ASSERT_TRUE(LastEncode().ok());
   ResetKeys();
@@ -190,7 +190,7 @@ TEST(AesKeyCodec, ARightAlignedKeyComesBackWhole) {
   ASSERT_TRUE(LastDecode().ok());
   for (std::size_t i = 0; i < std::size(keys); ++i) {
     EXPECT_EQ(Key(static_cast<int>(i)), keys[i].first) << i;
-    EXPECT_EQ(Data.EMG_Code32s[i].aes_key_num, keys[i].second) << i;
-    EXPECT_TRUE(Data.EMG_Code32s[i] == before[i]) << i;
+    EXPECT_EQ(Codeplug::EMG_Code32s(Data)[i].aes_key_num, keys[i].second) << i;
+    EXPECT_TRUE(Codeplug::EMG_Code32s(Data)[i] == before[i]) << i;
   }
 }

@@ -5,8 +5,9 @@
 #include "codec_test_support.h"
 #include "image/list_codecs.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
+#include "model/records/data_head.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -14,7 +15,7 @@ using namespace codec_test;
 
 namespace {
 
-alert_Information& Alarm() { return Data.DataHead.AlertData; }
+alert_Information& Alarm() { return Codeplug::DataHead(Data).AlertData; }
 
 // Distinct values in every field the radio holds.
 void SetSample() {

@@ -3,7 +3,7 @@
 #include "codec_test_support.h"
 #include "image/list_codecs.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
@@ -13,15 +13,15 @@ using namespace codec_test;
 namespace {
 
 void ResetAMs() {
-  for (std::size_t i = 0; i < Data.AMs.size(); ++i) {
-    Data.AMs[i] = AMData{};
-    Data.AMs[i].ID = static_cast<int16_t>(i + 1);
-    Data.AMs[i].Name.ClearNul();
+  for (std::size_t i = 0; i < Codeplug::AMs(Data).size(); ++i) {
+    Codeplug::AMs(Data)[i] = AMData{};
+    Codeplug::AMs(Data)[i].ID = static_cast<int16_t>(i + 1);
+    Codeplug::AMs(Data)[i].Name.ClearNul();
   }
 }
 
 void SetAM(int i, int valid, int scan, double fre, const std::string& name) {
-  AMData& r = Data.AMs[static_cast<std::size_t>(i)];
+  AMData& r = Codeplug::AMs(Data)[static_cast<std::size_t>(i)];
   r.Valid = static_cast<int16_t>(valid);
   r.Scan = static_cast<int16_t>(scan);
   r.RxFre = fre;
@@ -63,19 +63,19 @@ TEST(AMCodec, DecodesBitsFrequenciesAndNames) {
   RunDecoder(ModComm::GetAMFromCommData);
 
   EXPECT_TRUE(LastDecode().ok());
-  EXPECT_EQ(Data.AMs[0].Valid, 1);
-  EXPECT_EQ(Data.AMs[0].Scan, 0);
-  EXPECT_DOUBLE_EQ(Data.AMs[0].RxFre, 118.0);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[0].Name), "TWR");
-  EXPECT_EQ(Data.AMs[1].Valid, 0);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[1].Name), "BAD");
-  EXPECT_EQ(Data.AMs[2].Valid, 0);
-  EXPECT_DOUBLE_EQ(Data.AMs[2].RxFre, 130.0);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[2].Name), "KEEP");
-  EXPECT_EQ(Data.AMs[100].Valid, 1);
-  EXPECT_EQ(Data.AMs[100].Scan, 0);
-  EXPECT_DOUBLE_EQ(Data.AMs[100].RxFre, 121.5);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[100].Name), "VFO");
+  EXPECT_EQ(Codeplug::AMs(Data)[0].Valid, 1);
+  EXPECT_EQ(Codeplug::AMs(Data)[0].Scan, 0);
+  EXPECT_DOUBLE_EQ(Codeplug::AMs(Data)[0].RxFre, 118.0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::AMs(Data)[0].Name), "TWR");
+  EXPECT_EQ(Codeplug::AMs(Data)[1].Valid, 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::AMs(Data)[1].Name), "BAD");
+  EXPECT_EQ(Codeplug::AMs(Data)[2].Valid, 0);
+  EXPECT_DOUBLE_EQ(Codeplug::AMs(Data)[2].RxFre, 130.0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::AMs(Data)[2].Name), "KEEP");
+  EXPECT_EQ(Codeplug::AMs(Data)[100].Valid, 1);
+  EXPECT_EQ(Codeplug::AMs(Data)[100].Scan, 0);
+  EXPECT_DOUBLE_EQ(Codeplug::AMs(Data)[100].RxFre, 121.5);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::AMs(Data)[100].Name), "VFO");
 }
 
 TEST(AMCodec, RoundTripOfRandomChannels) {
@@ -86,18 +86,18 @@ TEST(AMCodec, RoundTripOfRandomChannels) {
     for (int i = 0; i <= 100; ++i)
       SetAM(i, i == 100 ? 1 : RandomInt(rng, 0, 1), i == 100 ? 0 : RandomInt(rng, 0, 1),
             RandomInt(rng, 10800000, 14500000) / 100000.0, RandomText(rng, static_cast<std::size_t>(RandomInt(rng, 0, 16))));
-    const auto before = Data.AMs;
+    const auto before = Codeplug::AMs(Data);
     Encoded(ModComm::SetCommDataByAM());
     ASSERT_TRUE(LastEncode().ok());
-    for (auto& r : Data.AMs) r.RxFre = 0, r.Scan = 0, r.Name.ClearBlank();
+    for (auto& r : Codeplug::AMs(Data)) r.RxFre = 0, r.Scan = 0, r.Name.ClearBlank();
     RunDecoder(ModComm::GetAMFromCommData);
     ASSERT_TRUE(LastDecode().ok());
     for (std::size_t i = 0; i <= 100; ++i) {
-      EXPECT_EQ(Data.AMs[i].Valid, before[i].Valid) << i;
+      EXPECT_EQ(Codeplug::AMs(Data)[i].Valid, before[i].Valid) << i;
       if (before[i].Valid == 0) continue;
-      EXPECT_EQ(Data.AMs[i].Scan, before[i].Scan) << i;
-      EXPECT_EQ(Data.AMs[i].RxFre, before[i].RxFre) << i;
-      EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[i].Name), ModShowFreFun::RTrimNul(before[i].Name)) << i;
+      EXPECT_EQ(Codeplug::AMs(Data)[i].Scan, before[i].Scan) << i;
+      EXPECT_EQ(Codeplug::AMs(Data)[i].RxFre, before[i].RxFre) << i;
+      EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::AMs(Data)[i].Name), ModShowFreFun::RTrimNul(before[i].Name)) << i;
     }
   }
 }

@@ -8,7 +8,8 @@
 #include "image/codec_aprs.h"
 #include "image/codec_option.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/aprs.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -16,7 +17,7 @@ using namespace codec_test;
 
 namespace {
 
-APRS_Information& Aprs() { return Data.AprsData; }
+APRS_Information& Aprs() { return Codeplug::AprsData(Data); }
 
 void Encode() { Encoded(ModComm::SetCommDataByOption()); }
 void Decode() { RunDecoder(ModComm::GetOptionFromCommData); }
@@ -378,7 +379,7 @@ TEST(AprsCodec, ValuesThatDoNotFitFailTheEncode) {
   for (const Case& c : cases) {
     Reset();
     UI::ScriptedUI ui;
-    Data.RomaZones[0].Valid = 1;  // the roaming section would set bit 0 of its bitmap
+    Codeplug::RomaZones(Data)[0].Valid = 1;  // the roaming section would set bit 0 of its bitmap
     c.set();
     Encode();
     EXPECT_FALSE(LastEncode().ok()) << c.name;

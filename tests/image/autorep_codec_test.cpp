@@ -3,25 +3,25 @@
 #include "codec_test_support.h"
 #include "image/list_codecs.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
 using namespace codec_test;
 
 namespace {
-void ResetOffsets() { Data.AutoRepFreqs.fill(0.0); }
+void ResetOffsets() { Codeplug::AutoRepFreqs(Data).fill(0.0); }
 }  // namespace
 
 TEST(AutoRepCodec, EncodesCountsOfTenHertzAndMarks) {
   ResetImage();
   ResetOffsets();
   UI::ScriptedUI ui;
-  Data.AutoRepFreqs[0] = 0.6;
-  Data.AutoRepFreqs[1] = 5.0;
-  Data.AutoRepFreqs[2] = 0.000025;   // 2.5 units: half to even
-  Data.AutoRepFreqs[3] = 0.000015;   // 1.5 units
-  Data.AutoRepFreqs[249] = 167.77215;   // the most the file holds
+  Codeplug::AutoRepFreqs(Data)[0] = 0.6;
+  Codeplug::AutoRepFreqs(Data)[1] = 5.0;
+  Codeplug::AutoRepFreqs(Data)[2] = 0.000025;   // 2.5 units: half to even
+  Codeplug::AutoRepFreqs(Data)[3] = 0.000015;   // 1.5 units
+  Codeplug::AutoRepFreqs(Data)[249] = 167.77215;   // the most the file holds
   Encoded(ModComm::SetCommDataByAutoRepFreqs());
 
   EXPECT_TRUE(LastEncode().ok());
@@ -46,35 +46,35 @@ TEST(AutoRepCodec, DecodesOffsetsWithinTheirRange) {
   ResetImage();
   ResetOffsets();
   for (std::size_t i = 0; i < std::size(cases); ++i) Poke(ModComm::AutoRepAddr(static_cast<int>(i)), cases[i].bytes);
-  Data.AutoRepFreqs[200] = 7.0;
+  Codeplug::AutoRepFreqs(Data)[200] = 7.0;
   RunDecoder(ModComm::GetAutoRepFreqsFromCommData);
   EXPECT_TRUE(LastDecode().ok());
-  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Data.AutoRepFreqs[i], cases[i].mhz) << cases[i].bytes;
-  EXPECT_EQ(Data.AutoRepFreqs[200], 0.0);
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[i], cases[i].mhz) << cases[i].bytes;
+  EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[200], 0.0);
 }
 
 TEST(AutoRepCodec, RoundTripOfRandomOffsets) {
   std::mt19937 rng(1601);
   ResetImage();
-  for (auto& f : Data.AutoRepFreqs) f = RandomInt(rng, 0, 3) == 0 ? 0.0 : RandomInt(rng, 100, 16777215) / 100000.0;
-  const auto before = Data.AutoRepFreqs;
+  for (auto& f : Codeplug::AutoRepFreqs(Data)) f = RandomInt(rng, 0, 3) == 0 ? 0.0 : RandomInt(rng, 100, 16777215) / 100000.0;
+  const auto before = Codeplug::AutoRepFreqs(Data);
   Encoded(ModComm::SetCommDataByAutoRepFreqs());
   ASSERT_TRUE(LastEncode().ok());
   ResetOffsets();
   RunDecoder(ModComm::GetAutoRepFreqsFromCommData);
-  for (std::size_t i = 0; i < 250; ++i) EXPECT_EQ(Data.AutoRepFreqs[i], before[i]) << i;
+  for (std::size_t i = 0; i < 250; ++i) EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[i], before[i]) << i;
 }
 
 TEST(AutoRepCodec, OffsetsOutsideTheRadiosRangeComeBackEmpty) {
   ResetImage();
   ResetOffsets();
-  Data.AutoRepFreqs[0] = 0.0005;  // stored as 50 units
+  Codeplug::AutoRepFreqs(Data)[0] = 0.0005;  // stored as 50 units
   Encoded(ModComm::SetCommDataByAutoRepFreqs());
   Poke(ModComm::AutoRepAddr(1), "80 C3 C9 01");   // 300 MHz, as another program may have sent it
   EXPECT_EQ(Hex(0x24C2000, 8), "32 00 00 00 80 C3 C9 01");
   RunDecoder(ModComm::GetAutoRepFreqsFromCommData);
-  EXPECT_EQ(Data.AutoRepFreqs[0], 0.0);
-  EXPECT_EQ(Data.AutoRepFreqs[1], 0.0);
+  EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[0], 0.0);
+  EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[1], 0.0);
 }
 
 TEST(AutoRepCodec, OffsetsThatDoNotFitFailTheEncoder) {
@@ -84,8 +84,8 @@ TEST(AutoRepCodec, OffsetsThatDoNotFitFailTheEncoder) {
     ResetImage();
     ResetOffsets();
     UI::ScriptedUI ui;
-    Data.AutoRepFreqs[0] = 1.0;
-    Data.AutoRepFreqs[9] = f;
+    Codeplug::AutoRepFreqs(Data)[0] = 1.0;
+    Codeplug::AutoRepFreqs(Data)[9] = f;
     Encoded(ModComm::SetCommDataByAutoRepFreqs());
     EXPECT_FALSE(LastEncode().ok()) << f;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByAutoRepFreqsError"});
@@ -102,5 +102,5 @@ TEST(AutoRepCodec, DecoderMessageNamesTheValue) {
   ResetOffsets();
   LastDecode() = EarlierFailure();
   RunDecoder(ModComm::GetAutoRepFreqsFromCommData);
-  EXPECT_EQ(Data.AutoRepFreqs[4], 0.0);
+  EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[4], 0.0);
 }

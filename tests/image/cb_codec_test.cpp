@@ -2,6 +2,7 @@
 
 #include "codec_test_support.h"
 #include "image/list_codecs.h"
+#include "model/codeplug_access.h"
 #include "platform/utf.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
@@ -39,7 +40,7 @@ TEST(AddressBookCodec, PacksTheDigitsTwoPerByte) {
   for (const Case& k : cases) {
     Reset();
     UI::ScriptedUI ui;
-    Data.CBs[0] = Entry(k.number, k.num, u"Desk");
+    Codeplug::CBs(Data)[0] = Entry(k.number, k.num, u"Desk");
     Encoded(ModComm::SetCommDataByCB());
     EXPECT_TRUE(LastEncode().ok());
     EXPECT_TRUE(ui.messages.empty());
@@ -49,24 +50,24 @@ TEST(AddressBookCodec, PacksTheDigitsTwoPerByte) {
     entry.resize(24, 0);
     EXPECT_EQ(Bytes(0x2940000, 24), entry);
     RunDecoder(ModComm::GetCBFromCommData);
-    EXPECT_EQ(Data.CBs[0].CallID, Plain<14>(k.readBack));
-    EXPECT_EQ(Data.CBs[0].Num, k.num);
+    EXPECT_EQ(Codeplug::CBs(Data)[0].CallID, Plain<14>(k.readBack));
+    EXPECT_EQ(Codeplug::CBs(Data)[0].Num, k.num);
   }
 }
 
 TEST(AddressBookCodec, CompactsTheListAndWritesNumbersAndFlags) {
   Reset();
-  Data.CBs[3] = Entry(u"3", 1, u"three");
-  Data.CBs[3].ID = 4;
-  Data.CBs[7] = Entry(u"77", 2, u"seven");
-  Data.CBs[7].ID = 8;
+  Codeplug::CBs(Data)[3] = Entry(u"3", 1, u"three");
+  Codeplug::CBs(Data)[3].ID = 4;
+  Codeplug::CBs(Data)[7] = Entry(u"77", 2, u"seven");
+  Codeplug::CBs(Data)[7].ID = 8;
   Encoded(ModComm::SetCommDataByCB());
-  EXPECT_EQ(Data.CBs[0].CBName, Plain<15>(u"three"));
-  EXPECT_EQ(Data.CBs[1].CBName, Plain<15>(u"seven"));
-  EXPECT_EQ(Data.CBs[0].ID, 4);  // IDs are not renumbered here
-  EXPECT_EQ(Data.CBs[1].ID, 8);
-  EXPECT_EQ(Data.CBs[3].Valid, 0);
-  EXPECT_EQ(Data.CBs[7].Valid, 0);
+  EXPECT_EQ(Codeplug::CBs(Data)[0].CBName, Plain<15>(u"three"));
+  EXPECT_EQ(Codeplug::CBs(Data)[1].CBName, Plain<15>(u"seven"));
+  EXPECT_EQ(Codeplug::CBs(Data)[0].ID, 4);  // IDs are not renumbered here
+  EXPECT_EQ(Codeplug::CBs(Data)[1].ID, 8);
+  EXPECT_EQ(Codeplug::CBs(Data)[3].Valid, 0);
+  EXPECT_EQ(Codeplug::CBs(Data)[7].Valid, 0);
   std::vector<uint8_t> numbers(128, 0xFF), flags(128, 0xFF);
   numbers[0] = 0;
   numbers[1] = 1;
@@ -81,7 +82,7 @@ TEST(AddressBookCodec, EntryWithoutDigitsIsWrittenWithoutThemAndWithoutMessage) 
   for (auto [number, num] : {std::pair<std::u16string_view, int16_t>{u"", 0}, {u"", 5}, {u"123", 0}}) {
     Reset();
     UI::ScriptedUI ui;
-    Data.CBs[0] = Entry(number, num, u"Nobody");
+    Codeplug::CBs(Data)[0] = Entry(number, num, u"Nobody");
     Encoded(ModComm::SetCommDataByCB());
     EXPECT_TRUE(LastEncode().ok());
     EXPECT_TRUE(ui.messages.empty());
@@ -96,9 +97,9 @@ TEST(AddressBookCodec, NumberThatIsNotDecimalIsAnEncoderFailure) {
   for (std::u16string_view number : {u"12A4", u"1-5", u" 12", u"1.5"}) {
     Reset();
     UI::ScriptedUI ui;
-    Data.CBs[0] = Entry(u"11", 2, u"First");
-    Data.CBs[1] = Entry(number, static_cast<int16_t>(number.size()), u"Bad");
-    Data.CBs[2] = Entry(u"33", 2, u"Third");
+    Codeplug::CBs(Data)[0] = Entry(u"11", 2, u"First");
+    Codeplug::CBs(Data)[1] = Entry(number, static_cast<int16_t>(number.size()), u"Bad");
+    Codeplug::CBs(Data)[2] = Entry(u"33", 2, u"Third");
     Encoded(ModComm::SetCommDataByCB());
     EXPECT_FALSE(LastEncode().ok());
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByCBError_CallID\r\nAddress book entry 2: " +
@@ -113,7 +114,7 @@ TEST(AddressBookCodec, DigitCountBeyondAByteIsAnEncoderFailure) {
   for (int16_t num : {256, -1}) {
     Reset();
     UI::ScriptedUI ui;
-    Data.CBs[0] = Entry(u"12", num, u"X");
+    Codeplug::CBs(Data)[0] = Entry(u"12", num, u"X");
     Encoded(ModComm::SetCommDataByCB());
     EXPECT_FALSE(LastEncode().ok());
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"SetCommDataByCBError\r\nAddress book entry 1: 12 X: Num: value does not fit a byte"});
@@ -130,18 +131,18 @@ TEST(AddressBookCodec, EntryNumberBytesSelectAnyOf256Entries) {
   Put(0x2900100, {0, 0, 0x01});
   Put(0x2940000 + 24 * 5, {0x55, 0x50, 0, 0, 0, 0, 0, 3, 'F', 'i', 'v', 'e'});
   Put(0x2940000 + 24 * 255, {0xAB, 0xCD, 0xEF, 0x12, 0x34, 0x56, 0x78, 200, 'L', 'a', 's', 't'});
-  Data.CBs[2] = Entry(u"9", 1, u"Keep");
+  Codeplug::CBs(Data)[2] = Entry(u"9", 1, u"Keep");
   RunDecoder(ModComm::GetCBFromCommData);
   EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(Data.CBs[0].CallID, Plain<14>(u"555"));
-  EXPECT_EQ(Data.CBs[0].CBName, WithEnd<15>(u"Five"));
-  EXPECT_EQ(Data.CBs[1].CallID, Plain<14>(u"ABCDEF12345678"));  // all 14 digits for a count above 14
-  EXPECT_EQ(Data.CBs[1].Num, 200);
-  EXPECT_EQ(Data.CBs[1].Valid, 1);
-  EXPECT_EQ(Data.CBs[2].Valid, 0);
-  EXPECT_EQ(Data.CBs[2].CBName, Plain<15>(u"Keep"));
-  for (std::size_t j = 3; j < 128; ++j) EXPECT_EQ(Data.CBs[j].Valid, 0);
+  EXPECT_EQ(Codeplug::CBs(Data)[0].CallID, Plain<14>(u"555"));
+  EXPECT_EQ(Codeplug::CBs(Data)[0].CBName, WithEnd<15>(u"Five"));
+  EXPECT_EQ(Codeplug::CBs(Data)[1].CallID, Plain<14>(u"ABCDEF12345678"));  // all 14 digits for a count above 14
+  EXPECT_EQ(Codeplug::CBs(Data)[1].Num, 200);
+  EXPECT_EQ(Codeplug::CBs(Data)[1].Valid, 1);
+  EXPECT_EQ(Codeplug::CBs(Data)[2].Valid, 0);
+  EXPECT_EQ(Codeplug::CBs(Data)[2].CBName, Plain<15>(u"Keep"));
+  for (std::size_t j = 3; j < 128; ++j) EXPECT_EQ(Codeplug::CBs(Data)[j].Valid, 0);
 }
 
 TEST(AddressBookCodec, RoundTripOfRandomEntries) {
@@ -161,11 +162,11 @@ TEST(AddressBookCodec, RoundTripOfRandomEntries) {
     c.CBName.Set(std::u16string_view(r.Name(15)));
     c.reserved1[3] = 9;
     if (c.Valid) used.push_back(c);
-    Data.CBs[j] = c;
+    Codeplug::CBs(Data)[j] = c;
   }
   Encoded(ModComm::SetCommDataByCB());
   ASSERT_TRUE(LastEncode().ok());
-  for (auto& c : Data.CBs) {
+  for (auto& c : Codeplug::CBs(Data)) {
     c.CallID.Set(u"0");
     c.CBName.Set(u"old");
     c.Valid = 1;
@@ -175,12 +176,12 @@ TEST(AddressBookCodec, RoundTripOfRandomEntries) {
   EXPECT_TRUE(ui.messages.empty());
   for (std::size_t j = 0; j < kAddressBook; ++j) {
     if (j >= used.size()) {
-      EXPECT_EQ(Data.CBs[j].Valid, 0) << j;
+      EXPECT_EQ(Codeplug::CBs(Data)[j].Valid, 0) << j;
       continue;
     }
     CommunicationUnit e = used[j];
     e.CBName = WithEnd<15>(Clean16(used[j].CBName));
-    ASSERT_EQ(Data.CBs[j], e) << "slot " << j;
+    ASSERT_EQ(Codeplug::CBs(Data)[j], e) << "slot " << j;
   }
 }
 

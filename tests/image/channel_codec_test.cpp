@@ -4,7 +4,8 @@
 #include "image/list_codecs.h"
 #include "image/comm.h"
 #include "image/comm_log.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/signalling.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -162,8 +163,8 @@ ChannelData RandomChannel(Random& r) {
 
 // Encodes one channel into slot s of an otherwise empty channel table.
 void EncodeOne(std::size_t s, const ChannelData& c) {
-  Data.CHs[s] = c;
-  Data.CHs[s].ID = static_cast<int16_t>(s + 1);
+  Codeplug::CHs(Data)[s] = c;
+  Codeplug::CHs(Data)[s].ID = static_cast<int16_t>(s + 1);
   Encoded(ModComm::SetCommDataByChannel());
 }
 
@@ -193,8 +194,8 @@ TEST(ChannelCodec, EncodesEveryFieldAtItsPlace) {
   EXPECT_EQ(At(0x24C1500), 0x01);
   EXPECT_EQ(At(0x24C1500 + 16), 0x02);  // channel 130: bit 1 of byte 16
   // The record itself is not touched by encoding.
-  EXPECT_EQ(Data.CHs[0].Name, c.Name);
-  EXPECT_EQ(Data.CHs[0].DigiAprsUpDate, 5);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Name, c.Name);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].DigiAprsUpDate, 5);
 }
 
 TEST(ChannelCodec, FrequencyAndBitmapExamples) {
@@ -202,10 +203,10 @@ TEST(ChannelCodec, FrequencyAndBitmapExamples) {
   ChannelData c{};
   c.Valid = 1;
   c.RX_Fre = 145.0125;
-  Data.CHs[0] = c;
-  Data.CHs[8] = c;
-  Data.CHs[4000] = c;
-  Data.CHs[4001] = c;
+  Codeplug::CHs(Data)[0] = c;
+  Codeplug::CHs(Data)[8] = c;
+  Codeplug::CHs(Data)[4000] = c;
+  Codeplug::CHs(Data)[4001] = c;
   Encoded(ModComm::SetCommDataByChannel());
   EXPECT_EQ(Bytes(0x800000, 8), (std::vector<uint8_t>{0x14, 0x50, 0x12, 0x50, 0, 0, 0, 0}));
   EXPECT_EQ(At(0x24C1500), 0x01);
@@ -220,10 +221,10 @@ TEST(ChannelCodec, FrequencyAndBitmapExamples) {
 
 TEST(ChannelCodec, AnyValidAboveZeroSetsOnlyTheChannelsOwnBit) {
   Reset();
-  Data.CHs[0] = SampleChannel();
-  Data.CHs[0].Valid = 2;  // in use: must not reach the bit of channel 2
-  Data.CHs[3] = SampleChannel();
-  Data.CHs[3].Valid = -1;  // not in use
+  Codeplug::CHs(Data)[0] = SampleChannel();
+  Codeplug::CHs(Data)[0].Valid = 2;  // in use: must not reach the bit of channel 2
+  Codeplug::CHs(Data)[3] = SampleChannel();
+  Codeplug::CHs(Data)[3].Valid = -1;  // not in use
   Encoded(ModComm::SetCommDataByChannel());
   EXPECT_EQ(At(0x24C1500), 0x01);
   EXPECT_EQ(Bytes(0x800000, 64), kSampleEntry);
@@ -234,7 +235,7 @@ TEST(ChannelCodec, PlacesChannelsBySlotNotByRecordNumber) {
   Reset();
   ChannelData c = SampleChannel();
   c.ID = 77;  // a stale record number must not move the channel
-  Data.CHs[5] = c;
+  Codeplug::CHs(Data)[5] = c;
   Encoded(ModComm::SetCommDataByChannel());
   EXPECT_EQ(Bytes(ModComm::ChannelAddress(6), 64), kSampleEntry);
   EXPECT_EQ(At(0x24C1500), 0x20);
@@ -245,8 +246,8 @@ TEST(ChannelCodec, PlacesChannelsBySlotNotByRecordNumber) {
 TEST(ChannelCodec, MarksExactlyTheBlocksItWrites) {
   Reset();
   for (std::size_t s : {0u, 127u, 128u, 3999u, 4000u, 4001u}) {
-    Data.CHs[s] = SampleChannel();
-    Data.CHs[s].ID = static_cast<int16_t>(s + 1);
+    Codeplug::CHs(Data)[s] = SampleChannel();
+    Codeplug::CHs(Data)[s].ID = static_cast<int16_t>(s + 1);
   }
   Encoded(ModComm::SetCommDataByChannel());
   std::vector<std::pair<uint32_t, uint32_t>> ranges = {{0x24C1500, 512}};
@@ -263,7 +264,7 @@ TEST(ChannelCodec, FactoryExportMarksOnlyWhenItsPartIsSelected) {
     Mod_AutoTest::IsNormalUse = 0;
     Mod_AutoTest::IsAutoTestOpen = -1;
     Mod_AutoTest::ProductionPartFlags[0] = part;
-    Data.CHs[0] = SampleChannel();
+    Codeplug::CHs(Data)[0] = SampleChannel();
     Encoded(ModComm::SetCommDataByChannel());
     EXPECT_EQ(Bytes(0x800000, 64), kSampleEntry) << "the image is written either way";
     EXPECT_TRUE(MarkedBlocks().empty());
@@ -302,10 +303,10 @@ TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
   for (const Case& k : cases) {
     Reset();
     UI::ScriptedUI ui;
-    Data.CHs[0] = SampleChannel();
-    Data.CHs[1] = SampleChannel();
-    k.spoil(Data.CHs[1]);
-    Data.CHs[2] = SampleChannel();
+    Codeplug::CHs(Data)[0] = SampleChannel();
+    Codeplug::CHs(Data)[1] = SampleChannel();
+    k.spoil(Codeplug::CHs(Data)[1]);
+    Codeplug::CHs(Data)[2] = SampleChannel();
     Encoded(ModComm::SetCommDataByChannel());
     EXPECT_FALSE(LastEncode().ok()) << k.what;
     // The channel and the field, then the value and the range it left.
@@ -329,7 +330,7 @@ TEST(ChannelCodec, RoundTripOfTheWholeTable) {
     written[s] = RandomChannel(r);
     written[s].ID = static_cast<int16_t>(s + 1);
     if (s < 4000 && r.In(0, 2) == 0) written[s].Valid = 0;
-    Data.CHs[s] = written[s];
+    Codeplug::CHs(Data)[s] = written[s];
   }
   Encoded(ModComm::SetCommDataByChannel());
   ASSERT_TRUE(LastEncode().ok());
@@ -339,7 +340,7 @@ TEST(ChannelCodec, RoundTripOfTheWholeTable) {
     before[s] = RandomChannel(r);
     before[s].Valid = static_cast<int16_t>(r.In(0, 1));
     before[s].ID = static_cast<int16_t>(r.In(-3, 9000));
-    Data.CHs[s] = before[s];
+    Codeplug::CHs(Data)[s] = before[s];
   }
   RunDecoder(ModComm::GetFreFromCommData);
   ASSERT_TRUE(LastDecode().ok());
@@ -369,7 +370,7 @@ TEST(ChannelCodec, RoundTripOfTheWholeTable) {
     }
     e.ID = static_cast<int16_t>(s + 1);
     e.GroupID_Index = -1;
-    ASSERT_EQ(Data.CHs[s], e) << "slot " << s;
+    ASSERT_EQ(Codeplug::CHs(Data)[s], e) << "slot " << s;
   }
 }
 
@@ -409,7 +410,7 @@ TEST(ChannelCodec, DocumentedLossesOfTheStoredForms) {
     ASSERT_TRUE(LastEncode().ok()) << k.what;
     RunDecoder(ModComm::GetFreFromCommData);
     ASSERT_TRUE(LastDecode().ok()) << k.what;
-    EXPECT_TRUE(k.check(Data.CHs[0])) << k.what;
+    EXPECT_TRUE(k.check(Codeplug::CHs(Data)[0])) << k.what;
   }
 }
 
@@ -417,7 +418,7 @@ TEST(ChannelCodec, StoredBytesOutsideTheEncodersRange) {
   // A contact position with a top byte of 0x7F or more reads as none.
   for (uint32_t contact : {0xFFFFFFFFu, 0x7F000001u}) {
     Reset();
-    Data.CHs[0] = SampleChannel();
+    Codeplug::CHs(Data)[0] = SampleChannel();
     Encoded(ModComm::SetCommDataByChannel());
     ModComm::Image().u8(0x800000 + 18, 16);    // 2-tone decode entry beyond the table
     ModComm::Image().u8(0x800000 + 28, 250);   // group list beyond the lists
@@ -425,11 +426,11 @@ TEST(ChannelCodec, StoredBytesOutsideTheEncodersRange) {
     ModComm::Image().u8(0x800000 + 55, 3);
     RunDecoder(ModComm::GetFreFromCommData);
     ASSERT_TRUE(LastDecode().ok());
-    EXPECT_EQ(Data.CHs[0].R2ToneDecGroup, 0);
-    EXPECT_EQ(Data.CHs[0].GroupID, 0);
-    EXPECT_EQ(Data.CHs[0].Call_ID, 0) << contact;
-    EXPECT_EQ(Data.CHs[0].Call_ID_Index, -1) << contact;
-    EXPECT_EQ(Data.CHs[0].DigiAprsUpDate, 1);
+    EXPECT_EQ(Codeplug::CHs(Data)[0].R2ToneDecGroup, 0);
+    EXPECT_EQ(Codeplug::CHs(Data)[0].GroupID, 0);
+    EXPECT_EQ(Codeplug::CHs(Data)[0].Call_ID, 0) << contact;
+    EXPECT_EQ(Codeplug::CHs(Data)[0].Call_ID_Index, -1) << contact;
+    EXPECT_EQ(Codeplug::CHs(Data)[0].DigiAprsUpDate, 1);
   }
 }
 
@@ -437,41 +438,41 @@ TEST(ChannelCodec, NonDecimalFrequencyLeavesTheSlotOutOfUse) {
   for (uint32_t offset : {0u, 4u}) {
     Reset();
     UI::ScriptedUI ui;
-    Data.CHs[0] = SampleChannel();
-    Data.CHs[1] = SampleChannel();
-    Data.CHs[4000] = SampleChannel();
+    Codeplug::CHs(Data)[0] = SampleChannel();
+    Codeplug::CHs(Data)[1] = SampleChannel();
+    Codeplug::CHs(Data)[4000] = SampleChannel();
     Encoded(ModComm::SetCommDataByChannel());
     Put(0x800040 + offset, {0xFF, 0xFF, 0xFF, 0xFF});
     Put(0xFC0800 + offset, {0x1A, 0, 0, 0});
-    Data.CHs[1].Name.Set(u"Old");
+    Codeplug::CHs(Data)[1].Name.Set(u"Old");
     RunDecoder(ModComm::GetFreFromCommData);
     EXPECT_TRUE(LastDecode().ok());
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(Data.CHs[0].Valid, 1);
-    EXPECT_EQ(Data.CHs[1].Valid, 0);
-    EXPECT_EQ(Data.CHs[1].Name, Plain<16>(u"Old"));
-    EXPECT_EQ(Data.CHs[4000].Valid, 0);
+    EXPECT_EQ(Codeplug::CHs(Data)[0].Valid, 1);
+    EXPECT_EQ(Codeplug::CHs(Data)[1].Valid, 0);
+    EXPECT_EQ(Codeplug::CHs(Data)[1].Name, Plain<16>(u"Old"));
+    EXPECT_EQ(Codeplug::CHs(Data)[4000].Valid, 0);
   }
 }
 
 TEST(ChannelCodec, EmptyNamesGetDefaultNamesAndVfosKeepTheirs) {
   Reset();
-  for (std::size_t s : {0u, 1u, 2u, 4000u, 4001u}) Data.CHs[s] = SampleChannel();
-  Data.CHs[2].Name.Set(u"Channel 1");
+  for (std::size_t s : {0u, 1u, 2u, 4000u, 4001u}) Codeplug::CHs(Data)[s] = SampleChannel();
+  Codeplug::CHs(Data)[2].Name.Set(u"Channel 1");
   Encoded(ModComm::SetCommDataByChannel());
   ModComm::Image().u8(ModComm::ChannelAddress(1) + 35, 0x00);
   ModComm::Image().u8(ModComm::ChannelAddress(2) + 35, 0xFF);
-  Data.CHs[4000].Name.Set(u"VFO keep");
-  Data.CHs[4001].Name.ClearNul();
+  Codeplug::CHs(Data)[4000].Name.Set(u"VFO keep");
+  Codeplug::CHs(Data)[4001].Name.ClearNul();
   RunDecoder(ModComm::GetFreFromCommData);
-  EXPECT_EQ(Data.CHs[0].Name, Plain<16>(u"Channel 1"));
-  EXPECT_EQ(Data.CHs[1].Name, Plain<16>(u"Channel 2"));
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Name, Plain<16>(u"Channel 1"));
+  EXPECT_EQ(Codeplug::CHs(Data)[1].Name, Plain<16>(u"Channel 2"));
   // Channel 3 is decoded after the defaults were given: its own name is kept as it is.
-  EXPECT_EQ(Data.CHs[2].Name, Plain<16>(u"Channel 1"));
-  EXPECT_EQ(Data.CHs[4000].Name, Plain<16>(u"VFO keep"));
+  EXPECT_EQ(Codeplug::CHs(Data)[2].Name, Plain<16>(u"Channel 1"));
+  EXPECT_EQ(Codeplug::CHs(Data)[4000].Name, Plain<16>(u"VFO keep"));
   FixedText<16> cleared;
   cleared.ClearNul();
-  EXPECT_EQ(Data.CHs[4001].Name, cleared);
+  EXPECT_EQ(Codeplug::CHs(Data)[4001].Name, cleared);
 }
 
 TEST(ChannelCodec, DoubleByteNamesRoundTrip) {
@@ -480,7 +481,7 @@ TEST(ChannelCodec, DoubleByteNamesRoundTrip) {
   c.Name.Set(u"\u4E2D\u7EE7\u53F0 7");  // six characters, eight bytes in the image
   EncodeOne(0, c);
   RunDecoder(ModComm::GetFreFromCommData);
-  EXPECT_EQ(Data.CHs[0].Name, c.Name);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Name, c.Name);
 }
 
 TEST(ChannelCodec, RefusedStoredValuesGiveTheDecodersMessage) {
@@ -499,17 +500,17 @@ TEST(ChannelCodec, RefusedStoredValuesGiveTheDecodersMessage) {
   for (const Case& k : cases) {
     Reset();
     UI::ScriptedUI ui;
-    for (std::size_t s = 0; s < 4; ++s) Data.CHs[s] = SampleChannel();
+    for (std::size_t s = 0; s < 4; ++s) Codeplug::CHs(Data)[s] = SampleChannel();
     Encoded(ModComm::SetCommDataByChannel());
     ModComm::Image().u8(0x800080 + k.offset, k.value);  // channel 3, slot 2
-    const ChannelData old2 = Data.CHs[2], old3 = Data.CHs[3];
-    Data.CHs[0].Name.Set(u"Before");
+    const ChannelData old2 = Codeplug::CHs(Data)[2], old3 = Codeplug::CHs(Data)[3];
+    Codeplug::CHs(Data)[0].Name.Set(u"Before");
     RunDecoder(ModComm::GetFreFromCommData);
     EXPECT_FALSE(LastDecode().ok()) << k.what;
     const std::string expected = "GetFreFromCommData_Error:2---800080\r\n" + ModComm::HexDump(0x800080, 64);
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{expected}) << k.what;
-    EXPECT_EQ(Data.CHs[0].Name, Plain<16>(u"Base 1")) << k.what;  // decoded before the error
-    EXPECT_EQ(Data.CHs[1].Valid, 1) << k.what;
+    EXPECT_EQ(Codeplug::CHs(Data)[0].Name, Plain<16>(u"Base 1")) << k.what;  // decoded before the error
+    EXPECT_EQ(Codeplug::CHs(Data)[1].Valid, 1) << k.what;
     // The failing slot and the later ones stay as the reset left them.
     ChannelData e2 = old2, e3 = old3;
     e2.Valid = e3.Valid = 0;
@@ -517,30 +518,30 @@ TEST(ChannelCodec, RefusedStoredValuesGiveTheDecodersMessage) {
     e2.GroupID_Index = e3.GroupID_Index = -1;
     e2.ID = 3;
     e3.ID = 4;
-    EXPECT_EQ(Data.CHs[2], e2) << k.what;
-    EXPECT_EQ(Data.CHs[3], e3) << k.what;
+    EXPECT_EQ(Codeplug::CHs(Data)[2], e2) << k.what;
+    EXPECT_EQ(Codeplug::CHs(Data)[3], e3) << k.what;
   }
   ASSERT_EQ(ModComm::HexDump(0x800080, 64).substr(0, 11), "14 50 12 50");
 }
 
 TEST(ChannelCodec, DecoderDoesNothingAfterAnEarlierFailure) {
   Reset();
-  Data.CHs[0] = SampleChannel();
+  Codeplug::CHs(Data)[0] = SampleChannel();
   Encoded(ModComm::SetCommDataByChannel());
-  Data.CHs[0].Valid = 0;
-  Data.CHs[0].ID = 99;
+  Codeplug::CHs(Data)[0].Valid = 0;
+  Codeplug::CHs(Data)[0].ID = 99;
   LastDecode() = EarlierFailure();
   RunDecoder(ModComm::GetFreFromCommData);
-  EXPECT_EQ(Data.CHs[0].Valid, 0);
-  EXPECT_EQ(Data.CHs[0].ID, 99);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].ID, 99);
 }
 
 TEST(ChannelCodec, CommunicationLogLines) {
   Reset();
-  Data.CHs[1] = SampleChannel();
-  Data.CHs[1].Name.ClearNul();
-  Data.CHs[4000] = SampleChannel();
-  Data.CHs[4001] = SampleChannel();
+  Codeplug::CHs(Data)[1] = SampleChannel();
+  Codeplug::CHs(Data)[1].Name.ClearNul();
+  Codeplug::CHs(Data)[4000] = SampleChannel();
+  Codeplug::CHs(Data)[4001] = SampleChannel();
   Encoded(ModComm::SetCommDataByChannel());
   Put(ModComm::ChannelAddress(4002), {0xAA});  // VFO B frequency not decimal
   Mod_Log::Log_Clear();

@@ -18,11 +18,14 @@
 #include "image/codec_option.h"
 #include "image/comm.h"
 #include "image/comm_log.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/extended_flags.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "model/records/aprs.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
 #include "platform/fixed_text.h"
 #include "platform/utf.h"
 #include "support/shown.h"
@@ -58,29 +61,29 @@ inline void FactoryMode() {
 // The list arrays of the channel, radio ID, zone, scan list, address book and encryption
 // code codecs, empty.
 inline void ResetListRecords() {
-  Data.CHs.fill(ChannelData{});
-  Data.Persons.fill(SelfCodeData{});
-  Data.Zones.fill(Zone{});
-  Data.Scans.fill(ScanList{});
-  Data.CBs.fill(CommunicationUnit{});
-  Data.EMG_Codes.fill(EMG_Code{});
+  Codeplug::CHs(Data).fill(ChannelData{});
+  Codeplug::Persons(Data).fill(SelfCodeData{});
+  Codeplug::Zones(Data).fill(Zone{});
+  Codeplug::Scans(Data).fill(ScanList{});
+  Codeplug::CBs(Data).fill(CommunicationUnit{});
+  Codeplug::EMG_Codes(Data).fill(EMG_Code{});
 }
 
 // Every record and switch the optional-settings, APRS and roaming codecs touch, empty.
 inline void ResetSettingsRecords() {
   Mod_Extended::ExtendedFlags.fill(0);
   ModMain::WinMajorVer = 10;
-  Data.DataHead.OptionData = {};
-  Data.DataHead.DTMFSetData = {};
-  Data.OptionalExData = {};
-  Data.TalkAliasData = {};
-  Data.ToneTip_S = {};
-  Data.ToneTip_E = {};
-  Data.ToneTip_O = {};
-  Data.GpsExampleText = {};
-  Data.AprsData = {};
-  Data.WanderCHs = {};
-  Data.RomaZones = {};
+  Codeplug::DataHead(Data).OptionData = {};
+  Codeplug::DataHead(Data).DTMFSetData = {};
+  Codeplug::OptionalExData(Data) = {};
+  Codeplug::TalkAliasData(Data) = {};
+  Codeplug::ToneTip_S(Data) = {};
+  Codeplug::ToneTip_E(Data) = {};
+  Codeplug::ToneTip_O(Data) = {};
+  Codeplug::GpsExampleText(Data) = {};
+  Codeplug::AprsData(Data) = {};
+  Codeplug::WanderCHs(Data) = {};
+  Codeplug::RomaZones(Data) = {};
 }
 
 // A cleared image with the list and settings records empty.
@@ -94,10 +97,10 @@ inline void Reset() {
 // some of their fields as they were), with no settings file of the machine taking part;
 // then a cleared image.
 inline void NewCodeplug() {
-  Data.DataHead.Tone5SetData = Tone5Data{};
-  Data.DataHead.DTMFSetData = DTMFData{};
-  Data.DataHead.Tone2SetData = Tone2Data{};
-  Data.Tone2_Decodes = {};
+  Codeplug::DataHead(Data).Tone5SetData = Tone5Data{};
+  Codeplug::DataHead(Data).DTMFSetData = DTMFData{};
+  Codeplug::DataHead(Data).Tone2SetData = Tone2Data{};
+  Codeplug::Tone2_Decodes(Data) = {};
   {
     TestSupport::IsolatedFolders folders;
     ModMain::InitModelIdentity();

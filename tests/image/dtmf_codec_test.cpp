@@ -3,7 +3,6 @@
 #include "codec_test_support.h"
 #include "image/codec_dtmf.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -49,7 +48,7 @@ DTMFData Fixture() {
 
 void Start() {
   ResetImage();
-  Data.DataHead.DTMFSetData = DTMFData{};
+  Codeplug::DataHead(Data).DTMFSetData = DTMFData{};
 }
 
 // Changes every field the image carries, so that a decoder that reads nothing is caught.
@@ -126,8 +125,8 @@ TEST(DTMFCodeCodec, RefusesCodesItCannotStore) {
 TEST(DTMFCodec, GoldenBytesAndExactBlocks) {
   Start();
   UI::ScriptedUI ui;
-  Data.DataHead.DTMFSetData = Fixture();
-  const DTMFData before = Data.DataHead.DTMFSetData;
+  Codeplug::DataHead(Data).DTMFSetData = Fixture();
+  const DTMFData before = Codeplug::DataHead(Data).DTMFSetData;
   Encoded(ModComm::SetCommDataByDTMF());
 
   EXPECT_TRUE(LastEncode().ok());
@@ -144,7 +143,7 @@ TEST(DTMFCodec, GoldenBytesAndExactBlocks) {
   EXPECT_TRUE(AllZero(kSettings - 16, 16));
 
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{kSettings, 80}, {kEncInfo, 256}}));
-  EXPECT_EQ(Data.DataHead.DTMFSetData, before);  // encoding never changes the live settings
+  EXPECT_EQ(Codeplug::DataHead(Data).DTMFSetData, before);  // encoding never changes the live settings
 }
 
 TEST(DTMFCodec, SettingsWrittenWithTheirFallbacks) {
@@ -172,7 +171,7 @@ TEST(DTMFCodec, SettingsWrittenWithTheirFallbacks) {
     UI::ScriptedUI ui;
     DTMFData d = Fixture();
     c.set(d);
-    Data.DataHead.DTMFSetData = d;
+    Codeplug::DataHead(Data).DTMFSetData = d;
     Encoded(ModComm::SetCommDataByDTMF());
     EXPECT_TRUE(LastEncode().ok()) << c.what;
     const uint32_t n = static_cast<uint32_t>((std::string(c.bytes).size() + 1) / 3);
@@ -208,7 +207,7 @@ TEST(DTMFCodec, SettingsReadWithTheirFallbacks) {
     Poke(c.address, c.stored);
     RunDecoder(ModComm::GetDTMFFromCommData);
     EXPECT_TRUE(LastDecode().ok()) << c.what;
-    EXPECT_EQ(Data.DataHead.DTMFSetData.*(c.field), c.expected) << c.what;
+    EXPECT_EQ(Codeplug::DataHead(Data).DTMFSetData.*(c.field), c.expected) << c.what;
     EXPECT_EQ(Hex(c.address, 1), c.imageAfter) << c.what;
   }
 }
@@ -222,7 +221,7 @@ TEST(DTMFCodec, OwnIdReadsAsThreeDigitsOr000) {
     Start();
     Poke(0x024C1086, c.stored);
     RunDecoder(ModComm::GetDTMFFromCommData);
-    EXPECT_EQ(Data.DataHead.DTMFSetData.DTMFID.raw(), c.id) << c.stored;
+    EXPECT_EQ(Codeplug::DataHead(Data).DTMFSetData.DTMFID.raw(), c.id) << c.stored;
   }
 }
 
@@ -232,13 +231,13 @@ TEST(DTMFCodec, GroupCodeNoneSurvivesTheRoundTrip) {
   Start();
   DTMFData d = Fixture();
   d.GroupCode = ModComm::kDTMFGroupCodeNone;
-  Data.DataHead.DTMFSetData = d;
+  Codeplug::DataHead(Data).DTMFSetData = d;
   Encoded(ModComm::SetCommDataByDTMF());
   EXPECT_EQ(Hex(0x024C1081, 1), "FF");
-  Data.DataHead.DTMFSetData.GroupCode = 12;
+  Codeplug::DataHead(Data).DTMFSetData.GroupCode = 12;
   RunDecoder(ModComm::GetDTMFFromCommData);
-  EXPECT_EQ(Data.DataHead.DTMFSetData.GroupCode, ModComm::kDTMFGroupCodeNone);
-  EXPECT_EQ(Data.DataHead.DTMFSetData, d);
+  EXPECT_EQ(Codeplug::DataHead(Data).DTMFSetData.GroupCode, ModComm::kDTMFGroupCodeNone);
+  EXPECT_EQ(Codeplug::DataHead(Data).DTMFSetData, d);
 }
 
 TEST(DTMFCodec, RoundTripOfRandomSettings) {
@@ -270,13 +269,13 @@ TEST(DTMFCodec, RoundTripOfRandomSettings) {
     x.D_Code = static_cast<int16_t>(RandomInt(rng, 0, 255));
     for (auto& b : x.reserved1) b = static_cast<uint8_t>(RandomInt(rng, 0, 255));
 
-    Data.DataHead.DTMFSetData = x;
+    Codeplug::DataHead(Data).DTMFSetData = x;
     Encoded(ModComm::SetCommDataByDTMF());
     ASSERT_TRUE(LastEncode().ok());
-    Scramble(Data.DataHead.DTMFSetData);
+    Scramble(Codeplug::DataHead(Data).DTMFSetData);
     RunDecoder(ModComm::GetDTMFFromCommData);
     ASSERT_TRUE(LastDecode().ok());
-    ASSERT_EQ(Data.DataHead.DTMFSetData, x) << "round " << round;
+    ASSERT_EQ(Codeplug::DataHead(Data).DTMFSetData, x) << "round " << round;
   }
 }
 
@@ -291,10 +290,10 @@ TEST(DTMFCodec, DocumentedLossesOfTheRoundTrip) {
   d.GroupCode = 9;                           // outside 10..15: none
   d.UncodeAck = 7;                           // above 2: 0
   d.EncodeDelay = 300;                       // above 250: 0
-  Data.DataHead.DTMFSetData = d;
+  Codeplug::DataHead(Data).DTMFSetData = d;
   Encoded(ModComm::SetCommDataByDTMF());
   RunDecoder(ModComm::GetDTMFFromCommData);
-  const DTMFData& r = Data.DataHead.DTMFSetData;
+  const DTMFData& r = Codeplug::DataHead(Data).DTMFSetData;
   EXPECT_EQ(r.DTMFID.raw(), std::u16string_view(u"120"));
   EXPECT_EQ(r.DTMFEncInfo[1], Code(u"AB", 2));
   EXPECT_EQ(r.DTMFEncInfo[2], Code(u"", 0));
@@ -324,14 +323,14 @@ TEST(DTMFCodec, EncoderErrorsStopWithTheMessage) {
     UI::ScriptedUI ui;
     DTMFData d = Fixture();
     c.set(d);
-    Data.DataHead.DTMFSetData = d;
+    Codeplug::DataHead(Data).DTMFSetData = d;
     Encoded(ModComm::SetCommDataByDTMF());
     EXPECT_FALSE(LastEncode().ok()) << c.what;
     ASSERT_EQ(ui.messages.size(), 1u) << c.what;
     EXPECT_EQ(FirstLines({ui.messages[0].text}), std::vector<std::string>{"SetCommDataByDTMFError"});
     EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
     EXPECT_TRUE(MarkedBlocks().empty()) << c.what;  // it stopped before marking
-    EXPECT_EQ(Data.DataHead.DTMFSetData, d) << c.what;
+    EXPECT_EQ(Codeplug::DataHead(Data).DTMFSetData, d) << c.what;
   }
 }
 
@@ -341,7 +340,7 @@ TEST(DTMFCodec, ProductionExportMarksOnlyWhenItsPartIsSelected) {
     Mod_AutoTest::IsNormalUse = 0;
     Mod_AutoTest::IsAutoTestOpen = -1;
     Mod_AutoTest::ProductionPartFlags[6] = flag;
-    Data.DataHead.DTMFSetData = Fixture();
+    Codeplug::DataHead(Data).DTMFSetData = Fixture();
     Encoded(ModComm::SetCommDataByDTMF());
     EXPECT_EQ(Hex(kSettings, 1), "0E");  // written either way
     EXPECT_TRUE(MarkedBlocks().empty());
@@ -353,11 +352,11 @@ TEST(DTMFCodec, ProductionExportMarksOnlyWhenItsPartIsSelected) {
 
 TEST(DTMFCodec, DecoderDoesNothingAfterAnEarlierFailure) {
   Start();
-  Data.DataHead.DTMFSetData = Fixture();
+  Codeplug::DataHead(Data).DTMFSetData = Fixture();
   Poke(kSettings, "0C 0C 02 05 05 05 09 09 09");
   LastDecode() = EarlierFailure();
   RunDecoder(ModComm::GetDTMFFromCommData);
-  EXPECT_EQ(Data.DataHead.DTMFSetData, Fixture());
+  EXPECT_EQ(Codeplug::DataHead(Data).DTMFSetData, Fixture());
   EXPECT_FALSE(LastDecode().ok());
 }
 
@@ -369,7 +368,7 @@ TEST(DTMFCodec, HostileImageDecodesWithoutFailure) {
   RunDecoder(ModComm::GetDTMFFromCommData);
   EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
-  const DTMFData& r = Data.DataHead.DTMFSetData;
+  const DTMFData& r = Codeplug::DataHead(Data).DTMFSetData;
   EXPECT_EQ(r.InterCode, 14);
   EXPECT_EQ(r.GroupCode, 255);
   EXPECT_EQ(r.UncodeAck, 0);
@@ -392,7 +391,7 @@ TEST(DTMFCodec, DecoderErrorTextHasTheFixedForm) {
 TEST(DTMFCodec, NewCodeplugGoldenBytesAndRoundTrip) {
   NewCodeplug();
   UI::ScriptedUI ui;
-  const DTMFData fresh = Data.DataHead.DTMFSetData;
+  const DTMFData fresh = Codeplug::DataHead(Data).DTMFSetData;
   Encoded(ModComm::SetCommDataByDTMF());
   ASSERT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
@@ -403,8 +402,8 @@ TEST(DTMFCodec, NewCodeplugGoldenBytesAndRoundTrip) {
     EXPECT_EQ(Hex(kEncInfo + 16 * j, 16), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF") << j;
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{kSettings, 80}, {kEncInfo, 256}}));
 
-  Scramble(Data.DataHead.DTMFSetData);
+  Scramble(Codeplug::DataHead(Data).DTMFSetData);
   RunDecoder(ModComm::GetDTMFFromCommData);
   ASSERT_TRUE(LastDecode().ok());
-  EXPECT_EQ(Data.DataHead.DTMFSetData, fresh);
+  EXPECT_EQ(Codeplug::DataHead(Data).DTMFSetData, fresh);
 }

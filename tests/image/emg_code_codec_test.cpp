@@ -9,9 +9,9 @@ using namespace codec_test;
 
 TEST(EmgCodeCodec, NumbersAndValuesHighByteFirst) {
   Reset();
-  for (auto& c : Data.EMG_Codes) c = {0xFFFF, 0xFFFF};
-  Data.EMG_Codes[0] = {0x1234, 0xFFFF};
-  Data.EMG_Codes[31] = {0x0102, 0x0A0B};
+  for (auto& c : Codeplug::EMG_Codes(Data)) c = {0xFFFF, 0xFFFF};
+  Codeplug::EMG_Codes(Data)[0] = {0x1234, 0xFFFF};
+  Codeplug::EMG_Codes(Data)[31] = {0x0102, 0x0A0B};
   Encoded(ModComm::SetCommDataByEMG_Code());
   EXPECT_TRUE(LastEncode().ok());
   EXPECT_EQ(ModComm::EmgCodeNumberAddress(31), 0x24C173Eu);
@@ -25,20 +25,20 @@ TEST(EmgCodeCodec, NumbersAndValuesHighByteFirst) {
   EXPECT_EQ(Bytes(0x24C1812, 22), std::vector<uint8_t>(22, 0));
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1700, 64}, {0x24C1800, 1280}}));
 
-  for (auto& c : Data.EMG_Codes) c = {1, 2};
+  for (auto& c : Codeplug::EMG_Codes(Data)) c = {1, 2};
   RunDecoder(ModComm::GetEMG_CodeFromCommData);
-  EXPECT_EQ(Data.EMG_Codes[0], (EMG_Code{0x1234, 0xFFFF}));
-  EXPECT_EQ(Data.EMG_Codes[31], (EMG_Code{0x0102, 0x0A0B}));
-  EXPECT_EQ(Data.EMG_Codes[5], (EMG_Code{0xFFFF, 0xFFFF}));
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[0], (EMG_Code{0x1234, 0xFFFF}));
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[31], (EMG_Code{0x0102, 0x0A0B}));
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[5], (EMG_Code{0xFFFF, 0xFFFF}));
 }
 
 TEST(EmgCodeCodec, AllCodesAreWrittenAndValuesKeepTheirLow16Bits) {
   Reset();
-  Data.EMG_Codes[3] = {0x12345, 70000};
+  Codeplug::EMG_Codes(Data)[3] = {0x12345, 70000};
   Encoded(ModComm::SetCommDataByEMG_Code());
   RunDecoder(ModComm::GetEMG_CodeFromCommData);
-  EXPECT_EQ(Data.EMG_Codes[3], (EMG_Code{0x2345, 70000 - 65536}));
-  EXPECT_EQ(Data.EMG_Codes[4], (EMG_Code{0, 0}));
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[3], (EMG_Code{0x2345, 70000 - 65536}));
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[4], (EMG_Code{0, 0}));
   EXPECT_EQ(MarkedBlocks(), BlocksOf({{0x24C1700, 64}, {0x24C1800, 1280}}));
 }
 
@@ -46,9 +46,9 @@ TEST(EmgCodeCodec, NegativeValuesStopTheEncoder) {
   for (EMG_Code bad : {EMG_Code{-1, 0}, EMG_Code{0, -300}}) {
     Reset();
     UI::ScriptedUI ui;
-    Data.EMG_Codes[0] = {7, 8};
-    Data.EMG_Codes[1] = bad;
-    Data.EMG_Codes[2] = {9, 9};
+    Codeplug::EMG_Codes(Data)[0] = {7, 8};
+    Codeplug::EMG_Codes(Data)[1] = bad;
+    Codeplug::EMG_Codes(Data)[2] = {9, 9};
     Encoded(ModComm::SetCommDataByEMG_Code());
     EXPECT_FALSE(LastEncode().ok());
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByEMG_CodeError"});
@@ -62,19 +62,19 @@ TEST(EmgCodeCodec, RoundTripOfRandomCodes) {
   Random r(32);
   std::array<EMG_Code, kEmgCodes> written;
   for (auto& c : written) c = {static_cast<int32_t>(r.In(0, 65535)), static_cast<int32_t>(r.In(0, 65535))};
-  for (std::size_t i = 0; i < kEmgCodes; ++i) Data.EMG_Codes[i] = written[i];
+  for (std::size_t i = 0; i < kEmgCodes; ++i) Codeplug::EMG_Codes(Data)[i] = written[i];
   Encoded(ModComm::SetCommDataByEMG_Code());
   ASSERT_TRUE(LastEncode().ok());
-  for (auto& c : Data.EMG_Codes) c = {-5, -5};
+  for (auto& c : Codeplug::EMG_Codes(Data)) c = {-5, -5};
   RunDecoder(ModComm::GetEMG_CodeFromCommData);
   ASSERT_TRUE(LastDecode().ok());
-  for (std::size_t i = 0; i < kEmgCodes; ++i) EXPECT_EQ(Data.EMG_Codes[i], written[i]) << i;
+  for (std::size_t i = 0; i < kEmgCodes; ++i) EXPECT_EQ(Codeplug::EMG_Codes(Data)[i], written[i]) << i;
 
   // Nothing changes while an earlier decoder has failed.
-  for (auto& c : Data.EMG_Codes) c = {-5, -5};
+  for (auto& c : Codeplug::EMG_Codes(Data)) c = {-5, -5};
   LastDecode() = EarlierFailure();
   RunDecoder(ModComm::GetEMG_CodeFromCommData);
-  EXPECT_EQ(Data.EMG_Codes[0], (EMG_Code{-5, -5}));
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[0], (EMG_Code{-5, -5}));
 }
 
 TEST(EmgCodeCodec, ErrorTextDumpsNumberAndValue) {

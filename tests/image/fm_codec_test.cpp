@@ -3,7 +3,6 @@
 #include "codec_test_support.h"
 #include "image/list_codecs.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -12,14 +11,14 @@ using namespace codec_test;
 namespace {
 
 void ResetFMs() {
-  for (std::size_t i = 0; i < Data.FMs.size(); ++i) {
-    Data.FMs[i] = Fmdata{};
-    Data.FMs[i].ID = static_cast<int16_t>(i + 1);
+  for (std::size_t i = 0; i < Codeplug::FMs(Data).size(); ++i) {
+    Codeplug::FMs(Data)[i] = Fmdata{};
+    Codeplug::FMs(Data)[i].ID = static_cast<int16_t>(i + 1);
   }
 }
 
 void SetFM(int i, int valid, int scan, double fre) {
-  Fmdata& r = Data.FMs[static_cast<std::size_t>(i)];
+  Fmdata& r = Codeplug::FMs(Data)[static_cast<std::size_t>(i)];
   r.Valid = static_cast<int16_t>(valid);
   r.Scan = static_cast<int16_t>(scan);
   r.RxFre = fre;
@@ -80,26 +79,26 @@ TEST(FMCodec, DecodesBitsAndFrequencies) {
   RunDecoder(ModComm::GetFMFromCommData);
 
   EXPECT_TRUE(LastDecode().ok());
-  EXPECT_EQ(Data.FMs[0].Valid, 1);
-  EXPECT_EQ(Data.FMs[0].Scan, 1);
-  EXPECT_DOUBLE_EQ(Data.FMs[0].RxFre, 87.5);
-  EXPECT_EQ(Data.FMs[1].Valid, 0);
-  EXPECT_DOUBLE_EQ(Data.FMs[1].RxFre, 90.0);
-  EXPECT_EQ(Data.FMs[2].Valid, 0);
-  EXPECT_EQ(Data.FMs[2].Scan, 1);
-  EXPECT_DOUBLE_EQ(Data.FMs[2].RxFre, 95.5);
-  EXPECT_EQ(Data.FMs[8].Valid, 1);
-  EXPECT_EQ(Data.FMs[8].Scan, 0);
-  EXPECT_DOUBLE_EQ(Data.FMs[8].RxFre, 0.0);
-  EXPECT_EQ(Data.FMs[100].Valid, 0);  // VFO digits not decimal
-  EXPECT_EQ(Data.FMs[100].Scan, 0);
+  EXPECT_EQ(Codeplug::FMs(Data)[0].Valid, 1);
+  EXPECT_EQ(Codeplug::FMs(Data)[0].Scan, 1);
+  EXPECT_DOUBLE_EQ(Codeplug::FMs(Data)[0].RxFre, 87.5);
+  EXPECT_EQ(Codeplug::FMs(Data)[1].Valid, 0);
+  EXPECT_DOUBLE_EQ(Codeplug::FMs(Data)[1].RxFre, 90.0);
+  EXPECT_EQ(Codeplug::FMs(Data)[2].Valid, 0);
+  EXPECT_EQ(Codeplug::FMs(Data)[2].Scan, 1);
+  EXPECT_DOUBLE_EQ(Codeplug::FMs(Data)[2].RxFre, 95.5);
+  EXPECT_EQ(Codeplug::FMs(Data)[8].Valid, 1);
+  EXPECT_EQ(Codeplug::FMs(Data)[8].Scan, 0);
+  EXPECT_DOUBLE_EQ(Codeplug::FMs(Data)[8].RxFre, 0.0);
+  EXPECT_EQ(Codeplug::FMs(Data)[100].Valid, 0);  // VFO digits not decimal
+  EXPECT_EQ(Codeplug::FMs(Data)[100].Scan, 0);
 
   Poke(0x2480200, "01 08 00");
   SetFM(100, 0, 1, 0);
   RunDecoder(ModComm::GetFMFromCommData);
-  EXPECT_EQ(Data.FMs[100].Valid, 1);  // always in use, never scanned
-  EXPECT_EQ(Data.FMs[100].Scan, 0);
-  EXPECT_DOUBLE_EQ(Data.FMs[100].RxFre, 108.0);
+  EXPECT_EQ(Codeplug::FMs(Data)[100].Valid, 1);  // always in use, never scanned
+  EXPECT_EQ(Codeplug::FMs(Data)[100].Scan, 0);
+  EXPECT_DOUBLE_EQ(Codeplug::FMs(Data)[100].RxFre, 108.0);
 }
 
 TEST(FMCodec, RoundTripOfRandomChannels) {
@@ -109,17 +108,17 @@ TEST(FMCodec, RoundTripOfRandomChannels) {
     ResetFMs();
     for (int i = 0; i <= 100; ++i)
       SetFM(i, i == 100 ? 1 : RandomInt(rng, 0, 1), i == 100 ? 0 : RandomInt(rng, 0, 1), RandomInt(rng, 8750, 10800) / 100.0);
-    const auto before = Data.FMs;
+    const auto before = Codeplug::FMs(Data);
     Encoded(ModComm::SetCommDataByFM());
     ASSERT_TRUE(LastEncode().ok());
-    for (auto& r : Data.FMs) r.RxFre = 0, r.Scan = 0;
+    for (auto& r : Codeplug::FMs(Data)) r.RxFre = 0, r.Scan = 0;
     RunDecoder(ModComm::GetFMFromCommData);
     ASSERT_TRUE(LastDecode().ok());
     for (std::size_t i = 0; i <= 100; ++i) {
-      EXPECT_EQ(Data.FMs[i].Valid, before[i].Valid) << i;
+      EXPECT_EQ(Codeplug::FMs(Data)[i].Valid, before[i].Valid) << i;
       if (before[i].Valid == 0) continue;  // a channel not in use keeps what it had
-      EXPECT_EQ(Data.FMs[i].Scan, before[i].Scan) << i;
-      EXPECT_EQ(Data.FMs[i].RxFre, before[i].RxFre) << i;
+      EXPECT_EQ(Codeplug::FMs(Data)[i].Scan, before[i].Scan) << i;
+      EXPECT_EQ(Codeplug::FMs(Data)[i].RxFre, before[i].RxFre) << i;
     }
   }
 }
@@ -148,5 +147,5 @@ TEST(FMCodec, DecoderMessageNamesTheFrequencyAddress) {
   ResetFMs();
   LastDecode() = EarlierFailure();
   RunDecoder(ModComm::GetFMFromCommData);
-  EXPECT_EQ(Data.FMs[100].Valid, 0);
+  EXPECT_EQ(Codeplug::FMs(Data)[100].Valid, 0);
 }

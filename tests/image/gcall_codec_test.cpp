@@ -4,7 +4,6 @@
 #include "image/list_codecs.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
-#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
@@ -14,8 +13,8 @@ using namespace codec_test;
 namespace {
 
 void ResetGCalls() {
-  for (std::size_t i = 0; i < Data.GCalls.size(); ++i) {
-    GCall_List& g = Data.GCalls[i];
+  for (std::size_t i = 0; i < Codeplug::GCalls(Data).size(); ++i) {
+    GCall_List& g = Codeplug::GCalls(Data)[i];
     g = GCall_List{};
     g.ID = static_cast<int16_t>(i + 1);
     g.G_Name.ClearBlank();
@@ -24,7 +23,7 @@ void ResetGCalls() {
 }
 
 void SetList(int i, int valid, std::vector<int32_t> members, int count, const std::string& name) {
-  GCall_List& g = Data.GCalls[static_cast<std::size_t>(i)];
+  GCall_List& g = Codeplug::GCalls(Data)[static_cast<std::size_t>(i)];
   g.Valid = static_cast<int16_t>(valid);
   g.G_Count = static_cast<int16_t>(count);
   g.G_Call.fill(-1);
@@ -49,10 +48,10 @@ TEST(GCallCodec, EncodesRecountedListsAndMarks) {
   EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
   // The recount changes the live lists.
-  EXPECT_EQ(Data.GCalls[0].G_Count, 2);
-  EXPECT_EQ(Data.GCalls[0].Valid, 1);
-  EXPECT_EQ(Data.GCalls[1].Valid, 0);
-  EXPECT_EQ(Data.GCalls[3].Valid, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Count, 2);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].Valid, 1);
+  EXPECT_EQ(Codeplug::GCalls(Data)[1].Valid, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[3].Valid, 0);
 
   EXPECT_EQ(Members(0, 3), "05 00 00 00 09 00 00 00 FF FF FF FF");
   for (int k = 2; k < 64; ++k) EXPECT_EQ(Hex(ModComm::GCallRecAddr(0) + 4 * k, 4), "FF FF FF FF") << k;
@@ -110,21 +109,21 @@ TEST(GCallCodec, DecodesMembersUpToTheFirstEnd) {
   RunDecoder(ModComm::GetGCallFromCommData);
 
   EXPECT_TRUE(LastDecode().ok());
-  EXPECT_EQ(Data.GCalls[0].Valid, 1);
-  EXPECT_EQ(Data.GCalls[0].G_Count, 0);
-  EXPECT_EQ(Data.GCalls[1].Valid, 1);
-  EXPECT_EQ(Data.GCalls[1].G_Count, 1);
-  EXPECT_EQ(Data.GCalls[1].G_Call[0], 3);
-  EXPECT_EQ(Data.GCalls[1].G_Call[1], 71);  // slots after the members keep their values
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.GCalls[1].G_Name), "Ops");
-  EXPECT_EQ(Data.GCalls[2].G_Count, 1);
-  EXPECT_EQ(Data.GCalls[2].G_Call[0], 2);
-  EXPECT_EQ(Data.GCalls[3].G_Count, 64);
-  EXPECT_EQ(Data.GCalls[3].G_Call[63], 163);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].Valid, 1);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Count, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[1].Valid, 1);
+  EXPECT_EQ(Codeplug::GCalls(Data)[1].G_Count, 1);
+  EXPECT_EQ(Codeplug::GCalls(Data)[1].G_Call[0], 3);
+  EXPECT_EQ(Codeplug::GCalls(Data)[1].G_Call[1], 71);  // slots after the members keep their values
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::GCalls(Data)[1].G_Name), "Ops");
+  EXPECT_EQ(Codeplug::GCalls(Data)[2].G_Count, 1);
+  EXPECT_EQ(Codeplug::GCalls(Data)[2].G_Call[0], 2);
+  EXPECT_EQ(Codeplug::GCalls(Data)[3].G_Count, 64);
+  EXPECT_EQ(Codeplug::GCalls(Data)[3].G_Call[63], 163);
   // A list not in use keeps its fields.
-  EXPECT_EQ(Data.GCalls[5].Valid, 0);
-  EXPECT_EQ(Data.GCalls[5].G_Count, 1);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.GCalls[5].G_Name), "not in the image");
+  EXPECT_EQ(Codeplug::GCalls(Data)[5].Valid, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[5].G_Count, 1);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::GCalls(Data)[5].G_Name), "not in the image");
 }
 
 TEST(GCallCodec, RoundTripOfRandomLists) {
@@ -138,14 +137,14 @@ TEST(GCallCodec, RoundTripOfRandomLists) {
       for (int k = 0; k < count; ++k) members.push_back(RandomInt(rng, 0, 9999));
       SetList(i, RandomInt(rng, 0, 1), members, count, RandomText(rng, static_cast<std::size_t>(RandomInt(rng, 0, 35))));
     }
-    const auto before = Data.GCalls;
+    const auto before = Codeplug::GCalls(Data);
     Encoded(ModComm::SetCommDataByGCall());
     ASSERT_TRUE(LastEncode().ok());
-    for (auto& g : Data.GCalls) g.Valid = 0, g.G_Count = 0, g.G_Call.fill(-7);
+    for (auto& g : Codeplug::GCalls(Data)) g.Valid = 0, g.G_Count = 0, g.G_Call.fill(-7);
     RunDecoder(ModComm::GetGCallFromCommData);
     ASSERT_TRUE(LastDecode().ok());
     for (std::size_t i = 0; i < 250; ++i) {
-      const GCall_List& g = Data.GCalls[i];
+      const GCall_List& g = Codeplug::GCalls(Data)[i];
       EXPECT_EQ(g.Valid, before[i].Valid) << i;
       if (before[i].Valid == 0) continue;
       ASSERT_EQ(g.G_Count, before[i].G_Count) << i;
@@ -170,5 +169,5 @@ TEST(GCallCodec, DecoderMessageShowsTheMemberAndTheName) {
   Poke(ModComm::kGCallUseBits, "FF");
   LastDecode() = EarlierFailure();
   RunDecoder(ModComm::GetGCallFromCommData);
-  EXPECT_EQ(Data.GCalls[0].Valid, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].Valid, 0);
 }

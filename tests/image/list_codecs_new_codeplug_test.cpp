@@ -82,12 +82,12 @@ TEST_F(NewCodeplugImage, AllListCodecsRoundTripTheNewCodeplug) {
                                       {0x24C1800, 1280}}));
 
   // Read back into live data that hold something else.
-  for (auto& c : Data.CHs) c.Valid = 1;
-  for (auto& p : Data.Persons) p.Valid = 1;
-  for (auto& z : Data.Zones) z.ZoneHide = 1;
-  for (auto& s : Data.Scans) s.Valid = 1;
-  for (auto& c : Data.CBs) c.Valid = 1;
-  for (auto& e : Data.EMG_Codes) e = {1, 1};
+  for (auto& c : Codeplug::CHs(Data)) c.Valid = 1;
+  for (auto& p : Codeplug::Persons(Data)) p.Valid = 1;
+  for (auto& z : Codeplug::Zones(Data)) z.ZoneHide = 1;
+  for (auto& s : Codeplug::Scans(Data)) s.Valid = 1;
+  for (auto& c : Codeplug::CBs(Data)) c.Valid = 1;
+  for (auto& e : Codeplug::EMG_Codes(Data)) e = {1, 1};
   LastDecode() = {};
   RunDecoder(ModComm::GetFreFromCommData);
   RunDecoder(ModComm::GetPersonFromCommData);
@@ -100,7 +100,7 @@ TEST_F(NewCodeplugImage, AllListCodecsRoundTripTheNewCodeplug) {
 
   // The file image still holds the new codeplug. Only the fields the decoder derives differ.
   for (std::size_t s = 0; s < kChannelSlots; ++s) {
-    ChannelData e = FileData.CHs[s];
+    ChannelData e = Codeplug::CHs(FileData)[s];
     e.GroupID_Index = -1;
     if (e.Valid > 0) {
       e.Call_ID_Index = e.Call_ID;
@@ -109,17 +109,17 @@ TEST_F(NewCodeplugImage, AllListCodecsRoundTripTheNewCodeplug) {
       if (e.TDMA == 1) e.set_tdma_item_en = 2;
       if (e.TDMA == 2) e.set_tdma_item_en = 3;
     }
-    ASSERT_EQ(Data.CHs[s], e) << "channel slot " << s;
+    ASSERT_EQ(Codeplug::CHs(Data)[s], e) << "channel slot " << s;
   }
-  EXPECT_TRUE(Data.Persons == FileData.Persons);
+  EXPECT_TRUE(Codeplug::Persons(Data) == Codeplug::Persons(FileData));
   for (std::size_t i = 0; i < kZones; ++i) {
     // No zone is in use: its current-channel positions are written as 0 and read back as such.
-    Zone e = FileData.Zones[i];
+    Zone e = Codeplug::Zones(FileData)[i];
     ASSERT_EQ(e.Valid, 0);
     e.CurWorkCH = e.CurWorkCH_Sub = 0;
-    ASSERT_EQ(Data.Zones[i], e) << "zone " << i;
+    ASSERT_EQ(Codeplug::Zones(Data)[i], e) << "zone " << i;
   }
-  EXPECT_TRUE(Data.Scans == FileData.Scans);
-  EXPECT_TRUE(Data.CBs == FileData.CBs);
-  EXPECT_TRUE(Data.EMG_Codes == FileData.EMG_Codes);
+  EXPECT_TRUE(Codeplug::Scans(Data) == Codeplug::Scans(FileData));
+  EXPECT_TRUE(Codeplug::CBs(Data) == Codeplug::CBs(FileData));
+  EXPECT_TRUE(Codeplug::EMG_Codes(Data) == Codeplug::EMG_Codes(FileData));
 }

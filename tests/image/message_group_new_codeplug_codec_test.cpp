@@ -5,7 +5,7 @@
 #include "codec_test_support.h"
 #include "image/list_codecs.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
@@ -94,11 +94,11 @@ TEST_F(NewCodeplugCodecs, GoldenBytesAndMarks) {
 TEST_F(NewCodeplugCodecs, DecodingTheImageGivesTheNewCodeplugBack) {
   EncodeAll();
   // Disturb the live data; the file image keeps the new codeplug to compare with.
-  for (auto& f : Data.FMs) f.Valid = 1, f.RxFre = 99.0;
-  for (auto& z : Data.ZoneBars) z.BarDistance = 5;
-  Data.AutoRepFreqs.fill(1.0);
-  Data.DataHead.QuickCallList[0].Kind = 2;
-  Data.DataHead.OneKeyList[3].CallAttr = 2;
+  for (auto& f : Codeplug::FMs(Data)) f.Valid = 1, f.RxFre = 99.0;
+  for (auto& z : Codeplug::ZoneBars(Data)) z.BarDistance = 5;
+  Codeplug::AutoRepFreqs(Data).fill(1.0);
+  Codeplug::DataHead(Data).QuickCallList[0].Kind = 2;
+  Codeplug::DataHead(Data).OneKeyList[3].CallAttr = 2;
   RunDecoder(ModComm::GetPreSMSFromCommData);
   RunDecoder(ModComm::GetFMFromCommData);
   RunDecoder(ModComm::GetAMFromCommData);
@@ -111,32 +111,32 @@ TEST_F(NewCodeplugCodecs, DecodingTheImageGivesTheNewCodeplugBack) {
   EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui_.messages.empty());
 
-  EXPECT_EQ(Data.PreSMSs, FileData.PreSMSs);
-  EXPECT_EQ(Data.GCalls, FileData.GCalls);
-  EXPECT_EQ(Data.AutoRepFreqs, FileData.AutoRepFreqs);
-  EXPECT_EQ(Data.ZoneBars, FileData.ZoneBars);
-  EXPECT_EQ(Data.DataHead.QuickCallList, FileData.DataHead.QuickCallList);
-  EXPECT_EQ(Data.DataHead.StatusInfoList, FileData.DataHead.StatusInfoList);
-  EXPECT_EQ(Data.DataHead.OneKeyList, FileData.DataHead.OneKeyList);
-  for (std::size_t i = 0; i < Data.FMs.size(); ++i) {
-    EXPECT_EQ(Data.FMs[i].Valid, FileData.FMs[i].Valid) << i;
-    if (FileData.FMs[i].Valid) {
-      EXPECT_EQ(Data.FMs[i], FileData.FMs[i]) << i;
+  EXPECT_EQ(Codeplug::PreSMSs(Data), Codeplug::PreSMSs(FileData));
+  EXPECT_EQ(Codeplug::GCalls(Data), Codeplug::GCalls(FileData));
+  EXPECT_EQ(Codeplug::AutoRepFreqs(Data), Codeplug::AutoRepFreqs(FileData));
+  EXPECT_EQ(Codeplug::ZoneBars(Data), Codeplug::ZoneBars(FileData));
+  EXPECT_EQ(Codeplug::DataHead(Data).QuickCallList, Codeplug::DataHead(FileData).QuickCallList);
+  EXPECT_EQ(Codeplug::DataHead(Data).StatusInfoList, Codeplug::DataHead(FileData).StatusInfoList);
+  EXPECT_EQ(Codeplug::DataHead(Data).OneKeyList, Codeplug::DataHead(FileData).OneKeyList);
+  for (std::size_t i = 0; i < Codeplug::FMs(Data).size(); ++i) {
+    EXPECT_EQ(Codeplug::FMs(Data)[i].Valid, Codeplug::FMs(FileData)[i].Valid) << i;
+    if (Codeplug::FMs(FileData)[i].Valid) {
+      EXPECT_EQ(Codeplug::FMs(Data)[i], Codeplug::FMs(FileData)[i]) << i;
     }
   }
-  for (std::size_t i = 0; i < Data.AMs.size(); ++i) {
-    EXPECT_EQ(Data.AMs[i].Valid, FileData.AMs[i].Valid) << i;
-    EXPECT_EQ(Data.AMs[i].RxFre, FileData.AMs[i].RxFre) << i;
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AMs[i].Name), "") << i;
+  for (std::size_t i = 0; i < Codeplug::AMs(Data).size(); ++i) {
+    EXPECT_EQ(Codeplug::AMs(Data)[i].Valid, Codeplug::AMs(FileData)[i].Valid) << i;
+    EXPECT_EQ(Codeplug::AMs(Data)[i].RxFre, Codeplug::AMs(FileData)[i].RxFre) << i;
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::AMs(Data)[i].Name), "") << i;
   }
   // The default key text "0" has the digit count 0, so it comes back as the empty key.
-  for (const EMG_Code32& k : Data.EMG_Code32s) {
+  for (const EMG_Code32& k : Codeplug::EMG_Code32s(Data)) {
     EXPECT_EQ(k.key_id, 0);
     EXPECT_EQ(k.aes_key_num, 0);
     EXPECT_EQ(ModShowFreFun::RTrimNul(k.EMG_Key), "");
   }
-  const alert_Information& a = Data.DataHead.AlertData;
-  const alert_Information& f = FileData.DataHead.AlertData;
+  const alert_Information& a = Codeplug::DataHead(Data).AlertData;
+  const alert_Information& f = Codeplug::DataHead(FileData).AlertData;
   EXPECT_EQ(a.Time, f.Time);
   EXPECT_EQ(a.Tx_Time, f.Tx_Time);
   EXPECT_EQ(a.Digi_Rx_Time, f.Digi_Rx_Time);

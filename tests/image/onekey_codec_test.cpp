@@ -6,7 +6,6 @@
 #include "image/list_codecs.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
-#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
@@ -17,7 +16,7 @@ namespace {
 
 // The one-touch defaults of a new codeplug, and no prefabricated message in use.
 void ResetGroup() {
-  DataHeadRecord& h = Data.DataHead;
+  DataHeadRecord& h = Codeplug::DataHead(Data);
   for (auto& q : h.QuickCallList) q = QiuckCall{};
   for (std::size_t j = 0; j < h.StatusInfoList.size(); ++j) {
     h.StatusInfoList[j] = StatusInformation{};
@@ -26,12 +25,12 @@ void ResetGroup() {
   }
   for (std::size_t k = 0; k < h.OneKeyList.size(); ++k)
     h.OneKeyList[k] = OneKeys{1, static_cast<int16_t>(k % 13 + 1), 1, 0, 0, 0, -1, -1};
-  for (auto& m : Data.PreSMSs) m.Valid = 0;
+  for (auto& m : Codeplug::PreSMSs(Data)) m.Valid = 0;
 }
 
-QiuckCall& Quick(int i) { return Data.DataHead.QuickCallList[static_cast<std::size_t>(i)]; }
-StatusInformation& Status(int j) { return Data.DataHead.StatusInfoList[static_cast<std::size_t>(j)]; }
-OneKeys& Key(int k) { return Data.DataHead.OneKeyList[static_cast<std::size_t>(k)]; }
+QiuckCall& Quick(int i) { return Codeplug::DataHead(Data).QuickCallList[static_cast<std::size_t>(i)]; }
+StatusInformation& Status(int j) { return Codeplug::DataHead(Data).StatusInfoList[static_cast<std::size_t>(j)]; }
+OneKeys& Key(int k) { return Codeplug::DataHead(Data).OneKeyList[static_cast<std::size_t>(k)]; }
 
 }  // namespace
 
@@ -48,18 +47,18 @@ TEST(OneKeyCodec, EncodesQuickCallsStatusTextsKeysAndMarks) {
   Status(5).Content.Set(std::string_view("unused"));
   Status(9).Valid = 2;  // in use as well
   Status(9).Content.Set(std::string_view("Nine"));
-  Data.PreSMSs[2].Valid = 1;
+  Codeplug::PreSMSs(Data)[2].Valid = 1;
   Key(0) = {7, 8, 2, 1, 4, 3, -1, -1};      // message 3 in use
   Key(1) = {1, 2, 1, 10001, 4, 4, -1, -1};  // message 4 not in use
   Key(2) = {1, 2, 1, 0, 6, 33, -1, -1};     // beyond the 32 status messages
   Key(3) = {1, 2, 3, 10000, 6, 10, -1, -1}; // status 10 is message 9: in use
   Key(4) = {1, 2, 0, 5, 2, 7, -1, -1};      // other call kinds write the reference as it is
-  const auto before = Data.DataHead;
+  const auto before = Codeplug::DataHead(Data);
   Encoded(ModComm::SetCommDataByOneKey());
 
   EXPECT_TRUE(LastEncode().ok());
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(Data.DataHead, before);  // the live group is not changed
+  EXPECT_EQ(Codeplug::DataHead(Data), before);  // the live group is not changed
   EXPECT_EQ(Hex(0x25C0000, 8), "03 63 01 FF 02 FF 00 FF");
   EXPECT_EQ(Hex(0x25C0140, 32), "42 75 73 79 00 00 00 00 00 00 00 00 00 00 00 00 "
                                 "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
@@ -146,7 +145,7 @@ TEST(OneKeyCodec, RoundTripOfRandomGroups) {
   for (int round = 0; round < 5; ++round) {
     ResetImage();
     ResetGroup();
-    for (auto& m : Data.PreSMSs) m.Valid = static_cast<int16_t>(RandomInt(rng, 0, 1));
+    for (auto& m : Codeplug::PreSMSs(Data)) m.Valid = static_cast<int16_t>(RandomInt(rng, 0, 1));
     for (int i = 0; i < 4; ++i) {
       const int kind = RandomInt(rng, 0, 255);
       const int highest = kind == 1 ? 16 : kind == 2 ? 24 : kind == 3 ? 100 : 0;
@@ -168,11 +167,11 @@ TEST(OneKeyCodec, RoundTripOfRandomGroups) {
       int c = 0;
       if (key.CallKind == 4) c = RandomInt(rng, 0, 100);
       if (key.CallKind == 6) c = RandomInt(rng, 0, 32);
-      if (key.CallKind == 4 && c > 0 && Data.PreSMSs[static_cast<std::size_t>(c - 1)].Valid == 0) c = 0;
+      if (key.CallKind == 4 && c > 0 && Codeplug::PreSMSs(Data)[static_cast<std::size_t>(c - 1)].Valid == 0) c = 0;
       if (key.CallKind == 6 && c > 0 && Status(c - 1).Valid == 0) c = 0;
       key.Content_ID = static_cast<int16_t>(key.CallKind == 4 || key.CallKind == 6 ? c : RandomInt(rng, 0, 300));
     }
-    const DataHeadRecord before = Data.DataHead;
+    const DataHeadRecord before = Codeplug::DataHead(Data);
     Encoded(ModComm::SetCommDataByOneKey());
     ASSERT_TRUE(LastEncode().ok());
     ResetGroup();

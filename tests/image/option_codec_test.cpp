@@ -14,7 +14,7 @@
 #include "image/codec_option.h"
 #include "image/codec_roaming.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_sets.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "support/scripted_ui.h"
@@ -26,8 +26,8 @@ namespace {
 
 constexpr uint32_t kBlock = 0x2500000;
 
-Option& Opt() { return Data.DataHead.OptionData; }
-Optional_Ex& Ex() { return Data.OptionalExData; }
+Option& Opt() { return Codeplug::DataHead(Data).OptionData; }
+Optional_Ex& Ex() { return Codeplug::OptionalExData(Data); }
 
 // The 27 16-bit settings at 0x2500000 .. 0x250001A, in image order.
 std::vector<int16_t*> HeadSettings() {
@@ -71,7 +71,7 @@ struct PlainWord {
 };
 std::vector<PlainWord> PlainOptionWords() {
   Option& o = Opt();
-  return {{0x250001B, &Data.DataHead.DTMFSetData.DTMFSpeed},
+  return {{0x250001B, &Codeplug::DataHead(Data).DTMFSetData.DTMFSpeed},
           {0x250001C, &o.MonType},  {0x250001D, &o.Lightness}, {0x250001E, &o.AutoBKLightTime},
           {0x250001F, &o.Gps},      {0x2500021, &o.FreqDis},   {0x2500022, &o.FmMon},
           {0x2500023, &o.MainState}, {0x2500024, &o.SubMode},  {0x2500025, &o.TBST},
@@ -114,7 +114,7 @@ std::vector<RefField> RefFields() {
 
 // Talker alias block bytes (address, field).
 std::vector<PlainByte> TalkAliasBytes() {
-  Talk_Alias& t = Data.TalkAliasData;
+  Talk_Alias& t = Codeplug::TalkAliasData(Data);
   Optional_Ex& x = Ex();
   std::vector<PlainByte> v = {
       {0x2501400, &t.SctTxTalkAliasEn}, {0x2501401, &t.SctTxTalkAliasKind}, {0x250141E, &t.SctRxTalkAliasDis},
@@ -138,7 +138,7 @@ std::vector<PlainByte> TalkAliasBytes() {
   return v;
 }
 
-std::array<std::array<ToneTip, 5>*, 3> Tones() { return {&Data.ToneTip_S, &Data.ToneTip_E, &Data.ToneTip_O}; }
+std::array<std::array<ToneTip, 5>*, 3> Tones() { return {&Codeplug::ToneTip_S(Data), &Codeplug::ToneTip_E(Data), &Codeplug::ToneTip_O(Data)}; }
 
 void PutLe16(std::vector<uint8_t>& e, uint32_t addr, uint32_t v) {
   e[addr - kBlock] = static_cast<uint8_t>(v & 0xFF);
@@ -261,7 +261,7 @@ TEST(OptionCodec, TalkAliasBlockGoldenBytes) {
     *b.field = static_cast<uint8_t>(b.addr & 0xFF);
     e[b.addr - 0x2501400] = static_cast<uint8_t>(b.addr & 0xFF);
   }
-  Data.TalkAliasData.ExTxTalkAliasName.Set(std::string_view("TALKER  "));
+  Codeplug::TalkAliasData(Data).ExTxTalkAliasName.Set(std::string_view("TALKER  "));
   const std::vector<uint8_t> name = Cat({HexBytes("54 41 4C 4B 45 52"), Repeat(0, 21)});
   std::copy(name.begin(), name.end(), e.begin() + 2);
   e[0x1D] = 0x00;
@@ -278,7 +278,7 @@ TEST(OptionCodec, FixedTextsGoldenBytes) {
   Opt().Start_Char.Set(std::string_view("ABC"));
   Opt().Start_Char2.Set(std::string_view("Hello World 14"));
   Opt().Password_Char.Set(std::string_view("12345678"));
-  Data.GpsExampleText.Set(std::string_view("0123456789ABCDEFGHIJKLMNOPQRSTUV"));
+  Codeplug::GpsExampleText(Data).Set(std::string_view("0123456789ABCDEFGHIJKLMNOPQRSTUV"));
   ModComm::Image().fill(0x2500600, 48, 0xEE);
   ModComm::Image().fill(0x2501280, 48, 0xEE);
   RunEncode();
@@ -324,7 +324,7 @@ TEST(OptionCodec, DecodeOfTheGoldenImageAppliesTheReadRules) {
   ASSERT_TRUE(LastEncode().ok());
   Opt() = {};
   Ex() = {};
-  Data.DataHead.DTMFSetData = {};
+  Codeplug::DataHead(Data).DTMFSetData = {};
   for (auto* seq : Tones()) *seq = {};
   RunDecoder(ModComm::GetOptionFromCommData);
   EXPECT_TRUE(LastDecode().ok());
@@ -356,12 +356,12 @@ TEST(OptionCodec, DecodeOfTheGoldenImageAppliesTheReadRules) {
   EXPECT_DOUBLE_EQ(Ex().AutoRepFreq2, 671.08863);
   EXPECT_DOUBLE_EQ(Ex().AutoRepFreq3, 0.00001);
   // Tones: times in 10 ms units, rounded down on the way in.
-  EXPECT_EQ(Data.ToneTip_S[0].Freq, 1000);
-  EXPECT_EQ(Data.ToneTip_S[0].Time, 90);
-  EXPECT_EQ(Data.ToneTip_S[3].Freq, 65535);
-  EXPECT_EQ(Data.ToneTip_S[3].Time, 655350);
-  EXPECT_EQ(Data.ToneTip_O[0].Time, 0);
-  EXPECT_EQ(Data.ToneTip_O[0].Freq, 0x1234);
+  EXPECT_EQ(Codeplug::ToneTip_S(Data)[0].Freq, 1000);
+  EXPECT_EQ(Codeplug::ToneTip_S(Data)[0].Time, 90);
+  EXPECT_EQ(Codeplug::ToneTip_S(Data)[3].Freq, 65535);
+  EXPECT_EQ(Codeplug::ToneTip_S(Data)[3].Time, 655350);
+  EXPECT_EQ(Codeplug::ToneTip_O(Data)[0].Time, 0);
+  EXPECT_EQ(Codeplug::ToneTip_O(Data)[0].Freq, 0x1234);
   // References.
   EXPECT_EQ(Opt().UhfAutoRep, 0);
   EXPECT_EQ(Opt().VhfAutoRep, 0);   // 251 does not come back
@@ -396,7 +396,7 @@ TEST(OptionCodec, ExampleValuesOfTheForms) {
   Reset();
   UI::ScriptedUI ui;
   Opt().VfoScanFreq0 = 438.5f;
-  Data.ToneTip_S[0] = {1000, 95};
+  Codeplug::ToneTip_S(Data)[0] = {1000, 95};
   RunEncode();
   // 43,850,000 = 0x029D1910, little-endian.
   ExpectImage(0x2500040, HexBytes("10 19 9D 02"));
@@ -421,9 +421,9 @@ TEST(OptionCodec, TextFieldsReadUpToTheirEndMark) {
        Padded(u"123", true, 8)},
       {0x2500620, HexBytes("31 32 33 34 35 36 37 38 39"), [] { return std::u16string(Opt().Password_Char.raw()); },
        u"12345678"},
-      {0x2501280, HexBytes("47 50 53"), [] { return std::u16string(Data.GpsExampleText.raw()); },
+      {0x2501280, HexBytes("47 50 53"), [] { return std::u16string(Codeplug::GpsExampleText(Data).raw()); },
        Padded(u"GPS", true, 32)},
-      {0x2501402, HexBytes("41 4C 49 41 53"), [] { return std::u16string(Data.TalkAliasData.ExTxTalkAliasName.raw()); },
+      {0x2501402, HexBytes("41 4C 49 41 53"), [] { return std::u16string(Codeplug::TalkAliasData(Data).ExTxTalkAliasName.raw()); },
        Padded(u"ALIAS", true, 27)},
   };
   for (const Case& c : cases) {
@@ -466,8 +466,8 @@ TEST(OptionCodec, NothingIsDecodedWhileTheDecodeFlagIsFalse) {
   Reset();
   UI::ScriptedUI ui;
   FillOptionFixture();
-  Data.AprsData.LatiDegree = 23;
-  Data.WanderCHs[0].Valid = 1;
+  Codeplug::AprsData(Data).LatiDegree = 23;
+  Codeplug::WanderCHs(Data)[0].Valid = 1;
   RunEncode();
   ASSERT_TRUE(LastEncode().ok());
   Random r(3);
@@ -475,14 +475,14 @@ TEST(OptionCodec, NothingIsDecodedWhileTheDecodeFlagIsFalse) {
   r.Scramble(Ex());
   const Option o = Opt();
   const Optional_Ex x = Ex();
-  Data.AprsData.LatiDegree = 0;
-  Data.WanderCHs[0].Valid = 0;
+  Codeplug::AprsData(Data).LatiDegree = 0;
+  Codeplug::WanderCHs(Data)[0].Valid = 0;
   LastDecode() = EarlierFailure();
   RunDecoder(ModComm::GetOptionFromCommData);
   EXPECT_EQ(std::memcmp(&Opt(), &o, sizeof o), 0);
   EXPECT_EQ(std::memcmp(&Ex(), &x, sizeof x), 0);
-  EXPECT_EQ(Data.AprsData.LatiDegree, 0);
-  EXPECT_EQ(Data.WanderCHs[0].Valid, 0);
+  EXPECT_EQ(Codeplug::AprsData(Data).LatiDegree, 0);
+  EXPECT_EQ(Codeplug::WanderCHs(Data)[0].Valid, 0);
   EXPECT_FALSE(LastDecode().ok());
   EXPECT_TRUE(ui.Texts().empty());
 }
@@ -525,8 +525,8 @@ void RandomOptionSettings(Random& r) {
   Opt().Start_Char.Set(r.Word(14));
   Opt().Start_Char2.Set(r.Word(14));
   SetDecodedForm(Opt().Password_Char, r.Word(8));
-  SetDecodedForm(Data.GpsExampleText, r.Word(32));
-  SetDecodedForm(Data.TalkAliasData.ExTxTalkAliasName, r.Word(27));
+  SetDecodedForm(Codeplug::GpsExampleText(Data), r.Word(32));
+  SetDecodedForm(Codeplug::TalkAliasData(Data).ExTxTalkAliasName, r.Word(27));
 }
 
 }  // namespace
@@ -538,14 +538,14 @@ TEST(OptionCodec, RoundTripOfRandomSettings) {
     Random r(seed);
     r.Scramble(Opt());
     r.Scramble(Ex());
-    r.Scramble(Data.TalkAliasData);
+    r.Scramble(Codeplug::TalkAliasData(Data));
     RandomOptionSettings(r);
     const Option o = Opt();
     const Optional_Ex x = Ex();
-    const Talk_Alias t = Data.TalkAliasData;
-    const auto tipS = Data.ToneTip_S, tipE = Data.ToneTip_E, tipO = Data.ToneTip_O;
-    const auto gps = Data.GpsExampleText;
-    const int16_t speed = Data.DataHead.DTMFSetData.DTMFSpeed;
+    const Talk_Alias t = Codeplug::TalkAliasData(Data);
+    const auto tipS = Codeplug::ToneTip_S(Data), tipE = Codeplug::ToneTip_E(Data), tipO = Codeplug::ToneTip_O(Data);
+    const auto gps = Codeplug::GpsExampleText(Data);
+    const int16_t speed = Codeplug::DataHead(Data).DTMFSetData.DTMFSpeed;
     RunEncode();
     ASSERT_TRUE(LastEncode().ok()) << "seed " << seed;
     // The encoder leaves the live settings as they were.
@@ -556,14 +556,14 @@ TEST(OptionCodec, RoundTripOfRandomSettings) {
     Random other(seed + 1000);
     other.Scramble(Opt());
     other.Scramble(Ex());
-    other.Scramble(Data.TalkAliasData);
-    other.Scramble(Data.DataHead.DTMFSetData);
+    other.Scramble(Codeplug::TalkAliasData(Data));
+    other.Scramble(Codeplug::DataHead(Data).DTMFSetData);
     for (auto* seq : Tones()) other.Scramble(*seq);
-    other.Scramble(Data.GpsExampleText);
+    other.Scramble(Codeplug::GpsExampleText(Data));
     const Option oy = Opt();
     const Optional_Ex xy = Ex();
-    const Talk_Alias ty = Data.TalkAliasData;
-    const DTMFData dy = Data.DataHead.DTMFSetData;
+    const Talk_Alias ty = Codeplug::TalkAliasData(Data);
+    const DTMFData dy = Codeplug::DataHead(Data).DTMFSetData;
     RunDecoder(ModComm::GetOptionFromCommData);
     ASSERT_TRUE(LastDecode().ok());
 
@@ -583,10 +583,10 @@ TEST(OptionCodec, RoundTripOfRandomSettings) {
     ed.DTMFSpeed = speed;
     EXPECT_TRUE(Opt() == eo) << "seed " << seed;
     EXPECT_TRUE(Ex() == ex) << "seed " << seed;
-    EXPECT_TRUE(Data.TalkAliasData == et) << "seed " << seed;
-    EXPECT_TRUE(Data.DataHead.DTMFSetData == ed) << "seed " << seed;
-    EXPECT_TRUE(Data.ToneTip_S == tipS && Data.ToneTip_E == tipE && Data.ToneTip_O == tipO) << "seed " << seed;
-    EXPECT_TRUE(Data.GpsExampleText == gps) << "seed " << seed;
+    EXPECT_TRUE(Codeplug::TalkAliasData(Data) == et) << "seed " << seed;
+    EXPECT_TRUE(Codeplug::DataHead(Data).DTMFSetData == ed) << "seed " << seed;
+    EXPECT_TRUE(Codeplug::ToneTip_S(Data) == tipS && Codeplug::ToneTip_E(Data) == tipE && Codeplug::ToneTip_O(Data) == tipO) << "seed " << seed;
+    EXPECT_TRUE(Codeplug::GpsExampleText(Data) == gps) << "seed " << seed;
   }
 }
 
@@ -601,7 +601,7 @@ TEST(OptionCodec, DocumentedLossesOfTheRoundTrip) {
       {"MaxVol 0x1F reads 0x0F", [] { Opt().MaxVol = 0x1F; }, [] { return Opt().MaxVol == 0x0F; }},
       {"Boot_Sound 2 reads 0", [] { Opt().Boot_Sound = 2; }, [] { return Opt().Boot_Sound == 0; }},
       {"Ext_Opt1 0xFF reads 0x39", [] { Opt().Ext_Opt1 = 0xFF; }, [] { return Opt().Ext_Opt1 == 0x39; }},
-      {"95 ms reads 90 ms", [] { Data.ToneTip_E[2].Time = 95; }, [] { return Data.ToneTip_E[2].Time == 90; }},
+      {"95 ms reads 90 ms", [] { Codeplug::ToneTip_E(Data)[2].Time = 95; }, [] { return Codeplug::ToneTip_E(Data)[2].Time == 90; }},
       {"UhfAutoRep 251 reads 0", [] { Opt().UhfAutoRep = 251; }, [] { return Opt().UhfAutoRep == 0; }},
       {"StartCurChan1 251 reads 0", [] { Ex().StartCurChan1 = 251; }, [] { return Ex().StartCurChan1 == 0; }},
       {"AutoRepFreq above 671.08863 MHz reads 0", [] { Ex().AutoRepFreq0 = 700.0; },
@@ -626,9 +626,9 @@ TEST(OptionCodec, DocumentedLossesOfTheRoundTrip) {
 TEST(OptionCodec, BlockMarksAreExactlyTheOptionAreas) {
   Reset();
   UI::ScriptedUI ui;
-  Data.WanderCHs[0].Valid = 1;
-  Data.WanderCHs[9].Valid = 1;
-  Data.RomaZones[3].Valid = 1;
+  Codeplug::WanderCHs(Data)[0].Valid = 1;
+  Codeplug::WanderCHs(Data)[9].Valid = 1;
+  Codeplug::RomaZones(Data)[3].Valid = 1;
   RunEncode();
   ASSERT_TRUE(LastEncode().ok());
   std::set<uint32_t> expected;
@@ -656,7 +656,7 @@ TEST(OptionCodec, FactoryExportMarksOnlyWhenTheOptionPartIsSelected) {
     Mod_AutoTest::IsAutoTestOpen = -1;
     ModComm::ClearCommData();  // clears the production marks as well
     Mod_AutoTest::ProductionPartFlags[ModComm::kOptionPart] = flag;
-    Data.WanderCHs[4].Valid = 1;
+    Codeplug::WanderCHs(Data)[4].Valid = 1;
     Opt().Beep = 7;
     RunEncode();
     EXPECT_TRUE(LastEncode().ok());
@@ -693,32 +693,32 @@ struct FailCase {
 TEST(OptionCodec, ValuesThatDoNotFitFailTheEncodeWhereTheyStand) {
   const std::vector<FailCase> cases = {
       {"Beep 300", [] { Opt().Beep = 300; }, Reached::OptionBlock},
-      {"DTMFSpeed 256", [] { Data.DataHead.DTMFSetData.DTMFSpeed = 256; }, Reached::OptionBlock},
+      {"DTMFSpeed 256", [] { Codeplug::DataHead(Data).DTMFSetData.DTMFSpeed = 256; }, Reached::OptionBlock},
       {"MaxVol -1", [] { Opt().MaxVol = -1; }, Reached::OptionBlock},
       {"IdleWait -5", [] { Opt().IdleWait = -5; }, Reached::OptionBlock},
       {"negative VFO scan frequency", [] { Opt().VfoScanFreq2 = -1.0f; }, Reached::OptionBlock},
       {"NaN VFO scan frequency", [] { Opt().VfoScanFreq1 = std::numeric_limits<float>::quiet_NaN(); },
        Reached::OptionBlock},
       {"auto-repeater frequency beyond 32 bits", [] { Ex().AutoRepFreq3 = 21474.83648; }, Reached::OptionBlock},
-      {"tone frequency 65536", [] { Data.ToneTip_O[4].Freq = 65536; }, Reached::OptionBlock},
-      {"tone frequency -1", [] { Data.ToneTip_S[0].Freq = -1; }, Reached::OptionBlock},
-      {"tone time -20 ms", [] { Data.ToneTip_E[1].Time = -20; }, Reached::OptionBlock},
-      {"tone time 655360 ms", [] { Data.ToneTip_S[2].Time = 655360; }, Reached::OptionBlock},
+      {"tone frequency 65536", [] { Codeplug::ToneTip_O(Data)[4].Freq = 65536; }, Reached::OptionBlock},
+      {"tone frequency -1", [] { Codeplug::ToneTip_S(Data)[0].Freq = -1; }, Reached::OptionBlock},
+      {"tone time -20 ms", [] { Codeplug::ToneTip_E(Data)[1].Time = -20; }, Reached::OptionBlock},
+      {"tone time 655360 ms", [] { Codeplug::ToneTip_S(Data)[2].Time = 655360; }, Reached::OptionBlock},
       {"double-byte start text", [] { ModMain::SysLCID = "804"; Opt().Start_Char2.Set(std::u16string_view(u"中")); },
        Reached::FixedTexts},
       {"double-byte password", [] { ModMain::SysLCID = "804"; Opt().Password_Char.Set(std::u16string_view(u"1中")); },
        Reached::FixedTexts},
-      {"double-byte GPS text", [] { ModMain::SysLCID = "804"; Data.GpsExampleText.Set(std::u16string_view(u"中")); },
+      {"double-byte GPS text", [] { ModMain::SysLCID = "804"; Codeplug::GpsExampleText(Data).Set(std::u16string_view(u"中")); },
        Reached::FixedTexts},
-      {"APRS Altitude 70000", [] { Data.AprsData.Altitude = 70000; }, Reached::Aprs},
-      {"roaming frequency negative", [] { Data.WanderCHs[1].Valid = 1; Data.WanderCHs[1].TX_Freq = -0.1; },
+      {"APRS Altitude 70000", [] { Codeplug::AprsData(Data).Altitude = 70000; }, Reached::Aprs},
+      {"roaming frequency negative", [] { Codeplug::WanderCHs(Data)[1].Valid = 1; Codeplug::WanderCHs(Data)[1].TX_Freq = -0.1; },
        Reached::Roaming},
   };
   for (const FailCase& c : cases) {
     Reset();
     UI::ScriptedUI ui;
-    Data.WanderCHs[0].Valid = 1;  // sets bit 0 of the bitmap when the roaming section runs
-    Data.WanderCHs[0].RX_Freq = 438.5;
+    Codeplug::WanderCHs(Data)[0].Valid = 1;  // sets bit 0 of the bitmap when the roaming section runs
+    Codeplug::WanderCHs(Data)[0].RX_Freq = 438.5;
     c.set();
     RunEncode();
     EXPECT_FALSE(LastEncode().ok()) << c.name;
@@ -756,8 +756,8 @@ TEST(OptionCodec, DecoderRunTimeErrorGivesTheFramedMessage) {
     ModComm::Image().u8(0x25000EF, 0x5A);
     ModComm::Image().u8(0x2501400, 0x03);            // SctTxTalkAliasEn
     ModComm::Image().u8(0x1042000, 0x01);            // roaming channel 0 in use
-    Data.TalkAliasData.SctTxTalkAliasEn = 0x77;
-    Data.WanderCHs[0].Valid = 0;
+    Codeplug::TalkAliasData(Data).SctTxTalkAliasEn = 0x77;
+    Codeplug::WanderCHs(Data)[0].Valid = 0;
     ByteWriter whole = ModComm::Image();
     ModComm::Image() = ByteWriter(whole.span().first(c.imageEnd));
     RunDecoder(ModComm::GetOptionFromCommData);
@@ -777,8 +777,8 @@ TEST(OptionCodec, DecoderRunTimeErrorGivesTheFramedMessage) {
     EXPECT_EQ(ui.messages[0].text, "GetOptionFromCommData_Error:---\r\n2500000\r\n" + dump);
     // Sections before the failure keep their new contents, the later ones their old.
     EXPECT_EQ(Opt().Beep, 0x12);
-    EXPECT_EQ(Data.TalkAliasData.SctTxTalkAliasEn, c.talkAliasRead ? 0x03 : 0x77);
-    EXPECT_EQ(Data.WanderCHs[0].Valid, 0);
+    EXPECT_EQ(Codeplug::TalkAliasData(Data).SctTxTalkAliasEn, c.talkAliasRead ? 0x03 : 0x77);
+    EXPECT_EQ(Codeplug::WanderCHs(Data)[0].Valid, 0);
   }
 }
 
@@ -794,8 +794,8 @@ TEST(OptionCodec, EncodeThenDecodeOfAnEmptyCodeplugArea) {
   RunDecoder(ModComm::GetOptionFromCommData);
   EXPECT_EQ(Opt().UhfAutoRep, 0);
   EXPECT_EQ(Opt().PriZoneB, 0);
-  EXPECT_EQ(Data.AprsData.FixPoinsion, 1);
-  for (int z = 0; z < 64; ++z) EXPECT_EQ(Data.RomaZones[z].ID, z + 1);
+  EXPECT_EQ(Codeplug::AprsData(Data).FixPoinsion, 1);
+  for (int z = 0; z < 64; ++z) EXPECT_EQ(Codeplug::RomaZones(Data)[z].ID, z + 1);
 }
 
 // ---- a new codeplug ----------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "codec_test_support.h"
 #include "image/list_codecs.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -30,17 +29,17 @@ const Encoder kEncoders[] = {
 
 // Small data that every encoder accepts.
 void ResetData() {
-  for (auto& m : Data.PreSMSs) m = SMSData{};
-  for (auto& f : Data.FMs) f = Fmdata{};
-  for (auto& a : Data.AMs) a = AMData{};
-  for (auto& g : Data.GCalls) g = GCall_List{};
-  for (auto& k : Data.EMG_Code32s) k = EMG_Code32{};
-  for (auto& z : Data.ZoneBars) z = ZoneBarData{};
-  Data.AutoRepFreqs.fill(0.0);
-  Data.DataHead.AlertData = alert_Information{};
-  for (auto& q : Data.DataHead.QuickCallList) q = QiuckCall{};
-  for (auto& s : Data.DataHead.StatusInfoList) s = StatusInformation{};
-  for (auto& k : Data.DataHead.OneKeyList) k = OneKeys{};
+  for (auto& m : Codeplug::PreSMSs(Data)) m = SMSData{};
+  for (auto& f : Codeplug::FMs(Data)) f = Fmdata{};
+  for (auto& a : Codeplug::AMs(Data)) a = AMData{};
+  for (auto& g : Codeplug::GCalls(Data)) g = GCall_List{};
+  for (auto& k : Codeplug::EMG_Code32s(Data)) k = EMG_Code32{};
+  for (auto& z : Codeplug::ZoneBars(Data)) z = ZoneBarData{};
+  Codeplug::AutoRepFreqs(Data).fill(0.0);
+  Codeplug::DataHead(Data).AlertData = alert_Information{};
+  for (auto& q : Codeplug::DataHead(Data).QuickCallList) q = QiuckCall{};
+  for (auto& s : Codeplug::DataHead(Data).StatusInfoList) s = StatusInformation{};
+  for (auto& k : Codeplug::DataHead(Data).OneKeyList) k = OneKeys{};
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ SelfCodeData Person(int32_t code, int16_t cc, std::u16string_view name) {
 
 TEST(PersonCodec, EncodesCodeAsDecimalDigitsWithCcAndName) {
   Reset();
-  Data.Persons[0] = Person(1234567, 1, u"Base");
-  Data.Persons[9] = Person(16777215, 255, u"A name of twenty-six chars");
+  Codeplug::Persons(Data)[0] = Person(1234567, 1, u"Base");
+  Codeplug::Persons(Data)[9] = Person(16777215, 255, u"A name of twenty-six chars");
   Encoded(ModComm::SetCommDataByPerson());
   EXPECT_TRUE(LastEncode().ok());
   std::vector<uint8_t> e0 = {0x01, 0x23, 0x45, 0x67, 0x01, 'B', 'a', 's', 'e'};
@@ -39,10 +39,10 @@ TEST(PersonCodec, EncodesCodeAsDecimalDigitsWithCcAndName) {
 
 TEST(PersonCodec, OnlyTheEntrysOwnBitIsSetWhateverItsValid) {
   Reset();
-  Data.Persons[0] = Person(1, 0, u"A");
-  Data.Persons[0].Valid = 2;  // in use; must not set the bit of slot 1
-  Data.Persons[2] = Person(2, 0, u"B");
-  Data.Persons[2].Valid = -1;  // not in use
+  Codeplug::Persons(Data)[0] = Person(1, 0, u"A");
+  Codeplug::Persons(Data)[0].Valid = 2;  // in use; must not set the bit of slot 1
+  Codeplug::Persons(Data)[2] = Person(2, 0, u"B");
+  Codeplug::Persons(Data)[2].Valid = -1;  // not in use
   Encoded(ModComm::SetCommDataByPerson());
   EXPECT_EQ(At(0x24C1320), 0x01);
   EXPECT_EQ(Bytes(0x2580000 + 64, 32), std::vector<uint8_t>(32, 0));
@@ -50,24 +50,24 @@ TEST(PersonCodec, OnlyTheEntrysOwnBitIsSetWhateverItsValid) {
 
 TEST(PersonCodec, EncodingTidiesTheName) {
   Reset();
-  Data.Persons[0] = Person(12345678, 0, u"Tail   ");
+  Codeplug::Persons(Data)[0] = Person(12345678, 0, u"Tail   ");
   Encoded(ModComm::SetCommDataByPerson());
-  EXPECT_EQ(Data.Persons[0].Name, Plain<26>(u"Tail"));
+  EXPECT_EQ(Codeplug::Persons(Data)[0].Name, Plain<26>(u"Tail"));
   RunDecoder(ModComm::GetPersonFromCommData);
-  EXPECT_EQ(Data.Persons[0].Code, 12345678);
+  EXPECT_EQ(Codeplug::Persons(Data)[0].Code, 12345678);
 
   // Blanks before the end mark are part of the name (the form a read gives "My "): the live
   // record and the radio keep them.
   Reset();
-  Data.Persons[0] = Person(1, 0, u"");
-  Data.Persons[0].Name = WithEnd<26>(u"My ");
-  Data.Persons[0].Name[5] = u'x';  // behind the end mark: tidied away
+  Codeplug::Persons(Data)[0] = Person(1, 0, u"");
+  Codeplug::Persons(Data)[0].Name = WithEnd<26>(u"My ");
+  Codeplug::Persons(Data)[0].Name[5] = u'x';  // behind the end mark: tidied away
   Encoded(ModComm::SetCommDataByPerson());
-  EXPECT_EQ(Data.Persons[0].Name, WithEnd<26>(u"My "));
+  EXPECT_EQ(Codeplug::Persons(Data)[0].Name, WithEnd<26>(u"My "));
   EXPECT_EQ(Bytes(0x2580000 + 5, 4), (std::vector<uint8_t>{'M', 'y', ' ', 0}));
-  Data.Persons[0].Name = Plain<26>(u"");
+  Codeplug::Persons(Data)[0].Name = Plain<26>(u"");
   RunDecoder(ModComm::GetPersonFromCommData);
-  EXPECT_EQ(Data.Persons[0].Name, WithEnd<26>(u"My "));
+  EXPECT_EQ(Codeplug::Persons(Data)[0].Name, WithEnd<26>(u"My "));
 }
 
 // A radio ID has the file's range (three bytes), which the editors and a radio read keep to:
@@ -88,9 +88,9 @@ TEST(PersonCodec, ValuesThatDoNotFitStopTheEncoder) {
   for (const Case& c : cases) {
     Reset();
     UI::ScriptedUI ui;
-    Data.Persons[0] = Person(11, 1, u"First");
-    Data.Persons[1] = c.bad;
-    Data.Persons[2] = Person(33, 1, u"Third");
+    Codeplug::Persons(Data)[0] = Person(11, 1, u"First");
+    Codeplug::Persons(Data)[1] = c.bad;
+    Codeplug::Persons(Data)[2] = Person(33, 1, u"Third");
     Encoded(ModComm::SetCommDataByPerson());
     EXPECT_FALSE(LastEncode().ok()) << c.what;
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{std::string("SetCommDataByPersonError\r\n") + c.record}) << c.what;
@@ -113,7 +113,7 @@ TEST(PersonCodec, RoundTripOfRandomRecords) {
     p.Name.Set(std::u16string_view(r.Name(26)));
     p.Reserved_Name[0] = u'r';
     written[i] = p;
-    Data.Persons[i] = p;
+    Codeplug::Persons(Data)[i] = p;
   }
   Encoded(ModComm::SetCommDataByPerson());
   ASSERT_TRUE(LastEncode().ok());
@@ -126,7 +126,7 @@ TEST(PersonCodec, RoundTripOfRandomRecords) {
     g.Name.Set(u"old");
     g.Reserved_Name[0] = u'g';
     before[i] = g;
-    Data.Persons[i] = g;
+    Codeplug::Persons(Data)[i] = g;
   }
   RunDecoder(ModComm::GetPersonFromCommData);
   ASSERT_TRUE(LastDecode().ok());
@@ -139,28 +139,28 @@ TEST(PersonCodec, RoundTripOfRandomRecords) {
       e.CC = written[i].CC;
       e.Name = WithEnd<26>(Clean16(written[i].Name));
     }
-    ASSERT_EQ(Data.Persons[i], e) << "slot " << i;
+    ASSERT_EQ(Codeplug::Persons(Data)[i], e) << "slot " << i;
   }
 }
 
 TEST(PersonCodec, NonDecimalDigitIsADecodingError) {
   Reset();
   UI::ScriptedUI ui;
-  Data.Persons[0] = Person(1, 0, u"One");
-  Data.Persons[3] = Person(1234578, 2, u"Bad");
+  Codeplug::Persons(Data)[0] = Person(1, 0, u"One");
+  Codeplug::Persons(Data)[3] = Person(1234578, 2, u"Bad");
   Encoded(ModComm::SetCommDataByPerson());
   Put(0x2580060, {0x12, 0x34, 0x5A, 0x78});
-  Data.Persons[0].Name.Set(u"old0");
-  Data.Persons[3].Name.Set(u"old3");
-  Data.Persons[3].Valid = 0;
+  Codeplug::Persons(Data)[0].Name.Set(u"old0");
+  Codeplug::Persons(Data)[3].Name.Set(u"old3");
+  Codeplug::Persons(Data)[3].Valid = 0;
   RunDecoder(ModComm::GetPersonFromCommData);
   EXPECT_FALSE(LastDecode().ok());
   const std::string expected = "GetPersonFromCommData_Error:3---2580060\r\n" + ModComm::HexDump(0x2580060, 32);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{expected});
   EXPECT_EQ(expected.substr(0, 58), "GetPersonFromCommData_Error:3---2580060\r\n12 34 5A 78 02 42");
-  EXPECT_EQ(Data.Persons[0].Name, WithEnd<26>(u"One"));  // decoded before the error
-  EXPECT_EQ(Data.Persons[3].Name, Plain<26>(u"old3"));   // the failing slot keeps its record
-  EXPECT_EQ(Data.Persons[3].Valid, 0);
+  EXPECT_EQ(Codeplug::Persons(Data)[0].Name, WithEnd<26>(u"One"));  // decoded before the error
+  EXPECT_EQ(Codeplug::Persons(Data)[3].Name, Plain<26>(u"old3"));   // the failing slot keeps its record
+  EXPECT_EQ(Codeplug::Persons(Data)[3].Valid, 0);
   // A later decoder run does nothing while the flag is false.
   RunDecoder(ModComm::GetPersonFromCommData);
   EXPECT_EQ(ui.messages.size(), 1u);

@@ -16,7 +16,6 @@
 #include "image/comm.h"
 #include "image/memory_map.h"
 #include "image/production.h"
-#include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "platform/codepage.h"
@@ -225,11 +224,11 @@ TEST(TestModeMarker, OnlyTheExactMarkerSwitchesTheModeOn) {
 }
 
 TEST_F(ProductionTest, NewCodeplugExportsEveryChannelMarkAndByte) {
-  Data.CHs[0].Valid = 1;
-  Data.CHs[0].RX_Fre = 145.5;
-  Data.CHs[0].Dup = 0;
+  Codeplug::CHs(Data)[0].Valid = 1;
+  Codeplug::CHs(Data)[0].RX_Fre = 145.5;
+  Codeplug::CHs(Data)[0].Dup = 0;
   int inUse = 0;
-  for (const ChannelData& ch : Data.CHs) inUse += ch.Valid > 0;
+  for (const ChannelData& ch : Codeplug::CHs(Data)) inUse += ch.Valid > 0;
   EpmParser p;
   ASSERT_TRUE(Export(p));
   ExpectComplete(p);
@@ -245,8 +244,8 @@ TEST_F(ProductionTest, NewCodeplugExportsEveryChannelMarkAndByte) {
 
 TEST_F(ProductionTest, EveryOneOfTheFourThousandAndTwoSlotsIsExported) {
   for (int s = 0; s < 4002; ++s) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(s)];
-    ch = Data.CHs[0];
+    ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(s)];
+    ch = Codeplug::CHs(Data)[0];
     ch.ID = static_cast<int16_t>(s + 1);
     ch.Valid = 1;
     ch.RX_Fre = 430.0 + s * 0.0125;
@@ -261,7 +260,7 @@ TEST_F(ProductionTest, EveryOneOfTheFourThousandAndTwoSlotsIsExported) {
 }
 
 TEST_F(ProductionTest, OnlyTheTickedPartsAreMarkedButTheWholeImageIsWritten) {
-  Data.CHs[0].Valid = 1;
+  Codeplug::CHs(Data)[0].Valid = 1;
   for (int16_t& f : parts_) f = 0;
   parts_[2] = 1;  // zones
   EpmParser p;

@@ -7,7 +7,6 @@
 #include "image/codec_option.h"
 #include "image/codec_roaming.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -23,8 +22,8 @@ constexpr uint32_t kZoneRecords = 0x1043000;
 void Encode() { Encoded(ModComm::SetCommDataByOption()); }
 void Decode() { RunDecoder(ModComm::GetOptionFromCommData); }
 
-Wander_Channel& Ch(int n) { return Data.WanderCHs[n]; }
-RomaZone& RZone(int z) { return Data.RomaZones[z]; }
+Wander_Channel& Ch(int n) { return Codeplug::WanderCHs(Data)[n]; }
+RomaZone& RZone(int z) { return Codeplug::RomaZones(Data)[z]; }
 
 void SetZone(int z, std::initializer_list<int16_t> members, const char* name) {
   RomaZone& zone = RZone(z);
@@ -190,7 +189,7 @@ TEST(RoamingCodec, RoundTripOfRandomLists) {
     UI::ScriptedUI ui;
     Random r(seed);
     auto fill = [](Random& g, bool canonical) {
-      for (auto& ch : Data.WanderCHs) {
+      for (auto& ch : Codeplug::WanderCHs(Data)) {
         ch.Valid = static_cast<int16_t>(g.In(0, 1));
         ch.RX_Freq = static_cast<double>(g.In(0, 99999999)) / 100000.0;
         ch.TX_Freq = static_cast<double>(g.In(0, 99999999)) / 100000.0;
@@ -199,8 +198,8 @@ TEST(RoamingCodec, RoundTripOfRandomLists) {
         if (canonical) SetDecodedForm(ch.WCName, g.Word(16));
         else g.Scramble(ch.WCName);
       }
-      for (std::size_t z = 0; z < Data.RomaZones.size(); ++z) {
-        RomaZone& zone = Data.RomaZones[z];
+      for (std::size_t z = 0; z < Codeplug::RomaZones(Data).size(); ++z) {
+        RomaZone& zone = Codeplug::RomaZones(Data)[z];
         g.Scramble(zone);
         zone.ID = static_cast<int16_t>(z + 1);
         zone.Valid = static_cast<int16_t>(g.In(0, 1));
@@ -210,23 +209,23 @@ TEST(RoamingCodec, RoundTripOfRandomLists) {
       }
     };
     fill(r, true);
-    const auto channels = Data.WanderCHs;
-    const auto zones = Data.RomaZones;
+    const auto channels = Codeplug::WanderCHs(Data);
+    const auto zones = Codeplug::RomaZones(Data);
     Encode();
     ASSERT_TRUE(LastEncode().ok()) << "seed " << seed;
-    ASSERT_TRUE(Data.WanderCHs == channels && Data.RomaZones == zones);
+    ASSERT_TRUE(Codeplug::WanderCHs(Data) == channels && Codeplug::RomaZones(Data) == zones);
 
     Random other(seed + 77);
     fill(other, false);
-    for (auto& zone : Data.RomaZones) zone.ID = 0;
-    const auto otherChannels = Data.WanderCHs;
-    const auto otherZones = Data.RomaZones;
+    for (auto& zone : Codeplug::RomaZones(Data)) zone.ID = 0;
+    const auto otherChannels = Codeplug::WanderCHs(Data);
+    const auto otherZones = Codeplug::RomaZones(Data);
     Decode();
     ASSERT_TRUE(LastDecode().ok());
     for (std::size_t n = 0; n < channels.size(); ++n) {
       Wander_Channel expected = channels[n].Valid > 0 ? channels[n] : otherChannels[n];
       expected.Valid = channels[n].Valid > 0 ? 1 : 0;
-      EXPECT_TRUE(Data.WanderCHs[n] == expected) << "seed " << seed << " channel " << n;
+      EXPECT_TRUE(Codeplug::WanderCHs(Data)[n] == expected) << "seed " << seed << " channel " << n;
     }
     for (std::size_t z = 0; z < zones.size(); ++z) {
       RomaZone expected = otherZones[z];
@@ -237,7 +236,7 @@ TEST(RoamingCodec, RoundTripOfRandomLists) {
         expected.RomaCH_Count = zones[z].RomaCH_Count;
         for (int k = 0; k < zones[z].RomaCH_Count; ++k) expected.RomaCH_Index[k] = zones[z].RomaCH_Index[k];
       }
-      EXPECT_TRUE(Data.RomaZones[z] == expected) << "seed " << seed << " zone " << z;
+      EXPECT_TRUE(Codeplug::RomaZones(Data)[z] == expected) << "seed " << seed << " zone " << z;
     }
   }
 }

@@ -42,7 +42,7 @@ TEST(ScanListCodec, EncodesTheRecordInItsOwnOrder) {
   s.Scn_Ext1 = 8;
   s.Scn_Ext2 = 9;
   s.Scn_Ext3 = 10;
-  Data.Scans[17] = s;
+  Codeplug::Scans(Data)[17] = s;
   Encoded(ModComm::SetCommDataByScan());
   EXPECT_TRUE(LastEncode().ok());
   std::vector<uint8_t> e = {1, 2, 0x00, 0x00, 0xFF, 0xFF, 4, 0, 5, 0, 6, 0, 7, 0, 3,
@@ -60,15 +60,15 @@ TEST(ScanListCodec, EncodesTheRecordInItsOwnOrder) {
   ASSERT_TRUE(LastDecode().ok());
   ScanList expected = s;
   expected.Name = WithEnd<16>(u"Airport");
-  EXPECT_EQ(Data.Scans[17], expected);
+  EXPECT_EQ(Codeplug::Scans(Data)[17], expected);
 }
 
 TEST(ScanListCodec, BitmapOfListsInUse) {
   Reset();
-  Data.Scans[0] = MakeList({1}, u"A");
-  Data.Scans[9] = MakeList({1}, u"B");
-  Data.Scans[4] = MakeList({1}, u"C");
-  Data.Scans[4].Valid = 0;
+  Codeplug::Scans(Data)[0] = MakeList({1}, u"A");
+  Codeplug::Scans(Data)[9] = MakeList({1}, u"B");
+  Codeplug::Scans(Data)[4] = MakeList({1}, u"C");
+  Codeplug::Scans(Data)[4].Valid = 0;
   Encoded(ModComm::SetCommDataByScan());
   std::vector<uint8_t> bitmap(32, 0);
   bitmap[0] = 0x01;
@@ -97,42 +97,42 @@ TEST(ScanListCodec, PriorityChannelsInBothDirections) {
     ScanList s = MakeList({1}, u"P");
     s.Scn_PriorityCH1 = k.value;
     s.Scn_PriorityCH2 = k.value;
-    Data.Scans[0] = s;
+    Codeplug::Scans(Data)[0] = s;
     Encoded(ModComm::SetCommDataByScan());
     EXPECT_EQ(Bytes(0x1080002, 2), k.stored) << k.value;
     EXPECT_EQ(Bytes(0x1080004, 2), k.stored) << k.value;
     RunDecoder(ModComm::GetScanFromCommData);
-    EXPECT_EQ(Data.Scans[0].Scn_PriorityCH1, k.readBack) << k.value;
-    EXPECT_EQ(Data.Scans[0].Scn_PriorityCH2, k.readBack) << k.value;
+    EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH1, k.readBack) << k.value;
+    EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH2, k.readBack) << k.value;
   }
 }
 
 TEST(ScanListCodec, MemberListsAndNamesOnReading) {
   Reset();
-  Data.Scans[0] = MakeList({1, 2}, u"Scan List 1");
-  Data.Scans[1] = MakeList({3}, u"x");
-  Data.Scans[2] = MakeList({4}, u"y");
-  Data.Scans[3] = MakeList({5}, u"z");
+  Codeplug::Scans(Data)[0] = MakeList({1, 2}, u"Scan List 1");
+  Codeplug::Scans(Data)[1] = MakeList({3}, u"x");
+  Codeplug::Scans(Data)[2] = MakeList({4}, u"y");
+  Codeplug::Scans(Data)[3] = MakeList({5}, u"z");
   Encoded(ModComm::SetCommDataByScan());
   Put(ModComm::ScanListAddress(1) + 15, {0x00});
   Put(ModComm::ScanListAddress(2) + 15, {0xFF});
   Put(ModComm::ScanListAddress(3) + 32, {0xFF, 0xFF});
   Put(ModComm::ScanListAddress(0) + 34, {0xA0, 0x0F});  // 4000 ends the members
-  Data.Scans[3].Name.Set(u"kept");
+  Codeplug::Scans(Data)[3].Name.Set(u"kept");
   RunDecoder(ModComm::GetScanFromCommData);
-  EXPECT_EQ(Data.Scans[0].CH_Count, 1);
-  EXPECT_EQ(Data.Scans[1].Name, Plain<16>(u"Scan List 2"));
-  EXPECT_EQ(Data.Scans[2].Name, Plain<16>(u"Scan List 3"));
-  EXPECT_EQ(Data.Scans[3].Valid, 0);  // no members: not in use although its bit is set
-  EXPECT_EQ(Data.Scans[3].CH_Count, 0);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].CH_Count, 1);
+  EXPECT_EQ(Codeplug::Scans(Data)[1].Name, Plain<16>(u"Scan List 2"));
+  EXPECT_EQ(Codeplug::Scans(Data)[2].Name, Plain<16>(u"Scan List 3"));
+  EXPECT_EQ(Codeplug::Scans(Data)[3].Valid, 0);  // no members: not in use although its bit is set
+  EXPECT_EQ(Codeplug::Scans(Data)[3].CH_Count, 0);
 }
 
 TEST(ScanListCodec, NegativeMemberStopsTheEncoder) {
   Reset();
   UI::ScriptedUI ui;
-  Data.Scans[0] = MakeList({1, 2}, u"A");
-  Data.Scans[1] = MakeList({1, -3}, u"B");
-  Data.Scans[2] = MakeList({1}, u"C");
+  Codeplug::Scans(Data)[0] = MakeList({1, 2}, u"A");
+  Codeplug::Scans(Data)[1] = MakeList({1, -3}, u"B");
+  Codeplug::Scans(Data)[2] = MakeList({1}, u"C");
   Encoded(ModComm::SetCommDataByScan());
   EXPECT_FALSE(LastEncode().ok());
   EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByScanError"});
@@ -168,11 +168,11 @@ TEST(ScanListCodec, RoundTripOfRandomLists) {
     for (auto& z : s.Zone_Index) z = static_cast<int16_t>(r.In(-1, 249));
     s.Reserved_Name[0] = u'q';
     written[a] = s;
-    Data.Scans[a] = s;
+    Codeplug::Scans(Data)[a] = s;
   }
   Encoded(ModComm::SetCommDataByScan());
   ASSERT_TRUE(LastEncode().ok());
-  for (auto& s : Data.Scans) {
+  for (auto& s : Codeplug::Scans(Data)) {
     s.Scn_Mode = s.Scn_Ext3 = 0;
     s.Scn_PriorityCH1 = -1;
     s.CH_Count = 0;
@@ -183,11 +183,11 @@ TEST(ScanListCodec, RoundTripOfRandomLists) {
   EXPECT_TRUE(ui.messages.empty());
   for (std::size_t a = 0; a < kScanLists; ++a) {
     const ScanList& x = written[a];
-    ASSERT_EQ(Data.Scans[a].Valid, x.Valid) << a;
+    ASSERT_EQ(Codeplug::Scans(Data)[a].Valid, x.Valid) << a;
     if (!x.Valid) continue;
     ScanList e = x;
     e.Name = WithEnd<16>(Clean16(x.Name));
-    ASSERT_EQ(Data.Scans[a], e) << "list " << a;
+    ASSERT_EQ(Codeplug::Scans(Data)[a], e) << "list " << a;
   }
 }
 

@@ -4,7 +4,6 @@
 #include "image/list_codecs.h"
 #include "image/comm.h"
 #include "image/comm_text.h"
-#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
@@ -14,16 +13,16 @@ using namespace codec_test;
 namespace {
 
 void ResetMessages() {
-  for (std::size_t i = 0; i < Data.PreSMSs.size(); ++i) {
-    Data.PreSMSs[i] = SMSData{};
-    Data.PreSMSs[i].ID = static_cast<int16_t>(i + 1);
-    Data.PreSMSs[i].NoteAdd = static_cast<int16_t>(i);
-    Data.PreSMSs[i].Context.ClearNul();
+  for (std::size_t i = 0; i < Codeplug::PreSMSs(Data).size(); ++i) {
+    Codeplug::PreSMSs(Data)[i] = SMSData{};
+    Codeplug::PreSMSs(Data)[i].ID = static_cast<int16_t>(i + 1);
+    Codeplug::PreSMSs(Data)[i].NoteAdd = static_cast<int16_t>(i);
+    Codeplug::PreSMSs(Data)[i].Context.ClearNul();
   }
 }
 
 void SetMessage(int b, int attr, int32_t code, const char* text) {
-  SMSData& m = Data.PreSMSs[static_cast<std::size_t>(b)];
+  SMSData& m = Codeplug::PreSMSs(Data)[static_cast<std::size_t>(b)];
   m.Valid = 1;
   m.Attr = static_cast<int16_t>(attr);
   m.Code = code;
@@ -84,20 +83,20 @@ TEST(PreSMSCodec, DecodesTheChainInOrderWithoutGaps) {
 
   ResetMessages();
   SetMessage(50, 1, 1, "old");
-  Data.PreSMSs[0].Seq = 77;  // fields the codec does not carry keep their values
+  Codeplug::PreSMSs(Data)[0].Seq = 77;  // fields the codec does not carry keep their values
   RunDecoder(ModComm::GetPreSMSFromCommData);
 
   EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(Data.PreSMSs[0].Valid, 1);
-  EXPECT_EQ(Data.PreSMSs[0].Attr, 5);
-  EXPECT_EQ(Data.PreSMSs[0].Code, 1234567);
-  EXPECT_EQ(Cleaned(Data.PreSMSs[0]), "Hello");
-  EXPECT_EQ(Data.PreSMSs[0].Seq, 77);
-  EXPECT_EQ(Data.PreSMSs[0].NoteAdd, 0);
-  EXPECT_EQ(Data.PreSMSs[1].Valid, 1);
-  EXPECT_EQ(Cleaned(Data.PreSMSs[1]), "Bye");
-  for (std::size_t i = 2; i < 100; ++i) EXPECT_EQ(Data.PreSMSs[i].Valid, 0) << i;
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Valid, 1);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Attr, 5);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Code, 1234567);
+  EXPECT_EQ(Cleaned(Codeplug::PreSMSs(Data)[0]), "Hello");
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Seq, 77);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].NoteAdd, 0);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[1].Valid, 1);
+  EXPECT_EQ(Cleaned(Codeplug::PreSMSs(Data)[1]), "Bye");
+  for (std::size_t i = 2; i < 100; ++i) EXPECT_EQ(Codeplug::PreSMSs(Data)[i].Valid, 0) << i;
   // The raw messages stay in TempPreSMSs at their radio positions.
   EXPECT_EQ(ModComm::TempPreSMSs[3].Valid, 1);
   EXPECT_EQ(ModComm::TempPreSMSs[3].NextIndex, 7);
@@ -121,9 +120,9 @@ TEST(PreSMSCodec, TextIsReadFromTheSlotTheHeaderNames) {
   ModShowFreFun::SetCommDataByStr(ModComm::PreSMSTextSlotAddr(5), std::string_view("from five"), 200);
   ModShowFreFun::SetCommDataByStr(ModComm::PreSMSTextSlotAddr(2), std::string_view("from two"), 200);
   RunDecoder(ModComm::GetPreSMSFromCommData);
-  ASSERT_EQ(Data.PreSMSs[0].Valid, 1);
-  EXPECT_EQ(Cleaned(Data.PreSMSs[0]), "from five");
-  EXPECT_EQ(Data.PreSMSs[0].Code, 9);
+  ASSERT_EQ(Codeplug::PreSMSs(Data)[0].Valid, 1);
+  EXPECT_EQ(Cleaned(Codeplug::PreSMSs(Data)[0]), "from five");
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Code, 9);
 }
 
 TEST(PreSMSCodec, NoFirstMessageMeansNoMessages) {
@@ -135,7 +134,7 @@ TEST(PreSMSCodec, NoFirstMessageMeansNoMessages) {
   PokeHeader(1, 0xFF, "00 00 00 02");
   RunDecoder(ModComm::GetPreSMSFromCommData);
   EXPECT_TRUE(LastDecode().ok());
-  for (const SMSData& m : Data.PreSMSs) EXPECT_EQ(m.Valid, 0);
+  for (const SMSData& m : Codeplug::PreSMSs(Data)) EXPECT_EQ(m.Valid, 0);
 }
 
 // A chain that comes back to a message it has already taken ends there, instead of
@@ -166,10 +165,10 @@ TEST(PreSMSCodec, ALoopingChainStopsAtTheFirstRepeat) {
     RunDecoder(ModComm::GetPreSMSFromCommData);
     EXPECT_TRUE(LastDecode().ok()) << c.what;
     std::vector<int> codes;
-    for (const SMSData& m : Data.PreSMSs)
+    for (const SMSData& m : Codeplug::PreSMSs(Data))
       if (m.Valid > 0) codes.push_back(m.Code);
     EXPECT_EQ(codes, c.expectedCodes) << c.what;
-    for (std::size_t i = c.expectedCodes.size(); i < 100; ++i) EXPECT_EQ(Data.PreSMSs[i].Valid, 0) << c.what;
+    for (std::size_t i = c.expectedCodes.size(); i < 100; ++i) EXPECT_EQ(Codeplug::PreSMSs(Data)[i].Valid, 0) << c.what;
   }
 }
 
@@ -184,7 +183,7 @@ TEST(PreSMSCodec, NextUsedAndCopyLinked) {
   EXPECT_EQ(ModComm::NextUsedPreSMS(7), 99);
   EXPECT_EQ(ModComm::NextUsedPreSMS(99), 255);
   EXPECT_EQ(ModComm::NextUsedPreSMS(150), 255);
-  Data.PreSMSs[7].Valid = -1;
+  Codeplug::PreSMSs(Data)[7].Valid = -1;
   EXPECT_EQ(ModComm::NextUsedPreSMS(3), 99);
 
   ResetMessages();
@@ -202,11 +201,11 @@ TEST(PreSMSCodec, NextUsedAndCopyLinked) {
   EXPECT_TRUE(ModComm::CopyLinkedPreSMS(slot, index));
   EXPECT_EQ(slot, 1);
   EXPECT_EQ(index, 9);
-  EXPECT_EQ(Data.PreSMSs[0].Valid, 1);
-  EXPECT_EQ(Data.PreSMSs[0].Attr, 3);
-  EXPECT_EQ(Data.PreSMSs[0].Code, 42);
-  EXPECT_EQ(Cleaned(Data.PreSMSs[0]), "four");
-  EXPECT_EQ(Data.PreSMSs[0].Seq, 0);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Valid, 1);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Attr, 3);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Code, 42);
+  EXPECT_EQ(Cleaned(Codeplug::PreSMSs(Data)[0]), "four");
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Seq, 0);
 
   // Entry 9 is not in use; index 100 and a slot outside the list change nothing.
   for (auto [s0, i0] : {std::pair{1, 9}, std::pair{1, 100}, std::pair{1, -1}, std::pair{100, 4}, std::pair{-1, 4}}) {
@@ -220,7 +219,7 @@ TEST(PreSMSCodec, NextUsedAndCopyLinked) {
   EXPECT_FALSE(ModComm::CopyLinkedPreSMS(slot, index));  // copied, but the chain ends
   EXPECT_EQ(slot, 2);
   EXPECT_EQ(index, 100);
-  EXPECT_EQ(Data.PreSMSs[1].Valid, 1);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[1].Valid, 1);
 }
 
 TEST(PreSMSCodec, RoundTripCompactsRandomMessages) {
@@ -234,7 +233,7 @@ TEST(PreSMSCodec, RoundTripCompactsRandomMessages) {
       std::string text = RandomText(rng, static_cast<std::size_t>(RandomInt(rng, 0, 200)));
       const int32_t code = RandomInt(rng, 0, 99999999);
       SetMessage(b, RandomInt(rng, 0, 255), code, text.c_str());
-      expected.push_back(Data.PreSMSs[static_cast<std::size_t>(b)]);
+      expected.push_back(Codeplug::PreSMSs(Data)[static_cast<std::size_t>(b)]);
     }
     Encoded(ModComm::SetCommDataByPreSMS());
     ASSERT_TRUE(LastEncode().ok());
@@ -242,7 +241,7 @@ TEST(PreSMSCodec, RoundTripCompactsRandomMessages) {
     RunDecoder(ModComm::GetPreSMSFromCommData);
     ASSERT_TRUE(LastDecode().ok());
     for (std::size_t i = 0; i < 100; ++i) {
-      const SMSData& m = Data.PreSMSs[i];
+      const SMSData& m = Codeplug::PreSMSs(Data)[i];
       if (i >= expected.size()) {
         EXPECT_EQ(m.Valid, 0) << i;
         continue;
@@ -289,12 +288,12 @@ TEST(PreSMSCodec, ACodeThatIsNotDecimalFailsTheDecoder) {
             "GetPreSMSFromCommData_Error:5---\r\n1640050\r\n00 00 FF 05 00 00 00 00 00 00 00 00 01 2A 45 67");
   EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
   // The live list is left as it was.
-  EXPECT_EQ(Data.PreSMSs[0].Valid, 1);
-  EXPECT_EQ(Cleaned(Data.PreSMSs[0]), "kept");
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Valid, 1);
+  EXPECT_EQ(Cleaned(Codeplug::PreSMSs(Data)[0]), "kept");
 
   // While the flag is false the decoder does nothing.
   ui.Clear();
   RunDecoder(ModComm::GetPreSMSFromCommData);
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(Data.PreSMSs[0].Valid, 1);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Valid, 1);
 }

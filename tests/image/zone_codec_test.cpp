@@ -26,7 +26,7 @@ uint16_t Word(uint32_t address) { return ModComm::Image().view().u16le(address);
 
 TEST(ZoneCodec, MembersAndCurrentPositions) {
   Reset();
-  Data.Zones[0] = MakeZone({4, 9, 4}, 4, 7, u"North");
+  Codeplug::Zones(Data)[0] = MakeZone({4, 9, 4}, 4, 7, u"North");
   Encoded(ModComm::SetCommDataByZone());
   EXPECT_TRUE(LastEncode().ok());
   std::vector<uint8_t> members = {4, 0, 9, 0, 4, 0};
@@ -41,7 +41,7 @@ TEST(ZoneCodec, MembersAndCurrentPositions) {
 
   RunDecoder(ModComm::GetZoneFromCommData);
   ASSERT_TRUE(LastDecode().ok());
-  const Zone& z = Data.Zones[0];
+  const Zone& z = Codeplug::Zones(Data)[0];
   EXPECT_EQ(z.CH_Count, 3);
   EXPECT_EQ(z.CurWorkCH, 4);
   EXPECT_EQ(z.CurWorkCH_Sub, 4);  // the absent channel 7 is not restored
@@ -50,13 +50,13 @@ TEST(ZoneCodec, MembersAndCurrentPositions) {
 
 TEST(ZoneCodec, ZoneWithoutMembersGoesOutOfUseAndBitmapsAndMarks) {
   Reset();
-  Data.Zones[0] = MakeZone({}, 0, 0, u"Empty");
-  Data.Zones[1] = MakeZone({1}, 1, 1, u"One");
-  Data.Zones[1].ZoneHide = 1;
-  Data.Zones[9] = MakeZone({2, 3}, 3, 2, u"Nine");
-  Data.Zones[12].ZoneHide = 2;  // hidden but not in use; only its own bit is set
+  Codeplug::Zones(Data)[0] = MakeZone({}, 0, 0, u"Empty");
+  Codeplug::Zones(Data)[1] = MakeZone({1}, 1, 1, u"One");
+  Codeplug::Zones(Data)[1].ZoneHide = 1;
+  Codeplug::Zones(Data)[9] = MakeZone({2, 3}, 3, 2, u"Nine");
+  Codeplug::Zones(Data)[12].ZoneHide = 2;  // hidden but not in use; only its own bit is set
   Encoded(ModComm::SetCommDataByZone());
-  EXPECT_EQ(Data.Zones[0].Valid, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].Valid, 0);
   EXPECT_EQ(Bytes(0x24C1300, 2), (std::vector<uint8_t>{0x02, 0x02}));
   EXPECT_EQ(Bytes(0x24C1360, 2), (std::vector<uint8_t>{0x02, 0x10}));
   EXPECT_EQ(Bytes(0x1000000, 512), std::vector<uint8_t>(512, 0));
@@ -85,10 +85,10 @@ TEST(ZoneCodec, AnyFailureIsAnEncoderFailure) {
   for (const Case& k : cases) {
     Reset();
     UI::ScriptedUI ui;
-    Data.Zones[0] = MakeZone({1, 2}, 1, 2, u"A");
-    Data.Zones[1] = MakeZone({3, 4}, 3, 4, u"B");
-    k.spoil(Data.Zones[1]);
-    Data.Zones[2] = MakeZone({5}, 5, 5, u"C");
+    Codeplug::Zones(Data)[0] = MakeZone({1, 2}, 1, 2, u"A");
+    Codeplug::Zones(Data)[1] = MakeZone({3, 4}, 3, 4, u"B");
+    k.spoil(Codeplug::Zones(Data)[1]);
+    Codeplug::Zones(Data)[2] = MakeZone({5}, 5, 5, u"C");
     Encoded(ModComm::SetCommDataByZone());
     EXPECT_FALSE(LastEncode().ok()) << k.what;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByZoneError"}) << k.what;
@@ -109,33 +109,33 @@ TEST(ZoneCodec, ReadingEndsMemberListsAtValuesBeyondTheLastChannel) {
   };
   for (const Case& k : cases) {
     Reset();
-    Data.Zones[0] = MakeZone({1}, 1, 1, u"Z");
+    Codeplug::Zones(Data)[0] = MakeZone({1}, 1, 1, u"Z");
     Encoded(ModComm::SetCommDataByZone());
     Put(0x1000000, k.words);
     RunDecoder(ModComm::GetZoneFromCommData);
-    EXPECT_EQ(Data.Zones[0].CH_Count, k.count) << k.what;
-    EXPECT_EQ(Data.Zones[0].Valid, 1) << k.what;
+    EXPECT_EQ(Codeplug::Zones(Data)[0].CH_Count, k.count) << k.what;
+    EXPECT_EQ(Codeplug::Zones(Data)[0].Valid, 1) << k.what;
   }
 }
 
 TEST(ZoneCodec, ZoneInUseWithoutMembersReadsAsNotInUse) {
   Reset();
-  Data.Zones[0] = MakeZone({1}, 1, 1, u"Z");
+  Codeplug::Zones(Data)[0] = MakeZone({1}, 1, 1, u"Z");
   Encoded(ModComm::SetCommDataByZone());
   Put(0x1000000, {0xFF, 0xFF});
   RunDecoder(ModComm::GetZoneFromCommData);
-  EXPECT_EQ(Data.Zones[0].Valid, 0);
-  EXPECT_EQ(Data.Zones[0].CH_Count, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].Valid, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CH_Count, 0);
 }
 
 TEST(ZoneCodec, EmptyNameReadsAsTheSlotsDefaultName) {
   Reset();
-  Data.Zones[0] = MakeZone({1}, 1, 1, u"Zone 1");
-  Data.Zones[3] = MakeZone({2}, 2, 2, u"Named");
+  Codeplug::Zones(Data)[0] = MakeZone({1}, 1, 1, u"Zone 1");
+  Codeplug::Zones(Data)[3] = MakeZone({2}, 2, 2, u"Named");
   Encoded(ModComm::SetCommDataByZone());
   ModComm::Image().u8(0x2540000 + 3 * 32, 0);
   RunDecoder(ModComm::GetZoneFromCommData);
-  EXPECT_EQ(Data.Zones[3].ZoneName, Plain<16>(u"Zone 2"));
+  EXPECT_EQ(Codeplug::Zones(Data)[3].ZoneName, Plain<16>(u"Zone 2"));
 }
 
 TEST(ZoneCodec, StoredPositionsThatPointAnywhereStayInsideTheArray) {
@@ -143,12 +143,12 @@ TEST(ZoneCodec, StoredPositionsThatPointAnywhereStayInsideTheArray) {
   UI::ScriptedUI ui;
   // A zone not in use whose record holds a count beyond the array, and positions that point
   // beyond the members, beyond the array and beyond the channels.
-  Zone& stale = Data.Zones[5];
+  Zone& stale = Codeplug::Zones(Data)[5];
   stale.CH_Count = 300;
   stale.CH_Index.fill(12);
   ModComm::Image().u16le(0x2500100 + 10, 260);
   ModComm::Image().u16le(0x2500300 + 10, 249);
-  Data.Zones[6] = MakeZone({7, 8}, 0, 0, u"Six");
+  Codeplug::Zones(Data)[6] = MakeZone({7, 8}, 0, 0, u"Six");
   ModComm::Image().u8(0x24C1300, 0x40);
   Put(0x1000000 + 6 * 512, {7, 0, 8, 0, 0xFF, 0xFF});
   ModComm::Image().u16le(0x2500100 + 12, 4500);
@@ -156,11 +156,11 @@ TEST(ZoneCodec, StoredPositionsThatPointAnywhereStayInsideTheArray) {
   RunDecoder(ModComm::GetZoneFromCommData);
   EXPECT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(Data.Zones[5].Valid, 0);
-  EXPECT_EQ(Data.Zones[5].CurWorkCH, 260);
-  EXPECT_EQ(Data.Zones[5].CurWorkCH_Sub, 12);
-  EXPECT_EQ(Data.Zones[6].CurWorkCH, 0);  // beyond the last channel
-  EXPECT_EQ(Data.Zones[6].CurWorkCH_Sub, 8);
+  EXPECT_EQ(Codeplug::Zones(Data)[5].Valid, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[5].CurWorkCH, 260);
+  EXPECT_EQ(Codeplug::Zones(Data)[5].CurWorkCH_Sub, 12);
+  EXPECT_EQ(Codeplug::Zones(Data)[6].CurWorkCH, 0);  // beyond the last channel
+  EXPECT_EQ(Codeplug::Zones(Data)[6].CurWorkCH_Sub, 8);
 }
 
 TEST(ZoneCodec, RoundTripOfRandomZones) {
@@ -182,22 +182,22 @@ TEST(ZoneCodec, RoundTripOfRandomZones) {
     z.ZoneHide = static_cast<uint8_t>(r.In(0, 1));
     z.reserved3[0] = 42;
     written[i] = z;
-    Data.Zones[i] = z;
+    Codeplug::Zones(Data)[i] = z;
   }
   Encoded(ModComm::SetCommDataByZone());
   ASSERT_TRUE(LastEncode().ok());
   for (std::size_t i = 0; i < kZones; ++i) {
-    Data.Zones[i].CH_Index.fill(-1);
-    Data.Zones[i].CH_Count = 0;
-    Data.Zones[i].ZoneName.Set(u"old");
-    Data.Zones[i].Valid = 0;
+    Codeplug::Zones(Data)[i].CH_Index.fill(-1);
+    Codeplug::Zones(Data)[i].CH_Count = 0;
+    Codeplug::Zones(Data)[i].ZoneName.Set(u"old");
+    Codeplug::Zones(Data)[i].Valid = 0;
   }
   RunDecoder(ModComm::GetZoneFromCommData);
   ASSERT_TRUE(LastDecode().ok());
   EXPECT_TRUE(ui.messages.empty());
   for (std::size_t i = 0; i < kZones; ++i) {
     const Zone& x = written[i];
-    const Zone& z = Data.Zones[i];
+    const Zone& z = Codeplug::Zones(Data)[i];
     ASSERT_EQ(z.Valid, x.Valid) << i;
     EXPECT_EQ(z.ZoneHide, x.ZoneHide) << i;
     EXPECT_EQ(z.reserved3[0], 42) << i;

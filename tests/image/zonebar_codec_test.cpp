@@ -3,7 +3,6 @@
 #include "codec_test_support.h"
 #include "image/list_codecs.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -12,11 +11,11 @@ using namespace codec_test;
 namespace {
 
 void ResetFences() {
-  for (auto& z : Data.ZoneBars) z = ZoneBarData{};
+  for (auto& z : Codeplug::ZoneBars(Data)) z = ZoneBarData{};
 }
 
 void SetFence(int i, int mode, int zone, std::array<int16_t, 8> pos, int32_t distance) {
-  ZoneBarData& z = Data.ZoneBars[static_cast<std::size_t>(i)];
+  ZoneBarData& z = Codeplug::ZoneBars(Data)[static_cast<std::size_t>(i)];
   z.BarMode = static_cast<uint8_t>(mode);
   z.BarZone = static_cast<uint8_t>(zone);
   z.BarPos = pos;
@@ -47,16 +46,16 @@ TEST(ZoneBarCodec, DecodesBytesAndDistances) {
   ResetFences();
   Poke(0x2504000, "01 03 16 1E 32 00 71 2D 0C 01 AA BB DC 05 00 00");
   Poke(0x2504020, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01");
-  Data.ZoneBars[0].reserved1.fill(7);
+  Codeplug::ZoneBars(Data)[0].reserved1.fill(7);
   RunDecoder(ModComm::GetZoneBarsFromCommData);
   EXPECT_TRUE(LastDecode().ok());
-  const ZoneBarData& z = Data.ZoneBars[0];
+  const ZoneBarData& z = Codeplug::ZoneBars(Data)[0];
   EXPECT_EQ(z.BarMode, 1);
   EXPECT_EQ(z.BarZone, 3);
   EXPECT_EQ(z.BarPos, (std::array<int16_t, 8>{22, 30, 50, 0, 113, 45, 12, 1}));
   EXPECT_EQ(z.BarDistance, 1500);
   EXPECT_EQ(z.reserved1[0], 7);  // bytes 10 and 11 are not read
-  EXPECT_EQ(Data.ZoneBars[1].BarDistance, 16777216);
+  EXPECT_EQ(Codeplug::ZoneBars(Data)[1].BarDistance, 16777216);
 }
 
 TEST(ZoneBarCodec, RoundTripOfRandomFences) {
@@ -68,13 +67,13 @@ TEST(ZoneBarCodec, RoundTripOfRandomFences) {
     for (auto& p : pos) p = static_cast<int16_t>(RandomInt(rng, 0, 255));
     SetFence(i, RandomInt(rng, 0, 255), RandomInt(rng, 0, 255), pos, RandomInt(rng, 0, 0x7FFFFFFF));
   }
-  const auto before = Data.ZoneBars;
+  const auto before = Codeplug::ZoneBars(Data);
   Encoded(ModComm::SetCommDataByZoneBars());
   ASSERT_TRUE(LastEncode().ok());
   ResetFences();
   RunDecoder(ModComm::GetZoneBarsFromCommData);
   ASSERT_TRUE(LastDecode().ok());
-  EXPECT_EQ(Data.ZoneBars, before);
+  EXPECT_EQ(Codeplug::ZoneBars(Data), before);
 }
 
 TEST(ZoneBarCodec, ValuesThatDoNotFitFailTheEncoder) {
@@ -88,8 +87,8 @@ TEST(ZoneBarCodec, ValuesThatDoNotFitFailTheEncoder) {
     ResetFences();
     UI::ScriptedUI ui;
     SetFence(0, 9, 0, {}, 0);
-    Data.ZoneBars[4].BarPos[static_cast<std::size_t>(c.part)] = c.value;
-    Data.ZoneBars[4].BarDistance = c.distance;
+    Codeplug::ZoneBars(Data)[4].BarPos[static_cast<std::size_t>(c.part)] = c.value;
+    Codeplug::ZoneBars(Data)[4].BarDistance = c.distance;
     Encoded(ModComm::SetCommDataByZoneBars());
     EXPECT_FALSE(LastEncode().ok()) << c.part << "/" << c.value << "/" << c.distance;
     EXPECT_EQ(FirstLines(ui.Texts()), std::vector<std::string>{"SetCommDataByZoneBarsError"});
@@ -114,10 +113,10 @@ TEST(ZoneBarCodec, ADistanceBeyondThirtyOneBitsFailsTheDecoder) {
             "06 01 02 03 04 05 06 07 08 09 00 00 10 00 00 80\r\n"
             "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
   EXPECT_EQ(ui.messages[0].buttons, UI::Buttons::OK);
-  EXPECT_EQ(Data.ZoneBars[0].BarMode, 5);      // decoded before the failure
-  EXPECT_EQ(Data.ZoneBars[4].BarMode, 42);     // the failing fence keeps its values
-  EXPECT_EQ(Data.ZoneBars[4].BarDistance, 77);
-  EXPECT_EQ(Data.ZoneBars[5].BarMode, 43);     // and so do the later ones
+  EXPECT_EQ(Codeplug::ZoneBars(Data)[0].BarMode, 5);      // decoded before the failure
+  EXPECT_EQ(Codeplug::ZoneBars(Data)[4].BarMode, 42);     // the failing fence keeps its values
+  EXPECT_EQ(Codeplug::ZoneBars(Data)[4].BarDistance, 77);
+  EXPECT_EQ(Codeplug::ZoneBars(Data)[5].BarMode, 43);     // and so do the later ones
 
   ui.Clear();
   RunDecoder(ModComm::GetZoneBarsFromCommData);  // the flag is false now: nothing happens

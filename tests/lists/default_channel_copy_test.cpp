@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "lists/default_channel_copy.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "model/default_channel.h"
 #include "model/init_data.h"
@@ -25,7 +26,7 @@ class CopyDefaultChannel : public ::testing::Test {
 };
 
 TEST_F(CopyDefaultChannel, NameIsMadeFreeAndTheDataStaysUnchanged) {
-  const ChannelData before = Data.CHs[4];
+  const ChannelData before = Codeplug::CHs(Data)[4];
   ChannelData c = Mod_Default::CopyDefaultChannel(5);
   EXPECT_EQ(c.ID, 5);
   EXPECT_EQ(c.Valid, 0);
@@ -34,14 +35,14 @@ TEST_F(CopyDefaultChannel, NameIsMadeFreeAndTheDataStaysUnchanged) {
   EXPECT_EQ(c.Name[9], u'\0');
   EXPECT_EQ(c.Type, Mod_Default::DefaultCHData.Type);
   EXPECT_EQ(c.RX_Fre, Mod_Default::DefaultCHData.RX_Fre);
-  EXPECT_TRUE(Data.CHs[4] == before);
+  EXPECT_TRUE(Codeplug::CHs(Data)[4] == before);
 }
 
 TEST_F(CopyDefaultChannel, OwnSlotDoesNotCount) {
   // Channel 1's own name does not make its copy's name taken.
-  Data.CHs[1].Valid = 0;
-  Data.CHs[4001].Valid = 0;
-  Data.CHs[4000].Valid = 0;
+  Codeplug::CHs(Data)[1].Valid = 0;
+  Codeplug::CHs(Data)[4001].Valid = 0;
+  Codeplug::CHs(Data)[4000].Valid = 0;
   ChannelData c = Mod_Default::CopyDefaultChannel(1);
   EXPECT_EQ(RTrimNul(c.Name), "Channel 1");
 }

@@ -5,17 +5,16 @@
 #include <string>
 
 #include "lists/finders.h"
-#include "model/codeplug.h"
 
 namespace {
 
 class FindersTest : public ::testing::Test {
  protected:
-  void SetUp() override { std::fill(Data.CHs.begin(), Data.CHs.end(), ChannelData{}); }
-  void TearDown() override { std::fill(Data.CHs.begin(), Data.CHs.end(), ChannelData{}); }
+  void SetUp() override { std::fill(Codeplug::CHs(Data).begin(), Codeplug::CHs(Data).end(), ChannelData{}); }
+  void TearDown() override { std::fill(Codeplug::CHs(Data).begin(), Codeplug::CHs(Data).end(), ChannelData{}); }
 
   static ChannelData& Use(int index, const char* name, double rx, int dup = 0, double offset = 0) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(index)];
+    ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(index)];
     ch.Valid = 1;
     ch.Name.Set(name);
     ch.RX_Fre = rx;

@@ -10,9 +10,13 @@
 
 #include "lists/grid_labels.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/ctcss.h"
 #include "model/lang.h"
+#include "model/records/channel.h"
+#include "model/records/lists.h"
+#include "model/records/settings.h"
+#include "model/rx_contacts.h"
 #include "platform/ini.h"
 #include "support/scratch_dir.h"
 
@@ -46,27 +50,27 @@ void Zero(A& arr) {
 // tests use) and the settings they read.
 inline void ResetLists() {
   CodeplugData& d = Data;
-  Zero(d.CHs);
-  Zero(d.Persons);
-  Zero(d.Zones);
-  Zero(d.Scans);
-  Zero(d.CBs);
-  Zero(d.Contacts);
-  Zero(d.RomaZones);
-  Zero(d.EMG_Codes);
-  Zero(d.ZoneBars);
-  Zero(d.AMs);
-  Zero(d.SMS10);
-  Zero(d.SMS11);
-  Zero(d.PreSMSs);
-  Zero(d.FMs);
-  Zero(d.GCalls);
-  Zero(d.EMG_Code32s);
-  Zero(d.AutoRepFreqs);
-  Zero(d.WanderCHs);
-  d.OptionalExData = Optional_Ex{};
+  Zero(Codeplug::CHs(d));
+  Zero(Codeplug::Persons(d));
+  Zero(Codeplug::Zones(d));
+  Zero(Codeplug::Scans(d));
+  Zero(Codeplug::CBs(d));
+  Zero(Codeplug::Contacts(d));
+  Zero(Codeplug::RomaZones(d));
+  Zero(Codeplug::EMG_Codes(d));
+  Zero(Codeplug::ZoneBars(d));
+  Zero(Codeplug::AMs(d));
+  Zero(Codeplug::SMS10(d));
+  Zero(Codeplug::SMS11(d));
+  Zero(Codeplug::PreSMSs(d));
+  Zero(Codeplug::FMs(d));
+  Zero(Codeplug::GCalls(d));
+  Zero(Codeplug::EMG_Code32s(d));
+  Zero(Codeplug::AutoRepFreqs(d));
+  Zero(Codeplug::WanderCHs(d));
+  Codeplug::OptionalExData(d) = Optional_Ex{};
   for (int page : {0, 3, 24}) {
-    auto first = d.RX_Contacts.begin() + page * 20000;
+    auto first = Codeplug::RX_Contacts(d).begin() + page * 20000;
     std::fill(first, first + 20000, Contact{});
   }
 }

@@ -37,19 +37,19 @@ class GridRowsTest : public GridTest::GridFixture {
  protected:
   void SetUp() override {
     GridFixture::SetUp();
-    Contact& c = Data.Contacts[4];
+    Contact& c = Codeplug::Contacts(Data)[4];
     c.Valid = 1;
     c.Name.Set("Dispatch");
-    Contact& c2 = Data.Contacts[9];
+    Contact& c2 = Codeplug::Contacts(Data)[9];
     c2.Valid = 1;
     c2.Name.Set("Ops");
-    SelfCodeData& p = Data.Persons[2];
+    SelfCodeData& p = Codeplug::Persons(Data)[2];
     p.Valid = 1;
     p.Name.Set("My radio");
   }
 
   ChannelData& UseChannel(int index) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(index)];
+    ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(index)];
     ch.Valid = 1;
     ch.ID = static_cast<int16_t>(index + 1);
     ch.RX_Fre = 145.5;
@@ -176,7 +176,7 @@ TEST_F(GridRowsTest, ChannelReferencesOutOfRange) {
 // ---- radio IDs, zones, scan lists, address book ---------------------------------------
 
 TEST_F(GridRowsTest, RadioIdRow) {
-  SelfCodeData& p = Data.Persons[0];
+  SelfCodeData& p = Codeplug::Persons(Data)[0];
   p.Valid = 1;
   p.Code = 1234567;
   p.Name.Set("Base station name that is 26");
@@ -188,21 +188,21 @@ TEST_F(GridRowsTest, RadioIdRow) {
 }
 
 TEST_F(GridRowsTest, ZoneRows) {
-  Data.CHs[3].Name.Set("Ch four");       // not in use: its stored name still shows
+  Codeplug::CHs(Data)[3].Name.Set("Ch four");       // not in use: its stored name still shows
   UseChannel(7).Name.Set("Ch eight");
-  Zone& z = Data.Zones[0];
+  Zone& z = Codeplug::Zones(Data)[0];
   z.Valid = 1;
   z.ZoneName.Set("Town");
   z.CH_Count = 2;
   z.CurWorkCH = 3;
   z.CurWorkCH_Sub = 7;
-  Zone& empty = Data.Zones[1];
+  Zone& empty = Codeplug::Zones(Data)[1];
   empty.Valid = 1;
   empty.ZoneName.Set("Empty");
   empty.CH_Count = 0;
   empty.CurWorkCH = 7;
   empty.CurWorkCH_Sub = 7;
-  Zone& bad = Data.Zones[2];
+  Zone& bad = Codeplug::Zones(Data)[2];
   bad.Valid = 1;
   bad.ZoneName.Set("Bad");
   bad.CH_Count = 1;
@@ -218,7 +218,7 @@ TEST_F(GridRowsTest, ZoneRows) {
 
 TEST_F(GridRowsTest, ScanListRow) {
   UseChannel(1).Name.Set("Prio");
-  ScanList& s = Data.Scans[0];
+  ScanList& s = Codeplug::Scans(Data)[0];
   s.Valid = 1;
   s.Name.Set("Scan A");
   s.CH_Count = 3;
@@ -252,7 +252,7 @@ TEST_F(GridRowsTest, ScanListRow) {
 }
 
 TEST_F(GridRowsTest, AddressBookRow) {
-  CommunicationUnit& cb = Data.CBs[0];
+  CommunicationUnit& cb = Codeplug::CBs(Data)[0];
   cb.Valid = 1;
   cb.CallID.Set("1234567");
   cb.Num = 4;
@@ -280,7 +280,7 @@ TEST_F(GridRowsTest, ContactRowsByRingAndCallType) {
       {2, 1, 0, T(20558), T(10550)}, {5, 1, 3, T(10553), ""},       {-1, 0, -1, T(10553), ""},
   };
   for (const auto& c : cases) {
-    Contact& ct = Data.Contacts[0];
+    Contact& ct = Codeplug::Contacts(Data)[0];
     ct = Contact{};
     ct.Valid = 1;
     ct.Code = 3100001;
@@ -302,11 +302,11 @@ TEST_F(GridRowsTest, ContactRowsByRingAndCallType) {
 }
 
 TEST_F(GridRowsTest, ContactDatabasePages) {
-  Contact& c = Data.RX_Contacts[60000];
+  Contact& c = Codeplug::RX_Contacts(Data)[60000];
   c.Valid = 1;
   c.Code = 60001;
   c.Name.Set("Page three");
-  Contact& last = Data.RX_Contacts[499999];
+  Contact& last = Codeplug::RX_Contacts(Data)[499999];
   last.Valid = 1;
   last.Code = 500000;
   last.Name.Set("Last");
@@ -333,7 +333,7 @@ TEST_F(GridRowsTest, ContactDatabasePages) {
 // ---- roaming zones, encryption codes, fences ------------------------------------------
 
 TEST_F(GridRowsTest, RoamingZoneRow) {
-  RomaZone& z = Data.RomaZones[63];
+  RomaZone& z = Codeplug::RomaZones(Data)[63];
   z.Valid = 1;
   z.Name.Set("Roam");
   z.RomaCH_Count = 64;
@@ -345,8 +345,8 @@ TEST_F(GridRowsTest, RoamingZoneRow) {
 }
 
 TEST_F(GridRowsTest, BasicEncryptionCodesShowEveryRow) {
-  Data.EMG_Codes[0] = {0xFFFF, 0xFFFF};
-  Data.EMG_Codes[1] = {0x12, 0xABCD};
+  Codeplug::EMG_Codes(Data)[0] = {0xFFFF, 0xFFFF};
+  Codeplug::EMG_Codes(Data)[1] = {0x12, 0xABCD};
   Grid g = Filled(7);
   Mod_Edit::ShowGridRows(7, 1, 32, g);
   EXPECT_EQ(RowOf(g, 1), (Cells{"old", "FFFF", "FFFF", ""}));
@@ -362,7 +362,7 @@ TEST_F(GridRowsTest, BasicEncryptionCodesShowEveryRow) {
 }
 
 TEST_F(GridRowsTest, ZoneFenceRows) {
-  Data.Zones[1].ZoneName.Set("North gate");
+  Codeplug::Zones(Data)[1].ZoneName.Set("North gate");
   struct Case {
     uint8_t mode, zone;
     int16_t latHemi, lonHemi;
@@ -378,13 +378,13 @@ TEST_F(GridRowsTest, ZoneFenceRows) {
       {5, 252, 2, -1, 0, 1, {"old", "", "", "23", "7", "45", "", "113", "12", "5", "", "0", ""}},
   };
   for (const auto& c : cases) {
-    ZoneBarData& b = Data.ZoneBars[0];
+    ZoneBarData& b = Codeplug::ZoneBars(Data)[0];
     b = ZoneBarData{};
     b.BarMode = c.mode;
     b.BarZone = c.zone;
     b.BarPos = {23, 7, 45, c.latHemi, 113, 12, 5, c.lonHemi};
     b.BarDistance = c.distance;
-    Data.OptionalExData.DisUnitSet = c.unit;
+    Codeplug::OptionalExData(Data).DisUnitSet = c.unit;
     Grid g = Filled(8);
     Mod_Edit::ShowGridRow(8, 1, g);
     EXPECT_EQ(RowOf(g, 1), c.want) << int(c.mode);
@@ -397,9 +397,9 @@ TEST_F(GridRowsTest, ZoneFenceDistanceInFeet) {
     const char* feet;
   };
   const Case cases[] = {{1, "3"}, {1524, "5000"}, {100000, "328084"}, {-10, "-33"}};
-  Data.OptionalExData.DisUnitSet = 7;  // any value but 0 means feet
+  Codeplug::OptionalExData(Data).DisUnitSet = 7;  // any value but 0 means feet
   for (const auto& c : cases) {
-    Data.ZoneBars[4].BarDistance = c.metres;
+    Codeplug::ZoneBars(Data)[4].BarDistance = c.metres;
     Grid g = Grid::ForKind(8);
     Mod_Edit::ShowGridRow(8, 5, g);
     EXPECT_EQ(g.Text(5, 11), c.feet) << c.metres;
@@ -409,7 +409,7 @@ TEST_F(GridRowsTest, ZoneFenceDistanceInFeet) {
 // ---- AM and FM channels, messages ------------------------------------------------------
 
 TEST_F(GridRowsTest, AmChannelRowShowsTheNameCleaned) {
-  AMData& am = Data.AMs[100];
+  AMData& am = Codeplug::AMs(Data)[100];
   am.Valid = 1;
   am.RxFre = 118.1;
   am.Scan = 1;
@@ -427,7 +427,7 @@ TEST_F(GridRowsTest, AmChannelRowShowsTheNameCleaned) {
 }
 
 TEST_F(GridRowsTest, MessageRowsByKind) {
-  for (auto* arr : {&Data.SMS10, &Data.SMS11, &Data.PreSMSs}) {
+  for (auto* arr : {&Codeplug::SMS10(Data), &Codeplug::SMS11(Data), &Codeplug::PreSMSs(Data)}) {
     SMSData& m = (*arr)[0];
     m.Valid = 1;
     m.Code = 42;
@@ -454,7 +454,7 @@ TEST_F(GridRowsTest, MessageRowsByKind) {
 }
 
 TEST_F(GridRowsTest, FmChannelRow) {
-  Fmdata& fm = Data.FMs[0];
+  Fmdata& fm = Codeplug::FMs(Data)[0];
   fm.Valid = 1;
   fm.RxFre = 87.5;
   fm.Scan = 0;
@@ -480,7 +480,7 @@ TEST_F(GridRowsTest, ReceiveGroupListMembers) {
       {"negative count", -3, {4}, ""},
   };
   for (const auto& c : cases) {
-    GCall_List& gl = Data.GCalls[0];
+    GCall_List& gl = Codeplug::GCalls(Data)[0];
     gl = GCall_List{};
     gl.Valid = 1;
     gl.G_Name.Set("Group list");
@@ -494,7 +494,7 @@ TEST_F(GridRowsTest, ReceiveGroupListMembers) {
 }
 
 TEST_F(GridRowsTest, ReceiveGroupListCountAboveCapacity) {
-  GCall_List& gl = Data.GCalls[0];
+  GCall_List& gl = Codeplug::GCalls(Data)[0];
   gl.Valid = 1;
   gl.G_Count = 100;
   gl.G_Call.fill(9);
@@ -507,10 +507,10 @@ TEST_F(GridRowsTest, ReceiveGroupListCountAboveCapacity) {
 }
 
 TEST_F(GridRowsTest, AesKeyRowsShowEveryRowWithTheKeyCleaned) {
-  EMG_Code32& k0 = Data.EMG_Code32s[0];
+  EMG_Code32& k0 = Codeplug::EMG_Code32s(Data)[0];
   k0.key_id = 0;
   k0.EMG_Key.Set("00112233");
-  EMG_Code32& k1 = Data.EMG_Code32s[254];
+  EMG_Code32& k1 = Codeplug::EMG_Code32s(Data)[254];
   k1.key_id = 7;
   k1.EMG_Key.ClearNul();
   Grid g = Filled(16);
@@ -521,9 +521,9 @@ TEST_F(GridRowsTest, AesKeyRowsShowEveryRowWithTheKeyCleaned) {
 }
 
 TEST_F(GridRowsTest, AutoRepeaterOffsetRows) {
-  Data.AutoRepFreqs[0] = 0;
-  Data.AutoRepFreqs[1] = 0.6;
-  Data.AutoRepFreqs[249] = 7.6;
+  Codeplug::AutoRepFreqs(Data)[0] = 0;
+  Codeplug::AutoRepFreqs(Data)[1] = 0.6;
+  Codeplug::AutoRepFreqs(Data)[249] = 7.6;
   Grid g = Filled(18);
   Mod_Edit::ShowGridRows(18, 1, 250, g);
   EXPECT_EQ(RowOf(g, 1), (Cells{"old", "", ""}));
@@ -532,7 +532,7 @@ TEST_F(GridRowsTest, AutoRepeaterOffsetRows) {
 }
 
 TEST_F(GridRowsTest, RoamingChannelRow) {
-  Wander_Channel& w = Data.WanderCHs[0];
+  Wander_Channel& w = Codeplug::WanderCHs(Data)[0];
   w.Valid = 1;
   w.RX_Freq = 438.5;
   w.TX_Freq = 431.1;
@@ -580,7 +580,7 @@ class OneRowSink final : public HvGrid::GridSink {
 };
 
 TEST_F(GridRowsTest, RowSinkForVirtualModels) {
-  Contact& c = Data.RX_Contacts[19999];
+  Contact& c = Codeplug::RX_Contacts(Data)[19999];
   c.Valid = 1;
   c.Code = 20000;
   c.Name.Set("Twenty thousand");
@@ -609,7 +609,7 @@ TEST_F(GridRowsTest, EveryGridOfANewCodeplug) {
 
   const Grid& ch = grids[0];
   for (int row : {1, 2, 4001, 4002}) {
-    const ChannelData& c = Data.CHs[static_cast<std::size_t>(row - 1)];
+    const ChannelData& c = Codeplug::CHs(Data)[static_cast<std::size_t>(row - 1)];
     EXPECT_EQ(ch.Text(row, 1), Mod_Edit::FormatFre(c.RX_Fre)) << row;
     EXPECT_EQ(ch.Text(row, 2), ch.Text(row, 1)) << row << ": simplex";
     EXPECT_NE(ch.Text(row, 3), "") << row;

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "lists/list_checks.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/records/contact.h"
+#include "model/records/lists.h"
 #include "platform/paths.h"
 #include "support/scratch_dir.h"
 
@@ -81,24 +84,24 @@ TEST_F(ListChecks, OnlyValidDecides) {
     std::function<void(int16_t)> setValid;
   };
   const std::vector<Case> cases = {
-      {"radio IDs", Mod_Check_List::IsRadioIdListEmpty, [](int16_t v) { Data.Persons[249].Valid = v; }},
+      {"radio IDs", Mod_Check_List::IsRadioIdListEmpty, [](int16_t v) { Codeplug::Persons(Data)[249].Valid = v; }},
       {"contacts", Mod_Check_List::IsContactListEmpty,
        [](int16_t v) {
-         Data.Contacts[0].Valid = 0;
-         Data.Contacts[9999].Valid = v;
+         Codeplug::Contacts(Data)[0].Valid = 0;
+         Codeplug::Contacts(Data)[9999].Valid = v;
        }},
-      {"zones", Mod_Check_List::IsZoneListEmpty, [](int16_t v) { Data.Zones[100].Valid = v; }},
+      {"zones", Mod_Check_List::IsZoneListEmpty, [](int16_t v) { Codeplug::Zones(Data)[100].Valid = v; }},
       {"roaming zones", Mod_Check_List::IsRoamZoneListEmpty,
        [](int16_t v) {
-         Data.RomaZones[0].Valid = 0;
-         Data.RomaZones[63].Valid = v;
+         Codeplug::RomaZones(Data)[0].Valid = 0;
+         Codeplug::RomaZones(Data)[63].Valid = v;
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Names and members do not count, nor does a Valid of 0 or below.
-    Data.Zones[5].ZoneName.Set(std::string_view("Named"));
-    Data.Zones[5].CH_Count = 3;
+    Codeplug::Zones(Data)[5].ZoneName.Set(std::string_view("Named"));
+    Codeplug::Zones(Data)[5].CH_Count = 3;
     for (int16_t v : {int16_t{0}, int16_t{-1}, int16_t{-32768}}) {
       c.setValid(v);
       EXPECT_TRUE(c.empty()) << v;
@@ -117,15 +120,15 @@ TEST_F(ListChecks, RefusalNamesTheFirstEmptyList) {
   const std::string tail = " " + text(99125);
   EXPECT_FALSE(text(99125).empty());
   EXPECT_EQ(Mod_Check_List::EmptyRequiredListMessage(), text(12001) + tail);
-  Data.Persons[0].Valid = 1;
-  Data.Contacts[0].Valid = 0;
+  Codeplug::Persons(Data)[0].Valid = 1;
+  Codeplug::Contacts(Data)[0].Valid = 0;
   EXPECT_EQ(Mod_Check_List::EmptyRequiredListMessage(), text(12005) + tail);
-  Data.Contacts[0].Valid = 1;
+  Codeplug::Contacts(Data)[0].Valid = 1;
   EXPECT_EQ(Mod_Check_List::EmptyRequiredListMessage(), text(12002) + tail);
-  Data.Zones[0].Valid = 1;
-  Data.RomaZones[0].Valid = 0;
+  Codeplug::Zones(Data)[0].Valid = 1;
+  Codeplug::RomaZones(Data)[0].Valid = 0;
   EXPECT_EQ(Mod_Check_List::EmptyRequiredListMessage(), text(12006) + tail);
-  Data.RomaZones[0].Valid = 1;
+  Codeplug::RomaZones(Data)[0].Valid = 1;
   EXPECT_EQ(Mod_Check_List::EmptyRequiredListMessage(), "");
 }
 
@@ -135,39 +138,39 @@ TEST_F(ListChecks, RemoveDuplicateMembersCleansZonesAndScanListsInUse) {
     z.CH_Count = count;
     for (std::size_t i = 0; i < m.size(); ++i) z.CH_Index[i] = m[i];
   };
-  setZone(Data.Zones[0], 1, 3, {5, 5, 7});
-  setZone(Data.Zones[1], 0, 3, {5, 5, 7});            // not in use: left alone
-  setZone(Data.Zones[2], 1, 5, {4001, 4002, 4001, 30000, -3});   // beyond the channel slots
-  setZone(Data.Zones[3], 1, 1000, {9});               // count beyond the 250 slots
-  Data.Zones[3].CH_Index.fill(9);
-  Data.Zones[3].CH_Count = 1000;
+  setZone(Codeplug::Zones(Data)[0], 1, 3, {5, 5, 7});
+  setZone(Codeplug::Zones(Data)[1], 0, 3, {5, 5, 7});            // not in use: left alone
+  setZone(Codeplug::Zones(Data)[2], 1, 5, {4001, 4002, 4001, 30000, -3});   // beyond the channel slots
+  setZone(Codeplug::Zones(Data)[3], 1, 1000, {9});               // count beyond the 250 slots
+  Codeplug::Zones(Data)[3].CH_Index.fill(9);
+  Codeplug::Zones(Data)[3].CH_Count = 1000;
 
-  ScanList& s = Data.Scans[249];
+  ScanList& s = Codeplug::Scans(Data)[249];
   s.Valid = 1;
   s.CH_Count = 60;                                    // beyond the 50 slots
   for (int i = 0; i < 50; ++i) s.CH_Index[i] = static_cast<int16_t>(i % 10);
-  ScanList& idle = Data.Scans[0];
+  ScanList& idle = Codeplug::Scans(Data)[0];
   idle.Valid = 0;
   idle.CH_Count = 2;
   idle.CH_Index[0] = idle.CH_Index[1] = 3;
-  RomaZone& roam = Data.RomaZones[0];                 // roaming zones are not touched
+  RomaZone& roam = Codeplug::RomaZones(Data)[0];                 // roaming zones are not touched
   roam.RomaCH_Count = 2;
   roam.RomaCH_Index[0] = roam.RomaCH_Index[1] = 0;
 
   Mod_Check_List::RemoveDuplicateMembers();
 
-  EXPECT_EQ(Data.Zones[0].CH_Count, 2);
-  EXPECT_EQ(Data.Zones[0].CH_Index[0], 5);
-  EXPECT_EQ(Data.Zones[0].CH_Index[1], 7);
-  EXPECT_EQ(Data.Zones[0].CH_Index[2], -1);
-  EXPECT_EQ(Data.Zones[1].CH_Count, 3);
-  EXPECT_EQ(Data.Zones[1].CH_Index[1], 5);
-  EXPECT_EQ(Data.Zones[2].CH_Count, 1);
-  EXPECT_EQ(Data.Zones[2].CH_Index[0], 4001);
-  for (int i = 1; i < 5; ++i) EXPECT_EQ(Data.Zones[2].CH_Index[i], -1);
-  EXPECT_EQ(Data.Zones[3].CH_Count, 1);
-  EXPECT_EQ(Data.Zones[3].CH_Index[0], 9);
-  EXPECT_EQ(Data.Zones[3].CH_Index[249], -1);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CH_Count, 2);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CH_Index[0], 5);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CH_Index[1], 7);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CH_Index[2], -1);
+  EXPECT_EQ(Codeplug::Zones(Data)[1].CH_Count, 3);
+  EXPECT_EQ(Codeplug::Zones(Data)[1].CH_Index[1], 5);
+  EXPECT_EQ(Codeplug::Zones(Data)[2].CH_Count, 1);
+  EXPECT_EQ(Codeplug::Zones(Data)[2].CH_Index[0], 4001);
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(Codeplug::Zones(Data)[2].CH_Index[i], -1);
+  EXPECT_EQ(Codeplug::Zones(Data)[3].CH_Count, 1);
+  EXPECT_EQ(Codeplug::Zones(Data)[3].CH_Index[0], 9);
+  EXPECT_EQ(Codeplug::Zones(Data)[3].CH_Index[249], -1);
   EXPECT_EQ(s.CH_Count, 10);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(s.CH_Index[i], i);
   for (int i = 10; i < 50; ++i) EXPECT_EQ(s.CH_Index[i], -1);

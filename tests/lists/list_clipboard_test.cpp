@@ -7,10 +7,13 @@
 #include <memory>
 
 #include "list_ops_fixture.h"
-#include "model/codeplug.h"
 #include "lists/list_kinds.h"
 #include "lists/list_update.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/lang.h"
+#include "model/records/data_head.h"
+#include "model/rx_contacts.h"
 
 namespace listops_test {
 namespace {
@@ -33,58 +36,58 @@ struct KindAccess {
 std::vector<KindAccess> Kinds() {
   CodeplugData& d = Data;
   std::vector<KindAccess> k;
-  k.push_back({0, [&](int i) -> int16_t& { return d.CHs[i].Valid; },
-               [&](int i, std::string_view n) { d.CHs[i].Name.Set(n); }, [&](int i) { return Name(d.CHs[i].Name); },
-               [&](int i) { return int32_t{d.CHs[i].ID}; }, true, true});
-  k.push_back({1, [&](int i) -> int16_t& { return d.Persons[i].Valid; },
-               [&](int i, std::string_view n) { d.Persons[i].Name.Set(n); },
-               [&](int i) { return Name(d.Persons[i].Name); }, [&](int i) { return int32_t{d.Persons[i].ID}; }, false,
+  k.push_back({0, [&](int i) -> int16_t& { return Codeplug::CHs(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::CHs(d)[i].Name.Set(n); }, [&](int i) { return Name(Codeplug::CHs(d)[i].Name); },
+               [&](int i) { return int32_t{Codeplug::CHs(d)[i].ID}; }, true, true});
+  k.push_back({1, [&](int i) -> int16_t& { return Codeplug::Persons(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::Persons(d)[i].Name.Set(n); },
+               [&](int i) { return Name(Codeplug::Persons(d)[i].Name); }, [&](int i) { return int32_t{Codeplug::Persons(d)[i].ID}; }, false,
                false});
-  k.push_back({2, [&](int i) -> int16_t& { return d.Zones[i].Valid; },
-               [&](int i, std::string_view n) { d.Zones[i].ZoneName.Set(n); },
-               [&](int i) { return Name(d.Zones[i].ZoneName); }, [&](int i) { return int32_t{d.Zones[i].ID}; }, true,
+  k.push_back({2, [&](int i) -> int16_t& { return Codeplug::Zones(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::Zones(d)[i].ZoneName.Set(n); },
+               [&](int i) { return Name(Codeplug::Zones(d)[i].ZoneName); }, [&](int i) { return int32_t{Codeplug::Zones(d)[i].ID}; }, true,
                true});
-  k.push_back({3, [&](int i) -> int16_t& { return d.Scans[i].Valid; },
-               [&](int i, std::string_view n) { d.Scans[i].Name.Set(n); }, [&](int i) { return Name(d.Scans[i].Name); },
-               [&](int i) { return int32_t{d.Scans[i].ID}; }, true, true});
-  k.push_back({4, [&](int i) -> int16_t& { return d.CBs[i].Valid; },
-               [&](int i, std::string_view n) { d.CBs[i].CBName.Set(n); }, [&](int i) { return Name(d.CBs[i].CBName); },
-               [&](int i) { return int32_t{d.CBs[i].ID}; }, false, false});
-  k.push_back({5, [&](int i) -> int16_t& { return d.Contacts[i].Valid; },
-               [&](int i, std::string_view n) { d.Contacts[i].Name.Set(n); },
-               [&](int i) { return Name(d.Contacts[i].Name); }, [&](int i) { return d.Contacts[i].ID; }, true, true});
-  k.push_back({6, [&](int i) -> int16_t& { return d.RomaZones[i].Valid; },
-               [&](int i, std::string_view n) { d.RomaZones[i].Name.Set(n); },
-               [&](int i) { return Name(d.RomaZones[i].Name); }, [&](int i) { return int32_t{d.RomaZones[i].ID}; },
+  k.push_back({3, [&](int i) -> int16_t& { return Codeplug::Scans(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::Scans(d)[i].Name.Set(n); }, [&](int i) { return Name(Codeplug::Scans(d)[i].Name); },
+               [&](int i) { return int32_t{Codeplug::Scans(d)[i].ID}; }, true, true});
+  k.push_back({4, [&](int i) -> int16_t& { return Codeplug::CBs(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::CBs(d)[i].CBName.Set(n); }, [&](int i) { return Name(Codeplug::CBs(d)[i].CBName); },
+               [&](int i) { return int32_t{Codeplug::CBs(d)[i].ID}; }, false, false});
+  k.push_back({5, [&](int i) -> int16_t& { return Codeplug::Contacts(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::Contacts(d)[i].Name.Set(n); },
+               [&](int i) { return Name(Codeplug::Contacts(d)[i].Name); }, [&](int i) { return Codeplug::Contacts(d)[i].ID; }, true, true});
+  k.push_back({6, [&](int i) -> int16_t& { return Codeplug::RomaZones(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::RomaZones(d)[i].Name.Set(n); },
+               [&](int i) { return Name(Codeplug::RomaZones(d)[i].Name); }, [&](int i) { return int32_t{Codeplug::RomaZones(d)[i].ID}; },
                true, true});
-  k.push_back({9, [&](int i) -> int16_t& { return d.AMs[i].Valid; },
-               [&](int i, std::string_view n) { d.AMs[i].Name.Set(n); }, [&](int i) { return Name(d.AMs[i].Name); },
-               [&](int i) { return int32_t{d.AMs[i].ID}; }, true, false});
-  k.push_back({10, [&](int i) -> int16_t& { return d.SMS10[i].Valid; },
-               [&](int i, std::string_view n) { d.SMS10[i].Context.Set(n); },
-               [&](int i) { return Name(d.SMS10[i].Context); }, [&](int i) { return int32_t{d.SMS10[i].ID}; }, false,
+  k.push_back({9, [&](int i) -> int16_t& { return Codeplug::AMs(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::AMs(d)[i].Name.Set(n); }, [&](int i) { return Name(Codeplug::AMs(d)[i].Name); },
+               [&](int i) { return int32_t{Codeplug::AMs(d)[i].ID}; }, true, false});
+  k.push_back({10, [&](int i) -> int16_t& { return Codeplug::SMS10(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::SMS10(d)[i].Context.Set(n); },
+               [&](int i) { return Name(Codeplug::SMS10(d)[i].Context); }, [&](int i) { return int32_t{Codeplug::SMS10(d)[i].ID}; }, false,
                false});
-  k.push_back({11, [&](int i) -> int16_t& { return d.SMS11[i].Valid; },
-               [&](int i, std::string_view n) { d.SMS11[i].Context.Set(n); },
-               [&](int i) { return Name(d.SMS11[i].Context); }, [&](int i) { return int32_t{d.SMS11[i].ID}; }, false,
+  k.push_back({11, [&](int i) -> int16_t& { return Codeplug::SMS11(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::SMS11(d)[i].Context.Set(n); },
+               [&](int i) { return Name(Codeplug::SMS11(d)[i].Context); }, [&](int i) { return int32_t{Codeplug::SMS11(d)[i].ID}; }, false,
                false});
-  k.push_back({12, [&](int i) -> int16_t& { return d.PreSMSs[i].Valid; },
-               [&](int i, std::string_view n) { d.PreSMSs[i].Context.Set(n); },
-               [&](int i) { return Name(d.PreSMSs[i].Context); }, [&](int i) { return int32_t{d.PreSMSs[i].ID}; }, true,
+  k.push_back({12, [&](int i) -> int16_t& { return Codeplug::PreSMSs(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::PreSMSs(d)[i].Context.Set(n); },
+               [&](int i) { return Name(Codeplug::PreSMSs(d)[i].Context); }, [&](int i) { return int32_t{Codeplug::PreSMSs(d)[i].ID}; }, true,
                false});
-  k.push_back({13, [&](int i) -> int16_t& { return d.FMs[i].Valid; }, nullptr, nullptr,
-               [&](int i) { return int32_t{d.FMs[i].ID}; }, true, false});
-  k.push_back({15, [&](int i) -> int16_t& { return d.GCalls[i].Valid; },
-               [&](int i, std::string_view n) { d.GCalls[i].G_Name.Set(n); },
-               [&](int i) { return Name(d.GCalls[i].G_Name); }, [&](int i) { return int32_t{d.GCalls[i].ID}; }, true,
+  k.push_back({13, [&](int i) -> int16_t& { return Codeplug::FMs(d)[i].Valid; }, nullptr, nullptr,
+               [&](int i) { return int32_t{Codeplug::FMs(d)[i].ID}; }, true, false});
+  k.push_back({15, [&](int i) -> int16_t& { return Codeplug::GCalls(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::GCalls(d)[i].G_Name.Set(n); },
+               [&](int i) { return Name(Codeplug::GCalls(d)[i].G_Name); }, [&](int i) { return int32_t{Codeplug::GCalls(d)[i].ID}; }, true,
                true});
-  k.push_back({17, [&](int i) -> int16_t& { return d.RX_Contacts[i].Valid; },
-               [&](int i, std::string_view n) { d.RX_Contacts[i].Name.Set(n); },
-               [&](int i) { return Name(d.RX_Contacts[i].Name); }, [&](int i) { return d.RX_Contacts[i].ID; }, false,
+  k.push_back({17, [&](int i) -> int16_t& { return Codeplug::RX_Contacts(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::RX_Contacts(d)[i].Name.Set(n); },
+               [&](int i) { return Name(Codeplug::RX_Contacts(d)[i].Name); }, [&](int i) { return Codeplug::RX_Contacts(d)[i].ID; }, false,
                false});
-  k.push_back({19, [&](int i) -> int16_t& { return d.WanderCHs[i].Valid; },
-               [&](int i, std::string_view n) { d.WanderCHs[i].WCName.Set(n); },
-               [&](int i) { return Name(d.WanderCHs[i].WCName); }, nullptr, true, true});
+  k.push_back({19, [&](int i) -> int16_t& { return Codeplug::WanderCHs(d)[i].Valid; },
+               [&](int i, std::string_view n) { Codeplug::WanderCHs(d)[i].WCName.Set(n); },
+               [&](int i) { return Name(Codeplug::WanderCHs(d)[i].WCName); }, nullptr, true, true});
   return k;
 }
 
@@ -136,61 +139,61 @@ TEST_F(ListClipboardTest, PastedEntryKeepsItsInUseStateAndFieldsAndTakesTheRow) 
   src.City.Set(std::string_view("Town"));
   CopyEntry(5, 5);
   ASSERT_TRUE(PasteEntry(5, 20));
-  const Contact& c = Data.Contacts[19];
+  const Contact& c = Codeplug::Contacts(Data)[19];
   EXPECT_EQ(c.ID, 20);
   EXPECT_EQ(c.Code, 20);   // the pasted contact's number is its row
   EXPECT_EQ(Name(c.City), "Town");
   EXPECT_EQ(Name(c.Name), "Bob1");
   // An entry copied while free is pasted free.
-  Data.Zones[30].Valid = 0;
+  Codeplug::Zones(Data)[30].Valid = 0;
   UseZone(31, "Z", {0});
   CopyEntry(2, 31);
   ASSERT_TRUE(PasteEntry(2, 32));
-  EXPECT_EQ(Data.Zones[31].Valid, 0);
-  EXPECT_EQ(Data.Zones[31].ID, 32);
+  EXPECT_EQ(Codeplug::Zones(Data)[31].Valid, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[31].ID, 32);
 }
 
 TEST_F(ListClipboardTest, ZonePasteMakesNameUniqueAndChecksZoneRefs) {
   UseZone(4, "Zone 5", {0});
   CopyEntry(2, 5);
-  Data.DataHead.OptionData.Work_Zone1 = 8;   // zone 9, not in use yet
-  Data.DataHead.OptionData.PriZoneA = 12;    // zone 12, not in use
+  Codeplug::DataHead(Data).OptionData.Work_Zone1 = 8;   // zone 9, not in use yet
+  Codeplug::DataHead(Data).OptionData.PriZoneA = 12;    // zone 12, not in use
   ASSERT_TRUE(PasteEntry(2, 9));
-  EXPECT_EQ(Data.Zones[8].ID, 9);
-  EXPECT_EQ(Name(Data.Zones[8].ZoneName), "Zone 1");
-  EXPECT_EQ(Data.DataHead.OptionData.Work_Zone1, 8);   // now names a zone in use
-  EXPECT_EQ(Data.DataHead.OptionData.PriZoneA, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[8].ID, 9);
+  EXPECT_EQ(Name(Codeplug::Zones(Data)[8].ZoneName), "Zone 1");
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.Work_Zone1, 8);   // now names a zone in use
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.PriZoneA, 0);
 }
 
 TEST_F(ListClipboardTest, ChannelVfoRows) {
   // Cut of VFO A: copied, stays in use, false.
   EXPECT_FALSE(CutEntry(0, 4001));
-  EXPECT_GT(Data.CHs[4000].Valid, 0);
+  EXPECT_GT(Codeplug::CHs(Data)[4000].Valid, 0);
   EXPECT_TRUE(HasClipboardEntry(0));
   EXPECT_EQ(Name(ListClipboard.Channel.Name), "Channel VFO A");
   // Delete of a VFO row does nothing.
   DeleteEntry(0, 4002);
-  EXPECT_GT(Data.CHs[4001].Valid, 0);
+  EXPECT_GT(Codeplug::CHs(Data)[4001].Valid, 0);
   // Paste on a VFO row with a channel copied from an empty row: nothing.
-  Data.CHs[99].Valid = 0;
-  Data.CHs[99].RX_Fre = 150.0;
+  Codeplug::CHs(Data)[99].Valid = 0;
+  Codeplug::CHs(Data)[99].RX_Fre = 150.0;
   CopyEntry(0, 100);
-  const ChannelData before = Data.CHs[4001];
+  const ChannelData before = Codeplug::CHs(Data)[4001];
   EXPECT_FALSE(PasteEntry(0, 4002));
-  EXPECT_EQ(Data.CHs[4001], before);
+  EXPECT_EQ(Codeplug::CHs(Data)[4001], before);
   // With a channel in use: the VFO takes it but keeps its name.
   UseChannel(99, "Channel 1").RX_Fre = 151.0;
   CopyEntry(0, 100);
   EXPECT_TRUE(PasteEntry(0, 4002));
-  EXPECT_EQ(Data.CHs[4001].RX_Fre, 151.0);
-  EXPECT_EQ(Name(Data.CHs[4001].Name), "Channel VFO B");
-  EXPECT_EQ(Data.CHs[4001].ID, 4002);
+  EXPECT_EQ(Codeplug::CHs(Data)[4001].RX_Fre, 151.0);
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[4001].Name), "Channel VFO B");
+  EXPECT_EQ(Codeplug::CHs(Data)[4001].ID, 4002);
 }
 
 TEST_F(ListClipboardTest, AmAndFmVfoRows) {
   for (int kind : {9, 13}) {
     SCOPED_TRACE(kind);
-    auto valid = [kind](int i) -> int16_t& { return kind == 9 ? Data.AMs[i].Valid : Data.FMs[i].Valid; };
+    auto valid = [kind](int i) -> int16_t& { return kind == 9 ? Codeplug::AMs(Data)[i].Valid : Codeplug::FMs(Data)[i].Valid; };
     EXPECT_FALSE(CutEntry(kind, 101));
     EXPECT_GT(valid(100), 0);
     DeleteEntry(kind, 101);
@@ -207,25 +210,25 @@ TEST_F(ListClipboardTest, AmAndFmVfoRows) {
 
 TEST_F(ListClipboardTest, CurrentFmAndAmChannelsFollowCutAndPaste) {
   // A new codeplug has FM channel 1 and AM channel 1 in use.
-  Data.FMs[5].Valid = 1;
-  Data.DataHead.OptionData.Work_FMCH = 5;
+  Codeplug::FMs(Data)[5].Valid = 1;
+  Codeplug::DataHead(Data).OptionData.Work_FMCH = 5;
   EXPECT_TRUE(CutEntry(13, 6));
-  EXPECT_EQ(Data.DataHead.OptionData.Work_FMCH, 0);
-  Data.AMs[7].Valid = 1;
-  Data.OptionalExData.ExOpt07 = 7;
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.Work_FMCH, 0);
+  Codeplug::AMs(Data)[7].Valid = 1;
+  Codeplug::OptionalExData(Data).ExOpt07 = 7;
   DeleteEntry(9, 8);
-  EXPECT_EQ(Data.OptionalExData.ExOpt07, 0);
+  EXPECT_EQ(Codeplug::OptionalExData(Data).ExOpt07, 0);
 }
 
 TEST_F(ListClipboardTest, MessagesShareOneSlot) {
-  Data.SMS10[0].Valid = 1;
-  Data.SMS10[0].Context.Set(std::string_view("hello"));
+  Codeplug::SMS10(Data)[0].Valid = 1;
+  Codeplug::SMS10(Data)[0].Context.Set(std::string_view("hello"));
   CopyEntry(10, 1);
   EXPECT_EQ(ListClipboardFlags[10], -1);
   EXPECT_TRUE(HasClipboardEntry(12));
   ASSERT_TRUE(PasteEntry(12, 4));
-  EXPECT_EQ(Name(Data.PreSMSs[3].Context), "hello");
-  EXPECT_EQ(Data.PreSMSs[3].ID, 4);
+  EXPECT_EQ(Name(Codeplug::PreSMSs(Data)[3].Context), "hello");
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[3].ID, 4);
   // A copy from list 12 clears the flags of 10 and 11.
   CopyEntry(12, 4);
   EXPECT_EQ(ListClipboardFlags[10], 0);
@@ -252,24 +255,24 @@ TEST_F(ListClipboardTest, KindsWithoutSlot) {
   EXPECT_FALSE(CutEntry(14, 1));
   // Paste on 1, 4 and 17 changes nothing even after a copy there.
   UsePerson(0, "P", 1);
-  Data.CBs[0].Valid = 1;
-  Data.RX_Contacts[0].Valid = 1;
+  Codeplug::CBs(Data)[0].Valid = 1;
+  Codeplug::RX_Contacts(Data)[0].Valid = 1;
   for (int kind : {1, 4, 17}) {
     CopyEntry(kind, 1);
     EXPECT_TRUE(HasClipboardEntry(kind));
     EXPECT_FALSE(PasteEntry(kind, 2)) << kind;
   }
-  EXPECT_EQ(Data.Persons[1].Valid, 0);
-  EXPECT_EQ(Data.CBs[1].Valid, 0);
-  EXPECT_EQ(Data.RX_Contacts[1].Valid, 0);
+  EXPECT_EQ(Codeplug::Persons(Data)[1].Valid, 0);
+  EXPECT_EQ(Codeplug::CBs(Data)[1].Valid, 0);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[1].Valid, 0);
 }
 
 TEST_F(ListClipboardTest, CutAndDeleteOfCodesAndFencesEmptyTheEntry) {
-  Data.EMG_Codes[3] = {12, 34};
+  Codeplug::EMG_Codes(Data)[3] = {12, 34};
   EXPECT_TRUE(CutEntry(7, 4));
-  EXPECT_EQ(Data.EMG_Codes[3].Code_N, 0xFFFF);
-  EXPECT_EQ(Data.EMG_Codes[3].Code_E, 0xFFFF);
-  ZoneBarData& z = Data.ZoneBars[2];
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[3].Code_N, 0xFFFF);
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[3].Code_E, 0xFFFF);
+  ZoneBarData& z = Codeplug::ZoneBars(Data)[2];
   z.BarMode = 2;
   z.BarZone = 7;
   z.BarPos[4] = 113;
@@ -283,18 +286,18 @@ TEST_F(ListClipboardTest, CutAndDeleteOfCodesAndFencesEmptyTheEntry) {
 
 TEST_F(ListClipboardTest, ContactDatabaseRowsAreOnTheCurrentPage) {
   Mod_Edit::CurContactPage = 3;
-  Data.RX_Contacts[60006].Valid = 1;
+  Codeplug::RX_Contacts(Data)[60006].Valid = 1;
   DeleteEntry(17, 7);
-  EXPECT_EQ(Data.RX_Contacts[60006].Valid, 0);
-  Data.RX_Contacts[60006].Valid = 1;
-  Data.RX_Contacts[60006].Name.Set(std::string_view("Page3"));
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[60006].Valid, 0);
+  Codeplug::RX_Contacts(Data)[60006].Valid = 1;
+  Codeplug::RX_Contacts(Data)[60006].Name.Set(std::string_view("Page3"));
   CopyEntry(17, 7);
   EXPECT_EQ(Name(ListClipboard.DatabaseEntry.Name), "Page3");
   // The last entry of the last page; a row beyond a page or a page beyond the list: nothing.
   Mod_Edit::CurContactPage = 24;
-  Data.RX_Contacts[499999].Valid = 1;
+  Codeplug::RX_Contacts(Data)[499999].Valid = 1;
   EXPECT_TRUE(CutEntry(17, 20000));
-  EXPECT_EQ(Data.RX_Contacts[499999].Valid, 0);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[499999].Valid, 0);
   EXPECT_FALSE(CutEntry(17, 20001));
   Mod_Edit::CurContactPage = 25;
   EXPECT_FALSE(CutEntry(17, 1));
@@ -324,19 +327,19 @@ TEST_F(ListClipboardTest, ReferenceChecksOfCutDeleteAndPastePerKind) {
     std::function<bool()> repaired;   // the reference no longer names it
   };
   const Case cases[] = {
-      {3, [] { UseScan(2, "S", {0}); UseChannel(10, "C").ScanList = 2; }, [] { return Data.CHs[10].ScanList == 255; }},
-      {15, [] { UseGroupList(2, "G", {0}); UseChannel(10, "C").GroupID = 3; }, [] { return Data.CHs[10].GroupID == 0; }},
-      {2, [] { UseZone(2, "Z", {0}); Data.DataHead.OptionData.Work_Zone2 = 2; },
-       [] { return Data.DataHead.OptionData.Work_Zone2 == 0; }},
+      {3, [] { UseScan(2, "S", {0}); UseChannel(10, "C").ScanList = 2; }, [] { return Codeplug::CHs(Data)[10].ScanList == 255; }},
+      {15, [] { UseGroupList(2, "G", {0}); UseChannel(10, "C").GroupID = 3; }, [] { return Codeplug::CHs(Data)[10].GroupID == 0; }},
+      {2, [] { UseZone(2, "Z", {0}); Codeplug::DataHead(Data).OptionData.Work_Zone2 = 2; },
+       [] { return Codeplug::DataHead(Data).OptionData.Work_Zone2 == 0; }},
       {1, [] { UsePerson(0, "A", 1); UsePerson(2, "B", 2); UseChannel(10, "C").Own_ID = 2; },
-       [] { return Data.CHs[10].Own_ID == 0; }},
+       [] { return Codeplug::CHs(Data)[10].Own_ID == 0; }},
       {19, [] { UseRoamChannel(2, "R"); UseRoamZone(3, "RZ", {2, 0}); },
        [] { return RoamMembers(3) == std::vector<int>{0}; }},
-      {13, [] { Data.FMs[2].Valid = 1; Data.DataHead.OptionData.Work_FMCH = 2; },
-       [] { return Data.DataHead.OptionData.Work_FMCH == 0; }},
-      {9, [] { Data.AMs[2].Valid = 1; Data.OptionalExData.ExOpt07 = 2; }, [] { return Data.OptionalExData.ExOpt07 == 0; }},
+      {13, [] { Codeplug::FMs(Data)[2].Valid = 1; Codeplug::DataHead(Data).OptionData.Work_FMCH = 2; },
+       [] { return Codeplug::DataHead(Data).OptionData.Work_FMCH == 0; }},
+      {9, [] { Codeplug::AMs(Data)[2].Valid = 1; Codeplug::OptionalExData(Data).ExOpt07 = 2; }, [] { return Codeplug::OptionalExData(Data).ExOpt07 == 0; }},
       {0, [] { UseChannel(2, "Ch"); UseZone(0, "Z", {2, 0}); }, [] { return ZoneMembers(0) == std::vector<int>{0}; }},
-      {5, [] { UseContact(2, "P", 0, 3); UseChannel(10, "C").Call_ID = 2; }, [] { return Data.CHs[10].Call_ID == 0; }},
+      {5, [] { UseContact(2, "P", 0, 3); UseChannel(10, "C").Call_ID = 2; }, [] { return Codeplug::CHs(Data)[10].Call_ID == 0; }},
   };
   for (const Case& c : cases) {
     for (Op op : {Cut, Delete, PasteFree}) {
@@ -368,7 +371,7 @@ TEST_F(ListClipboardTest, LastGroupContact) {
   EXPECT_FALSE(IsLastGroupContact(3));
   UseContact(4, "G2", 1, 4);
   EXPECT_FALSE(IsLastGroupContact(0));
-  Data.Contacts[4].Valid = 0;
+  Codeplug::Contacts(Data)[4].Valid = 0;
   EXPECT_TRUE(IsLastGroupContact(0));
   EXPECT_FALSE(IsLastGroupContact(-1));
   EXPECT_FALSE(IsLastGroupContact(10000));
@@ -376,7 +379,7 @@ TEST_F(ListClipboardTest, LastGroupContact) {
 
 TEST_F(ListClipboardTest, CutOfLastGroupContactFailsWithMessageButCopies) {
   EXPECT_FALSE(CutEntry(5, 1));
-  EXPECT_GT(Data.Contacts[0].Valid, 0);
+  EXPECT_GT(Codeplug::Contacts(Data)[0].Valid, 0);
   EXPECT_TRUE(HasClipboardEntry(5));
   EXPECT_EQ(Name(ListClipboard.ContactEntry.Name), "Contact 1");
   ASSERT_EQ(ui.Texts().size(), 1u);
@@ -384,27 +387,27 @@ TEST_F(ListClipboardTest, CutOfLastGroupContactFailsWithMessageButCopies) {
   EXPECT_FALSE(ui.Texts()[0].empty());
   // Delete refuses as well.
   DeleteEntry(5, 1);
-  EXPECT_GT(Data.Contacts[0].Valid, 0);
+  EXPECT_GT(Codeplug::Contacts(Data)[0].Valid, 0);
 }
 
 TEST_F(ListClipboardTest, PasteOverLastGroupContactIsGuarded) {
   Contact& priv = UseContact(5, "Priv", 0, 77);
   CopyEntry(5, 6);
   EXPECT_FALSE(PasteEntry(5, 1));
-  EXPECT_EQ(Data.Contacts[0].Call_Type, 1);
-  EXPECT_EQ(Name(Data.Contacts[0].Name), "Contact 1");
+  EXPECT_EQ(Codeplug::Contacts(Data)[0].Call_Type, 1);
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[0].Name), "Contact 1");
   EXPECT_EQ(ui.Texts().size(), 1u);
   // A free entry may not replace it either.
   priv.Valid = 0;
   CopyEntry(5, 6);
   EXPECT_FALSE(PasteEntry(5, 1));
-  EXPECT_GT(Data.Contacts[0].Valid, 0);
+  EXPECT_GT(Codeplug::Contacts(Data)[0].Valid, 0);
   // Another group-call contact in use may.
   UseContact(5, "Grp", 1, 78);
   CopyEntry(5, 6);
   EXPECT_TRUE(PasteEntry(5, 1));
-  EXPECT_EQ(Name(Data.Contacts[0].Name), "Grp1");
-  EXPECT_EQ(Data.Contacts[0].Code, 1);
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[0].Name), "Grp1");
+  EXPECT_EQ(Codeplug::Contacts(Data)[0].Code, 1);
 }
 
 TEST_F(ListClipboardTest, PasteOfFreeContactOverUsedOneRepairsItsCallers) {
@@ -414,15 +417,15 @@ TEST_F(ListClipboardTest, PasteOfFreeContactOverUsedOneRepairsItsCallers) {
   ChannelData& ch = UseChannel(10, "C");
   ch.Call_ID = 2;
   ch.GroupID = 1;
-  OneKeys& key = Data.DataHead.OneKeyList[0];
+  OneKeys& key = Codeplug::DataHead(Data).OneKeyList[0];
   key.CallAttr = 2;
   key.CallList = 3;
-  Data.Contacts[8].Valid = 0;
+  Codeplug::Contacts(Data)[8].Valid = 0;
   CopyEntry(5, 9);
   ASSERT_TRUE(PasteEntry(5, 3));
-  EXPECT_EQ(Data.Contacts[2].Valid, 0);
+  EXPECT_EQ(Codeplug::Contacts(Data)[2].Valid, 0);
   EXPECT_EQ(ch.Call_ID, 0);                  // the first contact in use
-  EXPECT_EQ(Data.GCalls[0].Valid, 0);        // its only member went
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].Valid, 0);        // its only member went
   EXPECT_EQ(ch.GroupID, 0);
   EXPECT_EQ(key.CallList, 0);
   EXPECT_TRUE(Redrawn(0));
@@ -445,37 +448,37 @@ TEST_F(ListClipboardTest, InsertChannelWithEmptyClipboardMovesChannelsAndReferen
   UseChannel(3998, "Last but one");
   UseZone(0, "Z", {0, 2, 3998, 4000}, 2, 0);
   UseScan(0, "S", {1, 2}, 2 + 2, 1);
-  Data.Scans[0].Scn_PriorityCH2 = 2 + 1;
-  Data.DataHead.AlertData.AnaChan = 0;
-  Data.DataHead.AlertData.DigiChan = 2;
-  Data.CHs[5].Valid = 0;
+  Codeplug::Scans(Data)[0].Scn_PriorityCH2 = 2 + 1;
+  Codeplug::DataHead(Data).AlertData.AnaChan = 0;
+  Codeplug::DataHead(Data).AlertData.DigiChan = 2;
+  Codeplug::CHs(Data)[5].Valid = 0;
   ListClipboardFlags.fill(0);
 
   ASSERT_TRUE(InsertEntry(0, 1));
-  EXPECT_EQ(Data.CHs[0].Valid, 0);
-  EXPECT_EQ(Data.CHs[0].ID, 1);
-  EXPECT_EQ(Name(Data.CHs[1].Name), "Channel 1");
-  EXPECT_EQ(Data.CHs[1].ID, 2);
-  EXPECT_EQ(Name(Data.CHs[3].Name), "Three");
-  EXPECT_EQ(Name(Data.CHs[3999].Name), "Last but one");
-  EXPECT_EQ(Name(Data.CHs[4000].Name), "Channel VFO A");   // the VFOs never move
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].ID, 1);
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[1].Name), "Channel 1");
+  EXPECT_EQ(Codeplug::CHs(Data)[1].ID, 2);
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[3].Name), "Three");
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[3999].Name), "Last but one");
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[4000].Name), "Channel VFO A");   // the VFOs never move
   EXPECT_EQ(ZoneMembers(0), (std::vector<int>{1, 3, 3999, 4000}));
-  EXPECT_EQ(Data.Zones[0].CurWorkCH, 3);
-  EXPECT_EQ(Data.Zones[0].CurWorkCH_Sub, 1);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH, 3);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH_Sub, 1);
   EXPECT_EQ(ScanMembers(0), (std::vector<int>{2, 3}));
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH1, 2 + 3);
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH2, 2 + 2);
-  EXPECT_EQ(Data.DataHead.AlertData.AnaChan, 1);
-  EXPECT_EQ(Data.DataHead.AlertData.DigiChan, 3);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH1, 2 + 3);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH2, 2 + 2);
+  EXPECT_EQ(Codeplug::DataHead(Data).AlertData.AnaChan, 1);
+  EXPECT_EQ(Codeplug::DataHead(Data).AlertData.DigiChan, 3);
 }
 
 TEST_F(ListClipboardTest, InsertChannelPastesTheClipboardWithAUniqueName) {
   CopyEntry(0, 1);   // "Channel 1"
   ASSERT_TRUE(InsertEntry(0, 2));
-  EXPECT_GT(Data.CHs[1].Valid, 0);
-  EXPECT_EQ(Data.CHs[1].ID, 2);
-  EXPECT_EQ(Name(Data.CHs[1].Name), "Channel 3");   // 1 and 2 are taken
-  EXPECT_EQ(Name(Data.CHs[2].Name), "Channel 2");
+  EXPECT_GT(Codeplug::CHs(Data)[1].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[1].ID, 2);
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[1].Name), "Channel 3");   // 1 and 2 are taken
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[2].Name), "Channel 2");
 }
 
 TEST_F(ListClipboardTest, InsertRefusedWhenTheLastPositionIsInUse) {
@@ -486,18 +489,18 @@ TEST_F(ListClipboardTest, InsertRefusedWhenTheLastPositionIsInUse) {
     if (kind == 0) UseChannel(last, "End");
     else UseContact(last, "End", 0, 10000);
     UseZone(0, "Z", {0, last});
-    const ChannelData ch0 = Data.CHs[0];
-    const Contact c0 = Data.Contacts[0];
+    const ChannelData ch0 = Codeplug::CHs(Data)[0];
+    const Contact c0 = Codeplug::Contacts(Data)[0];
     EXPECT_FALSE(InsertEntry(kind, 1));
-    EXPECT_EQ(Data.CHs[0], ch0);
-    EXPECT_EQ(Data.Contacts[0], c0);
+    EXPECT_EQ(Codeplug::CHs(Data)[0], ch0);
+    EXPECT_EQ(Codeplug::Contacts(Data)[0], c0);
     EXPECT_EQ(ZoneMembers(0), (std::vector<int>{0, last}));
     ASSERT_EQ(ui.Texts().size(), 1u);
     EXPECT_EQ(ui.Texts()[0], ModFunLang::GetLangText(kTextInsertLastInUse, "OTHER"));
     EXPECT_FALSE(ui.Texts()[0].empty());
     // Also when the row is the last position itself.
     EXPECT_FALSE(InsertEntry(kind, last + 1));
-    EXPECT_GT(kind == 0 ? Data.CHs[last].Valid : Data.Contacts[last].Valid, 0);
+    EXPECT_GT(kind == 0 ? Codeplug::CHs(Data)[last].Valid : Codeplug::Contacts(Data)[last].Valid, 0);
   }
 }
 
@@ -505,35 +508,35 @@ TEST_F(ListClipboardTest, InsertOnAVfoRowIsRefused) {
   CopyEntry(0, 1);
   EXPECT_FALSE(InsertEntry(0, 4001));
   EXPECT_FALSE(InsertEntry(0, 4002));
-  EXPECT_EQ(Name(Data.CHs[4000].Name), "Channel VFO A");
-  EXPECT_GT(Data.CHs[4000].Valid, 0);
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[4000].Name), "Channel VFO A");
+  EXPECT_GT(Codeplug::CHs(Data)[4000].Valid, 0);
 }
 
 TEST_F(ListClipboardTest, InsertContactRenumbersItsCallers) {
   UseContact(1, "Two", 0, 2);
   UseContact(2, "Three", 1, 3);
-  Data.Contacts[3].Valid = 0;
+  Codeplug::Contacts(Data)[3].Valid = 0;
   ChannelData& a = UseChannel(10, "A");
   a.Call_ID = 1;
   ChannelData& b = UseChannel(11, "B");
   b.Call_ID = 0;
-  ChannelData& free = Data.CHs[12];
+  ChannelData& free = Codeplug::CHs(Data)[12];
   free.Valid = 0;
   free.Call_ID = 1;   // a channel not in use is not followed
   UseGroupList(0, "GL", {2, 0});
-  OneKeys& key = Data.DataHead.OneKeyList[3];
+  OneKeys& key = Codeplug::DataHead(Data).OneKeyList[3];
   key.CallAttr = 2;
   key.CallList = 3;   // record number of contact index 2
-  OneKeys& other = Data.DataHead.OneKeyList[4];
+  OneKeys& other = Codeplug::DataHead(Data).OneKeyList[4];
   other.CallAttr = 1;
   other.CallList = 3;
   ListClipboardFlags.fill(0);
 
   ASSERT_TRUE(InsertEntry(5, 2));
-  EXPECT_EQ(Name(Data.Contacts[2].Name), "Two");
-  EXPECT_EQ(Data.Contacts[2].ID, 3);
-  EXPECT_EQ(Data.Contacts[2].Code, 2);   // the number travels with the contact
-  EXPECT_EQ(Data.Contacts[1].Valid, 0);
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[2].Name), "Two");
+  EXPECT_EQ(Codeplug::Contacts(Data)[2].ID, 3);
+  EXPECT_EQ(Codeplug::Contacts(Data)[2].Code, 2);   // the number travels with the contact
+  EXPECT_EQ(Codeplug::Contacts(Data)[1].Valid, 0);
   EXPECT_EQ(a.Call_ID, 2);
   EXPECT_EQ(b.Call_ID, 0);
   EXPECT_EQ(free.Call_ID, 1);
@@ -548,10 +551,10 @@ TEST_F(ListClipboardTest, InsertContactAtRowOneWithClipboard) {
   a.Call_ID = 1;
   CopyEntry(5, 2);
   ASSERT_TRUE(InsertEntry(5, 1));
-  EXPECT_EQ(Name(Data.Contacts[0].Name), "Bob1");
-  EXPECT_EQ(Data.Contacts[0].Code, 1);
-  EXPECT_EQ(Name(Data.Contacts[1].Name), "Contact 1");
-  EXPECT_EQ(Name(Data.Contacts[2].Name), "Bob");
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[0].Name), "Bob1");
+  EXPECT_EQ(Codeplug::Contacts(Data)[0].Code, 1);
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[1].Name), "Contact 1");
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[2].Name), "Bob");
   EXPECT_EQ(a.Call_ID, 2);
 }
 
@@ -560,19 +563,19 @@ TEST_F(ListClipboardTest, InsertContactAtRowOneWithClipboard) {
 TEST_F(ListClipboardTest, MoveExchangesEntriesKeepingRecordNumbers) {
   UseZone(0, "Z", {0, 1});
   MoveEntry(0, 1, 1);
-  EXPECT_EQ(Name(Data.CHs[0].Name), "Channel 2");
-  EXPECT_EQ(Name(Data.CHs[1].Name), "Channel 1");
-  EXPECT_EQ(Data.CHs[0].ID, 1);
-  EXPECT_EQ(Data.CHs[1].ID, 2);
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[0].Name), "Channel 2");
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[1].Name), "Channel 1");
+  EXPECT_EQ(Codeplug::CHs(Data)[0].ID, 1);
+  EXPECT_EQ(Codeplug::CHs(Data)[1].ID, 2);
   EXPECT_EQ(ZoneMembers(0), (std::vector<int>{0, 1}));   // no reference changes
   MoveEntry(0, 2, -1);
-  EXPECT_EQ(Name(Data.CHs[0].Name), "Channel 1");
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[0].Name), "Channel 1");
 
   UseContact(1, "Two", 0, 2);
   MoveEntry(5, 2, -1);
-  EXPECT_EQ(Name(Data.Contacts[0].Name), "Two");
-  EXPECT_EQ(Data.Contacts[0].ID, 1);
-  EXPECT_EQ(Data.Contacts[1].ID, 2);
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[0].Name), "Two");
+  EXPECT_EQ(Codeplug::Contacts(Data)[0].ID, 1);
+  EXPECT_EQ(Codeplug::Contacts(Data)[1].ID, 2);
 }
 
 TEST_F(ListClipboardTest, MovesThatChangeNothing) {
@@ -587,25 +590,25 @@ TEST_F(ListClipboardTest, MovesThatChangeNothing) {
       {0, 4001, -1}, {0, 4001, 1}, {0, 4002, 1}, {5, 1, -1}, {5, 10000, 1}, {0, 5, 0}, {0, 5, 2},
   };
   for (const Case& c : cases) {
-    const ChannelData c3999 = Data.CHs[3999], c4000 = Data.CHs[4000], c4001 = Data.CHs[4001], c0 = Data.CHs[0];
-    const Contact k0 = Data.Contacts[0], k9999 = Data.Contacts[9999];
+    const ChannelData c3999 = Codeplug::CHs(Data)[3999], c4000 = Codeplug::CHs(Data)[4000], c4001 = Codeplug::CHs(Data)[4001], c0 = Codeplug::CHs(Data)[0];
+    const Contact k0 = Codeplug::Contacts(Data)[0], k9999 = Codeplug::Contacts(Data)[9999];
     MoveEntry(c.kind, c.row, c.dir);
-    EXPECT_EQ(Data.CHs[3999], c3999) << c.kind << " " << c.row << " " << c.dir;
-    EXPECT_EQ(Data.CHs[4000], c4000) << c.row;
-    EXPECT_EQ(Data.CHs[4001], c4001) << c.row;
-    EXPECT_EQ(Data.CHs[0], c0) << c.row;
-    EXPECT_EQ(Data.Contacts[0], k0);
-    EXPECT_EQ(Data.Contacts[9999], k9999);
+    EXPECT_EQ(Codeplug::CHs(Data)[3999], c3999) << c.kind << " " << c.row << " " << c.dir;
+    EXPECT_EQ(Codeplug::CHs(Data)[4000], c4000) << c.row;
+    EXPECT_EQ(Codeplug::CHs(Data)[4001], c4001) << c.row;
+    EXPECT_EQ(Codeplug::CHs(Data)[0], c0) << c.row;
+    EXPECT_EQ(Codeplug::Contacts(Data)[0], k0);
+    EXPECT_EQ(Codeplug::Contacts(Data)[9999], k9999);
   }
   // The two VFOs may change places.
   MoveEntry(0, 4002, -1);
-  EXPECT_EQ(Name(Data.CHs[4000].Name), "Channel VFO B");
-  EXPECT_EQ(Data.CHs[4000].ID, 4001);
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[4000].Name), "Channel VFO B");
+  EXPECT_EQ(Codeplug::CHs(Data)[4000].ID, 4001);
   // Other kinds never move.
   UseZone(0, "A", {0});
   UseZone(1, "B", {0});
   MoveEntry(2, 1, 1);
-  EXPECT_EQ(Name(Data.Zones[0].ZoneName), "A");
+  EXPECT_EQ(Name(Codeplug::Zones(Data)[0].ZoneName), "A");
 }
 
 // Whichever control moves an entry, the lists that name it keep naming the same settings.
@@ -615,33 +618,33 @@ TEST_F(ListClipboardTest, MovesKeepReferencesForEveryKindThatMoves) {
   UseZone(0, "Z", {4, 9}, 4, 4);
   UseScan(0, "S", {4});
   EXPECT_EQ(MoveEntryKeepingRefs(0, 5, -1), 4);
-  EXPECT_EQ(Name(Data.CHs[3].Name), "Five");
-  EXPECT_EQ(Data.CHs[3].ID, 4);
-  EXPECT_EQ(Data.CHs[4].ID, 5);
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[3].Name), "Five");
+  EXPECT_EQ(Codeplug::CHs(Data)[3].ID, 4);
+  EXPECT_EQ(Codeplug::CHs(Data)[4].ID, 5);
   EXPECT_EQ(ZoneMembers(0), (std::vector<int>{3, 9}));
-  EXPECT_EQ(Data.Zones[0].CurWorkCH, 3);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH, 3);
   EXPECT_EQ(ScanMembers(0), (std::vector<int>{3}));
 
   UseContact(0, "Grp", 1, 1);
   UseContact(1, "Bob", 0, 2);
-  Data.CHs[3].Call_ID = 1;  // names contact 2 (1-based)
+  Codeplug::CHs(Data)[3].Call_ID = 1;  // names contact 2 (1-based)
   EXPECT_EQ(MoveEntryKeepingRefs(5, 2, -1), 1);
-  EXPECT_EQ(Name(Data.Contacts[0].Name), "Bob");
-  EXPECT_EQ(Data.CHs[3].Call_ID, 0);
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[0].Name), "Bob");
+  EXPECT_EQ(Codeplug::CHs(Data)[3].Call_ID, 0);
 
   UseZone(1, "Y", {0});
-  Data.DataHead.OptionData.Work_Zone1 = 1;
+  Codeplug::DataHead(Data).OptionData.Work_Zone1 = 1;
   EXPECT_EQ(MoveEntryKeepingRefs(2, 2, -1), 1);
-  EXPECT_EQ(Name(Data.Zones[0].ZoneName), "Y");
-  EXPECT_EQ(Data.Zones[0].ID, 1);
-  EXPECT_EQ(Data.DataHead.OptionData.Work_Zone1, 0);
+  EXPECT_EQ(Name(Codeplug::Zones(Data)[0].ZoneName), "Y");
+  EXPECT_EQ(Codeplug::Zones(Data)[0].ID, 1);
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.Work_Zone1, 0);
 
   UseRoamChannel(0, "R1");
   UseRoamChannel(1, "R2");
   UseRoamZone(0, "RZ", {1});
   EXPECT_EQ(MoveEntryKeepingRefs(19, 2, -1), 1);
-  EXPECT_EQ(Name(Data.WanderCHs[0].WCName), "R2");
-  EXPECT_EQ(Data.RomaZones[0].RomaCH_Index[0], 0);
+  EXPECT_EQ(Name(Codeplug::WanderCHs(Data)[0].WCName), "R2");
+  EXPECT_EQ(Codeplug::RomaZones(Data)[0].RomaCH_Index[0], 0);
 }
 
 TEST_F(ListClipboardTest, MovesAtTheEdgesAndOfOtherKindsChangeNothing) {
@@ -696,15 +699,15 @@ TEST_F(ListClipboardTest, ListEditMenuOffersWhatTheRowAllows) {
 TEST_F(ListClipboardTest, RenumberChannelRefsMovesOnePositionOnly) {
   UseZone(0, "Z", {4, 5, 6}, 4, 5);
   UseScan(0, "S", {4, 6}, 2 + 4, 2 + 5);
-  Data.DataHead.AlertData.AnaChan = 4;
+  Codeplug::DataHead(Data).AlertData.AnaChan = 4;
   RenumberChannelRefs(5);
   EXPECT_EQ(ZoneMembers(0), (std::vector<int>{5, 5, 6}));
-  EXPECT_EQ(Data.Zones[0].CurWorkCH, 5);
-  EXPECT_EQ(Data.Zones[0].CurWorkCH_Sub, 5);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH, 5);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH_Sub, 5);
   EXPECT_EQ(ScanMembers(0), (std::vector<int>{5, 6}));
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH1, 2 + 5);
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH2, 2 + 5);
-  EXPECT_EQ(Data.DataHead.AlertData.AnaChan, 5);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH1, 2 + 5);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH2, 2 + 5);
+  EXPECT_EQ(Codeplug::DataHead(Data).AlertData.AnaChan, 5);
 }
 
 TEST_F(ListClipboardTest, NewCodeplugClearsTheFlags) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "list_ops_fixture.h"
+#include "model/codeplug_access.h"
+#include "model/rx_contacts.h"
 
 namespace listops_test {
 namespace {
@@ -17,16 +19,16 @@ class ListKindsTest : public ListOpsTest {};
 bool PutNamed(int kind, int index, std::string_view name) {
   CodeplugData& d = Data;
   switch (kind) {
-    case 0: d.CHs[index].Valid = 1; d.CHs[index].Name.Set(name); return true;
-    case 1: d.Persons[index].Valid = 1; d.Persons[index].Name.Set(name); return true;
-    case 2: d.Zones[index].Valid = 1; d.Zones[index].ZoneName.Set(name); return true;
-    case 3: d.Scans[index].Valid = 1; d.Scans[index].Name.Set(name); return true;
-    case 4: d.CBs[index].Valid = 1; d.CBs[index].CBName.Set(name); return true;
-    case 5: d.Contacts[index].Valid = 1; d.Contacts[index].Name.Set(name); return true;
-    case 6: d.RomaZones[index].Valid = 1; d.RomaZones[index].Name.Set(name); return true;
-    case 15: d.GCalls[index].Valid = 1; d.GCalls[index].G_Name.Set(name); return true;
-    case 17: d.RX_Contacts[index].Valid = 1; d.RX_Contacts[index].Name.Set(name); return true;
-    case 19: d.WanderCHs[index].Valid = 1; d.WanderCHs[index].WCName.Set(name); return true;
+    case 0: Codeplug::CHs(d)[index].Valid = 1; Codeplug::CHs(d)[index].Name.Set(name); return true;
+    case 1: Codeplug::Persons(d)[index].Valid = 1; Codeplug::Persons(d)[index].Name.Set(name); return true;
+    case 2: Codeplug::Zones(d)[index].Valid = 1; Codeplug::Zones(d)[index].ZoneName.Set(name); return true;
+    case 3: Codeplug::Scans(d)[index].Valid = 1; Codeplug::Scans(d)[index].Name.Set(name); return true;
+    case 4: Codeplug::CBs(d)[index].Valid = 1; Codeplug::CBs(d)[index].CBName.Set(name); return true;
+    case 5: Codeplug::Contacts(d)[index].Valid = 1; Codeplug::Contacts(d)[index].Name.Set(name); return true;
+    case 6: Codeplug::RomaZones(d)[index].Valid = 1; Codeplug::RomaZones(d)[index].Name.Set(name); return true;
+    case 15: Codeplug::GCalls(d)[index].Valid = 1; Codeplug::GCalls(d)[index].G_Name.Set(name); return true;
+    case 17: Codeplug::RX_Contacts(d)[index].Valid = 1; Codeplug::RX_Contacts(d)[index].Name.Set(name); return true;
+    case 19: Codeplug::WanderCHs(d)[index].Valid = 1; Codeplug::WanderCHs(d)[index].WCName.Set(name); return true;
     default: return false;
   }
 }
@@ -34,16 +36,16 @@ bool PutNamed(int kind, int index, std::string_view name) {
 void FreeEntry(int kind, int index) {
   CodeplugData& d = Data;
   switch (kind) {
-    case 0: d.CHs[index].Valid = 0; break;
-    case 1: d.Persons[index].Valid = 0; break;
-    case 2: d.Zones[index].Valid = 0; break;
-    case 3: d.Scans[index].Valid = 0; break;
-    case 4: d.CBs[index].Valid = 0; break;
-    case 5: d.Contacts[index].Valid = 0; break;
-    case 6: d.RomaZones[index].Valid = 0; break;
-    case 15: d.GCalls[index].Valid = 0; break;
-    case 17: d.RX_Contacts[index].Valid = 0; break;
-    case 19: d.WanderCHs[index].Valid = 0; break;
+    case 0: Codeplug::CHs(d)[index].Valid = 0; break;
+    case 1: Codeplug::Persons(d)[index].Valid = 0; break;
+    case 2: Codeplug::Zones(d)[index].Valid = 0; break;
+    case 3: Codeplug::Scans(d)[index].Valid = 0; break;
+    case 4: Codeplug::CBs(d)[index].Valid = 0; break;
+    case 5: Codeplug::Contacts(d)[index].Valid = 0; break;
+    case 6: Codeplug::RomaZones(d)[index].Valid = 0; break;
+    case 15: Codeplug::GCalls(d)[index].Valid = 0; break;
+    case 17: Codeplug::RX_Contacts(d)[index].Valid = 0; break;
+    case 19: Codeplug::WanderCHs(d)[index].Valid = 0; break;
     default: break;
   }
 }
@@ -75,8 +77,8 @@ TEST_F(ListKindsTest, NameUniquenessPerNamedKind) {
 
 TEST_F(ListKindsTest, KindsWithoutNameTestAreAlwaysUnique) {
   UseChannel(5, "Alpha");
-  Data.AMs[3].Valid = 1;
-  Data.AMs[3].Name.Set(std::string_view("Alpha"));
+  Codeplug::AMs(Data)[3].Valid = 1;
+  Codeplug::AMs(Data)[3].Name.Set(std::string_view("Alpha"));
   for (int kind : {7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 25}) EXPECT_TRUE(IsNameUnique(0, kind, "Alpha")) << kind;
 }
 
@@ -89,20 +91,20 @@ TEST_F(ListKindsTest, VfoNamesTakePartAndTheLastDatabaseEntryIsSeen) {
 }
 
 TEST_F(ListKindsTest, NameWithZeroCharacterIsCutThere) {
-  Data.Zones[4].Valid = 1;
-  Data.Zones[4].ZoneName.Set(std::u16string_view(u"Home\0junk", 9));
+  Codeplug::Zones(Data)[4].Valid = 1;
+  Codeplug::Zones(Data)[4].ZoneName.Set(std::u16string_view(u"Home\0junk", 9));
   EXPECT_FALSE(IsNameUnique(0, 2, "Home"));
 }
 
 TEST_F(ListKindsTest, NumberUniqueness) {
   UsePerson(3, "P", 1234);
   UseContact(10, "C", 0, 555);
-  Data.RX_Contacts[9].Valid = 1;
-  Data.RX_Contacts[9].Code = 777;
-  Data.RX_Contacts[9].Call_Type = 1;
-  Data.CBs[2].Valid = 1;
-  Data.CBs[2].CallID.Set(std::string_view("12345678"));
-  Data.CBs[2].Num = 5;   // the entry's number is "12345"
+  Codeplug::RX_Contacts(Data)[9].Valid = 1;
+  Codeplug::RX_Contacts(Data)[9].Code = 777;
+  Codeplug::RX_Contacts(Data)[9].Call_Type = 1;
+  Codeplug::CBs(Data)[2].Valid = 1;
+  Codeplug::CBs(Data)[2].CallID.Set(std::string_view("12345678"));
+  Codeplug::CBs(Data)[2].Num = 5;   // the entry's number is "12345"
   struct Case {
     int kind;
     int32_t index;
@@ -121,9 +123,9 @@ TEST_F(ListKindsTest, NumberUniqueness) {
   for (const Case& c : cases)
     EXPECT_EQ(IsNumberUnique(c.index, c.kind, c.text, c.type), c.unique) << c.kind << " " << c.text << " " << c.type;
   // Kind 4 compares texts, so a number text with letters can be taken.
-  Data.CBs[5].Valid = 1;
-  Data.CBs[5].CallID.Set(std::string_view("ab1"));
-  Data.CBs[5].Num = 3;
+  Codeplug::CBs(Data)[5].Valid = 1;
+  Codeplug::CBs(Data)[5].CallID.Set(std::string_view("ab1"));
+  Codeplug::CBs(Data)[5].Num = 3;
   EXPECT_FALSE(IsNumberUnique(0, 4, "ab1", 0));
 }
 
@@ -227,7 +229,7 @@ TEST_F(ListKindsTest, NamesByIndex) {
   EXPECT_EQ(GetContactCallType(0), 1);
   EXPECT_EQ(GetContactCallType(-5), -1);
   EXPECT_EQ(GetContactCallTypeText(0), "Group Call");
-  Data.Contacts[0].Call_Type = 7;
+  Codeplug::Contacts(Data)[0].Call_Type = 7;
   EXPECT_EQ(GetContactCallTypeText(0), "");
 }
 

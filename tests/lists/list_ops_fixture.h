@@ -12,7 +12,7 @@
 #include "lists/grid_labels.h"
 #include "lists/list_clipboard.h"
 #include "lists/redraw.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
@@ -44,7 +44,7 @@ class ListOpsTest : public ::testing::Test {
 
   // ---- entries ----
   static ChannelData& UseChannel(int index, std::string_view name, int type = 0) {
-    ChannelData& ch = Data.CHs[index];
+    ChannelData& ch = Codeplug::CHs(Data)[index];
     ch.Valid = 1;
     ch.Type = static_cast<int16_t>(type);
     ch.Name.Set(name);
@@ -52,7 +52,7 @@ class ListOpsTest : public ::testing::Test {
   }
   static Zone& UseZone(int index, std::string_view name, std::initializer_list<int> members, int cur = -2,
                        int sub = -2) {
-    Zone& z = Data.Zones[index];
+    Zone& z = Codeplug::Zones(Data)[index];
     z.Valid = 1;
     z.ZoneName.Set(name);
     z.CH_Count = static_cast<int16_t>(members.size());
@@ -64,7 +64,7 @@ class ListOpsTest : public ::testing::Test {
   }
   static ScanList& UseScan(int index, std::string_view name, std::initializer_list<int> members, int pri1 = 0,
                            int pri2 = 0) {
-    ScanList& s = Data.Scans[index];
+    ScanList& s = Codeplug::Scans(Data)[index];
     s.Valid = 1;
     s.Name.Set(name);
     s.CH_Count = static_cast<int16_t>(members.size());
@@ -75,7 +75,7 @@ class ListOpsTest : public ::testing::Test {
     return s;
   }
   static Contact& UseContact(int index, std::string_view name, int callType, int code) {
-    Contact& c = Data.Contacts[index];
+    Contact& c = Codeplug::Contacts(Data)[index];
     c.Valid = 1;
     c.Name.Set(name);
     c.Call_Type = static_cast<int16_t>(callType);
@@ -83,7 +83,7 @@ class ListOpsTest : public ::testing::Test {
     return c;
   }
   static GCall_List& UseGroupList(int index, std::string_view name, std::initializer_list<int> members) {
-    GCall_List& g = Data.GCalls[index];
+    GCall_List& g = Codeplug::GCalls(Data)[index];
     g.Valid = 1;
     g.G_Name.Set(name);
     g.G_Count = static_cast<int16_t>(members.size());
@@ -92,14 +92,14 @@ class ListOpsTest : public ::testing::Test {
     return g;
   }
   static SelfCodeData& UsePerson(int index, std::string_view name, int code) {
-    SelfCodeData& p = Data.Persons[index];
+    SelfCodeData& p = Codeplug::Persons(Data)[index];
     p.Valid = 1;
     p.Name.Set(name);
     p.Code = code;
     return p;
   }
   static RomaZone& UseRoamZone(int index, std::string_view name, std::initializer_list<int> members) {
-    RomaZone& z = Data.RomaZones[index];
+    RomaZone& z = Codeplug::RomaZones(Data)[index];
     z.Valid = 1;
     z.Name.Set(name);
     z.RomaCH_Count = static_cast<int16_t>(members.size());
@@ -108,25 +108,25 @@ class ListOpsTest : public ::testing::Test {
     return z;
   }
   static Wander_Channel& UseRoamChannel(int index, std::string_view name) {
-    Wander_Channel& w = Data.WanderCHs[index];
+    Wander_Channel& w = Codeplug::WanderCHs(Data)[index];
     w.Valid = 1;
     w.WCName.Set(name);
     return w;
   }
   static std::vector<int> ZoneMembers(int index) {
-    const Zone& z = Data.Zones[index];
+    const Zone& z = Codeplug::Zones(Data)[index];
     return std::vector<int>(z.CH_Index.begin(), z.CH_Index.begin() + z.CH_Count);
   }
   static std::vector<int> ScanMembers(int index) {
-    const ScanList& s = Data.Scans[index];
+    const ScanList& s = Codeplug::Scans(Data)[index];
     return std::vector<int>(s.CH_Index.begin(), s.CH_Index.begin() + s.CH_Count);
   }
   static std::vector<int> GroupMembers(int index) {
-    const GCall_List& g = Data.GCalls[index];
+    const GCall_List& g = Codeplug::GCalls(Data)[index];
     return std::vector<int>(g.G_Call.begin(), g.G_Call.begin() + g.G_Count);
   }
   static std::vector<int> RoamMembers(int index) {
-    const RomaZone& z = Data.RomaZones[index];
+    const RomaZone& z = Codeplug::RomaZones(Data)[index];
     return std::vector<int>(z.RomaCH_Index.begin(), z.RomaCH_Index.begin() + z.RomaCH_Count);
   }
 

@@ -10,6 +10,7 @@
 #include "list_ops_fixture.h"
 #include "lists/list_clipboard.h"
 #include "lists/list_validators.h"
+#include "model/records/data_head.h"
 
 namespace listops_test {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(ListUpdateTest, ScanAndGroupListValidators) {
 }
 
 TEST_F(ListUpdateTest, AlarmChannelKeepsOnlyAChannelOfTheType) {
-  for (int i = 0; i < 4002; ++i) Data.CHs[i].Valid = 0;
+  for (int i = 0; i < 4002; ++i) Codeplug::CHs(Data)[i].Valid = 0;
   EXPECT_EQ(ValidAlarmChannel(5, 1), 0);   // nothing in use
   UseChannel(5, "D", 1);
   UseChannel(8, "A", 2);
@@ -44,14 +45,14 @@ TEST_F(ListUpdateTest, AlarmChannelKeepsOnlyAChannelOfTheType) {
       {5, 1, 5}, {5, 0, 8}, {8, 0, 8}, {8, 1, 5}, {9, 1, 9}, {9, -1, 9}, {4000, 1, 5}, {-1, 0, 8}, {30000, -1, 5},
   };
   for (const auto& c : cases) EXPECT_EQ(ValidAlarmChannel(c.ref, c.type), c.want) << c.ref << " " << c.type;
-  Data.CHs[5].Type = 0;
+  Codeplug::CHs(Data)[5].Type = 0;
   EXPECT_EQ(ValidAlarmChannel(5, 1), 9);
 }
 
 TEST_F(ListUpdateTest, KeptOrFirstValidators) {
-  auto& dtmf = Data.DataHead.DTMFSetData.DTMFEncInfo;
-  auto& t2 = Data.DataHead.Tone2SetData.Inf;
-  auto& t5 = Data.DataHead.Tone5SetData.Info;
+  auto& dtmf = Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo;
+  auto& t2 = Codeplug::DataHead(Data).Tone2SetData.Inf;
+  auto& t5 = Codeplug::DataHead(Data).Tone5SetData.Info;
   EXPECT_EQ(ValidDtmfRef(4), 0);
   dtmf[3].Length = 2;
   dtmf[7].Length = 1;
@@ -67,14 +68,14 @@ TEST_F(ListUpdateTest, KeptOrFirstValidators) {
   EXPECT_EQ(Valid5ToneRef(100), 99);
   // FM and AM: channel 1 and the VFO are in use in a new codeplug; the VFO is never chosen.
   EXPECT_EQ(ValidFmRef(100), 0);
-  Data.FMs[0].Valid = 0;
+  Codeplug::FMs(Data)[0].Valid = 0;
   EXPECT_EQ(ValidFmRef(100), 0);
-  Data.FMs[42].Valid = 1;
+  Codeplug::FMs(Data)[42].Valid = 1;
   EXPECT_EQ(ValidFmRef(100), 42);
   EXPECT_EQ(ValidFmRef(-7), 42);
   EXPECT_EQ(ValidAmRef(100), 0);
-  Data.AMs[0].Valid = 0;
-  Data.AMs[17].Valid = 1;
+  Codeplug::AMs(Data)[0].Valid = 0;
+  Codeplug::AMs(Data)[17].Valid = 1;
   EXPECT_EQ(ValidAmRef(255), 17);
   EXPECT_EQ(ValidZoneRef(3), 0);
   UseZone(6, "Z", {0});
@@ -84,11 +85,11 @@ TEST_F(ListUpdateTest, KeptOrFirstValidators) {
 
 TEST_F(ListUpdateTest, FirstsCountsAndSmallHelpers) {
   EXPECT_EQ(FirstUsed2ToneDecode(), 0);
-  Data.Tone2_Decodes[4].Valid = 1;
+  Codeplug::Tone2_Decodes(Data)[4].Valid = 1;
   EXPECT_EQ(FirstUsed2ToneDecode(), 5);
   EXPECT_EQ(FirstUsedContact(), 0);
   EXPECT_EQ(CountUsedContacts(), 1);
-  Data.Contacts[0].Valid = 0;
+  Codeplug::Contacts(Data)[0].Valid = 0;
   EXPECT_EQ(FirstUsedContact(), -1);
   EXPECT_EQ(FirstUsedRadioId(), -1);
   EXPECT_EQ(CountUsedRadioIds(), 0);
@@ -106,9 +107,9 @@ TEST_F(ListUpdateTest, FirstsCountsAndSmallHelpers) {
 }
 
 TEST_F(ListUpdateTest, SignallingIdValidators) {
-  Data.DataHead.DTMFSetData.DTMFEncInfo[15].Length = 3;
-  Data.DataHead.Tone2SetData.Inf[23].Valid = 1;
-  Data.DataHead.Tone5SetData.Info[0].Valid = 1;
+  Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo[15].Length = 3;
+  Codeplug::DataHead(Data).Tone2SetData.Inf[23].Valid = 1;
+  Codeplug::DataHead(Data).Tone5SetData.Info[0].Valid = 1;
   const struct {
     int16_t (*fn)(int16_t);
     int16_t id;
@@ -162,8 +163,8 @@ TEST_F(ListUpdateTest, GroupListLosesEveryOccurrenceAndEmptyListsLeaveUse) {
   EXPECT_EQ(e.Valid, 0);
   UseGroupList(2, "H", {4});
   RemoveContactFromGroupLists(4);
-  EXPECT_EQ(Data.GCalls[0].Valid, 0);
-  EXPECT_EQ(Data.GCalls[2].Valid, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].Valid, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[2].Valid, 0);
 }
 
 TEST_F(ListUpdateTest, RoamChannelLeavesEveryRoamingZone) {
@@ -172,7 +173,7 @@ TEST_F(ListUpdateTest, RoamChannelLeavesEveryRoamingZone) {
   RemoveRoamChannelFromZones(2);
   EXPECT_EQ(RoamMembers(5), (std::vector<int>{0, 4}));
   RemoveRoamChannelFromZones(0);
-  EXPECT_EQ(Data.RomaZones[0].Valid, 0);
+  EXPECT_EQ(Codeplug::RomaZones(Data)[0].Valid, 0);
   EXPECT_EQ(RoamMembers(5), (std::vector<int>{4}));
 }
 
@@ -182,10 +183,10 @@ TEST_F(ListUpdateTest, CutOfRoamChannelAndPasteOfAFreeOneLeaveNoMember) {
   EXPECT_TRUE(CutEntry(19, 4));
   EXPECT_EQ(RoamMembers(5), (std::vector<int>{1}));
   UseRoamChannel(1, "R1");
-  Data.WanderCHs[9].Valid = 0;
+  Codeplug::WanderCHs(Data)[9].Valid = 0;
   Mod_Batch::CopyEntry(19, 10);
   EXPECT_TRUE(PasteEntry(19, 2));
-  EXPECT_EQ(Data.RomaZones[5].Valid, 0);
+  EXPECT_EQ(Codeplug::RomaZones(Data)[5].Valid, 0);
 }
 
 // ---- channel deletion -------------------------------------------------------------------
@@ -194,9 +195,9 @@ TEST_F(ListUpdateTest, DeletingTheOnlyChannelOfAZone) {
   UseChannel(6, "Six");
   UseZone(0, "Z", {6}, 6, 6);
   Mod_Batch::DeleteEntry(0, 7);
-  EXPECT_EQ(Data.Zones[0].Valid, 0);
-  EXPECT_EQ(Data.Zones[0].CurWorkCH, 6);
-  EXPECT_EQ(Data.Zones[0].CurWorkCH_Sub, 6);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].Valid, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH, 6);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH_Sub, 6);
   EXPECT_TRUE(Redrawn(2));
 }
 
@@ -209,12 +210,12 @@ TEST_F(ListUpdateTest, CurrentChannelsFollowTheRemainingMembers) {
   UseZone(2, "X", {6, 6}, 6, 6);
   Mod_Batch::DeleteEntry(0, 7);
   EXPECT_EQ(ZoneMembers(0), (std::vector<int>{7, 9}));
-  EXPECT_EQ(Data.Zones[0].CurWorkCH, 9);
-  EXPECT_EQ(Data.Zones[0].CurWorkCH_Sub, 7);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH, 9);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH_Sub, 7);
   EXPECT_EQ(ZoneMembers(1), (std::vector<int>{7}));
-  EXPECT_EQ(Data.Zones[1].CurWorkCH, 7);
-  EXPECT_EQ(Data.Zones[1].CurWorkCH_Sub, 7);   // no other member: the current channel itself
-  EXPECT_EQ(Data.Zones[2].Valid, 0);           // both occurrences went
+  EXPECT_EQ(Codeplug::Zones(Data)[1].CurWorkCH, 7);
+  EXPECT_EQ(Codeplug::Zones(Data)[1].CurWorkCH_Sub, 7);   // no other member: the current channel itself
+  EXPECT_EQ(Codeplug::Zones(Data)[2].Valid, 0);           // both occurrences went
 }
 
 TEST_F(ListUpdateTest, DeletingAChannelRemovesEveryOccurrenceFromZonesAndScanLists) {
@@ -225,36 +226,36 @@ TEST_F(ListUpdateTest, DeletingAChannelRemovesEveryOccurrenceFromZonesAndScanLis
   Mod_Batch::DeleteEntry(0, 5);
   EXPECT_EQ(ZoneMembers(0), (std::vector<int>{1, 0}));
   EXPECT_EQ(ScanMembers(0), (std::vector<int>{1}));
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH1, 0);       // channel 4 is no member any more
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH2, 2 + 1);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH1, 0);       // channel 4 is no member any more
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH2, 2 + 1);
   EXPECT_EQ(ScanMembers(1), (std::vector<int>{0}));
-  EXPECT_EQ(Data.Scans[1].Scn_PriorityCH1, 2);
-  EXPECT_EQ(Data.Scans[1].Scn_PriorityCH2, 1);       // 1 names no channel and stays
+  EXPECT_EQ(Codeplug::Scans(Data)[1].Scn_PriorityCH1, 2);
+  EXPECT_EQ(Codeplug::Scans(Data)[1].Scn_PriorityCH2, 1);       // 1 names no channel and stays
 }
 
 TEST_F(ListUpdateTest, DeletingAChannelRepairsAlarmChannels) {
-  for (int i = 0; i < 4002; ++i) Data.CHs[i].Valid = 0;
+  for (int i = 0; i < 4002; ++i) Codeplug::CHs(Data)[i].Valid = 0;
   UseChannel(3, "A3", 0);
   UseChannel(4, "D4", 1);
   UseChannel(10, "A10", 2);
   UseChannel(11, "D11", 3);
-  Data.DataHead.AlertData.AnaChan = 10;
-  Data.DataHead.AlertData.DigiChan = 11;
+  Codeplug::DataHead(Data).AlertData.AnaChan = 10;
+  Codeplug::DataHead(Data).AlertData.DigiChan = 11;
   Mod_Batch::DeleteEntry(0, 11);
-  EXPECT_EQ(Data.DataHead.AlertData.AnaChan, 3);
-  EXPECT_EQ(Data.DataHead.AlertData.DigiChan, 11);
+  EXPECT_EQ(Codeplug::DataHead(Data).AlertData.AnaChan, 3);
+  EXPECT_EQ(Codeplug::DataHead(Data).AlertData.DigiChan, 11);
   CutEntry(0, 12);
-  EXPECT_EQ(Data.DataHead.AlertData.DigiChan, 4);
+  EXPECT_EQ(Codeplug::DataHead(Data).AlertData.DigiChan, 4);
 }
 
 TEST_F(ListUpdateTest, VfoAndUnchangedChannelsLeaveMembersAlone) {
   UseZone(0, "Z", {4000, 5});
-  Data.CHs[5].Valid = 0;
+  Codeplug::CHs(Data)[5].Valid = 0;
   redraws.clear();
   CheckZoneScanMembers(6, 0);   // its Valid did not change
   EXPECT_EQ(ZoneMembers(0), (std::vector<int>{4000, 5}));
   EXPECT_TRUE(redraws.empty());
-  Data.CHs[4000].Valid = 0;
+  Codeplug::CHs(Data)[4000].Valid = 0;
   CheckZoneScanMembers(4001, 1);
   EXPECT_EQ(ZoneMembers(0), (std::vector<int>{4000, 5}));
   EXPECT_TRUE(Redrawn(2));
@@ -292,7 +293,7 @@ TEST_F(ListUpdateTest, FirstRadioIdComingIntoUseIsTakenByEveryChannel) {
   UsePerson(4, "A", 4);
   CheckChannelRadioIdRef(5, 0);
   EXPECT_EQ(ch.Own_ID, 4);
-  EXPECT_EQ(Data.CHs[0].Own_ID, 4);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Own_ID, 4);
   // A second one changes nothing.
   UsePerson(8, "B", 8);
   CheckChannelRadioIdRef(9, 0);
@@ -300,13 +301,13 @@ TEST_F(ListUpdateTest, FirstRadioIdComingIntoUseIsTakenByEveryChannel) {
 }
 
 TEST_F(ListUpdateTest, ContactComingIntoUseAloneIsCalledByEveryChannel) {
-  Data.Contacts[0].Valid = 0;
+  Codeplug::Contacts(Data)[0].Valid = 0;
   ChannelData& ch = UseChannel(10, "C");
   ch.Call_ID = 7;
   UseContact(3, "Only", 0, 3);
   CheckContactRefs(4, 0, 0);
   EXPECT_EQ(ch.Call_ID, 3);
-  EXPECT_EQ(Data.CHs[4000].Call_ID, 3);
+  EXPECT_EQ(Codeplug::CHs(Data)[4000].Call_ID, 3);
 }
 
 TEST_F(ListUpdateTest, GroupContactChangedToPrivate) {
@@ -318,17 +319,17 @@ TEST_F(ListUpdateTest, GroupContactChangedToPrivate) {
   ChannelData& ch2 = UseChannel(11, "D");
   ch2.GroupID = 2;
   ch2.Call_ID = 3;
-  OneKeys& key = Data.DataHead.OneKeyList[2];
+  OneKeys& key = Codeplug::DataHead(Data).OneKeyList[2];
   key.CallAttr = 2;
   key.CallList = 4;
   key.CallKind = 1;
-  OneKeys& msg = Data.DataHead.OneKeyList[3];
+  OneKeys& msg = Codeplug::DataHead(Data).OneKeyList[3];
   msg.CallAttr = 2;
   msg.CallList = 4;
   msg.CallKind = 4;   // a message key: its kind stays
   g.Call_Type = 0;
   CheckContactRefs(4, 1, 1);
-  EXPECT_EQ(Data.GCalls[0].Valid, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].Valid, 0);
   EXPECT_EQ(GroupMembers(1), (std::vector<int>{0}));
   EXPECT_EQ(ch.GroupID, 0);
   EXPECT_EQ(ch2.GroupID, 2);
@@ -342,11 +343,11 @@ TEST_F(ListUpdateTest, GroupContactChangedToPrivate) {
 
 TEST_F(ListUpdateTest, ContactChangedToAllCall) {
   UseContact(3, "P", 0, 3);
-  OneKeys& key = Data.DataHead.OneKeyList[0];
+  OneKeys& key = Codeplug::DataHead(Data).OneKeyList[0];
   key.CallAttr = 2;
   key.CallList = 4;
   key.CallKind = 2;
-  Data.Contacts[3].Call_Type = 2;
+  Codeplug::Contacts(Data)[3].Call_Type = 2;
   CheckContactRefs(4, 1, 0);
   EXPECT_EQ(key.CallKind, 3);
 }
@@ -363,7 +364,7 @@ TEST_F(ListUpdateTest, ChannelGroupAndScanReferencesOutOfRange) {
     ChannelData& ch = UseChannel(20, "C");
     ch.GroupID = c.group;
     ch.ScanList = c.scan;
-    ChannelData& free = Data.CHs[21];
+    ChannelData& free = Codeplug::CHs(Data)[21];
     free.Valid = 0;
     free.GroupID = c.group;
     CheckChannelGroupRef(false);
@@ -381,7 +382,7 @@ TEST_F(ListUpdateTest, ChannelGroupAndScanReferencesOutOfRange) {
 
 TEST_F(ListUpdateTest, ZoneReferencesOfTheSettings) {
   UseZone(4, "Z", {0});
-  Option& o = Data.DataHead.OptionData;
+  Option& o = Codeplug::DataHead(Data).OptionData;
   o.Work_Zone1 = 9;
   o.Work_Zone2 = 4;
   o.PriZoneA = 5;
@@ -397,11 +398,11 @@ TEST_F(ListUpdateTest, ZoneReferencesOfTheSettings) {
 }
 
 TEST_F(ListUpdateTest, SignallingReferences) {
-  auto& head = Data.DataHead;
+  auto& head = Codeplug::DataHead(Data);
   head.DTMFSetData.DTMFEncInfo[2].Length = 4;
   head.Tone2SetData.Inf[5].Valid = 1;
   head.Tone5SetData.Info[7].Valid = 1;
-  Data.Tone2_Decodes[3].Valid = 1;
+  Codeplug::Tone2_Decodes(Data)[3].Valid = 1;
   ChannelData& ch = UseChannel(30, "C");
   ch.DTMFCode = 9;
   ch.RPGRCODE_2T = 30;
@@ -439,11 +440,11 @@ TEST_F(ListUpdateTest, SignallingReferences) {
 }
 
 TEST_F(ListUpdateTest, EmptyRepeaterOffsets) {
-  Option& o = Data.DataHead.OptionData;
-  Data.AutoRepFreqs[2] = 0.0;
-  Data.AutoRepFreqs[4] = 0.6;
-  Data.AutoRepFreqs[5] = 0.0005;
-  Data.AutoRepFreqs[6] = std::numeric_limits<double>::quiet_NaN();
+  Option& o = Codeplug::DataHead(Data).OptionData;
+  Codeplug::AutoRepFreqs(Data)[2] = 0.0;
+  Codeplug::AutoRepFreqs(Data)[4] = 0.6;
+  Codeplug::AutoRepFreqs(Data)[5] = 0.0005;
+  Codeplug::AutoRepFreqs(Data)[6] = std::numeric_limits<double>::quiet_NaN();
   const std::pair<uint8_t, uint8_t> cases[] = {{3, 0}, {5, 5}, {6, 0}, {7, 0}, {0, 0}, {251, 0}, {255, 0}};
   for (auto [sel, want] : cases) {
     o.UhfAutoRep = sel;
@@ -461,7 +462,7 @@ TEST_F(ListUpdateTest, ReplaceContactIndexWhileDecoding) {
   ch.Call_ID_Index = 7;
   ch.Call_ID = 0;
   UseGroupList(0, "G", {7, 1, 7});
-  OneKeys& key = Data.DataHead.OneKeyList[0];
+  OneKeys& key = Codeplug::DataHead(Data).OneKeyList[0];
   key.CallAttr = 2;
   key.CallList = 8;
   ReplaceContactIndex(7, 2);
@@ -477,7 +478,7 @@ TEST_F(ListUpdateTest, ReplaceContactIndicesInOnePass) {
   ChannelData& b = UseChannel(11, "B");
   b.Call_ID_Index = 1;
   UseGroupList(0, "G", {0, 1, 5});
-  OneKeys& key = Data.DataHead.OneKeyList[0];
+  OneKeys& key = Codeplug::DataHead(Data).OneKeyList[0];
   key.CallAttr = 2;
   key.CallList = 1;
   const int32_t map[] = {1, 0, -1};   // positions 0 and 1 change places, 2 vanishes
@@ -491,19 +492,19 @@ TEST_F(ListUpdateTest, ReplaceContactIndicesInOnePass) {
 TEST_F(ListUpdateTest, SwapEntryRefsPerKind) {
   UseZone(0, "Z", {3, 4, 5}, 4, 3);
   UseScan(0, "S", {4, 3}, 2 + 3, 2 + 4);
-  Data.DataHead.AlertData.AnaChan = 3;
-  Data.DataHead.AlertData.DigiChan = 4;
+  Codeplug::DataHead(Data).AlertData.AnaChan = 3;
+  Codeplug::DataHead(Data).AlertData.DigiChan = 4;
   SwapEntryRefs(3, 4, 0);
   EXPECT_EQ(ZoneMembers(0), (std::vector<int>{4, 3, 5}));
-  EXPECT_EQ(Data.Zones[0].CurWorkCH, 3);
-  EXPECT_EQ(Data.Zones[0].CurWorkCH_Sub, 4);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH, 3);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH_Sub, 4);
   EXPECT_EQ(ScanMembers(0), (std::vector<int>{3, 4}));
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH1, 2 + 4);
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH2, 2 + 3);
-  EXPECT_EQ(Data.DataHead.AlertData.AnaChan, 4);
-  EXPECT_EQ(Data.DataHead.AlertData.DigiChan, 3);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH1, 2 + 4);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH2, 2 + 3);
+  EXPECT_EQ(Codeplug::DataHead(Data).AlertData.AnaChan, 4);
+  EXPECT_EQ(Codeplug::DataHead(Data).AlertData.DigiChan, 3);
 
-  Option& o = Data.DataHead.OptionData;
+  Option& o = Codeplug::DataHead(Data).OptionData;
   o.Work_Zone1 = 1;
   o.Work_Zone2 = 2;
   o.PriZoneA = 2;
@@ -520,7 +521,7 @@ TEST_F(ListUpdateTest, SwapEntryRefsPerKind) {
   ChannelData& ch = UseChannel(20, "C");
   ch.Call_ID = 6;
   UseGroupList(0, "G", {6, 7});
-  OneKeys& key = Data.DataHead.OneKeyList[0];
+  OneKeys& key = Codeplug::DataHead(Data).OneKeyList[0];
   key.CallAttr = 2;
   key.CallList = 7;
   SwapEntryRefs(6, 7, 5);
@@ -557,13 +558,13 @@ TEST_F(ListUpdateTest, BadReferencesNeverCrashAndAreRepairedWhereChecked) {
   g.G_Call[63] = -77;
   RomaZone& r = UseRoamZone(1, "R", {0});
   r.RomaCH_Count = 1000;
-  Data.DataHead.AlertData.AnaChan = -5;
-  Data.DataHead.AlertData.DigiChan = 32000;
-  Data.DataHead.OptionData.Work_Zone1 = -1;
-  Data.DataHead.OptionData.Work_FMCH = 5000;
-  Data.DataHead.QuickCallList[0] = {1, 32000};
-  Data.DataHead.OneKeyList[0].CallAttr = 2;
-  Data.DataHead.OneKeyList[0].CallList = -9;
+  Codeplug::DataHead(Data).AlertData.AnaChan = -5;
+  Codeplug::DataHead(Data).AlertData.DigiChan = 32000;
+  Codeplug::DataHead(Data).OptionData.Work_Zone1 = -1;
+  Codeplug::DataHead(Data).OptionData.Work_FMCH = 5000;
+  Codeplug::DataHead(Data).QuickCallList[0] = {1, 32000};
+  Codeplug::DataHead(Data).OneKeyList[0].CallAttr = 2;
+  Codeplug::DataHead(Data).OneKeyList[0].CallList = -9;
 
   UseChannel(3, "Three");
   Mod_Batch::DeleteEntry(0, 4);          // channel 3 goes: member lists are walked
@@ -588,20 +589,20 @@ TEST_F(ListUpdateTest, BadReferencesNeverCrashAndAreRepairedWhereChecked) {
 
   EXPECT_EQ(ch.ScanList, 255);
   EXPECT_EQ(ch.GroupID, 0);
-  EXPECT_EQ(Data.DataHead.OptionData.Work_FMCH, 0);
-  EXPECT_EQ(Data.DataHead.QuickCallList[0].Call_ID, 0);
-  EXPECT_GE(Data.DataHead.AlertData.AnaChan, 0);
-  EXPECT_LT(Data.DataHead.AlertData.AnaChan, 4000);
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH1, 0);
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.Work_FMCH, 0);
+  EXPECT_EQ(Codeplug::DataHead(Data).QuickCallList[0].Call_ID, 0);
+  EXPECT_GE(Codeplug::DataHead(Data).AlertData.AnaChan, 0);
+  EXPECT_LT(Codeplug::DataHead(Data).AlertData.AnaChan, 4000);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH1, 0);
   EXPECT_EQ(ZoneMembers(0).size(), 249u);   // the 250 slots less channel 3
-  EXPECT_LE(Data.Scans[0].CH_Count, 50);
-  EXPECT_LE(Data.GCalls[0].G_Count, 64);
-  EXPECT_EQ(Data.RomaZones[1].Valid, 0);
+  EXPECT_LE(Codeplug::Scans(Data)[0].CH_Count, 50);
+  EXPECT_LE(Codeplug::GCalls(Data)[0].G_Count, 64);
+  EXPECT_EQ(Codeplug::RomaZones(Data)[1].Valid, 0);
 
   // Inserts walk the same member lists.
   EXPECT_TRUE(InsertEntry(0, 1));
   EXPECT_TRUE(InsertEntry(5, 1));
-  EXPECT_EQ(Data.CHs[11].ScanList, 255);
+  EXPECT_EQ(Codeplug::CHs(Data)[11].ScanList, 255);
 }
 
 }  // namespace

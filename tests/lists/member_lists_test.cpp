@@ -31,7 +31,7 @@ TEST_F(MemberListsTest, ItemsCarryOneKeyOnBothSides) {
 }
 
 TEST_F(MemberListsTest, ChannelListsLeaveOutTheVfosAndChannelsNotInUse) {
-  for (ChannelData& ch : Data.CHs) ch.Valid = 0;
+  for (ChannelData& ch : Codeplug::CHs(Data)) ch.Valid = 0;
   UseChannel(0, "A");
   UseChannel(1, "B");
   UseChannel(4000, "VFO");
@@ -67,7 +67,7 @@ TEST_F(MemberListsTest, ChannelListsLeaveOutTheVfosAndChannelsNotInUse) {
 }
 
 TEST_F(MemberListsTest, RoamZoneListsAndTheNameTest) {
-  for (Wander_Channel& r : Data.WanderCHs) r.Valid = 0;
+  for (Wander_Channel& r : Codeplug::WanderCHs(Data)) r.Valid = 0;
   UseRoamChannel(0, "R1");
   UseRoamChannel(5, "R6");
   UseRoamChannel(7, "R8");

@@ -9,6 +9,7 @@
 
 #include "list_ops_fixture.h"
 #include "lists/list_kinds.h"
+#include "model/codeplug.h"
 #include "platform/codepage.h"
 #include "platform/utf.h"
 

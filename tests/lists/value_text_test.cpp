@@ -12,7 +12,7 @@ using GridTest::T;
 class ValueTextTest : public GridTest::GridFixture {
  protected:
   ChannelData& UseChannel(int index, const char* name, double rx, int dup = 0, double offset = 0) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(index)];
+    ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(index)];
     ch.Valid = 1;
     ch.ID = static_cast<int16_t>(index + 1);
     ch.Name.Set(name);
@@ -81,9 +81,9 @@ TEST_F(ValueTextTest, OffsetTexts) {
 }
 
 TEST_F(ValueTextTest, AutoRepeaterOffsetSelector) {
-  Data.AutoRepFreqs[0] = 0.6;
-  Data.AutoRepFreqs[2] = 0;
-  Data.AutoRepFreqs[249] = 5;
+  Codeplug::AutoRepFreqs(Data)[0] = 0.6;
+  Codeplug::AutoRepFreqs(Data)[2] = 0;
+  Codeplug::AutoRepFreqs(Data)[249] = 5;
   EXPECT_EQ(Mod_Edit::FormatAutoRepOffsetSel(0), T(39006));
   EXPECT_EQ(Mod_Edit::FormatAutoRepOffsetSel(1), "600.00 KHz");
   EXPECT_EQ(Mod_Edit::FormatAutoRepOffsetSel(3), "");  // entry not in use
@@ -254,10 +254,10 @@ TEST_F(ValueTextTest, HiddenCtcssAndZoneLists) {
   EXPECT_EQ(ctcss[50], "254.1");
   EXPECT_EQ(ctcss[51], "Define");
 
-  Data.Zones[0].ZoneName.Set("Home");
-  Data.Zones[1].ZoneName.ClearNul();
-  Data.Zones[249].ZoneName.Set("Last");
-  Data.Zones[249].Valid = 0;  // names are listed whether the zone is in use or not
+  Codeplug::Zones(Data)[0].ZoneName.Set("Home");
+  Codeplug::Zones(Data)[1].ZoneName.ClearNul();
+  Codeplug::Zones(Data)[249].ZoneName.Set("Last");
+  Codeplug::Zones(Data)[249].Valid = 0;  // names are listed whether the zone is in use or not
   auto zones = Mod_Edit::ComboZoneItems();
   ASSERT_EQ(zones.size(), 256u);
   EXPECT_EQ(zones[0], "Home            ");  // as stored: 16 characters

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "file/change_test.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/init_data.h"
 #include "model/prefile.h"
+#include "model/records/channel.h"
+#include "model/rx_contacts.h"
 #include "model/set_storage.h"
 #include "seams/chunk_pages_seam.h"
 
@@ -39,7 +41,7 @@ TEST_F(ChunkedDatabase, FreeEntriesReadAsTheFreeRecordWithoutStorage) {
   ModInitData::InitRxContacts();
   const CodeplugData& d = Data;
   for (std::size_t i : {std::size_t{0}, std::size_t{1023}, std::size_t{1024}, kRxContacts - 1}) {
-    const Contact& c = d.RX_Contacts[i];
+    const Contact& c = Codeplug::RX_Contacts(d)[i];
     EXPECT_EQ(c.ID, static_cast<int32_t>(i + 1)) << i;
     EXPECT_EQ(c.Code, static_cast<int32_t>(i + 1)) << i;
     EXPECT_EQ(c.Valid, 0) << i;
@@ -48,23 +50,23 @@ TEST_F(ChunkedDatabase, FreeEntriesReadAsTheFreeRecordWithoutStorage) {
     EXPECT_TRUE(c == FreeContactRecord(i)) << i;
   }
   std::size_t walked = 0;
-  for (const Contact& c : d.RX_Contacts) walked += c.Valid == 0;
+  for (const Contact& c : Codeplug::RX_Contacts(d)) walked += c.Valid == 0;
   EXPECT_EQ(walked, kRxContacts);
-  EXPECT_EQ(d.RX_Contacts.ChunksHeld(), 0u);
+  EXPECT_EQ(Codeplug::RX_Contacts(d).ChunksHeld(), 0u);
   EXPECT_EQ(Held(), 0);
 
   // A write takes storage for its chunk only; the other entries of the chunk stay free.
-  Data.RX_Contacts[2000].Valid = 1;
+  Codeplug::RX_Contacts(Data)[2000].Valid = 1;
   EXPECT_EQ(Held(), 1);
-  EXPECT_EQ(d.RX_Contacts[2000].ID, 2001);
-  EXPECT_TRUE(d.RX_Contacts[2001] == FreeContactRecord(2001));
-  EXPECT_EQ(d.RX_Contacts.StoredEnd(), 2048u);
-  EXPECT_EQ(d.RX_Contacts.Find(0), nullptr);
+  EXPECT_EQ(Codeplug::RX_Contacts(d)[2000].ID, 2001);
+  EXPECT_TRUE(Codeplug::RX_Contacts(d)[2001] == FreeContactRecord(2001));
+  EXPECT_EQ(Codeplug::RX_Contacts(d).StoredEnd(), 2048u);
+  EXPECT_EQ(Codeplug::RX_Contacts(d).Find(0), nullptr);
 
   // A new codeplug gives the storage back.
   ModInitData::InitRxContacts();
   EXPECT_EQ(Held(), 0);
-  EXPECT_EQ(d.RX_Contacts[2000].Valid, 0);
+  EXPECT_EQ(Codeplug::RX_Contacts(d)[2000].Valid, 0);
 }
 
 // Writing in rising order leaves the blanks unwritten until the writer passes them; the list
@@ -181,52 +183,52 @@ TEST_F(ChunkedDatabase, CopiesShareStorageUntilWrittenAndCompareByContent) {
   ModInitData::InitAllData();   // ends with the copy into the file image
   EXPECT_TRUE(Data == FileData);
   EXPECT_EQ(Held(), 0);
-  for (std::size_t i = 0; i < 3000; ++i) Data.RX_Contacts[i].Valid = 1;
+  for (std::size_t i = 0; i < 3000; ++i) Codeplug::RX_Contacts(Data)[i].Valid = 1;
   EXPECT_EQ(Held(), 3);
   EXPECT_FALSE(Data == FileData);
   EXPECT_TRUE(ModPreFile::IsDataChanged());
 
   ModPreFile::GetCurAllData();
   EXPECT_EQ(Held(), 3) << "the copy shares the chunks";
-  EXPECT_TRUE(FileData.RX_Contacts.SharesStorageWith(Data.RX_Contacts, 0));
+  EXPECT_TRUE(Codeplug::RX_Contacts(FileData).SharesStorageWith(Codeplug::RX_Contacts(Data), 0));
   EXPECT_TRUE(Data == FileData);
   EXPECT_FALSE(ModPreFile::IsDataChanged());
 
   // A write gives the writer a chunk of its own; the other set keeps its entry.
-  Data.RX_Contacts[5].Name.Set(std::string_view("Mine"));
+  Codeplug::RX_Contacts(Data)[5].Name.Set(std::string_view("Mine"));
   EXPECT_EQ(Held(), 4);
   EXPECT_EQ(std::as_const(FileData).RX_Contacts[5].Name[0], u'\0');
   EXPECT_FALSE(Data == FileData);
   EXPECT_TRUE(ModPreFile::IsDataChanged());
   // Writing the old content back makes the sets equal again, though not shared.
-  Data.RX_Contacts[5].Name = std::as_const(FileData).RX_Contacts[5].Name;
+  Codeplug::RX_Contacts(Data)[5].Name = std::as_const(FileData).RX_Contacts[5].Name;
   EXPECT_TRUE(Data == FileData);
   EXPECT_FALSE(ModPreFile::IsDataChanged());
 
   // A stored chunk of free records equals the free chunk without storage, and Trim gives it
   // back; the zero list differs from the free one.
   ModInitData::InitRxContacts();
-  FileData.RX_Contacts.Reset(ContactBlank::kFree);
-  Data.RX_Contacts[4096].Valid = 0;   // stores a chunk of free records
-  EXPECT_EQ(Data.RX_Contacts.ChunksHeld(), 1u);
-  EXPECT_TRUE(Data.RX_Contacts == FileData.RX_Contacts);
-  Data.RX_Contacts.Trim();
-  EXPECT_EQ(Data.RX_Contacts.ChunksHeld(), 0u);
-  FileData.RX_Contacts.Reset(ContactBlank::kZero);
-  EXPECT_FALSE(Data.RX_Contacts == FileData.RX_Contacts);
+  Codeplug::RX_Contacts(FileData).Reset(ContactBlank::kFree);
+  Codeplug::RX_Contacts(Data)[4096].Valid = 0;   // stores a chunk of free records
+  EXPECT_EQ(Codeplug::RX_Contacts(Data).ChunksHeld(), 1u);
+  EXPECT_TRUE(Codeplug::RX_Contacts(Data) == Codeplug::RX_Contacts(FileData));
+  Codeplug::RX_Contacts(Data).Trim();
+  EXPECT_EQ(Codeplug::RX_Contacts(Data).ChunksHeld(), 0u);
+  Codeplug::RX_Contacts(FileData).Reset(ContactBlank::kZero);
+  EXPECT_FALSE(Codeplug::RX_Contacts(Data) == Codeplug::RX_Contacts(FileData));
   EXPECT_FALSE(Data == FileData);
 }
 
 TEST_F(ChunkedDatabase, AFailedAllocationLeavesTheListAsItWas) {
   ModInitData::InitRxContacts();
-  Data.RX_Contacts[10].Valid = 1;
+  Codeplug::RX_Contacts(Data)[10].Valid = 1;
   ModPreFile::GetCurAllData();
   const long held = Held();
   {
     AllocationsFail fail(0);
     // A chunk without storage, and a shared chunk that would need a private copy.
-    EXPECT_THROW(Data.RX_Contacts[300000].Valid = 1, Chunked::AllocationError);
-    EXPECT_THROW(Data.RX_Contacts[11].Valid = 1, std::bad_alloc);
+    EXPECT_THROW(Codeplug::RX_Contacts(Data)[300000].Valid = 1, Chunked::AllocationError);
+    EXPECT_THROW(Codeplug::RX_Contacts(Data)[11].Valid = 1, std::bad_alloc);
   }
   EXPECT_EQ(Held(), held);
   EXPECT_EQ(std::as_const(Data).RX_Contacts[300000].Valid, 0);
@@ -236,8 +238,8 @@ TEST_F(ChunkedDatabase, AFailedAllocationLeavesTheListAsItWas) {
 
 TEST_F(ChunkedDatabase, StagedStepPutsTheSetBackOnFailure) {
   ModInitData::InitAllData();
-  for (std::size_t i = 0; i < 1500; ++i) Data.RX_Contacts[i].Valid = 1;
-  Data.CHs[3].Valid = 1;
+  for (std::size_t i = 0; i < 1500; ++i) Codeplug::RX_Contacts(Data)[i].Valid = 1;
+  Codeplug::CHs(Data)[3].Valid = 1;
   const auto before = std::make_unique<CodeplugSnapshot>(Data);
   const long held = Held();
 
@@ -247,9 +249,9 @@ TEST_F(ChunkedDatabase, StagedStepPutsTheSetBackOnFailure) {
   };
   for (const Case& c : {Case{"returns false", false}, Case{"throws", true}}) {
     const auto step = [&] {
-      Data.CHs[3].Valid = 0;
-      Data.RX_Contacts[7].Name.Set(std::string_view("Changed"));
-      Data.RX_Contacts[400000].Valid = 1;
+      Codeplug::CHs(Data)[3].Valid = 0;
+      Codeplug::RX_Contacts(Data)[7].Name.Set(std::string_view("Changed"));
+      Codeplug::RX_Contacts(Data)[400000].Valid = 1;
       if (c.throws) throw std::runtime_error("step failed");
       return false;
     };
@@ -264,7 +266,7 @@ TEST_F(ChunkedDatabase, StagedStepPutsTheSetBackOnFailure) {
     EXPECT_THROW(CodeplugStage::Run(Data,
                                     [&] {
                                       for (std::size_t i = 0; i < kRxContacts; i += kRxChunk)
-                                        Data.RX_Contacts[i].Valid = 1;
+                                        Codeplug::RX_Contacts(Data)[i].Valid = 1;
                                       return true;
                                     }),
                  Chunked::AllocationError);
@@ -272,7 +274,7 @@ TEST_F(ChunkedDatabase, StagedStepPutsTheSetBackOnFailure) {
   EXPECT_TRUE(Data == before->data());
   // A step that succeeds keeps its changes.
   EXPECT_TRUE(CodeplugStage::Run(Data, [&] {
-    Data.RX_Contacts[7].Valid = 0;
+    Codeplug::RX_Contacts(Data)[7].Valid = 0;
     return true;
   }));
   EXPECT_EQ(std::as_const(Data).RX_Contacts[7].Valid, 0);
@@ -283,10 +285,10 @@ TEST_F(ChunkedDatabase, StagedStepPutsTheSetBackOnFailure) {
 // given back, and the other set is untouched.
 TEST_F(ChunkedDatabase, ASnapshotPutBackLeavesTheSetAsItWas) {
   ModInitData::InitAllData();
-  for (std::size_t i = 0; i < 3000; ++i) Data.RX_Contacts[i].Valid = 1;
-  Data.CHs[0].Name.Set(std::string_view("LIVE"));
+  for (std::size_t i = 0; i < 3000; ++i) Codeplug::RX_Contacts(Data)[i].Valid = 1;
+  Codeplug::CHs(Data)[0].Name.Set(std::string_view("LIVE"));
   ModPreFile::GetCurAllData();
-  Data.CHs[0].Name.Set(std::string_view("UNSAVED"));
+  Codeplug::CHs(Data)[0].Name.Set(std::string_view("UNSAVED"));
   CodeplugSnapshot stagedSet(FileData);   // a set that is neither of the two
   const auto live = std::make_unique<CodeplugSnapshot>(Data);
   const auto image = std::make_unique<CodeplugSnapshot>(FileData);

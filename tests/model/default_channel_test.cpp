@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "model/default_channel.h"
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/records/lists.h"
+#include "model/records/signalling.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/ui_show.h"
@@ -238,7 +241,7 @@ TEST_F(DefaultChannel, CraftedTemplateShapesTheNewChannels) {
   };
   for (const Expect& e : {Expect{0, 440.0, "Channel 1"}, Expect{1, 155.0, "Channel 2"},
                           Expect{4000, 440.0, "Channel VFO A"}, Expect{4001, 155.0, "Channel VFO B"}}) {
-    const ChannelData& c = Data.CHs[e.pos];
+    const ChannelData& c = Codeplug::CHs(Data)[e.pos];
     SCOPED_TRACE(e.name);
     EXPECT_EQ(c.ID, static_cast<int16_t>(e.pos + 1));
     EXPECT_EQ(c.Valid, 1);
@@ -254,7 +257,7 @@ TEST_F(DefaultChannel, CraftedTemplateShapesTheNewChannels) {
     EXPECT_EQ(c.R2ToneDecGroup, 2);
     EXPECT_EQ(c.roam_forbid, 1);
   }
-  EXPECT_EQ(Data.CHs[2].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[2].Valid, 0);
 }
 
 TEST_F(DefaultChannel, UnusableFilesGiveTheBuiltInTemplate) {
@@ -367,7 +370,7 @@ TEST_F(DefaultChannel, NewChannelFromDefault) {
   ClearCodeplugData(Data);
   DefaultCHData = SampleChannel();
   Mod_Default::NewChannelFromDefault(4000, 145.6, 2, 0.6);
-  const ChannelData& c = Data.CHs[3999];
+  const ChannelData& c = Codeplug::CHs(Data)[3999];
   EXPECT_EQ(c.ID, 4000);
   EXPECT_EQ(c.Valid, 1);
   EXPECT_EQ(c.RX_Fre, 145.6);
@@ -378,8 +381,8 @@ TEST_F(DefaultChannel, NewChannelFromDefault) {
   // Record numbers outside the array change nothing.
   Mod_Default::NewChannelFromDefault(0, 1.0, 0, 0.0);
   Mod_Default::NewChannelFromDefault(4003, 1.0, 0, 0.0);
-  EXPECT_EQ(Data.CHs[0].Valid, 0);
-  EXPECT_EQ(Data.CHs[4001].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[4001].Valid, 0);
   EXPECT_EQ(Mod_Default::ChannelEntryLabel(1), "1");
   EXPECT_EQ(Mod_Default::ChannelEntryLabel(4001), "VFO A");
   EXPECT_EQ(Mod_Default::ChannelEntryLabel(4002), "VFO B");

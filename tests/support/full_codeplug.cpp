@@ -13,6 +13,7 @@
 
 #include "image/codec_all.h"
 #include "image/comm.h"
+#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"

@@ -20,7 +20,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
+#include "model/records/fwd.h"
+#include "platform/fixed_text.h"
 
 namespace TestSupport {
 

@@ -18,7 +18,6 @@
 
 #include "image/codec_all.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "platform/ui_show.h"

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/channel.h"
+#include "model/records/contact.h"
 
 namespace TestSupport {
 
 inline ChannelData& UseChannelAt(int index, std::string_view name, bool digital) {
-  ChannelData& ch = Data.CHs[static_cast<std::size_t>(index)];
+  ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(index)];
   ch.Valid = 1;
   ch.ID = static_cast<int16_t>(index + 1);
   ch.Type = digital ? 1 : 0;
@@ -19,7 +21,7 @@ inline ChannelData& UseChannelAt(int index, std::string_view name, bool digital)
 }
 
 inline Contact& UseContactAt(int position, int32_t code, int16_t callType, std::string_view name) {
-  Contact& c = Data.Contacts[static_cast<std::size_t>(position)];
+  Contact& c = Codeplug::Contacts(Data)[static_cast<std::size_t>(position)];
   c.Valid = 1;
   c.Code = code;
   c.Call_Type = callType;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "model/codeplug.h"
 #include "model/packed_contact.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"

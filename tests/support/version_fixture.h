@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
+#include "model/records/fwd.h"
 
 namespace VersionFixture {
 
