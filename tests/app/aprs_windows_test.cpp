@@ -22,12 +22,13 @@
 #include "link/aprs_download.h"
 #include "link/serial_port.h"
 #include "link/transfer.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/default_channel.h"
 #include "model/current_file.h"
 #include "model/my_setup.h"
 #include "model/prefile.h"
+#include "model/records/aprs.h"
 #include "platform/paths.h"
 #include "support/sim_aprs.h"
 #include "support/sim_radio.h"
@@ -72,13 +73,13 @@ class AprsWindowsTest : public EditorWindowTest {
 
   // A record with distinct values, a digital report channel and a receive list entry.
   static void UseFixture() {
-    ChannelData& ch = Data.CHs[4];
+    ChannelData& ch = Codeplug::CHs(Data)[4];
     ch = Mod_Default::DefaultCHData;
     ch.ID = 5;
     ch.Valid = 1;
     ch.Type = 1;
     ch.Name.Set(std::string_view("Dig5"));
-    APRS_Information& a = Data.AprsData;
+    APRS_Information& a = Codeplug::AprsData(Data);
     a.AprsTxDelay = 3;
     a.AprsDcs = 300;
     a.LatiDegree = 31;
@@ -129,7 +130,7 @@ class AprsWindowsTest : public EditorWindowTest {
 
 TEST_F(AprsWindowsTest, EditorFromTheTreeGivesBackTheRecordAndSurvivesReopening) {
   UseFixture();
-  const APRS_Information before = Data.AprsData;
+  const APRS_Information before = Codeplug::AprsData(Data);
   OpenEditor([](QWidget* d) {
     EXPECT_EQ(d->objectName(), "Frm_APRS");
     auto* tab = Find<QTabWidget>(d, "SSTab1");
@@ -140,7 +141,7 @@ TEST_F(AprsWindowsTest, EditorFromTheTreeGivesBackTheRecordAndSurvivesReopening)
     EXPECT_EQ(Find<QComboBox>(d, "ComboBox2_0")->currentText(), "Dig5");
     Find<QPushButton>(d, "CommandOK")->click();
   });
-  EXPECT_TRUE(Data.AprsData == before);
+  EXPECT_TRUE(Codeplug::AprsData(Data) == before);
   EXPECT_EQ(HighUnitKey(), "0");
 
   // Saved and opened again, the record is the same.
@@ -150,14 +151,14 @@ TEST_F(AprsWindowsTest, EditorFromTheTreeGivesBackTheRecordAndSurvivesReopening)
   ModPreFile::CurFileName = path;
   ASSERT_NE(Shown::OpenDataFile(1), 0);
   // The file keeps an empty text as zero bytes: texts are compared cleaned.
-  EXPECT_TRUE(Cleaned(Data.AprsData) == Cleaned(before));
+  EXPECT_TRUE(Cleaned(Codeplug::AprsData(Data)) == Cleaned(before));
 }
 
 TEST_F(AprsWindowsTest, CancelKeepsOnlyTheImmediateStores) {
   UseFixture();
   Mod_Extended::ExtendedFlags[5] = 1;
   Mod_Extended::ExtendedFlags[9] = 1;
-  const APRS_Information before = Data.AprsData;
+  const APRS_Information before = Codeplug::AprsData(Data);
   OpenEditor([](QWidget* d) {
     Find<QComboBox>(d, "ComboBox1_1")->setCurrentIndex(9);
     TypeAndLeave(d, "TextBox1_6", "Changed text");
@@ -174,19 +175,19 @@ TEST_F(AprsWindowsTest, CancelKeepsOnlyTheImmediateStores) {
     ASSERT_NE(text3, nullptr);
     text3->setText("DL1ABC");
     QTest::keyClick(text3, Qt::Key_Return);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AprsData.DigiAprsList[1].CallSign), "DL1ABC");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::AprsData(Data).DigiAprsList[1].CallSign), "DL1ABC");
     Find<QPushButton>(d, "CommandCANCEL")->click();
   });
   APRS_Information expected = before;
   expected.AprsExtFlag6 = 1;
   expected.DigiAprsList[1].CallSign.Set(std::string_view("DL1ABC"));
-  EXPECT_TRUE(Data.AprsData == expected);
+  EXPECT_TRUE(Codeplug::AprsData(Data) == expected);
   EXPECT_EQ(ModMain::HighUnit, 1);
 }
 
 TEST_F(AprsWindowsTest, SwitchesHideAndDisableButKeepValues) {
   UseFixture();
-  const APRS_Information before = Data.AprsData;
+  const APRS_Information before = Codeplug::AprsData(Data);
   OpenEditor([](QWidget* d) {
     EXPECT_TRUE(Find<QCheckBox>(d, "Check1_0")->isHidden());
     EXPECT_TRUE(Find<QTableView>(d, "MSHFlexGrid1")->isHidden());
@@ -201,10 +202,10 @@ TEST_F(AprsWindowsTest, SwitchesHideAndDisableButKeepValues) {
     Find<QPushButton>(d, "CommandOK")->click();
   });
   EXPECT_EQ(ui_.Texts().size(), 1u);  // the warning
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AprsData.AprsTxText), "Beacon");
-  EXPECT_EQ(Data.AprsData.AprsExtFreq[0], 145.0);
-  EXPECT_EQ(Data.AprsData.AprsExtFlag3, before.AprsExtFlag3);
-  EXPECT_TRUE(Data.AprsData.DigiAprsList == before.DigiAprsList);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::AprsData(Data).AprsTxText), "Beacon");
+  EXPECT_EQ(Codeplug::AprsData(Data).AprsExtFreq[0], 145.0);
+  EXPECT_EQ(Codeplug::AprsData(Data).AprsExtFlag3, before.AprsExtFlag3);
+  EXPECT_TRUE(Codeplug::AprsData(Data).DigiAprsList == before.DigiAprsList);
   Mod_Extended::ExtendedFlags[5] = 1;
   OpenEditor([](QWidget* d) {
     EXPECT_TRUE(Find<QComboBox>(d, "ComboBox1_8")->isEnabled());
@@ -231,7 +232,7 @@ TEST_F(AprsWindowsTest, EditorOpensAsLargeAsItsContentWithinTheScreen) {
 TEST_F(AprsWindowsTest, EveryControlIsReachedByTab) {
   Mod_Extended::ExtendedFlags[5] = 1;
   Mod_Extended::ExtendedFlags[9] = 1;
-  Data.AprsData.FixPoinsion = 1;  // the position block enabled
+  Codeplug::AprsData(Data).FixPoinsion = 1;  // the position block enabled
   auto walk = [](QWidget* d) {
     d->activateWindow();
     QApplication::setActiveWindow(d);

@@ -15,13 +15,17 @@
 #include "import/r610hb/dcf_export.h"
 #include "import/r610hb/r610hb_load.h"
 #include "import/r610hb/r610hb_records.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "model/records/aprs.h"
+#include "model/records/data_head.h"
+#include "model/rx_contacts.h"
 #include "model/software_edition.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
@@ -56,7 +60,7 @@ constexpr std::size_t kOptionEnd = 9698 + 240;
 
 // A codeplug with entries at the edges of every converted kind.
 void Sample(CodeplugData& d) {
-  ChannelData& ch = d.CHs[0];
+  ChannelData& ch = Codeplug::CHs(d)[0];
   ch.Valid = 1;
   ch.RX_Fre = 438.5;
   ch.Offset_Fre = 5;
@@ -66,20 +70,20 @@ void Sample(CodeplugData& d) {
   ch.Call_ID = 9999;
   ch.Own_ID = 249;
   SetText(ch.Name, "Repeater");
-  ChannelData& vfo = d.CHs[4001];
+  ChannelData& vfo = Codeplug::CHs(d)[4001];
   vfo.Valid = 1;
   vfo.RX_Fre = 145.5;
   SetText(vfo.Name, "VFO B");
-  d.Persons[249].Valid = 1;
-  d.Persons[249].Code = 3101234;
-  SetText(d.Persons[249].Name, "My radio");
-  Zone& z = d.Zones[3];
+  Codeplug::Persons(d)[249].Valid = 1;
+  Codeplug::Persons(d)[249].Code = 3101234;
+  SetText(Codeplug::Persons(d)[249].Name, "My radio");
+  Zone& z = Codeplug::Zones(d)[3];
   z.Valid = 1;
   z.CH_Count = 2;
   z.CH_Index[0] = 0;
   z.CH_Index[1] = 4001;
   SetText(z.ZoneName, "Zone 4");
-  ScanList& s = d.Scans[1];
+  ScanList& s = Codeplug::Scans(d)[1];
   s.Valid = 1;
   SetText(s.Name, "Scan 2");
   s.Scn_LookBackTimeA = 20;
@@ -90,25 +94,25 @@ void Sample(CodeplugData& d) {
   s.CH_Count = 1;
   s.CH_Index[0] = 0;
   s.Zone_Index[0] = 3;
-  d.CBs[127].Valid = 1;
-  SetText(d.CBs[127].CallID, "12345");
-  d.CBs[127].Num = 5;
-  SetText(d.CBs[127].CBName, "Book");
-  Contact& c = d.Contacts[9999];
+  Codeplug::CBs(d)[127].Valid = 1;
+  SetText(Codeplug::CBs(d)[127].CallID, "12345");
+  Codeplug::CBs(d)[127].Num = 5;
+  SetText(Codeplug::CBs(d)[127].CBName, "Book");
+  Contact& c = Codeplug::Contacts(d)[9999];
   c.Valid = 1;
   c.ID = 10000;
   c.Code = 262;
   c.Call_Type = 0;
   SetText(c.Name, "Ann");
   SetText(c.CallSign, "DL1ABC");
-  Contact& g = d.Contacts[0];
+  Contact& g = Codeplug::Contacts(d)[0];
   g.Valid = 1;
   g.ID = 1;
   g.Code = 9;
   g.Call_Type = 1;
   SetText(g.Name, "TG 9");
   for (std::size_t i : {std::size_t{5}, std::size_t{199999}}) {
-    Contact& r = d.RX_Contacts.Mutable(i);
+    Contact& r = Codeplug::RX_Contacts(d).Mutable(i);
     r.Valid = 1;
     r.ID = static_cast<int32_t>(i + 1);
     r.Code = static_cast<int32_t>(2620000 + i);
@@ -117,22 +121,22 @@ void Sample(CodeplugData& d) {
   }
   // A database entry beyond what the R610HB layout holds: neither it nor its friend mark is
   // written, so the file still opens.
-  Contact& far = d.RX_Contacts.Mutable(300000);
+  Contact& far = Codeplug::RX_Contacts(d).Mutable(300000);
   far.Valid = 1;
   far.ID = 300001;
   far.Code = 3000000;
   far.MyFriend = 1;
-  d.PreSMSs[99].Valid = 1;
-  SetText(d.PreSMSs[99].Context, "Message 100");
-  d.FMs[100].Valid = 1;
-  d.FMs[100].RxFre = 98.5;
-  d.GCalls[249].Valid = 1;
-  SetText(d.GCalls[249].G_Name, "Group list");
-  d.GCalls[249].G_Count = 2;
-  d.GCalls[249].G_Call[0] = 0;
-  d.GCalls[249].G_Call[1] = 9999;
+  Codeplug::PreSMSs(d)[99].Valid = 1;
+  SetText(Codeplug::PreSMSs(d)[99].Context, "Message 100");
+  Codeplug::FMs(d)[100].Valid = 1;
+  Codeplug::FMs(d)[100].RxFre = 98.5;
+  Codeplug::GCalls(d)[249].Valid = 1;
+  SetText(Codeplug::GCalls(d)[249].G_Name, "Group list");
+  Codeplug::GCalls(d)[249].G_Count = 2;
+  Codeplug::GCalls(d)[249].G_Call[0] = 0;
+  Codeplug::GCalls(d)[249].G_Call[1] = 9999;
 
-  DataHeadRecord& h = d.DataHead;
+  DataHeadRecord& h = Codeplug::DataHead(d);
   SetText(h.Tone5SetData.InfoCode[0].Tones, "123");
   SetText(h.DTMFSetData.DTMFEncInfo[0].Code, "1234");
   h.DTMFSetData.DTMFEncInfo[0].Length = 4;
@@ -145,11 +149,11 @@ void Sample(CodeplugData& d) {
   h.QuickCallList[0] = {1, 2};
   SetText(h.StatusInfoList[31].Content, "Busy");
   h.OneKeyList[17].CallList = 10000;
-  d.AprsData.LatiDegree = 52;
-  d.AprsData.LongtiDegree = 13;
-  d.OptionalExData.StartChUse = 1;
-  d.OptionalExData.StartZone1 = 3;
-  d.OptionalExData.LastHeardChanSet = 1;
+  Codeplug::AprsData(d).LatiDegree = 52;
+  Codeplug::AprsData(d).LongtiDegree = 13;
+  Codeplug::OptionalExData(d).StartChUse = 1;
+  Codeplug::OptionalExData(d).StartZone1 = 3;
+  Codeplug::OptionalExData(d).LastHeardChanSet = 1;
 }
 
 using DcfExportTest = R610HBTest::DcfExportFixture;
@@ -210,14 +214,14 @@ TEST_F(DcfExportTest, AnExportedCodeplugOpensAgainWithEveryConvertedKind) {
     ModPreFile::GetCurAllData();
     Sample(Data);
     ModPreFile::GetCurAllData();
-    ModMain::BandType = Data.DataHead.Band = 2;
+    ModMain::BandType = Codeplug::DataHead(Data).Band = 2;
     const std::string path = dir / "round.dcf";
     ASSERT_TRUE(modexportdcf::ExportDcfFile(path));
 
     // Another codeplug is open when the file comes back.
     ModInitData::InitAllData();
     ModPreFile::GetCurAllData();
-    ModMain::BandType = Data.DataHead.Band = 0;
+    ModMain::BandType = Codeplug::DataHead(Data).Band = 0;
     ui.Clear();
     ModPreFile::CurFileName = path;
     ASSERT_NE(Shown::OpenDataFile(0), 0) << (ui.messages.empty() ? "" : ui.messages[0].text);
@@ -225,41 +229,41 @@ TEST_F(DcfExportTest, AnExportedCodeplugOpensAgainWithEveryConvertedKind) {
     EXPECT_EQ(ModMain::BandType, 2);   // the .dcf header carries the band mode
 
     const CodeplugData& d = Data;
-    EXPECT_EQ(d.CHs[0].Valid, 1);
-    EXPECT_DOUBLE_EQ(d.CHs[0].RX_Fre, 438.5);
-    EXPECT_DOUBLE_EQ(d.CHs[0].Offset_Fre, 5);
-    EXPECT_EQ(d.CHs[0].Power, 2);
-    EXPECT_EQ(d.CHs[0].Call_ID, 9999);
-    EXPECT_EQ(d.CHs[0].Own_ID, 249);
-    EXPECT_EQ(Text(d.CHs[0].Name), "Repeater");
-    EXPECT_EQ(Text(d.CHs[4001].Name), "VFO B");
-    EXPECT_EQ(d.Persons[249].Code, 3101234);
-    EXPECT_EQ(Text(d.Persons[249].Name), "My radio");
-    EXPECT_EQ(d.Zones[3].CH_Count, 2);
-    EXPECT_EQ(d.Zones[3].CH_Index[1], 4001);
-    EXPECT_EQ(Text(d.Zones[3].ZoneName), "Zone 4");
-    EXPECT_EQ(Text(d.Scans[1].Name), "Scan 2");
-    EXPECT_EQ(d.Scans[1].Scn_LookBackTimeA, 20);
-    EXPECT_EQ(d.Scans[1].Scn_LookBackTimeB, 30);
-    EXPECT_EQ(d.Scans[1].Scn_DropoutDelay, 31);
-    EXPECT_EQ(d.Scans[1].Scn_DwellTime, 31);
-    EXPECT_EQ(d.Scans[1].Scn_PriorityCH1, 2);
-    EXPECT_EQ(d.Scans[1].Zone_Index[0], 3);
-    EXPECT_EQ(Text(d.CBs[127].CallID), "12345");
-    EXPECT_EQ(Text(d.CBs[127].CBName), "Book");
-    EXPECT_EQ(d.Contacts[9999].Code, 262);
-    EXPECT_EQ(Text(d.Contacts[9999].CallSign), "DL1ABC");
-    EXPECT_EQ(d.Contacts[0].Call_Type, 1);
-    EXPECT_EQ(d.RX_Contacts[5].Code, 2620005);
-    EXPECT_EQ(d.RX_Contacts[199999].Code, 2820000 - 1);
-    EXPECT_EQ(d.RX_Contacts[199999].MyFriend, 1);
-    EXPECT_EQ(d.RX_Contacts[300000].Valid, 0);
-    EXPECT_EQ(Text(d.RX_Contacts[5].Name), "Friend");
-    EXPECT_EQ(Text(d.PreSMSs[99].Context), "Message 100");
-    EXPECT_DOUBLE_EQ(d.FMs[100].RxFre, 98.5);
-    EXPECT_EQ(d.GCalls[249].G_Count, 2);
-    EXPECT_EQ(d.GCalls[249].G_Call[1], 9999);
-    const DataHeadRecord& h = d.DataHead;
+    EXPECT_EQ(Codeplug::CHs(d)[0].Valid, 1);
+    EXPECT_DOUBLE_EQ(Codeplug::CHs(d)[0].RX_Fre, 438.5);
+    EXPECT_DOUBLE_EQ(Codeplug::CHs(d)[0].Offset_Fre, 5);
+    EXPECT_EQ(Codeplug::CHs(d)[0].Power, 2);
+    EXPECT_EQ(Codeplug::CHs(d)[0].Call_ID, 9999);
+    EXPECT_EQ(Codeplug::CHs(d)[0].Own_ID, 249);
+    EXPECT_EQ(Text(Codeplug::CHs(d)[0].Name), "Repeater");
+    EXPECT_EQ(Text(Codeplug::CHs(d)[4001].Name), "VFO B");
+    EXPECT_EQ(Codeplug::Persons(d)[249].Code, 3101234);
+    EXPECT_EQ(Text(Codeplug::Persons(d)[249].Name), "My radio");
+    EXPECT_EQ(Codeplug::Zones(d)[3].CH_Count, 2);
+    EXPECT_EQ(Codeplug::Zones(d)[3].CH_Index[1], 4001);
+    EXPECT_EQ(Text(Codeplug::Zones(d)[3].ZoneName), "Zone 4");
+    EXPECT_EQ(Text(Codeplug::Scans(d)[1].Name), "Scan 2");
+    EXPECT_EQ(Codeplug::Scans(d)[1].Scn_LookBackTimeA, 20);
+    EXPECT_EQ(Codeplug::Scans(d)[1].Scn_LookBackTimeB, 30);
+    EXPECT_EQ(Codeplug::Scans(d)[1].Scn_DropoutDelay, 31);
+    EXPECT_EQ(Codeplug::Scans(d)[1].Scn_DwellTime, 31);
+    EXPECT_EQ(Codeplug::Scans(d)[1].Scn_PriorityCH1, 2);
+    EXPECT_EQ(Codeplug::Scans(d)[1].Zone_Index[0], 3);
+    EXPECT_EQ(Text(Codeplug::CBs(d)[127].CallID), "12345");
+    EXPECT_EQ(Text(Codeplug::CBs(d)[127].CBName), "Book");
+    EXPECT_EQ(Codeplug::Contacts(d)[9999].Code, 262);
+    EXPECT_EQ(Text(Codeplug::Contacts(d)[9999].CallSign), "DL1ABC");
+    EXPECT_EQ(Codeplug::Contacts(d)[0].Call_Type, 1);
+    EXPECT_EQ(Codeplug::RX_Contacts(d)[5].Code, 2620005);
+    EXPECT_EQ(Codeplug::RX_Contacts(d)[199999].Code, 2820000 - 1);
+    EXPECT_EQ(Codeplug::RX_Contacts(d)[199999].MyFriend, 1);
+    EXPECT_EQ(Codeplug::RX_Contacts(d)[300000].Valid, 0);
+    EXPECT_EQ(Text(Codeplug::RX_Contacts(d)[5].Name), "Friend");
+    EXPECT_EQ(Text(Codeplug::PreSMSs(d)[99].Context), "Message 100");
+    EXPECT_DOUBLE_EQ(Codeplug::FMs(d)[100].RxFre, 98.5);
+    EXPECT_EQ(Codeplug::GCalls(d)[249].G_Count, 2);
+    EXPECT_EQ(Codeplug::GCalls(d)[249].G_Call[1], 9999);
+    const DataHeadRecord& h = Codeplug::DataHead(d);
     EXPECT_EQ(Text(h.Tone5SetData.InfoCode[0].Tones), "123");
     EXPECT_EQ(Text(h.DTMFSetData.DTMFEncInfo[0].Code), "1234");
     EXPECT_DOUBLE_EQ(h.Tone2SetData.Inf[0].FirstTone, 1000.5);
@@ -272,8 +276,8 @@ TEST_F(DcfExportTest, AnExportedCodeplugOpensAgainWithEveryConvertedKind) {
     EXPECT_EQ(h.QuickCallList[0].Call_ID, 2);
     EXPECT_EQ(Text(h.StatusInfoList[31].Content), "Busy");
     EXPECT_EQ(h.OneKeyList[17].CallList, 10000);
-    EXPECT_EQ(d.AprsData.LatiDegree, 52);
-    EXPECT_EQ(d.AprsData.LongtiDegree, 13);
+    EXPECT_EQ(Codeplug::AprsData(d).LatiDegree, 52);
+    EXPECT_EQ(Codeplug::AprsData(d).LongtiDegree, 13);
     // The start-up bytes reach the R610HB records (this program's conversion takes none of them).
     EXPECT_EQ(Mod_R610HB::R610HB_OptionEx.StartChUse, 1);
     EXPECT_EQ(Mod_R610HB::R610HB_OptionEx.StartZone1, 3);
@@ -309,8 +313,8 @@ TEST_F(DcfExportTest, AFailedWriteKeepsTheOldFile) {
 
   // A contact that cannot be packed ends the export before anything is written.
   const std::vector<uint8_t> before = ReadAll(path);
-  Data.Contacts[3].Valid = 1;
-  Data.Contacts[3].Ring = 9;
+  Codeplug::Contacts(Data)[3].Valid = 1;
+  Codeplug::Contacts(Data)[3].Ring = 9;
   ui.Clear();
   EXPECT_FALSE(modexportdcf::ExportDcfFile(path));
   EXPECT_EQ(ReadAll(path), before);
@@ -329,7 +333,7 @@ TEST_F(DcfExportTest, WhatTheLayoutCannotHoldIsNamedBeforeWritingAndTheExportCan
   ModPreFile::GetCurAllData();
   int32_t beyond = 0;
   for (std::size_t i = 200000; i < kRxContacts; ++i)
-    if (Data.RX_Contacts[i].Valid > 0) ++beyond;
+    if (Codeplug::RX_Contacts(Data)[i].Valid > 0) ++beyond;
   ASSERT_GT(beyond, 0);
   {
     const bool changed = ModPreFile::IsDataChanged();
@@ -353,14 +357,14 @@ TEST_F(DcfExportTest, WhatTheLayoutCannotHoldIsNamedBeforeWritingAndTheExportCan
   // with the entries put there (the defaults of a new codeplug are not counted).
   ModInitData::InitAllData();
   ModPreFile::GetCurAllData();
-  Data.RX_Contacts.Mutable(10).Valid = 1;
-  Data.RX_Contacts.Mutable(250000).Valid = 1;
-  Data.RX_Contacts.Mutable(499999).Valid = 1;
-  Data.WanderCHs[1].Valid = 1;
-  Data.AMs[50].Valid = 1;
-  Data.SMS10[0].Valid = 1;
-  Data.List52[7].Valid = 1;
-  Data.EMG_Code32s[4].EMG_Key.Set(std::string_view("1234"));
+  Codeplug::RX_Contacts(Data).Mutable(10).Valid = 1;
+  Codeplug::RX_Contacts(Data).Mutable(250000).Valid = 1;
+  Codeplug::RX_Contacts(Data).Mutable(499999).Valid = 1;
+  Codeplug::WanderCHs(Data)[1].Valid = 1;
+  Codeplug::AMs(Data)[50].Valid = 1;
+  Codeplug::SMS10(Data)[0].Valid = 1;
+  Codeplug::List52(Data)[7].Valid = 1;
+  Codeplug::EMG_Code32s(Data)[4].EMG_Key.Set(std::string_view("1234"));
   CodeplugSnapshot live(Data);
   ui.Clear();
   ui.answers = {UI::Answer::OK, UI::Answer::No};
@@ -384,7 +388,7 @@ TEST_F(DcfExportTest, WhatTheLayoutCannotHoldIsNamedBeforeWritingAndTheExportCan
   // A codeplug the layout holds whole is exported without a question.
   ModInitData::InitAllData();
   ModPreFile::GetCurAllData();
-  Data.RX_Contacts.Mutable(199999).Valid = 1;
+  Codeplug::RX_Contacts(Data).Mutable(199999).Valid = 1;
   EXPECT_TRUE(mod_610_data::DcfLosses(Data).empty());
   ui.Clear();
   ASSERT_TRUE(modexportdcf::ExportDcfFile(path));

@@ -19,12 +19,14 @@
 #include "app/startup.h"
 #include "app_fixture.h"
 #include "editors/core/channel_editor.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/prefile.h"
 #include "file/change_test.h"
 #include "file/container.h"
 #include "import/sibling_load.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
 
@@ -44,9 +46,9 @@ TEST_F(EditorCommandsTest, GridDoubleClickAndToolsOpenTheEditors) {
               d->findChild<QPushButton*>("CommandOK")->click();
               QCoreApplication::processEvents();
             });
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "From Grid");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[0].Name), "From Grid");
   EXPECT_EQ(w->Model(0)->data(w->Model(0)->index(0, 7), Qt::DisplayRole).toString().toStdString(),
-            ModShowFreFun::RTrimNul(Data.CHs[0].Name));
+            ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[0].Name));
 
   WithModal([&] { w->Action("MnuToolDefaultCH")->trigger(); },
             [](QWidget* d) {
@@ -56,14 +58,14 @@ TEST_F(EditorCommandsTest, GridDoubleClickAndToolsOpenTheEditors) {
             });
   EXPECT_FALSE(Frm_X_CH_Mode::DefaultChannelMode);
 
-  for (auto& z : Data.Zones) z.ZoneHide = 0;
-  Data.Zones[0].Valid = 1;
+  for (auto& z : Codeplug::Zones(Data)) z.ZoneHide = 0;
+  Codeplug::Zones(Data)[0].Valid = 1;
   WithModal([&] { w->Action("MnuToolZoneHide")->trigger(); },
             [](QWidget* d) {
               d->findChild<QRadioButton*>("OptAllChecked")->click();
               d->findChild<QPushButton*>("cmdOk")->click();
             });
-  EXPECT_EQ(Data.Zones[0].ZoneHide, 1);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].ZoneHide, 1);
   EXPECT_TRUE(w->Action("MnuToolChannelalias")->isEnabled());
 
   // The phone-app exports open their dialogs from the Tools menu.
@@ -105,7 +107,7 @@ TEST_F(EditorCommandsTest, GridDoubleClickOpensTheRowEditorsOfOneRecord) {
               emit name->textEdited(name->text());
               d->findChild<QPushButton*>("CommandOK")->click();
             });
-  EXPECT_EQ(Data.Persons[0].Code, 3100123);
+  EXPECT_EQ(Codeplug::Persons(Data)[0].Code, 3100123);
   bool shown = false;
   for (int col = 0; col < w->Model(1)->columnCount(); ++col)
     shown |= w->Model(1)->data(w->Model(1)->index(0, col), Qt::DisplayRole).toString() == "Grid Id";
@@ -157,13 +159,13 @@ TEST_F(EditorCommandsTest, SignallingTreeNodesOpenTheEditorsWithTheirQuickHelp) 
 // Cancel of the 2-tone editor runs no check.
 TEST_F(EditorCommandsTest, SignallingOkHasTheChannelGridRedrawn) {
   auto w = Start();
-  auto& codes = Data.DataHead.DTMFSetData.DTMFEncInfo;
+  auto& codes = Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo;
   codes[0].Code.Set(std::string_view("11"));
   codes[0].Length = 2;
   codes[2].Code.Set(std::string_view("33"));
   codes[2].Length = 2;
-  Data.CHs[0].Valid = 1;
-  Data.CHs[0].DTMFCode = 2;
+  Codeplug::CHs(Data)[0].Valid = 1;
+  Codeplug::CHs(Data)[0].DTMFCode = 2;
   int redraws = 0;
   QObject::connect(w->Model(0), &QAbstractItemModel::dataChanged, [&] { ++redraws; });
   QObject::connect(w->Model(0), &QAbstractItemModel::modelReset, [&] { ++redraws; });
@@ -174,21 +176,21 @@ TEST_F(EditorCommandsTest, SignallingOkHasTheChannelGridRedrawn) {
               emit box->textEdited(box->text());
               d->findChild<QPushButton*>("CommandOK")->click();
             });
-  EXPECT_EQ(Data.CHs[0].DTMFCode, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].DTMFCode, 0);
   EXPECT_GT(redraws, 0);
   // Cancel runs no check and redraws nothing.
   redraws = 0;
-  Data.CHs[0].DTMFCode = 2;
+  Codeplug::CHs(Data)[0].DTMFCode = 2;
   WithModal([&] { w->NodeClick("N23"); },
             [](QWidget* d) { d->findChild<QPushButton*>("CommandCANCEL")->click(); });
-  EXPECT_EQ(Data.CHs[0].DTMFCode, 2);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].DTMFCode, 2);
   EXPECT_EQ(redraws, 0);
 }
 
 // A 5-tone group with every settings field set and encode IDs of every kind, placeholders
 // included.
 Tone5Data FiveToneFixture() {
-  Tone5Data t = Data.DataHead.Tone5SetData;
+  Tone5Data t = Codeplug::DataHead(Data).Tone5SetData;
   t.UncodeAck = 2;
   t.UncodeToneSet = 7;
   t.UncodeToneLong = 45;
@@ -245,9 +247,9 @@ Tone5Data FiveToneFixture() {
 TEST_F(EditorCommandsTest, FiveToneEditorFromTheTreeAndTheMenu) {
   auto w = Start();
   const Tone5Data fixture = FiveToneFixture();
-  Data.DataHead.Tone5SetData = fixture;
-  Data.CHs[0].Valid = 1;
-  Data.CHs[0].RPGRCODE_5T = 0;
+  Codeplug::DataHead(Data).Tone5SetData = fixture;
+  Codeplug::CHs(Data)[0].Valid = 1;
+  Codeplug::CHs(Data)[0].RPGRCODE_5T = 0;
   ModPreFile::GetCurAllData();
   ASSERT_FALSE(ModPreFile::IsDataChanged());
   WithModal([&] { w->NodeClick("N22"); },
@@ -261,7 +263,7 @@ TEST_F(EditorCommandsTest, FiveToneEditorFromTheTreeAndTheMenu) {
   want.Info[3].ToneCount = 7;
   want.Info[5].Tones.Set(std::string_view("12345B67890"));
   want.Info[5].ToneCount = 11;
-  const Tone5Data& got = Data.DataHead.Tone5SetData;
+  const Tone5Data& got = Codeplug::DataHead(Data).Tone5SetData;
   auto text = [](const auto& f) { return ModShowFreFun::RTrimNul(f); };
   for (std::size_t i = 0; i < got.Info.size(); ++i) {
     const Tone5Info &g = got.Info[i], &e = want.Info[i];
@@ -287,7 +289,7 @@ TEST_F(EditorCommandsTest, FiveToneEditorFromTheTreeAndTheMenu) {
   EXPECT_TRUE(settings == wantSettings);
 
   // The channel's encode ID 1 goes out of use: the channel follows the lowest one in use.
-  const Tone5Data before = Data.DataHead.Tone5SetData;
+  const Tone5Data before = Codeplug::DataHead(Data).Tone5SetData;
   ModPreFile::GetCurAllData();
   WithModal([&] { w->Action("MnuView5Tone")->trigger(); },
             [](QWidget* d) {
@@ -297,7 +299,7 @@ TEST_F(EditorCommandsTest, FiveToneEditorFromTheTreeAndTheMenu) {
               emit self->textEdited("111");
               d->findChild<QPushButton*>("CommandCANCEL")->click();
             });
-  EXPECT_TRUE(Data.DataHead.Tone5SetData == before);
+  EXPECT_TRUE(Codeplug::DataHead(Data).Tone5SetData == before);
   EXPECT_FALSE(ModPreFile::IsDataChanged());
   int redraws = 0;
   QObject::connect(w->Model(0), &QAbstractItemModel::dataChanged, [&] { ++redraws; });
@@ -313,8 +315,8 @@ TEST_F(EditorCommandsTest, FiveToneEditorFromTheTreeAndTheMenu) {
               emit code->textEdited("");
               d->findChild<QPushButton*>("CommandOK")->click();
             });
-  EXPECT_EQ(Data.DataHead.Tone5SetData.Info[0].Valid, 0);
-  EXPECT_EQ(Data.CHs[0].RPGRCODE_5T, 1) << "the lowest encode ID in use, 0-based";
+  EXPECT_EQ(Codeplug::DataHead(Data).Tone5SetData.Info[0].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].RPGRCODE_5T, 1) << "the lowest encode ID in use, 0-based";
   EXPECT_GT(redraws, 0);
 }
 

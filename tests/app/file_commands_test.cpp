@@ -15,9 +15,11 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "link/serial_port.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/current_file.h"
 #include "model/my_setup.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
 
@@ -70,8 +72,8 @@ class FileCommandsTest : public AppTest::WindowTest {
 TEST_F(FileCommandsTest, SaveAsNewOpenGivesBackTheSameData) {
   TestSupport::MakeFullCodeplug(Data, 7);
   // An open keeps only the lowest bit of the rings (the file layer's own rule, tested there).
-  Data.DataHead.OptionData.MsgRing = 1;
-  Data.DataHead.OptionData.CallRing = 0;
+  Codeplug::DataHead(Data).OptionData.MsgRing = 1;
+  Codeplug::DataHead(Data).OptionData.CallRing = 0;
   const QString firstName = Cell(0, 1, 8);
   ASSERT_FALSE(firstName.isEmpty());
   const std::string path = folders_.scratch() / "full.rdt";
@@ -122,11 +124,11 @@ TEST_F(FileCommandsTest, SaveAsNewOpenGivesBackTheSameData) {
 }
 
 TEST_F(FileCommandsTest, SaveAskedByNameAndAFailedSaveKeepsTheOldFileAndName) {
-  TestSupport::SetText(Data.CHs[0].Name, "First");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "First");
   const std::string path = folders_.scratch() / "keep.rdt";
   SaveAs(path);
   const std::string before = Bytes(path);
-  TestSupport::SetText(Data.CHs[0].Name, "Second");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "Second");
 
   // Save over it: the question names the file without its folder; Cancel saves nothing.
   Script({UI::Answer::Cancel}, {});
@@ -161,12 +163,12 @@ TEST_F(FileCommandsTest, SaveAskedByNameAndAFailedSaveKeepsTheOldFileAndName) {
 
 TEST_F(FileCommandsTest, TheSaveQuestionEndsTheCommandOnCancelAndOnASaveThatDidNotHappen) {
   const std::string other = folders_.scratch() / "other.rdt";
-  TestSupport::SetText(Data.CHs[0].Name, "Other");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "Other");
   SaveAs(other);
   Script({}, {});
   Run("MnuSetInit");   // nothing unsaved: no question at all
   EXPECT_TRUE(ui_.messages.empty());
-  TestSupport::SetText(Data.CHs[0].Name, "Unsaved");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "Unsaved");
   ASSERT_TRUE(ModPreFile::IsDataChanged());
   // Each question names what is about to happen to the data.
   const std::string questionNew = Text(99653);
@@ -215,7 +217,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionEndsTheCommandOnCancelAndOnASaveThatDidN
   EXPECT_EQ(ModPreFile::CurFileName, "new.rdt");
 
   // Yes with a save that succeeds goes on to the Open dialog.
-  TestSupport::SetText(Data.CHs[0].Name, "Unsaved");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "Unsaved");
   const std::string saved = folders_.scratch() / "saved.rdt";
   Script({UI::Answer::Yes}, {saved, other});
   Run("mnuFileOpen");
@@ -227,7 +229,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionEndsTheCommandOnCancelAndOnASaveThatDidN
 
 TEST_F(FileCommandsTest, AFileThatCannotBeOpenedLeavesDataNameAndLastFileAlone) {
   const std::string good = folders_.scratch() / "good.rdt";
-  TestSupport::SetText(Data.CHs[0].Name, "Kept");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "Kept");
   SaveAs(good);
   const std::string damaged = folders_.scratch().Write("bad.rdt", "V1050garbage");
   // Cancelled dialog, a damaged file: nothing changes.

@@ -28,12 +28,15 @@
 #include "exchange/list_dialogs.h"
 #include "exchange/list_import_run.h"
 #include "link/progress.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "lists/value_text.h"
 #include "model/init_data.h"
 #include "file/change_test.h"
 #include "model/prefile.h"
+#include "model/records/channel.h"
+#include "model/rx_contacts.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
 #include "support/shown.h"
@@ -111,9 +114,9 @@ TEST_F(ListExchangeWindows, ExportDialogWritesTheChosenFileAndCloses) {
 TEST_F(ListExchangeWindows, ImportDialogIsModelessAndClosesAfterACompletedRun) {
   auto w = Start();
   // A radio ID file written by the export, read back into a new codeplug.
-  Data.Persons[1].Valid = 1;
-  Data.Persons[1].Code = 7654321;
-  Data.Persons[1].Name.Set("Imported");
+  Codeplug::Persons(Data)[1].Valid = 1;
+  Codeplug::Persons(Data)[1].Code = 7654321;
+  Codeplug::Persons(Data)[1].Name.Set("Imported");
   const std::string path = dir / "Kennungen ä.CSV";
   ASSERT_TRUE(Mod_ListExport::ExportToFile(1, path, Shown::Talk()).ok);
   ModInitData::InitAllData();
@@ -152,7 +155,7 @@ TEST_F(ListExchangeWindows, ImportDialogIsModelessAndClosesAfterACompletedRun) {
   const std::string question = Mod_Edit::OtherText(99410) + "\n" + ListDialogs::PlainCaption(1) + "\n" + Mod_Edit::OtherText(99411);
   EXPECT_EQ(ui_.Texts(), (std::vector<std::string>{question, "Import Complete!"}));
   EXPECT_TRUE(Mod_List::ImportDone);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Persons[1].Name), "Imported");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::Persons(Data)[1].Name), "Imported");
   EXPECT_TRUE(GridShows(*w, 1, "Imported"));
   EXPECT_FALSE(Mod_Progress::ProgressShown);
 }
@@ -181,11 +184,11 @@ TEST_F(ListExchangeWindows, ImportDialogStaysOpenWhenAFileIsNotImported) {
 // question: each is refused at its line, the dialog stays open and the zones stay as they were.
 TEST_F(ListExchangeWindows, ImportDialogRefusesAnUnknownMemberAndAKeptDuplicateName) {
   auto w = Start();
-  ChannelData& ch = Data.CHs[0];
+  ChannelData& ch = Codeplug::CHs(Data)[0];
   ch.Valid = 1;
   ch.Name.Set("Alpha");
   ch.RX_Fre = 145.5;
-  Zone& z = Data.Zones[0];
+  Zone& z = Codeplug::Zones(Data)[0];
   z.Valid = 1;
   z.ZoneName.Set("North");
   z.CH_Count = 1;
@@ -248,17 +251,17 @@ TEST_F(ListExchangeWindows, ImportDialogRefusesAnUnknownMemberAndAKeptDuplicateN
 // a contact file that renames the contact a channel calls is refused naming both.
 TEST_F(ListExchangeWindows, ImportDialogSaysWhatOtherListsWouldLose) {
   auto w = Start();
-  Contact& tg = Data.Contacts[0];
+  Contact& tg = Codeplug::Contacts(Data)[0];
   tg.Valid = 1;
   tg.Call_Type = 1;
   tg.Code = 103;
   tg.Name.Set("TG 103");
-  ChannelData& ch = Data.CHs[0];
+  ChannelData& ch = Codeplug::CHs(Data)[0];
   ch.Valid = 1;
   ch.Name.Set("Alpha");
   ch.RX_Fre = 145.5;
   ch.Call_ID = 0;
-  Zone& z = Data.Zones[0];
+  Zone& z = Codeplug::Zones(Data)[0];
   z.Valid = 1;
   z.ZoneName.Set("North");
   z.CH_Count = 1;
@@ -321,8 +324,8 @@ TEST_F(ListExchangeWindows, ImportDialogSaysWhatOtherListsWouldLose) {
   d->findChild<QPushButton*>("Command_Import")->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ui_.Texts().back(), "Import Complete!");
-  EXPECT_EQ(Data.CHs[0].Valid, 0);
-  EXPECT_EQ(Data.Zones[0].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Valid, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].Valid, 0);
   EXPECT_TRUE(ModPreFile::IsDataChanged());
 }
 
@@ -340,8 +343,8 @@ TEST_F(ListExchangeWindows, AnExportedListSetImportsBackWithoutConflicts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestSupport::MakeFullCodeplug(Data, 3);
-    Data.RX_Contacts.Reset(ContactBlank::kFree);
-    for (std::size_t i = 0; i < 3000; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), 3, static_cast<uint32_t>(i));
+    Codeplug::RX_Contacts(Data).Reset(ContactBlank::kFree);
+    for (std::size_t i = 0; i < 3000; ++i) TestSupport::MakeDatabaseContact(Codeplug::RX_Contacts(Data).Mutable(i), 3, static_cast<uint32_t>(i));
     if (c.keptAsTheEditorDoes) TestSupport::KeepListsAsTheEditorsDo(Data);
     ModPreFile::GetCurAllData();
     w->ShowListByData();
@@ -417,20 +420,20 @@ class PressesCancel final : public UI::ScriptedUI {
 TEST_F(ListExchangeWindows, CancelInTheProgressWindowLeavesTheDataAsTheyWere) {
   auto w = Start();
   // The files: radio IDs and 3000 database contacts, exported singly and as a set.
-  Data.Persons[0].Valid = 1;
-  Data.Persons[0].Code = 1234567;
-  Data.Persons[0].Name.Set("From the files");
-  for (std::size_t i = 0; i < 3000; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), 7, static_cast<uint32_t>(i));
+  Codeplug::Persons(Data)[0].Valid = 1;
+  Codeplug::Persons(Data)[0].Code = 1234567;
+  Codeplug::Persons(Data)[0].Name.Set("From the files");
+  for (std::size_t i = 0; i < 3000; ++i) TestSupport::MakeDatabaseContact(Codeplug::RX_Contacts(Data).Mutable(i), 7, static_cast<uint32_t>(i));
   const std::string database = dir / "database.CSV", set = dir / "set.LST";
   ASSERT_TRUE(Mod_ListExport::ExportToFile(15, database, Shown::Talk()).ok);
   Frm_Export::BuildListFileNames();
   ASSERT_TRUE(Mod_ListExport::ExportToFileList(set, Shown::Talk()).ok);
   // The live codeplug they would change: other radio IDs, a database of ten entries.
   ModInitData::InitAllData();
-  Data.Persons[0].Valid = 1;
-  Data.Persons[0].Code = 7654321;
-  Data.Persons[0].Name.Set("Live");
-  for (std::size_t i = 0; i < 10; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), 9, static_cast<uint32_t>(i));
+  Codeplug::Persons(Data)[0].Valid = 1;
+  Codeplug::Persons(Data)[0].Code = 7654321;
+  Codeplug::Persons(Data)[0].Name.Set("Live");
+  for (std::size_t i = 0; i < 10; ++i) TestSupport::MakeDatabaseContact(Codeplug::RX_Contacts(Data).Mutable(i), 9, static_cast<uint32_t>(i));
   ModPreFile::GetCurAllData();
   w->ShowListByData();
   const auto before = std::make_unique<CodeplugSnapshot>(Data);
@@ -494,8 +497,8 @@ TEST_F(ListExchangeWindows, CancelInTheProgressWindowLeavesTheDataAsTheyWere) {
   Mod_Progress::MinRepaintInterval = interval;
   EXPECT_EQ(ui_.Texts().back(), "Import Complete!");
   EXPECT_TRUE(d.isNull() || !d->isVisible());
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Persons[0].Name), "From the files");
-  EXPECT_NE(Data.RX_Contacts.Find(2999), nullptr);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::Persons(Data)[0].Name), "From the files");
+  EXPECT_NE(Codeplug::RX_Contacts(Data).Find(2999), nullptr);
   EXPECT_TRUE(GridShows(*w, 1, "From the files", 0));
 }
 

@@ -23,7 +23,11 @@
 #include "app/frm_opt.h"
 #include "app/startup.h"
 #include "app_fixture.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
 
 namespace {
 
@@ -74,7 +78,7 @@ class FrmOptTest : public AppTest::EditorWindowTest {
 
 TEST_F(FrmOptTest, KeyboardChoicesTabsAndOkReachTheLiveRecords) {
   auto w = Start();
-  Option& o = Data.DataHead.OptionData;
+  Option& o = Codeplug::DataHead(Data).OptionData;
   o.DSP = 0;
   o.pf.fill(1);
   o.Beep = 2;
@@ -150,7 +154,7 @@ TEST_F(FrmOptTest, CancelKeepsTheLiveRecordsAndHiddenListsNeverShow) {
 
 TEST_F(FrmOptTest, EveryShownListIsReachableByTabKeyOnItsPage) {
   auto w = Start();
-  Data.DataHead.OptionData.pf.fill(1);
+  Codeplug::DataHead(Data).OptionData.pf.fill(1);
   FromTree(*w, [](QWidget* d) {
     auto* tabs = d->findChild<QTabWidget*>("SSTab1");
     tabs->setCurrentIndex(5);
@@ -174,13 +178,13 @@ TEST_F(FrmOptTest, EveryShownListIsReachableByTabKeyOnItsPage) {
 
 TEST_F(FrmOptTest, ChoosingAStartZoneRefillsItsChannelList) {
   auto w = Start();
-  for (auto& z : Data.Zones) z.Valid = 0;
+  for (auto& z : Codeplug::Zones(Data)) z.Valid = 0;
   for (int ch = 0; ch < 5; ++ch) {
-    Data.CHs[static_cast<std::size_t>(ch)].Valid = 1;
-    Data.CHs[static_cast<std::size_t>(ch)].Name.Set("CH" + std::to_string(ch));
+    Codeplug::CHs(Data)[static_cast<std::size_t>(ch)].Valid = 1;
+    Codeplug::CHs(Data)[static_cast<std::size_t>(ch)].Name.Set("CH" + std::to_string(ch));
   }
   auto zone = [](int i, const char* name, std::initializer_list<int16_t> chs) {
-    Zone& z = Data.Zones[static_cast<std::size_t>(i)];
+    Zone& z = Codeplug::Zones(Data)[static_cast<std::size_t>(i)];
     z.Valid = 1;
     z.ZoneName.Set(name);
     z.CH_Index.fill(-1);
@@ -190,9 +194,9 @@ TEST_F(FrmOptTest, ChoosingAStartZoneRefillsItsChannelList) {
   };
   zone(0, "Town", {0, 1});
   zone(3, "Hills", {2, 3, 4});
-  Data.OptionalExData.StartChUse = 0;
-  Data.OptionalExData.StartZone1 = 0;
-  Data.OptionalExData.StartCurChan1 = 2;
+  Codeplug::OptionalExData(Data).StartChUse = 0;
+  Codeplug::OptionalExData(Data).StartZone1 = 0;
+  Codeplug::OptionalExData(Data).StartCurChan1 = 2;
   FromTree(*w, [](QWidget* d) {
     Tab(d, 8);
     QComboBox* zones = Combo(d, 118);
@@ -209,9 +213,9 @@ TEST_F(FrmOptTest, ChoosingAStartZoneRefillsItsChannelList) {
     EXPECT_EQ(channels->currentText(), "CH3") << "the second member stays chosen";
     d->findChild<QPushButton*>("CommandOK")->click();
   });
-  EXPECT_EQ(Data.OptionalExData.StartChUse, 1);
-  EXPECT_EQ(Data.OptionalExData.StartZone1, 3);
-  EXPECT_EQ(Data.OptionalExData.StartCurChan1, 2);
+  EXPECT_EQ(Codeplug::OptionalExData(Data).StartChUse, 1);
+  EXPECT_EQ(Codeplug::OptionalExData(Data).StartZone1, 3);
+  EXPECT_EQ(Codeplug::OptionalExData(Data).StartCurChan1, 2);
 }
 
 TEST_F(FrmOptTest, BluetoothHandsetAndAirBandFramesShowAndWorkWithTheirSwitches) {
@@ -219,9 +223,9 @@ TEST_F(FrmOptTest, BluetoothHandsetAndAirBandFramesShowAndWorkWithTheirSwitches)
   Mod_Extended::ExtendedFlags[6] = 1;
   Mod_Extended::ExtendedFlags[10] = 1;
   Mod_Extended::ExtendedFlags[11] = 1;
-  for (auto& a : Data.AMs) a.Valid = 0;
-  Data.AMs[4].Valid = 1;
-  Data.DataHead.OptionData.FM_En = 1;
+  for (auto& a : Codeplug::AMs(Data)) a.Valid = 0;
+  Codeplug::AMs(Data)[4].Valid = 1;
+  Codeplug::DataHead(Data).OptionData.FM_En = 1;
   FromTree(*w, [](QWidget* d) {
     auto* tabs = d->findChild<QTabWidget*>("SSTab1");
     EXPECT_TRUE(tabs->isTabVisible(1));
@@ -254,10 +258,10 @@ TEST_F(FrmOptTest, BluetoothHandsetAndAirBandFramesShowAndWorkWithTheirSwitches)
     Combo(d, 177)->setCurrentIndex(5);
     d->findChild<QPushButton*>("CommandOK")->click();
   });
-  const Optional_Ex& x = Data.OptionalExData;
+  const Optional_Ex& x = Codeplug::OptionalExData(Data);
   EXPECT_EQ(x.ExOpt15, 10);   // BhtKeyA2: function 11
   EXPECT_EQ(x.ExOpt20, 3);    // BhtSet1
-  EXPECT_EQ(Data.DataHead.OptionData.FM_En, 2);
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.FM_En, 2);
   EXPECT_EQ(x.ExOpt06, 1);    // AmVfoMem
   EXPECT_EQ(x.ExOpt07, 4);    // AmWorkChan
   EXPECT_EQ(x.ExOpt09, 5);    // AmSqlLevel
@@ -322,7 +326,7 @@ TEST_F(FrmOptTest, PowerOnCharactersFillTheBoxesOneByOne) {
     EXPECT_NE(QApplication::focusWidget(), password);
     d->findChild<QPushButton*>("CommandOK")->click();
   });
-  const Option& o = Data.DataHead.OptionData;
+  const Option& o = Codeplug::DataHead(Data).OptionData;
   EXPECT_EQ(o.Start_Char.raw(), u"AB7QX         ");
   EXPECT_EQ(o.Start_Char2.raw(), u"             Z");
   EXPECT_EQ(o.Password_Char.raw(), std::u16string(u"123\0    ", 8));
@@ -344,7 +348,7 @@ TEST_F(FrmOptTest, RangeFieldsCorrectWhatIsTypedWhenLeft) {
     EXPECT_EQ(start->text(), "480.00000");
     d->findChild<QPushButton*>("CommandOK")->click();
   });
-  EXPECT_EQ(Data.DataHead.OptionData.VfoScanFreq0, 480);
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.VfoScanFreq0, 480);
 }
 
 TEST_F(FrmOptTest, PlayPreviewsAGroupAndEveryWayOfClosingStopsIt) {
@@ -373,7 +377,7 @@ TEST_F(FrmOptTest, PlayPreviewsAGroupAndEveryWayOfClosingStopsIt) {
     EXPECT_EQ(log_->calls[1], "tone 700 100");
     EXPECT_EQ(log_->calls.back(), "stop");
   }
-  EXPECT_EQ(Data.ToneTip_E[0], (ToneTip{700, 100})) << "OK kept the corrected step; Cancel and close did not change it";
+  EXPECT_EQ(Codeplug::ToneTip_E(Data)[0], (ToneTip{700, 100})) << "OK kept the corrected step; Cancel and close did not change it";
 }
 
 }  // namespace

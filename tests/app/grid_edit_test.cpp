@@ -14,7 +14,7 @@
 #include "app/radio_commands.h"
 #include "app_fixture.h"
 #include "lists/list_clipboard.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 
 namespace {
@@ -26,11 +26,11 @@ class GridEditTest : public AppTest::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     for (int i = 0; i < 6; ++i) {
-      ChannelData& ch = Data.CHs[static_cast<std::size_t>(i)];
+      ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(i)];
       ch.Valid = 1;
       ch.Name.Set(std::string_view("Ch" + std::to_string(i + 1)));
     }
-    Zone& z = Data.Zones[0];
+    Zone& z = Codeplug::Zones(Data)[0];
     z.Valid = 1;
     z.CH_Count = 2;
     z.CH_Index[0] = 4;
@@ -70,7 +70,7 @@ class GridEditTest : public AppTest::WindowTest {
     return m && m->isVisible() ? m : nullptr;
   }
   QAction* Entry(const char* name) const { return GridEdit::ListEditMenu()->findChild<QAction*>(name); }
-  std::vector<int> Members() const { return {Data.Zones[0].CH_Index[0], Data.Zones[0].CH_Index[1]}; }
+  std::vector<int> Members() const { return {Codeplug::Zones(Data)[0].CH_Index[0], Codeplug::Zones(Data)[0].CH_Index[1]}; }
 
   std::unique_ptr<frmMain> w_;
 };
@@ -78,22 +78,22 @@ class GridEditTest : public AppTest::WindowTest {
 // Key, menu and toolbar: each move of channel 5 leaves the zone naming the same settings.
 TEST_F(GridEditTest, EveryMoveKeepsTheReferences) {
   Key(5, Qt::Key_U);
-  EXPECT_EQ(Name(Data.CHs[3].Name), "Ch5");
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[3].Name), "Ch5");
   EXPECT_EQ(Members(), (std::vector<int>{3, 5}));
-  EXPECT_EQ(Data.Zones[0].CurWorkCH, 3);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CurWorkCH, 3);
   EXPECT_EQ(CurrentRow(), 5) << "the keys leave the current row";
 
   ASSERT_NE(RightClick(4), nullptr);
   EXPECT_TRUE(Entry("MnuLEDown")->isEnabled());
   Entry("MnuLEDown")->trigger();
   GridEdit::ListEditMenu()->hide();
-  EXPECT_EQ(Name(Data.CHs[4].Name), "Ch5");
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[4].Name), "Ch5");
   EXPECT_EQ(Members(), (std::vector<int>{4, 5}));
 
   Current(5);
   w_->Action("T_Up")->trigger();
-  EXPECT_EQ(Name(Data.CHs[3].Name), "Ch5");
-  EXPECT_EQ(Data.CHs[3].ID, 4);
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[3].Name), "Ch5");
+  EXPECT_EQ(Codeplug::CHs(Data)[3].ID, 4);
   EXPECT_EQ(Members(), (std::vector<int>{3, 5}));
   EXPECT_EQ(CurrentRow(), 4) << "the toolbar's row follows the entry";
   w_->Action("T_Down")->trigger();
@@ -113,40 +113,40 @@ TEST_F(GridEditTest, EveryMoveKeepsTheReferences) {
 TEST_F(GridEditTest, KeysCopyCutPasteInsertAndDelete) {
   Key(2, Qt::Key_C);
   Key(10, Qt::Key_V);
-  EXPECT_EQ(Data.CHs[9].Valid, 1);
-  EXPECT_NE(Name(Data.CHs[9].Name), "Ch2") << "a pasted name is made unique";
+  EXPECT_EQ(Codeplug::CHs(Data)[9].Valid, 1);
+  EXPECT_NE(Name(Codeplug::CHs(Data)[9].Name), "Ch2") << "a pasted name is made unique";
   Key(10, Qt::Key_X);
-  EXPECT_EQ(Data.CHs[9].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[9].Valid, 0);
   Key(1, Qt::Key_I);
-  EXPECT_EQ(Name(Data.CHs[1].Name), "Ch1");
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[1].Name), "Ch1");
   EXPECT_EQ(Members(), (std::vector<int>{5, 6}));
   Key(2, Qt::Key_Delete, Qt::NoModifier);
-  EXPECT_EQ(Data.CHs[1].Valid, 0);
-  EXPECT_EQ(Data.CHs[2].Valid, 1);
+  EXPECT_EQ(Codeplug::CHs(Data)[1].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[2].Valid, 1);
 
   // Ctrl+I belongs to the channel grid; the contact grid's Insert is in the menu.
   w_->ShowGrid(5);
-  Data.Contacts[0].Valid = 1;
-  Data.Contacts[0].Name.Set(std::string_view("Grp"));
-  Data.Contacts[0].Call_Type = 1;
+  Codeplug::Contacts(Data)[0].Valid = 1;
+  Codeplug::Contacts(Data)[0].Name.Set(std::string_view("Grp"));
+  Codeplug::Contacts(Data)[0].Call_Type = 1;
   Key(1, Qt::Key_I);
-  EXPECT_EQ(Name(Data.Contacts[0].Name), "Grp");
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[0].Name), "Grp");
   ASSERT_NE(RightClick(1), nullptr);
   EXPECT_TRUE(Entry("MnuLEInsert")->isEnabled());
   Entry("MnuLEInsert")->trigger();
   GridEdit::ListEditMenu()->hide();
-  EXPECT_EQ(Name(Data.Contacts[1].Name), "Grp");
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[1].Name), "Grp");
 }
 
 TEST_F(GridEditTest, CtrlAThenDeleteClearsEveryChannel) {
   Key(4001, Qt::Key_A);
   Key(4001, Qt::Key_Delete, Qt::NoModifier);
-  EXPECT_EQ(Data.CHs[0].Valid, 1) << "Ctrl+A on a VFO row selects nothing";
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Valid, 1) << "Ctrl+A on a VFO row selects nothing";
   Key(3, Qt::Key_A);
   EXPECT_EQ(CurrentRow(), 1);
   QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
   QCoreApplication::sendEvent(Grid(), &del);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(Data.CHs[static_cast<std::size_t>(i)].Valid, 0) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Codeplug::CHs(Data)[static_cast<std::size_t>(i)].Valid, 0) << i;
 }
 
 // The grid's own moves stay with the grid: Ctrl+End and Ctrl+Home reach the last and first
@@ -159,10 +159,10 @@ TEST_F(GridEditTest, CtrlMovesReachTheEndsAndF2OpensTheEditor) {
   EXPECT_EQ(CurrentRow(), 1);
   Key(3, Qt::Key_PageDown);
   EXPECT_GT(CurrentRow(), 3);
-  const auto before = Name(Data.CHs[2].Name);
+  const auto before = Name(Codeplug::CHs(Data)[2].Name);
   Key(3, Qt::Key_Z);
   EXPECT_EQ(CurrentRow(), 3);
-  EXPECT_EQ(Name(Data.CHs[2].Name), before);
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[2].Name), before);
 
   int opened = 0;
   w_->RegisterEditor(0, [&opened](QWidget*, int kind, int row) {

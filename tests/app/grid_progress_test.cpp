@@ -6,7 +6,8 @@
 #include "app_fixture.h"
 #include "lists/grid.h"
 #include "link/progress.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/rx_contacts.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class GridProgressTest : public AppTest::WindowTest {
   // The first `count` entries of database page 0 in use.
   static void FillPage(int count) {
     for (int i = 0; i < count; ++i) {
-      Contact& c = Data.RX_Contacts[static_cast<std::size_t>(i)];
+      Contact& c = Codeplug::RX_Contacts(Data)[static_cast<std::size_t>(i)];
       c.Valid = 1;
       c.ID = i + 1;
     }
@@ -45,7 +46,7 @@ TEST_F(GridProgressTest, AFullDatabasePageShowsProgressWhileItsRowsAreTakenIn) {
   EXPECT_FALSE(Mod_Progress::ProgressShown);
   // The contact list of kind 5 never counts, however full.
   Mod_Progress::InitShow_Progress();
-  for (std::size_t i = 0; i < Data.Contacts.size(); ++i) Data.Contacts[i].Valid = 1;
+  for (std::size_t i = 0; i < Codeplug::Contacts(Data).size(); ++i) Codeplug::Contacts(Data)[i].Valid = 1;
   w->ReShow_GridData(5);
   EXPECT_EQ(Mod_Progress::ProgressPhaseCount, 0);
 }

@@ -30,10 +30,12 @@
 #include "link/progress.h"
 #include "lists/grid.h"
 #include "lists/grid_rows.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/current_file.h"
 #include "model/my_setup.h"
 #include "model/prefile.h"
+#include "model/records/channel.h"
+#include "model/rx_contacts.h"
 #include "platform/paths.h"
 #include "platform/ini.h"
 #include "support/full_codeplug.h"
@@ -146,8 +148,8 @@ TEST_F(MainWindowTest, TreeClicksSwitchGridsPagesAndToolbarButtons) {
   w->NodeClick("N33");  // the zone fences
   EXPECT_EQ(stack->currentIndex(), 8);
 
-  Data.RX_Contacts[60000].Valid = 1;
-  TestSupport::SetText(Data.RX_Contacts[60000].Name, "Page three");
+  Codeplug::RX_Contacts(Data)[60000].Valid = 1;
+  TestSupport::SetText(Codeplug::RX_Contacts(Data)[60000].Name, "Page three");
   w->NodeClick("C173");
   EXPECT_EQ(stack->currentIndex(), 17);
   EXPECT_EQ(Mod_Edit::CurContactPage, 3);
@@ -179,11 +181,11 @@ TEST_F(MainWindowTest, TreeClicksSwitchGridsPagesAndToolbarButtons) {
 
 TEST_F(MainWindowTest, DatabasePageCountsDecideTheProgressWindow) {
   Mod_Edit::CurContactPage = 1;
-  for (int i = 20000; i < 30000; ++i) Data.RX_Contacts[i].Valid = 1;  // rows 1..10000 of page 1
+  for (int i = 20000; i < 30000; ++i) Codeplug::RX_Contacts(Data)[i].Valid = 1;  // rows 1..10000 of page 1
   EXPECT_TRUE(frmMain::GetShowPro_Main(17, 10000));
   EXPECT_TRUE(frmMain::GetShowPro_Main(-1, 10000));
   EXPECT_FALSE(frmMain::GetShowPro_Main(5, 0));
-  Data.RX_Contacts[29999].Valid = 0;
+  Codeplug::RX_Contacts(Data)[29999].Valid = 0;
   EXPECT_FALSE(frmMain::GetShowPro_Main(17, 10000));
   Mod_Edit::CurContactPage = 0;
 }
@@ -305,7 +307,7 @@ TEST_F(MainWindowTest, WithoutHelpFileThePanelAndItsEntryAreHidden) {
 TEST_F(MainWindowTest, LastFileOpensAndAMissingOneIsReportedOnce) {
   // A file saved earlier opens at the next start.
   ModInitData::InitAllData();
-  TestSupport::SetText(Data.CHs[0].Name, "From file");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "From file");
   const std::string path = folders_.scratch() / "last.rdt";
   ASSERT_TRUE(Shown::SaveFileDataAs(path));
   Ini::WriteString("language", "LastFile", path, MySetup::WritePath());
@@ -358,7 +360,7 @@ class FirstPaintWatch : public QObject {
 
 TEST_F(MainWindowTest, TheProgramsWindowIsPaintedBeforeItsLastFileOpens) {
   ModInitData::InitAllData();
-  TestSupport::SetText(Data.CHs[0].Name, "From file");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "From file");
   const std::string path = folders_.scratch() / "last.rdt";
   ASSERT_TRUE(Shown::SaveFileDataAs(path));
   Ini::WriteString("language", "LastFile", path, MySetup::WritePath());
@@ -404,7 +406,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyWithChangesAndStaysOpenWhenTheSaveFails) {
   EXPECT_TRUE(plain.isAccepted());
   EXPECT_TRUE(ui_.messages.empty());
 
-  TestSupport::SetText(Data.CHs[0].Name, "Changed");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "Changed");
   ASSERT_TRUE(ModPreFile::IsDataChanged());
   const struct { UI::Answer answer; std::optional<std::string> file; bool closes; const char* why; } cases[] = {
       {UI::Answer::Cancel, std::nullopt, false, "Cancel keeps the window"},

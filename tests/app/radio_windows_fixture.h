@@ -14,6 +14,7 @@
 #include "app/radio_commands.h"
 #include "app/transfer_dialogs.h"
 #include "app_fixture.h"
+#include "model/codeplug_sets.h"
 #include "model/current_file.h"
 #include "model/prefile.h"
 #include "modal_driver.h"

@@ -29,6 +29,7 @@
 #include "app/transfer_dialogs.h"
 #include "app_fixture.h"
 #include "modal_driver.h"
+#include "model/codeplug.h"
 #include "radio_windows_fixture.h"
 #include "file/change_test.h"
 #include "file/container.h"

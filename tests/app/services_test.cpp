@@ -26,10 +26,12 @@
 #include "app/startup.h"
 #include "app_fixture.h"
 #include "lists/choice_lists.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/prefile.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
@@ -240,7 +242,7 @@ TEST_F(WindowTest, OpenDialogOffersFilesWhoseNamesAreNotValidText) {
   TestSupport::ScratchDir dir;
   const std::string latin1 = dir / "caf\xE9.rdt";   // "café" in a Western code page
   ModPreFile::NewFileData();
-  TestSupport::SetText(Data.CHs[0].Name, "BYTES");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "BYTES");
   ASSERT_TRUE(Shown::SaveFileDataAs(latin1));
   ASSERT_TRUE(Shown::SaveFileDataAs(dir / "plain.rdt"));
   dir.Write("other\xE9.txt", "not a codeplug");
@@ -278,7 +280,7 @@ TEST_F(WindowTest, OpenDialogOffersFilesWhoseNamesAreNotValidText) {
   EXPECT_EQ(*chosen, latin1);
   ModPreFile::CurFileName = *chosen;
   ASSERT_NE(Shown::OpenDataFile(0), 0);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "BYTES");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[0].Name), "BYTES");
 }
 
 class ComboTest : public WindowTest {
@@ -392,44 +394,44 @@ TEST_F(ListViewTest, TransferKeepsKeysAndCapacity) {
 TEST_F(WindowTest, SelectionListsFollowTheEntriesInUse) {
   using ChoiceLists::Row;
   ChoiceLists::List list;
-  for (auto& s : Data.Scans) s.Valid = 0;
+  for (auto& s : Codeplug::Scans(Data)) s.Valid = 0;
   Mod_Show_CBL::FillScanListCombo(list);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].text, ModFunLang::GetLangText(20089, "OTHER"));
 
-  for (auto& g : Data.GCalls) g.Valid = 0;
-  Data.GCalls[0].Valid = 1;
-  Data.GCalls[0].G_Count = 0;
-  Data.GCalls[3].Valid = 1;
-  Data.GCalls[3].G_Count = 2;
-  TestSupport::SetText(Data.GCalls[3].G_Name, "Group4");
+  for (auto& g : Codeplug::GCalls(Data)) g.Valid = 0;
+  Codeplug::GCalls(Data)[0].Valid = 1;
+  Codeplug::GCalls(Data)[0].G_Count = 0;
+  Codeplug::GCalls(Data)[3].Valid = 1;
+  Codeplug::GCalls(Data)[3].G_Count = 2;
+  TestSupport::SetText(Codeplug::GCalls(Data)[3].G_Name, "Group4");
   Mod_Show_CBL::FillRxGroupListCombo(list);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[1], (Row{"Group4", 4}));
 
   // Zone members: channels at indices 3, 8, 1; index 8 not in use.
   for (int i : {1, 3, 8}) {
-    Data.CHs[i].Valid = i == 8 ? 0 : 1;
-    TestSupport::SetText(Data.CHs[i].Name, "CH" + std::to_string(i));
+    Codeplug::CHs(Data)[i].Valid = i == 8 ? 0 : 1;
+    TestSupport::SetText(Codeplug::CHs(Data)[i].Name, "CH" + std::to_string(i));
   }
-  for (auto& z : Data.Zones) z.Valid = 0;
-  Data.Zones[5].Valid = 1;
-  TestSupport::SetText(Data.Zones[5].ZoneName, "Z");
-  Data.Zones[5].CH_Count = 3;
-  Data.Zones[5].CH_Index[0] = 3;
-  Data.Zones[5].CH_Index[1] = 8;
-  Data.Zones[5].CH_Index[2] = 1;
+  for (auto& z : Codeplug::Zones(Data)) z.Valid = 0;
+  Codeplug::Zones(Data)[5].Valid = 1;
+  TestSupport::SetText(Codeplug::Zones(Data)[5].ZoneName, "Z");
+  Codeplug::Zones(Data)[5].CH_Count = 3;
+  Codeplug::Zones(Data)[5].CH_Index[0] = 3;
+  Codeplug::Zones(Data)[5].CH_Index[1] = 8;
+  Codeplug::Zones(Data)[5].CH_Index[2] = 1;
   Mod_Show_CBL::FillZoneChannelCombo(list, "Z");
   EXPECT_EQ(list, (ChoiceLists::List{{"VFO", 0}, {"CH3", 1}, {"CH1", 3}}));
   Mod_Show_CBL::FillZoneChannelCombo(list, "Nowhere");
   EXPECT_EQ(list, (ChoiceLists::List{{"VFO", 0}}));
 
   // Digital channels only, sorted by ID after the first item; VFOs only on request.
-  for (auto& c : Data.CHs) c.Valid = 0;
-  Data.CHs[2] = Data.CHs[0];
-  Data.CHs[2].Valid = 1, Data.CHs[2].Type = 1, Data.CHs[2].ID = 3;
-  Data.CHs[5].Valid = 1, Data.CHs[5].Type = 0, Data.CHs[5].ID = 6;
-  Data.CHs[4001].Valid = 1, Data.CHs[4001].Type = 1, Data.CHs[4001].ID = 4002;
+  for (auto& c : Codeplug::CHs(Data)) c.Valid = 0;
+  Codeplug::CHs(Data)[2] = Codeplug::CHs(Data)[0];
+  Codeplug::CHs(Data)[2].Valid = 1, Codeplug::CHs(Data)[2].Type = 1, Codeplug::CHs(Data)[2].ID = 3;
+  Codeplug::CHs(Data)[5].Valid = 1, Codeplug::CHs(Data)[5].Type = 0, Codeplug::CHs(Data)[5].ID = 6;
+  Codeplug::CHs(Data)[4001].Valid = 1, Codeplug::CHs(Data)[4001].Type = 1, Codeplug::CHs(Data)[4001].ID = 4002;
   Mod_Update::FillChannelList(list, 1, "", 0);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].value, 3);
@@ -439,13 +441,13 @@ TEST_F(WindowTest, SelectionListsFollowTheEntriesInUse) {
   EXPECT_EQ(list[3].value, 4002);
 
   // The FM VFO (slot 101) is never offered; Add appends.
-  for (auto& f : Data.FMs) f.Valid = 1;
+  for (auto& f : Codeplug::FMs(Data)) f.Valid = 1;
   Mod_Show_CBL::FillFmChannelNumbers(list);
   EXPECT_EQ(list.size(), 100u);
   EXPECT_EQ(list.back(), (Row{"100", 100}));
   list = {{"x", 0}, {"y", 0}};
-  for (auto& t : Data.DataHead.Tone5SetData.Info) t.Valid = 0;
-  Data.DataHead.Tone5SetData.Info[6].Valid = 1;
+  for (auto& t : Codeplug::DataHead(Data).Tone5SetData.Info) t.Valid = 0;
+  Codeplug::DataHead(Data).Tone5SetData.Info[6].Valid = 1;
   Mod_Show_CBL::Add5ToneIdItems(list);
   EXPECT_EQ(list, (ChoiceLists::List{{"x", 0}, {"y", 0}, {"7", 7}}));
 

@@ -12,8 +12,9 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "app/dcf_export_command.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/lang.h"
+#include "model/records/channel.h"
 #include "platform/paths.h"
 #include "model/current_file.h"
 #include "support/sibling_fixture.h"
@@ -97,7 +98,7 @@ TEST_F(SiblingOpenTest, SaveAfterOpeningASiblingOrADcfFileWritesANewOwnFileBesid
     w->Action("mnuFileOpen")->trigger();
     ASSERT_EQ(ModPreFile::CurFileName, foreign);
     ASSERT_TRUE(ModPreFile::IsForeignFile);
-    Data.CHs[0].Name.Set(std::u16string_view(u"EDITED\0", 7));
+    Codeplug::CHs(Data)[0].Name.Set(std::u16string_view(u"EDITED\0", 7));
     ASSERT_TRUE(ModPreFile::IsDataChanged());
 
     // File > Save is Save As, offering the .rdt name beside the file; cancelled, nothing

@@ -27,6 +27,7 @@
 #include "image/production.h"
 #include "link/picture.h"
 #include "link/serial_port.h"
+#include "model/codeplug_access.h"
 #include "model/emg.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -316,7 +317,7 @@ TEST_F(ToolWindowsTest, APortTheProgramCannotUseIsRefusedWithThePathAndTheReason
       {notAPort, ENOTTY, "(not a serial port)"},
       {folders_.User("no-such-port"), ENOENT, ""},
   };
-  Data.Persons[0].Valid = 1;
+  Codeplug::Persons(Data)[0].Valid = 1;
   ModPreFile::GetCurAllData();
   const auto before = std::make_unique<CodeplugSnapshot>(Data);
   sim_.ClearFrames();

@@ -8,7 +8,9 @@
 #include "aprs/core/aprs_editor.h"
 #include "aprs_fixture.h"
 #include "link/serial_port.h"
+#include "model/codeplug_access.h"
 #include "model/my_setup.h"
+#include "model/records/aprs.h"
 #include "platform/ui_show.h"
 
 namespace aprs_test {
@@ -20,7 +22,7 @@ class AprsEditorTest : public AprsTest {
  protected:
   // A record with a distinct value in every field the dialog edits (and in some it keeps).
   static APRS_Information Fixture() {
-    APRS_Information a = Data.AprsData;
+    APRS_Information a = Codeplug::AprsData(Data);
     a.AprsUpDate = 2;
     a.AprsTxFreq = 144.39;
     a.AprsTxDelay = 3;
@@ -74,8 +76,8 @@ class AprsEditorTest : public AprsTest {
   void UseFixture() {
     UseChannel(5, "Dig5", 1);
     UseChannel(7, "Dig7", 1);
-    Data.CHs[4000].Type = 1;  // VFO A digital
-    Data.AprsData = Fixture();
+    Codeplug::CHs(Data)[4000].Type = 1;  // VFO A digital
+    Codeplug::AprsData(Data) = Fixture();
   }
   Ed Open() {
     Ed ed;
@@ -104,24 +106,24 @@ class AprsEditorTest : public AprsTest {
 
 TEST_F(AprsEditorTest, OkGivesBackTheRecordAndWritesTheUnit) {
   UseFixture();
-  const APRS_Information before = Data.AprsData;
+  const APRS_Information before = Codeplug::AprsData(Data);
   Ed ed = Open();
   EXPECT_EQ(ed.TextBox1[3].text, "WIDE1-1,WIDE2-2,RELAY,TRACE3-3");
   EXPECT_EQ(ed.TextBox1[9].text, "31.20567");
   EXPECT_EQ(ed.ChannelRows[static_cast<std::size_t>(ed.ComboBox2[0])].text, "Dig5");
   ASSERT_TRUE(OK(ed));
-  EXPECT_TRUE(Data.AprsData == before);
+  EXPECT_TRUE(Codeplug::AprsData(Data) == before);
   EXPECT_EQ(HighUnitKey(), "0");
   EXPECT_TRUE(ui.messages.empty());
 
   // Metres: the altitude goes through the unit and back (100 ft shows 30, stores 98).
-  Data.AprsData.Altitude = 100;
+  Codeplug::AprsData(Data).Altitude = 100;
   ModMain::HighUnit = 1;
   Ed m = Open();
   EXPECT_EQ(m.Text1.text, "30");
   ASSERT_TRUE(OK(m));
-  EXPECT_EQ(Data.AprsData.Altitude, 98);
-  EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
+  EXPECT_EQ(Codeplug::AprsData(Data).Altitude, 98);
+  EXPECT_EQ(Codeplug::AprsData(Data).AltitudeUnit, 1);
   EXPECT_EQ(HighUnitKey(), "1");
 }
 
@@ -160,11 +162,11 @@ TEST_F(AprsEditorTest, AUnitThatCannotBeRememberedIsReportedOnceAndStillTaken) {
     ui.Clear();
     way.block(true);
     for (int press = 0; press < 2; ++press) {
-      Data.AprsData.AltitudeUnit = 0;
+      Codeplug::AprsData(Data).AltitudeUnit = 0;
       ModMain::HighUnit = 1;
       Ed ed = Open();
       EXPECT_TRUE(OK(ed));
-      EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
+      EXPECT_EQ(Codeplug::AprsData(Data).AltitudeUnit, 1);
     }
     way.block(false);
     ASSERT_EQ(ui.messages.size(), 1u) << ::testing::PrintToString(ui.Texts());
@@ -179,7 +181,7 @@ TEST_F(AprsEditorTest, AUnitThatCannotBeRememberedIsReportedOnceAndStillTaken) {
 
 TEST_F(AprsEditorTest, StoredValuesOutsideTheirListsAreNormalised) {
   UseFixture();
-  APRS_Information& a = Data.AprsData;
+  APRS_Information& a = Codeplug::AprsData(Data);
   a.AprsTxDelay = 999;   // beyond the list: item 0
   a.AprsExtSel1 = -3;
   a.DigiUpChan = {9, 3000, 5000, -1, 0, 0, 0, 0};  // deleted, analog, beyond the slots
@@ -220,9 +222,9 @@ TEST_F(AprsEditorTest, PositionConvertsBothWays) {
   ed.SetText(9, "23.99999");
   ed.SetText(10, "200");
   ASSERT_TRUE(OK(ed));
-  EXPECT_EQ(Data.AprsData.LatiDegree, 24);
-  EXPECT_EQ(Data.AprsData.LatiMinInt, 0);
-  EXPECT_EQ(Data.AprsData.LongtiDegree, 180);
+  EXPECT_EQ(Codeplug::AprsData(Data).LatiDegree, 24);
+  EXPECT_EQ(Codeplug::AprsData(Data).LatiMinInt, 0);
+  EXPECT_EQ(Codeplug::AprsData(Data).LongtiDegree, 180);
   // Degrees and minutes into decimal degrees.
   ed.ComboBox1_Click(9, 45);
   ed.TextBox1[7].text = "30";
@@ -277,17 +279,17 @@ TEST_F(AprsEditorTest, ReportIdSetsAndClearsTheLargestCallType) {
   EXPECT_EQ(leave(""), (std::pair<std::string, int>{"", 1}));
 
   // A blank first ID stops OK; blank later IDs store 0.
-  Data.AprsData.DigiUpId1[1] = 5;
+  Codeplug::AprsData(Data).DigiUpId1[1] = 5;
   Ed ok = Open();
   ok.TextBox1[11].text = "";
   ok.TextBox1[12].text = "";
   EXPECT_FALSE(OK(ok));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99130"});
-  EXPECT_EQ(Data.AprsData.DigiUpId1[1], 5);
+  EXPECT_EQ(Codeplug::AprsData(Data).DigiUpId1[1], 5);
   ok.TextBox1[11].text = "1";
   ASSERT_TRUE(OK(ok));
-  EXPECT_EQ(Data.AprsData.DigiUpId1[1], 0);
-  EXPECT_EQ(Data.AprsData.DigiUpId1[0], 1);
+  EXPECT_EQ(Codeplug::AprsData(Data).DigiUpId1[1], 0);
+  EXPECT_EQ(Codeplug::AprsData(Data).DigiUpId1[0], 1);
 }
 
 TEST_F(AprsEditorTest, OkHandsItsMessagesBackInTheOrderItMetThem) {
@@ -336,8 +338,8 @@ TEST_F(AprsEditorTest, PathSplitsAtTwentyCharacters) {
   EXPECT_EQ(ed.SetText(3, "wide1-1,wide2-1"), "WIDE1-1,WIDE2-1");
   ed.SetText(3, std::string(20, 'A') + "B");
   ASSERT_TRUE(OK(ed));
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AprsData.GateAdd), std::string(20, 'A'));
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.AprsData.PathExt), "B");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::AprsData(Data).GateAdd), std::string(20, 'A'));
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::AprsData(Data).PathExt), "B");
 }
 
 TEST_F(AprsEditorTest, KeyFiltersAndByteLimit) {
@@ -401,7 +403,7 @@ TEST_F(AprsEditorTest, ListsFollowTheirRules) {
 }
 
 TEST_F(AprsEditorTest, CallsignGridCommitsAtOnceAndKeepsItsInvariant) {
-  APRS_Information& a = Data.AprsData;
+  APRS_Information& a = Codeplug::AprsData(Data);
   Ed ed = Open();
   EXPECT_EQ(ed.Grid[1], (std::array<std::string, 4>{"1", "Off", "", "Off"}));
   EXPECT_EQ(ed.GridClick(1, 1), 0);  // no callsign: no on/off editor
@@ -438,7 +440,7 @@ TEST_F(AprsEditorTest, CallsignGridCommitsAtOnceAndKeepsItsInvariant) {
 }
 
 TEST_F(AprsEditorTest, CancelKeepsOnlyTheImmediateStores) {
-  const APRS_Information before = Data.AprsData;
+  const APRS_Information before = Codeplug::AprsData(Data);
   Ed ed = Open();
   ed.Check1_Click(5, true);
   ed.ComboBox1_Click(37, 1);
@@ -447,7 +449,7 @@ TEST_F(AprsEditorTest, CancelKeepsOnlyTheImmediateStores) {
   ed.CommandCANCEL_Click();
   APRS_Information expected = before;
   expected.AprsExtFlag6 = 1;
-  EXPECT_TRUE(Data.AprsData == expected);
+  EXPECT_TRUE(Codeplug::AprsData(Data) == expected);
   EXPECT_EQ(ModMain::HighUnit, 1);
 }
 
@@ -485,7 +487,7 @@ TEST_F(AprsEditorTest, UnwritableSetupFileIsReportedAndTheUnitStillTaken) {
   EXPECT_TRUE(OK(ed));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find(path), std::string::npos) << ui.messages[0].text;
-  EXPECT_EQ(Data.AprsData.AltitudeUnit, 1);
+  EXPECT_EQ(Codeplug::AprsData(Data).AltitudeUnit, 1);
   std::filesystem::remove_all(path);
   ASSERT_TRUE(OK(Open()));   // a write that works ends the failing run
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/ctcss.h"
 #include "model/default_channel.h"
@@ -74,7 +74,7 @@ class AprsTest : public ::testing::Test {
 
   // A channel in use; type 1 is digital.
   static ChannelData& UseChannel(int number, std::string_view name, int type) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(number - 1)];
+    ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(number - 1)];
     ch = Mod_Default::DefaultCHData;
     ch.ID = static_cast<int16_t>(number);
     ch.Valid = 1;

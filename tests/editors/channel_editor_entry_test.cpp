@@ -4,6 +4,8 @@
 
 #include "editor_fixture.h"
 #include "lists/grid_rows.h"
+#include "model/codeplug_access.h"
+#include "model/records/lists.h"
 
 namespace editors_test {
 namespace {
@@ -138,14 +140,14 @@ TEST_F(ChannelEditorEntry, DuplicateNamesAreRefusedUnlessAllowed) {
   ed.CommandOK_Click();
   EXPECT_EQ(ed.Timer_OK_Timer(), ChannelEditor::SaveResult::Refused);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99000"});
-  EXPECT_EQ(Name(Data.CHs[1].Name), "Beta");
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[1].Name), "Beta");
   EXPECT_FALSE(ed.Closed);
 
   // Its own name is no conflict.
   ed.EditText3("Beta");
   ed.ChooseCombo1(1, 3);
   EXPECT_EQ(ed.Timer_OK_Timer(), ChannelEditor::SaveResult::Closed);
-  EXPECT_EQ(Data.CHs[1].Power, 3);
+  EXPECT_EQ(Codeplug::CHs(Data)[1].Power, 3);
 
   // Allowed duplicates: refused only when frequency, colour code, slot and contact agree.
   ui.Clear();
@@ -158,7 +160,7 @@ TEST_F(ChannelEditorEntry, DuplicateNamesAreRefusedUnlessAllowed) {
   ed.EditText1(1, "436");
   ed.Text1_LostFocus(0);
   EXPECT_EQ(ed.Timer_OK_Timer(), ChannelEditor::SaveResult::Closed);
-  EXPECT_EQ(Name(Data.CHs[1].Name), "Alpha");
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[1].Name), "Alpha");
 }
 
 TEST_F(ChannelEditorEntry, SavedNamesAndTheInUseMark) {
@@ -171,19 +173,19 @@ TEST_F(ChannelEditorEntry, SavedNamesAndTheInUseMark) {
       {"Sixteen chars ok", u"Sixteen chars ok"},
   };
   for (const Case& c : cases) {
-    Data.CHs[9].Valid = 0;
+    Codeplug::CHs(Data)[9].Valid = 0;
     Open(10);
     ed.EditText3(c.typed);
     EXPECT_EQ(ed.Timer_OK_Timer(), ChannelEditor::SaveResult::Closed);
-    EXPECT_EQ(Data.CHs[9].Valid, 1);
-    EXPECT_EQ(std::u16string(Data.CHs[9].Name.raw()), c.stored) << c.typed;
+    EXPECT_EQ(Codeplug::CHs(Data)[9].Valid, 1);
+    EXPECT_EQ(std::u16string(Codeplug::CHs(Data)[9].Name.raw()), c.stored) << c.typed;
   }
 }
 
 TEST_F(ChannelEditorEntry, EmptyNameDeletesAMemoryChannelAndItsMemberships) {
   UseChannel(3, "Three", 0);
   UseChannel(4, "Four", 0);
-  Zone& z = Data.Zones[0];
+  Zone& z = Codeplug::Zones(Data)[0];
   z.Valid = 1;
   z.ZoneName.Set("Zone");
   z.CH_Count = 2;
@@ -193,7 +195,7 @@ TEST_F(ChannelEditorEntry, EmptyNameDeletesAMemoryChannelAndItsMemberships) {
   ed.EditText3("");
   ed.Command_Next_Click();
   EXPECT_EQ(ed.Timer_OK_Timer(), ChannelEditor::SaveResult::Moved);
-  EXPECT_EQ(Data.CHs[2].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[2].Valid, 0);
   EXPECT_EQ(z.CH_Count, 1);
   EXPECT_EQ(z.CH_Index[0], 3);
   EXPECT_EQ(Mod_Edit::CurRow[0], 4);
@@ -247,24 +249,24 @@ TEST_F(ChannelEditorEntry, NavigationRunsThroughEveryRecord) {
 }
 
 TEST_F(ChannelEditorEntry, MovesKeepWhatTheyStored) {
-  Data.CHs[19].Valid = 0;
-  Data.CHs[20].Valid = 0;
+  Codeplug::CHs(Data)[19].Valid = 0;
+  Codeplug::CHs(Data)[20].Valid = 0;
   Open(20);
   ed.ChooseCombo1(1, 2);
   ed.Command_Next_Click();
   ASSERT_EQ(ed.Timer_OK_Timer(), ChannelEditor::SaveResult::Moved);
   ed.ChooseCombo1(1, 3);
   // The person cancels now: record 20 stays as stored, record 21 untouched.
-  EXPECT_EQ(Data.CHs[19].Valid, 1);
-  EXPECT_EQ(Data.CHs[19].Power, 2);
-  EXPECT_EQ(Data.CHs[20].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[19].Valid, 1);
+  EXPECT_EQ(Codeplug::CHs(Data)[19].Power, 2);
+  EXPECT_EQ(Codeplug::CHs(Data)[20].Valid, 0);
 }
 
 TEST_F(ChannelEditorEntry, TemplateModeSavesTheDefaultChannel) {
   UseContact(0, "Alice", 0, 1001);
   Frm_X_CH_Mode::DefaultChannelMode = true;
   Mod_Default::DefaultCHData.Name.ClearNul();
-  const ChannelData channelsBefore = Data.CHs[0];
+  const ChannelData channelsBefore = Codeplug::CHs(Data)[0];
   ed.Form_Load();
   EXPECT_FALSE(ed.Command_Prev.visible);
   EXPECT_FALSE(ed.Command_Next.visible);
@@ -278,7 +280,7 @@ TEST_F(ChannelEditorEntry, TemplateModeSavesTheDefaultChannel) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Mod_Default::DefaultCHData.Power, 1);
   EXPECT_EQ(Name(Mod_Default::DefaultCHData.Name), "");
-  EXPECT_EQ(Data.CHs[0], channelsBefore);
+  EXPECT_EQ(Codeplug::CHs(Data)[0], channelsBefore);
   EXPECT_TRUE(redrawn.empty());
 
   // The next start loads it.
@@ -335,7 +337,7 @@ TEST_F(ChannelEditorEntry, ContactChoiceThroughThePicker) {
   EXPECT_EQ(ed.EditCHData.Call_ID, 2);
   EXPECT_EQ(ed.Command_Contact.toolTip, "3003 20550");
   EXPECT_EQ(ed.Timer_OK_Timer(), ChannelEditor::SaveResult::Closed);
-  EXPECT_EQ(Data.CHs[0].Call_ID, 2);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Call_ID, 2);
 }
 
 }  // namespace

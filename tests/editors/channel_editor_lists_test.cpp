@@ -1,5 +1,8 @@
 // The channel editor's captions, option lists and how stored values select their items.
 #include "editor_fixture.h"
+#include "model/codeplug_access.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
 
 namespace editors_test {
 namespace {
@@ -84,32 +87,32 @@ TEST_F(ChannelEditorLists, FixedListsHoldTheirItems) {
 TEST_F(ChannelEditorLists, ListsOfTheCodeplugOfferWhatIsInUse) {
   UseChannel(1, "One");
   UseRadioId(0, "Radio A", 100);
-  Data.Persons[1].Valid = 0;
+  Codeplug::Persons(Data)[1].Valid = 0;
   UseRadioId(4, "Radio E", 105);
-  auto& dtmf = Data.DataHead.DTMFSetData.DTMFEncInfo;
+  auto& dtmf = Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo;
   for (auto& d : dtmf) d.Length = 0;
   dtmf[2].Length = 3;
   dtmf[15].Length = 1;
-  for (auto& t : Data.DataHead.Tone2SetData.Inf) t.Valid = 0;
-  Data.DataHead.Tone2SetData.Inf[23].Valid = 1;
-  for (auto& t : Data.DataHead.Tone5SetData.Info) t.Valid = 0;
-  Data.DataHead.Tone5SetData.Info[0].Valid = 1;
-  Data.DataHead.Tone5SetData.Info[99].Valid = 1;
-  for (auto& t : Data.Tone2_Decodes) t.Valid = 0;
-  Data.Tone2_Decodes[4].Valid = 1;
-  Data.Scans[3].Valid = 1;
-  Data.Scans[3].Name.Set("Scan D");
-  Data.GCalls[0].Valid = 1;  // in use without members: not offered
-  Data.GCalls[0].G_Name.Set("Empty");
-  Data.GCalls[0].G_Count = 0;
-  Data.GCalls[7].Valid = 1;
-  Data.GCalls[7].G_Name.Set("Group H");
-  Data.GCalls[7].G_Count = 1;
-  Data.EMG_Code32s[0].key_id = 0;
-  Data.EMG_Code32s[1].key_id = 7;
-  Data.EMG_Code32s[2].key_id = 9;
-  Data.RomaZones[2].Valid = 1;
-  Data.RomaZones[2].Name.Set("Roam C");
+  for (auto& t : Codeplug::DataHead(Data).Tone2SetData.Inf) t.Valid = 0;
+  Codeplug::DataHead(Data).Tone2SetData.Inf[23].Valid = 1;
+  for (auto& t : Codeplug::DataHead(Data).Tone5SetData.Info) t.Valid = 0;
+  Codeplug::DataHead(Data).Tone5SetData.Info[0].Valid = 1;
+  Codeplug::DataHead(Data).Tone5SetData.Info[99].Valid = 1;
+  for (auto& t : Codeplug::Tone2_Decodes(Data)) t.Valid = 0;
+  Codeplug::Tone2_Decodes(Data)[4].Valid = 1;
+  Codeplug::Scans(Data)[3].Valid = 1;
+  Codeplug::Scans(Data)[3].Name.Set("Scan D");
+  Codeplug::GCalls(Data)[0].Valid = 1;  // in use without members: not offered
+  Codeplug::GCalls(Data)[0].G_Name.Set("Empty");
+  Codeplug::GCalls(Data)[0].G_Count = 0;
+  Codeplug::GCalls(Data)[7].Valid = 1;
+  Codeplug::GCalls(Data)[7].G_Name.Set("Group H");
+  Codeplug::GCalls(Data)[7].G_Count = 1;
+  Codeplug::EMG_Code32s(Data)[0].key_id = 0;
+  Codeplug::EMG_Code32s(Data)[1].key_id = 7;
+  Codeplug::EMG_Code32s(Data)[2].key_id = 9;
+  Codeplug::RomaZones(Data)[2].Valid = 1;
+  Codeplug::RomaZones(Data)[2].Name.Set("Roam C");
   Open(1);
 
   EXPECT_EQ(ed.ComboBox1[6].items, (Items{"Radio A", "Radio E"}));
@@ -183,11 +186,11 @@ TEST_F(ChannelEditorLists, StoredValuesSelectTheirItems) {
   UseRadioId(1, "Radio B", 101);
   UseContact(0, "Alice", 0, 1001);
   UseContact(1, "Team", 1, 2002);
-  Data.EMG_Code32s[0].key_id = 0;
-  Data.EMG_Code32s[1].key_id = 5;
-  for (auto& t : Data.DataHead.Tone5SetData.Info) t.Valid = 0;
-  Data.DataHead.Tone5SetData.Info[2].Valid = 1;
-  Data.DataHead.Tone5SetData.Info[6].Valid = 1;
+  Codeplug::EMG_Code32s(Data)[0].key_id = 0;
+  Codeplug::EMG_Code32s(Data)[1].key_id = 5;
+  for (auto& t : Codeplug::DataHead(Data).Tone5SetData.Info) t.Valid = 0;
+  Codeplug::DataHead(Data).Tone5SetData.Info[2].Valid = 1;
+  Codeplug::DataHead(Data).Tone5SetData.Info[6].Valid = 1;
 
   struct Case {
     const char* what;
@@ -250,22 +253,22 @@ TEST_F(ChannelEditorLists, ShowingPutsValuesOutsideTheirListsBack) {
   EXPECT_EQ(ed.Command_Contact.caption, "");
   EXPECT_EQ(ed.Command_Contact.toolTip, "-1 ");
   // The loaded record itself is not changed until it is saved.
-  EXPECT_EQ(Data.CHs[2].OVIE, 5);
+  EXPECT_EQ(Codeplug::CHs(Data)[2].OVIE, 5);
 }
 
 TEST_F(ChannelEditorLists, RecordNotInUseStartsFromTheTemplate) {
   UseChannel(1, "Channel 1");
-  Data.CHs[1].Valid = 0;
+  Codeplug::CHs(Data)[1].Valid = 0;
   Mod_Default::DefaultCHData.Name.Set("Channel 1");
   Mod_Default::DefaultCHData.Power = 2;
-  Data.CHs[4].Valid = 0;
+  Codeplug::CHs(Data)[4].Valid = 0;
   Open(5);
   EXPECT_EQ(ed.EditCHData.Valid, 0);
   EXPECT_EQ(ed.EditCHData.ID, 5);
   EXPECT_EQ(ed.EditCHData.Power, 2);
   EXPECT_EQ(ed.Text3.text, "Channel 2");
   EXPECT_TRUE(ed.Frame1Enabled);
-  EXPECT_EQ(Data.CHs[4].Valid, 0);  // cancelling leaves it free
+  EXPECT_EQ(Codeplug::CHs(Data)[4].Valid, 0);  // cancelling leaves it free
 }
 
 TEST_F(ChannelEditorLists, VfoShowsItsLabelInADisabledNameBox) {

@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "editor_fixture.h"
+#include "model/codeplug_access.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
 
 namespace editors_test {
 namespace {
@@ -11,7 +14,7 @@ class ChannelEditorRules : public EditorTest {
  protected:
   // Opens a channel of type 0 and changes its type as the person would.
   void OpenAndChooseType(int type, int digiEmgKind) {
-    Data.OptionalExData.DigiEmgKind = static_cast<uint8_t>(digiEmgKind);
+    Codeplug::OptionalExData(Data).DigiEmgKind = static_cast<uint8_t>(digiEmgKind);
     UseChannel(1, "One", 0);
     Open(1);
     ed.ChooseCombo1(0, type);
@@ -87,9 +90,9 @@ TEST_F(ChannelEditorRules, EncryptionListsByKindTypeAndKey) {
       {"digital, keys", 1, 1, 3, "DDEEE"},
       {"digital, other kind", 2, 3, 0, "EDEDD"},
   };
-  Data.EMG_Code32s[2].key_id = 3;
+  Codeplug::EMG_Code32s(Data)[2].key_id = 3;
   for (const Case& c : cases) {
-    Data.OptionalExData.DigiEmgKind = static_cast<uint8_t>(c.kind);
+    Codeplug::OptionalExData(Data).DigiEmgKind = static_cast<uint8_t>(c.kind);
     ChannelData& ch = UseChannel(1, "One", c.typeChosen == 0 ? 1 : 0);
     ch.EMG_Key = c.key;
     Open(1);
@@ -99,7 +102,7 @@ TEST_F(ChannelEditorRules, EncryptionListsByKindTypeAndKey) {
     EXPECT_EQ(s, c.states) << c.what;
   }
   // The key choice decides the two key options.
-  Data.OptionalExData.DigiEmgKind = 1;
+  Codeplug::OptionalExData(Data).DigiEmgKind = 1;
   UseChannel(1, "One", 1).EMG_Key = 0;
   Open(1);
   ed.ChooseCombo1(19, ed.ComboBox1[19].Find("3"));
@@ -222,14 +225,14 @@ TEST_F(ChannelEditorRules, ExclusionsBetweenFlags) {
 TEST_F(ChannelEditorRules, ListChoicesStoreTheirValues) {
   UseRadioId(0, "Radio A", 100);
   UseRadioId(3, "Radio D", 103);
-  Data.Scans[5].Valid = 1;
-  Data.Scans[5].Name.Set("Scan F");
-  Data.GCalls[2].Valid = 1;
-  Data.GCalls[2].G_Name.Set("Group C");
-  Data.GCalls[2].G_Count = 1;
-  Data.EMG_Code32s[4].key_id = 9;
-  Data.EMG_Code32s[6].key_id = 9;  // the same number twice: the first entry wins
-  for (auto& t : Data.DataHead.Tone5SetData.Info) t.Valid = 1;
+  Codeplug::Scans(Data)[5].Valid = 1;
+  Codeplug::Scans(Data)[5].Name.Set("Scan F");
+  Codeplug::GCalls(Data)[2].Valid = 1;
+  Codeplug::GCalls(Data)[2].G_Name.Set("Group C");
+  Codeplug::GCalls(Data)[2].G_Count = 1;
+  Codeplug::EMG_Code32s(Data)[4].key_id = 9;
+  Codeplug::EMG_Code32s(Data)[6].key_id = 9;  // the same number twice: the first entry wins
+  for (auto& t : Codeplug::DataHead(Data).Tone5SetData.Info) t.Valid = 1;
   UseChannel(1, "One", 1);
   Open(1);
   auto choose = [&](int i, const std::string& text) { ed.ChooseCombo1(i, ed.ComboBox1[i].Find(text)); };
@@ -269,7 +272,7 @@ TEST_F(ChannelEditorRules, ListChoicesStoreTheirValues) {
 // control read from one field and written to another would come back changed.
 TEST_F(ChannelEditorRules, EveryListAndBoxComesBackAsSaved) {
   Mod_Extended::ExtendedFlags.fill(1);
-  for (auto& t : Data.DataHead.Tone5SetData.Info) t.Valid = 1;
+  for (auto& t : Codeplug::DataHead(Data).Tone5SetData.Info) t.Valid = 1;
   struct Case {
     const char* what;
     int count;
@@ -313,9 +316,9 @@ TEST_F(ChannelEditorRules, EveryListAndBoxComesBackAsSaved) {
 }
 
 TEST_F(ChannelEditorRules, SignallingCodesAndAnalogLists) {
-  for (auto& t : Data.DataHead.Tone2SetData.Inf) t.Valid = 1;
-  for (auto& t : Data.Tone2_Decodes) t.Valid = 1;
-  auto& dtmf = Data.DataHead.DTMFSetData.DTMFEncInfo;
+  for (auto& t : Codeplug::DataHead(Data).Tone2SetData.Inf) t.Valid = 1;
+  for (auto& t : Codeplug::Tone2_Decodes(Data)) t.Valid = 1;
+  auto& dtmf = Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo;
   for (auto& d : dtmf) d.Length = 2;
   UseChannel(1, "One", 0);
   Open(1);

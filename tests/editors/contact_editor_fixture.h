@@ -7,7 +7,6 @@
 #include "editor_fixture.h"
 #include "lists/friends.h"
 #include "lists/grid_labels.h"
-#include "model/codeplug.h"
 #include "model/same_name.h"
 
 namespace editors_test {
@@ -32,7 +31,7 @@ class ContactEditorTest : public EditorTest {
     EditorTest::TearDown();
   }
   static Contact& UseDb(std::size_t index, std::string_view name, int callType, int code, std::string_view callSign = "") {
-    Contact& c = Data.RX_Contacts.Mutable(index);
+    Contact& c = Codeplug::RX_Contacts(Data).Mutable(index);
     c.Valid = 1;
     c.Name.Set(name);
     c.Call_Type = static_cast<int16_t>(callType);

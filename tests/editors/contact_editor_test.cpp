@@ -3,6 +3,8 @@
 // the optional boxes, database pages and moving within a page.
 #include "contact_editor_fixture.h"
 #include "editors/core/contact_editor.h"
+#include "model/codeplug_access.h"
+#include "model/records/lists.h"
 
 namespace editors_test {
 namespace {
@@ -98,16 +100,16 @@ TEST_F(ContactEditor, RingEntriesFollowTheCallType) {
   EXPECT_EQ(Items(*e, Core::kRing), (std::vector<std::string>{"20553", "20557"}));
   EXPECT_EQ(e->Combo1[Core::kRing].index, 0);
   ASSERT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.Contacts[1].Ring, 0);
-  EXPECT_EQ(Data.Contacts[1].Call_Type, 1);
+  EXPECT_EQ(Codeplug::Contacts(Data)[1].Ring, 0);
+  EXPECT_EQ(Codeplug::Contacts(Data)[1].Call_Type, 1);
 
   // Value 2 of a group call is its second entry.
   e = Open(5, 2);
   e->ChooseCombo(Core::kRing, 1);
   e->CommandOK_Click();
-  EXPECT_EQ(Data.Contacts[1].Ring, 2);
+  EXPECT_EQ(Codeplug::Contacts(Data)[1].Ring, 2);
   // A call type outside 0..2 shows the first entry and its ring list.
-  Data.Contacts[1].Call_Type = 7;
+  Codeplug::Contacts(Data)[1].Call_Type = 7;
   e = Open(5, 2);
   EXPECT_EQ(e->Combo1[Core::kCallType].index, 0);
   EXPECT_EQ(Items(*e, Core::kRing).size(), 3u);
@@ -124,14 +126,14 @@ TEST_F(ContactEditor, AFriendShowsTheFriendRingAndLosesTheMarkAsAGroupCall) {
   EXPECT_EQ(Items(*e, Core::kRing), (std::vector<std::string>{"20553", "20558"}));
   EXPECT_EQ(e->Combo1[Core::kRing].index, 1);
   ASSERT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.RX_Contacts[4].MyFriend, 0);
-  EXPECT_EQ(Data.RX_Contacts[4].Ring, 2);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[4].MyFriend, 0);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[4].Ring, 2);
 }
 
 TEST_F(ContactEditor, TheLastGroupCallOfTheContactListKeepsItsCallTypeNumberAndName) {
   UseContact(0, "Only", 1, 9);
   UseContact(1, "Pal", 0, 77);
-  const Contact before = Data.Contacts[0];
+  const Contact before = Codeplug::Contacts(Data)[0];
   struct Case {
     const char* what;
     std::function<void(Core&)> edit;
@@ -151,14 +153,14 @@ TEST_F(ContactEditor, TheLastGroupCallOfTheContactListKeepsItsCallTypeNumberAndN
     c.edit(*e);
     EXPECT_EQ(e->CommandOK_Click(), SaveResult::Refused) << c.what;
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99006"}) << c.what;
-    EXPECT_TRUE(Data.Contacts[0] == before) << c.what;
+    EXPECT_TRUE(Codeplug::Contacts(Data)[0] == before) << c.what;
   }
   // The same in the database is allowed.
   UseDb(0, "Only", 1, 9);
   auto e = Open(17, 1);
   e->EditText(0, "");
   EXPECT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.RX_Contacts[0].Valid, 0);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[0].Valid, 0);
 }
 
 TEST_F(ContactEditor, NumbersAreUniqueByCallTypeAndNamesWhileTheyMustBe) {
@@ -169,7 +171,7 @@ TEST_F(ContactEditor, NumbersAreUniqueByCallTypeAndNamesWhileTheyMustBe) {
   e->EditText(0, "77");  // a group call may share a private call's number
   e->EditText(1, "Other");
   EXPECT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.Contacts[2].Code, 77);
+  EXPECT_EQ(Codeplug::Contacts(Data)[2].Code, 77);
 
   e = Open(5, 4);
   e->ChooseCombo(Core::kCallType, 0);
@@ -177,14 +179,14 @@ TEST_F(ContactEditor, NumbersAreUniqueByCallTypeAndNamesWhileTheyMustBe) {
   e->EditText(1, "Pal");  // number and name both taken: the number is told
   EXPECT_EQ(e->CommandOK_Click(), SaveResult::Refused);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99001"});
-  EXPECT_EQ(Data.Contacts[3].Valid, 0);
+  EXPECT_EQ(Codeplug::Contacts(Data)[3].Valid, 0);
   ui.Clear();
   e->EditText(0, "78");
   EXPECT_EQ(e->CommandOK_Click(), SaveResult::Refused);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99000"});
   ModMain::IsSameName = 1;  // names may repeat
   EXPECT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Name(Data.Contacts[3].Name), "Pal");
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[3].Name), "Pal");
 
   // The database checks its own entries.
   ModMain::IsSameName = 0;
@@ -209,7 +211,7 @@ TEST_F(ContactEditor, SaveStoresEveryFieldAndEmptyingTheNumberDeletesTheEntry) {
   for (int i = 2; i <= 6; ++i) e->EditText(i, "T" + std::to_string(i));
   e->EditText(3, "CALLSIGN");  // fills its 8 characters: no zero character
   ASSERT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  const Contact& c = Data.Contacts[1];
+  const Contact& c = Codeplug::Contacts(Data)[1];
   EXPECT_EQ(c.Valid, 1);
   EXPECT_EQ(c.Code, 4711);
   EXPECT_EQ(Name(c.Name), "Contact 1");
@@ -225,8 +227,8 @@ TEST_F(ContactEditor, SaveStoresEveryFieldAndEmptyingTheNumberDeletesTheEntry) {
   e = Open(5, 2);
   e->EditText(0, "");
   ASSERT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.Contacts[1].Valid, 0);
-  EXPECT_EQ(Data.Contacts[1].Code, 4711);
+  EXPECT_EQ(Codeplug::Contacts(Data)[1].Valid, 0);
+  EXPECT_EQ(Codeplug::Contacts(Data)[1].Code, 4711);
   EXPECT_TRUE(ui.Texts().empty());
 }
 
@@ -242,7 +244,7 @@ TEST_F(ContactEditor, TheOptionalBoxesFollowTheSwitchesAndShowOnlyTheEntrysOwnTe
   // Next onto a free entry: nothing of the previous entry shows or is stored.
   e->EditText(4, "typed");
   ASSERT_EQ(e->Command_Next_Click(), SaveResult::Moved);
-  EXPECT_EQ(Name(Data.Contacts[0].Prov), "typed");
+  EXPECT_EQ(Name(Codeplug::Contacts(Data)[0].Prov), "typed");
   for (int i = 2; i <= 6; ++i) EXPECT_EQ(Box(*e, i), "") << i;
   // The database shows all seven boxes.
   e = Open(17, 1);
@@ -259,8 +261,8 @@ TEST_F(ContactEditor, DatabasePagesGiveCaptionsAndMovesStayInsideThePage) {
   EXPECT_EQ(e->Combo1[Core::kCallType].index, 0);  // a free database entry: private call
   e->EditText(0, "12");
   ASSERT_EQ(e->Command_Next_Click(), SaveResult::Moved);
-  EXPECT_EQ(Data.RX_Contacts[60000].Code, 12);
-  EXPECT_EQ(Data.RX_Contacts[60000].Valid, 1);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[60000].Code, 12);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[60000].Valid, 1);
   EXPECT_EQ(Mod_Edit::CurRow[17], 2);
   EXPECT_EQ(e->Caption, "20599---60002");
   EXPECT_EQ(redrawn, std::vector<int>{170001});
@@ -284,13 +286,13 @@ TEST_F(ContactEditor, DatabasePagesGiveCaptionsAndMovesStayInsideThePage) {
   EXPECT_EQ(e->EntryIndex(), 499999);
   e->EditText(0, "1");
   EXPECT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.RX_Contacts[499999].Valid, 1);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[499999].Valid, 1);
 }
 
 TEST_F(ContactEditor, AContactListSaveRepairsTheReferencesToIt) {
   UseContact(0, "Group", 1, 9);
   UseContact(1, "Group2", 1, 10);
-  GCall_List& g = Data.GCalls[0];
+  GCall_List& g = Codeplug::GCalls(Data)[0];
   g.Valid = 1;
   g.G_Name.Set(std::string_view("RX"));
   g.G_Count = 2;
@@ -300,15 +302,15 @@ TEST_F(ContactEditor, AContactListSaveRepairsTheReferencesToIt) {
   auto e = Open(5, 2);
   e->ChooseCombo(Core::kCallType, 0);
   ASSERT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.GCalls[0].G_Count, 1);
-  EXPECT_EQ(Data.GCalls[0].G_Call[0], 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Count, 1);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Call[0], 0);
   // A database save touches no reference.
   UseDb(0, "Group", 1, 9);
-  Data.GCalls[0].G_Count = 2;
+  Codeplug::GCalls(Data)[0].G_Count = 2;
   e = Open(17, 1);
   e->ChooseCombo(Core::kCallType, 0);
   ASSERT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.GCalls[0].G_Count, 2);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Count, 2);
 }
 
 TEST_F(ContactEditor, CancelAfterMovesKeepsWhatTheMovesStored) {
@@ -319,8 +321,8 @@ TEST_F(ContactEditor, CancelAfterMovesKeepsWhatTheMovesStored) {
   e->EditText(0, "101");
   // Cancel: the dialog is dropped without a save.
   e.reset();
-  EXPECT_EQ(Data.Contacts[1].Code, 100);
-  EXPECT_EQ(Data.Contacts[2].Valid, 0);
+  EXPECT_EQ(Codeplug::Contacts(Data)[1].Code, 100);
+  EXPECT_EQ(Codeplug::Contacts(Data)[2].Valid, 0);
   EXPECT_EQ(Mod_Edit::CurRow[5], 3);
 }
 

@@ -1,5 +1,7 @@
 // The contact picker: what it offers, in which order, what it marks and what it hands back.
 #include "editor_fixture.h"
+#include "model/codeplug_access.h"
+#include "model/records/contact.h"
 
 namespace editors_test {
 namespace {
@@ -21,8 +23,8 @@ TEST_F(ContactPickerTest, SortedByCharacterCodeWithTheNoContactEntryFirst) {
   UseContact(1, "a", 1, 3);
   UseContact(2, "A", 2, 16777215);
   UseContact(3, "", 0, 9);  // no name: not offered
-  Data.Contacts[4] = Data.Contacts[0];
-  Data.Contacts[4].Valid = 0;  // not in use
+  Codeplug::Contacts(Data)[4] = Codeplug::Contacts(Data)[0];
+  Codeplug::Contacts(Data)[4].Valid = 0;  // not in use
   Preset(true, "", 0, "");
   picker.Form_Load();
   EXPECT_FALSE(Picker::PickerChosen);
@@ -69,7 +71,7 @@ TEST_F(ContactPickerTest, NoMatchStartsAtTheFirstCellAndEmptyListsOfferOnlyNone)
   EXPECT_EQ(picker.CurrentRow(), 0);
   EXPECT_EQ(picker.CellText(0, 0), "Zed");
 
-  for (auto& c : Data.Contacts) c.Valid = 0;
+  for (auto& c : Codeplug::Contacts(Data)) c.Valid = 0;
   Preset(false, "", -1, "");
   picker.Form_Load();
   EXPECT_EQ(picker.EntryCount(), 0);

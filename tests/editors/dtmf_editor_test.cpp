@@ -7,6 +7,9 @@
 
 #include <functional>
 
+#include "model/codeplug_access.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
 #include "signalling_fixture.h"
 
 namespace signalling_test {
@@ -18,7 +21,7 @@ class DtmfEditorTest : public SignallingTest {
     FrmDTMF_Core::Composer = nullptr;
     SignallingTest::TearDown();
   }
-  DTMFData& Live() { return Data.DataHead.DTMFSetData; }
+  DTMFData& Live() { return Codeplug::DataHead(Data).DTMFSetData; }
   void SetCode(DTMFCode& c, const char* stored, int16_t length) {
     c.Code.Set(std::string_view(stored));
     c.Length = length;
@@ -407,32 +410,32 @@ TEST_F(DtmfEditorTest, OkMovesReferencesOffCodesJustEmptied) {
   SetCode(Live().DTMFEncInfo[1], "11", 2);
   SetCode(Live().DTMFEncInfo[3], "33", 2);
   for (int i : {5, 4001}) {
-    Data.CHs[static_cast<std::size_t>(i)].Valid = 1;
-    Data.CHs[static_cast<std::size_t>(i)].DTMFCode = 3;
+    Codeplug::CHs(Data)[static_cast<std::size_t>(i)].Valid = 1;
+    Codeplug::CHs(Data)[static_cast<std::size_t>(i)].DTMFCode = 3;
   }
-  Data.CHs[7].Valid = 0;
-  Data.CHs[7].DTMFCode = 3;
-  Data.DataHead.AlertData.ToneType = 1;
-  Data.DataHead.AlertData.Tone_ID = 3;
-  Data.DataHead.QuickCallList[0] = {1, 4};
-  Data.DataHead.QuickCallList[1] = {1, 2};
+  Codeplug::CHs(Data)[7].Valid = 0;
+  Codeplug::CHs(Data)[7].DTMFCode = 3;
+  Codeplug::DataHead(Data).AlertData.ToneType = 1;
+  Codeplug::DataHead(Data).AlertData.Tone_ID = 3;
+  Codeplug::DataHead(Data).QuickCallList[0] = {1, 4};
+  Codeplug::DataHead(Data).QuickCallList[1] = {1, 2};
 
   // Cancel: no reference check.
   FrmDTMF_Core c = Open();
   c.SetCodeText(3, "");
   c.CommandCANCEL_Click();
-  EXPECT_EQ(Data.CHs[5].DTMFCode, 3);
+  EXPECT_EQ(Codeplug::CHs(Data)[5].DTMFCode, 3);
   EXPECT_TRUE(redrawn.empty());
 
   FrmDTMF_Core e = Open();
   e.SetCodeText(3, "");
   ASSERT_TRUE(e.CommandOK_Click());
-  EXPECT_EQ(Data.CHs[5].DTMFCode, 1);
-  EXPECT_EQ(Data.CHs[4001].DTMFCode, 1) << "the VFO slots count";
-  EXPECT_EQ(Data.CHs[7].DTMFCode, 3) << "a channel not in use is left";
-  EXPECT_EQ(Data.DataHead.AlertData.Tone_ID, 1);
-  EXPECT_EQ(Data.DataHead.QuickCallList[0].Call_ID, 0);
-  EXPECT_EQ(Data.DataHead.QuickCallList[1].Call_ID, 2);
+  EXPECT_EQ(Codeplug::CHs(Data)[5].DTMFCode, 1);
+  EXPECT_EQ(Codeplug::CHs(Data)[4001].DTMFCode, 1) << "the VFO slots count";
+  EXPECT_EQ(Codeplug::CHs(Data)[7].DTMFCode, 3) << "a channel not in use is left";
+  EXPECT_EQ(Codeplug::DataHead(Data).AlertData.Tone_ID, 1);
+  EXPECT_EQ(Codeplug::DataHead(Data).QuickCallList[0].Call_ID, 0);
+  EXPECT_EQ(Codeplug::DataHead(Data).QuickCallList[1].Call_ID, 2);
   EXPECT_EQ(redrawn, std::vector<int>{0});
 }
 

@@ -15,7 +15,7 @@
 #include "lists/grid_labels.h"
 #include "lists/redraw.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/ctcss.h"
 #include "model/default_channel.h"
@@ -23,6 +23,8 @@
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/records/contact.h"
+#include "model/records/lists.h"
 #include "model/software_edition.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -88,7 +90,7 @@ class EditorTest : public ::testing::Test {
 
   // ---- entries ----
   static ChannelData& UseChannel(int number, std::string_view name, int type = 0) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(number - 1)];
+    ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(number - 1)];
     ch = Mod_Default::DefaultCHData;
     ch.ID = static_cast<int16_t>(number);
     ch.Valid = 1;
@@ -100,7 +102,7 @@ class EditorTest : public ::testing::Test {
     return ch;
   }
   static Contact& UseContact(int index, std::string_view name, int callType, int code) {
-    Contact& c = Data.Contacts[static_cast<std::size_t>(index)];
+    Contact& c = Codeplug::Contacts(Data)[static_cast<std::size_t>(index)];
     c.Valid = 1;
     c.Name.Set(name);
     c.Call_Type = static_cast<int16_t>(callType);
@@ -108,7 +110,7 @@ class EditorTest : public ::testing::Test {
     return c;
   }
   static void UseRadioId(int index, std::string_view name, int code) {
-    SelfCodeData& p = Data.Persons[static_cast<std::size_t>(index)];
+    SelfCodeData& p = Codeplug::Persons(Data)[static_cast<std::size_t>(index)];
     p.Valid = 1;
     p.Name.Set(name);
     p.Code = code;

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "editors/core/five_tone_editor.h"
+#include "model/codeplug_access.h"
+#include "model/records/data_head.h"
 #include "signalling_fixture.h"
 
 namespace signalling_test {
@@ -30,7 +32,7 @@ class FiveToneTest : public SignallingTest {
     Ini::ClearCache();
   }
 
-  static Tone5Data& Live() { return Data.DataHead.Tone5SetData; }
+  static Tone5Data& Live() { return Codeplug::DataHead(Data).Tone5SetData; }
   static Tone5Data& Work() { return Mod5Tone::Edit5ToneData; }
   static void SetCode(Tone5Info& e, std::string_view tones, int count, int valid = 1) {
     e.Tones.Set(tones);

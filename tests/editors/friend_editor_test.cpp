@@ -2,6 +2,7 @@
 #include "contact_editor_fixture.h"
 #include "editors/core/friend_editor.h"
 #include "editors/core/talk_alias_editor.h"
+#include "model/records/settings.h"
 
 namespace editors_test {
 namespace {
@@ -15,7 +16,7 @@ class FriendEditor : public ContactEditorTest {
   }
   static std::vector<int32_t> Marked() {
     std::vector<int32_t> out;
-    Data.RX_Contacts.ForEachChunk([&](std::size_t first, std::size_t n, const Contact* r) {
+    Codeplug::RX_Contacts(Data).ForEachChunk([&](std::size_t first, std::size_t n, const Contact* r) {
       for (std::size_t k = 0; k < n; ++k)
         if (r[k].MyFriend) out.push_back(static_cast<int32_t>(first + k));
     });
@@ -131,7 +132,7 @@ TEST_F(FriendEditor, MoreFriendsThanRowsAreToldOnceAndKeptByOk) {
 // ---- talker alias ----
 
 TEST_F(FriendEditor, TalkerAliasOkNormalisesEveryFieldAndCancelNothing) {
-  Talk_Alias& a = Data.TalkAliasData;
+  Talk_Alias& a = Codeplug::TalkAliasData(Data);
   a.SctTxTalkAliasEn = 2;
   a.SctTxTalkAliasKind = 1;
   a.SctRxTalkAliasDis = 3;
@@ -152,7 +153,7 @@ TEST_F(FriendEditor, TalkerAliasOkNormalisesEveryFieldAndCancelNothing) {
     EXPECT_EQ(d.ComboBox1[3].index, 2);
     // Cancel: nothing stored.
   }
-  EXPECT_TRUE(Data.TalkAliasData == before);
+  EXPECT_TRUE(Codeplug::TalkAliasData(Data) == before);
 
   Frm_TxAlias_Core d;
   d.Form_Load();

@@ -13,7 +13,7 @@ class GCallEditor : public ContactEditorTest {
  protected:
   void SetUp() override {
     ContactEditorTest::SetUp();
-    Data.Contacts[0].Valid = 0;  // no contact in use unless a test puts one
+    Codeplug::Contacts(Data)[0].Valid = 0;  // no contact in use unless a test puts one
   }
   std::unique_ptr<Core> Open(int row) {
     Mod_Edit::CurListKind = 15;
@@ -24,7 +24,7 @@ class GCallEditor : public ContactEditorTest {
     return e;
   }
   static GCall_List& Group(int index, std::string_view name, std::initializer_list<int32_t> members) {
-    GCall_List& g = Data.GCalls[static_cast<std::size_t>(index)];
+    GCall_List& g = Codeplug::GCalls(Data)[static_cast<std::size_t>(index)];
     g.Valid = 1;
     g.G_Name.Set(name);
     g.G_Count = static_cast<int16_t>(members.size());
@@ -70,7 +70,7 @@ TEST_F(GCallEditor, ListsAreSortedByNameAndMembershipGoesByCallId) {
 TEST_F(GCallEditor, InTakesTheFirstSelectedAsFarAsThereIsRoomAndOutReturnsTheCurrentMember) {
   for (int i = 0; i < 70; ++i) UseContact(i, "G" + std::to_string(100 + i), 1, 1000 + i);
   std::vector<int32_t> sixty;
-  GCall_List& g = Data.GCalls[1];
+  GCall_List& g = Codeplug::GCalls(Data)[1];
   g.Valid = 1;
   g.G_Name.Set(std::string_view("Big"));
   g.G_Count = 60;
@@ -114,7 +114,7 @@ TEST_F(GCallEditor, TwoGroupCallsWithOneIdStopTheListsAndCloseWithoutSaving) {
   UseContact(3, "B", 1, 77);
   UseContact(8, "C", 1, 77);
   Group(0, "RX", {0});
-  const GCall_List before = Data.GCalls[0];
+  const GCall_List before = Codeplug::GCalls(Data)[0];
   auto e = Open(1);
   EXPECT_TRUE(e->UnloadPending);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Show Contact List Error:77\r\n12005 10500--4  10500--9"});
@@ -122,7 +122,7 @@ TEST_F(GCallEditor, TwoGroupCallsWithOneIdStopTheListsAndCloseWithoutSaving) {
   EXPECT_EQ(e->CommandOK_Click(), SaveResult::Refused);
   EXPECT_TRUE(e->Timer_Unload_Timer());
   EXPECT_FALSE(e->Timer_Unload_Timer());
-  EXPECT_TRUE(Data.GCalls[0] == before);
+  EXPECT_TRUE(Codeplug::GCalls(Data)[0] == before);
 
   // The member list: two slots of one ID.
   ui.Clear();
@@ -136,7 +136,7 @@ TEST_F(GCallEditor, TwoGroupCallsWithOneIdStopTheListsAndCloseWithoutSaving) {
   e = Open(3);
   EXPECT_EQ(ui.Texts().at(0), "Show Contact List Error");
   // A load that succeeds arms no close.
-  Data.Contacts[8].Valid = 0;
+  Codeplug::Contacts(Data)[8].Valid = 0;
   e = Open(1);
   EXPECT_FALSE(e->UnloadPending);
   EXPECT_FALSE(e->Timer_Unload_Timer());
@@ -151,16 +151,16 @@ TEST_F(GCallEditor, SaveStoresTheMembersStillGroupCallsAndAnEmptyListGoesOutOfUs
   UseChannel(1, "Ch").GroupID = 2;
   auto e = Open(2);
   // The member C becomes a private call meanwhile: dropped at the save.
-  Data.Contacts[2].Call_Type = 0;
+  Codeplug::Contacts(Data)[2].Call_Type = 0;
   e->Text1[0].text = "";  // an empty name takes the default
   ASSERT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  const GCall_List& g = Data.GCalls[1];
+  const GCall_List& g = Codeplug::GCalls(Data)[1];
   EXPECT_EQ(g.Valid, 1);
   EXPECT_EQ(g.G_Count, 1);
   EXPECT_EQ(g.G_Call[0], 1);
   EXPECT_EQ(Name(g.G_Name), "Group List 1");
   EXPECT_EQ(g.G_Name[12], u' ');  // no zero character
-  EXPECT_EQ(Data.CHs[0].GroupID, 2);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].GroupID, 2);
 
   // A taken name is refused.
   e = Open(2);
@@ -173,10 +173,10 @@ TEST_F(GCallEditor, SaveStoresTheMembersStillGroupCallsAndAnEmptyListGoesOutOfUs
   e->ListView1_1.current = 0;
   e->CommandOut_Click();
   ASSERT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.GCalls[1].Valid, 0);
-  EXPECT_EQ(Data.GCalls[1].G_Count, 0);
-  EXPECT_EQ(Name(Data.GCalls[1].G_Name), "");
-  EXPECT_NE(Data.CHs[0].GroupID, 2);
+  EXPECT_EQ(Codeplug::GCalls(Data)[1].Valid, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[1].G_Count, 0);
+  EXPECT_EQ(Name(Codeplug::GCalls(Data)[1].G_Name), "");
+  EXPECT_NE(Codeplug::CHs(Data)[0].GroupID, 2);
 }
 
 TEST_F(GCallEditor, ASaveThatDropsEveryMemberTakesTheListOutOfUse) {
@@ -185,11 +185,11 @@ TEST_F(GCallEditor, ASaveThatDropsEveryMemberTakesTheListOutOfUse) {
   Group(0, "RX", {1});
   UseChannel(1, "Ch").GroupID = 1;
   auto e = Open(1);
-  Data.Contacts[1].Call_Type = 0;  // the only member is no group call any more
+  Codeplug::Contacts(Data)[1].Call_Type = 0;  // the only member is no group call any more
   ASSERT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.GCalls[0].Valid, 0);
-  EXPECT_EQ(Data.GCalls[0].G_Count, 0);
-  EXPECT_NE(Data.CHs[0].GroupID, 1);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].Valid, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Count, 0);
+  EXPECT_NE(Codeplug::CHs(Data)[0].GroupID, 1);
 }
 
 TEST_F(GCallEditor, BadCountsAndIndicesAreClampedAndDropped) {
@@ -207,8 +207,8 @@ TEST_F(GCallEditor, BadCountsAndIndicesAreClampedAndDropped) {
   EXPECT_EQ(Names(e->ListView1_1), (std::vector<std::string>{"A", "Z"}));
   EXPECT_EQ(e->Text1[0].text, "Group List 1");
   ASSERT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.GCalls[0].Valid, 1);
-  EXPECT_EQ(Data.GCalls[0].G_Count, 2);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].Valid, 1);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Count, 2);
   g.G_Count = -5;
   e = Open(1);
   EXPECT_EQ(e->ListView1_1.Count(), 0);
@@ -221,7 +221,7 @@ TEST_F(GCallEditor, NameIsHeldToSixteenBytesAndMovesStoreFirst) {
   e->EditText(0, "12345678901234567890");
   EXPECT_EQ(e->Text1[0].text, "1234567890123456");
   ASSERT_EQ(e->Command_Next_Click(), SaveResult::Moved);
-  EXPECT_EQ(Name(Data.GCalls[0].G_Name), "1234567890123456");
+  EXPECT_EQ(Name(Codeplug::GCalls(Data)[0].G_Name), "1234567890123456");
   EXPECT_EQ(Mod_Edit::CurRow[15], 2);
   EXPECT_EQ(redrawn, std::vector<int>{150001});
   EXPECT_EQ(e->Caption, "21500---2");

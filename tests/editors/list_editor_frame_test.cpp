@@ -24,24 +24,24 @@ std::string S(int v) { return std::to_string(v); }
 const std::vector<EditorCase>& Cases() {
   static const std::vector<EditorCase> cases = {
       {1, 250, 20100, [](ListEditorFrame& e, int v) { e.EditText(0, S(100 + v)); e.EditText(1, "Id" + S(v)); },
-       [](int r, int v) { return Data.Persons[r - 1].Valid == 1 && Data.Persons[r - 1].Code == 100 + v; }},
+       [](int r, int v) { return Codeplug::Persons(Data)[r - 1].Valid == 1 && Codeplug::Persons(Data)[r - 1].Code == 100 + v; }},
       {4, 128, 20400, [](ListEditorFrame& e, int v) { e.EditText(0, "0" + S(v)); e.EditText(1, "Cb" + S(v)); },
-       [](int r, int v) { return Data.CBs[r - 1].Valid == 1 && Name(Data.CBs[r - 1].CallID) == "0" + S(v); }},
+       [](int r, int v) { return Codeplug::CBs(Data)[r - 1].Valid == 1 && Name(Codeplug::CBs(Data)[r - 1].CallID) == "0" + S(v); }},
       {7, 32, 21600, [](ListEditorFrame& e, int v) { e.EditText(0, "A" + S(v)); },
-       [](int r, int v) { return Data.EMG_Codes[r - 1].Code_N == 0xA0 + v; }},
+       [](int r, int v) { return Codeplug::EMG_Codes(Data)[r - 1].Code_N == 0xA0 + v; }},
       {9, 101, 21301, [](ListEditorFrame& e, int v) { e.EditText(0, S(120 + v)); },
-       [](int r, int v) { return Data.AMs[r - 1].Valid == 1 && Data.AMs[r - 1].RxFre == 120 + v; }},
+       [](int r, int v) { return Codeplug::AMs(Data)[r - 1].Valid == 1 && Codeplug::AMs(Data)[r - 1].RxFre == 120 + v; }},
       {12, 100, 20903, [](ListEditorFrame& e, int v) { e.EditText(0, "Msg " + S(v)); },
-       [](int r, int v) { return Data.PreSMSs[r - 1].Valid == 1 && Name(Data.PreSMSs[r - 1].Context) == "Msg " + S(v); }},
+       [](int r, int v) { return Codeplug::PreSMSs(Data)[r - 1].Valid == 1 && Name(Codeplug::PreSMSs(Data)[r - 1].Context) == "Msg " + S(v); }},
       {13, 101, 21300, [](ListEditorFrame& e, int v) { e.EditText(0, S(90 + v)); },
-       [](int r, int v) { return Data.FMs[r - 1].Valid == 1 && Data.FMs[r - 1].RxFre == 90 + v; }},
+       [](int r, int v) { return Codeplug::FMs(Data)[r - 1].Valid == 1 && Codeplug::FMs(Data)[r - 1].RxFre == 90 + v; }},
       {16, 255, 21600, [](ListEditorFrame& e, int v) { e.EditText(0, "C" + S(v)); },
        [](int r, int v) {
-         return Data.EMG_Code32s[r - 1].aes_key_num == 2 &&
-                Name(Data.EMG_Code32s[r - 1].EMG_Key) == std::string(62, '0') + "C" + S(v);
+         return Codeplug::EMG_Code32s(Data)[r - 1].aes_key_num == 2 &&
+                Name(Codeplug::EMG_Code32s(Data)[r - 1].EMG_Key) == std::string(62, '0') + "C" + S(v);
        }},
       {18, 250, 21800, [](ListEditorFrame& e, int v) { e.EditText(0, S(v)); },
-       [](int r, int v) { return Data.AutoRepFreqs[r - 1] == v; }},
+       [](int r, int v) { return Codeplug::AutoRepFreqs(Data)[r - 1] == v; }},
   };
   return cases;
 }
@@ -110,10 +110,10 @@ TEST_F(FrameTest, CancelAfterTwoMovesKeepsBothSaves) {
 
 TEST_F(FrameTest, ARefusedCheckStoresNothingAndStays) {
   UseRadioId(0, "Taken", 1);
-  Data.CBs[0].Valid = 1;
-  Data.CBs[0].CallID.Set(std::string_view("555"));
-  Data.CBs[0].Num = 3;
-  Data.CBs[0].CBName.Set(std::string_view("Taken"));
+  Codeplug::CBs(Data)[0].Valid = 1;
+  Codeplug::CBs(Data)[0].CallID.Set(std::string_view("555"));
+  Codeplug::CBs(Data)[0].Num = 3;
+  Codeplug::CBs(Data)[0].CBName.Set(std::string_view("Taken"));
   struct Refusal {
     int kind;
     std::string number, name;
@@ -126,15 +126,15 @@ TEST_F(FrameTest, ARefusedCheckStoresNothingAndStays) {
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.kind * 1000 + r.number.size());
     ui.Clear();
-    const auto persons = Data.Persons;
-    const auto cbs = Data.CBs;
+    const auto persons = Codeplug::Persons(Data);
+    const auto cbs = Codeplug::CBs(Data);
     auto e = OpenEditor(r.kind, 2);
     e->EditText(0, r.number);
     e->EditText(1, r.name);
     EXPECT_EQ(e->Command_Next_Click(), ListEditorFrame::SaveResult::Refused);
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{r.message});
-    EXPECT_TRUE(Data.Persons == persons);
-    EXPECT_TRUE(Data.CBs == cbs);
+    EXPECT_TRUE(Codeplug::Persons(Data) == persons);
+    EXPECT_TRUE(Codeplug::CBs(Data) == cbs);
     EXPECT_EQ(Mod_Edit::CurRow[static_cast<std::size_t>(r.kind)], 2);
     EXPECT_EQ(Box(*e, 0), r.number);
     EXPECT_EQ(Box(*e, 1), r.name);
@@ -149,16 +149,16 @@ TEST_F(FrameTest, AnEmptiedKeyBoxTakesTheRecordOutOfUseAndKeepsItsFields) {
     std::function<void()> check;
   };
   const Emptying cases[] = {
-      {1, [] { UseRadioId(4, "Five", 55); Data.Persons[4].CC = 3; },
-       [] { EXPECT_EQ(Data.Persons[4].Code, 55); EXPECT_EQ(Data.Persons[4].CC, 3); EXPECT_EQ(Name(Data.Persons[4].Name), "Five"); }},
-      {4, [] { Data.CBs[4].Valid = 1; Data.CBs[4].CallID.Set(std::string_view("12")); Data.CBs[4].Num = 2; Data.CBs[4].CBName.Set(std::string_view("B")); },
-       [] { EXPECT_EQ(Name(Data.CBs[4].CallID), "12"); EXPECT_EQ(Data.CBs[4].Num, 2); EXPECT_EQ(Name(Data.CBs[4].CBName), "B"); }},
-      {9, [] { Data.AMs[4].Valid = 1; Data.AMs[4].RxFre = 120; Data.AMs[4].Scan = 0; Data.AMs[4].Name.Set(std::string_view("Tower")); },
-       [] { EXPECT_EQ(Data.AMs[4].RxFre, 120); EXPECT_EQ(Data.AMs[4].Scan, 0); EXPECT_EQ(Name(Data.AMs[4].Name), "Tower"); }},
-      {12, [] { Data.PreSMSs[4].Valid = 1; Data.PreSMSs[4].Context.Set(std::string_view("Old")); Data.PreSMSs[4].Code = 9; },
-       [] { EXPECT_EQ(Name(Data.PreSMSs[4].Context), "Old"); EXPECT_EQ(Data.PreSMSs[4].Code, 9); }},
-      {13, [] { Data.FMs[4].Valid = 1; Data.FMs[4].RxFre = 99.5; Data.FMs[4].Scan = 0; },
-       [] { EXPECT_EQ(Data.FMs[4].RxFre, 99.5); EXPECT_EQ(Data.FMs[4].Scan, 0); }},
+      {1, [] { UseRadioId(4, "Five", 55); Codeplug::Persons(Data)[4].CC = 3; },
+       [] { EXPECT_EQ(Codeplug::Persons(Data)[4].Code, 55); EXPECT_EQ(Codeplug::Persons(Data)[4].CC, 3); EXPECT_EQ(Name(Codeplug::Persons(Data)[4].Name), "Five"); }},
+      {4, [] { Codeplug::CBs(Data)[4].Valid = 1; Codeplug::CBs(Data)[4].CallID.Set(std::string_view("12")); Codeplug::CBs(Data)[4].Num = 2; Codeplug::CBs(Data)[4].CBName.Set(std::string_view("B")); },
+       [] { EXPECT_EQ(Name(Codeplug::CBs(Data)[4].CallID), "12"); EXPECT_EQ(Codeplug::CBs(Data)[4].Num, 2); EXPECT_EQ(Name(Codeplug::CBs(Data)[4].CBName), "B"); }},
+      {9, [] { Codeplug::AMs(Data)[4].Valid = 1; Codeplug::AMs(Data)[4].RxFre = 120; Codeplug::AMs(Data)[4].Scan = 0; Codeplug::AMs(Data)[4].Name.Set(std::string_view("Tower")); },
+       [] { EXPECT_EQ(Codeplug::AMs(Data)[4].RxFre, 120); EXPECT_EQ(Codeplug::AMs(Data)[4].Scan, 0); EXPECT_EQ(Name(Codeplug::AMs(Data)[4].Name), "Tower"); }},
+      {12, [] { Codeplug::PreSMSs(Data)[4].Valid = 1; Codeplug::PreSMSs(Data)[4].Context.Set(std::string_view("Old")); Codeplug::PreSMSs(Data)[4].Code = 9; },
+       [] { EXPECT_EQ(Name(Codeplug::PreSMSs(Data)[4].Context), "Old"); EXPECT_EQ(Codeplug::PreSMSs(Data)[4].Code, 9); }},
+      {13, [] { Codeplug::FMs(Data)[4].Valid = 1; Codeplug::FMs(Data)[4].RxFre = 99.5; Codeplug::FMs(Data)[4].Scan = 0; },
+       [] { EXPECT_EQ(Codeplug::FMs(Data)[4].RxFre, 99.5); EXPECT_EQ(Codeplug::FMs(Data)[4].Scan, 0); }},
   };
   for (const Emptying& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -14,7 +14,6 @@
 #include "editors/core/roam_fence_editors.h"
 #include "editors/core/zone_editors.h"
 #include "lists/grid_labels.h"
-#include "model/codeplug.h"
 
 namespace editors_test {
 
@@ -36,7 +35,7 @@ class MemberEditorTest : public EditorTest {
     for (int n = 1; n <= count; ++n) UseChannel(n, "Ch " + std::to_string(n));
   }
   static Wander_Channel& UseRoamChannel(int number, std::string_view name, double rx = 438.5, double tx = 430.5) {
-    Wander_Channel& w = Data.WanderCHs[static_cast<std::size_t>(number - 1)];
+    Wander_Channel& w = Codeplug::WanderCHs(Data)[static_cast<std::size_t>(number - 1)];
     w.Valid = 1;
     w.RX_Freq = rx;
     w.TX_Freq = tx;
@@ -45,7 +44,7 @@ class MemberEditorTest : public EditorTest {
   }
   // A zone in use with the given members (channel numbers, 1-based) and sides.
   static Zone& UseZone(int number, std::string_view name, std::vector<int> members, int sideA = 1, int sideB = 1) {
-    Zone& z = Data.Zones[static_cast<std::size_t>(number - 1)];
+    Zone& z = Codeplug::Zones(Data)[static_cast<std::size_t>(number - 1)];
     z.Valid = 1;
     z.ZoneName.Set(name);
     z.CH_Count = static_cast<int16_t>(members.size());

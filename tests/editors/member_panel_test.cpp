@@ -204,7 +204,7 @@ TEST_F(MemberPanelTest, UpAndDownKeepTheMovedRowCurrent) {
 
 TEST_F(MemberPanelTest, BadSlotsNeverReachOutsideTheListsAndAreCleanedAtTheNextStore) {
   UseChannels(10);
-  Data.CHs[5].Valid = 0;  // channel 6 not in use
+  Codeplug::CHs(Data)[5].Valid = 0;  // channel 6 not in use
   Panel p(50, Source::Channels);
   // Repeats, slots outside the channels, a member not in use and a count above the capacity.
   std::array<int16_t, 50> slots;

@@ -6,7 +6,6 @@
 #include "editor_fixture.h"
 #include "editors/core/record_editors.h"
 #include "lists/grid_labels.h"
-#include "model/codeplug.h"
 
 namespace editors_test {
 

@@ -1,5 +1,6 @@
 // The rules of each editor of one record: what its boxes make of their input, what it
 // stores, its messages and the reference check after its save.
+#include "model/records/data_head.h"
 #include "record_editor_fixture.h"
 
 namespace editors_test {
@@ -29,9 +30,9 @@ TEST_F(RadioIdEditorTest, NamesMustBeFreeNumbersMayRepeatAndAnEmptyNameGetsTheDe
   e->EditText(1, "");
   e->EditText(0, "1234");  // the number of radio ID 1: accepted
   EXPECT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Name(Data.Persons[1].Name), "Radio 1");
-  EXPECT_EQ(Data.Persons[1].Name[7], u'\0');  // name and one zero character
-  EXPECT_EQ(Data.Persons[1].Code, 1234);
+  EXPECT_EQ(Name(Codeplug::Persons(Data)[1].Name), "Radio 1");
+  EXPECT_EQ(Codeplug::Persons(Data)[1].Name[7], u'\0');  // name and one zero character
+  EXPECT_EQ(Codeplug::Persons(Data)[1].Code, 1234);
 
   e = OpenEditor(1, 3);
   e->EditText(0, "5");
@@ -44,8 +45,8 @@ TEST_F(RadioIdEditorTest, NamesMustBeFreeNumbersMayRepeatAndAnEmptyNameGetsTheDe
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99000"});
 
   // An empty name is tested before the default is made.
-  Data.Persons[9].Valid = 1;
-  Data.Persons[9].Name.ClearNul();
+  Codeplug::Persons(Data)[9].Valid = 1;
+  Codeplug::Persons(Data)[9].Name.ClearNul();
   ui.Clear();
   e = OpenEditor(1, 4);
   e->EditText(0, "6");
@@ -56,19 +57,19 @@ TEST_F(RadioIdEditorTest, NamesMustBeFreeNumbersMayRepeatAndAnEmptyNameGetsTheDe
 TEST_F(RadioIdEditorTest, ColourCodeOutsideTheListShowsAndStoresZero) {
   for (int16_t cc : {int16_t{-1}, int16_t{16}, int16_t{300}}) {
     UseRadioId(0, "A", 1);
-    Data.Persons[0].CC = cc;
+    Codeplug::Persons(Data)[0].CC = cc;
     auto e = OpenEditor(1, 1);
     EXPECT_EQ(e->Combo1[0].items.size(), 16u);
     EXPECT_EQ(e->Combo1[0].Text(), "0");
     e->CommandOK_Click();
-    EXPECT_EQ(Data.Persons[0].CC, 0);
+    EXPECT_EQ(Codeplug::Persons(Data)[0].CC, 0);
   }
   UseRadioId(0, "A", 1);
-  Data.Persons[0].CC = 15;
+  Codeplug::Persons(Data)[0].CC = 15;
   auto e = OpenEditor(1, 1);
   e->ChooseCombo(0, 9);
   e->CommandOK_Click();
-  EXPECT_EQ(Data.Persons[0].CC, 9);
+  EXPECT_EQ(Codeplug::Persons(Data)[0].CC, 9);
 }
 
 TEST_F(RadioIdEditorTest, ChannelsFollowWhenTheRadioIdGoesOutOfOrComesIntoUse) {
@@ -79,17 +80,17 @@ TEST_F(RadioIdEditorTest, ChannelsFollowWhenTheRadioIdGoesOutOfOrComesIntoUse) {
   auto e = OpenEditor(1, 2);
   e->EditText(0, "");
   e->CommandOK_Click();
-  EXPECT_EQ(Data.CHs[0].Own_ID, 0);  // to the first radio ID in use
-  EXPECT_EQ(Data.CHs[1].Own_ID, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Own_ID, 0);  // to the first radio ID in use
+  EXPECT_EQ(Codeplug::CHs(Data)[1].Own_ID, 0);
 
   // The only radio ID in use: every channel in use names it.
-  Data.Persons[0].Valid = 0;
+  Codeplug::Persons(Data)[0].Valid = 0;
   e = OpenEditor(1, 3);
   e->EditText(0, "33");
   e->EditText(1, "Three");
   e->CommandOK_Click();
-  EXPECT_EQ(Data.CHs[0].Own_ID, 2);
-  EXPECT_EQ(Data.CHs[1].Own_ID, 2);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Own_ID, 2);
+  EXPECT_EQ(Codeplug::CHs(Data)[1].Own_ID, 2);
 }
 
 class AddressBookEditorTest : public RecordEditorTest {};
@@ -106,10 +107,10 @@ TEST_F(AddressBookEditorTest, NumbersAreTextWithTheirLeadingZeros) {
   e->EditText(1, "Nines");
   EXPECT_EQ(e->CommandOK_Click(), SaveResult::Closed);
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(Data.CBs[1].Num, 4);
-  EXPECT_EQ(Mod_Show_CBL::TrimToLen(Data.CBs[1].CallID, Data.CBs[1].Num), "0012");
-  EXPECT_EQ(Data.CBs[1].CallID[4], u'\0');
-  EXPECT_EQ(Mod_Show_CBL::TrimToLen(Data.CBs[2].CallID, Data.CBs[2].Num), std::string(14, '9'));
+  EXPECT_EQ(Codeplug::CBs(Data)[1].Num, 4);
+  EXPECT_EQ(Mod_Show_CBL::TrimToLen(Codeplug::CBs(Data)[1].CallID, Codeplug::CBs(Data)[1].Num), "0012");
+  EXPECT_EQ(Codeplug::CBs(Data)[1].CallID[4], u'\0');
+  EXPECT_EQ(Mod_Show_CBL::TrimToLen(Codeplug::CBs(Data)[2].CallID, Codeplug::CBs(Data)[2].Num), std::string(14, '9'));
   EXPECT_EQ(Box(*OpenEditor(4, 2), 0), "0012");
 
   // Two entries with empty names: the second is refused.
@@ -129,18 +130,18 @@ TEST_F(AddressBookEditorTest, TheNumberBoxTakesDigitsOnlyAndAStoredCountBeyondTh
   e->EditText(0, "1a2");
   EXPECT_EQ(Box(*e, 0), "12");
   // A count from a file beyond the field shows the whole field, never more.
-  Data.CBs[7].Valid = 1;
-  Data.CBs[7].CallID.Set(std::u16string(14, u'8'));
-  Data.CBs[7].Num = 300;
+  Codeplug::CBs(Data)[7].Valid = 1;
+  Codeplug::CBs(Data)[7].CallID.Set(std::u16string(14, u'8'));
+  Codeplug::CBs(Data)[7].Num = 300;
   EXPECT_EQ(Box(*OpenEditor(4, 8), 0), std::string(14, '8'));
-  Data.CBs[7].Num = -4;
+  Codeplug::CBs(Data)[7].Num = -4;
   EXPECT_EQ(Box(*OpenEditor(4, 8), 0), "");
 }
 
 class MessageEditorTest : public RecordEditorTest {};
 
 TEST_F(MessageEditorTest, LinesAreStoredWithCrLfAndShownAgainWithLf) {
-  SMSData& m = Data.PreSMSs[2];
+  SMSData& m = Codeplug::PreSMSs(Data)[2];
   m.Code = 77;
   m.Readed = 2;
   m.Attr = 3;
@@ -158,7 +159,7 @@ TEST_F(MessageEditorTest, LinesAreStoredWithCrLfAndShownAgainWithLf) {
 }
 
 TEST_F(MessageEditorTest, BlanksAndLineBreaksOnlyTakeTheMessageOutOfUse) {
-  SMSData& m = Data.PreSMSs[0];
+  SMSData& m = Codeplug::PreSMSs(Data)[0];
   m.Valid = 1;
   m.Context.Set(std::string_view("Keep"));
   m.Code = 4;
@@ -184,8 +185,8 @@ TEST_F(MessageEditorTest, TheByteLimitCountsLineBreaksAsTwoBytes) {
   e->EditText(0, hundred);
   EXPECT_EQ(Box(*e, 0), hundred);
   e->CommandOK_Click();
-  EXPECT_EQ(Name(Data.PreSMSs[0].Context), hundred);
-  EXPECT_EQ(Data.PreSMSs[0].Context[100], u'\0');
+  EXPECT_EQ(Name(Codeplug::PreSMSs(Data)[0].Context), hundred);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[0].Context[100], u'\0');
 
   e = OpenEditor(12, 2);
   std::string sixty;
@@ -214,11 +215,11 @@ TEST_F(MessageEditorTest, TheOtherMessageListsAreEditedTheSameWay) {
     auto e = OpenEditor(kind, 4);
     e->EditText(0, "list " + std::to_string(kind));
     e->CommandOK_Click();
-    const SMSData& m = (kind == 10 ? Data.SMS10 : Data.SMS11)[3];
+    const SMSData& m = (kind == 10 ? Codeplug::SMS10(Data) : Codeplug::SMS11(Data))[3];
     EXPECT_EQ(m.Valid, 1);
     EXPECT_EQ(Name(m.Context), "list " + std::to_string(kind));
   }
-  EXPECT_EQ(Data.PreSMSs[3].Valid, 0);
+  EXPECT_EQ(Codeplug::PreSMSs(Data)[3].Valid, 0);
 }
 
 class AesKeyEditorTest : public RecordEditorTest {};
@@ -233,7 +234,7 @@ TEST_F(AesKeyEditorTest, KeysAreStoredRightAlignedAndShownAsTyped) {
   e->EditText(0, "abc");
   EXPECT_EQ(Box(*e, 0), "ABC");
   e->CommandOK_Click();
-  EMG_Code32& k = Data.EMG_Code32s[0];
+  EMG_Code32& k = Codeplug::EMG_Code32s(Data)[0];
   EXPECT_EQ(Name(k.EMG_Key), std::string(61, '0') + "ABC");
   EXPECT_EQ(k.aes_key_num, 3);
 
@@ -245,9 +246,9 @@ TEST_F(AesKeyEditorTest, KeysAreStoredRightAlignedAndShownAsTyped) {
   EXPECT_TRUE(k == stored);
 
   // An unchanged default key stays the default; an emptied key is 64 zeros and count 0.
-  const EMG_Code32 fresh = Data.EMG_Code32s[1];
+  const EMG_Code32 fresh = Codeplug::EMG_Code32s(Data)[1];
   OpenEditor(16, 2)->CommandOK_Click();
-  EXPECT_TRUE(Data.EMG_Code32s[1] == fresh);
+  EXPECT_TRUE(Codeplug::EMG_Code32s(Data)[1] == fresh);
   e = OpenEditor(16, 1);
   e->EditText(0, "");
   e->CommandOK_Click();
@@ -256,9 +257,9 @@ TEST_F(AesKeyEditorTest, KeysAreStoredRightAlignedAndShownAsTyped) {
 }
 
 TEST_F(AesKeyEditorTest, AnIdThatAnotherKeyCarriesIsRefusedWhenPicked) {
-  Data.EMG_Code32s[4].key_id = 9;
-  Data.EMG_Code32s[0].key_id = 5;
-  Data.EMG_Code32s[7].key_id = 9;
+  Codeplug::EMG_Code32s(Data)[4].key_id = 9;
+  Codeplug::EMG_Code32s(Data)[0].key_id = 5;
+  Codeplug::EMG_Code32s(Data)[7].key_id = 9;
   EXPECT_EQ(OpenEditor(16, 8)->Combo1[0].index, 9);  // opening a key whose id another carries
   auto e = OpenEditor(16, 1);
   EXPECT_TRUE(ui.messages.empty());
@@ -272,11 +273,11 @@ TEST_F(AesKeyEditorTest, AnIdThatAnotherKeyCarriesIsRefusedWhenPicked) {
   e->ChooseCombo(0, 200);
   EXPECT_TRUE(ui.messages.empty());
   e->CommandOK_Click();
-  EXPECT_EQ(Data.EMG_Code32s[0].key_id, 200);
+  EXPECT_EQ(Codeplug::EMG_Code32s(Data)[0].key_id, 200);
 }
 
 TEST_F(AesKeyEditorTest, ARecordFromAFileWithOddContentsIsShownSafely) {
-  EMG_Code32& k = Data.EMG_Code32s[2];
+  EMG_Code32& k = Codeplug::EMG_Code32s(Data)[2];
   k.key_id = 255;
   k.EMG_Key.Set(std::string_view("12XY34"));
   k.aes_key_num = 200;
@@ -295,8 +296,8 @@ TEST_F(EmgCodeEditorTest, CodeNumberAndValueRules) {
   EXPECT_EQ(Box(*e, 0), "FFFF");
   EXPECT_EQ(Box(*e, 1), "FFFF");
   e->CommandOK_Click();
-  EXPECT_EQ(Data.EMG_Codes[1].Code_N, 0xFFFF);
-  EXPECT_EQ(Data.EMG_Codes[1].Code_E, 0xFFFF);
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[1].Code_N, 0xFFFF);
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[1].Code_E, 0xFFFF);
 
   struct NumberCase {
     const char* typed;
@@ -311,11 +312,11 @@ TEST_F(EmgCodeEditorTest, CodeNumberAndValueRules) {
     e->Text1_LostFocus(0);
     EXPECT_EQ(Box(*e, 0), c.shown) << c.typed;
     e->CommandOK_Click();
-    EXPECT_EQ(Data.EMG_Codes[2].Code_N, c.stored) << c.typed;
+    EXPECT_EQ(Codeplug::EMG_Codes(Data)[2].Code_N, c.stored) << c.typed;
   }
 
   // Entering the value box empties it; left empty the stored value stays.
-  Data.EMG_Codes[3].Code_E = 26;
+  Codeplug::EMG_Codes(Data)[3].Code_E = 26;
   e = OpenEditor(7, 4);
   EXPECT_EQ(Box(*e, 1), "001A");
   e->Text1_GotFocus(1);
@@ -324,7 +325,7 @@ TEST_F(EmgCodeEditorTest, CodeNumberAndValueRules) {
   e->Text1_LostFocus(1);
   EXPECT_EQ(Box(*e, 1), "");
   e->CommandOK_Click();
-  EXPECT_EQ(Data.EMG_Codes[3].Code_E, 26);
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[3].Code_E, 26);
   for (auto [typed, stored] : {std::pair{"0", 0}, {"7", 7}, {"c0de", 0xC0DE}}) {
     e = OpenEditor(7, 4);
     e->Text1_GotFocus(1);
@@ -332,14 +333,14 @@ TEST_F(EmgCodeEditorTest, CodeNumberAndValueRules) {
     e->Text1_LostFocus(1);
     EXPECT_EQ(Box(*e, 1), TextRules::FilterText(TextRules::Keys::Hex, typed));  // as typed, no zeros
     e->CommandOK_Click();
-    EXPECT_EQ(Data.EMG_Codes[3].Code_E, stored);
+    EXPECT_EQ(Codeplug::EMG_Codes(Data)[3].Code_E, stored);
   }
   // Cancel discards what the focus losses wrote into the working copy.
   e = OpenEditor(7, 4);
   e->EditText(0, "12");
   e->Text1_LostFocus(0);
   e.reset();
-  EXPECT_EQ(Data.EMG_Codes[3].Code_N, 0xFFFF);
+  EXPECT_EQ(Codeplug::EMG_Codes(Data)[3].Code_N, 0xFFFF);
 }
 
 TEST_F(EmgCodeEditorTest, CheckEncryptAndCodesBeyondFourDigits) {
@@ -347,8 +348,8 @@ TEST_F(EmgCodeEditorTest, CheckEncryptAndCodesBeyondFourDigits) {
       {"&H1A", "001A"}, {"&HFFFF", "FFFF"}, {"&H10000", "FFFF"}, {"&H0", "0001"}, {"&H", "0000"},
       {"12", "000C"},   {"1.6", "0002"},    {"-5", "0001"},      {"x", "0000"},   {"&HZZ", "0000"}};
   for (auto [text, result] : cases) EXPECT_EQ(Frm_X_EMG_Code1_Core::Check_Encrypt(text), result) << text;
-  Data.EMG_Codes[0].Code_N = 0x12345;
-  Data.EMG_Codes[0].Code_E = -1;
+  Codeplug::EMG_Codes(Data)[0].Code_N = 0x12345;
+  Codeplug::EMG_Codes(Data)[0].Code_E = -1;
   auto e = OpenEditor(7, 1);
   EXPECT_EQ(Box(*e, 0), "2345");
   EXPECT_EQ(Box(*e, 1), "FFFF");
@@ -387,10 +388,10 @@ TEST_F(BandEditorTest, ChannelsNotInUseOpenEmptyWithScanOn) {
     EXPECT_TRUE(e->Combo1[0].enabled);
   }
   // Also when the dialog came from a named channel by Next.
-  Data.AMs[3].Valid = 1;
-  Data.AMs[3].RxFre = 120;
-  Data.AMs[3].Scan = 0;
-  Data.AMs[3].Name.Set(std::string_view("Named"));
+  Codeplug::AMs(Data)[3].Valid = 1;
+  Codeplug::AMs(Data)[3].RxFre = 120;
+  Codeplug::AMs(Data)[3].Scan = 0;
+  Codeplug::AMs(Data)[3].Name.Set(std::string_view("Named"));
   auto e = OpenEditor(9, 4);
   EXPECT_EQ(Box(*e, 1), "Named");
   EXPECT_EQ(e->Combo1[0].index, 0);
@@ -408,45 +409,45 @@ TEST_F(BandEditorTest, TheVfoStaysInUseWithScanOff) {
     EXPECT_FALSE(e->Combo1[0].enabled);
     EXPECT_EQ(e->Combo1[0].index, 0);
     EXPECT_FALSE(e->Command_Next.enabled);
-    const auto fm = Data.FMs[100];
-    const auto am = Data.AMs[100];
+    const auto fm = Codeplug::FMs(Data)[100];
+    const auto am = Codeplug::AMs(Data)[100];
     e->EditText(0, "");
     e->CommandOK_Click();
-    EXPECT_TRUE(Data.FMs[100] == fm);
-    EXPECT_TRUE(Data.AMs[100] == am);
+    EXPECT_TRUE(Codeplug::FMs(Data)[100] == fm);
+    EXPECT_TRUE(Codeplug::AMs(Data)[100] == am);
     EXPECT_EQ(e->FocusAfterMove(), 0);
   }
-  Data.FMs[100].Scan = 1;  // from a file
+  Codeplug::FMs(Data)[100].Scan = 1;  // from a file
   auto e = OpenEditor(13, 101);
   e->EditText(0, "100");
   e->CommandOK_Click();
-  EXPECT_EQ(Data.FMs[100].Scan, 0);
-  EXPECT_EQ(Data.FMs[100].RxFre, 100.0);
+  EXPECT_EQ(Codeplug::FMs(Data)[100].Scan, 0);
+  EXPECT_EQ(Codeplug::FMs(Data)[100].RxFre, 100.0);
 }
 
 TEST_F(BandEditorTest, TheCurrentChannelsFollowAChannelGoneOutOfUse) {
-  Data.FMs[4].Valid = 1;
-  Data.FMs[4].RxFre = 99;
-  Data.FMs[4].Scan = 0;
-  Data.DataHead.OptionData.Work_FMCH = 4;
+  Codeplug::FMs(Data)[4].Valid = 1;
+  Codeplug::FMs(Data)[4].RxFre = 99;
+  Codeplug::FMs(Data)[4].Scan = 0;
+  Codeplug::DataHead(Data).OptionData.Work_FMCH = 4;
   auto e = OpenEditor(13, 5);
   e->EditText(0, "");
   e->CommandOK_Click();
-  EXPECT_EQ(Data.FMs[4].Valid, 0);
-  EXPECT_EQ(Data.FMs[4].RxFre, 99);
-  EXPECT_EQ(Data.DataHead.OptionData.Work_FMCH, 0);  // the first FM channel in use
+  EXPECT_EQ(Codeplug::FMs(Data)[4].Valid, 0);
+  EXPECT_EQ(Codeplug::FMs(Data)[4].RxFre, 99);
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.Work_FMCH, 0);  // the first FM channel in use
 
-  Data.AMs[6].Valid = 1;
-  Data.AMs[6].RxFre = 130;
-  Data.AMs[0].Valid = 0;
-  Data.AMs[2].Valid = 1;
-  Data.OptionalExData.ExOpt07 = 6;
+  Codeplug::AMs(Data)[6].Valid = 1;
+  Codeplug::AMs(Data)[6].RxFre = 130;
+  Codeplug::AMs(Data)[0].Valid = 0;
+  Codeplug::AMs(Data)[2].Valid = 1;
+  Codeplug::OptionalExData(Data).ExOpt07 = 6;
   e = OpenEditor(9, 7);
   e->EditText(1, "Gone");
   e->EditText(0, "");
   e->CommandOK_Click();
-  EXPECT_EQ(Data.AMs[6].Valid, 0);
-  EXPECT_EQ(Data.OptionalExData.ExOpt07, 2);  // the first air-band channel in use
+  EXPECT_EQ(Codeplug::AMs(Data)[6].Valid, 0);
+  EXPECT_EQ(Codeplug::OptionalExData(Data).ExOpt07, 2);  // the first air-band channel in use
 }
 
 TEST_F(BandEditorTest, AirBandNamesAreStoredWithoutZeroAndMayRepeat) {
@@ -457,9 +458,9 @@ TEST_F(BandEditorTest, AirBandNamesAreStoredWithoutZeroAndMayRepeat) {
     EXPECT_EQ(e->CommandOK_Click(), SaveResult::Closed);
   }
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(Data.AMs[1].Name.raw(), std::u16string(u"Tower           "));
+  EXPECT_EQ(Codeplug::AMs(Data)[1].Name.raw(), std::u16string(u"Tower           "));
   EXPECT_EQ(Box(*OpenEditor(9, 2), 1), "Tower");
-  EXPECT_EQ(Data.AMs[1].RxFre, 121.5);
+  EXPECT_EQ(Codeplug::AMs(Data)[1].RxFre, 121.5);
 }
 
 class AutoRepEditorTest : public RecordEditorTest {};
@@ -475,34 +476,34 @@ TEST_F(AutoRepEditorTest, OffsetsAreHeldToTheirRangeWithTheirMessages) {
                               {"", 0, nullptr},         {"1.2.3", 0, nullptr}};
   for (const OffsetCase& c : cases) {
     ui.Clear();
-    Data.AutoRepFreqs[2] = 7;
+    Codeplug::AutoRepFreqs(Data)[2] = 7;
     auto e = OpenEditor(18, 3);
     e->EditText(0, c.typed);
     EXPECT_EQ(e->CommandOK_Click(), SaveResult::Closed) << c.typed;
-    EXPECT_EQ(Data.AutoRepFreqs[2], c.stored) << c.typed;
+    EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[2], c.stored) << c.typed;
     EXPECT_EQ(ui.Texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.typed;
   }
   EXPECT_EQ(Box(*OpenEditor(18, 3), 0), "0.00000");
-  Data.AutoRepFreqs[2] = 5;
+  Codeplug::AutoRepFreqs(Data)[2] = 5;
   EXPECT_EQ(Box(*OpenEditor(18, 3), 0), "5.00000");
 }
 
 TEST_F(AutoRepEditorTest, AnOffsetGoneEmptyClearsTheSelectionsAndAMoveStillStores) {
-  Data.AutoRepFreqs[1] = 5;
-  Data.DataHead.OptionData.UhfAutoRep = 2;
-  Data.DataHead.OptionData.VhfAutoRep = 2;
+  Codeplug::AutoRepFreqs(Data)[1] = 5;
+  Codeplug::DataHead(Data).OptionData.UhfAutoRep = 2;
+  Codeplug::DataHead(Data).OptionData.VhfAutoRep = 2;
   auto e = OpenEditor(18, 2);
   e->EditText(0, "0.0005");
   e->CommandOK_Click();
-  EXPECT_EQ(Data.DataHead.OptionData.UhfAutoRep, 0);
-  EXPECT_EQ(Data.DataHead.OptionData.VhfAutoRep, 0);
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.UhfAutoRep, 0);
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.VhfAutoRep, 0);
 
   ui.Clear();
   e = OpenEditor(18, 2);
   e->EditText(0, "120");
   EXPECT_EQ(e->Command_Prev_Click(), SaveResult::Moved);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99024"});
-  EXPECT_EQ(Data.AutoRepFreqs[1], 90);
+  EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[1], 90);
   EXPECT_EQ(Mod_Edit::CurRow[18], 1);
 }
 

@@ -2,6 +2,7 @@
 // (both tabs showing one position, corrections, units, target zone).
 #include "member_editor_fixture.h"
 #include "model/model_identity.h"
+#include "model/records/settings.h"
 
 namespace editors_test {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(RoamChannelEditorTest, FrequenciesSnapToThe50HzGridAndEmptyBoxesTakeTheCh
   e->ChooseCombo(W::kColour, 7);
   e->ChooseCombo(W::kSlot, 1);
   ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-  const Wander_Channel& w = Data.WanderCHs[2];
+  const Wander_Channel& w = Codeplug::WanderCHs(Data)[2];
   EXPECT_EQ(e->Text1[W::kRx].text, "438.50005");
   EXPECT_DOUBLE_EQ(w.RX_Freq, 438.50005);
   EXPECT_DOUBLE_EQ(w.TX_Freq, 430.5);
@@ -83,8 +84,8 @@ TEST_F(RoamChannelEditorTest, TheTransmitFrequencyIsHeldToTheTransmitLimits) {
   // The warning names the narrower transmit range it holds to.
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"2001\n136 - 174 MHz, 400 - 450 MHz"});
   EXPECT_EQ(e->Text1[W::kTx].text, "431.00000");
-  EXPECT_DOUBLE_EQ(Data.WanderCHs[3].TX_Freq, 431.0);
-  EXPECT_DOUBLE_EQ(Data.WanderCHs[3].RX_Freq, 440.0);
+  EXPECT_DOUBLE_EQ(Codeplug::WanderCHs(Data)[3].TX_Freq, 431.0);
+  EXPECT_DOUBLE_EQ(Codeplug::WanderCHs(Data)[3].RX_Freq, 440.0);
   ModMain::InitModelIdentity();
 }
 
@@ -120,7 +121,7 @@ TEST_F(RoamChannelEditorTest, QuickSelectOffersDuplexChannelsAndFillsAllButTheNa
   EXPECT_EQ(e->Text1[W::kTx].text, "427.40000");
   EXPECT_EQ(e->Combo1[W::kColour].index, 15);
   EXPECT_EQ(e->Combo1[W::kSlot].index, 2);
-  EXPECT_EQ(Data.WanderCHs[4].Valid, 0);  // nothing stored before the save
+  EXPECT_EQ(Codeplug::WanderCHs(Data)[4].Valid, 0);  // nothing stored before the save
 }
 
 TEST_F(RoamChannelEditorTest, NamesAreTypedInAsciiAndFrequencyBoxesTakeDigitsAndPoint) {
@@ -140,7 +141,7 @@ class FenceEditorTest : public MemberEditorTest {
   using F = Frm_X_ZONE_BARS_Core;
   std::unique_ptr<F> OpenFence(int row) { return OpenMember<F>(8, row); }
   static ZoneBarData& Fence(int row, std::array<int16_t, 8> pos, int32_t radius = 100, uint8_t zone = 0) {
-    ZoneBarData& b = Data.ZoneBars[static_cast<std::size_t>(row - 1)];
+    ZoneBarData& b = Codeplug::ZoneBars(Data)[static_cast<std::size_t>(row - 1)];
     b.BarPos = pos;
     b.BarDistance = radius;
     b.BarZone = zone;
@@ -165,7 +166,7 @@ TEST_F(FenceEditorTest, BothTabsShowOnePositionAndTheSaveTakesTheHundredthsToThe
   Type(*e, F::kLatMin, "12.35");
   EXPECT_EQ(Box(*e, F::kLatDec), "22.20583");
   ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-  const ZoneBarData& b = Data.ZoneBars[0];
+  const ZoneBarData& b = Codeplug::ZoneBars(Data)[0];
   EXPECT_THAT(b.BarPos, ElementsAre(22, 12, 35, 1, 113, 2, 50, 0));
 }
 
@@ -213,7 +214,7 @@ TEST_F(FenceEditorTest, ADecimalPositionTypedOnTab1IsStoredThroughTab0) {
   e->ChooseCombo(F::kLonKind1, 1);          // a hemisphere picked on tab 1
   EXPECT_EQ(e->Combo1[F::kLonKind].index, 1);
   ASSERT_EQ(e->Command_Next_Click(), ListEditorFrame::SaveResult::Moved);
-  EXPECT_THAT(Data.ZoneBars[2].BarPos, ElementsAre(45, 30, 0, 0, 0, 0, 0, 1));
+  EXPECT_THAT(Codeplug::ZoneBars(Data)[2].BarPos, ElementsAre(45, 30, 0, 0, 0, 0, 0, 1));
   // The tab survives the move; the lists are filled as at opening.
   EXPECT_EQ(e->Tab, 1);
   EXPECT_EQ(e->Combo1[F::kLatDeg].items.size(), 91u);
@@ -238,35 +239,35 @@ TEST_F(FenceEditorTest, TheRadiusIsHeldInMetresAndShownInTheLiveUnit) {
       {0, 250, "250", "", "250", 250},          // an empty box keeps the stored radius
   };
   for (const Case& c : cases) {
-    Data.OptionalExData.DisUnitSet = c.unit;
+    Codeplug::OptionalExData(Data).DisUnitSet = c.unit;
     Fence(5, {0, 0, 0, 0, 0, 0, 0, 0}, c.stored);
     auto e = OpenFence(5);
     EXPECT_EQ(Box(*e, F::kRadius), c.shown);
     Type(*e, F::kRadius, c.typed);
     EXPECT_EQ(Box(*e, F::kRadius), c.corrected) << c.typed;
     ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-    EXPECT_EQ(Data.ZoneBars[4].BarDistance, c.saved) << c.typed;
+    EXPECT_EQ(Codeplug::ZoneBars(Data)[4].BarDistance, c.saved) << c.typed;
   }
-  Data.OptionalExData.DisUnitSet = 0;
+  Codeplug::OptionalExData(Data).DisUnitSet = 0;
 }
 
 TEST_F(FenceEditorTest, TheTargetZoneIsTheZoneOfTheItemPickedAndAStoredOneWithoutItemIsKept) {
   UseZone(1, "North", {});
   UseZone(3, "Twin", {});
   UseZone(5, "Twin", {});
-  Data.Zones[4].Valid = 0;  // named but not in use: still offered
+  Codeplug::Zones(Data)[4].Valid = 0;  // named but not in use: still offered
   Fence(6, {}, 100, 255);
   auto e = OpenFence(6);
   EXPECT_THAT(e->ZonePositions, ElementsAre(0, 2, 4, 255));
   EXPECT_EQ(e->Combo1[F::kZone].Text(), "Off");
   ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-  EXPECT_EQ(Data.ZoneBars[5].BarZone, 255);
+  EXPECT_EQ(Codeplug::ZoneBars(Data)[5].BarZone, 255);
 
   // The second of two zones named alike is stored as picked.
   e = OpenFence(6);
   e->ChooseCombo(F::kZone, 2);
   ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-  EXPECT_EQ(Data.ZoneBars[5].BarZone, 4);
+  EXPECT_EQ(Codeplug::ZoneBars(Data)[5].BarZone, 4);
 
   // 252 and an unnamed zone have no item: no choice shown, the value kept unless picked.
   for (uint8_t stored : {uint8_t{252}, uint8_t{1}}) {
@@ -274,12 +275,12 @@ TEST_F(FenceEditorTest, TheTargetZoneIsTheZoneOfTheItemPickedAndAStoredOneWithou
     e = OpenFence(6);
     EXPECT_EQ(e->Combo1[F::kZone].index, -1);
     ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-    EXPECT_EQ(Data.ZoneBars[5].BarZone, stored);
+    EXPECT_EQ(Codeplug::ZoneBars(Data)[5].BarZone, stored);
   }
   e = OpenFence(6);
   e->ChooseCombo(F::kZone, 0);
   ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-  EXPECT_EQ(Data.ZoneBars[5].BarZone, 0);
+  EXPECT_EQ(Codeplug::ZoneBars(Data)[5].BarZone, 0);
 }
 
 }  // namespace

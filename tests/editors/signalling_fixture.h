@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "lists/redraw.h"
-#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/lang.h"

@@ -7,6 +7,9 @@
 #include <functional>
 #include <limits>
 
+#include "model/codeplug_access.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
 #include "signalling_fixture.h"
 
 namespace signalling_test {
@@ -14,9 +17,9 @@ namespace {
 
 class TwoToneEditorTest : public SignallingTest {
  protected:
-  Tone2Data& Live() { return Data.DataHead.Tone2SetData; }
+  Tone2Data& Live() { return Codeplug::DataHead(Data).Tone2SetData; }
   tone2inf& Enc(int row) { return Live().Inf[static_cast<std::size_t>(row - 1)]; }
-  Tone2_Decode& Dec(int row) { return Data.Tone2_Decodes[static_cast<std::size_t>(row - 1)]; }
+  Tone2_Decode& Dec(int row) { return Codeplug::Tone2_Decodes(Data)[static_cast<std::size_t>(row - 1)]; }
   void UseEnc(int row, double first, double second, const char* name) {
     Enc(row).Valid = 1;
     Enc(row).FirstTone = first;
@@ -319,10 +322,10 @@ TEST_F(TwoToneEditorTest, OkCommitsOpenEditorsAndChecksReferences) {
   UseEnc(2, 600, 0, "B");
   UseDec(1, 500, 0, 0, "D1");
   UseDec(2, 600, 0, 0, "D2");
-  Data.CHs[3].Valid = 1;
-  Data.CHs[3].RPGRCODE_2T = 1;
-  Data.CHs[3].R2ToneDecGroup = 2;
-  Data.DataHead.QuickCallList[2] = {2, 2};
+  Codeplug::CHs(Data)[3].Valid = 1;
+  Codeplug::CHs(Data)[3].RPGRCODE_2T = 1;
+  Codeplug::CHs(Data)[3].R2ToneDecGroup = 2;
+  Codeplug::DataHead(Data).QuickCallList[2] = {2, 2};
 
   Frm2Tone_Core e = Open();
   TypeEnc(e, 2, 1, "");
@@ -336,9 +339,9 @@ TEST_F(TwoToneEditorTest, OkCommitsOpenEditorsAndChecksReferences) {
   EXPECT_EQ(Enc(3).FirstTone, 800);
   EXPECT_EQ(Dec(5).Valid, 1);
   EXPECT_EQ(Dec(5).FirstTone, 900);
-  EXPECT_EQ(Data.CHs[3].RPGRCODE_2T, 0) << "moved to the first entry in use";
-  EXPECT_EQ(Data.CHs[3].R2ToneDecGroup, 1);
-  EXPECT_EQ(Data.DataHead.QuickCallList[2].Call_ID, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[3].RPGRCODE_2T, 0) << "moved to the first entry in use";
+  EXPECT_EQ(Codeplug::CHs(Data)[3].R2ToneDecGroup, 1);
+  EXPECT_EQ(Codeplug::DataHead(Data).QuickCallList[2].Call_ID, 0);
   EXPECT_EQ(redrawn, std::vector<int>{0});
 }
 
@@ -347,10 +350,10 @@ TEST_F(TwoToneEditorTest, CancelLeavesTheLiveTablesByteIdentical) {
   UseDec(1, 500, 0, 0, "D1");
   Live().Beep = 7;
   Live().Tone1 = 200;
-  Data.CHs[3].Valid = 1;
-  Data.CHs[3].RPGRCODE_2T = 5;
+  Codeplug::CHs(Data)[3].Valid = 1;
+  Codeplug::CHs(Data)[3].RPGRCODE_2T = 5;
   const Tone2Data before = Live();
-  const auto decodes = Data.Tone2_Decodes;
+  const auto decodes = Codeplug::Tone2_Decodes(Data);
   Frm2Tone_Core e = Open();
   TypeEnc(e, 1, 1, "");
   TypeEnc(e, 4, 1, "1000");
@@ -359,8 +362,8 @@ TEST_F(TwoToneEditorTest, CancelLeavesTheLiveTablesByteIdentical) {
   e.Check1.ticked = true;
   e.CommandCANCEL_Click();
   EXPECT_TRUE(SameBytes(Live(), before));
-  EXPECT_TRUE(SameBytes(Data.Tone2_Decodes, decodes));
-  EXPECT_EQ(Data.CHs[3].RPGRCODE_2T, 5);
+  EXPECT_TRUE(SameBytes(Codeplug::Tone2_Decodes(Data), decodes));
+  EXPECT_EQ(Codeplug::CHs(Data)[3].RPGRCODE_2T, 5);
   EXPECT_TRUE(redrawn.empty());
 }
 

@@ -2,6 +2,7 @@
 // follow In and Out, what a save stores and which references it repairs.
 #include "lists/unique_names.h"
 #include "member_editor_fixture.h"
+#include "model/records/data_head.h"
 
 namespace editors_test {
 namespace {
@@ -16,8 +17,8 @@ class ZoneEditorTest : public MemberEditorTest {
 TEST_F(ZoneEditorTest, AZoneNotInUseOpensWithTheNextDefaultNameAndEveryChannelAvailable) {
   UseChannels(4);
   for (int z = 1; z <= 3; ++z) UseZone(z, Mod_Batch::DefaultZoneName(z - 1), {1});
-  Data.Zones[6].ZoneHide = 1;
-  Data.Zones[6].CH_Count = 3;  // not in use: its members are not shown
+  Codeplug::Zones(Data)[6].ZoneHide = 1;
+  Codeplug::Zones(Data)[6].CH_Count = 3;  // not in use: its members are not shown
   auto e = OpenMember<Frm_X_Zone_Core>(2, 7);
   EXPECT_EQ(e->Text1[0].text, "Zone 4");
   EXPECT_EQ(e->Caption, "20200---7");
@@ -79,7 +80,7 @@ TEST_F(ZoneEditorTest, ASideWithoutAChoiceTakesTheFirstMemberAndIsStoredSo) {
   EXPECT_EQ(e->Side(1), C("Twin", 3));
   EXPECT_EQ(e->Side(0), C("Twin", 3));
   ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-  const Zone& z = Data.Zones[3];
+  const Zone& z = Codeplug::Zones(Data)[3];
   EXPECT_EQ(z.CurWorkCH, 2);  // channel 3, a member; never channel 1
   EXPECT_EQ(z.CurWorkCH_Sub, 2);
 }
@@ -113,7 +114,7 @@ TEST_F(ZoneEditorTest, SaveStoresMembersInScreenOrderAndSidesHideAndName) {
   e->Check1.ticked = true;
   e->ChooseCombo(0, 2);
   ASSERT_EQ(e->Command_Next_Click(), ListEditorFrame::SaveResult::Moved);
-  const Zone& z = Data.Zones[1];
+  const Zone& z = Codeplug::Zones(Data)[1];
   EXPECT_EQ(z.Valid, 1);
   EXPECT_EQ(Name(z.ZoneName), "Field");
   EXPECT_EQ(z.ZoneName[5], u'\0');
@@ -133,10 +134,10 @@ TEST_F(ZoneEditorTest, AnEmptyNameOrNoMembersStoresTheZoneOutOfUseAndRepairsTheC
   UseChannels(3);
   UseZone(1, "One", {1, 2}, 2, 1);
   UseZone(2, "Two", {3});
-  Data.DataHead.OptionData.Work_Zone1 = 0;
-  Data.DataHead.OptionData.PriZoneA = 1;
+  Codeplug::DataHead(Data).OptionData.Work_Zone1 = 0;
+  Codeplug::DataHead(Data).OptionData.PriZoneA = 1;
   for (bool emptyName : {true, false}) {
-    Data.Zones[0].Valid = 1;
+    Codeplug::Zones(Data)[0].Valid = 1;
     auto e = OpenMember<Frm_X_Zone_Core>(2, 1);
     if (emptyName) {
       e->EditText(0, "");
@@ -146,15 +147,15 @@ TEST_F(ZoneEditorTest, AnEmptyNameOrNoMembersStoresTheZoneOutOfUseAndRepairsTheC
       e->CommandOut_Click();
     }
     ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-    const Zone& z = Data.Zones[0];
+    const Zone& z = Codeplug::Zones(Data)[0];
     EXPECT_EQ(z.Valid, 0);
     EXPECT_EQ(Name(z.ZoneName), "One");
     EXPECT_EQ(z.CH_Count, 2);
     EXPECT_EQ(z.CurWorkCH, 1);
-    EXPECT_EQ(Data.DataHead.OptionData.Work_Zone1, 1);
-    EXPECT_EQ(Data.DataHead.OptionData.PriZoneA, 0);
-    Data.DataHead.OptionData.Work_Zone1 = 0;
-    Data.DataHead.OptionData.PriZoneA = 1;
+    EXPECT_EQ(Codeplug::DataHead(Data).OptionData.Work_Zone1, 1);
+    EXPECT_EQ(Codeplug::DataHead(Data).OptionData.PriZoneA, 0);
+    Codeplug::DataHead(Data).OptionData.Work_Zone1 = 0;
+    Codeplug::DataHead(Data).OptionData.PriZoneA = 1;
   }
 }
 
@@ -167,10 +168,10 @@ TEST_F(ZoneEditorTest, ANameInUseIsRefusedAndNothingIsStored) {
   e->EditText(0, "Base   ");
   EXPECT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Refused);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99000"});
-  EXPECT_EQ(Data.Zones[1].Valid, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[1].Valid, 0);
   e->EditText(0, "base");
   EXPECT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
-  EXPECT_EQ(Data.Zones[1].Valid, 1);
+  EXPECT_EQ(Codeplug::Zones(Data)[1].Valid, 1);
 }
 
 TEST_F(ZoneEditorTest, TheNameBoxTakesADefaultNameWhenEnteredEmpty) {
@@ -190,7 +191,7 @@ TEST_F(ZoneEditorTest, TheNameBoxTakesADefaultNameWhenEnteredEmpty) {
 
 TEST_F(ZoneEditorTest, ARoamingZoneTakesUpTo64RoamingChannelsAndStoresThemInScreenOrder) {
   for (int n = 1; n <= 70; ++n) UseRoamChannel(n, "R" + std::to_string(n));
-  RomaZone& z = Data.RomaZones[63];
+  RomaZone& z = Codeplug::RomaZones(Data)[63];
   z.Valid = 1;
   z.Name.Set("Trip");
   z.RomaCH_Count = 60;
@@ -210,7 +211,7 @@ TEST_F(ZoneEditorTest, ARoamingZoneTakesUpTo64RoamingChannelsAndStoresThemInScre
   EXPECT_EQ(Name(z.Name), "Trip");
 
   // No members: out of use, name and slots kept, no other record touched.
-  Data.DataHead.OptionData.Work_Zone1 = 7;
+  Codeplug::DataHead(Data).OptionData.Work_Zone1 = 7;
   e = OpenMember<Frm_X_RomaZone_Core>(6, 64);
   while (e->Panel.Members.Count() > 0) {
     e->Panel.Members.current = 0;
@@ -219,19 +220,19 @@ TEST_F(ZoneEditorTest, ARoamingZoneTakesUpTo64RoamingChannelsAndStoresThemInScre
   ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
   EXPECT_EQ(z.Valid, 0);
   EXPECT_EQ(z.RomaCH_Count, 64);
-  EXPECT_EQ(Data.DataHead.OptionData.Work_Zone1, 7);
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData.Work_Zone1, 7);
 }
 
 TEST_F(ZoneEditorTest, ARoamingZoneMemberNoLongerInUseIsGoneAfterTheNextSave) {
   UseRoamChannel(1, "A");
   UseRoamChannel(2, "B");
-  RomaZone& z = Data.RomaZones[0];
+  RomaZone& z = Codeplug::RomaZones(Data)[0];
   z.Valid = 1;
   z.Name.Set("Z");
   z.RomaCH_Count = 2;
   z.RomaCH_Index[0] = 0;
   z.RomaCH_Index[1] = 1;
-  Data.WanderCHs[0].Valid = 0;
+  Codeplug::WanderCHs(Data)[0].Valid = 0;
   auto e = OpenMember<Frm_X_RomaZone_Core>(6, 1);
   ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
   EXPECT_EQ(z.RomaCH_Count, 1);
@@ -244,7 +245,7 @@ TEST_F(ZoneEditorTest, ARoamingZoneMemberNoLongerInUseIsGoneAfterTheNextSave) {
 class ScanEditorTest : public ZoneEditorTest {
  protected:
   static ScanList& UseScan(int number, std::string_view name, std::vector<int> members) {
-    ScanList& s = Data.Scans[static_cast<std::size_t>(number - 1)];
+    ScanList& s = Codeplug::Scans(Data)[static_cast<std::size_t>(number - 1)];
     s.Valid = 1;
     s.Name.Set(name);
     s.CH_Count = static_cast<int16_t>(members.size());
@@ -381,7 +382,7 @@ TEST_F(ScanEditorTest, PriorityChannelsAreMembersAndLeaveWithThem) {
 TEST_F(ScanEditorTest, AScanListWithoutMembersIsStoredOutOfUseWithItsOldNameAndChannelsLoseIt) {
   UseChannels(4);
   ScanList& s = UseScan(5, "Old", {2, 2, 3});
-  Data.CHs[0].ScanList = 4;
+  Codeplug::CHs(Data)[0].ScanList = 4;
   auto e = OpenMember<Frm_X_Scan_Core>(3, 5);
   EXPECT_THAT(Numbers(e->Panel.Members), ElementsAre(2, 3));
   e->EditText(0, "New");
@@ -392,7 +393,7 @@ TEST_F(ScanEditorTest, AScanListWithoutMembersIsStoredOutOfUseWithItsOldNameAndC
   ASSERT_EQ(e->CommandOK_Click(), ListEditorFrame::SaveResult::Closed);
   EXPECT_EQ(s.Valid, 0);
   EXPECT_EQ(Name(s.Name), "Old");
-  EXPECT_EQ(Data.CHs[0].ScanList, 255);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].ScanList, 255);
   // Opened again: a default name, every channel available.
   e = OpenMember<Frm_X_Scan_Core>(3, 5);
   EXPECT_EQ(e->Text1[0].text, "Scan List 1");

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
 #include "number_language_fixture.h"
 #include "settings/alarm_dialog.h"
 #include "support/used_entries.h"
@@ -18,9 +20,9 @@ class AlarmDialogTest : public NumberLanguageTest {
  protected:
   AlarmDialogTest() : NumberLanguageTest({{2436, 2436}, {2600, 2636}, {20510, 20556}, {30200, 30250}, {90000, 90001}}) {}
 
-  static alert_Information& Alert() { return Data.DataHead.AlertData; }
+  static alert_Information& Alert() { return Codeplug::DataHead(Data).AlertData; }
   static void FreeChannels() {
-    for (auto& ch : Data.CHs) ch.Valid = 0;
+    for (auto& ch : Codeplug::CHs(Data)) ch.Valid = 0;
   }
   FrmAlert_Core& Open() {
     ed_ = std::make_unique<FrmAlert_Core>();
@@ -116,8 +118,8 @@ TEST_F(AlarmDialogTest, ChannelListsSelectByNameAndNumber) {
   TestSupport::UseChannelAt(5, "A1", false);   // the same name as channel 1
   TestSupport::UseChannelAt(7, "D2", true);
   TestSupport::UseChannelAt(4000, "VFO", false);   // a VFO is never offered
-  Data.CHs[3].Name.Set("A4");       // not in use
-  Data.CHs[3].Type = 0;
+  Codeplug::CHs(Data)[3].Name.Set("A4");       // not in use
+  Codeplug::CHs(Data)[3].Type = 0;
 
   struct Case {
     int16_t ana, digi;
@@ -168,9 +170,9 @@ TEST_F(AlarmDialogTest, ChannelListsSelectByNameAndNumber) {
 }
 
 TEST_F(AlarmDialogTest, CodeListFollowsTheSignallingType) {
-  auto& dtmf = Data.DataHead.DTMFSetData.DTMFEncInfo;
+  auto& dtmf = Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo;
   for (int i : {0, 2, 6}) dtmf[static_cast<std::size_t>(i)].Length = 3;
-  auto& five = Data.DataHead.Tone5SetData.Info;
+  auto& five = Codeplug::DataHead(Data).Tone5SetData.Info;
   for (auto& e : five) e.Valid = 0;
   for (int n : {3, 5, 100}) five[static_cast<std::size_t>(n - 1)].Valid = 1;
 
@@ -226,7 +228,7 @@ TEST_F(AlarmDialogTest, CodeListFollowsTheSignallingType) {
 }
 
 TEST_F(AlarmDialogTest, EnableRulesAndDisabledListsStillStored) {
-  Data.DataHead.DTMFSetData.DTMFEncInfo[1].Length = 2;
+  Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo[1].Length = 2;
   FreeChannels();
   TestSupport::UseChannelAt(0, "A1", false);
   TestSupport::UseChannelAt(9, "A2", false);
@@ -355,7 +357,7 @@ TEST_F(AlarmDialogTest, OkCarriesTheHiddenFieldsAndCancelChangesNoByte) {
   ed.SetText1("555");
   ed.CommandCANCEL_Click();
   EXPECT_TRUE(ed.Unloaded);
-  EXPECT_EQ(std::memcmp(&Data.DataHead.AlertData, &before, sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&Codeplug::DataHead(Data).AlertData, &before, sizeof before), 0);
 
   FrmAlert_Core& ok = Open();
   EXPECT_TRUE(ok.CheckBox2.ticked);

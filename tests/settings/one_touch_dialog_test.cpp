@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "editors/core/contact_picker.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/model_identity.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
 #include "number_language_fixture.h"
 #include "settings/one_touch_dialog.h"
 #include "support/used_entries.h"
@@ -24,9 +26,9 @@ class OneTouchDialogTest : public NumberLanguageTest {
  protected:
   OneTouchDialogTest() : NumberLanguageTest({{20550, 20552}, {30068, 30073}, {30300, 30385}, {90000, 90001}}) {}
 
-  static OneKeys& Key(int k) { return Data.DataHead.OneKeyList[static_cast<std::size_t>(k - 1)]; }
-  static QiuckCall& Quick(int n) { return Data.DataHead.QuickCallList[static_cast<std::size_t>(n - 1)]; }
-  static StatusInformation& Status(int n) { return Data.DataHead.StatusInfoList[static_cast<std::size_t>(n - 1)]; }
+  static OneKeys& Key(int k) { return Codeplug::DataHead(Data).OneKeyList[static_cast<std::size_t>(k - 1)]; }
+  static QiuckCall& Quick(int n) { return Codeplug::DataHead(Data).QuickCallList[static_cast<std::size_t>(n - 1)]; }
+  static StatusInformation& Status(int n) { return Codeplug::DataHead(Data).StatusInfoList[static_cast<std::size_t>(n - 1)]; }
   // A key that calls a contact (1-based position + 1) with a call kind.
   static void ContactKey(int k, int32_t callList, int16_t callKind, int16_t content = 0) {
     Key(k) = OneKeys{0, 0, 2, callList, callKind, content, -1, -1};
@@ -200,7 +202,7 @@ TEST_F(OneTouchDialogTest, CallKindsFollowTheirContact) {
   // The contact changed elsewhere: the next opening re-derives, and OK stores what it shows.
   ed.CommandCancel_Click();
   group.Call_Type = 0;
-  Data.Contacts[11].Valid = 0;
+  Codeplug::Contacts(Data)[11].Valid = 0;
   Core& again = Open();
   EXPECT_EQ(Cell(2, 1, 5), "30359");
   again.CommandOK_Click();
@@ -285,9 +287,9 @@ TEST_F(OneTouchDialogTest, QuickCallTargetsAndContents) {
   Quick(2).Kind = 3;
   Quick(4).Kind = 1;
   Quick(1).Kind = -1;
-  Data.PreSMSs[0].Valid = 1;
-  Data.PreSMSs[0].Context.Set(u"Hello\r\nthere");
-  Data.PreSMSs[2].Valid = 1;
+  Codeplug::PreSMSs(Data)[0].Valid = 1;
+  Codeplug::PreSMSs(Data)[0].Context.Set(u"Hello\r\nthere");
+  Codeplug::PreSMSs(Data)[2].Valid = 1;
   Status(5).Valid = 1;
   Status(5).Content.Set(u"On my way\0");
   Status(6).Content.Set("old");
@@ -351,13 +353,13 @@ TEST_F(OneTouchDialogTest, QuickCallTargetsAndContents) {
 }
 
 TEST_F(OneTouchDialogTest, QuickCallKindChangeKeepsOrClearsTheId) {
-  auto& two = Data.DataHead.Tone2SetData.Inf;
+  auto& two = Codeplug::DataHead(Data).Tone2SetData.Inf;
   two[19].Valid = 1;
-  auto& five = Data.DataHead.Tone5SetData.Info;
+  auto& five = Codeplug::DataHead(Data).Tone5SetData.Info;
   for (auto& e : five) e.Valid = 0;
   five[19].Valid = 1;
   five[2].Valid = 1;
-  Data.DataHead.DTMFSetData.DTMFEncInfo[4].Length = 2;
+  Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo[4].Length = 2;
   struct Case {
     int newKind;
     int16_t id;
@@ -503,9 +505,9 @@ TEST_F(OneTouchDialogTest, OkStoresTheOpenEditorAndCancelChangesNoByte) {
   Key(3) = OneKeys{7, -4, 9, -100000, 88, -3, 5, 6};   // nonsense stays nonsense on Cancel
   Quick(2) = QiuckCall{9, -1};
   Status(1).Content.Set(u"abc\0xyz");
-  const auto keys = Data.DataHead.OneKeyList;
-  const auto quick = Data.DataHead.QuickCallList;
-  const auto status = Data.DataHead.StatusInfoList;
+  const auto keys = Codeplug::DataHead(Data).OneKeyList;
+  const auto quick = Codeplug::DataHead(Data).QuickCallList;
+  const auto status = Codeplug::DataHead(Data).StatusInfoList;
 
   Core& ed = Open();
   EXPECT_EQ(Cell(2, 3, 1), "30354") << "an out-of-range kind shows the first item";
@@ -519,9 +521,9 @@ TEST_F(OneTouchDialogTest, OkStoresTheOpenEditorAndCancelChangesNoByte) {
   ed.SetTextBox1("x");
   ed.CommandCancel_Click();
   EXPECT_TRUE(ed.Unloaded);
-  EXPECT_EQ(std::memcmp(Data.DataHead.OneKeyList.data(), keys.data(), sizeof keys), 0);
-  EXPECT_EQ(std::memcmp(Data.DataHead.QuickCallList.data(), quick.data(), sizeof quick), 0);
-  EXPECT_EQ(std::memcmp(Data.DataHead.StatusInfoList.data(), status.data(), sizeof status), 0);
+  EXPECT_EQ(std::memcmp(Codeplug::DataHead(Data).OneKeyList.data(), keys.data(), sizeof keys), 0);
+  EXPECT_EQ(std::memcmp(Codeplug::DataHead(Data).QuickCallList.data(), quick.data(), sizeof quick), 0);
+  EXPECT_EQ(std::memcmp(Codeplug::DataHead(Data).StatusInfoList.data(), status.data(), sizeof status), 0);
 
   // OK with the editor still open (OK by Enter never takes the focus): the editor is stored.
   Core& ok = Open();

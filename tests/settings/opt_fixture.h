@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/extended_flags.h"
 #include "model/init_data.h"
 #include "model/lang.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
 #include "model/software_edition.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -112,17 +114,17 @@ class OptTest : public ::testing::Test {
     UI::Show(notes);
   }
 
-  static Option& Opt() { return Data.DataHead.OptionData; }
-  static Optional_Ex& OptEx() { return Data.OptionalExData; }
+  static Option& Opt() { return Codeplug::DataHead(Data).OptionData; }
+  static Optional_Ex& OptEx() { return Codeplug::OptionalExData(Data); }
   static void UseZone(int index, const char* name) {
-    Zone& z = Data.Zones[static_cast<std::size_t>(index)];
+    Zone& z = Codeplug::Zones(Data)[static_cast<std::size_t>(index)];
     z.Valid = 1;
     z.ZoneName.Set(name);
   }
   static void FreeAllZones() {
-    for (auto& z : Data.Zones) z.Valid = 0;
+    for (auto& z : Codeplug::Zones(Data)) z.Valid = 0;
   }
-  static void UseFm(int index, bool on) { Data.FMs[static_cast<std::size_t>(index)].Valid = on ? 1 : 0; }
+  static void UseFm(int index, bool on) { Codeplug::FMs(Data)[static_cast<std::size_t>(index)].Valid = on ? 1 : 0; }
 
   const EditView::Combo& List(int i) const { return ed_->ComboBox1[static_cast<std::size_t>(i)]; }
   // The index of the item with this text in list i; -1 when none.

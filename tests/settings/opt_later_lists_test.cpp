@@ -145,9 +145,9 @@ std::vector<Case> Cases() {
 }
 
 const OptTable::Field& FieldOf(int index) { return OptTable::Find(index)->field; }
-int32_t Live(int index) { return FieldOf(index).Get(Data.DataHead.OptionData, Data.OptionalExData, Data.TalkAliasData); }
+int32_t Live(int index) { return FieldOf(index).Get(Codeplug::DataHead(Data).OptionData, Codeplug::OptionalExData(Data), Codeplug::TalkAliasData(Data)); }
 void SetLive(int index, int32_t v) {
-  FieldOf(index).Set(Data.DataHead.OptionData, Data.OptionalExData, Data.TalkAliasData, v);
+  FieldOf(index).Set(Codeplug::DataHead(Data).OptionData, Codeplug::OptionalExData(Data), Codeplug::TalkAliasData(Data), v);
 }
 
 struct Probe {

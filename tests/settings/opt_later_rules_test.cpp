@@ -3,6 +3,7 @@
 // function, the handset keys, and the talker-alias options kept until OK.
 #include <gtest/gtest.h>
 
+#include "model/records/channel.h"
 #include "opt_fixture.h"
 #include "settings/opt_keys.h"
 #include "settings/opt_table.h"
@@ -65,12 +66,12 @@ TEST_F(OptTest, DisplayFlagsHoldThreeBitsAndClearTheRest) {
 }
 
 TEST_F(OptTest, OffsetSelectorsListTheOffsetsSetAndShowAStoredOneByItsText) {
-  Data.AutoRepFreqs.fill(0);
-  Data.AutoRepFreqs[1] = 5.0;     // entry 2
-  Data.AutoRepFreqs[4] = 0.6;     // entry 5
-  Data.AutoRepFreqs[6] = 12.5;    // entry 7
-  Data.AutoRepFreqs[9] = 0.6;     // entry 10: the same text as entry 5
-  Data.AutoRepFreqs[11] = 0.0005; // below 0.001 MHz: not listed
+  Codeplug::AutoRepFreqs(Data).fill(0);
+  Codeplug::AutoRepFreqs(Data)[1] = 5.0;     // entry 2
+  Codeplug::AutoRepFreqs(Data)[4] = 0.6;     // entry 5
+  Codeplug::AutoRepFreqs(Data)[6] = 12.5;    // entry 7
+  Codeplug::AutoRepFreqs(Data)[9] = 0.6;     // entry 10: the same text as entry 5
+  Codeplug::AutoRepFreqs(Data)[11] = 0.0005; // below 0.001 MHz: not listed
   const Items items{"39006", "5.00000 MHz", "600.00 KHz", "12.50000 MHz", "600.00 KHz"};
   struct {
     uint8_t stored;
@@ -124,8 +125,8 @@ class StartChannelTest : public OptTest {
     OptTest::SetUp();
     FreeAllZones();
     for (int ch = 0; ch < 12; ++ch) {
-      Data.CHs[static_cast<std::size_t>(ch)].Valid = ch == 4 ? 0 : 1;
-      Data.CHs[static_cast<std::size_t>(ch)].Name.Set("CH" + N(ch));
+      Codeplug::CHs(Data)[static_cast<std::size_t>(ch)].Valid = ch == 4 ? 0 : 1;
+      Codeplug::CHs(Data)[static_cast<std::size_t>(ch)].Name.Set("CH" + N(ch));
     }
     Members(0, "North", {0, 1, 2});
     Members(2, "South", {3, 4});
@@ -133,7 +134,7 @@ class StartChannelTest : public OptTest {
   }
   static void Members(int zone, const char* name, std::initializer_list<int16_t> chs) {
     UseZone(zone, name);
-    Zone& z = Data.Zones[static_cast<std::size_t>(zone)];
+    Zone& z = Codeplug::Zones(Data)[static_cast<std::size_t>(zone)];
     z.CH_Index.fill(-1);
     int k = 0;
     for (int16_t ch : chs) z.CH_Index[static_cast<std::size_t>(k++)] = ch;
@@ -223,10 +224,10 @@ TEST_F(OptTest, StartZonesWithNoZoneInUseListOnlyTheVfoAndKeepTheirValues) {
 }
 
 TEST_F(OptTest, RoamingZoneShowsAndStoresItsIndex) {
-  for (auto& z : Data.RomaZones) z.Valid = 0;
+  for (auto& z : Codeplug::RomaZones(Data)) z.Valid = 0;
   auto use = [](int i, const char* name) {
-    Data.RomaZones[static_cast<std::size_t>(i)].Valid = 1;
-    Data.RomaZones[static_cast<std::size_t>(i)].Name.Set(name);
+    Codeplug::RomaZones(Data)[static_cast<std::size_t>(i)].Valid = 1;
+    Codeplug::RomaZones(Data)[static_cast<std::size_t>(i)].Name.Set(name);
   };
   use(1, "Hills");
   use(3, "Coast");
@@ -248,7 +249,7 @@ TEST_F(OptTest, RoamingZoneShowsAndStoresItsIndex) {
   e.Choose(134, 0);
   EXPECT_EQ(e.EditOptExData.CurRoamZone, 1) << "the first of two alike keeps its own index";
 
-  for (auto& z : Data.RomaZones) z.Valid = 0;
+  for (auto& z : Codeplug::RomaZones(Data)) z.Valid = 0;
   OptEx().CurRoamZone = 9;
   OptEditor& none = Open();
   EXPECT_TRUE(List(134).items.empty());
@@ -257,10 +258,10 @@ TEST_F(OptTest, RoamingZoneShowsAndStoresItsIndex) {
 }
 
 TEST_F(OptTest, AirBandChannelShowsAChannelInUse) {
-  for (auto& a : Data.AMs) a.Valid = 0;
-  Data.AMs[2].Valid = 1;   // channel 3
-  Data.AMs[6].Valid = 1;   // channel 7
-  Data.AMs[100].Valid = 1; // the VFO is never offered
+  for (auto& a : Codeplug::AMs(Data)) a.Valid = 0;
+  Codeplug::AMs(Data)[2].Valid = 1;   // channel 3
+  Codeplug::AMs(Data)[6].Valid = 1;   // channel 7
+  Codeplug::AMs(Data)[100].Valid = 1; // the VFO is never offered
   struct {
     uint8_t stored;
     int shown;
@@ -274,7 +275,7 @@ TEST_F(OptTest, AirBandChannelShowsAChannelInUse) {
     e.CommandOK_Click();
     EXPECT_EQ(OptEx().ExOpt07, c.result) << int(c.stored);
   }
-  for (auto& a : Data.AMs) a.Valid = 0;
+  for (auto& a : Codeplug::AMs(Data)) a.Valid = 0;
   OptEx().ExOpt07 = 40;
   OptEditor& e = Open();
   EXPECT_TRUE(List(175).items.empty());
@@ -284,8 +285,8 @@ TEST_F(OptTest, AirBandChannelShowsAChannelInUse) {
 }
 
 TEST_F(OptTest, AirBandListsFollowTheFmAmFunctionUnderEverySwitchTen) {
-  for (auto& a : Data.AMs) a.Valid = 0;
-  Data.AMs[0].Valid = 1;
+  for (auto& a : Codeplug::AMs(Data)) a.Valid = 0;
+  Codeplug::AMs(Data)[0].Valid = 1;
   for (uint8_t sw : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
     for (int16_t fm = 0; fm <= 4; ++fm) {
       for (uint8_t mode : {uint8_t{0}, uint8_t{1}}) {
@@ -373,28 +374,28 @@ TEST_F(OptTest, HandsetKeysOfferTheirListsAndTheFirstAssignmentHoldsTheOthers) {
 }
 
 TEST_F(OptTest, TalkerAliasOptionsWaitForOk) {
-  Data.TalkAliasData.WxAlarm = 0;
-  Data.TalkAliasData.SpkMode = 2;
-  Data.TalkAliasData.GpsAntMode = 7;   // beyond its list: the working copy holds 0
-  const Talk_Alias before = Data.TalkAliasData;
+  Codeplug::TalkAliasData(Data).WxAlarm = 0;
+  Codeplug::TalkAliasData(Data).SpkMode = 2;
+  Codeplug::TalkAliasData(Data).GpsAntMode = 7;   // beyond its list: the working copy holds 0
+  const Talk_Alias before = Codeplug::TalkAliasData(Data);
   OptEditor& e = Open();
   EXPECT_EQ(List(151).index, 2);
   EXPECT_EQ(e.EditTalkAlias.GpsAntMode, 0);
-  EXPECT_EQ(Data.TalkAliasData, before) << "opening writes nothing";
+  EXPECT_EQ(Codeplug::TalkAliasData(Data), before) << "opening writes nothing";
   e.Choose(150, 1);
   e.Choose(165, 1);
-  EXPECT_EQ(Data.TalkAliasData, before) << "a choice waits for OK";
+  EXPECT_EQ(Codeplug::TalkAliasData(Data), before) << "a choice waits for OK";
   e.CommandCANCEL_Click();
-  EXPECT_EQ(Data.TalkAliasData, before);
+  EXPECT_EQ(Codeplug::TalkAliasData(Data), before);
 
   OptEditor& ok = Open();
   ok.Choose(150, 1);
   ok.Choose(149, 1);
   ok.CommandOK_Click();
-  EXPECT_EQ(Data.TalkAliasData.WxAlarm, 1);
-  EXPECT_EQ(Data.TalkAliasData.RepMode, 1);
-  EXPECT_EQ(Data.TalkAliasData.GpsAntMode, 0);
-  EXPECT_EQ(Data.TalkAliasData.SctTxTalkAliasEn, before.SctTxTalkAliasEn);
+  EXPECT_EQ(Codeplug::TalkAliasData(Data).WxAlarm, 1);
+  EXPECT_EQ(Codeplug::TalkAliasData(Data).RepMode, 1);
+  EXPECT_EQ(Codeplug::TalkAliasData(Data).GpsAntMode, 0);
+  EXPECT_EQ(Codeplug::TalkAliasData(Data).SctTxTalkAliasEn, before.SctTxTalkAliasEn);
 }
 
 }  // namespace

@@ -60,10 +60,10 @@ std::vector<FixedCase> FixedCases() {
 
 // The field of a list as a number (the table's own accessor is what is under test elsewhere).
 int32_t FieldOf(int index) {
-  return OptTable::Find(index)->field.Get(Data.DataHead.OptionData, Data.OptionalExData, Data.TalkAliasData);
+  return OptTable::Find(index)->field.Get(Codeplug::DataHead(Data).OptionData, Codeplug::OptionalExData(Data), Codeplug::TalkAliasData(Data));
 }
 void SetField(int index, int32_t v) {
-  OptTable::Find(index)->field.Set(Data.DataHead.OptionData, Data.OptionalExData, Data.TalkAliasData, v);
+  OptTable::Find(index)->field.Set(Codeplug::DataHead(Data).OptionData, Codeplug::OptionalExData(Data), Codeplug::TalkAliasData(Data), v);
 }
 
 TEST_F(OptTest, FixedListsOfferTheirItemsAndShowInRangeNegativeAndTooLargeValues) {

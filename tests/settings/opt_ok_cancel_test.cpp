@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editors/core/text_rules.h"
+#include "model/codeplug_sets.h"
 #include "opt_fixture.h"
 
 namespace opt_test {
@@ -14,7 +15,7 @@ class OptOkCancelTest : public OptTest {
   // Settings that all name items the lists offer, many of them other than the first item,
   // with zones and FM channels in use.
   static void InRangeSettings() {
-    Option& o = Data.DataHead.OptionData;
+    Option& o = Codeplug::DataHead(Data).OptionData;
     UseZone(2, "Z2");
     UseZone(9, "Z9");
     for (int i = 0; i < 101; ++i) UseFm(i, i == 6 || i == 30);
@@ -27,11 +28,11 @@ class OptOkCancelTest : public OptTest {
     o.StartDspSet = 2; o.Password = 1; o.AutoBKLightTime = 6;
     // Functions every key list offers whatever the switches.
     for (std::size_t k = 0; k < 20; ++k) o.pf[k] = static_cast<uint8_t>(18 + k % 10);
-    Data.OptionalExData.KeyPushS = 53;
-    Data.OptionalExData.KeyPushL = 55;
-    Data.ToneTip_S[0] = {1000, 50};
-    Data.ToneTip_O[4] = {0, 200};
-    TextRules::StoreWithNul(Data.GpsExampleText, "template");
+    Codeplug::OptionalExData(Data).KeyPushS = 53;
+    Codeplug::OptionalExData(Data).KeyPushL = 55;
+    Codeplug::ToneTip_S(Data)[0] = {1000, 50};
+    Codeplug::ToneTip_O(Data)[4] = {0, 200};
+    TextRules::StoreWithNul(Codeplug::GpsExampleText(Data), "template");
     // The later lists, many of them past their first item.
     o.CallRing = 1; o.TmZone = 25; o.TalkTips = 3; o.OverVoice = 1; o.SqOnVoice = 2; o.IdleWait = 11;
     o.MissCallFilter = 1; o.Boot_Sound = 1; o.TalkOverPoint = 1; o.MaxVol = 8; o.DigiStunKillEn = 1;
@@ -41,11 +42,11 @@ class OptOkCancelTest : public OptTest {
     o.CallModeDisKind = 1; o.BlueToothOn = 1; o.MicInBlueTooth = 1; o.SpkInBlueTooth = 1; o.WtRecordNote = 1;
     o.MeasurePeriod = 255; o.BhtMicGain = 4; o.BhtSpkGain = 3; o.ChanNumDisKind = 1; o.MenuDisWorkContact = 1;
     o.WanderPerod = 255; o.Ext_Opt1 = 0xFF; o.Ext_Opt2 = 0xFF; o.WanderEffectWait = 30;
-    Data.AutoRepFreqs.fill(0);
-    Data.AutoRepFreqs[3] = 0.6;
-    Data.AutoRepFreqs[8] = 5;
+    Codeplug::AutoRepFreqs(Data).fill(0);
+    Codeplug::AutoRepFreqs(Data)[3] = 0.6;
+    Codeplug::AutoRepFreqs(Data)[8] = 5;
     o.UhfAutoRep = 4; o.VhfAutoRep = 9; o.PriZoneA = 10; o.PriZoneB = 3;
-    Optional_Ex& x = Data.OptionalExData;
+    Optional_Ex& x = Codeplug::OptionalExData(Data);
     x.CallSignRedDis = 6; x.DisUnitSet = 1; x.WorkCharDisColour = 7; x.bkpic = 2; x.ExOpt05 = 2; x.AutoRepeaterB = 2;
     x.BookOwnId = 1; x.StartChUse = 1; x.StartZone1 = 9; x.StartZone2 = 2; x.StartCurChan1 = 0; x.StartCurChan2 = 0;
     x.BsModeCheck = 1; x.TimeBsCheck = 9; x.BsCheckTimes = 2; x.FixRomanStartOp = 1; x.TxDimWait = 30; x.DiviDisEn = 1;
@@ -58,15 +59,15 @@ class OptOkCancelTest : public OptTest {
                               1, 2, 2, 1, 2, 5, 1, 21, 22, 23, 8, 9, 5, 32, 0};
     uint8_t* ex = &x.ExOpt01;
     for (int k = 0; k < 38; ++k) ex[k] = late[k];
-    for (auto& a : Data.AMs) a.Valid = 0;
-    Data.AMs[6].Valid = 1;   // ExOpt07 (AmWorkChan) 6
-    for (auto& z : Data.RomaZones) z.Valid = 0;
-    Data.RomaZones[4].Valid = 1;
-    Data.RomaZones[4].Name.Set("R4");
-    Data.TalkAliasData.RepMode = 1;
-    Data.TalkAliasData.WxAlarm = 1;
-    Data.TalkAliasData.SpkMode = 2;
-    Data.TalkAliasData.GpsAntMode = 1;
+    for (auto& a : Codeplug::AMs(Data)) a.Valid = 0;
+    Codeplug::AMs(Data)[6].Valid = 1;   // ExOpt07 (AmWorkChan) 6
+    for (auto& z : Codeplug::RomaZones(Data)) z.Valid = 0;
+    Codeplug::RomaZones(Data)[4].Valid = 1;
+    Codeplug::RomaZones(Data)[4].Name.Set("R4");
+    Codeplug::TalkAliasData(Data).RepMode = 1;
+    Codeplug::TalkAliasData(Data).WxAlarm = 1;
+    Codeplug::TalkAliasData(Data).SpkMode = 2;
+    Codeplug::TalkAliasData(Data).GpsAntMode = 1;
     o.Start_Char.Set("HELLO 7");
     o.Start_Char2.Set("");
     TextRules::StoreWithNul(o.Password_Char, "1234");
@@ -75,25 +76,25 @@ class OptOkCancelTest : public OptTest {
 
 TEST_F(OptOkCancelTest, OpenAndOkWithValuesInRangeChangeNoByte) {
   InRangeSettings();
-  const Option opt = Data.DataHead.OptionData;
-  const Optional_Ex ex = Data.OptionalExData;
-  const auto s = Data.ToneTip_S, e = Data.ToneTip_E, o = Data.ToneTip_O;
-  const auto gps = Data.GpsExampleText;
-  const Talk_Alias ta = Data.TalkAliasData;
+  const Option opt = Codeplug::DataHead(Data).OptionData;
+  const Optional_Ex ex = Codeplug::OptionalExData(Data);
+  const auto s = Codeplug::ToneTip_S(Data), e = Codeplug::ToneTip_E(Data), o = Codeplug::ToneTip_O(Data);
+  const auto gps = Codeplug::GpsExampleText(Data);
+  const Talk_Alias ta = Codeplug::TalkAliasData(Data);
   OptEditor& ed = Open();
   ed.SSTab1_Click(5);
   ed.SSTab1_Click(0);
   ed.CommandOK_Click();
   EXPECT_TRUE(ed.Closed);
-  EXPECT_EQ(Data.DataHead.OptionData, opt);
-  EXPECT_EQ(std::memcmp(&Data.DataHead.OptionData, &opt, sizeof opt), 0);
-  EXPECT_EQ(Data.OptionalExData, ex);
-  EXPECT_EQ(std::memcmp(&Data.OptionalExData, &ex, sizeof ex), 0);
-  EXPECT_EQ(Data.TalkAliasData, ta);
-  EXPECT_EQ(Data.ToneTip_S, s);
-  EXPECT_EQ(Data.ToneTip_E, e);
-  EXPECT_EQ(Data.ToneTip_O, o);
-  EXPECT_EQ(Data.GpsExampleText, gps);
+  EXPECT_EQ(Codeplug::DataHead(Data).OptionData, opt);
+  EXPECT_EQ(std::memcmp(&Codeplug::DataHead(Data).OptionData, &opt, sizeof opt), 0);
+  EXPECT_EQ(Codeplug::OptionalExData(Data), ex);
+  EXPECT_EQ(std::memcmp(&Codeplug::OptionalExData(Data), &ex, sizeof ex), 0);
+  EXPECT_EQ(Codeplug::TalkAliasData(Data), ta);
+  EXPECT_EQ(Codeplug::ToneTip_S(Data), s);
+  EXPECT_EQ(Codeplug::ToneTip_E(Data), e);
+  EXPECT_EQ(Codeplug::ToneTip_O(Data), o);
+  EXPECT_EQ(Codeplug::GpsExampleText(Data), gps);
 }
 
 TEST_F(OptOkCancelTest, CancelAfterEditsLeavesEveryLiveRecord) {
@@ -108,7 +109,7 @@ TEST_F(OptOkCancelTest, CancelAfterEditsLeavesEveryLiveRecord) {
   ed.TextBox4[0].text = "410";
   ed.TextBox4_LostFocus(0);
   Play(ed, 1, 0);
-  EXPECT_NE(std::memcmp(&ed.EditOptData, &Data.DataHead.OptionData, sizeof(Option)), 0);
+  EXPECT_NE(std::memcmp(&ed.EditOptData, &Codeplug::DataHead(Data).OptionData, sizeof(Option)), 0);
   ed.CommandCANCEL_Click();
   EXPECT_TRUE(ed.Closed);
   EXPECT_TRUE(Data == before.data());
@@ -124,7 +125,7 @@ TEST_F(OptOkCancelTest, OkWritesTheWorkingCopiesWhole) {
   ed.CommandOK_Click();
   EXPECT_EQ(Opt().Beep, 3);
   EXPECT_EQ(OptEx().KeyPushS, 0);
-  EXPECT_EQ(Data.ToneTip_E[1], (ToneTip{2200, 80}));
+  EXPECT_EQ(Codeplug::ToneTip_E(Data)[1], (ToneTip{2200, 80}));
 }
 
 }  // namespace

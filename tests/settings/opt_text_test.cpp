@@ -165,7 +165,7 @@ TEST_F(OptTextTest, EveryFieldAdmitsOnlyItsOwnCharacters) {
 TEST_F(OptTextTest, OkStoresTheLinesThePasswordAndTheGpsTextAndTheyEncode) {
   Opt().Start_Char.Set("AB");
   TextRules::StoreWithNul(Opt().Password_Char, "42");
-  TextRules::StoreWithNul(Data.GpsExampleText, "pos");
+  TextRules::StoreWithNul(Codeplug::GpsExampleText(Data), "pos");
   Mod_Extended::ExtendedFlags[5] = 1;
   OptEditor& e = Open();
   EXPECT_EQ(e.TextBox1[0].text, "A");
@@ -179,7 +179,7 @@ TEST_F(OptTextTest, OkStoresTheLinesThePasswordAndTheGpsTextAndTheyEncode) {
     e.TextBox1[static_cast<std::size_t>(i)].text = i % 5 == 4 ? "" : std::string(1, chars[(7 * i) % chars.size()]);
   e.TextBox2.text = "1234567";
   e.TextBox7.text = OptEditor::Admit(OptEditor::Box::Gps, " !\"#$%&'()*+,-./0123456789:;<=>?@[\\]^_`{|}~xyz");
-  EXPECT_EQ(Data.GpsExampleText.raw().substr(0, 4), std::u16string(u"pos\0", 4)) << "GPS text waits for OK";
+  EXPECT_EQ(Codeplug::GpsExampleText(Data).raw().substr(0, 4), std::u16string(u"pos\0", 4)) << "GPS text waits for OK";
   e.CommandOK_Click();
   std::u16string line1, line2;
   for (int i = 0; i < 14; ++i) {
@@ -189,7 +189,7 @@ TEST_F(OptTextTest, OkStoresTheLinesThePasswordAndTheGpsTextAndTheyEncode) {
   EXPECT_EQ(Opt().Start_Char.raw(), line1);
   EXPECT_EQ(Opt().Start_Char2.raw(), line2);
   EXPECT_EQ(Opt().Password_Char.raw(), std::u16string(u"1234567\0", 8));
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.GpsExampleText), e.TextBox7.text.substr(0, 32));
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::GpsExampleText(Data)), e.TextBox7.text.substr(0, 32));
 
   UI::ScriptedUI ui;
   ModComm::ClearCommData();

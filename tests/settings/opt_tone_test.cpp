@@ -59,20 +59,20 @@ TEST_F(OptToneTest, ToneFieldsKeepTheirLimitsWhenLeft) {
 }
 
 TEST_F(OptToneTest, OpenAndOkCorrectStepsTheFieldsWouldNotAllow) {
-  Data.ToneTip_S[0] = {150, 105};
-  Data.ToneTip_E[2] = {5000, 250};
-  Data.ToneTip_O[4] = {2500, 95};
+  Codeplug::ToneTip_S(Data)[0] = {150, 105};
+  Codeplug::ToneTip_E(Data)[2] = {5000, 250};
+  Codeplug::ToneTip_O(Data)[4] = {2500, 95};
   OptEditor& e = Open();
   EXPECT_EQ(e.TextBox5[0].text, "150") << "shown as stored";
   e.CommandOK_Click();
-  EXPECT_EQ(Data.ToneTip_S[0], (ToneTip{0, 100}));
-  EXPECT_EQ(Data.ToneTip_E[2], (ToneTip{3000, 200}));
-  EXPECT_EQ(Data.ToneTip_O[4], (ToneTip{2500, 90}));
+  EXPECT_EQ(Codeplug::ToneTip_S(Data)[0], (ToneTip{0, 100}));
+  EXPECT_EQ(Codeplug::ToneTip_E(Data)[2], (ToneTip{3000, 200}));
+  EXPECT_EQ(Codeplug::ToneTip_O(Data)[4], (ToneTip{2500, 90}));
 }
 
 TEST_F(OptToneTest, PlayCorrectsAllStepsAndPlaysItsGroupOnTime) {
-  Data.ToneTip_S = {ToneTip{1000, 100}, {0, 100}, {2000, 100}, {0, 100}, {3000, 100}};
-  Data.ToneTip_E = {ToneTip{800, 50}, {0, 30}, {49, 20}, {1200, 0}, {700, 200}};
+  Codeplug::ToneTip_S(Data) = {ToneTip{1000, 100}, {0, 100}, {2000, 100}, {0, 100}, {3000, 100}};
+  Codeplug::ToneTip_E(Data) = {ToneTip{800, 50}, {0, 30}, {49, 20}, {1200, 0}, {700, 200}};
   OptEditor& e = OpenWithSink();
   e.TextBox5[0].text = "120";    // group S: below 300, a pause
   e.TextBox6[7].text = "57";     // group E, step 2: 50 ms
@@ -97,15 +97,15 @@ TEST_F(OptToneTest, PlayCorrectsAllStepsAndPlaysItsGroupOnTime) {
   EXPECT_FALSE(e.Previewing());
   EXPECT_EQ(log_->calls, (Calls{"open", "tone 800 50", "silence 30", "silence 50", "tone 3000 200"}));
   EXPECT_TRUE(ui_.Texts().empty());
-  EXPECT_EQ(Data.ToneTip_E[2], (ToneTip{49, 20})) << "Play changes only the working copy";
+  EXPECT_EQ(Codeplug::ToneTip_E(Data)[2], (ToneTip{49, 20})) << "Play changes only the working copy";
   e.CommandCANCEL_Click();
-  EXPECT_EQ(Data.ToneTip_S[0], (ToneTip{1000, 100}));
+  EXPECT_EQ(Codeplug::ToneTip_S(Data)[0], (ToneTip{1000, 100}));
 
   OptEditor& ok = OpenWithSink();
   ok.TextBox5[5].text = "1500";
   Play(ok, 0, 0);
   ok.CommandOK_Click();
-  EXPECT_EQ(Data.ToneTip_E[0], (ToneTip{1500, 50}));
+  EXPECT_EQ(Codeplug::ToneTip_E(Data)[0], (ToneTip{1500, 50}));
 }
 
 TEST_F(OptToneTest, ALateTimerPlaysTheMissedStepsBackToBack) {

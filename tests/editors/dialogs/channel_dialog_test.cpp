@@ -20,7 +20,9 @@
 #include "editors/frm_channel_tools.h"
 #include "editors/frm_contact_sel.h"
 #include "editors/frm_x_ch.h"
+#include "model/codeplug_access.h"
 #include "model/lang.h"
+#include "model/records/lists.h"
 
 namespace editors_test {
 namespace {
@@ -81,7 +83,7 @@ TEST_F(ChannelDialogTest, GridDoubleClickOpensTheRecordAndTheDialogChangesIt) {
               EXPECT_TRUE(Find<QPushButton>(d, "Command_Contact")->isEnabled());
               ClickAndSettle(d, "CommandOK");
             });
-  const ChannelData& ch = Data.CHs[2];
+  const ChannelData& ch = Codeplug::CHs(Data)[2];
   EXPECT_EQ(Name(ch.Name), "Renamed");
   EXPECT_EQ(ch.Power, 2);
   EXPECT_EQ(ch.Type, 1);
@@ -110,8 +112,8 @@ TEST_F(ChannelDialogTest, NextAndPreviousStoreMoveAndSurviveCancel) {
   Choose(&d, "ComboBox1_1", 0);
   ClickAndSettle(&d, "CommandCancel");
   EXPECT_FALSE(d.isVisible());
-  EXPECT_EQ(Data.CHs[0].Power, 3);  // stored by the first move, not undone by Cancel
-  EXPECT_EQ(Data.CHs[1].Power, 1);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Power, 3);  // stored by the first move, not undone by Cancel
+  EXPECT_EQ(Codeplug::CHs(Data)[1].Power, 1);
   EXPECT_EQ(rows, (std::vector<int>{1, 2}));
 
   Mod_Edit::CurRow[0] = 4002;
@@ -129,7 +131,7 @@ TEST_F(ChannelDialogTest, RefusedNameKeepsTheDialogOpen) {
   ClickAndSettle(&d, "CommandOK");
   EXPECT_TRUE(d.isVisible());
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"99000"});
-  EXPECT_EQ(Name(Data.CHs[1].Name), "Two");
+  EXPECT_EQ(Name(Codeplug::CHs(Data)[1].Name), "Two");
 }
 
 TEST_F(ChannelDialogTest, KeysOfTheNumberAndNameBoxes) {
@@ -269,13 +271,13 @@ TEST_F(PickerDialogTest, EscFromTheChannelEditorKeepsTheContact) {
   EXPECT_EQ(button->text(), "Ann");
   EXPECT_EQ(button->toolTip(), "22 20551");
   ClickAndSettle(&d, "CommandOK");
-  EXPECT_EQ(Data.CHs[0].Call_ID, 1);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Call_ID, 1);
 }
 
 TEST_F(ChannelDialogTest, FlagToolsApplyOnOkOnly) {
-  for (auto& z : Data.Zones) z.ZoneHide = 0;
-  Data.Zones[0].Valid = 1;
-  Data.Zones[1].Valid = 0;
+  for (auto& z : Codeplug::Zones(Data)) z.ZoneHide = 0;
+  Codeplug::Zones(Data)[0].Valid = 1;
+  Codeplug::Zones(Data)[1].Valid = 0;
   {
     Frm_ZoneHide d;
     d.show();
@@ -284,21 +286,21 @@ TEST_F(ChannelDialogTest, FlagToolsApplyOnOkOnly) {
     Find<QRadioButton>(&d, "OptAllChecked")->click();
     d.close();  // by the frame
   }
-  EXPECT_EQ(Data.Zones[0].ZoneHide, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].ZoneHide, 0);
   {
     Frm_ZoneHide d;
     d.show();
     Find<QRadioButton>(&d, "OptAllChecked")->click();
     Find<QPushButton>(&d, "cmdOk")->click();
   }
-  EXPECT_EQ(Data.Zones[0].ZoneHide, 1);
-  EXPECT_EQ(Data.Zones[1].ZoneHide, 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].ZoneHide, 1);
+  EXPECT_EQ(Codeplug::Zones(Data)[1].ZoneHide, 0);
 
-  Data.CHs[0].Valid = 1;
-  Data.CHs[0].TxTalkAliasEn = 1;
+  Codeplug::CHs(Data)[0].Valid = 1;
+  Codeplug::CHs(Data)[0].TxTalkAliasEn = 1;
   WithModal([] { ChannelEditorWindows::OpenChannelAlias(nullptr); },
             [](QWidget* d) { Find<QPushButton>(d, "cmdOk")->click(); });
-  EXPECT_EQ(Data.CHs[0].TxTalkAliasEn, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].TxTalkAliasEn, 0);
 }
 
 }  // namespace

@@ -14,8 +14,11 @@
 #include "file/container.h"
 #include "lists/grid_labels.h"
 #include "lists/value_text.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
+#include "model/records/contact.h"
 #include "support/shown.h"
 
 namespace link_test {
@@ -29,16 +32,16 @@ class ChannelEndToEnd : public LinkTest {};
 
 TEST_F(ChannelEndToEnd, EditedChannelIsWrittenReadAndSaved) {
   // A new codeplug (from the set-up) with what a write needs: a radio ID, a contact, a zone.
-  SelfCodeData& id = Data.Persons[0];
+  SelfCodeData& id = Codeplug::Persons(Data)[0];
   id.Valid = 1;
   id.Code = 2620123;
   id.Name.Set(std::string_view("My Radio"));
-  Contact& c = Data.Contacts[0];
+  Contact& c = Codeplug::Contacts(Data)[0];
   c.Valid = 1;
   c.Call_Type = 1;
   c.Code = 91;
   c.Name.Set(std::string_view("World"));
-  Zone& z = Data.Zones[0];
+  Zone& z = Codeplug::Zones(Data)[0];
   z.Valid = 1;
   z.CH_Count = 2;
   z.CH_Index[0] = 0;
@@ -62,7 +65,7 @@ TEST_F(ChannelEndToEnd, EditedChannelIsWrittenReadAndSaved) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(d.isVisible());
   }
-  const ChannelData edited = Data.CHs[1];
+  const ChannelData edited = Codeplug::CHs(Data)[1];
   ASSERT_EQ(ModShowFreFun::RTrimNul(edited.Name), "Edited Ch");
   ASSERT_EQ(edited.Type, 1);
   ASSERT_EQ(edited.Dup, 2);
@@ -98,7 +101,7 @@ TEST_F(ChannelEndToEnd, EditedChannelIsWrittenReadAndSaved) {
   ModPreFile::CurFileName = path;
   ASSERT_NE(Shown::OpenDataFile(1), 0);
   // The working reference fields are not stored, and the file keeps the offset to 10 Hz.
-  ChannelData reopened = Data.CHs[1];
+  ChannelData reopened = Codeplug::CHs(Data)[1];
   EXPECT_EQ(Mod_Edit::FormatFre(reopened.Offset_Fre), Mod_Edit::FormatFre(edited.Offset_Fre));
   reopened.Offset_Fre = edited.Offset_Fre;
   reopened.Call_ID_Index = edited.Call_ID_Index;

@@ -16,6 +16,7 @@
 #include "editors/frm_txalias.h"
 #include "editors/frm_x_contact.h"
 #include "editors/frm_x_gcall.h"
+#include "model/codeplug.h"
 
 namespace editors_test {
 namespace {

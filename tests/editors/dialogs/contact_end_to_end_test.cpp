@@ -24,7 +24,7 @@ using dialog_test::TypeAndLeave;
 class ContactEndToEnd : public LinkTest {};
 
 void Use(std::size_t i, const char* name, int32_t code) {
-  Contact& c = Data.RX_Contacts.Mutable(i);
+  Contact& c = Codeplug::RX_Contacts(Data).Mutable(i);
   c.Valid = 1;
   c.Call_Type = 0;
   c.Name.Set(std::string_view(name));
@@ -47,7 +47,7 @@ TEST_F(ContactEndToEnd, FriendsAndAnEditedDatabaseEntryAreSavedAndOpenedAgain) {
     Find<QPushButton>(d.get(), "CommandOK")->click();
     QCoreApplication::processEvents();
   }
-  ASSERT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[499999].Country), "Norway");
+  ASSERT_EQ(ModShowFreFun::RTrimNul(Codeplug::RX_Contacts(Data)[499999].Country), "Norway");
 
   // Anna and Carl made friends.
   {
@@ -60,8 +60,8 @@ TEST_F(ContactEndToEnd, FriendsAndAnEditedDatabaseEntryAreSavedAndOpenedAgain) {
     }
     Find<QPushButton>(&f, "CommandOK")->click();
   }
-  ASSERT_EQ(Data.RX_Contacts[10].MyFriend, 1);
-  ASSERT_EQ(Data.RX_Contacts[499999].MyFriend, 1);
+  ASSERT_EQ(Codeplug::RX_Contacts(Data)[10].MyFriend, 1);
+  ASSERT_EQ(Codeplug::RX_Contacts(Data)[499999].MyFriend, 1);
 
   const std::string path = folders.User("friends.rdt");
   ASSERT_TRUE(Shown::SaveFileDataAs(path));
@@ -69,10 +69,10 @@ TEST_F(ContactEndToEnd, FriendsAndAnEditedDatabaseEntryAreSavedAndOpenedAgain) {
   ResetLiveData();
   ModPreFile::CurFileName = path;
   ASSERT_NE(Shown::OpenDataFile(1), 0);
-  EXPECT_EQ(Data.RX_Contacts[10].MyFriend, 1);
-  EXPECT_EQ(Data.RX_Contacts[250000].MyFriend, 0);
-  EXPECT_EQ(Data.RX_Contacts[499999].MyFriend, 1);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[499999].Country), "Norway");
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[10].MyFriend, 1);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[250000].MyFriend, 0);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[499999].MyFriend, 1);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::RX_Contacts(Data)[499999].Country), "Norway");
   Mod_Friend::Build_Friend_List();
   EXPECT_EQ(Mod_Friend::FriendCount, 2);
 }

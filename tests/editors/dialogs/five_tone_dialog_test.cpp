@@ -20,6 +20,7 @@
 #include "editors/frm_dtmf.h"
 #include "editors/frm_dtmf_special.h"
 #include "editors/frm_special.h"
+#include "model/codeplug.h"
 #include "model/init_data.h"
 #include "editors/five_tone_fixture.h"
 

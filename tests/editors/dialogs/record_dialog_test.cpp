@@ -16,6 +16,7 @@
 #include "dialog_helpers.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_list_editor.h"
+#include "model/codeplug_access.h"
 
 namespace editors_test {
 namespace {
@@ -60,9 +61,9 @@ TEST_F(RecordDialogTest, EachEditorOpensFromItsGridStoresAndHasItsRowRedrawn) {
          Choose(d, "Combo1", 4);
        },
        [] {
-         EXPECT_EQ(Data.Persons[1].Code, 2620001);
-         EXPECT_EQ(Data.Persons[1].CC, 4);
-         EXPECT_EQ(Name(Data.Persons[1].Name), "Mine");
+         EXPECT_EQ(Codeplug::Persons(Data)[1].Code, 2620001);
+         EXPECT_EQ(Codeplug::Persons(Data)[1].CC, 4);
+         EXPECT_EQ(Name(Codeplug::Persons(Data)[1].Name), "Mine");
        }},
       {4, "Frm_X_CB",
        [](QWidget* d) {
@@ -70,7 +71,7 @@ TEST_F(RecordDialogTest, EachEditorOpensFromItsGridStoresAndHasItsRowRedrawn) {
          TypeAndLeave(d, "Text1_0", "0049x");
          TypeAndLeave(d, "Text1_1", "Home");
        },
-       [] { EXPECT_EQ(Mod_Show_CBL::TrimToLen(Data.CBs[1].CallID, Data.CBs[1].Num), "0049"); }},
+       [] { EXPECT_EQ(Mod_Show_CBL::TrimToLen(Codeplug::CBs(Data)[1].CallID, Codeplug::CBs(Data)[1].Num), "0049"); }},
       {7, "Frm_X_EMG_Code1",
        [](QWidget* d) {
          TypeAndLeave(d, "Text1_0", "ab");
@@ -81,8 +82,8 @@ TEST_F(RecordDialogTest, EachEditorOpensFromItsGridStoresAndHasItsRowRedrawn) {
          TypeAndLeave(d, "Text1_1", "7");
        },
        [] {
-         EXPECT_EQ(Data.EMG_Codes[1].Code_N, 0xAB);
-         EXPECT_EQ(Data.EMG_Codes[1].Code_E, 7);
+         EXPECT_EQ(Codeplug::EMG_Codes(Data)[1].Code_N, 0xAB);
+         EXPECT_EQ(Codeplug::EMG_Codes(Data)[1].Code_E, 7);
        }},
       {9, "Frm_X_AM",
        [](QWidget* d) {
@@ -91,16 +92,16 @@ TEST_F(RecordDialogTest, EachEditorOpensFromItsGridStoresAndHasItsRowRedrawn) {
          Choose(d, "Combo1_0", 0);
        },
        [] {
-         EXPECT_EQ(Mod_Edit::FormatAmFre(Data.AMs[1].RxFre), "118.10000");
-         EXPECT_EQ(Data.AMs[1].Scan, 0);
-         EXPECT_EQ(Name(Data.AMs[1].Name), "Approach");
+         EXPECT_EQ(Mod_Edit::FormatAmFre(Codeplug::AMs(Data)[1].RxFre), "118.10000");
+         EXPECT_EQ(Codeplug::AMs(Data)[1].Scan, 0);
+         EXPECT_EQ(Name(Codeplug::AMs(Data)[1].Name), "Approach");
        }},
       {13, "Frm_X_FM",
        [](QWidget* d) {
          TypeAndLeave(d, "Text1_0", "98.3");
          EXPECT_EQ(Find<QLineEdit>(d, "Text1_0")->text(), "98.30");
        },
-       [] { EXPECT_EQ(Data.FMs[1].RxFre, 98.3); }},
+       [] { EXPECT_EQ(Codeplug::FMs(Data)[1].RxFre, 98.3); }},
       {16, "Frm_X_EMG_Code",
        [](QWidget* d) {
          Choose(d, "ComboBox1", 12);
@@ -108,11 +109,11 @@ TEST_F(RecordDialogTest, EachEditorOpensFromItsGridStoresAndHasItsRowRedrawn) {
          EXPECT_EQ(Find<QLineEdit>(d, "txtText1_0")->text(), "C0FFEE");
        },
        [] {
-         EXPECT_EQ(Data.EMG_Code32s[1].key_id, 12);
-         EXPECT_EQ(Name(Data.EMG_Code32s[1].EMG_Key), std::string(58, '0') + "C0FFEE");
+         EXPECT_EQ(Codeplug::EMG_Code32s(Data)[1].key_id, 12);
+         EXPECT_EQ(Name(Codeplug::EMG_Code32s(Data)[1].EMG_Key), std::string(58, '0') + "C0FFEE");
        }},
       {18, "Frm_X_AutoRepFreq", [](QWidget* d) { TypeAndLeave(d, "Text1_0", "0.6"); },
-       [] { EXPECT_EQ(Data.AutoRepFreqs[1], 0.6); }},
+       [] { EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[1], 0.6); }},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.form);
@@ -145,7 +146,7 @@ TEST_F(RecordDialogTest, AMessageOfSeveralLinesIsStoredWithCrLfAndShownAgain) {
     EXPECT_EQ(Find<QPlainTextEdit>(d, "Text1_1")->toPlainText(), "Hello\nWorld");
     Click(d, "CommandCANCEL");
   });
-  EXPECT_EQ(Name(Data.PreSMSs[0].Context), "Hello\r\nWorld");
+  EXPECT_EQ(Name(Codeplug::PreSMSs(Data)[0].Context), "Hello\r\nWorld");
   EXPECT_EQ(rows, (std::vector<int>{120001, 120002, 120001}));
 }
 

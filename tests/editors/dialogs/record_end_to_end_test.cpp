@@ -12,6 +12,8 @@
 #include "editors/frm_list_editor.h"
 #include "file/container.h"
 #include "lists/grid_labels.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "support/shown.h"
@@ -58,13 +60,13 @@ TEST_F(RecordEndToEnd, MessagesKeysAndCodesAreWrittenReadAndSaved) {
     Enter(d, "Text1_1");
     TypeAndLeave(d, "Text1_1", "beef");
   });
-  ASSERT_EQ(ModShowFreFun::RTrimNul(Data.PreSMSs[2].Context), "Meet at\r\nthe tower");
-  ASSERT_EQ(Data.EMG_Code32s[1].aes_key_num, 8);
-  ASSERT_EQ(Data.EMG_Codes[3].Code_E, 0xBEEF);
+  ASSERT_EQ(ModShowFreFun::RTrimNul(Codeplug::PreSMSs(Data)[2].Context), "Meet at\r\nthe tower");
+  ASSERT_EQ(Codeplug::EMG_Code32s(Data)[1].aes_key_num, 8);
+  ASSERT_EQ(Codeplug::EMG_Codes(Data)[3].Code_E, 0xBEEF);
   const auto written = std::make_unique<CodeplugSnapshot>(Data);
-  const SMSData sms = Data.PreSMSs[2];
-  const EMG_Code32 key2 = Data.EMG_Code32s[1], key5 = Data.EMG_Code32s[4];
-  const EMG_Code code4 = Data.EMG_Codes[3];
+  const SMSData sms = Codeplug::PreSMSs(Data)[2];
+  const EMG_Code32 key2 = Codeplug::EMG_Code32s(Data)[1], key5 = Codeplug::EMG_Code32s(Data)[4];
+  const EMG_Code code4 = Codeplug::EMG_Codes(Data)[3];
 
   // To the radio and back.
   ResetImage();
@@ -77,16 +79,16 @@ TEST_F(RecordEndToEnd, MessagesKeysAndCodesAreWrittenReadAndSaved) {
   const auto fromRadio = DecodeRadio(0, 1);
   const CodeplugData& read = fromRadio->data();
   // The radio keeps its messages in a chain: message 3 comes back after message 1.
-  EXPECT_EQ(read.PreSMSs[1].Valid, 1);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(read.PreSMSs[1].Context), "Meet at\r\nthe tower");
-  EXPECT_EQ(read.PreSMSs[1].Code, 0);
-  EXPECT_EQ(read.PreSMSs[1].Attr, 0);
-  EXPECT_TRUE(read.EMG_Code32s[1] == key2);
-  EXPECT_TRUE(read.EMG_Code32s[4] == key5);
-  EXPECT_TRUE(read.EMG_Codes[3] == code4);
+  EXPECT_EQ(Codeplug::PreSMSs(read)[1].Valid, 1);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::PreSMSs(read)[1].Context), "Meet at\r\nthe tower");
+  EXPECT_EQ(Codeplug::PreSMSs(read)[1].Code, 0);
+  EXPECT_EQ(Codeplug::PreSMSs(read)[1].Attr, 0);
+  EXPECT_TRUE(Codeplug::EMG_Code32s(read)[1] == key2);
+  EXPECT_TRUE(Codeplug::EMG_Code32s(read)[4] == key5);
+  EXPECT_TRUE(Codeplug::EMG_Codes(read)[3] == code4);
   // Opened from what the radio gave, the key shows as it was typed.
   written->RestoreTo(Data);
-  Data.EMG_Code32s = read.EMG_Code32s;
+  Codeplug::EMG_Code32s(Data) = Codeplug::EMG_Code32s(read);
   Mod_Edit::CurRow[16] = 2;
   {
     auto d = RecordEditorWindows::Make(16, nullptr);
@@ -100,10 +102,10 @@ TEST_F(RecordEndToEnd, MessagesKeysAndCodesAreWrittenReadAndSaved) {
   ResetLiveData();
   ModPreFile::CurFileName = path;
   ASSERT_NE(Shown::OpenDataFile(1), 0);
-  EXPECT_TRUE(Data.PreSMSs[2] == sms);
-  EXPECT_TRUE(Data.EMG_Code32s[1] == key2);
-  EXPECT_TRUE(Data.EMG_Code32s[4] == key5);
-  EXPECT_TRUE(Data.EMG_Codes[3] == code4);
+  EXPECT_TRUE(Codeplug::PreSMSs(Data)[2] == sms);
+  EXPECT_TRUE(Codeplug::EMG_Code32s(Data)[1] == key2);
+  EXPECT_TRUE(Codeplug::EMG_Code32s(Data)[4] == key5);
+  EXPECT_TRUE(Codeplug::EMG_Codes(Data)[3] == code4);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialog_helpers.h"
+#include "model/codeplug.h"
 #include "support/grid_mouse.h"
 #include "editors/frm_2tone.h"
 #include "editors/frm_dtmf.h"

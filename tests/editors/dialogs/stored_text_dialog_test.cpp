@@ -12,6 +12,8 @@
 #include "editors/frm_x_ch.h"
 #include "editors/frm_x_contact.h"
 #include "file/change_test.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/prefile.h"
 #include "model/software_edition.h"
 
@@ -92,8 +94,8 @@ TEST_F(StoredTextDialogTest, ContactTextsRefuseWhatTheFileCannotStoreAndChangeNo
     Click(d.get(), "CommandOK");
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(ui.messages.empty()) << ui.Texts().front();
-    const Contact& got = c.kind == 5 ? Data.Contacts[static_cast<std::size_t>(c.row - 1)]
-                                     : Data.RX_Contacts[static_cast<std::size_t>(c.row - 1)];
+    const Contact& got = c.kind == 5 ? Codeplug::Contacts(Data)[static_cast<std::size_t>(c.row - 1)]
+                                     : Codeplug::RX_Contacts(Data)[static_cast<std::size_t>(c.row - 1)];
     EXPECT_EQ(got.Valid, 1);
     const std::string box = c.box;
     EXPECT_EQ(box == "TextBox1_1" ? Name(got.Name) : box == "TextBox1_2" ? Name(got.City) : Name(got.Remarks), c.stored);
@@ -129,7 +131,7 @@ TEST_F(StoredTextDialogTest, ChannelNamesRefuseWhatTheFileOrTheRadioCannotHold) 
     } else {
       EXPECT_FALSE(d.isVisible());
       EXPECT_TRUE(ui.messages.empty());
-      EXPECT_EQ(Name(Data.CHs[0].Name), c.typed);
+      EXPECT_EQ(Name(Codeplug::CHs(Data)[0].Name), c.typed);
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "editors/frm_x_zone.h"
 #include "lists/grid.h"
 #include "lists/grid_rows.h"
+#include "model/codeplug.h"
 
 namespace editors_test {
 namespace {

@@ -10,6 +10,7 @@
 #include "dialog_helpers.h"
 #include "editors/frm_x_zone.h"
 #include "lists/grid_labels.h"
+#include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/default_channel.h"
 
