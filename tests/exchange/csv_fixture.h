@@ -4,9 +4,15 @@
 // its number), the Western code page, duplicate names off and every feature switch off.
 #include <string>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/extended_flags.h"
 #include "model/lang.h"
+#include "model/records/aprs.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
+#include "model/rx_contacts.h"
 #include "model/same_name.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
@@ -40,7 +46,7 @@ using TestSupport::SetText;
 inline void Fill(CodeplugData& d) {
   ClearCodeplugData(d);
   // Channels 1, 2 and VFO A.
-  ChannelData& a = d.CHs[0];
+  ChannelData& a = Codeplug::CHs(d)[0];
   a.Valid = 1;
   SetText(a.Name, "Alpha");
   a.RX_Fre = 145.5;
@@ -73,7 +79,7 @@ inline void Fill(CodeplugData& d) {
   a.roam_forbid = 1;
   a.AutoScan = 1;
 
-  ChannelData& b = d.CHs[1];
+  ChannelData& b = Codeplug::CHs(d)[1];
   b.Valid = 1;
   SetText(b.Name, "Say \"hi\", ok");
   b.RX_Fre = 438.5;
@@ -84,17 +90,17 @@ inline void Fill(CodeplugData& d) {
   b.ScanList = 255;
   b.GroupID = 0;
 
-  ChannelData& v = d.CHs[4000];
+  ChannelData& v = Codeplug::CHs(d)[4000];
   v.Valid = 1;
   SetText(v.Name, "VFO");
   v.RX_Fre = 146;
   v.Type = 3;
 
-  d.Persons[0].Valid = 1;
-  d.Persons[0].Code = 1234567;
-  SetText(d.Persons[0].Name, "Me");
+  Codeplug::Persons(d)[0].Valid = 1;
+  Codeplug::Persons(d)[0].Code = 1234567;
+  SetText(Codeplug::Persons(d)[0].Name, "Me");
 
-  Zone& z = d.Zones[0];
+  Zone& z = Codeplug::Zones(d)[0];
   z.Valid = 1;
   SetText(z.ZoneName, "Zone A");
   z.CH_Count = 3;
@@ -105,7 +111,7 @@ inline void Fill(CodeplugData& d) {
   z.CurWorkCH_Sub = 1;
   z.ZoneHide = 1;
 
-  ScanList& s = d.Scans[0];
+  ScanList& s = Codeplug::Scans(d)[0];
   s.Valid = 1;
   SetText(s.Name, "Scan A");
   s.CH_Count = 2;
@@ -120,11 +126,11 @@ inline void Fill(CodeplugData& d) {
   s.Scn_DropoutDelay = 5;
   s.Scn_DwellTime = 25;
 
-  d.CBs[0].Valid = 1;
-  SetText(d.CBs[0].CallID, "12345");
-  SetText(d.CBs[0].CBName, "Depot");
+  Codeplug::CBs(d)[0].Valid = 1;
+  SetText(Codeplug::CBs(d)[0].CallID, "12345");
+  SetText(Codeplug::CBs(d)[0].CBName, "Depot");
 
-  Contact& bob = d.Contacts[0];
+  Contact& bob = Codeplug::Contacts(d)[0];
   bob.Valid = 1;
   bob.Code = 2001;
   SetText(bob.Name, "Bob");
@@ -135,27 +141,27 @@ inline void Fill(CodeplugData& d) {
   SetText(bob.Remarks, "r1");
   bob.Ring = 2;
   bob.MyFriend = 1;
-  Contact& tg = d.Contacts[1];
+  Contact& tg = Codeplug::Contacts(d)[1];
   tg.Valid = 1;
   tg.Code = 9;
   tg.Call_Type = 1;
   SetText(tg.Name, "TG9");
   tg.Ring = 1;
-  Contact& all = d.Contacts[3];
+  Contact& all = Codeplug::Contacts(d)[3];
   all.Valid = 1;
   all.Code = 3;
   all.Call_Type = 2;
   SetText(all.Name, "All");
 
-  d.PreSMSs[0].Valid = 1;
-  SetText(d.PreSMSs[0].Context, "Hello\r\nWorld");
+  Codeplug::PreSMSs(d)[0].Valid = 1;
+  SetText(Codeplug::PreSMSs(d)[0].Context, "Hello\r\nWorld");
 
-  d.FMs[0].Valid = 1;
-  d.FMs[0].RxFre = 88.5;
-  d.FMs[100].Valid = 1;  // the FM VFO lies beyond the list's records
-  d.FMs[100].RxFre = 100;
+  Codeplug::FMs(d)[0].Valid = 1;
+  Codeplug::FMs(d)[0].RxFre = 88.5;
+  Codeplug::FMs(d)[100].Valid = 1;  // the FM VFO lies beyond the list's records
+  Codeplug::FMs(d)[100].RxFre = 100;
 
-  GCall_List& g = d.GCalls[0];
+  GCall_List& g = Codeplug::GCalls(d)[0];
   g.Valid = 1;
   SetText(g.G_Name, "Group A");
   g.G_Count = 3;
@@ -163,43 +169,43 @@ inline void Fill(CodeplugData& d) {
   g.G_Call[1] = 5;  // a contact not in use
   g.G_Call[2] = 0;
 
-  Tone5Info& t5 = d.DataHead.Tone5SetData.Info[0];
+  Tone5Info& t5 = Codeplug::DataHead(d).Tone5SetData.Info[0];
   t5.Valid = 1;
   SetText(t5.Tones, "12345");
   t5.ToneSet = 15;
   t5.ToneLong = 40;
   SetText(t5.ToneShow, "Five");
-  Tone5Info& t5b = d.DataHead.Tone5SetData.Info[2];
+  Tone5Info& t5b = Codeplug::DataHead(d).Tone5SetData.Info[2];
   t5b.Valid = 1;
   SetText(t5b.Tones, "9E9");   // three nines, the repeat tone between them as the editor stores it
   t5b.ToneSet = 10;
   t5b.ToneLong = 70;
 
-  tone2inf& t2 = d.DataHead.Tone2SetData.Inf[0];
+  tone2inf& t2 = Codeplug::DataHead(d).Tone2SetData.Inf[0];
   t2.Valid = 1;
   t2.FirstTone = 1000;
   t2.SecondTone = 1500.25;
   SetText(t2.ToneShow, "Two");
 
-  DTMFCode& dt = d.DataHead.DTMFSetData.DTMFEncInfo[2];
+  DTMFCode& dt = Codeplug::DataHead(d).DTMFSetData.DTMFEncInfo[2];
   SetText(dt.Code, "12345");
   dt.Length = 3;
 
-  d.DataHead.QuickCallList[0] = {1, 2};
+  Codeplug::DataHead(d).QuickCallList[0] = {1, 2};
 
-  StatusInformation& st = d.DataHead.StatusInfoList[0];
+  StatusInformation& st = Codeplug::DataHead(d).StatusInfoList[0];
   st.Valid = 1;
   st.ID = 1;
   SetText(st.Content, "Busy");
 
-  OneKeys& k1 = d.DataHead.OneKeyList[0];
+  OneKeys& k1 = Codeplug::DataHead(d).OneKeyList[0];
   k1 = {1, 13, 1, 2, 4, 1, -1, -1};
-  OneKeys& k2 = d.DataHead.OneKeyList[1];
+  OneKeys& k2 = Codeplug::DataHead(d).OneKeyList[1];
   k2 = {0, 14, 2, 1, 3, 0, -1, -1};
-  OneKeys& k3 = d.DataHead.OneKeyList[2];
+  OneKeys& k3 = Codeplug::DataHead(d).OneKeyList[2];
   k3 = {1, 0, 2, 0, 0, 0, -1, -1};
 
-  Contact& r1 = d.RX_Contacts[0];
+  Contact& r1 = Codeplug::RX_Contacts(d)[0];
   r1.Valid = 1;
   r1.Code = 3100001;
   SetText(r1.Name, "Db One");
@@ -208,23 +214,23 @@ inline void Fill(CodeplugData& d) {
   SetText(r1.Prov, "Lazio");
   SetText(r1.Country, "Italy");
   r1.Ring = 2;
-  Contact& r2 = d.RX_Contacts[kRxContacts - 1];
+  Contact& r2 = Codeplug::RX_Contacts(d)[kRxContacts - 1];
   r2.Valid = 1;
   r2.Code = 3100002;
   r2.Call_Type = 1;
   SetText(r2.Name, "Last");
 
-  d.AutoRepFreqs[0] = 0.6;
-  d.AutoRepFreqs[1] = 5;
+  Codeplug::AutoRepFreqs(d)[0] = 0.6;
+  Codeplug::AutoRepFreqs(d)[1] = 5;
 
-  Wander_Channel& w1 = d.WanderCHs[0];
+  Wander_Channel& w1 = Codeplug::WanderCHs(d)[0];
   w1.Valid = 1;
   w1.RX_Freq = 438.1;
   w1.TX_Freq = 430.1;
   w1.CC = 16;
   w1.Slot = 1;
   SetText(w1.WCName, "Roam1");
-  Wander_Channel& w2 = d.WanderCHs[1];
+  Wander_Channel& w2 = Codeplug::WanderCHs(d)[1];
   w2.Valid = 1;
   w2.RX_Freq = 145;
   w2.TX_Freq = 145;
@@ -232,7 +238,7 @@ inline void Fill(CodeplugData& d) {
   w2.Slot = 5;
   SetText(w2.WCName, "Roam2");
 
-  RomaZone& rz = d.RomaZones[0];
+  RomaZone& rz = Codeplug::RomaZones(d)[0];
   rz.Valid = 1;
   SetText(rz.Name, "RZ");
   rz.RomaCH_Count = 3;
@@ -240,7 +246,7 @@ inline void Fill(CodeplugData& d) {
   rz.RomaCH_Index[1] = 7;  // a roaming channel not in use
   rz.RomaCH_Index[2] = 1;
 
-  APRS_Information& ap = d.AprsData;
+  APRS_Information& ap = Codeplug::AprsData(d);
   ap.AprsTxSpace = 30;
   ap.LatiDegree = 48;
   ap.LatiKind = 1;
@@ -259,13 +265,13 @@ inline void Fill(CodeplugData& d) {
   ap.AprsExtFreq[0] = 145;
   ap.AprsExtFreq[7] = 144.8;
 
-  AMData& am = d.AMs[0];
+  AMData& am = Codeplug::AMs(d)[0];
   am.Valid = 1;
   am.RxFre = 118.1;
   am.Scan = 1;
   am.Name.Set(std::u16string_view(u"Tower"));  // blank-filled: written with its fill
 
-  ZoneBarData& f = d.ZoneBars[0];
+  ZoneBarData& f = Codeplug::ZoneBars(d)[0];
   f.BarMode = 1;
   f.BarZone = 2;
   f.BarPos = {48, 5, 30, 0, 2, 20, 7, 1};
@@ -275,33 +281,33 @@ inline void Fill(CodeplugData& d) {
 // The export fixture with its deliberately dangling references pointed at entries in use.
 inline void FillConsistent(CodeplugData& d) {
   CsvFixture::Fill(d);
-  ChannelData& a = d.CHs[0];
+  ChannelData& a = Codeplug::CHs(d)[0];
   a.DTMFCode = 2;
   // The 2-slot setting decides simplex and TDMA after their own columns.
   a.simplex = 1;
   a.set_tdma_item_en = 2;
   a.RPGRCODE_5T = 2;
-  ChannelData& b = d.CHs[1];
+  ChannelData& b = Codeplug::CHs(d)[1];
   b.Own_ID = 0;
   b.Call_ID = 1;
   b.DTMFCode = 2;
   b.set_tdma_item_en = 1;
-  d.CHs[4000].DTMFCode = 2;
-  d.CHs[4000].set_tdma_item_en = 1;
-  ChannelData& vb = d.CHs[4001];
-  vb = d.CHs[4000];
+  Codeplug::CHs(d)[4000].DTMFCode = 2;
+  Codeplug::CHs(d)[4000].set_tdma_item_en = 1;
+  ChannelData& vb = Codeplug::CHs(d)[4001];
+  vb = Codeplug::CHs(d)[4000];
   TestSupport::SetText(vb.Name, "VFO B");
   vb.RX_Fre = 440.1;
-  d.Zones[0].CH_Count = 2;
-  d.Zones[0].CH_Index[1] = 1;
-  d.GCalls[0].G_Count = 1;
-  d.GCalls[0].G_Call[0] = 1;
-  d.DataHead.QuickCallList[0] = {1, 3};
-  d.DataHead.QuickCallList[1] = {2, 1};
-  d.WanderCHs[1].Slot = 2;
-  d.RomaZones[0].RomaCH_Count = 2;
-  d.RomaZones[0].RomaCH_Index[1] = 1;
-  d.Contacts[0].MyFriend = 0;
+  Codeplug::Zones(d)[0].CH_Count = 2;
+  Codeplug::Zones(d)[0].CH_Index[1] = 1;
+  Codeplug::GCalls(d)[0].G_Count = 1;
+  Codeplug::GCalls(d)[0].G_Call[0] = 1;
+  Codeplug::DataHead(d).QuickCallList[0] = {1, 3};
+  Codeplug::DataHead(d).QuickCallList[1] = {2, 1};
+  Codeplug::WanderCHs(d)[1].Slot = 2;
+  Codeplug::RomaZones(d)[0].RomaCH_Count = 2;
+  Codeplug::RomaZones(d)[0].RomaCH_Index[1] = 1;
+  Codeplug::Contacts(d)[0].MyFriend = 0;
 }
 
 }  // namespace CsvFixture

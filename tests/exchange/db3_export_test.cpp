@@ -23,9 +23,14 @@
 #include "exchange/db3_writer.h"
 #include "image/comm.h"
 #include "image/contact_prepass.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "model/records/aprs.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
+#include "model/rx_contacts.h"
 #include "platform/safe_save.h"
 #include "support/scripted_ui.h"
 #include "support/full_codeplug.h"
@@ -160,8 +165,8 @@ std::string AsSqliteKeepsIt(const std::string& create) {
 TEST_F(Db3ExportTest, NewCodeplugGivesTheSchemaInOrderAndEveryTableItsRows) {
   const std::string path = dir_ / "new.db3";
   long usedChannels = 0, usedContacts = 0;
-  for (const ChannelData& ch : Data.CHs) usedChannels += ch.Valid > 0;
-  for (const Contact& c : Data.Contacts) usedContacts += c.Valid > 0;
+  for (const ChannelData& ch : Codeplug::CHs(Data)) usedChannels += ch.Valid > 0;
+  for (const Contact& c : Codeplug::Contacts(Data)) usedContacts += c.Valid > 0;
 
   ASSERT_EQ(RunFull(path), ExportResult::Written);
   ASSERT_EQ(ui_.Texts(), std::vector<std::string>{Db3::kExportOkText});
@@ -203,57 +208,57 @@ TEST_F(Db3ExportTest, NewCodeplugGivesTheSchemaInOrderAndEveryTableItsRows) {
 // value back with quote(), which shows its type as well (text quoted, a real with a point).
 TEST_F(Db3ExportTest, FixtureValuesAreStoredWithTheTypesTheirTextWouldGive) {
   CodeplugData& d = Data;
-  DataHeadRecord& h = d.DataHead;
+  DataHeadRecord& h = Codeplug::DataHead(d);
   ModMain::BandType = 5;
-  d.CHs[0].Valid = 1;
-  d.CHs[0].RX_Fre = 438.5;
-  d.CHs[0].Call_ID_Index = -1;
-  d.CHs[0].Name.Set(std::u16string_view(u"A \"q\",b'c"));
-  d.CHs[1].Valid = 1;
-  d.CHs[1].RX_Fre = 145.0;
-  d.CHs[1].Name.Set(std::u16string_view(u"ABCDEFGHIJKLMNOP"));
-  d.CHs[4001].Valid = 1;
-  d.CHs[4001].msg_rec = 200;
-  d.Zones[0].ZoneName.Set(std::u16string_view(u"Zürich 北京"));
-  d.Zones[0].CH_Count = 3;
-  d.Zones[0].CH_Index[0] = 5;
-  d.Zones[0].CH_Index[1] = -1;
-  d.Zones[0].CH_Index[2] = 7;
+  Codeplug::CHs(d)[0].Valid = 1;
+  Codeplug::CHs(d)[0].RX_Fre = 438.5;
+  Codeplug::CHs(d)[0].Call_ID_Index = -1;
+  Codeplug::CHs(d)[0].Name.Set(std::u16string_view(u"A \"q\",b'c"));
+  Codeplug::CHs(d)[1].Valid = 1;
+  Codeplug::CHs(d)[1].RX_Fre = 145.0;
+  Codeplug::CHs(d)[1].Name.Set(std::u16string_view(u"ABCDEFGHIJKLMNOP"));
+  Codeplug::CHs(d)[4001].Valid = 1;
+  Codeplug::CHs(d)[4001].msg_rec = 200;
+  Codeplug::Zones(d)[0].ZoneName.Set(std::u16string_view(u"Zürich 北京"));
+  Codeplug::Zones(d)[0].CH_Count = 3;
+  Codeplug::Zones(d)[0].CH_Index[0] = 5;
+  Codeplug::Zones(d)[0].CH_Index[1] = -1;
+  Codeplug::Zones(d)[0].CH_Index[2] = 7;
   h.OptionData.VfoScanFreq0 = 438.1125;
   h.OptionData.VfoScanFreq1 = 136;
   h.OptionData.Password_Char.Set(std::string_view("12345678"));
   h.OptionData.pf[19] = 7;
-  d.GpsExampleText.ClearNul();
-  d.OptionalExData.AutoRepFreq0 = 0.6;
-  d.OptionalExData.AutoRepFreq1 = 0.1 + 0.2;
-  d.OptionalExData.comVersion = 9;
-  d.ToneTip_E[2] = ToneTip{1200, 50};
-  d.TalkAliasData.ExTxTalkAliasName.Set(std::string_view("Alias   "));
-  d.AprsData.DestAdd.Set(std::string_view("123456"));
-  d.AprsData.SourceAdd.Set(std::string_view("BG7ABC"));
-  d.AprsData.GpsTable.Set(std::string_view(" "));
-  d.AprsData.AprsTxFreq = 144.39;
-  d.AprsData.DigiUpId1[7] = 99;
-  d.Scans[3].Name.Set(std::string_view("Scan 4"));
-  d.Scans[3].Scn_PriorityCH1 = 12;
-  d.Scans[3].CH_Index[49] = 321;
-  d.FMs[100].RxFre = 87.5;
-  d.WanderCHs[9] = Wander_Channel{1, 438.5, 430.5, 3, 1, {}};
-  d.RomaZones[1].RomaCH_Count = 2;
-  d.RomaZones[1].RomaCH_Index[1] = 9;
-  d.EMG_Code32s[254].EMG_Key.Set(std::string_view("00112233445566778899AABBCCDDEEFF"));
-  d.EMG_Codes[4] = EMG_Code{1, 2};
+  Codeplug::GpsExampleText(d).ClearNul();
+  Codeplug::OptionalExData(d).AutoRepFreq0 = 0.6;
+  Codeplug::OptionalExData(d).AutoRepFreq1 = 0.1 + 0.2;
+  Codeplug::OptionalExData(d).comVersion = 9;
+  Codeplug::ToneTip_E(d)[2] = ToneTip{1200, 50};
+  Codeplug::TalkAliasData(d).ExTxTalkAliasName.Set(std::string_view("Alias   "));
+  Codeplug::AprsData(d).DestAdd.Set(std::string_view("123456"));
+  Codeplug::AprsData(d).SourceAdd.Set(std::string_view("BG7ABC"));
+  Codeplug::AprsData(d).GpsTable.Set(std::string_view(" "));
+  Codeplug::AprsData(d).AprsTxFreq = 144.39;
+  Codeplug::AprsData(d).DigiUpId1[7] = 99;
+  Codeplug::Scans(d)[3].Name.Set(std::string_view("Scan 4"));
+  Codeplug::Scans(d)[3].Scn_PriorityCH1 = 12;
+  Codeplug::Scans(d)[3].CH_Index[49] = 321;
+  Codeplug::FMs(d)[100].RxFre = 87.5;
+  Codeplug::WanderCHs(d)[9] = Wander_Channel{1, 438.5, 430.5, 3, 1, {}};
+  Codeplug::RomaZones(d)[1].RomaCH_Count = 2;
+  Codeplug::RomaZones(d)[1].RomaCH_Index[1] = 9;
+  Codeplug::EMG_Code32s(d)[254].EMG_Key.Set(std::string_view("00112233445566778899AABBCCDDEEFF"));
+  Codeplug::EMG_Codes(d)[4] = EMG_Code{1, 2};
   h.QuickCallList[3] = QiuckCall{1, 3};
   h.StatusInfoList[0].Valid = 1;
   h.StatusInfoList[0].ID = 1;
   h.StatusInfoList[0].Content.Set(std::string_view("Busy"));
   h.OneKeyList[23].CallList = 70000;
-  d.Persons[0].Name.Set(std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-  d.PreSMSs[99].Size = 1.5;
-  d.PreSMSs[99].Context.Set(std::string_view("See you, \"soon\""));
+  Codeplug::Persons(d)[0].Name.Set(std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+  Codeplug::PreSMSs(d)[99].Size = 1.5;
+  Codeplug::PreSMSs(d)[99].Context.Set(std::string_view("See you, \"soon\""));
   h.Tone2SetData.Decode_FirstTone = 1000.5;
   h.Tone2SetData.Inf[0].FirstTone = 1200;
-  d.Tone2_Decodes[15].SecondTone = 2000.25;
+  Codeplug::Tone2_Decodes(d)[15].SecondTone = 2000.25;
   h.Tone5SetData.UncodeTones2.Set(std::string_view("12345"));
   h.Tone5SetData.InfoCode[15].ToneCount = 13;
   h.Tone5SetData.Tone5InfoStart.ToneLong = 70;
@@ -321,17 +326,17 @@ TEST_F(Db3ExportTest, FixtureValuesAreStoredWithTheTypesTheirTextWouldGive) {
 
 TEST_F(Db3ExportTest, OrderCodeFollowsTheCompactedListAndTheLaterTablesShowIt) {
   CodeplugData& d = Data;
-  for (Contact& c : d.Contacts) c.Valid = 0;
-  UseContact(d.Contacts[0], 3000, 0, "C");
-  UseContact(d.Contacts[2], 1234567, 1, "A");
-  UseContact(d.Contacts[5], 1234567, 0, "B");
-  d.GCalls[0].Valid = 1;
-  d.GCalls[0].G_Count = 2;
-  d.GCalls[0].G_Call[0] = 2;
-  d.GCalls[0].G_Call[1] = 5;
-  d.CBs[1].Valid = 1;
-  d.CBs[5].Valid = 1;
-  d.CBs[5].CBName.Set(std::string_view("Second"));
+  for (Contact& c : Codeplug::Contacts(d)) c.Valid = 0;
+  UseContact(Codeplug::Contacts(d)[0], 3000, 0, "C");
+  UseContact(Codeplug::Contacts(d)[2], 1234567, 1, "A");
+  UseContact(Codeplug::Contacts(d)[5], 1234567, 0, "B");
+  Codeplug::GCalls(d)[0].Valid = 1;
+  Codeplug::GCalls(d)[0].G_Count = 2;
+  Codeplug::GCalls(d)[0].G_Call[0] = 2;
+  Codeplug::GCalls(d)[0].G_Call[1] = 5;
+  Codeplug::CBs(d)[1].Valid = 1;
+  Codeplug::CBs(d)[5].Valid = 1;
+  Codeplug::CBs(d)[5].CBName.Set(std::string_view("Second"));
 
   const std::string path = dir_ / "order.db3";
   ASSERT_EQ(RunFull(path), ExportResult::Written);
@@ -348,22 +353,22 @@ TEST_F(Db3ExportTest, OrderCodeFollowsTheCompactedListAndTheLaterTablesShowIt) {
   EXPECT_EQ(db.Rows("select ID, Valid, CBName from CommunicationUnit where rowid <= 3"),
             (std::vector<std::string>{"1|1|", "2|1|Second", "3|0|"}));
   // The live lists stay compacted.
-  EXPECT_EQ(d.Contacts[1].Code, 1234567);
-  EXPECT_EQ(d.Contacts[2].ID, 3);
-  EXPECT_EQ(d.Contacts[5].Valid, 0);
+  EXPECT_EQ(Codeplug::Contacts(d)[1].Code, 1234567);
+  EXPECT_EQ(Codeplug::Contacts(d)[2].ID, 3);
+  EXPECT_EQ(Codeplug::Contacts(d)[5].Valid, 0);
 }
 
 TEST_F(Db3ExportTest, ContactsOnlyFileHoldsTheEntriesInUseInPositionOrder) {
   CodeplugData& d = Data;
-  UseContact(d.RX_Contacts[7], 700, 0, "Seven");
-  UseContact(d.RX_Contacts[3], 300, 1, "Three");
-  UseContact(d.RX_Contacts[kRxContacts - 1], 999, 0, "Last");
-  UseContact(d.RX_Contacts[9], 900, 0, "Two");
-  d.RX_Contacts[9].Valid = 2;   // only exactly 1 counts
-  UseContact(d.RX_Contacts[11], 1100, 0, "Minus");
-  d.RX_Contacts[11].Valid = -1;
-  d.RX_Contacts[3].City.Set(std::string_view("a,\"b\""));
-  const Contact before = d.RX_Contacts[3];
+  UseContact(Codeplug::RX_Contacts(d)[7], 700, 0, "Seven");
+  UseContact(Codeplug::RX_Contacts(d)[3], 300, 1, "Three");
+  UseContact(Codeplug::RX_Contacts(d)[kRxContacts - 1], 999, 0, "Last");
+  UseContact(Codeplug::RX_Contacts(d)[9], 900, 0, "Two");
+  Codeplug::RX_Contacts(d)[9].Valid = 2;   // only exactly 1 counts
+  UseContact(Codeplug::RX_Contacts(d)[11], 1100, 0, "Minus");
+  Codeplug::RX_Contacts(d)[11].Valid = -1;
+  Codeplug::RX_Contacts(d)[3].City.Set(std::string_view("a,\"b\""));
+  const Contact before = Codeplug::RX_Contacts(d)[3];
 
   const std::string path = dir_ / "contacts.db3";
   ASSERT_EQ(RunContacts(path), ExportResult::Written);
@@ -380,7 +385,7 @@ TEST_F(Db3ExportTest, ContactsOnlyFileHoldsTheEntriesInUseInPositionOrder) {
   EXPECT_EQ(db.Rows("select Code, Name, quote(City) from DigitContacts order by rowid"),
             (std::vector<std::string>{"300|Three|'a,\"b\"'", "700|Seven|''", "999|Last|''"}));
   EXPECT_EQ(db.One("select locale from android_metadata"), "en_US");
-  EXPECT_EQ(d.RX_Contacts[3], before) << "the contacts export changes no list";
+  EXPECT_EQ(Codeplug::RX_Contacts(d)[3], before) << "the contacts export changes no list";
 }
 
 TEST_F(Db3ExportTest, EmptyDatabaseGivesAnEmptyTableAndLeavesTheBarWhereItWas) {
@@ -428,10 +433,10 @@ TEST_F(Db3ExportTest, FailuresKeepTheOldFileAndSayWhere) {
   const std::vector<Case> cases = {
       {"a contact ID its key cannot hold",
        [] {
-         Data.Contacts[4].Valid = 1;
-         Data.Contacts[4].Code = 100000000;
+         Codeplug::Contacts(Data)[4].Valid = 1;
+         Codeplug::Contacts(Data)[4].Code = 100000000;
        },
-       [] { Data.Contacts[4].Valid = 0; }, "PrepareContactData", false},
+       [] { Codeplug::Contacts(Data)[4].Valid = 0; }, "PrepareContactData", false},
       {"a disk that takes no more bytes",
        [&saved] {
          std::signal(SIGXFSZ, SIG_IGN);

@@ -106,8 +106,8 @@ TEST_F(ListExport, AwkwardValuesReadBackThroughTheSplitter) {
   Notices notes;
   for (std::size_t i = 0; i < std::size(values); ++i) {
     SCOPED_TRACE(i);
-    Data.PreSMSs[0].Context.Set(values[i]);
-    Data.CBs[0].CBName.Set(values[i].substr(0, 15));
+    Codeplug::PreSMSs(Data)[0].Context.Set(values[i]);
+    Codeplug::CBs(Data)[0].CBName.Set(values[i].substr(0, 15));
     Mod_list_LineStr::SplitCsvLine(Mod_ListExport::BuildListLine(6, 1), 6, notes);
     ASSERT_EQ(Mod_list_LineStr::ImportFieldCount, 2);
     EXPECT_EQ(Mod_list_LineStr::ImportFields[1], expected[i]);
@@ -119,14 +119,14 @@ TEST_F(ListExport, AwkwardValuesReadBackThroughTheSplitter) {
 }
 
 TEST_F(ListExport, AirBandNameIsWrittenWithItsFillAndNoZeroCharacter) {
-  Data.AMs[0].Name.Set(std::u16string_view(u"Tower\0", 6));   // the end a radio read leaves
+  Codeplug::AMs(Data)[0].Name.Set(std::u16string_view(u"Tower\0", 6));   // the end a radio read leaves
   EXPECT_EQ(Mod_ListExport::BuildListLine(20, 1), "\"1\",\"118.1000\",\"1\",\"Tower           \"");
-  Data.AMs[0].Name = {};                                     // a record made without a name
+  Codeplug::AMs(Data)[0].Name = {};                                     // a record made without a name
   EXPECT_EQ(Mod_ListExport::BuildListLine(20, 1), "\"1\",\"118.1000\",\"1\",\"                \"");
 }
 
 TEST_F(ListExport, TextsAreWrittenInTheAnsiCodePage) {
-  Data.CHs[0].Name.Set(std::u16string_view(u"Caf\u00e9 \u4e2d"));
+  Codeplug::CHs(Data)[0].Name.Set(std::u16string_view(u"Caf\u00e9 \u4e2d"));
   const std::string path = dir / "ch.CSV";
   ASSERT_TRUE(Mod_ListExport::ExportToFile(0, path, Shown::Talk()).ok);
   const std::string bytes = Read(path);
@@ -134,7 +134,7 @@ TEST_F(ListExport, TextsAreWrittenInTheAnsiCodePage) {
 }
 
 TEST_F(ListExport, OutOfRangeValuesGiveTheirTextOrNothing) {
-  ChannelData& c = Data.CHs[0];
+  ChannelData& c = Codeplug::CHs(Data)[0];
   c.Type = 7;        // odd: the digital lock texts; not in the type table: text 20054
   c.RepLock = -4;
   c.Power = 99;
@@ -142,7 +142,7 @@ TEST_F(ListExport, OutOfRangeValuesGiveTheirTextOrNothing) {
   c.Call_ID = 123456;
   c.ScanList = -7;
   c.GroupID = 999;
-  Data.DataHead.OneKeyList[0].MenuType = 99;
+  Codeplug::DataHead(Data).OneKeyList[0].MenuType = 99;
   Notices notes;
   Mod_list_LineStr::SplitCsvLine(Mod_ListExport::BuildListLine(0, 1), 0, notes);
   ASSERT_EQ(Mod_list_LineStr::ImportFieldCount, 50);  // column 43 is never written, 32 only with duplicate names
@@ -257,9 +257,9 @@ TEST_F(ListExport, ASetThatFailsWhileMovingIntoPlaceLeavesTheOldSet) {
 // Texts the file's code page (Western here) cannot hold are named before anything is written:
 // list, record, field and text; No writes nothing, Yes writes them as "?".
 TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
-  Data.CBs[0].CBName.Set(std::string_view("M\xC3\xBCller"));          // Western: written as it is
-  Data.CBs[1].Valid = 1;
-  Data.CBs[1].CBName.Set(std::string_view("\xD0\x96\xD1\x83\xD0\xBA"));   // Cyrillic
+  Codeplug::CBs(Data)[0].CBName.Set(std::string_view("M\xC3\xBCller"));          // Western: written as it is
+  Codeplug::CBs(Data)[1].Valid = 1;
+  Codeplug::CBs(Data)[1].CBName.Set(std::string_view("\xD0\x96\xD1\x83\xD0\xBA"));   // Cyrillic
   const std::string path = dir.Write("book.CSV", "old");
   const std::string named = "T99412\nT29114, T99012 " + std::to_string(2) + ", T10402: \xD0\x96\xD1\x83\xD0\xBA\nT99413";
   ui.answers = {UI::Answer::No};
@@ -284,7 +284,7 @@ TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
   EXPECT_NE(file.find("\"M\xFCller\""), std::string::npos);
   EXPECT_NE(file.find("\"???\""), std::string::npos);
   // Nothing to name: no question.
-  Data.CBs[1].CBName.Set(std::string_view("Zug"));
+  Codeplug::CBs(Data)[1].CBName.Set(std::string_view("Zug"));
   ui.Clear();
   ASSERT_TRUE(Mod_ListExport::ExportToFile(4, path, Shown::Talk()).ok);
   EXPECT_TRUE(ui.Texts().empty());
@@ -292,7 +292,7 @@ TEST_F(ListExport, TextsTheCodePageCannotHoldAreNamedBeforeWriting) {
 
 // A file of several megabytes is written in pieces: the bytes are those of the whole file.
 TEST_F(ListExport, ALargeFileWrittenInPiecesHoldsTheWholeFile) {
-  for (std::size_t i = 0; i < 40000; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), 5, static_cast<uint32_t>(i));
+  for (std::size_t i = 0; i < 40000; ++i) TestSupport::MakeDatabaseContact(Codeplug::RX_Contacts(Data).Mutable(i), 5, static_cast<uint32_t>(i));
   const std::string path = dir.Write("db.CSV", "old");
   ASSERT_TRUE(Mod_ListExport::ExportToFile(15, path, Shown::Talk()).ok);
   const std::string whole = Mod_ListExport::BuildListFile(15);

@@ -47,19 +47,19 @@ inline std::string Write(const TestSupport::ScratchDir& dir, const std::string& 
 // that renames or removes an entry a list left alone refers to is refused, and a setting whose
 // entry is gone is named in a question.
 inline void Unreferenced(CodeplugData& d) {
-  auto& o = d.DataHead.OptionData;
+  auto& o = Codeplug::DataHead(d).OptionData;
   o.Work_Zone1 = o.Work_Zone2 = static_cast<int16_t>(kZones - 1);
-  d.OptionalExData.StartZone1 = d.OptionalExData.StartZone2 = static_cast<uint8_t>(kZones - 1);
-  d.OptionalExData.CurRoamZone = static_cast<uint8_t>(kRomaZones - 1);
-  d.DataHead.AlertData.AnaChan = d.DataHead.AlertData.DigiChan = 3999;
-  for (ChannelData& c : d.CHs) {
+  Codeplug::OptionalExData(d).StartZone1 = Codeplug::OptionalExData(d).StartZone2 = static_cast<uint8_t>(kZones - 1);
+  Codeplug::OptionalExData(d).CurRoamZone = static_cast<uint8_t>(kRomaZones - 1);
+  Codeplug::DataHead(d).AlertData.AnaChan = Codeplug::DataHead(d).AlertData.DigiChan = 3999;
+  for (ChannelData& c : Codeplug::CHs(d)) {
     c.Call_ID = static_cast<int32_t>(kContacts - 1);
     c.Own_ID = static_cast<int16_t>(kPersons - 1);
     c.ScanList = 255;
     c.GroupID = 0;
     c.CurRoamZone = 0;
   }
-  for (OneKeys& k : d.DataHead.OneKeyList)
+  for (OneKeys& k : Codeplug::DataHead(d).OneKeyList)
     if (k.CallAttr == 2) k.CallList = 0;
 }
 

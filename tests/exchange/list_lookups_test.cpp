@@ -30,9 +30,9 @@ TEST_F(ListLookups, RecordNumbers) {
 }
 
 TEST_F(ListLookups, SignallingReferences) {
-  auto& t5 = Data.DataHead.Tone5SetData.Info;
-  auto& t2 = Data.DataHead.Tone2SetData.Inf;
-  auto& dt = Data.DataHead.DTMFSetData.DTMFEncInfo;
+  auto& t5 = Codeplug::DataHead(Data).Tone5SetData.Info;
+  auto& t2 = Codeplug::DataHead(Data).Tone2SetData.Inf;
+  auto& dt = Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo;
   EXPECT_EQ(GetUsed5ToneIndex(4, 9), 9) << "no used entry: the default";
   EXPECT_EQ(GetUsed2ToneIndex(0, -1), -1);
   EXPECT_EQ(GetUsedDtmfIndex(3, 0), 0);
@@ -56,7 +56,7 @@ TEST_F(ListLookups, SignallingReferences) {
 
 TEST_F(ListLookups, ChannelsByNameWithAndWithoutTypeFilter) {
   auto set = [](int i, const char* name, int type, double rx) {
-    ChannelData& c = Data.CHs[static_cast<std::size_t>(i)];
+    ChannelData& c = Codeplug::CHs(Data)[static_cast<std::size_t>(i)];
     c.Valid = 1;
     CsvFixture::SetText(c.Name, name);
     c.Type = static_cast<int16_t>(type);
@@ -66,8 +66,8 @@ TEST_F(ListLookups, ChannelsByNameWithAndWithoutTypeFilter) {
   set(5, "Dig", 1, 438.5);
   set(8, "Ana", 2, 146.0);
   set(9, "Dig", 3, 439.0);
-  Data.CHs[8].Dup = 1;
-  Data.CHs[8].Offset_Fre = 0.6;
+  Codeplug::CHs(Data)[8].Dup = 1;
+  Codeplug::CHs(Data)[8].Offset_Fre = 0.6;
   const Mod_List_Fun::ChannelLookup index;
   struct Case {
     const char* name;
@@ -89,7 +89,7 @@ TEST_F(ListLookups, ChannelsByNameWithAndWithoutTypeFilter) {
   EXPECT_EQ(FindPriorityChannelCode("Ana", 146.0, 146.6), 10);
   EXPECT_EQ(FindPriorityChannelCode("Ana", 146.0, 146.0), 0);
 
-  Zone& z = Data.Zones[2];
+  Zone& z = Codeplug::Zones(Data)[2];
   z.CH_Count = 2;
   z.CH_Index[0] = 9;
   z.CH_Index[1] = 8;
@@ -103,7 +103,7 @@ TEST_F(ListLookups, ChannelsByNameWithAndWithoutTypeFilter) {
 
 TEST_F(ListLookups, GroupContactsAndRoamingChannels) {
   auto contact = [](int i, const char* name, int type, int32_t code) {
-    Contact& c = Data.Contacts[static_cast<std::size_t>(i)];
+    Contact& c = Codeplug::Contacts(Data)[static_cast<std::size_t>(i)];
     c.Valid = 1;
     CsvFixture::SetText(c.Name, name);
     c.Call_Type = static_cast<int16_t>(type);
@@ -117,8 +117,8 @@ TEST_F(ListLookups, GroupContactsAndRoamingChannels) {
   EXPECT_EQ(FindGroupContactById("TG", 4), 4);
   EXPECT_EQ(FindGroupContactById("TG", 1), -1);
   EXPECT_EQ(FindGroupContact("tg"), -1);
-  Data.WanderCHs[3].Valid = 1;
-  CsvFixture::SetText(Data.WanderCHs[3].WCName, "R");
+  Codeplug::WanderCHs(Data)[3].Valid = 1;
+  CsvFixture::SetText(Codeplug::WanderCHs(Data)[3].WCName, "R");
   EXPECT_EQ(FindRoamingChannel("R"), 3);
   EXPECT_EQ(FindRoamingChannel("Q"), -1);
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "file/version_defaults.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
+#include "model/records/data_head.h"
 
 namespace {
 
@@ -20,11 +22,11 @@ std::vector<std::size_t> Stored(const std::array<R, N>& list, Pred differs) {
   return out;
 }
 std::vector<std::size_t> StoredKeys() {
-  return Stored(FileData.DataHead.OneKeyList,
+  return Stored(Codeplug::DataHead(FileData).OneKeyList,
                 [](const OneKeys& k, std::size_t i) { return OneKeyDiffers(k, static_cast<int>(i)); });
 }
 std::vector<std::size_t> StoredTone5Decodes() {
-  return Stored(FileData.DataHead.Tone5SetData.InfoCode,
+  return Stored(Codeplug::DataHead(FileData).Tone5SetData.InfoCode,
                 [](const Tone5Infomation2& e, std::size_t) { return Tone5DecodeDiffers(e); });
 }
 using Indices = std::vector<std::size_t>;
@@ -36,13 +38,13 @@ class VersionDefaults : public ::testing::Test {
 
 TEST_F(VersionDefaults, OneKeysDefaultSetsTheNamedFieldsOnly) {
   for (std::size_t i = 0; i < 24; ++i) {
-    OneKeys& k = FileData.DataHead.OneKeyList[i];
+    OneKeys& k = Codeplug::DataHead(FileData).OneKeyList[i];
     k = {7, 99, 5, 1234, 6, 8, static_cast<int16_t>(i + 100), static_cast<int16_t>(i + 200)};
   }
   SetOneKeysDefault();
   const int16_t menu[24] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
   for (std::size_t i = 0; i < 24; ++i) {
-    const OneKeys& k = FileData.DataHead.OneKeyList[i];
+    const OneKeys& k = Codeplug::DataHead(FileData).OneKeyList[i];
     EXPECT_EQ(k.Kind, 1);
     EXPECT_EQ(k.MenuType, menu[i]) << i;
     EXPECT_EQ(k.CallAttr, 1);
@@ -57,20 +59,20 @@ TEST_F(VersionDefaults, OneKeysDefaultSetsTheNamedFieldsOnly) {
 
 TEST_F(VersionDefaults, OneKeysListTakesChangedKeysButNotWorkingFields) {
   SetOneKeysDefault();
-  FileData.DataHead.OneKeyList[3].Content_Index = 17;   // a working field: not stored
-  FileData.DataHead.OneKeyList[3].Call_ID_Index = 9;
+  Codeplug::DataHead(FileData).OneKeyList[3].Content_Index = 17;   // a working field: not stored
+  Codeplug::DataHead(FileData).OneKeyList[3].Call_ID_Index = 9;
   EXPECT_EQ(StoredKeys(), Indices{});
 
-  FileData.DataHead.OneKeyList[5].CallList = 42;
-  FileData.DataHead.OneKeyList[23].MenuType = 12;       // default of 23 is 11
-  FileData.DataHead.OneKeyList[13].MenuType = 1;        // the default of 13 (13 mod 13 + 1)
+  Codeplug::DataHead(FileData).OneKeyList[5].CallList = 42;
+  Codeplug::DataHead(FileData).OneKeyList[23].MenuType = 12;       // default of 23 is 11
+  Codeplug::DataHead(FileData).OneKeyList[13].MenuType = 1;        // the default of 13 (13 mod 13 + 1)
   EXPECT_EQ(StoredKeys(), (Indices{5, 23}));
   SetOneKeysDefault();
   EXPECT_EQ(StoredKeys(), Indices{});
 }
 
 TEST_F(VersionDefaults, Tone5DecodeDefaultAndBlankTexts) {
-  for (Tone5Infomation2& e : FileData.DataHead.Tone5SetData.InfoCode) {
+  for (Tone5Infomation2& e : Codeplug::DataHead(FileData).Tone5SetData.InfoCode) {
     e.CodeType = 3;
     e.UncodeAck = 1;
     e.ToneCount = 5;
@@ -81,7 +83,7 @@ TEST_F(VersionDefaults, Tone5DecodeDefaultAndBlankTexts) {
   EXPECT_EQ(StoredTone5Decodes(), Indices{});
 
   // Only blanks and zero characters, numbers 0: still the default.
-  Tone5Infomation2& e = FileData.DataHead.Tone5SetData.InfoCode[4];
+  Tone5Infomation2& e = Codeplug::DataHead(FileData).Tone5SetData.InfoCode[4];
   e.Tones.ClearBlank();
   e.ToneShow.c.fill(u'\0');
   e.ToneShow[3] = u' ';
@@ -93,35 +95,35 @@ TEST_F(VersionDefaults, Tone5DecodeDefaultAndBlankTexts) {
   EXPECT_EQ(StoredTone5Decodes(), Indices{});
 
   e.Tones.Set(std::string_view("9"));
-  FileData.DataHead.Tone5SetData.InfoCode[15].UncodeAck = 1;
+  Codeplug::DataHead(FileData).Tone5SetData.InfoCode[15].UncodeAck = 1;
   EXPECT_EQ(StoredTone5Decodes(), (Indices{4, 15}));
 }
 
 TEST_F(VersionDefaults, EmgCodesDefaultAndHalfSetCode) {
   SetEMG_CodesDefault();
-  for (const EMG_Code& c : FileData.EMG_Codes) {
+  for (const EMG_Code& c : Codeplug::EMG_Codes(FileData)) {
     EXPECT_EQ(c.Code_N, 0xFFFF);
     EXPECT_EQ(c.Code_E, 0xFFFF);
   }
   const auto stored = [] {
-    return Stored(FileData.EMG_Codes, [](const EMG_Code& c, std::size_t) { return EMG_CodeDiffers(c); });
+    return Stored(Codeplug::EMG_Codes(FileData), [](const EMG_Code& c, std::size_t) { return EMG_CodeDiffers(c); });
   };
   EXPECT_EQ(stored(), Indices{});
-  FileData.EMG_Codes[9].Code_E = 0;   // Code_N 0xFFFF, Code_E 0: set
+  Codeplug::EMG_Codes(FileData)[9].Code_E = 0;   // Code_N 0xFFFF, Code_E 0: set
   EXPECT_EQ(stored(), Indices{9});
 }
 
 TEST_F(VersionDefaults, AutoRepFreqThreshold) {
-  FileData.AutoRepFreqs.fill(5.0);
+  Codeplug::AutoRepFreqs(FileData).fill(5.0);
   SetAutoRepFreqDefault();
   const auto stored = [] {
-    return Stored(FileData.AutoRepFreqs, [](double f, std::size_t) { return AutoRepFreqUsed(f); });
+    return Stored(Codeplug::AutoRepFreqs(FileData), [](double f, std::size_t) { return AutoRepFreqUsed(f); });
   };
   EXPECT_EQ(stored(), Indices{});
-  FileData.AutoRepFreqs[1] = 0.0009;
-  FileData.AutoRepFreqs[2] = 0.001;
-  FileData.AutoRepFreqs[3] = -7.6;
-  FileData.AutoRepFreqs[249] = 10.0;
+  Codeplug::AutoRepFreqs(FileData)[1] = 0.0009;
+  Codeplug::AutoRepFreqs(FileData)[2] = 0.001;
+  Codeplug::AutoRepFreqs(FileData)[3] = -7.6;
+  Codeplug::AutoRepFreqs(FileData)[249] = 10.0;
   EXPECT_EQ(stored(), (Indices{2, 249}));
 }
 

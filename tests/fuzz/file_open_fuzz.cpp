@@ -17,10 +17,13 @@
 #include "fuzz_support.h"
 #include "image/codec_all.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/current_file.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "model/records/data_head.h"
+#include "model/rx_contacts.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
@@ -51,10 +54,10 @@ void SevenBit(FixedText<N>& t) {
 }
 
 void ForgetLossy(CodeplugData& d) {
-  d.DataHead.Tone5SetData.Info.fill({});
-  for (std::size_t i = 0; i < d.RX_Contacts.StoredEnd(); ++i) {
-    if (!d.RX_Contacts.Find(i)) continue;
-    Contact& c = d.RX_Contacts.Mutable(i);
+  Codeplug::DataHead(d).Tone5SetData.Info.fill({});
+  for (std::size_t i = 0; i < Codeplug::RX_Contacts(d).StoredEnd(); ++i) {
+    if (!Codeplug::RX_Contacts(d).Find(i)) continue;
+    Contact& c = Codeplug::RX_Contacts(d).Mutable(i);
     SevenBit(c.Name), SevenBit(c.City), SevenBit(c.CallSign), SevenBit(c.Prov), SevenBit(c.Country), SevenBit(c.Remarks);
   }
 }

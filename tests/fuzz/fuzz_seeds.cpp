@@ -16,7 +16,6 @@
 #include "file/file_versions.h"
 #include "fuzz/radio_image_baseline.h"
 #include "link/picture.h"
-#include "model/codeplug.h"
 #include "model/model_identity.h"
 #include "model/packed_contact.h"
 #include "model/prefile.h"
@@ -35,22 +34,22 @@ void Write(const std::string& path, const std::vector<uint8_t>& bytes) { Version
 // A small codeplug with an entry in the main lists.
 void Fill(CodeplugData& d) {
   for (int i = 0; i < 3; ++i) {
-    d.CHs[i].Valid = 1;
-    d.CHs[i].RX_Fre = 145.5 + i;
-    d.CHs[i].Name.Set(std::u16string_view(u"CH"));
+    Codeplug::CHs(d)[i].Valid = 1;
+    Codeplug::CHs(d)[i].RX_Fre = 145.5 + i;
+    Codeplug::CHs(d)[i].Name.Set(std::u16string_view(u"CH"));
   }
-  d.Zones[0].Valid = 1;
-  d.Zones[0].CH_Count = 2;
-  d.Zones[0].CH_Index[0] = 0;
-  d.Zones[0].CH_Index[1] = 1;
-  d.Contacts[0].Valid = 1;
-  d.Contacts[0].Code = 2620001;
-  d.RX_Contacts[0].Valid = 1;
-  d.RX_Contacts[0].Code = 2620002;
-  d.CBs[0].Valid = 1;
-  d.CBs[0].Num = 3;
-  d.CBs[0].CallID.Set(std::u16string_view(u"123"));
-  d.AutoRepFreqs[0] = 5.0;
+  Codeplug::Zones(d)[0].Valid = 1;
+  Codeplug::Zones(d)[0].CH_Count = 2;
+  Codeplug::Zones(d)[0].CH_Index[0] = 0;
+  Codeplug::Zones(d)[0].CH_Index[1] = 1;
+  Codeplug::Contacts(d)[0].Valid = 1;
+  Codeplug::Contacts(d)[0].Code = 2620001;
+  Codeplug::RX_Contacts(d)[0].Valid = 1;
+  Codeplug::RX_Contacts(d)[0].Code = 2620002;
+  Codeplug::CBs(d)[0].Valid = 1;
+  Codeplug::CBs(d)[0].Num = 3;
+  Codeplug::CBs(d)[0].CallID.Set(std::u16string_view(u"123"));
+  Codeplug::AutoRepFreqs(d)[0] = 5.0;
 }
 
 // Calls `write(kind)` for a new codeplug ("new") and for the small filled one ("filled"), the
@@ -92,7 +91,7 @@ void DataImageSeeds(const std::string& dir) {
 void PackedContactSeeds(const std::string& dir) {
   for (uint32_t n : {0u, 1u, 3u, 20u}) {
     ModPreFile::NewFileData();
-    for (uint32_t i = 0; i < n; ++i) TestSupport::MakeDatabaseContact(FileData.RX_Contacts.Mutable(i), 1, i);
+    for (uint32_t i = 0; i < n; ++i) TestSupport::MakeDatabaseContact(Codeplug::RX_Contacts(FileData).Mutable(i), 1, i);
     Mod_Contact_Compression::SetCompressionByRxContacts(FileData);
     const auto stream = Mod_Contact_Compression::ContactCompressData();
     std::vector<uint8_t> bytes{static_cast<uint8_t>(n)};
@@ -108,7 +107,7 @@ void NumberTextSeeds(const std::string& dir) {
   for (int mode = 0; mode < ModModel::BandModeCount; ++mode) text("band-" + std::to_string(mode), Mod_Band::GetBandStr(mode));
   ModPreFile::NewFileData();
   Fill(Data);
-  text("channel", NumFmt::Format(Data.CHs[0].RX_Fre, "#0.00000"));
+  text("channel", NumFmt::Format(Codeplug::CHs(Data)[0].RX_Fre, "#0.00000"));
   text("fm", NumFmt::Format(88.1, "#0.00"));
   text("am", NumFmt::Format(118.025, "#0.00000"));
   text("general", NumFmt::General(-0.000125));

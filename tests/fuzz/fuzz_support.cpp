@@ -1,4 +1,5 @@
 #include "fuzz_support.h"
+#include "model/codeplug.h"
 
 #include <unistd.h>
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 
 namespace FuzzSupport {
 

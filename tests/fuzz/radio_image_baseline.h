@@ -12,9 +12,12 @@
 #include "image/codec_all.h"
 #include "image/comm.h"
 #include "image/memory_map.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "model/records/channel.h"
+#include "model/rx_contacts.h"
 #include "support/full_codeplug.h"
 #include "support/shown.h"
 
@@ -27,39 +30,39 @@ inline void MakeCodeplug() {
   ClearCodeplugData(FileData);
   ModMain::InitModelIdentity();
   ModInitData::InitAllData();
-  for (uint32_t i = 0; i < 40; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts[i], 7, i);
+  for (uint32_t i = 0; i < 40; ++i) TestSupport::MakeDatabaseContact(Codeplug::RX_Contacts(Data)[i], 7, i);
   for (uint32_t i = 0; i < 4; ++i) {
-    Contact& c = Data.Contacts[i];
+    Contact& c = Codeplug::Contacts(Data)[i];
     TestSupport::MakeDatabaseContact(c, 11, i);
     c.Code = static_cast<int32_t>(1000 + i);
     c.Call_Type = static_cast<int16_t>(i % 2);
   }
   for (int i = 0; i < 2; ++i) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(i)];
+    ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(i)];
     ch.Valid = 1;
     ch.RX_Fre = i ? 438.5 : 145.5;
     ch.Type = static_cast<uint8_t>(i);
     ch.Name.Set(std::u16string_view(i ? u"Digital" : u"Analog"));
   }
-  SelfCodeData& id = Data.Persons[0];
+  SelfCodeData& id = Codeplug::Persons(Data)[0];
   id.Valid = 1;
   id.Code = 2620123;
   id.Name.Set(std::string_view("My Radio"));
-  Zone& z = Data.Zones[0];
+  Zone& z = Codeplug::Zones(Data)[0];
   z.Valid = 1;
   z.CH_Count = 2;
   z.CH_Index[0] = 0;
   z.CH_Index[1] = 1;
   z.ZoneName.Set(std::string_view("Zone 1"));
-  CommunicationUnit& cb = Data.CBs[0];
+  CommunicationUnit& cb = Codeplug::CBs(Data)[0];
   cb.Valid = 1;
   cb.CallID.Set(std::u16string_view(u"12345"));
   cb.Num = 5;
   cb.CBName.Set(std::u16string_view(u"Base"));
-  SMSData& m = Data.PreSMSs[0];
+  SMSData& m = Codeplug::PreSMSs(Data)[0];
   m.Valid = 1;
   m.Context.Set(std::u16string_view(u"On my way"));
-  Data.AutoRepFreqs[0] = 5.0;
+  Codeplug::AutoRepFreqs(Data)[0] = 5.0;
 }
 
 // Encodes the live data into a cleared image, every part selected. False when it does not

@@ -39,14 +39,14 @@ constexpr const char* kName = "radio_image_fuzz";
 std::string Last(const UI::ScriptedUI& ui) { return ui.Texts().empty() ? std::string() : ui.Texts().back(); }
 
 void ForgetLossy(CodeplugData& d, bool fmVfoOff, bool amVfoOff) {
-  for (ChannelData& c : d.CHs)
+  for (ChannelData& c : Codeplug::CHs(d))
     if (c.R2ToneDecGroup < 1) c.R2ToneDecGroup = 1;
-  for (CommunicationUnit& c : d.CBs) {
+  for (CommunicationUnit& c : Codeplug::CBs(d)) {
     std::u16string id(ModShowFreFun::RTrimNulView(c.CallID.raw()));
     if (c.Num > 0 && id.size() < static_cast<std::size_t>(c.Num)) id.resize(std::min<std::size_t>(c.Num, c.CallID.size()), u'0');
     c.CallID.Set(std::u16string_view(id));
   }
-  for (Zone& z : d.Zones) {
+  for (Zone& z : Codeplug::Zones(d)) {
     if (z.Valid <= 0 || z.CH_Count <= 0) {
       // A zone not in use stores its current channels as member position 0.
       const int16_t first = z.CH_Count > 0 && z.CH_Index[0] >= 0 && z.CH_Index[0] <= 3999 ? z.CH_Index[0] : 0;
@@ -58,8 +58,8 @@ void ForgetLossy(CodeplugData& d, bool fmVfoOff, bool amVfoOff) {
     for (int16_t* current : {&z.CurWorkCH, &z.CurWorkCH_Sub})
       if (std::find(members.begin(), members.end(), *current) == members.end()) *current = members[0];
   }
-  if (fmVfoOff) d.FMs.back() = {};
-  if (amVfoOff) d.AMs.back() = {};
+  if (fmVfoOff) Codeplug::FMs(d).back() = {};
+  if (amVfoOff) Codeplug::AMs(d).back() = {};
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ int RadioImageFuzz(const uint8_t* data, std::size_t size) {
     Mod_FileVersion::NormaliseValues(Data, reset);
     Check(reset.Count() == 0, kName, "the image of decoded data holds values outside their range: " + reset.Message());
   }
-  const bool fmVfoOff = decoded.data().FMs.back().Valid <= 0, amVfoOff = decoded.data().AMs.back().Valid <= 0;
+  const bool fmVfoOff = Codeplug::FMs(decoded.data()).back().Valid <= 0, amVfoOff = Codeplug::AMs(decoded.data()).back().Valid <= 0;
   ForgetLossy(Data, fmVfoOff, amVfoOff);
   ForgetLossy(decoded.data(), fmVfoOff, amVfoOff);
   Check(ModPreFile::SameForChangeTest(Data, decoded.data()), kName,

@@ -12,8 +12,14 @@
 #include "import/data_from_standard.h"
 #include "import/standard_tree.h"
 #include "import/standard_vocabulary.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
+#include "model/records/aprs.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
+#include "model/rx_contacts.h"
 #include "platform/utf.h"
 
 namespace {
@@ -157,14 +163,14 @@ TEST_F(DataFromStandardTest, EveryVocabularyNodeFillsItsField) {
 }
 
 TEST_F(DataFromStandardTest, ListKindsAreClearedFirstOthersMergedByIndex) {
-  set.CHs[7].Valid = 1;
-  set.CHs[7].Name.Set(std::string_view("Old"));
-  set.CHs[9].Valid = 1;
-  set.WanderCHs[4].Valid = 1;
-  set.WanderCHs[4].CC = 3;
-  set.WanderCHs[6].Valid = 1;
-  set.RX_Contacts[123456].Valid = 1;
-  const Zone zone6 = set.Zones[6];
+  Codeplug::CHs(set)[7].Valid = 1;
+  Codeplug::CHs(set)[7].Name.Set(std::string_view("Old"));
+  Codeplug::CHs(set)[9].Valid = 1;
+  Codeplug::WanderCHs(set)[4].Valid = 1;
+  Codeplug::WanderCHs(set)[4].CC = 3;
+  Codeplug::WanderCHs(set)[6].Valid = 1;
+  Codeplug::RX_Contacts(set)[123456].Valid = 1;
+  const Zone zone6 = Codeplug::Zones(set)[6];
 
   int32_t ch = Top("Channel");
   int32_t r = Add(ch, "CH", "9");
@@ -179,29 +185,29 @@ TEST_F(DataFromStandardTest, ListKindsAreClearedFirstOthersMergedByIndex) {
   ASSERT_NO_THROW(Convert(set));
 
   for (std::size_t i = 0; i < kChannelSlots; ++i)
-    ASSERT_EQ(set.CHs[i].Valid, i == 4001 ? 1 : 0) << i;
-  EXPECT_EQ(ModShowFreFun::RTrimNul(set.CHs[7].Name), "Old");   // out of use, fields kept
-  EXPECT_EQ(ModShowFreFun::RTrimNul(set.CHs[9].Name), "Filled");
-  EXPECT_EQ(set.WanderCHs[4].Valid, 1);                        // merged, not cleared
-  EXPECT_EQ(set.WanderCHs[4].CC, 3);
-  EXPECT_EQ(set.WanderCHs[6].Valid, 1);
-  EXPECT_EQ(set.WanderCHs[5].Valid, 1);
-  EXPECT_EQ(set.WanderCHs[5].CC, 9);
-  EXPECT_EQ(set.RX_Contacts[123456].Valid, 0);
-  EXPECT_TRUE(StoredForm::SameFields(set.Zones[6], zone6));   // a kind missing from the tree
+    ASSERT_EQ(Codeplug::CHs(set)[i].Valid, i == 4001 ? 1 : 0) << i;
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(set)[7].Name), "Old");   // out of use, fields kept
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(set)[9].Name), "Filled");
+  EXPECT_EQ(Codeplug::WanderCHs(set)[4].Valid, 1);                        // merged, not cleared
+  EXPECT_EQ(Codeplug::WanderCHs(set)[4].CC, 3);
+  EXPECT_EQ(Codeplug::WanderCHs(set)[6].Valid, 1);
+  EXPECT_EQ(Codeplug::WanderCHs(set)[5].Valid, 1);
+  EXPECT_EQ(Codeplug::WanderCHs(set)[5].CC, 9);
+  EXPECT_EQ(Codeplug::RX_Contacts(set)[123456].Valid, 0);
+  EXPECT_TRUE(StoredForm::SameFields(Codeplug::Zones(set)[6], zone6));   // a kind missing from the tree
 
   // Two kind nodes of one list: the second clears what the first filled.
   Mod_Data_Standard::Clear_Standard();
   Add(Add(Top("Person"), "PC", "1"), "Valid", "1");
   Add(Add(Top("Person"), "PC", "2"), "Valid", "1");
   ASSERT_NO_THROW(Convert(set));
-  EXPECT_EQ(set.Persons[1].Valid, 0);
-  EXPECT_EQ(set.Persons[2].Valid, 1);
+  EXPECT_EQ(Codeplug::Persons(set)[1].Valid, 0);
+  EXPECT_EQ(Codeplug::Persons(set)[2].Valid, 1);
 }
 
 TEST_F(DataFromStandardTest, MemberListsAndTheirLimits) {
-  for (int i = 0; i < 10; ++i) set.Zones[3].CH_Index[i] = static_cast<int16_t>(900 + i);
-  set.Zones[3].CH_Count = 10;
+  for (int i = 0; i < 10; ++i) Codeplug::Zones(set)[3].CH_Index[i] = static_cast<int16_t>(900 + i);
+  Codeplug::Zones(set)[3].CH_Count = 10;
   int32_t zones = Top("Zones");
   int32_t z = Add(zones, "Zone", "3");
   Add(z, "Valid", "1");
@@ -216,15 +222,15 @@ TEST_F(DataFromStandardTest, MemberListsAndTheirLimits) {
   int32_t ts = Add(Top("5Tone"), "DefineTS", "");
   for (int i = 0; i < 17; ++i) Add(ts, "Code", std::to_string(100 + i));   // a seventeenth fills nothing
   ASSERT_NO_THROW(Convert(set));
-  EXPECT_EQ(set.Zones[3].CH_Count, 3);
-  EXPECT_EQ((std::vector<int16_t>(set.Zones[3].CH_Index.begin(), set.Zones[3].CH_Index.begin() + 5)),
+  EXPECT_EQ(Codeplug::Zones(set)[3].CH_Count, 3);
+  EXPECT_EQ((std::vector<int16_t>(Codeplug::Zones(set)[3].CH_Index.begin(), Codeplug::Zones(set)[3].CH_Index.begin() + 5)),
             (std::vector<int16_t>{5, 6, 7, 903, 904}));
-  EXPECT_EQ(set.Scans[0].CH_Count, 2);
-  EXPECT_EQ(set.Scans[0].CH_Index[0], 10);
-  EXPECT_EQ(set.Scans[0].CH_Index[1], 11);
-  EXPECT_EQ(set.Scans[0].Zone_Index[0], 20);
-  EXPECT_EQ(set.Scans[0].Zone_Index[1], 21);
-  EXPECT_EQ(set.DataHead.Tone5SetData.CurTone5DefineTS[15], 115);
+  EXPECT_EQ(Codeplug::Scans(set)[0].CH_Count, 2);
+  EXPECT_EQ(Codeplug::Scans(set)[0].CH_Index[0], 10);
+  EXPECT_EQ(Codeplug::Scans(set)[0].CH_Index[1], 11);
+  EXPECT_EQ(Codeplug::Scans(set)[0].Zone_Index[0], 20);
+  EXPECT_EQ(Codeplug::Scans(set)[0].Zone_Index[1], 21);
+  EXPECT_EQ(Codeplug::DataHead(set).Tone5SetData.CurTone5DefineTS[15], 115);
 }
 
 // Trees that make the conversion fail; each is built on a fresh tree.
@@ -285,7 +291,7 @@ TEST_F(DataFromStandardTest, SettingsBitsKeysAndSteps) {
       {"KeyVoiceSet", "5", 0x2F, 0x5F, true}, {"SmsFormat", "1", 0x00, 0x02, true},
       {"TxLastCallDis", "0", 0x0D, 0x0C, true},
   };
-  Option& o = set.DataHead.OptionData;
+  Option& o = Codeplug::DataHead(set).OptionData;
   for (const BitCase& b : bits) {
     Mod_Data_Standard::Clear_Standard();
     Add(Top("Option"), b.node, b.value);
@@ -319,9 +325,9 @@ TEST_F(DataFromStandardTest, SettingsBitsKeysAndSteps) {
   Top("GpsExampleText", std::string(40, 'g'));
   Top("channel");                  // a kind in the wrong case passes over
   const int16_t beep = o.Beep;
-  const int16_t aprsUpDate = set.AprsData.AprsUpDate;
-  set.ToneTip_O[1].Freq = 555;
-  set.DataHead.Tone5SetData.InfoCode[0].ToneCount = 4;
+  const int16_t aprsUpDate = Codeplug::AprsData(set).AprsUpDate;
+  Codeplug::ToneTip_O(set)[1].Freq = 555;
+  Codeplug::DataHead(set).Tone5SetData.InfoCode[0].ToneCount = 4;
   const uint8_t infoCode0 = 4;
   ASSERT_NO_THROW(Convert(set));
   EXPECT_EQ(o.pf[6], 7);
@@ -330,22 +336,22 @@ TEST_F(DataFromStandardTest, SettingsBitsKeysAndSteps) {
   EXPECT_EQ(o.Beep, beep);
   EXPECT_EQ(o.TOT, 6);
   EXPECT_EQ(o.VfoScanFreq1, 145.6125);
-  EXPECT_EQ(set.ToneTip_E[2].Freq, 1000);
-  EXPECT_EQ(set.ToneTip_E[2].Time, 100);
-  EXPECT_EQ(set.ToneTip_O[1].Freq, 555);
-  EXPECT_EQ(set.DataHead.AlertData.Set1, 3);
-  EXPECT_EQ(set.DataHead.DTMFSetData.DTMF_TM, 12);
-  EXPECT_EQ(set.AprsData.AprsUpDate, 8);
+  EXPECT_EQ(Codeplug::ToneTip_E(set)[2].Freq, 1000);
+  EXPECT_EQ(Codeplug::ToneTip_E(set)[2].Time, 100);
+  EXPECT_EQ(Codeplug::ToneTip_O(set)[1].Freq, 555);
+  EXPECT_EQ(Codeplug::DataHead(set).AlertData.Set1, 3);
+  EXPECT_EQ(Codeplug::DataHead(set).DTMFSetData.DTMF_TM, 12);
+  EXPECT_EQ(Codeplug::AprsData(set).AprsUpDate, 8);
   EXPECT_NE(aprsUpDate, 8);
-  EXPECT_EQ(set.DataHead.OneKeyList[20].Kind, 2);
-  EXPECT_EQ(set.DataHead.Tone5SetData.Info[99].ToneCount, 9);
-  EXPECT_EQ(set.DataHead.Tone5SetData.InfoCode[0].ToneCount, infoCode0);
-  EXPECT_EQ(Utf::ToU8(set.GpsExampleText.raw()), std::string(32, 'g'));
+  EXPECT_EQ(Codeplug::DataHead(set).OneKeyList[20].Kind, 2);
+  EXPECT_EQ(Codeplug::DataHead(set).Tone5SetData.Info[99].ToneCount, 9);
+  EXPECT_EQ(Codeplug::DataHead(set).Tone5SetData.InfoCode[0].ToneCount, infoCode0);
+  EXPECT_EQ(Utf::ToU8(Codeplug::GpsExampleText(set).raw()), std::string(32, 'g'));
 }
 
 TEST_F(DataFromStandardTest, HeaderNodesOtherModelsAndEmptyTreesChangeNothing) {
-  set.DataHead.Band = 5;
-  set.CHs[1].Valid = 1;
+  Codeplug::DataHead(set).Band = 5;
+  Codeplug::CHs(set)[1].Valid = 1;
   CodeplugSnapshot before(set);
   Convert(set);   // empty tree
   Top("Model", "R610HBE");
@@ -360,7 +366,7 @@ TEST_F(DataFromStandardTest, HeaderNodesOtherModelsAndEmptyTreesChangeNothing) {
     EXPECT_TRUE(set == before.data()) << other;
   }
   Convert(set);
-  EXPECT_EQ(set.CHs[1].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(set)[1].Valid, 0);
 }
 
 }  // namespace

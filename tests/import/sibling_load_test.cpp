@@ -20,11 +20,14 @@
 #include "lists/list_kinds.h"
 #include "import/sibling_load.h"
 #include "import/standard_tree.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
 #include "platform/ui_show.h"
 #include "support/scripted_ui.h"
 #include "support/scratch_dir.h"
@@ -165,8 +168,8 @@ class SiblingLoadTest : public ::testing::Test {
     ModPreFile::IsNewFile = -1;
     zoneCount = "3";
     // An unsaved edit on top of an open codeplug.
-    Data.CHs[20].Valid = 1;
-    Data.CHs[20].Name.Set(std::string_view("Unsaved"));
+    Codeplug::CHs(Data)[20].Valid = 1;
+    Codeplug::CHs(Data)[20].Name.Set(std::string_view("Unsaved"));
     ui.Clear();
   }
   void TearDown() override {
@@ -195,42 +198,42 @@ TEST_F(SiblingLoadTest, SuccessAdoptsTheFileRedrawsOnceAndOwnsIt) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(redraws, 1);
   EXPECT_EQ(ModPreFile::IsNewFile, 0);
-  EXPECT_TRUE(StoredForm::SameFields(Data.CHs, FileData.CHs));
-  EXPECT_EQ(Data.CHs[20].Valid, 0);   // the channels are the file's now
-  EXPECT_EQ(Data.CHs[3].Valid, 1);
-  EXPECT_EQ(Data.CHs[3].RX_Fre, 439.4125);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[3].Name), "Three");
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[4001].Name), "VfoB");
+  EXPECT_TRUE(StoredForm::SameFields(Codeplug::CHs(Data), Codeplug::CHs(FileData)));
+  EXPECT_EQ(Codeplug::CHs(Data)[20].Valid, 0);   // the channels are the file's now
+  EXPECT_EQ(Codeplug::CHs(Data)[3].Valid, 1);
+  EXPECT_EQ(Codeplug::CHs(Data)[3].RX_Fre, 439.4125);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[3].Name), "Three");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[4001].Name), "VfoB");
   // Members freed of repeats in the live data after the adoption; the file image keeps them
   // as the file had them.
-  EXPECT_EQ(FileData.Zones[0].CH_Count, 3);
-  EXPECT_EQ(Data.Zones[0].CH_Count, 2);
-  EXPECT_EQ(Data.Zones[0].CH_Index[0], 0);
-  EXPECT_EQ(Data.Zones[0].CH_Index[1], 1);
+  EXPECT_EQ(Codeplug::Zones(FileData)[0].CH_Count, 3);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CH_Count, 2);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CH_Index[0], 0);
+  EXPECT_EQ(Codeplug::Zones(Data)[0].CH_Index[1], 1);
   // The tree's model and band are ignored: this program's header and the open band mode.
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.Model), "R440MB");
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.Version), "V110");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::DataHead(Data).Model), "R440MB");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::DataHead(Data).Version), "V110");
   EXPECT_EQ(ModMain::BandType, band);
-  EXPECT_EQ(Data.DataHead.Band, band);
+  EXPECT_EQ(Codeplug::DataHead(Data).Band, band);
 }
 
 // What the codeplug open before held in its empty codes does not outlive the conversion: no
 // file stores it, so a save and reopen would otherwise give another set.
 TEST_F(SiblingLoadTest, EmptyCodesKeepNothingOfTheCodeplugOpenBefore) {
-  Data.DataHead.QuickCallList[3] = {0, 0x2020};
-  Data.DataHead.DTMFSetData.DTMFKill.Length = 0;
-  Data.DataHead.DTMFSetData.DTMFKill.Code.Set(std::u16string_view(u"1234"));
+  Codeplug::DataHead(Data).QuickCallList[3] = {0, 0x2020};
+  Codeplug::DataHead(Data).DTMFSetData.DTMFKill.Length = 0;
+  Codeplug::DataHead(Data).DTMFSetData.DTMFKill.Code.Set(std::u16string_view(u"1234"));
   const std::string path = File(Block({{1, Channel("One", 145.5)}}, 5));
   ASSERT_TRUE(Load_FileData(path, Steps(false)));
-  EXPECT_EQ(Data.DataHead.QuickCallList[3].Call_ID, 0);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.DTMFSetData.DTMFKill.Code), "");
+  EXPECT_EQ(Codeplug::DataHead(Data).QuickCallList[3].Call_ID, 0);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::DataHead(Data).DTMFSetData.DTMFKill.Code), "");
 }
 
 TEST_F(SiblingLoadTest, AReaderThatHandsOverTheBandHasItAdoptedWithTheData) {
   const std::string path = File(Block({{1, Channel("One", 145.5)}}, 5));
   ASSERT_TRUE(Load_FileData(path, Steps(true)));
   EXPECT_EQ(ModMain::BandType, 5);
-  EXPECT_EQ(Data.DataHead.Band, 5);
+  EXPECT_EQ(Codeplug::DataHead(Data).Band, 5);
   EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(5));
 }
 
@@ -404,17 +407,17 @@ TEST_F(SiblingLoadTest, AnInstalledReaderOpensThroughTheFileDispatch) {
   EXPECT_EQ(Shown::OpenDataFile(1), 1);
   EXPECT_EQ(allocated, 200000);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "Opened");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[2].Name), "Opened");
   EXPECT_EQ(ModPreFile::IsNewFile, 0);
 
   // A data version the reader does not take: its message, nothing loaded.
   ui.Clear();
-  Data.CHs[2].Valid = 0;
+  Codeplug::CHs(Data)[2].Valid = 0;
   ModPreFile::CurFileName = File(block, "V1250");
   EXPECT_EQ(Shown::OpenDataFile(1), 0);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"IsFileData_Ver_Error!\r\nSoft FileVersion:V1244\r\n"
                                                  "Open FileVersion:V1250"});
-  EXPECT_EQ(Data.CHs[2].Valid, 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[2].Valid, 0);
 }
 
 }  // namespace
@@ -474,10 +477,10 @@ TEST_F(SiblingLoadTest, ReferencesThatNameNothingAreShownAndSavedWithoutHarm) {
   EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.Texts());
   EXPECT_EQ(reset.rfind("Values outside their range were set to their defaults:", 0), 0u) << reset;
   EXPECT_NE(reset.find("Channel 1: Own_ID"), std::string::npos) << reset;
-  EXPECT_EQ(Data.CHs[0].Own_ID, 0);
-  EXPECT_EQ(Data.GCalls[0].G_Call[0], 0);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Own_ID, 0);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Call[0], 0);
   EXPECT_TRUE(ModPreFile::IsDataChanged());
-  EXPECT_EQ(Data.CHs[0].Call_ID, 32000);   // stored as the tree gives it
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Call_ID, 32000);   // stored as the tree gives it
 
   auto rowHolds = [](const HvGrid::Grid& g, int row, const std::string& text) {
     for (int c = 0; c < g.Cols(); ++c)
@@ -500,7 +503,7 @@ TEST_F(SiblingLoadTest, ReferencesThatNameNothingAreShownAndSavedWithoutHarm) {
   ModPreFile::CurFileName = dir / "saved.rdt";
   ASSERT_NE(Shown::OpenDataFile(1), 0);
   EXPECT_TRUE(ui.Texts().empty()) << ::testing::PrintToString(ui.Texts());
-  EXPECT_EQ(Data.CHs[0].Call_ID, 32000);
+  EXPECT_EQ(Codeplug::CHs(Data)[0].Call_ID, 32000);
 }
 
 }  // namespace

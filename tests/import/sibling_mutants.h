@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "file/change_test.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "model/records/channel.h"
 #include "support/data_error.h"
 
 namespace SiblingMutants {
@@ -64,7 +65,7 @@ inline std::vector<uint8_t> Mutant(std::vector<uint8_t> block, std::mt19937& rng
 // file image and the band mode come through untouched.
 inline void ExpectReadOrRefused(const std::vector<Sound>& sounds, const Run& run) {
   ModInitData::InitAllData();
-  Data.CHs[0].Name.Set(u"live");
+  Codeplug::CHs(Data)[0].Name.Set(u"live");
   ModPreFile::GetCurAllData();
   const int16_t band = ModMain::BandType;
   const std::string bandText = ModMain::BandStr;
@@ -90,7 +91,7 @@ inline void ExpectReadOrRefused(const std::vector<Sound>& sounds, const Run& run
   EXPECT_GT(accepted, 0);
   EXPECT_GT(refused, 0);
   EXPECT_FALSE(ModPreFile::IsDataChanged());   // live data still equal to the file image
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "live");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[0].Name), "live");
   EXPECT_EQ(ModMain::BandType, band);
   EXPECT_EQ(ModMain::BandStr, bandText);
   EXPECT_EQ(ModMain::RxFreLow, low);

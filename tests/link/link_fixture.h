@@ -23,10 +23,12 @@
 #include "link/serial_port.h"
 #include "link/transfer.h"
 #include "link/transfer_view.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/rx_contacts.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "support/scripted_ui.h"
@@ -172,20 +174,20 @@ inline constexpr uint32_t kFixtureContacts = 40;
 // channels and roaming zone.
 inline void MakeFixtureCodeplug() {
   ResetLiveData();
-  for (uint32_t i = 0; i < kFixtureDatabase; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts[i], 7, i);
+  for (uint32_t i = 0; i < kFixtureDatabase; ++i) TestSupport::MakeDatabaseContact(Codeplug::RX_Contacts(Data)[i], 7, i);
   for (uint32_t i = 0; i < kFixtureContacts; ++i) {
-    Contact& c = Data.Contacts[i];
+    Contact& c = Codeplug::Contacts(Data)[i];
     TestSupport::MakeDatabaseContact(c, 11, i);
     c.ID = static_cast<int32_t>(i + 1);
     c.Code = static_cast<int32_t>(1000 + i);
     c.Call_Type = static_cast<int16_t>(i == 0 ? 1 : i % 3 == 0 ? 1 : 0);
   }
-  SelfCodeData& id = Data.Persons[0];
+  SelfCodeData& id = Codeplug::Persons(Data)[0];
   id.Valid = 1;
   id.Code = 2620123;
   id.CC = 1;
   id.Name.Set(std::string_view("My Radio"));
-  Zone& z = Data.Zones[0];
+  Zone& z = Codeplug::Zones(Data)[0];
   z.Valid = 1;
   z.CH_Count = 2;
   z.CH_Index[0] = 0;
@@ -193,12 +195,12 @@ inline void MakeFixtureCodeplug() {
   z.CurWorkCH = 0;
   z.CurWorkCH_Sub = 1;
   z.ZoneName.Set(std::string_view("Zone 1"));
-  CommunicationUnit& cb = Data.CBs[0];
+  CommunicationUnit& cb = Codeplug::CBs(Data)[0];
   cb.Valid = 1;
   cb.CallID.Set(std::u16string_view(u"12345"));
   cb.Num = 5;
   cb.CBName.Set(std::u16string_view(u"Base"));
-  SMSData& m = Data.PreSMSs[0];
+  SMSData& m = Codeplug::PreSMSs(Data)[0];
   m.Valid = 1;
   m.Context.Set(std::u16string_view(u"On my way"));
 }

@@ -24,7 +24,7 @@ TEST(DecodeStaging, AllocationFailureDuringTheDecodeRestoresTheLiveData) {
 
   // Other live data than the image holds, with database storage shared with the file image.
   ResetLiveData();
-  for (uint32_t i = 0; i < 10; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts[i * 1500], 3, i);
+  for (uint32_t i = 0; i < 10; ++i) TestSupport::MakeDatabaseContact(Codeplug::RX_Contacts(Data)[i * 1500], 3, i);
   ModPreFile::GetCurAllData();
   const auto before = std::make_unique<CodeplugSnapshot>(Data);
   ModComm::RadioBandCode = ModMain::BandType;

@@ -12,6 +12,7 @@
 #include "link_fixture.h"
 #include "model/current_file.h"
 #include "model/my_setup.h"
+#include "model/records/data_head.h"
 #include "platform/codepage.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -160,16 +161,16 @@ TEST_F(LinkTest, SaveThenOpenGivesBackTheCodeplugTheSaveWrote) {
     const std::string first = dir / (std::string(source.name) + " 1.rdt");
     const std::string second = dir / (std::string(source.name) + " 2.rdt");
     // A text edited as the editors store it (blanks after it).
-    Data.CHs[0].Name.Set(std::u16string_view(u"Edited"));
+    Codeplug::CHs(Data)[0].Name.Set(std::u16string_view(u"Edited"));
     ui.Clear();
     ASSERT_TRUE(Shown::SaveFileDataAs(first));
-    const auto savedName = Data.CHs[0].Name;
-    const auto savedModel = Data.DataHead.Model;
+    const auto savedName = Codeplug::CHs(Data)[0].Name;
+    const auto savedModel = Codeplug::DataHead(Data).Model;
     ModPreFile::CurFileName = first;
     ASSERT_NE(Shown::OpenDataFile(1), 0);
     EXPECT_FALSE(ModPreFile::IsDataChanged());
-    EXPECT_TRUE(Data.CHs[0].Name == savedName) << "the open changed a text the save wrote";
-    EXPECT_TRUE(Data.DataHead.Model == savedModel) << "the open changed the header the save wrote";
+    EXPECT_TRUE(Codeplug::CHs(Data)[0].Name == savedName) << "the open changed a text the save wrote";
+    EXPECT_TRUE(Codeplug::DataHead(Data).Model == savedModel) << "the open changed the header the save wrote";
 
     // open -> save -> open
     CodeplugSnapshot opened(Data);
@@ -203,11 +204,11 @@ TEST_F(LinkTest, ReadResetsWhatTheFileCannotHoldAndSaysSo) {
   EXPECT_EQ(ui.messages[0].text, Text(2004));
   EXPECT_EQ(ui.messages[1].icon, UI::Icon::Warning);
   EXPECT_NE(ui.messages[1].text.find("Auto-repeater offset 3: AutoRepFreq"), std::string::npos) << ui.messages[1].text;
-  EXPECT_EQ(Data.AutoRepFreqs[2], 0.0);
-  EXPECT_EQ(FileData.AutoRepFreqs[2], 200.0);
+  EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[2], 0.0);
+  EXPECT_EQ(Codeplug::AutoRepFreqs(FileData)[2], 200.0);
   EXPECT_NE(ui.messages[1].text.find("Radio ID 1: Code"), std::string::npos) << ui.messages[1].text;
-  EXPECT_EQ(Data.Persons[0].Code, 0);
-  EXPECT_EQ(Data.Persons[0].Valid, 1);
+  EXPECT_EQ(Codeplug::Persons(Data)[0].Code, 0);
+  EXPECT_EQ(Codeplug::Persons(Data)[0].Valid, 1);
   EXPECT_TRUE(ModPreFile::IsDataChanged());
 
   ui.Clear();
@@ -218,7 +219,7 @@ TEST_F(LinkTest, ReadResetsWhatTheFileCannotHoldAndSaysSo) {
   ModPreFile::CurFileName = path;
   ASSERT_NE(Shown::OpenDataFile(1), 0) << ::testing::PrintToString(ui.Texts());
   EXPECT_TRUE(ui.Texts().empty()) << ::testing::PrintToString(ui.Texts());
-  EXPECT_EQ(Data.AutoRepFreqs[2], 0.0);
+  EXPECT_EQ(Codeplug::AutoRepFreqs(Data)[2], 0.0);
   ResetImage();
   EncodedAll(ModComm::SetCommDataByAll());
   EXPECT_TRUE(LastEncode().ok()) << ::testing::PrintToString(ui.Texts());
@@ -245,9 +246,9 @@ TEST_F(LinkTest, ReadOfTheContactDatabaseAloneReadsItsHeaderThenItsPages) {
   reads.insert(reads.end(), pages.begin(), pages.end());
   EXPECT_EQ(WithoutResends(Addresses(frames, IsRead)), reads);
   EXPECT_TRUE(Data == expected->data());
-  for (uint32_t i = 0; i < kFixtureDatabase; i += 97) EXPECT_EQ(Data.RX_Contacts[i].Valid, 1);
-  EXPECT_EQ(Data.RX_Contacts[kFixtureDatabase].Valid, 0);
-  EXPECT_EQ(Data.Contacts[1].Valid, 0) << "the contact list was not selected";
+  for (uint32_t i = 0; i < kFixtureDatabase; i += 97) EXPECT_EQ(Codeplug::RX_Contacts(Data)[i].Valid, 1);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[kFixtureDatabase].Valid, 0);
+  EXPECT_EQ(Codeplug::Contacts(Data)[1].Valid, 0) << "the contact list was not selected";
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
 }
 
@@ -272,7 +273,7 @@ TEST_F(LinkTest, ReadOfBothTakesTheDatabaseAndTheOtherData) {
   const std::set<uint32_t> pass1 = AsSet(runs[2]);
   for (uint32_t a : DatabasePageBlocks(sim)) EXPECT_TRUE(pass1.count(a)) << std::hex << a;
   EXPECT_TRUE(Data == expected->data());
-  EXPECT_EQ(Data.Contacts[kFixtureContacts - 1].Valid, 1);
+  EXPECT_EQ(Codeplug::Contacts(Data)[kFixtureContacts - 1].Valid, 1);
   EXPECT_TRUE(Data == FileData);
 }
 
@@ -341,7 +342,7 @@ TEST_F(LinkTest, WriteReadsThePasswordBlockThenSendsExactlyTheEncodedBlocksAscen
 
 TEST_F(LinkTest, WriteOfDataThatCannotBeEncodedEndsWithoutWritingAnything) {
   MakeFixtureCodeplug();
-  Data.RX_Contacts[3].Code = 123456789;  // nine digits: the radio cannot hold it
+  Codeplug::RX_Contacts(Data)[3].Code = 123456789;  // nine digits: the radio cannot hold it
   ResetImage();
   ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
   sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
@@ -362,7 +363,7 @@ TEST_F(LinkTest, WriteOfDataThatCannotBeEncodedEndsWithoutWritingAnything) {
 
 TEST_F(LinkTest, FailedWriteWhoseEndGoesUnansweredIsStillClosed) {
   MakeFixtureCodeplug();
-  Data.RX_Contacts[3].Code = 123456789;
+  Codeplug::RX_Contacts(Data)[3].Code = 123456789;
   ResetImage();
   ModComm::CommObjSel[0] = ModComm::CommObjSel[1] = 1;
   sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
@@ -690,7 +691,7 @@ TEST_F(LinkTest, DeviceThatVanishesMidTransferFailsCleanly) {
   ResetImage();
   EXPECT_TRUE(RunTransfer(kReadCodeplug));
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{Text(2004)});
-  EXPECT_EQ(Data.Persons[0].Code, 2620123);
+  EXPECT_EQ(Codeplug::Persons(Data)[0].Code, 2620123);
 }
 
 // ---- password ----
@@ -834,8 +835,8 @@ TEST_F(LinkTest, NothingSelectedStartsNoTransfer) {
 }
 
 TEST_F(LinkTest, WriteWithAnEmptyEssentialListOpensNoPort) {
-  for (auto& p : Data.Persons) p.Valid = 0;
-  for (auto& z : Data.Zones) z.Valid = 0;
+  for (auto& p : Codeplug::Persons(Data)) p.Valid = 0;
+  for (auto& z : Codeplug::Zones(Data)) z.Valid = 0;
   ModComm::CommData()[0x100] = 0x5A;
 
   EXPECT_FALSE(RunTransfer(kWriteCodeplug));

@@ -11,7 +11,7 @@ using namespace ModFun_Pro;
 
 // Entries in use in each of the lists, with content of their own.
 void UseTheFileOnlyLists() {
-  for (auto* list : {&Data.List44A, &Data.List44B, &Data.List44C}) {
+  for (auto* list : {&Codeplug::List44A(Data), &Codeplug::List44B(Data), &Codeplug::List44C(Data)}) {
     for (std::size_t i : {std::size_t{0}, std::size_t{7}, kList44 - 1}) {
       List44Data& e = (*list)[i];
       e.Valid = 1;
@@ -19,17 +19,17 @@ void UseTheFileOnlyLists() {
     }
   }
   for (std::size_t i : {std::size_t{0}, std::size_t{1234}, kList52 - 1}) {
-    Data.List52[i].Valid = 1;
-    Data.List52[i].Body.fill(0x5A);
-    Data.List52Ext[i].Value = 3;
+    Codeplug::List52(Data)[i].Valid = 1;
+    Codeplug::List52(Data)[i].Body.fill(0x5A);
+    Codeplug::List52Ext(Data)[i].Value = 3;
   }
 }
 
 bool AnyInUse() {
-  for (const auto* list : {&Data.List44A, &Data.List44B, &Data.List44C})
+  for (const auto* list : {&Codeplug::List44A(Data), &Codeplug::List44B(Data), &Codeplug::List44C(Data)})
     for (const List44Data& e : *list)
       if (e.Valid != 0) return true;
-  for (const List52Data& e : Data.List52)
+  for (const List52Data& e : Codeplug::List52(Data))
     if (e.Valid != 0) return true;
   return false;
 }
@@ -65,13 +65,13 @@ TEST_F(LinkTest, TheFileOnlyListsAreNeitherWrittenToTheRadioNorReadFromIt) {
   const auto held = std::make_unique<CodeplugSnapshot>(Data);
   ResetImage();
   ASSERT_TRUE(RunTransfer(kReadCodeplug));
-  EXPECT_TRUE(Data.List44A == held->data().List44A);
-  EXPECT_TRUE(Data.List44B == held->data().List44B);
-  EXPECT_TRUE(Data.List44C == held->data().List44C);
-  EXPECT_TRUE(Data.List52 == held->data().List52);
-  EXPECT_TRUE(Data.List52Ext == held->data().List52Ext);
-  EXPECT_EQ(Data.List44C[7].Valid, 1);
-  EXPECT_EQ(Data.List52[1234].Valid, 1);
+  EXPECT_TRUE(Codeplug::List44A(Data) == held->data().List44A);
+  EXPECT_TRUE(Codeplug::List44B(Data) == held->data().List44B);
+  EXPECT_TRUE(Codeplug::List44C(Data) == held->data().List44C);
+  EXPECT_TRUE(Codeplug::List52(Data) == held->data().List52);
+  EXPECT_TRUE(Codeplug::List52Ext(Data) == held->data().List52Ext);
+  EXPECT_EQ(Codeplug::List44C(Data)[7].Valid, 1);
+  EXPECT_EQ(Codeplug::List52(Data)[1234].Valid, 1);
 }
 
 }  // namespace

@@ -16,12 +16,14 @@
 #include "import/px_tw5/px_tw5_tree.h"
 #include "import/px_tw5/px_tw5_records.h"
 #include "import/px_tw5/px_tw5_stream.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/records/channel.h"
 #include "support/scratch_dir.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
@@ -270,9 +272,9 @@ class PxTw5OpenTest : public SiblingOpen::OpenTest {
 };
 
 TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {
-  Data.RomaZones[3].Valid = 1;
-  Data.RomaZones[3].Name.Set(std::string_view("Kept"));
-  Data.CHs[20].Valid = 1;   // an unsaved edit
+  Codeplug::RomaZones(Data)[3].Valid = 1;
+  Codeplug::RomaZones(Data)[3].Name.Set(std::string_view("Kept"));
+  Codeplug::CHs(Data)[20].Valid = 1;   // an unsaved edit
   const CodeplugSnapshot live(Data);
   const int16_t band = ModMain::BandType;
 
@@ -309,15 +311,15 @@ TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {
     if (reset) {
       EXPECT_NE(ui.Texts()[1].find("Channel 3: simplex"), std::string::npos) << ui.Texts()[1];
     }
-    EXPECT_EQ(Data.CHs[2].simplex, 0);
-    EXPECT_EQ(Data.CHs[2].Valid, 1);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[2].Name), "Ch");
-    EXPECT_LE(Data.CHs[20].Valid, 0);
-    EXPECT_EQ(Data.Persons[0].Code, 7);
-    EXPECT_EQ(Data.Contacts[1].Valid, 1);
-    EXPECT_EQ(Data.WanderCHs[1].Valid, v > 1232 ? 1 : 0);
+    EXPECT_EQ(Codeplug::CHs(Data)[2].simplex, 0);
+    EXPECT_EQ(Codeplug::CHs(Data)[2].Valid, 1);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[2].Name), "Ch");
+    EXPECT_LE(Codeplug::CHs(Data)[20].Valid, 0);
+    EXPECT_EQ(Codeplug::Persons(Data)[0].Code, 7);
+    EXPECT_EQ(Codeplug::Contacts(Data)[1].Valid, 1);
+    EXPECT_EQ(Codeplug::WanderCHs(Data)[1].Valid, v > 1232 ? 1 : 0);
     // What the tree does not carry keeps the codeplug's values.
-    EXPECT_TRUE(Data.RomaZones == live.data().RomaZones) << v;
+    EXPECT_TRUE(Codeplug::RomaZones(Data) == Codeplug::RomaZones(live.data())) << v;
     EXPECT_EQ(ModMain::BandType, band);
     EXPECT_EQ(ModPreFile::IsDataChanged(), reset) << v;
   }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "file/change_test.h"
-#include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"

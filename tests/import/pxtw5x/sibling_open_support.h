@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "file/container.h"
-#include "model/codeplug.h"
+#include "model/codeplug_sets.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/lang.h"

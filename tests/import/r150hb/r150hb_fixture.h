@@ -9,6 +9,7 @@
 #include "import/r150hb/r150hb_stream.h"
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/r620hbii/r620hbii_stream.h"
+#include "model/codeplug.h"
 #include "platform/utf.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"

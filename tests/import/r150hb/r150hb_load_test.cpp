@@ -18,11 +18,14 @@
 #include "import/r150hb/r150hb_records.h"
 #include "import/r620hbii/r620hbii_tree.h"
 #include "import/r620hbii/r620hbii_records.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
+#include "model/rx_contacts.h"
 #include "support/data_error.h"
 #include "support/shown.h"
 #include "support/sibling_fixture.h"
@@ -59,7 +62,7 @@ class FourthGroupOpenTest : public SiblingOpen::OpenTest {
     group = &g;
     Start(g.install, g.reader, rxEntries);
     redraws = 0;
-    Data.CHs[20].Valid = 1;   // an unsaved edit
+    Codeplug::CHs(Data)[20].Valid = 1;   // an unsaved edit
   }
   void TearDown() override {
     OpenTest::TearDown();
@@ -74,7 +77,7 @@ class FourthGroupOpenTest : public SiblingOpen::OpenTest {
     ModMain::BandType = b;
     ModMain::BandStr = Mod_Band::GetBandStr(b);
     ModMain::ParseBandString();
-    Data.DataHead.Band = FileData.DataHead.Band = b;
+    Codeplug::DataHead(Data).Band = Codeplug::DataHead(FileData).Band = b;
   }
   std::string Refusal(const std::string& tag) const {
     return "IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(group->last) + "\r\nOpen FileVersion:" + tag;
@@ -199,12 +202,12 @@ TEST_F(FourthGroupOpenTest, AWholeFileOfEachGroupOpensOverAnEditedCodeplug) {
     Use(*g);
     SetBand(2);
     // What these files do not carry, set apart from a new codeplug's values.
-    Data.AMs[0].Valid = 1;
-    Data.AMs[0].RxFre = 120.5;
-    Data.EMG_Code32s[0].EMG_Key.Set(std::string_view("01DC0DE"));
-    Data.ZoneBars[0].BarMode = 2;
-    Data.ZoneBars[0].BarDistance = 900;
-    for (std::size_t k = 18; k < 24; ++k) Data.DataHead.OneKeyList[k].CallList = static_cast<int32_t>(k);
+    Codeplug::AMs(Data)[0].Valid = 1;
+    Codeplug::AMs(Data)[0].RxFre = 120.5;
+    Codeplug::EMG_Code32s(Data)[0].EMG_Key.Set(std::string_view("01DC0DE"));
+    Codeplug::ZoneBars(Data)[0].BarMode = 2;
+    Codeplug::ZoneBars(Data)[0].BarDistance = 900;
+    for (std::size_t k = 18; k < 24; ++k) Codeplug::DataHead(Data).OneKeyList[k].CallList = static_cast<int32_t>(k);
     const CodeplugSnapshot kept(Data);
 
     ASSERT_EQ(Open(WholeFile(*g, 12)), 1);
@@ -213,30 +216,30 @@ TEST_F(FourthGroupOpenTest, AWholeFileOfEachGroupOpensOverAnEditedCodeplug) {
     EXPECT_EQ(ModPreFile::IsNewFile, 0);
     EXPECT_FALSE(ModPreFile::IsDataChanged());
 
-    EXPECT_EQ(Data.CHs[0].Valid, 1);
-    EXPECT_DOUBLE_EQ(Data.CHs[0].RX_Fre, 438.5);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Digital");
-    EXPECT_EQ(Data.CHs[0].CC, 3);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[5].Name), "Analog");
-    EXPECT_LE(Data.CHs[20].Valid, 0);
-    EXPECT_EQ(Data.Persons[0].Code, 3100123);
-    ASSERT_EQ(Data.Zones[1].CH_Count, 2);
-    EXPECT_EQ(Data.Zones[1].CH_Index[0], 5);
-    EXPECT_EQ(Data.Scans[0].CH_Count, 2);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.PreSMSs[2].Context), "Message");
-    EXPECT_EQ(Data.GCalls[0].G_Count, 1);
-    EXPECT_EQ(Data.Contacts[0].Code, 1234567);
-    EXPECT_EQ(std::as_const(Data.RX_Contacts)[2].Code, 7654321);
-    EXPECT_EQ(Data.DataHead.OptionData.SQL1, 7);
-    EXPECT_EQ(Data.DataHead.AlertData.AnaKind, 2);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.GpsExampleText), "GPS text");
-    EXPECT_EQ(Data.DataHead.OptionData.MsgRing, 0);
-    EXPECT_EQ(Data.DataHead.OptionData.CallRing, 1);
+    EXPECT_EQ(Codeplug::CHs(Data)[0].Valid, 1);
+    EXPECT_DOUBLE_EQ(Codeplug::CHs(Data)[0].RX_Fre, 438.5);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[0].Name), "Digital");
+    EXPECT_EQ(Codeplug::CHs(Data)[0].CC, 3);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[5].Name), "Analog");
+    EXPECT_LE(Codeplug::CHs(Data)[20].Valid, 0);
+    EXPECT_EQ(Codeplug::Persons(Data)[0].Code, 3100123);
+    ASSERT_EQ(Codeplug::Zones(Data)[1].CH_Count, 2);
+    EXPECT_EQ(Codeplug::Zones(Data)[1].CH_Index[0], 5);
+    EXPECT_EQ(Codeplug::Scans(Data)[0].CH_Count, 2);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::PreSMSs(Data)[2].Context), "Message");
+    EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Count, 1);
+    EXPECT_EQ(Codeplug::Contacts(Data)[0].Code, 1234567);
+    EXPECT_EQ(std::as_const(Codeplug::RX_Contacts(Data))[2].Code, 7654321);
+    EXPECT_EQ(Codeplug::DataHead(Data).OptionData.SQL1, 7);
+    EXPECT_EQ(Codeplug::DataHead(Data).AlertData.AnaKind, 2);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::GpsExampleText(Data)), "GPS text");
+    EXPECT_EQ(Codeplug::DataHead(Data).OptionData.MsgRing, 0);
+    EXPECT_EQ(Codeplug::DataHead(Data).OptionData.CallRing, 1);
 
     // The band mode is the file's band code, with its text and limits.
     EXPECT_EQ(ModMain::BandType, 12);
-    EXPECT_EQ(Data.DataHead.Band, 12);
-    EXPECT_EQ(FileData.DataHead.Band, 12);
+    EXPECT_EQ(Codeplug::DataHead(Data).Band, 12);
+    EXPECT_EQ(Codeplug::DataHead(FileData).Band, 12);
     EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(12));
     const auto rxLow = ModMain::RxFreLow, rxHigh = ModMain::RxFreHigh, txHigh = ModMain::TxFreHigh;
     SetBand(2);
@@ -246,12 +249,12 @@ TEST_F(FourthGroupOpenTest, AWholeFileOfEachGroupOpensOverAnEditedCodeplug) {
     EXPECT_EQ(txHigh, ModMain::TxFreHigh);
 
     // What the file does not carry keeps its values.
-    EXPECT_TRUE(Data.AMs == kept.data().AMs);
-    EXPECT_TRUE(Data.EMG_Code32s == kept.data().EMG_Code32s);
-    EXPECT_TRUE(Data.ZoneBars == kept.data().ZoneBars);
+    EXPECT_TRUE(Codeplug::AMs(Data) == Codeplug::AMs(kept.data()));
+    EXPECT_TRUE(Codeplug::EMG_Code32s(Data) == Codeplug::EMG_Code32s(kept.data()));
+    EXPECT_TRUE(Codeplug::ZoneBars(Data) == Codeplug::ZoneBars(kept.data()));
     for (std::size_t k = 18; k < 24; ++k)
-      EXPECT_TRUE(Data.DataHead.OneKeyList[k] == kept.data().DataHead.OneKeyList[k]) << k;
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.Model), "R440MB");
+      EXPECT_TRUE(Codeplug::DataHead(Data).OneKeyList[k] == Codeplug::DataHead(kept.data()).OneKeyList[k]) << k;
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::DataHead(Data).Model), "R440MB");
     TearDown();
   }
 }
@@ -290,7 +293,7 @@ TEST_F(FourthGroupOpenTest, TheBandCodeIsTakenOnlyAsABandModeAndOnlyWithTheData)
       in.values["Band"] = int64_t{code};
       EXPECT_EQ(Open(in), 1) << code;
       EXPECT_EQ(ModMain::BandType, 2) << code;
-      EXPECT_EQ(Data.DataHead.Band, 2) << code;
+      EXPECT_EQ(Codeplug::DataHead(Data).Band, 2) << code;
       EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(2)) << code;
     }
     // The highest band modes, which the file's band table does not name, are taken.
@@ -299,7 +302,7 @@ TEST_F(FourthGroupOpenTest, TheBandCodeIsTakenOnlyAsABandModeAndOnlyWithTheData)
       in.values["Band"] = int64_t{code};
       EXPECT_EQ(Open(in), 1) << code;
       EXPECT_EQ(ModMain::BandType, code);
-      EXPECT_EQ(Data.DataHead.Band, code);
+      EXPECT_EQ(Codeplug::DataHead(Data).Band, code);
       EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(static_cast<int16_t>(code)));
     }
     TearDown();
@@ -313,8 +316,8 @@ TEST_F(FourthGroupOpenTest, TheDatabaseEachGroupCarries) {
   in.rxContacts.contacts = {{.code = 11, .id = 200001, .name = "Beyond"}, {.code = 12, .id = 500000, .name = "Last"}};
   ASSERT_EQ(Open(in), 1);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
-  EXPECT_EQ(std::as_const(Data.RX_Contacts)[200000].Code, 11);
-  EXPECT_EQ(std::as_const(Data.RX_Contacts)[499999].Code, 12);
+  EXPECT_EQ(std::as_const(Codeplug::RX_Contacts(Data))[200000].Code, 11);
+  EXPECT_EQ(std::as_const(Codeplug::RX_Contacts(Data))[499999].Code, 12);
   TearDown();
 
   // R620HBII: up to index 199,999; text 302536 once when an entry in use lies beyond.
@@ -333,7 +336,7 @@ TEST_F(FourthGroupOpenTest, TheDatabaseEachGroupCarries) {
     const std::vector<std::string> want =
         c.warned ? std::vector<std::string>{cut, "Load File OK"} : std::vector<std::string>{"Load File OK"};
     EXPECT_EQ(ui.Texts(), want);
-    const auto& rx = std::as_const(Data.RX_Contacts);
+    const auto& rx = std::as_const(Codeplug::RX_Contacts(Data));
     for (uint32_t id : c.ids) EXPECT_EQ(rx[id - 1].Valid > 0, id <= 200000) << id;
   }
   TearDown();

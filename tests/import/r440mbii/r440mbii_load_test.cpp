@@ -20,12 +20,15 @@
 #include "import/pxtw5x/sibling_open_support.h"
 #include "import/tw500/tw500_tree.h"
 #include "import/tw500/tw500_stream.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
+#include "model/rx_contacts.h"
 #include "support/scratch_dir.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
@@ -64,8 +67,8 @@ class R440mbiiOpenTest : public ::testing::Test {
     SiblingImport::Registry()[kR440Reader].rxContactEntries = 1000;
     ModPreFile::IsNewFile = -1;
     // An unsaved edit on top of the open codeplug.
-    Data.CHs[20].Valid = 1;
-    Data.CHs[20].Name.Set(std::string_view("Unsaved"));
+    Codeplug::CHs(Data)[20].Valid = 1;
+    Codeplug::CHs(Data)[20].Name.Set(std::string_view("Unsaved"));
     ui.Clear();
   }
   void TearDown() override {
@@ -267,15 +270,15 @@ TEST_F(R440mbiiOpenTest, AWholeFileOfEitherGroupOpensOverAnEditedCodeplug) {
     ModMain::BandType = 2;
     ModMain::BandStr = Mod_Band::GetBandStr(2);
     ModMain::ParseBandString();
-    Data.DataHead.Band = 2;
-    Data.AMs[0].Valid = 1;
-    Data.AMs[0].RxFre = 120.5;
-    Data.EMG_Code32s[0].EMG_Key.Set(std::string_view("01DC0DE"));
-    Data.ZoneBars[0].BarMode = 2;
-    Data.ZoneBars[0].BarDistance = 900;
-    Data.TalkAliasData.SctTxTalkAliasEn = 0;
-    Data.TalkAliasData.ExTxTalkAliasName.Set(std::string_view("OldAlias"));
-    Data.CHs[20].Valid = 1;
+    Codeplug::DataHead(Data).Band = 2;
+    Codeplug::AMs(Data)[0].Valid = 1;
+    Codeplug::AMs(Data)[0].RxFre = 120.5;
+    Codeplug::EMG_Code32s(Data)[0].EMG_Key.Set(std::string_view("01DC0DE"));
+    Codeplug::ZoneBars(Data)[0].BarMode = 2;
+    Codeplug::ZoneBars(Data)[0].BarDistance = 900;
+    Codeplug::TalkAliasData(Data).SctTxTalkAliasEn = 0;
+    Codeplug::TalkAliasData(Data).ExTxTalkAliasName.Set(std::string_view("OldAlias"));
+    Codeplug::CHs(Data)[20].Valid = 1;
     const CodeplugSnapshot kept(Data);
     ui.Clear();
 
@@ -285,50 +288,50 @@ TEST_F(R440mbiiOpenTest, AWholeFileOfEitherGroupOpensOverAnEditedCodeplug) {
     EXPECT_EQ(ModPreFile::IsNewFile, 0);
     EXPECT_FALSE(ModPreFile::IsDataChanged());
 
-    EXPECT_EQ(Data.CHs[0].Valid, 1);
-    EXPECT_DOUBLE_EQ(Data.CHs[0].RX_Fre, 438.5);
-    EXPECT_DOUBLE_EQ(Data.CHs[0].Offset_Fre, 5.0);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Digital");
-    EXPECT_EQ(Data.CHs[0].CC, 3);
-    EXPECT_EQ(Data.CHs[5].Valid, 1);
-    EXPECT_DOUBLE_EQ(Data.CHs[5].RX_Fre, 145.5);
-    for (std::size_t i : {1u, 2u, 20u, 3999u}) EXPECT_LE(Data.CHs[i].Valid, 0) << i;
-    EXPECT_EQ(Data.Persons[0].Code, 3100123);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Persons[0].Name), "Me");
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Zones[1].ZoneName), "Zone B");
-    ASSERT_EQ(Data.Zones[1].CH_Count, 2);
-    EXPECT_EQ(Data.Zones[1].CH_Index[0], 5);
-    EXPECT_EQ(Data.Zones[1].CH_Index[1], 0);
-    EXPECT_LE(Data.Zones[0].Valid, 0);
-    EXPECT_EQ(Data.Scans[0].CH_Count, 2);
-    EXPECT_EQ(Data.Scans[0].CH_Index[1], 5);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CBs[0].CBName), "Book");
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.PreSMSs[2].Context), "Message");
-    EXPECT_DOUBLE_EQ(Data.FMs[0].RxFre, 98.1);
-    EXPECT_EQ(Data.GCalls[0].G_Count, 1);
-    EXPECT_EQ(Data.Contacts[0].Code, 1234567);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.Contacts[0].Name), "Contact");
-    const auto& rx = std::as_const(Data.RX_Contacts);
+    EXPECT_EQ(Codeplug::CHs(Data)[0].Valid, 1);
+    EXPECT_DOUBLE_EQ(Codeplug::CHs(Data)[0].RX_Fre, 438.5);
+    EXPECT_DOUBLE_EQ(Codeplug::CHs(Data)[0].Offset_Fre, 5.0);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[0].Name), "Digital");
+    EXPECT_EQ(Codeplug::CHs(Data)[0].CC, 3);
+    EXPECT_EQ(Codeplug::CHs(Data)[5].Valid, 1);
+    EXPECT_DOUBLE_EQ(Codeplug::CHs(Data)[5].RX_Fre, 145.5);
+    for (std::size_t i : {1u, 2u, 20u, 3999u}) EXPECT_LE(Codeplug::CHs(Data)[i].Valid, 0) << i;
+    EXPECT_EQ(Codeplug::Persons(Data)[0].Code, 3100123);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::Persons(Data)[0].Name), "Me");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::Zones(Data)[1].ZoneName), "Zone B");
+    ASSERT_EQ(Codeplug::Zones(Data)[1].CH_Count, 2);
+    EXPECT_EQ(Codeplug::Zones(Data)[1].CH_Index[0], 5);
+    EXPECT_EQ(Codeplug::Zones(Data)[1].CH_Index[1], 0);
+    EXPECT_LE(Codeplug::Zones(Data)[0].Valid, 0);
+    EXPECT_EQ(Codeplug::Scans(Data)[0].CH_Count, 2);
+    EXPECT_EQ(Codeplug::Scans(Data)[0].CH_Index[1], 5);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CBs(Data)[0].CBName), "Book");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::PreSMSs(Data)[2].Context), "Message");
+    EXPECT_DOUBLE_EQ(Codeplug::FMs(Data)[0].RxFre, 98.1);
+    EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Count, 1);
+    EXPECT_EQ(Codeplug::Contacts(Data)[0].Code, 1234567);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::Contacts(Data)[0].Name), "Contact");
+    const auto& rx = std::as_const(Codeplug::RX_Contacts(Data));
     EXPECT_EQ(rx[2].Code, 7654321);
     EXPECT_EQ(rx[2].MyFriend, 1);
     EXPECT_EQ(rx[0].Code, 42);
     EXPECT_LE(rx[1].Valid, 0);
-    EXPECT_DOUBLE_EQ(Data.WanderCHs[0].TX_Freq, 431.0);
-    EXPECT_EQ(Data.RomaZones[0].RomaCH_Count, 1);
-    EXPECT_EQ(Data.DataHead.OptionData.SQL1, 7);
-    EXPECT_EQ(Data.DataHead.AlertData.AnaKind, 2);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.GpsExampleText), "GPS text");
-    EXPECT_EQ(Data.DataHead.OptionData.MsgRing, 0);
-    EXPECT_EQ(Data.DataHead.OptionData.CallRing, 1);
+    EXPECT_DOUBLE_EQ(Codeplug::WanderCHs(Data)[0].TX_Freq, 431.0);
+    EXPECT_EQ(Codeplug::RomaZones(Data)[0].RomaCH_Count, 1);
+    EXPECT_EQ(Codeplug::DataHead(Data).OptionData.SQL1, 7);
+    EXPECT_EQ(Codeplug::DataHead(Data).AlertData.AnaKind, 2);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::GpsExampleText(Data)), "GPS text");
+    EXPECT_EQ(Codeplug::DataHead(Data).OptionData.MsgRing, 0);
+    EXPECT_EQ(Codeplug::DataHead(Data).OptionData.CallRing, 1);
 
     // What the tree does not carry keeps its values; the band mode never comes from the file.
-    EXPECT_TRUE(Data.AMs == kept.data().AMs);
-    EXPECT_TRUE(Data.EMG_Code32s == kept.data().EMG_Code32s);
-    EXPECT_TRUE(Data.ZoneBars == kept.data().ZoneBars);
-    EXPECT_TRUE(Data.TalkAliasData == kept.data().TalkAliasData);
+    EXPECT_TRUE(Codeplug::AMs(Data) == Codeplug::AMs(kept.data()));
+    EXPECT_TRUE(Codeplug::EMG_Code32s(Data) == Codeplug::EMG_Code32s(kept.data()));
+    EXPECT_TRUE(Codeplug::ZoneBars(Data) == Codeplug::ZoneBars(kept.data()));
+    EXPECT_TRUE(Codeplug::TalkAliasData(Data) == Codeplug::TalkAliasData(kept.data()));
     EXPECT_EQ(ModMain::BandType, 2);
-    EXPECT_EQ(Data.DataHead.Band, 2);
-    EXPECT_EQ(ModShowFreFun::RTrimNul(Data.DataHead.Model), "R440MB");
+    EXPECT_EQ(Codeplug::DataHead(Data).Band, 2);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::DataHead(Data).Model), "R440MB");
     EXPECT_EQ(ModPreFile::CurFileName, dir / "x.dat");
   }
 }
@@ -357,7 +360,7 @@ TEST_F(R440mbiiOpenTest, TheSecondVariantsDatabaseStopsAt199999AndSaysSoOnce) {
     if (c.warned) expected.push_back(text302536);
     expected.push_back("Load File OK");
     EXPECT_EQ(ui.Texts(), expected) << c.what;
-    const auto& rx = std::as_const(Data.RX_Contacts);
+    const auto& rx = std::as_const(Codeplug::RX_Contacts(Data));
     for (uint32_t id : c.ids) {
       if (id <= 200000) {
         EXPECT_EQ(rx[id - 1].Valid, 1) << c.what << " " << id;
@@ -376,7 +379,7 @@ TEST_F(R440mbiiOpenTest, TheTw500sWholeDatabaseArrivesWithoutWarning) {
   for (uint32_t id : ids) in.rxContacts.contacts.push_back({.code = id, .id = id, .name = "T"});
   ASSERT_EQ(Open(File(in)), 1);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
-  const auto& rx = std::as_const(Data.RX_Contacts);
+  const auto& rx = std::as_const(Codeplug::RX_Contacts(Data));
   for (uint32_t id : ids) {
     EXPECT_EQ(rx[id - 1].Valid, 1) << id;
     EXPECT_EQ(static_cast<uint32_t>(rx[id - 1].Code), id);

@@ -12,7 +12,6 @@
 #include "file/change_test.h"
 #include "import/r440mbii/r440mbii_fixture.h"
 #include "import/sibling_mutants.h"
-#include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"

@@ -7,8 +7,8 @@
 
 #include "import/r610hb/dcf_export.h"
 #include "import/r610hb/dcf_export_fixture.h"
-#include "model/codeplug.h"
 #include "model/lang.h"
+#include "model/rx_contacts.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST_F(DcfPrepareTest, WhatTheExportSaysAndAsksIsHandedBackAndNothingIsShown) {
   EXPECT_TRUE(e.question.empty()) << e.question;
 
   // A database entry beyond the layout: the question names the loss and asks whether to go on.
-  Data.RX_Contacts.Mutable(250000).Valid = 1;
+  Codeplug::RX_Contacts(Data).Mutable(250000).Valid = 1;
   e = modexportdcf::PrepareDcfExport();
   EXPECT_EQ(e.question.rfind(T(99505) + "\r\n", 0), 0u) << e.question;
   EXPECT_EQ(e.question.substr(e.question.size() - T(99508).size()), T(99508));

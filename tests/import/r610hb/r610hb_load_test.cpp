@@ -14,13 +14,17 @@
 #include "file/old_layout.h"
 #include "import/r610hb/r610hb_load.h"
 #include "import/r610hb/r610hb_records.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
+#include "model/rx_contacts.h"
 #include "support/r610hb_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/scripted_ui.h"
@@ -121,8 +125,8 @@ class R610HBLoadTest : public ::testing::Test {
     Mod_R610HB::ClearRecords();
     ModPreFile::IsNewFile = -1;
     // An unsaved edit on top of the open codeplug.
-    Data.CHs[20].Valid = 1;
-    Data.CHs[20].Name.Set(std::string_view("Unsaved"));
+    Codeplug::CHs(Data)[20].Valid = 1;
+    Codeplug::CHs(Data)[20].Name.Set(std::string_view("Unsaved"));
     ui.Clear();
   }
 
@@ -135,25 +139,25 @@ class R610HBLoadTest : public ::testing::Test {
 
   // The live data hold the sample's content.
   void ExpectSample(bool friends = true) {
-    EXPECT_EQ(Data.CHs[20].Valid, 0);
-    EXPECT_EQ(Data.CHs[4].Valid, 1);
-    EXPECT_DOUBLE_EQ(Data.CHs[4].RX_Fre, 438.5);
-    EXPECT_EQ(Text(Data.CHs[4].Name), "Rep 5");
-    EXPECT_EQ(Text(Data.CHs[4001].Name), "VFO B");
-    EXPECT_EQ(Data.Persons[0].Code, 3101234);
-    EXPECT_EQ(Text(Data.Zones[2].ZoneName), "Zone 3");
-    EXPECT_EQ(Data.Zones[2].CH_Count, 2);   // the repeated member removed
-    EXPECT_EQ(Text(Data.Scans[0].Name), "Scan 1");
-    EXPECT_EQ(Text(Data.CBs[0].CBName), "Book");
-    EXPECT_EQ(Data.Contacts[0].Code, 9);
-    EXPECT_EQ(Data.Contacts[0].Call_Type, 1);
-    EXPECT_EQ(Text(Data.Contacts[9999].CallSign), "DL1ABC");
-    EXPECT_EQ(Data.RX_Contacts[7].Code, 2620001);
-    EXPECT_EQ(Data.RX_Contacts[7].MyFriend, friends ? 1 : 0);
-    EXPECT_EQ(Text(Data.PreSMSs[0].Context), "Hello");
-    EXPECT_DOUBLE_EQ(Data.FMs[0].RxFre, 98.5);
-    EXPECT_EQ(Text(Data.GCalls[0].G_Name), "Group 1");
-    EXPECT_EQ(Data.GCalls[0].G_Count, 2);
+    EXPECT_EQ(Codeplug::CHs(Data)[20].Valid, 0);
+    EXPECT_EQ(Codeplug::CHs(Data)[4].Valid, 1);
+    EXPECT_DOUBLE_EQ(Codeplug::CHs(Data)[4].RX_Fre, 438.5);
+    EXPECT_EQ(Text(Codeplug::CHs(Data)[4].Name), "Rep 5");
+    EXPECT_EQ(Text(Codeplug::CHs(Data)[4001].Name), "VFO B");
+    EXPECT_EQ(Codeplug::Persons(Data)[0].Code, 3101234);
+    EXPECT_EQ(Text(Codeplug::Zones(Data)[2].ZoneName), "Zone 3");
+    EXPECT_EQ(Codeplug::Zones(Data)[2].CH_Count, 2);   // the repeated member removed
+    EXPECT_EQ(Text(Codeplug::Scans(Data)[0].Name), "Scan 1");
+    EXPECT_EQ(Text(Codeplug::CBs(Data)[0].CBName), "Book");
+    EXPECT_EQ(Codeplug::Contacts(Data)[0].Code, 9);
+    EXPECT_EQ(Codeplug::Contacts(Data)[0].Call_Type, 1);
+    EXPECT_EQ(Text(Codeplug::Contacts(Data)[9999].CallSign), "DL1ABC");
+    EXPECT_EQ(Codeplug::RX_Contacts(Data)[7].Code, 2620001);
+    EXPECT_EQ(Codeplug::RX_Contacts(Data)[7].MyFriend, friends ? 1 : 0);
+    EXPECT_EQ(Text(Codeplug::PreSMSs(Data)[0].Context), "Hello");
+    EXPECT_DOUBLE_EQ(Codeplug::FMs(Data)[0].RxFre, 98.5);
+    EXPECT_EQ(Text(Codeplug::GCalls(Data)[0].G_Name), "Group 1");
+    EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Count, 2);
     EXPECT_EQ(ModPreFile::IsNewFile, 0);
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().text, "Load File OK");
@@ -172,7 +176,7 @@ TEST_F(R610HBLoadTest, ContainerFilesOfEveryDataVersionOpenAndKeepTheBandMode) {
     ASSERT_TRUE(Open(Container(Sample(), v)));
     ExpectSample(v > 1233);
     EXPECT_EQ(ModMain::BandType, band);
-    EXPECT_EQ(Text(Data.DataHead.Model), "R440MB");
+    EXPECT_EQ(Text(Codeplug::DataHead(Data).Model), "R440MB");
   }
 }
 
@@ -216,7 +220,7 @@ TEST_F(R610HBLoadTest, OlderCountedFilesOpenWithPlainOrPackedContactsAndOldGroup
       f.groupExt = groupExt;
       ASSERT_TRUE(Open(OldLayout(Sample(), f)));
       ExpectSample();
-      EXPECT_EQ(Text(Data.DataHead.OptionData.Start_Char), "HI");
+      EXPECT_EQ(Text(Codeplug::DataHead(Data).OptionData.Start_Char), "HI");
     }
 }
 
@@ -226,7 +230,7 @@ TEST_F(R610HBLoadTest, OlderFilesAdoptTheirBandModeOnlyWhenItIsOneOfOurs) {
   c.band = 5;
   ASSERT_TRUE(Open(OldLayout(c, f)));
   EXPECT_EQ(ModMain::BandType, 5);
-  EXPECT_EQ(Data.DataHead.Band, 5);
+  EXPECT_EQ(Codeplug::DataHead(Data).Band, 5);
 
   c.band = 25;   // not a band mode of this program: the import goes on, the band stays
   ASSERT_TRUE(Open(OldLayout(c, f)));
@@ -248,21 +252,21 @@ TEST_F(R610HBLoadTest, OlderFileDetails) {
   OldFile f;
   f.scanPriCurrent = false;
   ASSERT_TRUE(Open(OldLayout(c, f)));
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH1, 3);
-  EXPECT_EQ(Data.Scans[0].Scn_PriorityCH2, 0);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH1, 3);
+  EXPECT_EQ(Codeplug::Scans(Data)[0].Scn_PriorityCH2, 0);
 
   // Channel records with IDs 5 and 9 land at positions 4 and 8; every other is free.
   Content ids;
   ids.channels = {FxChannel{4}, FxChannel{8}};
   ASSERT_TRUE(Open(OldLayout(ids, OldFile{})));
-  for (std::size_t i = 0; i < kChannelSlots; ++i) ASSERT_EQ(Data.CHs[i].Valid > 0, i == 4 || i == 8) << i;
+  for (std::size_t i = 0; i < kChannelSlots; ++i) ASSERT_EQ(Codeplug::CHs(Data)[i].Valid > 0, i == 4 || i == 8) << i;
 
   // The file of the older length takes the older header.
   OldFile old;
   old.oldHeader = true;
   ASSERT_TRUE(Open(OldLayout(Sample(), old)));
   ExpectSample();
-  EXPECT_EQ(Text(Data.DataHead.OptionData.Start_Char), "HI");
+  EXPECT_EQ(Text(Codeplug::DataHead(Data).OptionData.Start_Char), "HI");
 }
 
 TEST_F(R610HBLoadTest, FullArrayFilesReadEveryRecord) {
@@ -274,11 +278,11 @@ TEST_F(R610HBLoadTest, FullArrayFilesReadEveryRecord) {
   Content c = Sample();
   c.groups[0].members = {0, 9999, 5};
   ASSERT_TRUE(Open(OldLayout(c, f)));
-  EXPECT_EQ(Data.CHs[4].Valid, 1);
-  EXPECT_EQ(Text(Data.CHs[4001].Name), "VFO B");
-  EXPECT_EQ(Data.RX_Contacts[7].Code, 2620001);
-  EXPECT_EQ(Data.GCalls[0].G_Count, 3);
-  EXPECT_EQ(Data.GCalls[0].G_Call[2], 5);
+  EXPECT_EQ(Codeplug::CHs(Data)[4].Valid, 1);
+  EXPECT_EQ(Text(Codeplug::CHs(Data)[4001].Name), "VFO B");
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[7].Code, 2620001);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Count, 3);
+  EXPECT_EQ(Codeplug::GCalls(Data)[0].G_Call[2], 5);
   EXPECT_EQ(Mod_R610HB::R610HB_Head.Option.ContactOutSetEn, 1);
 }
 
@@ -356,7 +360,7 @@ TEST_F(R610HBLoadTest, APackedSectionShorterThanItsCountSaysSoAndGoesOn) {
   std::vector<std::string> texts = ui.Texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Open file RX_Contact Error!"), 1);
   EXPECT_EQ(texts.back(), "Load File OK");
-  EXPECT_EQ(Data.RX_Contacts[7].Code, 2620001);
+  EXPECT_EQ(Codeplug::RX_Contacts(Data)[7].Code, 2620001);
 }
 
 }  // namespace

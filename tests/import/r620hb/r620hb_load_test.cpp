@@ -15,12 +15,14 @@
 #include "import/r620hb/r620hb_tree.h"
 #include "import/r620hb/r620hb_records.h"
 #include "import/r620hb/r620hb_stream.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/lang.h"
 #include "model/model_identity.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
 #include "support/scratch_dir.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
@@ -45,7 +47,7 @@ class R620hbOpenTest : public SiblingOpen::OpenTest {
  protected:
   void SetUp() override {
     Start([] { SiblingImport::Reader("R620HB").Install(); }, kReader, 1000);
-    Data.CHs[20].Valid = 1;   // an unsaved edit
+    Codeplug::CHs(Data)[20].Valid = 1;   // an unsaved edit
   }
   void TearDown() override {
     OpenTest::TearDown();
@@ -59,7 +61,7 @@ class R620hbOpenTest : public SiblingOpen::OpenTest {
     ModMain::BandType = b;
     ModMain::BandStr = Mod_Band::GetBandStr(b);
     ModMain::ParseBandString();
-    Data.DataHead.Band = FileData.DataHead.Band = b;
+    Codeplug::DataHead(Data).Band = Codeplug::DataHead(FileData).Band = b;
   }
 
   static constexpr std::size_t kReader = 3;   // R620HB's place in the dispatch
@@ -107,7 +109,7 @@ TEST_F(R620hbOpenTest, TheFilesBandModeComesWithItsDataOnly) {
   EXPECT_THAT(ui.Texts(), ::testing::ElementsAre(TestSupport::IsDataError(), text99113));
   EXPECT_EQ(ModMain::BandType, 2);
   EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(2));
-  EXPECT_EQ(Data.DataHead.Band, 2);
+  EXPECT_EQ(Codeplug::DataHead(Data).Band, 2);
   EXPECT_EQ(redraws, 0);
 
   // A code that is no band mode of this program: the import goes on, the band stays.
@@ -115,7 +117,7 @@ TEST_F(R620hbOpenTest, TheFilesBandModeComesWithItsDataOnly) {
   in.values["Band"] = int64_t{25};
   EXPECT_EQ(Open(in), 1);
   EXPECT_EQ(ModMain::BandType, 2);
-  EXPECT_EQ(Data.DataHead.Band, 2);
+  EXPECT_EQ(Codeplug::DataHead(Data).Band, 2);
 
   // A band mode: taken over with the data, its text and limits following.
   ui.Clear();
@@ -125,8 +127,8 @@ TEST_F(R620hbOpenTest, TheFilesBandModeComesWithItsDataOnly) {
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
   EXPECT_EQ(redraws, 1);   // caption and grids
   EXPECT_EQ(ModMain::BandType, 5);
-  EXPECT_EQ(Data.DataHead.Band, 5);
-  EXPECT_EQ(FileData.DataHead.Band, 5);
+  EXPECT_EQ(Codeplug::DataHead(Data).Band, 5);
+  EXPECT_EQ(Codeplug::DataHead(FileData).Band, 5);
   EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(5));
   const auto rxLow = ModMain::RxFreLow, rxHigh = ModMain::RxFreHigh, txLow = ModMain::TxFreLow;
   SetBand(2);
@@ -134,7 +136,7 @@ TEST_F(R620hbOpenTest, TheFilesBandModeComesWithItsDataOnly) {
   EXPECT_EQ(rxLow, ModMain::RxFreLow);
   EXPECT_EQ(rxHigh, ModMain::RxFreHigh);
   EXPECT_EQ(txLow, ModMain::TxFreLow);
-  EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CHs[0].Name), "Ch");
+  EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[0].Name), "Ch");
   EXPECT_FALSE(ModPreFile::IsDataChanged());
 }
 
