@@ -9,7 +9,6 @@
 #include "aprs/core/aprs_grids.h"
 #include "aprs/core/aprs_info_file.h"
 #include "aprs_bench_data.h"
-#include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 

@@ -11,41 +11,43 @@
 #include "lists/grid_labels.h"
 #include "lists/list_kinds.h"
 #include "lists/unique_names.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/ctcss.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
 
 namespace {
 
 void FullChannelCodeplug() {
   static bool done = false;
-  if (done && Data.CHs[3999].Valid == 1 && Data.Contacts[9999].Valid == 1) return;
+  if (done && Codeplug::CHs(Data)[3999].Valid == 1 && Codeplug::Contacts(Data)[9999].Valid == 1) return;
   ModMain::InitModelIdentity();
   Mod_CTCSS::Init_CTCSS();
   ModInitData::InitAllData();
   for (int i = 0; i < 4002; ++i) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(i)];
+    ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(i)];
     ch.Valid = 1;
     ch.Name.Set("Channel " + std::to_string(i + 1));
   }
   for (int i = 0; i < 250; ++i) {
-    Data.Persons[static_cast<std::size_t>(i)].Valid = 1;
-    Data.Persons[static_cast<std::size_t>(i)].Name.Set("Radio " + std::to_string(i + 1));
-    Data.Scans[static_cast<std::size_t>(i)].Valid = 1;
-    Data.Scans[static_cast<std::size_t>(i)].Name.Set("Scan " + std::to_string(i + 1));
-    Data.GCalls[static_cast<std::size_t>(i)].Valid = 1;
-    Data.GCalls[static_cast<std::size_t>(i)].G_Count = 1;
-    Data.GCalls[static_cast<std::size_t>(i)].G_Name.Set("Group " + std::to_string(i + 1));
+    Codeplug::Persons(Data)[static_cast<std::size_t>(i)].Valid = 1;
+    Codeplug::Persons(Data)[static_cast<std::size_t>(i)].Name.Set("Radio " + std::to_string(i + 1));
+    Codeplug::Scans(Data)[static_cast<std::size_t>(i)].Valid = 1;
+    Codeplug::Scans(Data)[static_cast<std::size_t>(i)].Name.Set("Scan " + std::to_string(i + 1));
+    Codeplug::GCalls(Data)[static_cast<std::size_t>(i)].Valid = 1;
+    Codeplug::GCalls(Data)[static_cast<std::size_t>(i)].G_Count = 1;
+    Codeplug::GCalls(Data)[static_cast<std::size_t>(i)].G_Name.Set("Group " + std::to_string(i + 1));
   }
-  for (int i = 0; i < 255; ++i) Data.EMG_Code32s[static_cast<std::size_t>(i)].key_id = static_cast<uint8_t>(i + 1);
-  for (auto& t : Data.DataHead.Tone5SetData.Info) t.Valid = 1;
+  for (int i = 0; i < 255; ++i) Codeplug::EMG_Code32s(Data)[static_cast<std::size_t>(i)].key_id = static_cast<uint8_t>(i + 1);
+  for (auto& t : Codeplug::DataHead(Data).Tone5SetData.Info) t.Valid = 1;
   for (int i = 0; i < 64; ++i) {
-    Data.RomaZones[static_cast<std::size_t>(i)].Valid = 1;
-    Data.RomaZones[static_cast<std::size_t>(i)].Name.Set("Roam " + std::to_string(i + 1));
+    Codeplug::RomaZones(Data)[static_cast<std::size_t>(i)].Valid = 1;
+    Codeplug::RomaZones(Data)[static_cast<std::size_t>(i)].Name.Set("Roam " + std::to_string(i + 1));
   }
   for (int i = 0; i < 10000; ++i) {
-    Contact& c = Data.Contacts[static_cast<std::size_t>(i)];
+    Contact& c = Codeplug::Contacts(Data)[static_cast<std::size_t>(i)];
     c.Valid = 1;
     c.Call_Type = static_cast<int16_t>(i % 3);
     c.Code = 100000 + i;
@@ -93,7 +95,7 @@ BENCHMARK(BM_IsNameUnique)->Unit(benchmark::kMillisecond);
 
 void BM_IsChannelUnique(benchmark::State& state) {
   FullChannelCodeplug();
-  const ChannelData ch = Data.CHs[3998];
+  const ChannelData ch = Codeplug::CHs(Data)[3998];
   for (auto _ : state) benchmark::DoNotOptimize(Mod_Show_CBL::IsChannelUnique(0, "Channel 3999", ch));
 }
 BENCHMARK(BM_IsChannelUnique)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,7 @@
 #include "file/change_test.h"
 #include "file/container.h"
 #include "file/data_image.h"
-#include "model/codeplug.h"
+#include "model/codeplug_sets.h"
 #include "model/current_file.h"
 #include "model/prefile.h"
 #include "support/scripted_ui.h"

@@ -15,7 +15,7 @@
 #include "file/container.h"
 #include "image/codec_all.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_sets.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"

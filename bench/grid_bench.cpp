@@ -11,9 +11,12 @@
 #include "lists/grid_labels.h"
 #include "lists/grid_rows.h"
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/ctcss.h"
 #include "model/lang.h"
+#include "model/records/channel.h"
+#include "model/records/lists.h"
+#include "model/rx_contacts.h"
 #include "platform/paths.h"
 
 namespace {
@@ -44,7 +47,7 @@ void SetUpLanguage() {
 
 void FillContactPage() {
   for (int i = 0; i < 20000; ++i) {
-    Contact& c = Data.RX_Contacts[static_cast<std::size_t>(i)];
+    Contact& c = Codeplug::RX_Contacts(Data)[static_cast<std::size_t>(i)];
     c = Contact{};
     c.ID = i + 1;
     c.Valid = 1;
@@ -63,7 +66,7 @@ void FillContactPage() {
 
 void FillChannels() {
   for (int i = 0; i < 4002; ++i) {
-    ChannelData& ch = Data.CHs[static_cast<std::size_t>(i)];
+    ChannelData& ch = Codeplug::CHs(Data)[static_cast<std::size_t>(i)];
     ch = ChannelData{};
     ch.ID = static_cast<int16_t>(i + 1);
     ch.Valid = 1;
@@ -83,12 +86,12 @@ void FillChannels() {
     ch.Name.Set("Channel " + std::to_string(i + 1));
   }
   for (int i = 0; i < 10000; ++i) {
-    Contact& c = Data.Contacts[static_cast<std::size_t>(i)];
+    Contact& c = Codeplug::Contacts(Data)[static_cast<std::size_t>(i)];
     c.Valid = 1;
     c.Name.Set("Talkgroup " + std::to_string(i));
   }
-  Data.Persons[0].Valid = 1;
-  Data.Persons[0].Name.Set("My radio");
+  Codeplug::Persons(Data)[0].Valid = 1;
+  Codeplug::Persons(Data)[0].Name.Set("My radio");
 }
 
 void BM_ContactDatabasePage(benchmark::State& state) {

@@ -19,7 +19,7 @@
 #include "link/block_plan.h"
 #include "link/serial_port.h"
 #include "link/transfer.h"
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "support/scripted_ui.h"

@@ -7,13 +7,13 @@
 
 #include "image/list_codecs.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 
 namespace {
 
 void FillLists() {
   for (std::size_t s = 0; s < kChannelSlots; ++s) {
-    ChannelData& c = Data.CHs[s];
+    ChannelData& c = Codeplug::CHs(Data)[s];
     c = ChannelData{};
     c.ID = static_cast<int16_t>(s + 1);
     c.Valid = 1;
@@ -26,14 +26,14 @@ void FillLists() {
     c.Name.Set("CH " + std::to_string(s + 1));
   }
   for (std::size_t i = 0; i < kPersons; ++i) {
-    SelfCodeData& p = Data.Persons[i];
+    SelfCodeData& p = Codeplug::Persons(Data)[i];
     p = SelfCodeData{};
     p.Valid = 1;
     p.Code = static_cast<int32_t>(1000000 + i);
     p.Name.Set("Radio " + std::to_string(i + 1));
   }
   for (std::size_t i = 0; i < kZones; ++i) {
-    Zone& z = Data.Zones[i];
+    Zone& z = Codeplug::Zones(Data)[i];
     z = Zone{};
     z.Valid = 1;
     z.CH_Count = 250;
@@ -41,7 +41,7 @@ void FillLists() {
     z.ZoneName.Set("Zone " + std::to_string(i + 1));
   }
   for (std::size_t a = 0; a < kScanLists; ++a) {
-    ScanList& s = Data.Scans[a];
+    ScanList& s = Codeplug::Scans(Data)[a];
     s = ScanList{};
     s.Valid = 1;
     s.CH_Count = 50;
@@ -49,7 +49,7 @@ void FillLists() {
     s.Name.Set("Scan " + std::to_string(a + 1));
   }
   for (std::size_t j = 0; j < kAddressBook; ++j) {
-    CommunicationUnit& c = Data.CBs[j];
+    CommunicationUnit& c = Codeplug::CBs(Data)[j];
     c = CommunicationUnit{};
     c.Valid = 1;
     c.CallID.Set("1234567" + std::to_string(j));
@@ -78,7 +78,7 @@ void BM_ChannelDecodeAll(benchmark::State& state) {
   ModComm::SetCommDataByChannel();
   for (auto _ : state) {
     ModComm::GetFreFromCommData();
-    benchmark::DoNotOptimize(Data.CHs[4001].RX_Fre);
+    benchmark::DoNotOptimize(Codeplug::CHs(Data)[4001].RX_Fre);
   }
 }
 BENCHMARK(BM_ChannelDecodeAll)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exchange/list_export.h"
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"

@@ -13,10 +13,12 @@
 #include "lists/list_kinds.h"
 #include "lists/list_update.h"
 #include "lists/unique_names.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "model/records/data_head.h"
+#include "model/rx_contacts.h"
 
 namespace {
 
@@ -31,21 +33,21 @@ void FullDatabase(const char* format = "Db%06d") {
   // Other benchmarks of the program may have built a new codeplug meanwhile: a sample entry
   // tells whether the database is still the one filled here.
   std::snprintf(buf, sizeof buf, format, 123457);
-  if (filled == format && Data.RX_Contacts[123457].Valid == 1 &&
-      ModShowFreFun::RTrimNul(Data.RX_Contacts[123457].Name) == buf)
+  if (filled == format && Codeplug::RX_Contacts(Data)[123457].Valid == 1 &&
+      ModShowFreFun::RTrimNul(Codeplug::RX_Contacts(Data)[123457].Name) == buf)
     return;
   ModMain::InitModelIdentity();
   ModInitData::InitAllData();
   filled = format;
   for (int i = 0; i < 500000; ++i) {
-    Contact& c = Data.RX_Contacts[i];
+    Contact& c = Codeplug::RX_Contacts(Data)[i];
     c.Valid = 1;
     c.Call_Type = static_cast<int16_t>(i % 3);
     c.Code = 1000000 + i;
     std::snprintf(buf, sizeof buf, format, i);
     c.Name.Set(std::string_view(buf));
   }
-  auto put = [](int idx, const std::string& n) { Data.RX_Contacts[idx].Name.Set(std::string_view(n)); };
+  auto put = [](int idx, const std::string& n) { Codeplug::RX_Contacts(Data)[idx].Name.Set(std::string_view(n)); };
   int idx = 7;
   for (int n = 1; n <= 9; ++n, idx += 97) put(idx, "Contact " + std::to_string(n));
   for (int n = 10; n <= 99; ++n, idx += 97) put(idx, "Contact" + std::to_string(n));
@@ -76,7 +78,7 @@ ContactListState& FullContactList() {
   ModInitData::InitAllData();
   char buf[32];
   for (int i = 0; i < 9999; ++i) {
-    Contact& c = Data.Contacts[i];
+    Contact& c = Codeplug::Contacts(Data)[i];
     c.Valid = 1;
     c.Call_Type = static_cast<int16_t>(i % 2);
     c.Code = 100 + i;
@@ -84,33 +86,33 @@ ContactListState& FullContactList() {
     c.Name.Set(std::string_view(buf));
   }
   for (int i = 0; i < 4000; ++i) {
-    ChannelData& ch = Data.CHs[i];
+    ChannelData& ch = Codeplug::CHs(Data)[i];
     ch.Valid = 1;
     ch.Call_ID = (i * 7) % 9999;
   }
   for (int g = 0; g < 250; ++g) {
-    GCall_List& l = Data.GCalls[g];
+    GCall_List& l = Codeplug::GCalls(Data)[g];
     l.Valid = 1;
     l.G_Count = 64;
     for (int m = 0; m < 64; ++m) l.G_Call[m] = (g * 64 + m * 2) % 9999;
   }
   for (int k = 0; k < 24; ++k) {
-    Data.DataHead.OneKeyList[k].CallAttr = 2;
-    Data.DataHead.OneKeyList[k].CallList = 1 + k * 400;
+    Codeplug::DataHead(Data).OneKeyList[k].CallAttr = 2;
+    Codeplug::DataHead(Data).OneKeyList[k].CallList = 1 + k * 400;
   }
   saved = std::make_unique<ContactListState>();
-  saved->contacts = Data.Contacts;
-  saved->channels = Data.CHs;
-  saved->groups = Data.GCalls;
-  saved->keys = Data.DataHead.OneKeyList;
+  saved->contacts = Codeplug::Contacts(Data);
+  saved->channels = Codeplug::CHs(Data);
+  saved->groups = Codeplug::GCalls(Data);
+  saved->keys = Codeplug::DataHead(Data).OneKeyList;
   return *saved;
 }
 
 void Restore(const ContactListState& s) {
-  Data.Contacts = s.contacts;
-  Data.CHs = s.channels;
-  Data.GCalls = s.groups;
-  Data.DataHead.OneKeyList = s.keys;
+  Codeplug::Contacts(Data) = s.contacts;
+  Codeplug::CHs(Data) = s.channels;
+  Codeplug::GCalls(Data) = s.groups;
+  Codeplug::DataHead(Data).OneKeyList = s.keys;
 }
 
 void BM_IsNameUnique_Database(benchmark::State& state) {
@@ -191,21 +193,21 @@ BENCHMARK(BM_MoveContactWithReferences)->Unit(benchmark::kMillisecond);
 void BM_InsertChannel(benchmark::State& state) {
   FullContactList();
   for (int z = 0; z < 250; ++z) {
-    Zone& zone = Data.Zones[z];
+    Zone& zone = Codeplug::Zones(Data)[z];
     zone.Valid = 1;
     zone.CH_Count = 250;
     for (int m = 0; m < 250; ++m) zone.CH_Index[m] = static_cast<int16_t>((z * 16 + m) % 3999);
   }
-  Data.CHs[3999].Valid = 0;
-  const auto channels = std::make_unique<std::array<ChannelData, kChannelSlots>>(Data.CHs);
-  const auto zones = std::make_unique<std::array<Zone, kZones>>(Data.Zones);
+  Codeplug::CHs(Data)[3999].Valid = 0;
+  const auto channels = std::make_unique<std::array<ChannelData, kChannelSlots>>(Codeplug::CHs(Data));
+  const auto zones = std::make_unique<std::array<Zone, kZones>>(Codeplug::Zones(Data));
   Mod_Batch::ListClipboardFlags.fill(0);
   for (auto _ : state) {
     Notices refused;
     if (!Mod_Batch::InsertEntry(0, 1, refused)) state.SkipWithError("insert refused");
     state.PauseTiming();
-    Data.CHs = *channels;
-    Data.Zones = *zones;
+    Codeplug::CHs(Data) = *channels;
+    Codeplug::Zones(Data) = *zones;
     state.ResumeTiming();
   }
 }

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "lists/value_text.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/model_identity.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
 #include "platform/paths.h"
 #include "settings/beep_play.h"
 #include "settings/opt_editor.h"
@@ -21,8 +23,8 @@ void FullCodeplug() {
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
   ModMain::InitModelIdentity();
   TestSupport::MakeFullCodeplug(Data);
-  Data.DataHead.OptionData.Work_Zone1 = 249;
-  Data.DataHead.OptionData.Work_FMCH = 99;
+  Codeplug::DataHead(Data).OptionData.Work_Zone1 = 249;
+  Codeplug::DataHead(Data).OptionData.Work_FMCH = 99;
 }
 
 void BM_OptLoad(benchmark::State& state) {
@@ -51,17 +53,17 @@ BENCHMARK(BM_OptShowAndStore)->Unit(benchmark::kMicrosecond);
 // air-band channels in use besides the 250 zones.
 void LargeLists() {
   FullCodeplug();
-  for (std::size_t i = 0; i < Data.AutoRepFreqs.size(); ++i) Data.AutoRepFreqs[i] = 0.1 + 0.0125 * static_cast<double>(i);
-  for (std::size_t i = 0; i < Data.RomaZones.size(); ++i) {
-    Data.RomaZones[i].Valid = 1;
-    Data.RomaZones[i].Name.Set("Roam " + std::to_string(i));
+  for (std::size_t i = 0; i < Codeplug::AutoRepFreqs(Data).size(); ++i) Codeplug::AutoRepFreqs(Data)[i] = 0.1 + 0.0125 * static_cast<double>(i);
+  for (std::size_t i = 0; i < Codeplug::RomaZones(Data).size(); ++i) {
+    Codeplug::RomaZones(Data)[i].Valid = 1;
+    Codeplug::RomaZones(Data)[i].Name.Set("Roam " + std::to_string(i));
   }
-  for (std::size_t i = 0; i < 100; ++i) Data.AMs[i].Valid = 1;
-  Data.DataHead.OptionData.UhfAutoRep = 250;
-  Data.OptionalExData.StartZone1 = 249;
-  Data.OptionalExData.StartCurChan1 = 200;
-  Data.OptionalExData.CurRoamZone = 63;
-  Data.OptionalExData.ExOpt07 = 99;   // AmWorkChan
+  for (std::size_t i = 0; i < 100; ++i) Codeplug::AMs(Data)[i].Valid = 1;
+  Codeplug::DataHead(Data).OptionData.UhfAutoRep = 250;
+  Codeplug::OptionalExData(Data).StartZone1 = 249;
+  Codeplug::OptionalExData(Data).StartCurChan1 = 200;
+  Codeplug::OptionalExData(Data).CurRoamZone = 63;
+  Codeplug::OptionalExData(Data).ExOpt07 = 99;   // AmWorkChan
 }
 
 void BM_OptLoadLargeLists(benchmark::State& state) {

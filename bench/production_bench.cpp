@@ -13,7 +13,7 @@
 #include "image/comm.h"
 #include "image/production.h"
 #include "link/picture.h"
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "model/model_identity.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"

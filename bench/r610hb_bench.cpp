@@ -12,7 +12,6 @@
 #include "import/r610hb/dcf_export.h"
 #include "import/r610hb/r610hb_load.h"
 #include "import/standard_tree.h"
-#include "model/codeplug.h"
 #include "model/current_file.h"
 #include "model/model_identity.h"
 #include "model/software_edition.h"

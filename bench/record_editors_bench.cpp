@@ -7,42 +7,43 @@
 
 #include "editors/core/record_editors.h"
 #include "lists/grid_labels.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "model/records/channel.h"
 
 namespace {
 
 void FullLists() {
   ModMain::InitModelIdentity();
   ModInitData::InitAllData();
-  for (std::size_t i = 0; i < Data.CHs.size(); ++i) {
-    Data.CHs[i].Valid = 1;
-    Data.CHs[i].Own_ID = static_cast<int16_t>(i % 250);
+  for (std::size_t i = 0; i < Codeplug::CHs(Data).size(); ++i) {
+    Codeplug::CHs(Data)[i].Valid = 1;
+    Codeplug::CHs(Data)[i].Own_ID = static_cast<int16_t>(i % 250);
   }
-  for (std::size_t i = 0; i < Data.Persons.size(); ++i) {
-    Data.Persons[i].Valid = 1;
-    Data.Persons[i].Code = static_cast<int32_t>(1000 + i);
-    Data.Persons[i].Name.Set("Radio " + std::to_string(i + 1));
+  for (std::size_t i = 0; i < Codeplug::Persons(Data).size(); ++i) {
+    Codeplug::Persons(Data)[i].Valid = 1;
+    Codeplug::Persons(Data)[i].Code = static_cast<int32_t>(1000 + i);
+    Codeplug::Persons(Data)[i].Name.Set("Radio " + std::to_string(i + 1));
   }
-  for (std::size_t i = 0; i < Data.CBs.size(); ++i) {
-    Data.CBs[i].Valid = 1;
-    Data.CBs[i].CallID.Set(std::to_string(5000 + i));
-    Data.CBs[i].Num = 4;
-    Data.CBs[i].CBName.Set("Book " + std::to_string(i + 1));
+  for (std::size_t i = 0; i < Codeplug::CBs(Data).size(); ++i) {
+    Codeplug::CBs(Data)[i].Valid = 1;
+    Codeplug::CBs(Data)[i].CallID.Set(std::to_string(5000 + i));
+    Codeplug::CBs(Data)[i].Num = 4;
+    Codeplug::CBs(Data)[i].CBName.Set("Book " + std::to_string(i + 1));
   }
-  for (std::size_t i = 0; i < Data.PreSMSs.size(); ++i) {
-    Data.PreSMSs[i].Valid = 1;
-    Data.PreSMSs[i].Context.Set(std::string(100, 'm'));
+  for (std::size_t i = 0; i < Codeplug::PreSMSs(Data).size(); ++i) {
+    Codeplug::PreSMSs(Data)[i].Valid = 1;
+    Codeplug::PreSMSs(Data)[i].Context.Set(std::string(100, 'm'));
   }
-  for (std::size_t i = 0; i < Data.EMG_Code32s.size(); ++i) Data.EMG_Code32s[i].key_id = static_cast<uint8_t>(i + 1);
+  for (std::size_t i = 0; i < Codeplug::EMG_Code32s(Data).size(); ++i) Codeplug::EMG_Code32s(Data)[i].key_id = static_cast<uint8_t>(i + 1);
   for (std::size_t i = 0; i < 100; ++i) {
-    Data.FMs[i].Valid = 1;
-    Data.FMs[i].RxFre = 88 + 0.1 * static_cast<double>(i);
-    Data.AMs[i].Valid = 1;
-    Data.AMs[i].RxFre = 118 + 0.1 * static_cast<double>(i);
+    Codeplug::FMs(Data)[i].Valid = 1;
+    Codeplug::FMs(Data)[i].RxFre = 88 + 0.1 * static_cast<double>(i);
+    Codeplug::AMs(Data)[i].Valid = 1;
+    Codeplug::AMs(Data)[i].RxFre = 118 + 0.1 * static_cast<double>(i);
   }
-  for (double& f : Data.AutoRepFreqs) f = 5;
+  for (double& f : Codeplug::AutoRepFreqs(Data)) f = 5;
 }
 
 void BM_RecordEditorOpen(benchmark::State& state) {

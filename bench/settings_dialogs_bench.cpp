@@ -4,8 +4,9 @@
 // its 24 key rows with every key calling a contact.
 #include <benchmark/benchmark.h>
 
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/model_identity.h"
+#include "model/records/data_head.h"
 #include "platform/paths.h"
 #include "settings/alarm_dialog.h"
 #include "settings/one_touch_dialog.h"
@@ -17,12 +18,12 @@ void FullCodeplug() {
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
   ModMain::InitModelIdentity();
   TestSupport::MakeFullCodeplug(Data);
-  alert_Information& a = Data.DataHead.AlertData;
+  alert_Information& a = Codeplug::DataHead(Data).AlertData;
   a.AnaChan = 3998;
   a.DigiChan = 3999;
   a.ToneType = 2;
   for (int k = 0; k < 24; ++k)
-    Data.DataHead.OneKeyList[static_cast<std::size_t>(k)] = OneKeys{0, 0, 2, 9990 + k % 10, 1, 0, -1, -1};
+    Codeplug::DataHead(Data).OneKeyList[static_cast<std::size_t>(k)] = OneKeys{0, 0, 2, 9990 + k % 10, 1, 0, -1, -1};
 }
 
 void BM_AlarmLoad(benchmark::State& state) {

@@ -7,33 +7,35 @@
 
 #include "lists/list_update.h"
 #include "lists/redraw.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/init_data.h"
 #include "editors/core/dtmf_editor.h"
 #include "editors/core/five_tone_editor.h"
 #include "editors/core/five_tone_special.h"
 #include "editors/core/two_tone_editor.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
 
 namespace {
 
 void SignallingCodeplug() {
   ModInitData::InitAllData();
   GridRedraw::ReShow_GridData_Hook = nullptr;
-  auto& dtmf = Data.DataHead.DTMFSetData.DTMFEncInfo;
+  auto& dtmf = Codeplug::DataHead(Data).DTMFSetData.DTMFEncInfo;
   for (std::size_t i = 0; i < dtmf.size(); i += 2) {
     dtmf[i].Code.Set(std::string_view("123"));
     dtmf[i].Length = 3;
   }
-  for (std::size_t i = 0; i < Data.DataHead.Tone2SetData.Inf.size(); i += 2) {
-    Data.DataHead.Tone2SetData.Inf[i].Valid = 1;
-    Data.DataHead.Tone2SetData.Inf[i].FirstTone = 1000;
+  for (std::size_t i = 0; i < Codeplug::DataHead(Data).Tone2SetData.Inf.size(); i += 2) {
+    Codeplug::DataHead(Data).Tone2SetData.Inf[i].Valid = 1;
+    Codeplug::DataHead(Data).Tone2SetData.Inf[i].FirstTone = 1000;
   }
-  for (std::size_t i = 0; i < Data.Tone2_Decodes.size(); i += 2) Data.Tone2_Decodes[i].Valid = 1;
+  for (std::size_t i = 0; i < Codeplug::Tone2_Decodes(Data).size(); i += 2) Codeplug::Tone2_Decodes(Data)[i].Valid = 1;
 }
 
 void FillChannelRefs() {
-  for (std::size_t i = 0; i < Data.CHs.size(); ++i) {
-    ChannelData& ch = Data.CHs[i];
+  for (std::size_t i = 0; i < Codeplug::CHs(Data).size(); ++i) {
+    ChannelData& ch = Codeplug::CHs(Data)[i];
     ch.Valid = 1;
     ch.DTMFCode = static_cast<int16_t>(i % 16);
     ch.RPGRCODE_2T = static_cast<int16_t>(i % 24);
@@ -49,7 +51,7 @@ void BM_CheckChannelSignallingRefs(benchmark::State& state) {
     FillChannelRefs();
     state.ResumeTiming();
     Mod_Update::CheckChannelSignallingRefs();
-    benchmark::DoNotOptimize(Data.CHs[4001].DTMFCode);
+    benchmark::DoNotOptimize(Codeplug::CHs(Data)[4001].DTMFCode);
   }
 }
 BENCHMARK(BM_CheckChannelSignallingRefs)->Unit(benchmark::kMicrosecond);
@@ -77,7 +79,7 @@ BENCHMARK(BM_TwoToneEditorLoad)->Unit(benchmark::kMicrosecond);
 // The 5-tone editor with every encode ID in use, ANI and PTT ID codes among them.
 void FiveToneCodeplug() {
   SignallingCodeplug();
-  Tone5Data& t = Data.DataHead.Tone5SetData;
+  Tone5Data& t = Codeplug::DataHead(Data).Tone5SetData;
   t.UncodeTones2.Set(std::string_view("12345"));
   for (std::size_t i = 0; i < t.Info.size(); ++i) {
     const char* code = i % 3 == 0 ? "12345ASelfID" : i % 3 == 1 ? "E6SelfID" : "1E2E3";

@@ -13,8 +13,14 @@
 #include "import/record_nodes.h"
 #include "import/sibling_load.h"
 #include "import/standard_tree.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
+#include "model/records/aprs.h"
+#include "model/records/channel.h"
+#include "model/records/data_head.h"
+#include "model/records/lists.h"
+#include "model/rx_contacts.h"
 #include "model/stored_form.h"
 #include "support/full_codeplug.h"
 
@@ -53,22 +59,22 @@ void BuildTree(const CodeplugData& d) {
   AddNode("Model", "R610HBE", "", 0);
   AddNode("Band", "0", "", 0);
   AddNode("Version", "V102", "", 0);
-  AppendFieldNodes(AddNode("Option", std::string_view(), "", 0), d.DataHead.OptionData);
-  AppendFieldNodes(AddNode("Alert", std::string_view(), "", 0), d.DataHead.AlertData);
-  AppendFieldNodes(AddNode("APRS", std::string_view(), "", 0), d.AprsData);
-  List("Channel", "CH", d.CHs);
-  List("Person", "PC", d.Persons);
-  List("Zones", "Zone", d.Zones);
-  List("Scans", "Scan", d.Scans);
-  List("CBs", "CB", d.CBs);
-  List("PreSMSs", "PreSMS", d.PreSMSs);
-  List("FMDadas", "FM", d.FMs);
-  List("GCall_List", "GCall", d.GCalls);
-  List("Contacts", "Contact", d.Contacts);
+  AppendFieldNodes(AddNode("Option", std::string_view(), "", 0), Codeplug::DataHead(d).OptionData);
+  AppendFieldNodes(AddNode("Alert", std::string_view(), "", 0), Codeplug::DataHead(d).AlertData);
+  AppendFieldNodes(AddNode("APRS", std::string_view(), "", 0), Codeplug::AprsData(d));
+  List("Channel", "CH", Codeplug::CHs(d));
+  List("Person", "PC", Codeplug::Persons(d));
+  List("Zones", "Zone", Codeplug::Zones(d));
+  List("Scans", "Scan", Codeplug::Scans(d));
+  List("CBs", "CB", Codeplug::CBs(d));
+  List("PreSMSs", "PreSMS", Codeplug::PreSMSs(d));
+  List("FMDadas", "FM", Codeplug::FMs(d));
+  List("GCall_List", "GCall", Codeplug::GCalls(d));
+  List("Contacts", "Contact", Codeplug::Contacts(d));
   // The database contacts as the readers write them: 13 nodes each.
   const int32_t k = AddNode("RX_Contacts", std::string_view(), "", 0);
-  for (std::size_t i = 0; i < d.RX_Contacts.size(); ++i) {
-    const Contact& c = d.RX_Contacts[i];
+  for (std::size_t i = 0; i < Codeplug::RX_Contacts(d).size(); ++i) {
+    const Contact& c = Codeplug::RX_Contacts(d)[i];
     if (c.Valid <= 0) continue;
     const int32_t r = Whole(k, "RX_Contact", static_cast<long long>(i));
     Whole(r, "ID", c.ID);

@@ -8,9 +8,10 @@
 #include "editors/core/roam_fence_editors.h"
 #include "editors/core/zone_editors.h"
 #include "lists/grid_labels.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
+#include "model/records/channel.h"
 #include "platform/ui.h"
 
 namespace {
@@ -18,8 +19,8 @@ namespace {
 void FullChannels() {
   ModMain::InitModelIdentity();
   ModInitData::InitAllData();
-  for (std::size_t i = 0; i < Data.CHs.size(); ++i) {
-    ChannelData& ch = Data.CHs[i];
+  for (std::size_t i = 0; i < Codeplug::CHs(Data).size(); ++i) {
+    ChannelData& ch = Codeplug::CHs(Data)[i];
     ch.ID = static_cast<int16_t>(i + 1);
     ch.Valid = 1;
     ch.RX_Fre = 430 + 0.0125 * static_cast<double>(i % 400);
@@ -27,19 +28,19 @@ void FullChannels() {
     ch.Offset_Fre = 5;
     ch.Name.Set("Channel " + std::to_string(4000 - i));
   }
-  for (std::size_t i = 0; i < Data.WanderCHs.size(); ++i) {
-    Data.WanderCHs[i].Valid = 1;
-    Data.WanderCHs[i].WCName.Set("Roam " + std::to_string(i + 1));
+  for (std::size_t i = 0; i < Codeplug::WanderCHs(Data).size(); ++i) {
+    Codeplug::WanderCHs(Data)[i].Valid = 1;
+    Codeplug::WanderCHs(Data)[i].WCName.Set("Roam " + std::to_string(i + 1));
   }
-  for (std::size_t z = 0; z < Data.Zones.size(); ++z) {
-    Zone& zone = Data.Zones[z];
+  for (std::size_t z = 0; z < Codeplug::Zones(Data).size(); ++z) {
+    Zone& zone = Codeplug::Zones(Data)[z];
     zone.Valid = 1;
     zone.ZoneName.Set("Zone " + std::to_string(z + 1));
     zone.CH_Count = 250;
     for (int k = 0; k < 250; ++k) zone.CH_Index[static_cast<std::size_t>(k)] = static_cast<int16_t>((z * 16 + k) % 4000);
   }
-  for (std::size_t s = 0; s < Data.Scans.size(); ++s) {
-    ScanList& scan = Data.Scans[s];
+  for (std::size_t s = 0; s < Codeplug::Scans(Data).size(); ++s) {
+    ScanList& scan = Codeplug::Scans(Data)[s];
     scan.Valid = 1;
     scan.Name.Set("Scan " + std::to_string(s + 1));
     scan.CH_Count = 50;

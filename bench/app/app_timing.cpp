@@ -18,7 +18,7 @@
 #include "editors/frm_dtmf.h"
 #include "lists/list_update.h"
 #include "app/startup.h"
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "model/init_data.h"
 #include "app/quick_help.h"
 #include "link/serial_port.h"

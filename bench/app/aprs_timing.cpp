@@ -14,7 +14,6 @@
 #include "aprs/frm_aprs.h"
 #include "aprs/frm_x_aprs.h"
 #include "aprs_bench_data.h"
-#include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "link/aprs_download.h"

@@ -6,7 +6,7 @@
 
 #include "app/frm_opt.h"
 #include "dialog_timing.h"
-#include "model/codeplug.h"
+#include "model/codeplug_fwd.h"
 #include "model/model_identity.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"

@@ -9,8 +9,9 @@
 #include "app/frm_alert.h"
 #include "app/frm_onekey.h"
 #include "dialog_timing.h"
-#include "model/codeplug.h"
+#include "model/codeplug_access.h"
 #include "model/model_identity.h"
+#include "model/records/data_head.h"
 #include "platform/paths.h"
 #include "support/full_codeplug.h"
 
@@ -19,10 +20,10 @@ int main(int argc, char** argv) {
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
   ModMain::InitModelIdentity();
   TestSupport::MakeFullCodeplug(Data);
-  Data.DataHead.AlertData.AnaChan = 3998;
-  Data.DataHead.AlertData.DigiChan = 3999;
+  Codeplug::DataHead(Data).AlertData.AnaChan = 3998;
+  Codeplug::DataHead(Data).AlertData.DigiChan = 3999;
   for (int k = 0; k < 24; ++k)
-    Data.DataHead.OneKeyList[static_cast<std::size_t>(k)] = OneKeys{0, 0, 2, 9990 + k % 10, 1, 0, -1, -1};
+    Codeplug::DataHead(Data).OneKeyList[static_cast<std::size_t>(k)] = OneKeys{0, 0, 2, 9990 + k % 10, 1, 0, -1, -1};
   TimeDialog<FrmAlert>("alarm settings");
   TimeDialog<Frm_OneKey>("one-touch keys");
   return 0;

@@ -20,7 +20,7 @@
 #include "image/comm.h"
 #include "link/serial_port.h"
 #include "link/transfer.h"
-#include "model/codeplug.h"
+#include "model/codeplug_sets.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"

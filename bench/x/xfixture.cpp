@@ -24,7 +24,6 @@
 #include "exchange/list_export.h"
 #include "image/codec_all.h"
 #include "image/comm.h"
-#include "model/codeplug.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/notice.h"
