@@ -37,7 +37,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/records.h"
+#include "model/records/fwd.h"
+#include "platform/fixed_text.h"
 #include "platform/member_of.h"
 
 namespace StoredForm {
