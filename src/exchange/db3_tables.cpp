@@ -1,12 +1,14 @@
 #include "exchange/db3_tables.h"
+
+#include <array>
+#include <type_traits>
+
 #include "model/codeplug_access.h"
 #include "model/records/aprs.h"
 #include "model/records/channel.h"
 #include "model/records/lists.h"
 #include "model/records/settings.h"
 #include "model/records/signalling.h"
-
-#include <array>
 
 namespace Db3 {
 
@@ -191,7 +193,7 @@ constexpr Column koptionColumns[] = {
     Field<ColKind::U8, &Option::Contact_Compression>("Contact_Compression"),
     Field<ColKind::U8, &Option::RX_Contact_Compression>("RX_Contact_Compression"),
     Field<ColKind::U8, &Option::File_Optimization>("File_Optimization"),
-    Column{"GpsExampleText", {ColKind::Text, static_cast<uint16_t>(decltype(Codeplug::GpsExampleText(Data))::size()), 0, &GpsExampleTextPlace}},
+    Column{"GpsExampleText", {ColKind::Text, static_cast<uint16_t>(std::remove_reference_t<decltype(Codeplug::GpsExampleText(Data))>::size()), 0, &GpsExampleTextPlace}},
 };
 
 constexpr Column koption_keyColumns[] = {

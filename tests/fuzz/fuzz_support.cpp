@@ -1,5 +1,4 @@
 #include "fuzz_support.h"
-#include "model/codeplug.h"
 
 #include <unistd.h>
 
@@ -7,6 +6,8 @@
 #include <array>
 #include <utility>
 #include <filesystem>
+
+#include "model/codeplug.h"
 
 namespace FuzzSupport {
 
