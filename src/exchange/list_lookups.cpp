@@ -5,10 +5,11 @@
 #include "exchange/list_files.h"
 #include "lists/value_text.h"
 #include "model/capacities.h"
-#include "model/codeplug_fwd.h"
+#include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/records/channel.h"
 #include "model/records/contact.h"
+#include "model/records/data_head.h"
 #include "model/records/lists.h"
 #include "platform/numfmt.h"
 #include "platform/utf.h"
@@ -69,17 +70,17 @@ int32_t GetRecordNumber(int listType, std::string_view field) {
 
 int16_t GetValid5ToneId(int id) {
   if (id < 1 || id > 100) return 0;
-  return D().DataHead.Tone5SetData.Info[static_cast<std::size_t>(id - 1)].Valid > 0 ? static_cast<int16_t>(id) : 0;
+  return Codeplug::DataHead(D()).Tone5SetData.Info[static_cast<std::size_t>(id - 1)].Valid > 0 ? static_cast<int16_t>(id) : 0;
 }
 
 int16_t GetValid2ToneId(int id) {
   if (id < 1 || id > 24) return 0;
-  return D().DataHead.Tone2SetData.Inf[static_cast<std::size_t>(id - 1)].Valid > 0 ? static_cast<int16_t>(id) : 0;
+  return Codeplug::DataHead(D()).Tone2SetData.Inf[static_cast<std::size_t>(id - 1)].Valid > 0 ? static_cast<int16_t>(id) : 0;
 }
 
 int16_t GetValidDtmfId(int id) {
   if (id < 1 || id > 16) return 0;
-  return D().DataHead.DTMFSetData.DTMFEncInfo[static_cast<std::size_t>(id - 1)].Length > 0 ? static_cast<int16_t>(id)
+  return Codeplug::DataHead(D()).DTMFSetData.DTMFEncInfo[static_cast<std::size_t>(id - 1)].Length > 0 ? static_cast<int16_t>(id)
                                                                                            : 0;
 }
 
@@ -94,22 +95,22 @@ int16_t UsedIndex(int index, int16_t def, int count, Used used) {
 }  // namespace
 
 int16_t GetUsed5ToneIndex(int index, int16_t def) {
-  return UsedIndex(index, def, 100, [](int i) { return D().DataHead.Tone5SetData.Info[static_cast<std::size_t>(i)].Valid > 0; });
+  return UsedIndex(index, def, 100, [](int i) { return Codeplug::DataHead(D()).Tone5SetData.Info[static_cast<std::size_t>(i)].Valid > 0; });
 }
 
 int16_t GetUsed2ToneIndex(int index, int16_t def) {
-  return UsedIndex(index, def, 24, [](int i) { return D().DataHead.Tone2SetData.Inf[static_cast<std::size_t>(i)].Valid > 0; });
+  return UsedIndex(index, def, 24, [](int i) { return Codeplug::DataHead(D()).Tone2SetData.Inf[static_cast<std::size_t>(i)].Valid > 0; });
 }
 
 int16_t GetUsedDtmfIndex(int index, int16_t def) {
   return UsedIndex(index, def, 16,
-                   [](int i) { return D().DataHead.DTMFSetData.DTMFEncInfo[static_cast<std::size_t>(i)].Length > 0; });
+                   [](int i) { return Codeplug::DataHead(D()).DTMFSetData.DTMFEncInfo[static_cast<std::size_t>(i)].Length > 0; });
 }
 
 int16_t FindPriorityChannelCode(std::string_view name, double rx, double tx) {
   const std::string n = Cleaned(name), r = Mod_Edit::FormatFre(rx), t = Mod_Edit::FormatFre(tx);
   for (std::size_t i = 0; i < kChannelSlots; ++i) {
-    const ChannelData& c = D().CHs[i];
+    const ChannelData& c = Codeplug::CHs(D())[i];
     if (c.Valid > 0 && NameIs(c.Name, n) && FreqsMatch(c, r, t)) return static_cast<int16_t>(i + 2);
   }
   return 0;
@@ -120,7 +121,7 @@ int16_t WalkChannels(std::string_view name, const std::string* rx, const std::st
   const std::string n = Cleaned(name);
   int16_t first = -1;
   for (std::size_t i = 0; i < kChannelSlots; ++i) {
-    const ChannelData& c = D().CHs[i];
+    const ChannelData& c = Codeplug::CHs(D())[i];
     if (!Takes(c, typeFilter)) continue;
     if (first < 0) first = static_cast<int16_t>(i);
     if (NameIs(c.Name, n) && (!rx || FreqsMatch(c, *rx, *tx))) return static_cast<int16_t>(i);
@@ -141,12 +142,12 @@ int16_t FindChannelByName(std::string_view name, int16_t def, int typeFilter) {
 namespace {
 int16_t WalkZone(int zone, std::string_view name, const std::string* rx, const std::string* tx, int16_t def) {
   if (zone < 0 || zone >= static_cast<int>(kZones)) return def;
-  const Zone& z = D().Zones[static_cast<std::size_t>(zone)];
+  const Zone& z = Codeplug::Zones(D())[static_cast<std::size_t>(zone)];
   const int count = z.CH_Count < 0 ? 0 : (z.CH_Count > 250 ? 250 : z.CH_Count);
   for (int m = 0; m < count; ++m) {
     const int idx = z.CH_Index[static_cast<std::size_t>(m)];
     if (idx < 0 || idx >= static_cast<int>(kChannelSlots)) continue;
-    const ChannelData& c = D().CHs[static_cast<std::size_t>(idx)];
+    const ChannelData& c = Codeplug::CHs(D())[static_cast<std::size_t>(idx)];
     if (c.Valid > 0 && NameIs(c.Name, name) && (!rx || FreqsMatch(c, *rx, *tx))) return static_cast<int16_t>(idx);
   }
   return def;
@@ -166,7 +167,7 @@ namespace {
 int32_t WalkGroupContacts(std::string_view name, bool withId, int32_t id) {
   const std::string n = Cleaned(name);
   for (std::size_t i = 0; i < kContacts; ++i) {
-    const Contact& c = D().Contacts[i];
+    const Contact& c = Codeplug::Contacts(D())[i];
     if (c.Valid > 0 && c.Call_Type == 1 && (!withId || c.Code == id) && NameIs(c.Name, n))
       return static_cast<int32_t>(i);
   }
@@ -180,7 +181,7 @@ int32_t FindGroupContactById(std::string_view name, int32_t id) { return WalkGro
 int32_t FindRoamingChannel(std::string_view name) {
   const std::string n = Cleaned(name);
   for (std::size_t i = 0; i < kWanderChannels; ++i) {
-    const Wander_Channel& w = D().WanderCHs[i];
+    const Wander_Channel& w = Codeplug::WanderCHs(D())[i];
     if (w.Valid > 0 && NameIs(w.WCName, n)) return static_cast<int32_t>(i);
   }
   return -1;
@@ -203,7 +204,7 @@ int16_t GetToneStandardIndex(std::string_view text) {
 
 ChannelLookup::ChannelLookup() {
   for (std::size_t i = 0; i < kChannelSlots; ++i) {
-    const ChannelData& c = D().CHs[i];
+    const ChannelData& c = Codeplug::CHs(D())[i];
     if (c.Valid <= 0) continue;
     const auto idx = static_cast<int16_t>(i);
     if (firstAny_ < 0) firstAny_ = idx;
@@ -217,7 +218,7 @@ int16_t ChannelLookup::Find(std::string_view name, const std::string* rx, const 
   auto it = byName_.find(Cleaned(name));
   if (it != byName_.end()) {
     for (int16_t idx : it->second) {
-      const ChannelData& c = D().CHs[static_cast<std::size_t>(idx)];
+      const ChannelData& c = Codeplug::CHs(D())[static_cast<std::size_t>(idx)];
       if (Takes(c, typeFilter) && (!rx || FreqsMatch(c, *rx, *tx))) return idx;
     }
   }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "file/data_stream.h"
+#include "model/chunked_list.h"
 #include "model/codeplug_fwd.h"
 #include "model/stored_form.h"
 
