@@ -11,6 +11,7 @@
 
 #include "file/change_test.h"
 #include "model/codeplug_access.h"
+#include "model/codeplug_sets.h"
 #include "model/init_data.h"
 #include "model/prefile.h"
 #include "model/records/channel.h"
