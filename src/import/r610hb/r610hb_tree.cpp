@@ -201,22 +201,33 @@ void Members(int32_t countNode, const char* name, const void* rec, const Field& 
     throw TreeError(std::string(name) + ": member count " + std::to_string(count) + " beyond its list");
 }
 
-template <class R, std::size_t N>
-void UsedRecords(int32_t kind, const char* node, const std::array<R, N>& list, const Fields& f) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (list[i].Valid > 0) AppendRecordNode(kind, node, static_cast<int32_t>(i), &list[i], f);
+// Every record of a list, as nodes numbered from `first`.
+template <class L>
+void EveryRecord(int32_t kind, const char* node, const L& list, const Fields& f, int32_t first = 0) {
+  for (std::size_t i = 0; i < std::size(list); ++i)
+    AppendRecordNode(kind, node, static_cast<int32_t>(i) + first, &list[i], f);
+}
+
+// The records in use, as nodes numbered by their position; `more` adds what else a record's
+// node holds.
+template <class L, class More>
+void UsedRecords(int32_t kind, const char* node, const L& list, const Fields& f, More more) {
+  for (std::size_t i = 0; i < std::size(list); ++i)
+    if (list[i].Valid > 0) more(AppendRecordNode(kind, node, static_cast<int32_t>(i), &list[i], f), list[i]);
+}
+template <class L>
+void UsedRecords(int32_t kind, const char* node, const L& list, const Fields& f) {
+  UsedRecords(kind, node, list, f, [](int32_t, const auto&) {});
 }
 
 void Tone5(const TreeFields& t) {
   const R610HB_Tone5Data& d = R610HB_Head.Tone5;
   const int32_t k = Top("5Tone");
   Fields1(k, d, t.tone5Head);
-  for (std::size_t i = 0; i < d.InfoCode.size(); ++i)
-    AppendRecordNode(k, "InfoCode", static_cast<int32_t>(i + 1), &d.InfoCode[i], t.infoCode);
+  EveryRecord(k, "InfoCode", d.InfoCode, t.infoCode, 1);
   Fields1(Group(k, "InfoStart"), d.InfoStart, t.tone5Info);
   Fields1(Group(k, "InfoEnd"), d.InfoEnd, t.tone5Info);
-  for (std::size_t i = 0; i < d.Info.size(); ++i)
-    AppendRecordNode(k, "Info", static_cast<int32_t>(i + 1), &d.Info[i], t.tone5Info);
+  EveryRecord(k, "Info", d.Info, t.tone5Info, 1);
   const int32_t ts = Group(k, "DefineTS");
   for (uint32_t i = 0; i < t.defineTS.count; ++i) {
     const Field one = Element(t.defineTS, i, "Code");
@@ -227,8 +238,7 @@ void Tone5(const TreeFields& t) {
 void Dtmf(const TreeFields& t) {
   const R610HB_DTMFData& d = R610HB_Head.DTMF;
   const int32_t k = Top("DTMF");
-  for (std::size_t i = 0; i < d.EncInfo.size(); ++i)
-    AppendRecordNode(k, "EncInfo", static_cast<int32_t>(i), &d.EncInfo[i], t.dtmfCode);
+  EveryRecord(k, "EncInfo", d.EncInfo, t.dtmfCode);
   Fields1(Group(k, "EncStart"), d.EncStart, t.dtmfCode);
   Fields1(Group(k, "EncEnd"), d.EncEnd, t.dtmfCode);
   Fields1(Group(k, "Kill"), d.Kill, t.dtmfCode);
@@ -241,8 +251,7 @@ void Tone2(const TreeFields& t) {
   const R610HB_Tone2Data& d = R610HB_Head.Tone2;
   const int32_t k = Top("2Tone");
   Fields1(k, d, t.tone2Head);
-  for (std::size_t i = 0; i < d.Inf.size(); ++i)
-    AppendRecordNode(k, "Inf", static_cast<int32_t>(i + 1), &d.Inf[i], t.tone2Inf);
+  EveryRecord(k, "Inf", d.Inf, t.tone2Inf, 1);
 }
 
 void Options(const TreeFields& t) {
@@ -260,31 +269,20 @@ void Options(const TreeFields& t) {
 
 void OneKey(const TreeFields& t) {
   const int32_t k = Top("OneKey");
-  for (std::size_t i = 0; i < R610HB_Head.Q_Call.size(); ++i)
-    AppendRecordNode(k, "Q_Call", static_cast<int32_t>(i), &R610HB_Head.Q_Call[i], t.qCall);
-  for (std::size_t i = 0; i < R610HB_Head.S_Content.size(); ++i)
-    AppendRecordNode(k, "S_Content", static_cast<int32_t>(i), &R610HB_Head.S_Content[i], t.sContent);
-  for (std::size_t i = 0; i < R610HB_Head.OneKeys.size(); ++i)
-    AppendRecordNode(k, "OneKeys", static_cast<int32_t>(i), &R610HB_Head.OneKeys[i], t.oneKeys);
+  EveryRecord(k, "Q_Call", R610HB_Head.Q_Call, t.qCall);
+  EveryRecord(k, "S_Content", R610HB_Head.S_Content, t.sContent);
+  EveryRecord(k, "OneKeys", R610HB_Head.OneKeys, t.oneKeys);
 }
 
 void Zones(const TreeFields& t) {
-  const int32_t k = Top("Zones");
-  for (std::size_t i = 0; i < R610HB_Zones.size(); ++i) {
-    const R610HB_Zone& z = R610HB_Zones[i];
-    if (z.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "Zone", static_cast<int32_t>(i), &z, t.zoneHead);
+  UsedRecords(Top("Zones"), "Zone", R610HB_Zones, t.zoneHead, [&](int32_t r, const R610HB_Zone& z) {
     Members(Whole(r, "CHs", z.CHs), "CH_Index", &z, t.zoneMember, z.CHs);
     Fields1(r, z, t.zoneTail);
-  }
+  });
 }
 
 void Scans(const TreeFields& t) {
-  const int32_t k = Top("Scans");
-  for (std::size_t i = 0; i < R610HB_Scans.size(); ++i) {
-    const R610HB_ScanList& s = R610HB_Scans[i];
-    if (s.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "Scan", static_cast<int32_t>(i), &s, t.scanHead);
+  UsedRecords(Top("Scans"), "Scan", R610HB_Scans, t.scanHead, [&](int32_t r, const R610HB_ScanList& s) {
     Fields1(Group(r, "ScanSet"), s, t.scanSet);
     const int32_t count = Whole(r, "CHs", s.CHs);
     if (s.CHs == -32768) throw TreeError("CH_Index: member count out of range");
@@ -295,17 +293,13 @@ void Scans(const TreeFields& t) {
                             Element(t.scanMemberZone, static_cast<uint32_t>(j), "Zone_Index")};
       AppendFieldNodes(count, &s, pair);
     }
-  }
+  });
 }
 
 void GroupLists(const TreeFields& t) {
-  const int32_t k = Top("GCall_List");
-  for (std::size_t i = 0; i < R610HB_GCalls.size(); ++i) {
-    const R610HB_GCall_List& g = R610HB_GCalls[i];
-    if (g.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "GCall", static_cast<int32_t>(i), &g, t.gcallHead);
+  UsedRecords(Top("GCall_List"), "GCall", R610HB_GCalls, t.gcallHead, [&](int32_t r, const R610HB_GCall_List& g) {
     Members(Whole(r, "G_Count", g.G_Count), "ContactID", &g, t.gcallMember, g.G_Count);
-  }
+  });
 }
 
 }  // namespace
@@ -334,16 +328,12 @@ void Data_TO_Standard() {
   UsedRecords(Top("Contacts"), "Contact", R610HB_Contacts, t.contact);
   const int32_t rx = Top("RX_Contacts");
   if (R610HB_RX_Contacts.empty()) throw TreeError("RX_Contacts: the list is not sized");
-  for (std::size_t i = 0; i < R610HB_RX_Contacts.size(); ++i)
-    if (R610HB_RX_Contacts[i].Valid > 0)
-      AppendRecordNode(rx, "RX_Contact", static_cast<int32_t>(i), &R610HB_RX_Contacts[i], t.contact);
+  UsedRecords(rx, "RX_Contact", R610HB_RX_Contacts, t.contact);
   UsedRecords(Top("PreSMSs"), "PreSMS", R610HB_PreSMSs, t.preSms);
   UsedRecords(Top("FMDadas"), "FM", R610HB_FMs, t.fm);
   GroupLists(t);
 
-  const int32_t emg = Top("EMG_Codes");
-  for (std::size_t i = 0; i < R610HB_EMG_Codes.size(); ++i)
-    AppendRecordNode(emg, "EMG_Code", static_cast<int32_t>(i), &R610HB_EMG_Codes[i], t.emg);
+  EveryRecord(Top("EMG_Codes"), "EMG_Code", R610HB_EMG_Codes, t.emg);
   const int32_t arf = Top("AutoRepFreqs");
   for (std::size_t i = 0; i < R610HB_AutoRepFreqs.size(); ++i)
     AddNode(std::to_string(i), RealText(R610HB_AutoRepFreqs[i]), "Child", arf);
@@ -351,8 +341,7 @@ void Data_TO_Standard() {
   const int32_t tips = Top("Opt_ToneTip");
   for (const auto& [name, seq] : {std::pair{"S", &R610HB_ToneTips.S}, std::pair{"E", &R610HB_ToneTips.E},
                                   std::pair{"O", &R610HB_ToneTips.O}})
-    for (std::size_t i = 0; i < seq->size(); ++i)
-      AppendRecordNode(tips, name, static_cast<int32_t>(i), &(*seq)[i], t.toneTip);
+    EveryRecord(tips, name, *seq, t.toneTip);
   Top("GpsExampleText", ModShowFreFun::RTrimNulView(R610HB_GpsExampleText.raw()));
   const int32_t arf4 = Top("AutoRepFreq");
   for (std::size_t i = 0; i < R610HB_AutoRepFreq4.size(); ++i)
