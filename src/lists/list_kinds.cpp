@@ -29,7 +29,8 @@ bool IsEntryInUse(int kind, int32_t index) {
   bool used = false;
   VisitList(kind, [&](const auto& list) {
     if constexpr (kMarksUse<std::remove_cvref_t<decltype(list[0])>>)
-      used = index >= 0 && static_cast<std::size_t>(index) < list.size() && list[static_cast<std::size_t>(index)].Valid > 0;
+      used = index >= 0 && static_cast<std::size_t>(index) < list.size() &&
+             list[static_cast<std::size_t>(index)].Valid > 0;
   });
   return used;
 }
