@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,12 +121,11 @@ class Walker {
         Children(r.child, index, at);
         break;
       case Role::Count: {
-        const auto v = NumFmt::ReadFormI(n.Value());
-        if (!v) Fail(n, "not a count");
+        const int16_t v = Parsed(n, NumFmt::ReadFormI(n.Value()), "not a count");
         // A count beyond the member slots would send every later walk over the members past
         // the list: refused like a member beyond the slots.
-        if (*v < 0 || *v > d_.countLimit[static_cast<std::size_t>(ri)]) Fail(n, "count outside the member slots");
-        StoreWhole(n, r.target, at, *v);
+        if (v < 0 || v > d_.countLimit[static_cast<std::size_t>(ri)]) Fail(n, "count outside the member slots");
+        StoreWhole(n, r.target, at, v);
         Children(r.child, index, base);
         break;
       }
@@ -146,9 +146,8 @@ class Walker {
         break;
       }
       case Role::Bits: {
-        const auto v = NumFmt::ReadFormB(n.Value());
-        if (!v) Fail(n, "not a byte");
-        const int32_t sum = (*at & ~r.mask & 0xFF) + (static_cast<int32_t>(*v) << r.low);
+        const uint8_t v = Parsed(n, NumFmt::ReadFormB(n.Value()), "not a byte");
+        const int32_t sum = (*at & ~r.mask & 0xFF) + (static_cast<int32_t>(v) << r.low);
         if (sum > 255) Fail(n, "bit setting beyond the byte");
         *at = static_cast<uint8_t>(sum);
         break;
@@ -166,13 +165,12 @@ class Walker {
     const auto& map = d_.byName[static_cast<std::size_t>(Ctx::ToneTip)];
     for (int32_t c = Node(node).FirstChild; c != -1; c = Next(c)) {
       const StandardNode& n = Node(c);
-      const auto step = NumFmt::ReadFormL(n.Value());
-      if (!step) Fail(n, "no step number");
+      const int32_t step = Parsed(n, NumFmt::ReadFormL(n.Value()), "no step number");
       const int16_t ri = n.nameId < map.size() ? map[n.nameId] : -1;
       if (ri < 0) continue;
       const Row& r = d_.rows[static_cast<std::size_t>(ri)];
-      if (*step < 0 || *step >= static_cast<int32_t>(r.target.count)) Fail(n, "step outside 0..4");
-      Children(r.child, c, set + r.target.offset + static_cast<std::size_t>(*step) * r.target.stride);
+      if (step < 0 || step >= static_cast<int32_t>(r.target.count)) Fail(n, "step outside 0..4");
+      Children(r.child, c, set + r.target.offset + static_cast<std::size_t>(step) * r.target.stride);
     }
   }
 
@@ -193,30 +191,28 @@ class Walker {
     }
   }
 
+  // The value a text stands for, refused with `what` when it stands for none.
+  template <class V>
+  static V Parsed(const StandardNode& n, std::optional<V> v, const char* what) {
+    if (!v) Fail(n, what);
+    return *v;
+  }
+
+  // A whole number into an integer member of type T, refused when T cannot hold it.
+  template <class T>
+  static void PutWhole(const StandardNode& n, uint8_t* at, int64_t v) {
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) Fail(n, "outside the field");
+    const auto x = static_cast<T>(v);
+    std::memcpy(at, &x, sizeof x);
+  }
+
   static void StoreWhole(const StandardNode& n, const Field& f, uint8_t* at, int64_t v) {
     switch (f.kind) {
-      case Kind::U8:
-        if (v < 0 || v > 255) Fail(n, "outside the field");
-        *at = static_cast<uint8_t>(v);
-        return;
-      case Kind::I16: {
-        if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-          Fail(n, "outside the field");
-        const auto x = static_cast<int16_t>(v);
-        std::memcpy(at, &x, sizeof x);
-        return;
-      }
-      case Kind::I32: {
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-          Fail(n, "outside the field");
-        const auto x = static_cast<int32_t>(v);
-        std::memcpy(at, &x, sizeof x);
-        return;
-      }
+      case Kind::U8: PutWhole<uint8_t>(n, at, v); return;
+      case Kind::I16: PutWhole<int16_t>(n, at, v); return;
+      case Kind::I32: PutWhole<int32_t>(n, at, v); return;
       case Kind::F64:
       case Kind::F64As32:
-        StoreReal(at, f, static_cast<double>(v));
-        return;
       case Kind::F32:
         StoreReal(at, f, static_cast<double>(v));
         return;
@@ -234,43 +230,24 @@ class Walker {
     }
   }
 
+  // A real, refused for a member that holds no reals.
+  static void StoreRealOnly(const StandardNode& n, const Field& f, uint8_t* at, double v) {
+    if (f.kind != Kind::F32 && f.kind != Kind::F64 && f.kind != Kind::F64As32) Fail(n, "not a real field");
+    StoreReal(at, f, v);
+  }
+
   static void Store(const StandardNode& n, Form form, uint16_t width, const Field& f, uint8_t* at) {
     const std::u16string_view text = n.Value();
     switch (form) {
-      case Form::B: {
-        const auto v = NumFmt::ReadFormB(text);
-        if (!v) Fail(n, "not a number 0..255");
-        StoreWhole(n, f, at, *v);
-        return;
-      }
-      case Form::I: {
-        const auto v = NumFmt::ReadFormI(text);
-        if (!v) Fail(n, "not a 16-bit number");
-        StoreWhole(n, f, at, *v);
-        return;
-      }
+      case Form::B: StoreWhole(n, f, at, Parsed(n, NumFmt::ReadFormB(text), "not a number 0..255")); return;
+      case Form::I: StoreWhole(n, f, at, Parsed(n, NumFmt::ReadFormI(text), "not a 16-bit number")); return;
       case Form::L:
-      case Form::N: {
-        const auto v = NumFmt::ReadFormL(text);
-        if (!v) Fail(n, "not a 32-bit number");
-        StoreWhole(n, f, at, *v);
-        return;
-      }
-      case Form::S: {
+      case Form::N: StoreWhole(n, f, at, Parsed(n, NumFmt::ReadFormL(text), "not a 32-bit number")); return;
+      case Form::S:
         // A field held as a double keeps the value as read, not rounded to single precision.
-        const auto v = NumFmt::ReadFormSAsDouble(text);
-        if (!v) Fail(n, "not a single-precision number");
-        if (f.kind != Kind::F32 && f.kind != Kind::F64 && f.kind != Kind::F64As32) Fail(n, "not a real field");
-        StoreReal(at, f, *v);
+        StoreRealOnly(n, f, at, Parsed(n, NumFmt::ReadFormSAsDouble(text), "not a single-precision number"));
         return;
-      }
-      case Form::D: {
-        const auto v = NumFmt::ReadFormD(text);
-        if (!v) Fail(n, "not a number");
-        if (f.kind != Kind::F32 && f.kind != Kind::F64 && f.kind != Kind::F64As32) Fail(n, "not a real field");
-        StoreReal(at, f, *v);
-        return;
-      }
+      case Form::D: StoreRealOnly(n, f, at, Parsed(n, NumFmt::ReadFormD(text), "not a number")); return;
       case Form::T: {
         if (f.kind != Kind::Text) Fail(n, "not a text field");
         const std::size_t w = width > 0 && width < f.width ? width : f.width;

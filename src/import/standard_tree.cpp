@@ -342,27 +342,24 @@ void Clear_Standard() {
   StandardCapacity = kStandardBlock;
 }
 
-int32_t GetFirstSibling(int32_t node) {
+namespace {
+// The node at the end of the sibling chain that `link` follows; a chain longer than the tree
+// is a loop.
+int32_t EndOfChain(int32_t node, int32_t StandardNode::*link) {
   CheckRef(node);
   for (int32_t steps = 0; steps <= StandardCount; ++steps) {
-    const int32_t p = T().At(node).Prev;
-    if (p == -1) return node;
-    CheckLink(p);
-    node = p;
+    const int32_t to = T().At(node).*link;
+    if (to == -1) return node;
+    CheckLink(to);
+    node = to;
   }
   throw StandardTreeError("standard tree: sibling chain without an end");
 }
+}  // namespace
 
-int32_t GetLastSibling(int32_t node) {
-  CheckRef(node);
-  for (int32_t steps = 0; steps <= StandardCount; ++steps) {
-    const int32_t n = T().At(node).Next;
-    if (n == -1) return node;
-    CheckLink(n);
-    node = n;
-  }
-  throw StandardTreeError("standard tree: sibling chain without an end");
-}
+int32_t GetFirstSibling(int32_t node) { return EndOfChain(node, &StandardNode::Prev); }
+
+int32_t GetLastSibling(int32_t node) { return EndOfChain(node, &StandardNode::Next); }
 
 int32_t AddNode(std::u16string_view Name, std::u16string_view Value, std::string_view Position, int32_t Reference) {
   return AddCleaned(Name, Position, Reference, [&](uint32_t& len) {

@@ -6,6 +6,7 @@
 
 #include "lists/grid_labels.h"
 #include "lists/list_kinds.h"
+#include "lists/list_of_kind.h"
 #include "lists/value_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -67,7 +68,14 @@ const typename Array::value_type* EntryAt(const Array& arr, long long index) {
   return &arr[static_cast<std::size_t>(index)];
 }
 
-void ChannelRow(RowWriter& w, const ChannelData& ch) {
+// An entry shows when it is in use; the entries of a list without an in-use mark always show.
+template <class R>
+bool Shown(const R* r) {
+  if constexpr (ListKinds::kMarksUse<R>) return r && r->Valid > 0;
+  else return r != nullptr;
+}
+
+void EntryRow(RowWriter& w, int, const ChannelData& ch) {
   const int t = ch.Type;
   const bool analog = t == 0 || t == 2;
   const bool digital = t == 1 || t == 3;
@@ -91,7 +99,12 @@ void ChannelRow(RowWriter& w, const ChannelData& ch) {
   w.Text(11, FormatOptSignalText(ch.RPGA, ch.DTMFCode, ch.RPGRCODE_2T, ch.RPGRCODE_5T));
 }
 
-void ZoneRow(RowWriter& w, const Zone& z) {
+void EntryRow(RowWriter& w, int, const SelfCodeData& p) {
+  w.Number(1, p.Code);
+  w.Field(3, p.Name);
+}
+
+void EntryRow(RowWriter& w, int, const Zone& z) {
   w.Field(3, z.ZoneName);
   w.Number(4, z.CH_Count);
   if (z.CH_Count >= 1) {
@@ -102,7 +115,7 @@ void ZoneRow(RowWriter& w, const Zone& z) {
   }
 }
 
-void ScanRow(RowWriter& w, const ScanList& s) {
+void EntryRow(RowWriter& w, int, const ScanList& s) {
   w.Field(1, s.Name);
   w.Number(2, s.CH_Count);
   w.Text(3, OptionText(2430, s.Scn_Mode, 2));
@@ -117,7 +130,12 @@ void ScanRow(RowWriter& w, const ScanList& s) {
   w.Text(12, ScanOptionItem(2, s.Scn_Ext3));
 }
 
-void ContactRow(RowWriter& w, const Contact& c) {
+void EntryRow(RowWriter& w, int, const CommunicationUnit& cb) {
+  w.Text(1, Mod_Show_CBL::TrimToLen(cb.CallID, cb.Num));
+  w.Field(2, cb.CBName);
+}
+
+void EntryRow(RowWriter& w, int, const Contact& c) {
   w.Number(1, c.Code);
   if (c.Ring == 1) w.Text(2, OtherText(10554));
   else if (c.Ring == 2) w.Text(2, OtherText(c.MyFriend != 0 ? 20558 : 20557));
@@ -131,7 +149,17 @@ void ContactRow(RowWriter& w, const Contact& c) {
   w.Field(9, c.Remarks);
 }
 
-void ZoneFenceRow(RowWriter& w, const ZoneBarData& b) {
+void EntryRow(RowWriter& w, int, const RomaZone& z) {
+  w.Field(1, z.Name);
+  w.Number(2, z.RomaCH_Count);
+}
+
+void EntryRow(RowWriter& w, int, const EMG_Code& c) {
+  w.Text(1, ModPubFun::HexPad(c.Code_N, 4));
+  w.Text(2, ModPubFun::HexPad(c.Code_E, 4));
+}
+
+void EntryRow(RowWriter& w, int, const ZoneBarData& b) {
   w.Text(1, OptionText(39006, b.BarMode, 2));
   w.Text(2, ComboZoneItemCleaned(b.BarZone));
   w.Number(3, b.BarPos[0]);
@@ -149,7 +177,13 @@ void ZoneFenceRow(RowWriter& w, const ZoneBarData& b) {
     w.Number(11, b.BarDistance);
 }
 
-void MessageRow(RowWriter& w, int kind, const SMSData& m) {
+void EntryRow(RowWriter& w, int, const AMData& am) {
+  w.Text(1, FormatAmFre(am.RxFre));
+  w.Text(2, OptionText(11350, am.Scan, 2));
+  w.Field(3, am.Name);
+}
+
+void EntryRow(RowWriter& w, int kind, const SMSData& m) {
   w.Number(1, m.Code);
   if (kind == 10) w.Text(2, OptionText(11050, m.Readed, 2));
   const int32_t attrBase = kind == 10 ? 11052 : kind == 11 ? 11150 : 11250;
@@ -159,7 +193,12 @@ void MessageRow(RowWriter& w, int kind, const SMSData& m) {
   w.Text(4, s);
 }
 
-void GroupListRow(RowWriter& w, const GCall_List& g) {
+void EntryRow(RowWriter& w, int, const Fmdata& fm) {
+  w.Text(1, FormatFmFre(fm.RxFre));
+  w.Text(2, OptionText(11350, fm.Scan, 2));
+}
+
+void EntryRow(RowWriter& w, int, const GCall_List& g) {
   w.Field(1, g.G_Name);
   w.Number(2, g.G_Count);
   // Only the slots below the count are members, and never more than the slots there are.
@@ -174,6 +213,22 @@ void GroupListRow(RowWriter& w, const GCall_List& g) {
   w.Text(3, s);
 }
 
+void EntryRow(RowWriter& w, int, const EMG_Code32& k) {
+  if (k.key_id != 0) w.Number(1, k.key_id);
+  else w.Text(1, OtherText(39006));
+  w.Field(2, k.EMG_Key);
+}
+
+void EntryRow(RowWriter& w, int, const AutoRepFreq& f) { w.Text(1, FormatOffset(f)); }
+
+void EntryRow(RowWriter& w, int, const Wander_Channel& r) {
+  w.Text(1, FormatFre(r.RX_Freq));
+  w.Text(2, FormatFre(r.TX_Freq));
+  w.Text(3, FormatCcText(r.CC));
+  w.Text(4, FormatSlotText(r.Slot));
+  w.Field(5, r.WCName);
+}
+
 }  // namespace
 
 void ShowGridRow(int16_t kind, int32_t row, HvGrid::GridSink& grid) {
@@ -182,100 +237,17 @@ void ShowGridRow(int16_t kind, int32_t row, HvGrid::GridSink& grid) {
   RowWriter w(grid, row);
   w.Clear();
   const long long e = static_cast<long long>(row) - 1;
-  const CodeplugData& d = Data;
 
-  switch (kind) {
-    case 0:
-      if (auto* ch = EntryAt(d.CHs, e); ch && ch->Valid > 0) ChannelRow(w, *ch);
-      break;
-    case 1:
-      if (auto* p = EntryAt(d.Persons, e); p && p->Valid > 0) {
-        w.Number(1, p->Code);
-        w.Field(3, p->Name);
-      }
-      break;
-    case 2:
-      if (auto* z = EntryAt(d.Zones, e); z && z->Valid > 0) ZoneRow(w, *z);
-      break;
-    case 3:
-      if (auto* s = EntryAt(d.Scans, e); s && s->Valid > 0) ScanRow(w, *s);
-      break;
-    case 4:
-      if (auto* cb = EntryAt(d.CBs, e); cb && cb->Valid > 0) {
-        w.Text(1, Mod_Show_CBL::TrimToLen(cb->CallID, cb->Num));
-        w.Field(2, cb->CBName);
-      }
-      break;
-    case 5:
-      if (auto* c = EntryAt(d.Contacts, e); c && c->Valid > 0) ContactRow(w, *c);
-      break;
-    case 17: {
-      const int page = CurContactPage;
-      if (page < 0 || page >= ListKinds::ContactDbPages) break;
-      const long long idx = static_cast<long long>(page) * ListKinds::ContactDbPageSize + e;
-      if (auto* c = EntryAt(d.RX_Contacts, idx); c && c->Valid > 0) ContactRow(w, *c);
-      break;
-    }
-    case 6:
-      if (auto* z = EntryAt(d.RomaZones, e); z && z->Valid > 0) {
-        w.Field(1, z->Name);
-        w.Number(2, z->RomaCH_Count);
-      }
-      break;
-    case 7:
-      if (auto* c = EntryAt(d.EMG_Codes, e)) {
-        w.Text(1, ModPubFun::HexPad(c->Code_N, 4));
-        w.Text(2, ModPubFun::HexPad(c->Code_E, 4));
-      }
-      break;
-    case 8:
-      if (auto* b = EntryAt(d.ZoneBars, e)) ZoneFenceRow(w, *b);
-      break;
-    case 9:
-      if (auto* am = EntryAt(d.AMs, e); am && am->Valid > 0) {
-        w.Text(1, FormatAmFre(am->RxFre));
-        w.Text(2, OptionText(11350, am->Scan, 2));
-        w.Field(3, am->Name);
-      }
-      break;
-    case 10:
-    case 11:
-    case 12: {
-      const auto& arr = kind == 10 ? d.SMS10 : kind == 11 ? d.SMS11 : d.PreSMSs;
-      if (auto* m = EntryAt(arr, e); m && m->Valid > 0) MessageRow(w, kind, *m);
-      break;
-    }
-    case 13:
-      if (auto* fm = EntryAt(d.FMs, e); fm && fm->Valid > 0) {
-        w.Text(1, FormatFmFre(fm->RxFre));
-        w.Text(2, OptionText(11350, fm->Scan, 2));
-      }
-      break;
-    case 15:
-      if (auto* g = EntryAt(d.GCalls, e); g && g->Valid > 0) GroupListRow(w, *g);
-      break;
-    case 16:
-      if (auto* k = EntryAt(d.EMG_Code32s, e)) {
-        if (k->key_id != 0) w.Number(1, k->key_id);
-        else w.Text(1, OtherText(39006));
-        w.Field(2, k->EMG_Key);
-      }
-      break;
-    case 18:
-      if (auto* f = EntryAt(d.AutoRepFreqs, e)) w.Text(1, FormatOffset(*f));
-      break;
-    case 19:
-      if (auto* r = EntryAt(d.WanderCHs, e); r && r->Valid > 0) {
-        w.Text(1, FormatFre(r->RX_Freq));
-        w.Text(2, FormatFre(r->TX_Freq));
-        w.Text(3, FormatCcText(r->CC));
-        w.Text(4, FormatSlotText(r->Slot));
-        w.Field(5, r->WCName);
-      }
-      break;
-    default:
-      break;
+  // The database grid shows one page of the database.
+  long long at = e;
+  if (kind == ListKinds::ContactDb) {
+    const int page = CurContactPage;
+    if (page < 0 || page >= ListKinds::ContactDbPages) return;
+    at += static_cast<long long>(page) * ListKinds::ContactDbPageSize;
   }
+  ListKinds::VisitList(kind, [&](const auto& list) {
+    if (const auto* r = EntryAt(list, at); Shown(r)) EntryRow(w, kind, *r);
+  });
 }
 
 void ShowGridRows(int16_t kind, int32_t first, int32_t last, HvGrid::GridSink& grid) {

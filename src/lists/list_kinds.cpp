@@ -1,8 +1,10 @@
 #include "lists/list_kinds.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "lists/list_access.h"
+#include "lists/list_of_kind.h"
 #include "lists/value_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -16,57 +18,21 @@ using ModShowFreFun::RTrimNulView;
 namespace ListKinds {
 
 int32_t EntryCount(int kind) {
-  switch (kind) {
-    case Channels: return static_cast<int32_t>(kChannelSlots);
-    case RadioIds: return static_cast<int32_t>(kPersons);
-    case Zones: return static_cast<int32_t>(kZones);
-    case ScanLists: return static_cast<int32_t>(kScanLists);
-    case AddressBook: return static_cast<int32_t>(kAddressBook);
-    case Contacts: return static_cast<int32_t>(kContacts);
-    case RoamZones: return static_cast<int32_t>(kRomaZones);
-    case EmgCodes: return static_cast<int32_t>(kEmgCodes);
-    case ZoneFences: return static_cast<int32_t>(kZoneBars);
-    case AmChannels: return static_cast<int32_t>(kAmSlots);
-    case Messages10:
-    case Messages11:
-    case PreMessages: return static_cast<int32_t>(kSmsPerList);
-    case FmChannels: return static_cast<int32_t>(kFmSlots);
-    case GroupLists: return static_cast<int32_t>(kGroupLists);
-    case AesKeys: return static_cast<int32_t>(kAesKeys);
-    case ContactDb: return static_cast<int32_t>(kRxContacts);
-    case AutoRepOffsets: return static_cast<int32_t>(kAutoRepFreqs);
-    case RoamChannels: return static_cast<int32_t>(kWanderChannels);
-    default: return 0;
-  }
+  int32_t n = 0;
+  VisitList(kind, [&](const auto& list) { n = static_cast<int32_t>(list.size()); });
+  return n;
 }
 
-namespace {
-template <class Array>
-bool ValidAt(const Array& a, int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < a.size() && a[static_cast<std::size_t>(index)].Valid > 0;
-}
-}  // namespace
-
+// The entries of a list without a Valid field (encryption codes and keys, fences, offsets)
+// are always there, and none of them counts as in use.
 bool IsEntryInUse(int kind, int32_t index) {
-  const CodeplugData& d = Data;
-  switch (kind) {
-    case Channels: return ValidAt(d.CHs, index);
-    case RadioIds: return ValidAt(d.Persons, index);
-    case Zones: return ValidAt(d.Zones, index);
-    case ScanLists: return ValidAt(d.Scans, index);
-    case AddressBook: return ValidAt(d.CBs, index);
-    case Contacts: return ValidAt(d.Contacts, index);
-    case RoamZones: return ValidAt(d.RomaZones, index);
-    case AmChannels: return ValidAt(d.AMs, index);
-    case Messages10: return ValidAt(d.SMS10, index);
-    case Messages11: return ValidAt(d.SMS11, index);
-    case PreMessages: return ValidAt(d.PreSMSs, index);
-    case FmChannels: return ValidAt(d.FMs, index);
-    case GroupLists: return ValidAt(d.GCalls, index);
-    case ContactDb: return ValidAt(d.RX_Contacts, index);
-    case RoamChannels: return ValidAt(d.WanderCHs, index);
-    default: return false;
-  }
+  bool used = false;
+  VisitList(kind, [&](const auto& list) {
+    if constexpr (kMarksUse<std::remove_cvref_t<decltype(list[0])>>)
+      used = index >= 0 && static_cast<std::size_t>(index) < list.size() &&
+             list[static_cast<std::size_t>(index)].Valid > 0;
+  });
+  return used;
 }
 
 }  // namespace ListKinds
@@ -118,6 +84,13 @@ const typename Array::value_type* UsedAt(const Array& arr, int32_t index) {
   if (index < 0 || static_cast<std::size_t>(index) >= arr.size()) return nullptr;
   const auto& r = arr[static_cast<std::size_t>(index)];
   return r.Valid > 0 ? &r : nullptr;
+}
+
+// The cleaned name of the entry at `index` when it is in use, else `none`.
+template <class Array, class Name>
+std::string NameInUse(const Array& arr, int32_t index, Name Array::value_type::*name, std::string_view none = {}) {
+  const auto* r = UsedAt(arr, index);
+  return r ? RTrimNul(r->*name) : std::string(none);
 }
 
 }  // namespace
@@ -257,41 +230,24 @@ int32_t FindContactByCaption(std::string_view caption) {
   return -1;
 }
 
-std::string GetZoneName(int32_t index) {
-  const Zone* z = UsedAt(Data.Zones, index);
-  return z ? RTrimNul(z->ZoneName) : std::string();
-}
+std::string GetZoneName(int32_t index) { return NameInUse(Data.Zones, index, &Zone::ZoneName); }
 
-std::string GetScanListName(int32_t index) {
-  const ScanList* s = UsedAt(Data.Scans, index);
-  return s ? RTrimNul(s->Name) : Other(20089);
-}
+std::string GetScanListName(int32_t index) { return NameInUse(Data.Scans, index, &ScanList::Name, Other(20089)); }
 
 std::string GetRxGroupListName(int32_t number) {
-  const GCall_List* g = UsedAt(Data.GCalls, number - 1);
-  return number >= 1 && g ? RTrimNul(g->G_Name) : Other(20089);
+  return NameInUse(Data.GCalls, number - 1, &GCall_List::G_Name, Other(20089));
 }
 
-std::string GetRadioIdName(int32_t index) {
-  const SelfCodeData* p = UsedAt(Data.Persons, index);
-  return p ? RTrimNul(p->Name) : std::string();
-}
+std::string GetRadioIdName(int32_t index) { return NameInUse(Data.Persons, index, &SelfCodeData::Name); }
 
-std::string GetRoamChannelName(int32_t index) {
-  const Wander_Channel* w = UsedAt(Data.WanderCHs, index);
-  return w ? RTrimNul(w->WCName) : std::string();
-}
+std::string GetRoamChannelName(int32_t index) { return NameInUse(Data.WanderCHs, index, &Wander_Channel::WCName); }
 
 std::string GetRoamZoneName(uint8_t number, std::string_view noneText) {
   const int32_t index = noneText.empty() ? number : static_cast<int32_t>(number) - 1;
-  const RomaZone* z = UsedAt(Data.RomaZones, index);
-  return z ? RTrimNul(z->Name) : std::string(noneText);
+  return NameInUse(Data.RomaZones, index, &RomaZone::Name, noneText);
 }
 
-std::string GetContactName(int32_t index) {
-  const Contact* c = UsedAt(Data.Contacts, index);
-  return c ? RTrimNul(c->Name) : std::string();
-}
+std::string GetContactName(int32_t index) { return NameInUse(Data.Contacts, index, &Contact::Name); }
 
 int32_t GetContactId(int32_t index) {
   const Contact* c = UsedAt(Data.Contacts, index);

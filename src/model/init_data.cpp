@@ -58,27 +58,41 @@ void FillFreeContacts(std::array<Contact, N>& list) {
   ContactBlank::Fill(list.data(), 0, N, ContactBlank::kFree);
 }
 
+// Every entry of a list out of use, its ID its position counted from `firstId`; `rest` frees
+// what else an entry holds.
+template <class List, class Rest>
+void FreeEntries(List&& list, Rest rest, int firstId = 1) {
+  for (std::size_t i = 0; i < std::size(list); ++i) {
+    auto& e = list[i];
+    e.ID = static_cast<decltype(e.ID)>(i + static_cast<std::size_t>(firstId));
+    e.Valid = 0;
+    rest(e);
+  }
+}
+
 template <class R, std::size_t N>
 void FreeWithIds(std::array<R, N>& list) {
-  for (std::size_t i = 0; i < N; ++i) {
-    list[i].ID = static_cast<decltype(list[i].ID)>(i + 1);
-    list[i].Valid = 0;
-  }
+  FreeEntries(list, [](R&) {});
+}
+
+// The two tones of a 2-tone code and its shown text cleared.
+template <class R>
+void FreeTonePair(R& e, TextClear text) {
+  e.FirstTone = 0.0;
+  e.SecondTone = 0.0;
+  Clear(e.ToneShow, text);
 }
 
 // A list of member lists freed: ID the position, not in use, no members (every member slot
 // -1), the name cleared; the caller's `more` frees what else the record holds.
 template <auto Count, auto Members, auto Name, class R, class More>
 void FreeMemberLists(std::span<R> lists, TextClear text, More more) {
-  for (std::size_t i = 0; i < lists.size(); ++i) {
-    R& r = lists[i];
-    r.ID = static_cast<int16_t>(i + 1);
-    r.Valid = 0;
+  FreeEntries(lists, [&](R& r) {
     r.*Count = 0;
     (r.*Members).fill(-1);
     if constexpr (Name != nullptr) Clear(r.*Name, text);
     more(r);
-  }
+  });
 }
 
 template <std::size_t N>
@@ -142,16 +156,13 @@ void SetCustomTonesDefault(Tone5Data& t) {
 void FreeTone5Codes(CodeplugData& d) { FreeTone5Codes(d.DataHead.Tone5SetData.Info, TextClear::ZeroThenBlanks); }
 
 void FreeTone5Codes(std::span<Tone5Info> info, TextClear text) {
-  for (std::size_t i = 0; i < info.size(); ++i) {
-    Tone5Info& e = info[i];
-    e.ID = static_cast<int16_t>(i + 1);
-    e.Valid = 0;
+  FreeEntries(info, [&](Tone5Info& e) {
     e.CodeType = 0;
     e.ToneSet = 0;
     e.ToneCount = 0;
     e.ToneLong = 70;
     Clear(e.Tones, text);
-  }
+  });
 }
 
 void InitDTMFData() {
@@ -195,27 +206,18 @@ void InitTone2Data() {
 void FreeTone2Codes(CodeplugData& d, TextClear text) { FreeTone2Codes(d.DataHead.Tone2SetData.Inf, text); }
 
 void FreeTone2Codes(std::span<tone2inf> inf, TextClear text) {
-  for (std::size_t i = 0; i < inf.size(); ++i) {
-    tone2inf& e = inf[i];
-    e.ID = static_cast<int16_t>(i + 1);
-    e.Valid = 0;
-    e.FirstTone = 0.0;
-    e.SecondTone = 0.0;
-    Clear(e.ToneShow, text);
-  }
+  FreeEntries(inf, [&](tone2inf& e) { FreeTonePair(e, text); });
 }
 
 // The decode entries carry their 0-based position as ID.
 void FreeTone2Decodes(CodeplugData& d, TextClear text) {
-  for (std::size_t i = 0; i < d.Tone2_Decodes.size(); ++i) {
-    Tone2_Decode& e = d.Tone2_Decodes[i];
-    e.ID = static_cast<int16_t>(i);
-    e.Valid = 0;
-    e.FirstTone = 0.0;
-    e.SecondTone = 0.0;
-    e.Decode_ACK = 0;
-    Clear(e.ToneShow, text);
-  }
+  FreeEntries(
+      d.Tone2_Decodes,
+      [&](Tone2_Decode& e) {
+        FreeTonePair(e, text);
+        e.Decode_ACK = 0;
+      },
+      0);
 }
 
 // ---- optional settings -----------------------------------------------------------------
@@ -529,12 +531,7 @@ void ResetOneKey(OneKeys& key, std::size_t k) {
 void FreeStatusMessages(CodeplugData& d, TextClear text) { FreeStatusMessages(d.DataHead.StatusInfoList, text); }
 
 void FreeStatusMessages(std::span<StatusInformation> list, TextClear text) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    StatusInformation& s = list[i];
-    s.Valid = 0;
-    s.ID = static_cast<int16_t>(i + 1);
-    Clear(s.Content, text);
-  }
+  FreeEntries(list, [&](StatusInformation& s) { Clear(s.Content, text); });
 }
 
 // ---- encryption ------------------------------------------------------------------------
@@ -559,13 +556,10 @@ void InitAesKeys() {
 void InitChannelData() { InitChannelData(Data); }
 
 void InitChannelData(CodeplugData& d) {
-  for (std::size_t i = 0; i < d.CHs.size(); ++i) {
-    ChannelData& ch = d.CHs[i];
-    ch.ID = static_cast<int16_t>(i + 1);
-    ch.Valid = 0;
+  FreeEntries(d.CHs, [](ChannelData& ch) {
     ch.Call_ID_Index = -1;
     ch.GroupID_Index = -1;
-  }
+  });
 }
 
 void InitChannelDefault() {
@@ -615,14 +609,11 @@ void InitScans(CodeplugData& d, TextClear text) {
 void InitCBs() { InitCBs(Data); }
 
 void InitCBs(CodeplugData& d) {
-  for (std::size_t i = 0; i < d.CBs.size(); ++i) {
-    CommunicationUnit& c = d.CBs[i];
-    c.ID = static_cast<int16_t>(i + 1);
-    c.Valid = 0;
+  FreeEntries(d.CBs, [](CommunicationUnit& c) {
     Empty(c.CallID);
     Empty(c.CBName);
     c.Num = 0;
-  }
+  });
 }
 
 void InitContacts() {
@@ -652,22 +643,14 @@ void InitMessages() {
 
 void FreePreSMSs(CodeplugData& d) { FreePreSMSs(d.PreSMSs); }
 void FreePreSMSs(std::span<SMSData> list) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    list[i].ID = static_cast<int16_t>(i + 1);
-    list[i].Valid = 0;
-    list[i].NoteAdd = static_cast<int16_t>(i);
-  }
+  FreeEntries(list, [](SMSData& m) { m.NoteAdd = static_cast<int16_t>(m.ID - 1); });
 }
 
 namespace {
 // FM and air-band channels: all free with scan off ...
 template <class R>
 void FreeBroadcastList(std::span<R> list) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    list[i].ID = static_cast<int16_t>(i + 1);
-    list[i].Valid = 0;
-    list[i].Scan = 0;
-  }
+  FreeEntries(list, [](R& r) { r.Scan = 0; });
 }
 
 // ... and in a new codeplug, channel 1 (scanned) and the VFO (record 101, not scanned) in use

@@ -169,9 +169,12 @@ TEST_F(StandardTreeTest, NewNodeLinksNothingAndRefusesLinksOutsideTheTree) {
   EXPECT_EQ(StandardNodes(a).Next, -1);
   EXPECT_THROW(NewNode(u"C", u"", 9, -1, -1, -1, -1), StandardTreeError);
   EXPECT_EQ(StandardCount, 2);
-  // A chain that a bad NewNode closed into a loop ends in a refusal, not an endless walk.
+  // A chain that a bad NewNode closed into a loop ends in a refusal, not an endless walk,
+  // whichever way the walk runs.
   NewNode(u"Loop", u"", -1, 2, -1, -1, -1);
   EXPECT_THROW(AddNode("X", "", "Last", 2), StandardTreeError);
+  NewNode(u"BackLoop", u"", 3, -1, -1, -1, -1);
+  EXPECT_THROW(AddNode("Y", "", "First", 3), StandardTreeError);
 }
 
 TEST_F(StandardTreeTest, RecordFieldNodesFollowTheFieldDescription) {

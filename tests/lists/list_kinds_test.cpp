@@ -58,6 +58,33 @@ TEST_F(ListKindsTest, EntryCountsFollowTheArrays) {
   for (auto [kind, n] : cases) EXPECT_EQ(ListKinds::EntryCount(kind), n) << "kind " << kind;
 }
 
+// An entry is in use by its Valid mark. Lists whose entries carry no mark (encryption codes,
+// fences, keys, offsets), kinds without a list and places outside a list answer no.
+TEST_F(ListKindsTest, EntriesInUseFollowTheirMark) {
+  struct Case {
+    int kind;
+    int16_t* valid;
+  } marked[] = {{9, &Data.AMs[7].Valid},     {10, &Data.SMS10[7].Valid}, {11, &Data.SMS11[7].Valid},
+                {12, &Data.PreSMSs[7].Valid}, {13, &Data.FMs[7].Valid}};
+  for (const Case& c : marked) {
+    SCOPED_TRACE(c.kind);
+    *c.valid = 1;
+    EXPECT_TRUE(ListKinds::IsEntryInUse(c.kind, 7));
+    *c.valid = 0;
+    EXPECT_FALSE(ListKinds::IsEntryInUse(c.kind, 7));
+  }
+  for (int kind : {0, 1, 2, 3, 4, 5, 6, 15, 17, 19}) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(PutNamed(kind, 7, "Used"));
+    EXPECT_TRUE(ListKinds::IsEntryInUse(kind, 7));
+    EXPECT_FALSE(ListKinds::IsEntryInUse(kind, -1));
+    EXPECT_FALSE(ListKinds::IsEntryInUse(kind, ListKinds::EntryCount(kind)));
+    FreeEntry(kind, 7);
+    EXPECT_FALSE(ListKinds::IsEntryInUse(kind, 7));
+  }
+  for (int kind : {7, 8, 14, 16, 18, 20, -1}) EXPECT_FALSE(ListKinds::IsEntryInUse(kind, 0)) << kind;
+}
+
 TEST_F(ListKindsTest, NameUniquenessPerNamedKind) {
   for (int kind : {0, 1, 2, 3, 4, 5, 6, 15, 17, 19}) {
     SCOPED_TRACE(kind);

@@ -8,10 +8,10 @@
 
 #include "import/r610hb/r610hb_records.h"
 #include "import/record_nodes.h"
+#include "import/sibling/sibling_tree.h"
 #include "import/sibling/sibling_names.h"
 #include "import/standard_tree.h"
 #include "model/conversions.h"
-#include "platform/numfmt_forms.h"
 #include "platform/utf.h"
 
 namespace Mod_R610HB_Data_TO_Standard {
@@ -19,7 +19,6 @@ namespace Mod_R610HB_Data_TO_Standard {
 namespace {
 
 using namespace Mod_R610HB;
-using Mod_Data_Standard::AddNode;
 using Mod_Data_Standard::AppendFieldNodes;
 using Mod_Data_Standard::AppendRecordNode;
 using StoredForm::Field;
@@ -73,7 +72,7 @@ Field Element(const Field& array, uint32_t i, const char* name) {
 struct TreeFields {
   Fields tone5Head, infoCode, tone5Info;
   Field defineTS;
-  Fields dtmfCode, dtmfA, dtmfB, dtmfC;
+  Fields dtmfCode, dtmfSettings, dtmfC;
   Fields tone2Head, tone2Inf;
   Fields optionA, optionB, optionEx;
   Field pf;
@@ -97,8 +96,8 @@ const TreeFields& Tree() {
 
     const Layout& dt = LayoutOf<R610HB_DTMFData>();
     t.dtmfCode = Pick(LayoutOf<R610HB_DTMFCode>(), {"Length", "Code"});
-    t.dtmfA = Pick(dt, {"InterCode", "GroupCode", "UncodeAck", "TM", "EncodeDelay", "DECTM", "ID"});
-    t.dtmfB = Pick(dt, {"Beep", "ENDTM", "LOCKOUTTM", "Speed", "PTTID", "D_Code"});
+    t.dtmfSettings = Pick(dt, {"InterCode", "GroupCode", "UncodeAck", "TM", "EncodeDelay", "DECTM", "ID", "Beep",
+                               "ENDTM", "LOCKOUTTM", "Speed", "PTTID", "D_Code"});
 
     t.tone2Head = Pick(LayoutOf<R610HB_Tone2Data>(), {"Decode_FirstTone", "Decode_SecondTone", "Decode_ACK", "Tone1",
                                                      "Tone2", "LongTone", "Interval", "ResetTime", "Beep",
@@ -172,25 +171,10 @@ const TreeFields& Tree() {
 
 // ---- node helpers ----------------------------------------------------------------------
 
-int32_t Top(std::string_view name, std::u16string_view value = {}) {
-  return AddNode(name, value, "", 0);
-}
-
-int32_t Group(int32_t parent, std::string_view name) { return AddNode(name, std::string_view(), "Child", parent); }
-
-int32_t Whole(int32_t parent, std::string_view name, long long v) {
-  return AddNode(name, std::to_string(v), "Child", parent);
-}
-
-std::string RealText(double v) {
-  char buf[32];
-  return std::string(buf, NumFmt::FormatGeneral(v, 15, buf));
-}
-
-template <class R>
-void Fields1(int32_t parent, const R& rec, const Fields& f) {
-  AppendFieldNodes(parent, &rec, f);
-}
+using Sibling::AddWholeNode;
+using Sibling::Every;
+using Sibling::Group;
+using Sibling::Top;
 
 // The member nodes of a count node: count entries of the array; a count beyond the array fails
 // after the members that exist were added.
@@ -201,92 +185,52 @@ void Members(int32_t countNode, const char* name, const void* rec, const Field& 
     throw TreeError(std::string(name) + ": member count " + std::to_string(count) + " beyond its list");
 }
 
-template <class R, std::size_t N>
-void UsedRecords(int32_t kind, const char* node, const std::array<R, N>& list, const Fields& f) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (list[i].Valid > 0) AppendRecordNode(kind, node, static_cast<int32_t>(i), &list[i], f);
+// The records in use, as nodes numbered by their position; `more` adds what else a record's
+// node holds after its fields.
+template <class R, class More>
+void UsedRecords(int32_t kind, const char* node, std::span<const R> list, const Fields& f, More more) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].Valid > 0) more(AppendRecordNode(kind, node, static_cast<int32_t>(i), &list[i], f), list[i]);
 }
 
 void Tone5(const TreeFields& t) {
   const R610HB_Tone5Data& d = R610HB_Head.Tone5;
   const int32_t k = Top("5Tone");
-  Fields1(k, d, t.tone5Head);
-  for (std::size_t i = 0; i < d.InfoCode.size(); ++i)
-    AppendRecordNode(k, "InfoCode", static_cast<int32_t>(i + 1), &d.InfoCode[i], t.infoCode);
-  Fields1(Group(k, "InfoStart"), d.InfoStart, t.tone5Info);
-  Fields1(Group(k, "InfoEnd"), d.InfoEnd, t.tone5Info);
-  for (std::size_t i = 0; i < d.Info.size(); ++i)
-    AppendRecordNode(k, "Info", static_cast<int32_t>(i + 1), &d.Info[i], t.tone5Info);
-  const int32_t ts = Group(k, "DefineTS");
-  for (uint32_t i = 0; i < t.defineTS.count; ++i) {
-    const Field one = Element(t.defineTS, i, "Code");
-    AppendFieldNodes(ts, &d, std::span<const Field>(&one, 1));
-  }
-}
-
-void Dtmf(const TreeFields& t) {
-  const R610HB_DTMFData& d = R610HB_Head.DTMF;
-  const int32_t k = Top("DTMF");
-  for (std::size_t i = 0; i < d.EncInfo.size(); ++i)
-    AppendRecordNode(k, "EncInfo", static_cast<int32_t>(i), &d.EncInfo[i], t.dtmfCode);
-  Fields1(Group(k, "EncStart"), d.EncStart, t.dtmfCode);
-  Fields1(Group(k, "EncEnd"), d.EncEnd, t.dtmfCode);
-  Fields1(Group(k, "Kill"), d.Kill, t.dtmfCode);
-  Fields1(Group(k, "Stun"), d.Stun, t.dtmfCode);
-  Fields1(k, d, t.dtmfA);
-  Fields1(k, d, t.dtmfB);
+  Sibling::Fields(k, d, t.tone5Head);
+  Sibling::Tone5Codes(k, d, t.infoCode, t.tone5Info, t.defineTS);
 }
 
 void Tone2(const TreeFields& t) {
   const R610HB_Tone2Data& d = R610HB_Head.Tone2;
   const int32_t k = Top("2Tone");
-  Fields1(k, d, t.tone2Head);
-  for (std::size_t i = 0; i < d.Inf.size(); ++i)
-    AppendRecordNode(k, "Inf", static_cast<int32_t>(i + 1), &d.Inf[i], t.tone2Inf);
+  Sibling::Fields(k, d, t.tone2Head);
+  Every(k, "Inf", d.Inf, 1, t.tone2Inf);
 }
 
 void Options(const TreeFields& t) {
   const R610HB_Option& d = R610HB_Head.Option;
   const int32_t k = Top("Option");
-  Fields1(k, d, t.optionA);
+  Sibling::Fields(k, d, t.optionA);
   for (uint32_t i = 0; i < t.pf.count; ++i) {
     const std::string name = Get_PF_Name(static_cast<int32_t>(i));
-    const Field one = Element(t.pf, i, name.c_str());
-    AppendFieldNodes(k, &d, std::span<const Field>(&one, 1));
+    Sibling::Element(k, &d, t.pf, i, name.c_str());
   }
-  Fields1(k, d, t.optionB);
-  Fields1(k, R610HB_OptionEx, t.optionEx);
-}
-
-void OneKey(const TreeFields& t) {
-  const int32_t k = Top("OneKey");
-  for (std::size_t i = 0; i < R610HB_Head.Q_Call.size(); ++i)
-    AppendRecordNode(k, "Q_Call", static_cast<int32_t>(i), &R610HB_Head.Q_Call[i], t.qCall);
-  for (std::size_t i = 0; i < R610HB_Head.S_Content.size(); ++i)
-    AppendRecordNode(k, "S_Content", static_cast<int32_t>(i), &R610HB_Head.S_Content[i], t.sContent);
-  for (std::size_t i = 0; i < R610HB_Head.OneKeys.size(); ++i)
-    AppendRecordNode(k, "OneKeys", static_cast<int32_t>(i), &R610HB_Head.OneKeys[i], t.oneKeys);
+  Sibling::Fields(k, d, t.optionB);
+  Sibling::Fields(k, R610HB_OptionEx, t.optionEx);
 }
 
 void Zones(const TreeFields& t) {
-  const int32_t k = Top("Zones");
-  for (std::size_t i = 0; i < R610HB_Zones.size(); ++i) {
-    const R610HB_Zone& z = R610HB_Zones[i];
-    if (z.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "Zone", static_cast<int32_t>(i), &z, t.zoneHead);
-    Members(Whole(r, "CHs", z.CHs), "CH_Index", &z, t.zoneMember, z.CHs);
-    Fields1(r, z, t.zoneTail);
-  }
+  const auto zone = [&](int32_t r, const R610HB_Zone& z) {
+    Members(AddWholeNode(r, "CHs", z.CHs), "CH_Index", &z, t.zoneMember, z.CHs);
+    Sibling::Fields(r, z, t.zoneTail);
+  };
+  UsedRecords(Top("Zones"), "Zone", std::span<const R610HB_Zone>(R610HB_Zones), t.zoneHead, zone);
 }
 
 void Scans(const TreeFields& t) {
-  const int32_t k = Top("Scans");
-  for (std::size_t i = 0; i < R610HB_Scans.size(); ++i) {
-    const R610HB_ScanList& s = R610HB_Scans[i];
-    if (s.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "Scan", static_cast<int32_t>(i), &s, t.scanHead);
-    Fields1(Group(r, "ScanSet"), s, t.scanSet);
-    const int32_t count = Whole(r, "CHs", s.CHs);
+  const auto scan = [&](int32_t r, const R610HB_ScanList& s) {
+    Sibling::Fields(Group(r, "ScanSet"), s, t.scanSet);
+    const int32_t count = AddWholeNode(r, "CHs", s.CHs);
     if (s.CHs == -32768) throw TreeError("CH_Index: member count out of range");
     const int32_t room = static_cast<int32_t>(t.scanMemberCh.count);
     for (int32_t j = 0; j < s.CHs; ++j) {
@@ -295,17 +239,15 @@ void Scans(const TreeFields& t) {
                             Element(t.scanMemberZone, static_cast<uint32_t>(j), "Zone_Index")};
       AppendFieldNodes(count, &s, pair);
     }
-  }
+  };
+  UsedRecords(Top("Scans"), "Scan", std::span<const R610HB_ScanList>(R610HB_Scans), t.scanHead, scan);
 }
 
 void GroupLists(const TreeFields& t) {
-  const int32_t k = Top("GCall_List");
-  for (std::size_t i = 0; i < R610HB_GCalls.size(); ++i) {
-    const R610HB_GCall_List& g = R610HB_GCalls[i];
-    if (g.Valid <= 0) continue;
-    const int32_t r = AppendRecordNode(k, "GCall", static_cast<int32_t>(i), &g, t.gcallHead);
-    Members(Whole(r, "G_Count", g.G_Count), "ContactID", &g, t.gcallMember, g.G_Count);
-  }
+  const auto group = [&](int32_t r, const R610HB_GCall_List& g) {
+    Members(AddWholeNode(r, "G_Count", g.G_Count), "ContactID", &g, t.gcallMember, g.G_Count);
+  };
+  UsedRecords(Top("GCall_List"), "GCall", std::span<const R610HB_GCall_List>(R610HB_GCalls), t.gcallHead, group);
 }
 
 }  // namespace
@@ -316,48 +258,36 @@ void Data_TO_Standard() {
   const TreeFields& t = Tree();
   Mod_Data_Standard::Clear_Standard();
 
-  Top("Model", ModShowFreFun::RTrimNulView(R610HB_Head.Model.raw()));
-  Top("Band", Utf::ToU16(Mod_R610HB_Load_File_Fun::Get_Band_Text(R610HB_Head.Band)));
-  Top("Version", ModShowFreFun::RTrimNulView(R610HB_Head.Version.raw()));
+  Sibling::TopValue("Model", ModShowFreFun::RTrimNulView(R610HB_Head.Model.raw()));
+  Sibling::TopValue("Band", Utf::ToU16(Mod_R610HB_Load_File_Fun::Get_Band_Text(R610HB_Head.Band)));
+  Sibling::TopValue("Version", ModShowFreFun::RTrimNulView(R610HB_Head.Version.raw()));
   Tone5(t);
-  Dtmf(t);
+  Sibling::DtmfSection(R610HB_Head.DTMF, t.dtmfCode, t.dtmfSettings);
   Tone2(t);
   Options(t);
-  Fields1(Top("Alert"), R610HB_Head.Alert, t.alert);
-  OneKey(t);
+  Sibling::Fields(Top("Alert"), R610HB_Head.Alert, t.alert);
+  Sibling::OneKeySection(R610HB_Head, t.qCall, t.sContent, t.oneKeys);
 
-  UsedRecords(Top("Channel"), "CH", R610HB_CHs, t.channel);
-  UsedRecords(Top("Person"), "PC", R610HB_Persons, t.person);
+  Sibling::Used<R610HB_ChannelData>(Top("Channel"), "CH", R610HB_CHs, t.channel);
+  Sibling::Used<R610HB_SelfCodeData>(Top("Person"), "PC", R610HB_Persons, t.person);
   Zones(t);
   Scans(t);
-  UsedRecords(Top("CBs"), "CB", R610HB_CBs, t.cb);
-  UsedRecords(Top("Contacts"), "Contact", R610HB_Contacts, t.contact);
+  Sibling::Used<R610HB_CommunicationUnit>(Top("CBs"), "CB", R610HB_CBs, t.cb);
+  Sibling::Used<R610HB_Contact>(Top("Contacts"), "Contact", R610HB_Contacts, t.contact);
   const int32_t rx = Top("RX_Contacts");
   if (R610HB_RX_Contacts.empty()) throw TreeError("RX_Contacts: the list is not sized");
-  for (std::size_t i = 0; i < R610HB_RX_Contacts.size(); ++i)
-    if (R610HB_RX_Contacts[i].Valid > 0)
-      AppendRecordNode(rx, "RX_Contact", static_cast<int32_t>(i), &R610HB_RX_Contacts[i], t.contact);
-  UsedRecords(Top("PreSMSs"), "PreSMS", R610HB_PreSMSs, t.preSms);
-  UsedRecords(Top("FMDadas"), "FM", R610HB_FMs, t.fm);
+  Sibling::Used<R610HB_Contact>(rx, "RX_Contact", R610HB_RX_Contacts, t.contact);
+  Sibling::Used<R610HB_SMSData>(Top("PreSMSs"), "PreSMS", R610HB_PreSMSs, t.preSms);
+  Sibling::Used<R610HB_Fmdata>(Top("FMDadas"), "FM", R610HB_FMs, t.fm);
   GroupLists(t);
 
-  const int32_t emg = Top("EMG_Codes");
-  for (std::size_t i = 0; i < R610HB_EMG_Codes.size(); ++i)
-    AppendRecordNode(emg, "EMG_Code", static_cast<int32_t>(i), &R610HB_EMG_Codes[i], t.emg);
-  const int32_t arf = Top("AutoRepFreqs");
-  for (std::size_t i = 0; i < R610HB_AutoRepFreqs.size(); ++i)
-    AddNode(std::to_string(i), RealText(R610HB_AutoRepFreqs[i]), "Child", arf);
-  UsedRecords(Top("Tone2_Decodes"), "Tone2_Decode", R610HB_Tone2_Decodes, t.tone2Dec);
-  const int32_t tips = Top("Opt_ToneTip");
-  for (const auto& [name, seq] : {std::pair{"S", &R610HB_ToneTips.S}, std::pair{"E", &R610HB_ToneTips.E},
-                                  std::pair{"O", &R610HB_ToneTips.O}})
-    for (std::size_t i = 0; i < seq->size(); ++i)
-      AppendRecordNode(tips, name, static_cast<int32_t>(i), &(*seq)[i], t.toneTip);
-  Top("GpsExampleText", ModShowFreFun::RTrimNulView(R610HB_GpsExampleText.raw()));
-  const int32_t arf4 = Top("AutoRepFreq");
-  for (std::size_t i = 0; i < R610HB_AutoRepFreq4.size(); ++i)
-    AddNode(std::to_string(i), RealText(R610HB_AutoRepFreq4[i]), "Child", arf4);
-  Fields1(Top("APRS"), R610HB_APRS, t.aprs);
+  Every(Top("EMG_Codes"), "EMG_Code", R610HB_EMG_Codes, 0, t.emg);
+  Sibling::FlatReals(Top("AutoRepFreqs"), R610HB_AutoRepFreqs);
+  Sibling::Used<R610HB_Tone2_Decode>(Top("Tone2_Decodes"), "Tone2_Decode", R610HB_Tone2_Decodes, t.tone2Dec);
+  Sibling::ToneTipSection(R610HB_ToneTips, t.toneTip);
+  Sibling::TopValue("GpsExampleText", ModShowFreFun::RTrimNulView(R610HB_GpsExampleText.raw()));
+  Sibling::FlatReals(Top("AutoRepFreq"), R610HB_AutoRepFreq4);
+  Sibling::Fields(Top("APRS"), R610HB_APRS, t.aprs);
 }
 
 }  // namespace Mod_R610HB_Data_TO_Standard
