@@ -30,7 +30,9 @@
 #                   profile there, DIR/perf-N.data, N counting the starts (HV_XTIMING_PERF);
 #                   the times of such a run are the profiler's, not the program's
 # HV_XTIMING_QUIET_MS (1000) is the pause without drawing that ends a drawing; HV_XTIMING_TIMEOUT
-# (600) the seconds any one wait may take before the step is reported as failed.
+# (600) the seconds any one wait may take before the step is reported as failed, except a full
+# radio transfer's, HV_XTIMING_RADIO_TIMEOUT (3600): the cable itself needs about ten minutes
+# for the 50 MB a full read or write puts on the line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -42,6 +44,7 @@ STEPS=${HV_XTIMING_STEPS:-.}
 QUIET=${HV_XTIMING_QUIET_MS:-1000}
 GRID_QUIET=$((QUIET < 600 ? QUIET : 600))   # a grid switch draws in one go
 TIMEOUT=${HV_XTIMING_TIMEOUT:-600}
+RADIO_TIMEOUT=${HV_XTIMING_RADIO_TIMEOUT:-3600}
 PROGRAM=${HV_XTIMING_PROGRAM:-}
 KEEP=${HV_XTIMING_KEEP:-}
 PERF=${HV_XTIMING_PERF:-}
@@ -256,12 +259,22 @@ stop_program() {
   PROG_PID=
   settle 200
 }
-# Starts the program (untimed) and waits until its window is drawn.
+# Starts the program (untimed) and waits until its window is drawn and, with a last file in the
+# settings, until that file is open (its name in the title) and drawn. The first input of a step
+# must not reach a program still opening its last file: a pause in the drawing while the file is
+# read (a loaded machine) is no sign that the start is over.
 start_program() { # label settings-folder
   stop_program
   program_cmd "$2"
-  xw "$1" --until-map "$MAIN" --quiet "$QUIET" exec "${PROGRAM_CMD[@]}" ||
-    { PROG_PID=$(exec_pid); fail "$1: the main window did not appear within ${TIMEOUT}s (log: $XW_LOG, $LOG/program.log)"; return 1; }
+  local last
+  last=$(sed -n 's/^LastFile=//p' "$2/language/mysetup.ini" 2>/dev/null | tr -d '\r' | head -1)
+  if [ -n "$last" ]; then
+    xw "$1" --until-title "$(basename "$last")" --quiet "$QUIET" exec "${PROGRAM_CMD[@]}" ||
+      { PROG_PID=$(exec_pid); fail "$1: the last file's name never reached the main window's title within ${TIMEOUT}s (log: $XW_LOG, $LOG/program.log)"; return 1; }
+  else
+    xw "$1" --until-map "$MAIN" --quiet "$QUIET" exec "${PROGRAM_CMD[@]}" ||
+      { PROG_PID=$(exec_pid); fail "$1: the main window did not appear within ${TIMEOUT}s (log: $XW_LOG, $LOG/program.log)"; return 1; }
+  fi
   PROG_PID=$(exec_pid)
   PIDS+=("$PROG_PID")
 }
@@ -616,7 +629,8 @@ group_radio() {
   OBJECTS_FULL=0
   for ((i = 0; i < RADIO_RUNS; i++)); do
     radio_to_objects read r || return 1
-    xw read --until-map "$MAIN" key Return || { fail "Program > Read: no box after the transfer (log: $XW_LOG)"; return 1; }
+    xw read --timeout "$RADIO_TIMEOUT" --until-map "$MAIN" key Return ||
+      { fail "Program > Read: no box after the transfer within ${RADIO_TIMEOUT}s (log: $XW_LOG)"; return 1; }
     local ms=$XW_UNTIL
     radio_stats read.line || return 1
     # A read that stopped early (its box is an error) crossed the line only a few times.
@@ -632,7 +646,8 @@ group_radio() {
     add read.drawn "$XW_LAST"
 
     radio_to_objects write w || return 1
-    xw write --until-map "$MAIN" key Return || { fail "Program > Write: no box after the transfer (log: $XW_LOG)"; return 1; }
+    xw write --timeout "$RADIO_TIMEOUT" --until-map "$MAIN" key Return ||
+      { fail "Program > Write: no box after the transfer within ${RADIO_TIMEOUT}s (log: $XW_LOG)"; return 1; }
     add write "$XW_UNTIL"
     radio_stats write.bare || return 1
     xw write-ok --until-unmap "$MAIN" --quiet 300 key Return || true

@@ -165,6 +165,9 @@ bool lastFilePending = false;
 // Runs a step once the main window (or any of its parts) has been painted for the first time:
 // queued behind that paint, so the painted window reaches the screen first. A window that is
 // never painted (started minimised, say) gets the step after a short while all the same.
+// Input that comes before the step has run (a key or a click right after the window shows)
+// runs the step first and is then handled: a command the person starts acts on the codeplug
+// the start opens, and the open never runs inside that command's own windows.
 class AfterFirstPaint : public QObject {
  public:
   AfterFirstPaint(QWidget* window, std::function<void()> step) : QObject(window), window_(window), step_(std::move(step)) {
@@ -174,6 +177,10 @@ class AfterFirstPaint : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (IsInput(e->type())) {
+      Run();
+      return false;
+    }
     if (e->type() == QEvent::Paint && o->isWidgetType() && !queued_) {
       auto* w = static_cast<QWidget*>(o);
       if (w == window_ || window_->isAncestorOf(w)) {
@@ -186,6 +193,18 @@ class AfterFirstPaint : public QObject {
 
  private:
   static constexpr int kUnpaintedMs = 1000;
+  static bool IsInput(QEvent::Type t) {
+    switch (t) {
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+        return true;
+      default:
+        return false;
+    }
+  }
   void Run() {
     if (done_) return;
     done_ = true;

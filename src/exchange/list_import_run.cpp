@@ -1266,12 +1266,14 @@ void OfferConflicts(RunResult& r, Talk& talk) {
 
 // Two sets of data kept from one run to the next, the state before the take-over and after it:
 // some 20 MB each, which taken fresh for every run cost far more in page faults than the copy.
+// Always assigned whole before use: not cleared first (a pass over tens of megabytes of fresh
+// memory on the first import).
 CodeplugData& KeptBefore() {
-  static const auto kept = std::make_unique<CodeplugData>();
+  static const auto kept = std::make_unique_for_overwrite<CodeplugData>();
   return *kept;
 }
 CodeplugData& KeptAfter() {
-  static const auto kept = std::make_unique<CodeplugData>();
+  static const auto kept = std::make_unique_for_overwrite<CodeplugData>();
   return *kept;
 }
 
@@ -1313,7 +1315,13 @@ bool ShowAlike(const Contact& a, const Contact& b) {
   if ((a.Valid >= 1) != (b.Valid >= 1)) return false;
   if (a.Valid < 1) return true;
   const auto text = [](const auto& x, const auto& y) {
-    return ModShowFreFun::RTrimNulView(x.raw()) == ModShowFreFun::RTrimNulView(y.raw());
+    // As a rule the texts are alike up to a zero character that ends both; only the bytes
+    // after it differ. That is told in one walk; anything else is cleaned and compared.
+    const auto xs = x.raw(), ys = y.raw();
+    std::size_t i = 0;
+    while (i < xs.size() && xs[i] == ys[i] && xs[i] != 0) ++i;
+    if (i == xs.size() || (xs[i] == 0 && ys[i] == 0)) return true;
+    return ModShowFreFun::RTrimNulView(xs) == ModShowFreFun::RTrimNulView(ys);
   };
   return a.Code == b.Code && a.Call_Type == b.Call_Type && a.Ring == b.Ring && a.MyFriend == b.MyFriend &&
          text(a.Name, b.Name) && text(a.CallSign, b.CallSign) && text(a.City, b.City) && text(a.Prov, b.Prov) &&

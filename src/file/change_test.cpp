@@ -45,6 +45,11 @@ bool SameReal(double a, double b) { return a == b || (std::isnan(a) && std::isna
 bool SameText(const uint8_t* a, const uint8_t* b, std::size_t chars) {
   const std::u16string_view x(reinterpret_cast<const char16_t*>(a), chars);
   const std::u16string_view y(reinterpret_cast<const char16_t*>(b), chars);
+  // Texts that differ only after the zero character that ends both (a file read and an import
+  // fill the rest differently) are told alike in one walk.
+  std::size_t i = 0;
+  while (i < chars && x[i] == y[i] && x[i] != 0) ++i;
+  if (i == chars || (x[i] == 0 && y[i] == 0)) return true;
   return ModShowFreFun::RTrimNulView(x) == ModShowFreFun::RTrimNulView(y);
 }
 
@@ -63,9 +68,11 @@ int MemberCount(const Layout& l, const Field& list, const uint8_t* a, const uint
 
 bool SameRecord(const Layout& l, const uint8_t* a, const uint8_t* b, Names skip) {
   for (const Field& f : l.fields) {
-    if ((f.marks & StoredForm::kSpare) != 0 || Listed(skip, f.name)) continue;
+    if ((f.marks & StoredForm::kSpare) != 0) continue;
+    const std::string_view name = f.name;
+    if (Listed(skip, name)) continue;
     uint32_t count = f.count;
-    if (!CountFieldOf(f.name).empty()) {
+    if (!CountFieldOf(name).empty()) {
       const int n = MemberCount(l, f, a, b);
       if (n < 0) return false;
       count = static_cast<uint32_t>(n);

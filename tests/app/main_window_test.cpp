@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "app/frm_main.h"
 #include "app/grid_model.h"
@@ -396,6 +398,52 @@ TEST_F(MainWindowTest, TheProgramsWindowIsPaintedBeforeItsLastFileOpens) {
   EXPECT_EQ(ModPreFile::CurFileName, "new.rdt");
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_NE(ui_.messages[0].text.find(path), std::string::npos);
+}
+
+// Records the current file when a key or a click reaches the watched widget.
+struct InputWatch : QObject {
+  std::vector<std::string> fileAtInput;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) fileAtInput.push_back(ModPreFile::CurFileName);
+    return false;
+  }
+};
+
+TEST_F(MainWindowTest, InputBeforeTheLastFileOpensWaitsForTheOpen) {
+  ModInitData::InitAllData();
+  TestSupport::SetText(Data.CHs[0].Name, "From file");
+  const std::string path = folders_.scratch() / "last.rdt";
+  ASSERT_TRUE(Shown::SaveFileDataAs(path));
+  Ini::WriteString("language", "LastFile", path, MySetup::WritePath());
+
+  // A key or a click that comes before the queued open has run: the open runs first, then the
+  // input reaches its widget, once, with the file there.
+  const std::vector<std::function<void(QWidget*)>> inputs = {
+      [](QWidget* t) { QTest::keyClick(t, Qt::Key_Down); },
+      [](QWidget* t) { QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(5, 5)); },
+  };
+  for (std::size_t k = 0; k < inputs.size(); ++k) {
+    SCOPED_TRACE(k);
+    ModInitData::InitAllData();
+    ModPreFile::CurFileName = "new.rdt";
+    ui_.Clear();
+    std::unique_ptr<frmMain> w(ModMain::ShowMainWindow());
+    ASSERT_TRUE(ModMain::LastFilePending());
+    auto* tree = w->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    QWidget* target = tree->viewport();
+    InputWatch watch;
+    target->installEventFilter(&watch);
+    tree->installEventFilter(&watch);
+    inputs[k](k == 0 ? static_cast<QWidget*>(tree) : target);
+    EXPECT_FALSE(ModMain::LastFilePending());
+    ASSERT_EQ(watch.fileAtInput.size(), 1u);
+    EXPECT_EQ(watch.fileAtInput[0], path);
+    EXPECT_EQ(Cell(*w, 0, 1, 8), "From file");
+    EXPECT_FALSE(ModPreFile::IsDataChanged());
+    EXPECT_TRUE(ui_.messages.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
 }
 
 TEST_F(MainWindowTest, CloseAsksOnlyWithChangesAndStaysOpenWhenTheSaveFails) {

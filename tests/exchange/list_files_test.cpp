@@ -49,8 +49,22 @@ TEST(ListFiles, SplitterTable) {
       {"a  ,b  ", {"a  ", "b"}},
       {"\"open, never closed,x", {"open, never closed,x"}},
       {"plain text,  lead", {"plain text", "  lead"}},
+      {R"(a"b,c)", {"ab,c"}},
+      {R"("x"",""y")", {"x\",\"y"}},
+      {R"("a""",b)", {"a\"", "b"}},
+      {R"(,"",,"q")", {"", "", "", "q"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Split(c.line), c.fields) << c.line;
+  // The other separators: a comma is then text like any other.
+  const std::pair<char, Case> others[] = {
+      {';', {R"(a;b,c;"d;e")", {"a", "b,c", "d;e"}}},
+      {'\t', {"a\tb c\t\"x\ty\"\t", {"a", "b c", "x\ty", ""}}},
+  };
+  for (const auto& [separator, c] : others) {
+    Mod_list_LineStr::FieldSeparator = separator;
+    EXPECT_EQ(Split(c.line), c.fields) << c.line;
+  }
+  Mod_list_LineStr::FieldSeparator = ',';
   // A zero character cuts only the last field.
   EXPECT_EQ(Split(std::string("a\0b,c\0d", 7)), (std::vector<std::string>{std::string("a\0b", 3), "c"}));
   EXPECT_TRUE(ui.messages.empty());
