@@ -9,7 +9,9 @@
 //   - the .db3 export of the database, in rows per second, beside SQLite's own bulk insert of
 //     the same rows into a file (one prepared statement, one transaction, no journal, no
 //     flushes, the texts converted beforehand);
-//   - the save beside its bare limit: the same bytes written, flushed and renamed.
+//   - the save after an edit of one contact beside its bare limit: the same bytes written,
+//     flushed and renamed; and the packing of the database for the file, after such an edit
+//     and with every chunk written since it was last packed.
 // Run it optimised:
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_BENCH=ON
 //   cmake --build build/release --target hv_core_timing
@@ -444,20 +446,39 @@ int main(int argc, char** argv) {
     const std::string saved = dir / "saved.rdt", limit = dir / "bare.rdt";
     Shown::SaveFileDataAs(saved);
     Paths::WriteFileAtomic(limit, bytes.data(), bytes.size());
+    // Each save follows an edit of one database contact, as a person's save does: the save
+    // packs again only the chunk written since the last save.
+    std::size_t edited = 0;
+    const auto editOne = [&edited] {
+      edited = (edited + 104729) % kRxContacts;
+      Contact& c = Data.RX_Contacts[edited];
+      c.Valid = 1;
+      c.Code = static_cast<int32_t>(edited + 1);
+      TestSupport::SetText(c.Name, "Edited " + std::to_string(edited));
+    };
     for (int i = 0; i < runs; ++i) {
+      editOne();
       save.push_back(Time([&] { Shown::SaveFileDataAs(saved); }));
       bare.push_back(Time([&] { Paths::WriteFileAtomic(limit, bytes.data(), bytes.size()); }));
     }
     const Took s = Median(save), b = Median(bare);
     char extra[96];
     std::snprintf(extra, sizeof extra, "%.2f times the limit (target <= 2)", s.wall / b.wall);
-    Line("save of the full codeplug", s, extra);
+    Line("save of the full codeplug, one contact edited", s, extra);
     Line("  limit: the same bytes written, flushed, renamed", b);
-    // The save's largest piece of work beyond the limit.
-    std::vector<Took> pack;
-    for (int i = 0; i < runs; ++i)
+    // The database packed for the file after an edit of one contact, and with every chunk
+    // written since the last packing (the first save after an open or a radio read of a
+    // database that differs throughout).
+    std::vector<Took> pack, whole;
+    for (int i = 0; i < runs; ++i) {
+      editOne();
       pack.push_back(Time([] { Mod_Contact_Compression::SetCompressionByRxContacts(Data); }));
+      for (std::size_t c = 0; c < RxContactList::kChunkCount; ++c)
+        if (Data.RX_Contacts.StampOf(c) != 0) (void)Data.RX_Contacts.Mutable(c * kRxChunk);
+      whole.push_back(Time([] { Mod_Contact_Compression::SetCompressionByRxContacts(Data); }));
+    }
     Line("  of it: the database packed for the file", Median(pack));
+    Line("  the database packed, every chunk written since", Median(whole));
   }
   return 0;
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "file/file_versions.h"
 #include "file/version_defaults.h"
@@ -858,10 +860,29 @@ void ReadPackedArea(StreamReader& r, int32_t len, List& list, const char* what) 
 // the packer stores them (a correcting walk resets what lies outside).
 template <class List>
 void CheckPacked(List& list, const char* entry) {
-  for (std::size_t i = 0, end = StoredEnd(list); i < end; ++i) {
-    const Contact* c = StoredEntry(list, i);
-    if (!c || c->Valid <= 0 || !Mod_FileVersionFun::FirstOutsideRange(kPackedContact, c)) continue;
-    Guard(entry, static_cast<long>(i + 1), [&] { Mod_FileVersionFun::CheckFields(kPackedContact, &list[i]); });
+  const auto check = [&](std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+      const Contact* c = StoredEntry(list, i);
+      if (!c || c->Valid <= 0 || !Mod_FileVersionFun::FirstOutsideRange(kPackedContact, c)) continue;
+      Guard(entry, static_cast<long>(i + 1), [&] { Mod_FileVersionFun::CheckFields(kPackedContact, &list[i]); });
+    }
+  };
+  if constexpr (requires { list.StampOf(0); }) {
+    // A chunk found wholly within the packed form's ranges stays so while its stamp (renewed
+    // by every write to it) is unchanged: the database's unchanged chunks are not looked at
+    // again.
+    static std::vector<uint64_t>* const clean = new std::vector<uint64_t>(List::kChunkCount);
+    for (std::size_t c = 0; c < List::kChunkCount; ++c) {
+      const uint64_t stamp = list.StampOf(c);
+      if (stamp == 0 || (*clean)[c] == stamp) continue;
+      (*clean)[c] = 0;
+      const std::size_t first = c * List::kChunkSize;
+      check(first, std::min(first + List::kChunkSize, List::size()));
+      // A correction wrote the chunk (a new stamp): it is looked at again next time.
+      if (list.StampOf(c) == stamp) (*clean)[c] = stamp;
+    }
+  } else {
+    check(0, StoredEnd(list));
   }
 }
 

@@ -6,6 +6,7 @@
 // descriptions (model/stored_form.h) walked by file/data_stream.h. The codeplug data image
 // uses them both ways; the sibling models' files, which the program only reads, use the same
 // pieces in their read-only mode (ReadOnlyList below).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -225,30 +226,64 @@ void ReadList(StreamReader& r, std::span<R> slots, const ReadOnlyList<R>& s, int
   });
 }
 
+// The entries of one chunk of a chunked list that a section's in-use test picked, under the
+// chunk's stamp when they were picked (0: nothing kept).
+struct KeptPick {
+  uint64_t stamp = 0;
+  std::vector<uint32_t> entries;
+};
+// The kept picks of the sections whose in-use test is `stored` (one per chunk).
+template <class R>
+std::vector<KeptPick>& KeptPicks(bool (*stored)(const R&, std::size_t), std::size_t chunks) {
+  static auto* kept = new std::vector<std::pair<bool (*)(const R&, std::size_t), std::vector<KeptPick>>>;
+  for (auto& [test, picks] : *kept)
+    if (test == stored) return picks;
+  kept->emplace_back(stored, std::vector<KeptPick>(chunks));
+  return kept->back().second;
+}
+
 // Entries past the list's stored end are free and never stored, so the walks stop there (for
 // the database this keeps a save in proportion to the entries in use).
 template <class R, std::size_t Cap, class L>
 void WriteList(StreamWriter& w, CodeplugData& d, const ListSection<R, Cap, L>& s, std::vector<std::string>* warnings) {
   const auto& list = s.of(d);
-  const std::size_t end = StoredEnd(list);
-  const auto isStored = [&](std::size_t i) {
-    const R* e = StoredEntry(list, i);
-    return e && s.stored(*e, i);
-  };
-  int32_t n = 0;
-  for (std::size_t i = 0; i < end; ++i)
-    if (isStored(i)) ++n;
+  // The entries stored, found in one walk (the database's by its chunks with storage).
+  std::vector<uint32_t> picked;
+  if constexpr (requires { list.StampOf(0); }) {
+    // What a chunk holds of the section is kept under the chunk's stamp (renewed by every
+    // write to it): the walk looks again only at chunks written since (a database of some
+    // 100 MB, of which a save usually finds few changes).
+    std::vector<KeptPick>& kept = KeptPicks(s.stored, L::kChunkCount);
+    for (std::size_t c = 0; c < L::kChunkCount; ++c) {
+      const uint64_t stamp = list.StampOf(c);
+      KeptPick& k = kept[c];
+      if (stamp == 0) {
+        if (k.stamp != 0) k = KeptPick{};
+        continue;
+      }
+      if (k.stamp != stamp) {
+        k.entries.clear();
+        const std::size_t first = c * L::kChunkSize, last = std::min(first + L::kChunkSize, Cap);
+        for (std::size_t i = first; i < last; ++i)
+          if (s.stored(*StoredEntry(list, i), i)) k.entries.push_back(static_cast<uint32_t>(i));
+        k.stamp = stamp;
+      }
+      picked.insert(picked.end(), k.entries.begin(), k.entries.end());
+    }
+  } else {
+    for (std::size_t i = 0, end = StoredEnd(list); i < end; ++i)
+      if (s.stored(list[i], i)) picked.push_back(static_cast<uint32_t>(i));
+  }
+  auto n = static_cast<int32_t>(picked.size());
   if (s.cap > 0 && n > s.cap) {
     if (warnings)
       warnings->push_back("Only the first " + std::to_string(s.cap) + " of " + std::to_string(n) + " " + s.capNote);
     n = s.cap;
   }
   WriteInt(w, n, s.countBytes);
-  int32_t written = 0;
-  for (std::size_t i = 0; i < end && written < n; ++i) {
-    if (!isStored(i)) continue;
+  for (int32_t k = 0; k < n; ++k) {
+    const std::size_t i = picked[static_cast<std::size_t>(k)];
     const R& e = *StoredEntry(list, i);
-    ++written;
     auto body = [&] {
       WriteInt(w, static_cast<int64_t>(i) + s.indexBase, s.indexBytes);
       WriteFields(w, s.head, &e);

@@ -16,6 +16,14 @@
 //     lived stand-in: use it at once (it is overwritten a few reads later).
 // Hot loops walk the held chunks with ForEachChunk/Find instead of reading entry by entry.
 //
+// Each chunk with storage carries a stamp (StampOf): a number no chunk has carried before,
+// taken anew by every path that hands out write access to the chunk (a non-const access, a
+// writer opening it, a copy on write). Two lists whose chunk at the same index has the same
+// non-zero stamp hold the same entries there, byte for byte, so work done on a chunk's
+// entries (a packed form of them, a check) can be kept under its stamp and reused while the
+// stamp is unchanged. A reference from a non-const access is for writing at once: a write
+// through a reference kept across a reading of the stamps would not be seen by them.
+//
 // Taking storage can fail (memory exhausted): the access then throws Chunked::AllocationError
 // (a std::bad_alloc) and the list is unchanged.
 //
@@ -49,6 +57,12 @@ void Release(void* p, std::size_t bytes) noexcept;
 // The number of chunks held by all lists of the process.
 long ChunksHeld();
 
+// A stamp no chunk has carried before (never 0).
+inline uint64_t NextStamp() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 // The pages of one chunk from the system, or nullptr when it has none to give. It has a
 // source file of its own (chunk_pages.cpp), so that a program can link a definition that
 // refuses, to show what the lists do when memory runs out.
@@ -67,6 +81,7 @@ class ChunkedList {
 
   struct Chunk {
     std::atomic<int32_t> refs;
+    uint64_t stamp;   // renewed whenever write access to rec is handed out
     R rec[K];
   };
 
@@ -233,6 +248,7 @@ class ChunkedList {
     void Diverge(std::size_t k) {
       Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk), true));
       new (&q->refs) std::atomic<int32_t>(1);
+      q->stamp = Chunked::NextStamp();
       std::memcpy(static_cast<void*>(q->rec), src_->rec, sizeof(R) * k);
       list_.chunks_[cur_] = q;   // the list's reference to the shared chunk is now the writer's
       chunk_ = q;
@@ -270,6 +286,8 @@ class ChunkedList {
       if (chunks_[c]) return c * K + Count(c);
     return 0;
   }
+  // The stamp of chunk c (entries c*K .. c*K+K-1), or 0 when it has no storage.
+  uint64_t StampOf(std::size_t c) const { return chunks_[c] ? chunks_[c]->stamp : 0; }
   bool SharesStorageWith(const ChunkedList& o, std::size_t i) const {
     return chunks_[i / K] != nullptr && chunks_[i / K] == o.chunks_[i / K];
   }
@@ -395,15 +413,21 @@ class ChunkedList {
   Chunk* Fresh(std::size_t c) {
     Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk), true));
     new (&q->refs) std::atomic<int32_t>(1);
+    q->stamp = Chunked::NextStamp();
     chunks_[c] = q;
     return q;
   }
 
+  // Chunk c for writing: its own storage, with a new stamp.
   Chunk* Own(std::size_t c) {
     Chunk* p = chunks_[c];
-    if (p && p->refs.load(std::memory_order_acquire) == 1) return p;
+    if (p && p->refs.load(std::memory_order_acquire) == 1) {
+      p->stamp = Chunked::NextStamp();
+      return p;
+    }
     Chunk* q = static_cast<Chunk*>(Chunked::Allocate(sizeof(Chunk), p || kind_ != 0));
     new (&q->refs) std::atomic<int32_t>(1);
+    q->stamp = Chunked::NextStamp();
     if (p) {
       std::memcpy(static_cast<void*>(q->rec), p->rec, sizeof(R) * K);
       Drop(p);

@@ -214,6 +214,104 @@ class BitReader {
   int bit_;
 };
 
+// A text of an entry that the packed form changes: the entry and bit k for text k.
+struct ChangedEntry {
+  std::size_t entry;
+  unsigned texts;
+};
+
+// The packing of the entries [first, last) of a list, appended to the stream at pos.
+struct PackWalk {
+  PackResult& r;
+  const char* what;
+  uint8_t* buf;
+  std::size_t pos = 0;
+  std::vector<ChangedEntry> changed;
+
+  template <class List>
+  bool Entries(const List& list, std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+      const Contact* c = StoredEntry(list, i);
+      if (!c || c->Valid <= 0) continue;
+      if (!CanPack(*c)) {
+        std::string why;
+        CanPack(*c, &why);
+        r.ok = false;
+        r.entry = static_cast<int32_t>(i);
+        r.packed = 0;
+        r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: " + why +
+                    ". The file was not saved.";
+        return false;
+      }
+      if (pos + kHeader + kRecordRoom + kStoreSpill > kContactCompressSize) {
+        // Cannot happen for lists of these sizes (at most 88 bytes a record), but never past
+        // the buffer.
+        r.ok = false;
+        r.entry = static_cast<int32_t>(i);
+        r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: the contact stream is full.";
+        return false;
+      }
+      unsigned texts = 0;
+      pos += PackRecord(buf + pos, *c, texts);
+      if (texts) changed.push_back({i, texts});
+      ++r.packed;
+    }
+    return true;
+  }
+};
+
+// The packed form of one chunk of the database as it was last packed, kept under the chunk's
+// stamp: while the stamp is unchanged the chunk holds the same entries, and their packed
+// bytes, record count and changed texts are these. A chunk that any path may have written
+// carries a new stamp, so nothing kept for it is used again.
+struct KeptChunk {
+  uint64_t stamp = 0;   // 0: nothing kept
+  int32_t records = 0;
+  std::vector<uint8_t> bytes;
+  std::vector<ChangedEntry> changed;
+};
+
+template <class List>
+std::vector<KeptChunk>& KeptChunks() {
+  static std::vector<KeptChunk>* kept = new std::vector<KeptChunk>(List::kChunkCount);
+  return *kept;
+}
+
+// The whole chunks of a chunked list: kept packings reused where the chunk is unchanged, the
+// others packed and kept. A chunk cut by `end` is packed and not kept.
+template <class List>
+bool PackChunks(const List& list, std::size_t end, PackWalk& walk) {
+  std::vector<KeptChunk>& kept = KeptChunks<List>();
+  for (std::size_t c = 0; c < List::kChunkCount && c * List::kChunkSize < end; ++c) {
+    const std::size_t first = c * List::kChunkSize;
+    const std::size_t last = std::min(first + List::kChunkSize, List::size());
+    const uint64_t stamp = list.StampOf(c);
+    KeptChunk& k = kept[c];
+    if (stamp == 0) {
+      // Without storage every entry is free: nothing to pack, and what was kept is let go.
+      if (k.stamp != 0) k = KeptChunk{};
+      continue;
+    }
+    if (last > end) return walk.Entries(list, first, end);
+    if (k.stamp == stamp &&
+        walk.pos + k.bytes.size() + kHeader + kRecordRoom + kStoreSpill <= kContactCompressSize) {
+      std::memcpy(walk.buf + walk.pos, k.bytes.data(), k.bytes.size());
+      walk.pos += k.bytes.size();
+      walk.r.packed += k.records;
+      walk.changed.insert(walk.changed.end(), k.changed.begin(), k.changed.end());
+      continue;
+    }
+    const std::size_t from = walk.pos, records = static_cast<std::size_t>(walk.r.packed), notes = walk.changed.size();
+    k.stamp = 0;
+    if (!walk.Entries(list, first, last)) return false;
+    k.bytes.assign(walk.buf + from, walk.buf + walk.pos);
+    k.records = walk.r.packed - static_cast<int32_t>(records);
+    k.changed.assign(walk.changed.begin() + static_cast<std::ptrdiff_t>(notes), walk.changed.end());
+    k.stamp = stamp;
+  }
+  return true;
+}
+
 template <class List>
 PackResult PackList(const List& list, std::size_t end, const char* what) {
   PackResult r;
@@ -223,43 +321,14 @@ PackResult PackList(const List& list, std::size_t end, const char* what) {
   // full database is some 100 MB to read); what a failed walk packed is not used, and the
   // texts it changed are noted only once every entry has passed.
   // Entries without storage are free: only stored ones can be in use.
-  uint8_t* buf = Buffer();
-  std::size_t pos = 0;
-  std::vector<std::size_t> changedEntries;
-  std::vector<unsigned> changedTexts;
-  for (std::size_t i = 0; i < end; ++i) {
-    const Contact* c = StoredEntry(list, i);
-    if (!c || c->Valid <= 0) continue;
-    if (!CanPack(*c)) {
-      std::string why;
-      CanPack(*c, &why);
-      r.ok = false;
-      r.entry = static_cast<int32_t>(i);
-      r.packed = 0;
-      r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: " + why +
-                  ". The file was not saved.";
-      return r;
-    }
-    if (pos + kHeader + kRecordRoom + kStoreSpill > kContactCompressSize) {
-      // Cannot happen for lists of these sizes (at most 88 bytes a record), but never past
-      // the buffer.
-      r.ok = false;
-      r.entry = static_cast<int32_t>(i);
-      r.message = std::string(what) + " " + std::to_string(i + 1) + " cannot be saved: the contact stream is full.";
-      return r;
-    }
-    unsigned changed = 0;
-    pos += PackRecord(buf + pos, *c, changed);
-    if (changed) {
-      changedEntries.push_back(i);
-      changedTexts.push_back(changed);
-    }
-    ++r.packed;
-  }
-  for (std::size_t k = 0; k < changedEntries.size(); ++k)
-    NoteChanged(*StoredEntry(list, changedEntries[k]), changedTexts[k], what, changedEntries[k]);
-  buf[pos] = 0;  // the byte the length counts beyond the last record
-  ContactCompressLen = static_cast<int32_t>(pos + 1);
+  PackWalk walk{r, what, Buffer(), 0, {}};
+  bool ok;
+  if constexpr (requires { list.StampOf(0); }) ok = PackChunks(list, end, walk);
+  else ok = walk.Entries(list, 0, end);
+  if (!ok) return r;
+  for (const ChangedEntry& e : walk.changed) NoteChanged(*StoredEntry(list, e.entry), e.texts, what, e.entry);
+  walk.buf[walk.pos] = 0;  // the byte the length counts beyond the last record
+  ContactCompressLen = static_cast<int32_t>(walk.pos + 1);
   return r;
 }
 

@@ -76,6 +76,10 @@ struct PackResult {
 // Every used entry of the file image's contact list / digital contact database (all 500,000,
 // or the first 200,000 for the .dcf layout) into a new stream. Every entry is checked first.
 // Texts that become "?" are noted by the active StorableText::ChangedTexts, if any.
+// The packed bytes of each whole chunk of the database are kept under the chunk's stamp
+// (ChunkedList::StampOf) and copied, not packed again, while the stamp is unchanged: a save
+// after a small change packs only the chunks written since (the kept bytes, some 25 MB for a
+// full database, stay with the process).
 PackResult SetCompressionByContacts(const CodeplugData& d = FileData);
 PackResult SetCompressionByRxContacts(const CodeplugData& d = FileData);
 PackResult SetCompressionByRxContacts200K(const CodeplugData& d = FileData);

@@ -322,3 +322,58 @@ TEST_F(ChunkedDatabase, ASnapshotPutBackLeavesTheSetAsItWas) {
 }
 
 }  // namespace
+
+// A chunk's stamp is renewed by every way of writing it and kept by reading and sharing, so
+// that a result kept under a stamp is never used for entries written since.
+TEST_F(ChunkedDatabase, EveryWriteRenewsTheChunksStampAndReadingKeepsIt) {
+  struct Case {
+    const char* name;
+    void (*act)(RxContactList& live, RxContactList& other);
+    bool renewed;
+  };
+  const Case cases[] = {
+      {"a read", [](RxContactList& l, RxContactList&) { (void)static_cast<const RxContactList&>(l)[3]; }, false},
+      {"a walk", [](RxContactList& l, RxContactList&) { l.ForEachChunk([](std::size_t, std::size_t, const Contact*) {}); }, false},
+      {"a copy taken", [](RxContactList& l, RxContactList& o) { o = l; }, false},
+      {"a write through the index", [](RxContactList& l, RxContactList&) { l[3].Code = 77; }, true},
+      {"a reference for writing", [](RxContactList& l, RxContactList&) { (void)l.Mutable(4); }, true},
+      {"storage reserved", [](RxContactList& l, RxContactList&) { l.Reserve(0, 10); }, true},
+      {"a write after a copy was taken", [](RxContactList& l, RxContactList& o) { o = l; l[3].Code = 78; }, true},
+      {"the writer's entry", [](RxContactList& l, RxContactList&) { RxContactList::InOrder(l).At(5).Ring = 1; }, true},
+      {"the writer putting what a shared chunk holds",
+       [](RxContactList& l, RxContactList& o) {
+         o = l;
+         RxContactList::InOrder w(l);
+         w.Put(6, w.Current(6));
+       },
+       false},
+      {"the writer putting a change into a shared chunk",
+       [](RxContactList& l, RxContactList& o) {
+         o = l;
+         RxContactList::InOrder w(l);
+         Contact c = w.Current(6);
+         c.Code = 99;
+         w.Put(6, c);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RxContactList live, other;
+    live.Reset(ContactBlank::kFree);
+    live[3].Valid = 1;
+    const uint64_t before = live.StampOf(0);
+    ASSERT_NE(before, 0u);
+    c.act(live, other);
+    EXPECT_EQ(live.StampOf(0) != before, c.renewed);
+    if (other.StampOf(0) != 0) EXPECT_EQ(other.StampOf(0), before) << "the other list keeps the entries it had";
+  }
+  // A chunk given back and taken again (perhaps the same storage) never carries an old stamp.
+  RxContactList l;
+  l[0].Code = 1;
+  const uint64_t first = l.StampOf(0);
+  l.Reset(ContactBlank::kZero);
+  EXPECT_EQ(l.StampOf(0), 0u);
+  l[0].Code = 1;
+  EXPECT_NE(l.StampOf(0), first);
+}
