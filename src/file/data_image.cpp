@@ -55,6 +55,11 @@ void ClearText(FixedText<N>& t) {
 constexpr ModInitData::TextClear kReadText = ModInitData::TextClear::ZeroThenBlanks;
 
 // ---- the field tables ------------------------------------------------------------------------
+//
+// A record whose fields an entry stores in one run describes that run itself (InStream in
+// model/stored_form.cpp) and its table here is LayoutOf<R>().stream. The tables written out
+// below are the runs that split a record across sections, reach into a nested record or
+// change form with the data version.
 
 const std::span<const Field> kHeader = StoredForm::LayoutOf<DataHeadRecord>().stream;
 
