@@ -163,9 +163,11 @@ TEST(StoredStream, AFieldListInAnyOrderDescribesTheSameStoredRecord) {
   ASSERT_EQ(StoredForm::Write(own, &c, a), own.storedSize);
   ASSERT_EQ(StoredForm::Write(again, &c, b), own.storedSize);
   EXPECT_EQ(a, b);
-  // The stream keeps the order it was given: reversed here.
-  std::vector<std::string> names = StreamNames(own);
-  std::reverse(names.begin(), names.end());
+  // The stream keeps the order it was given: the members' order reversed here.
+  std::vector<std::string> names;
+  for (const Field& f : reversed)
+    if (f.inStream.form != Form::Native) names.emplace_back(f.name);
+  EXPECT_EQ(names.size(), own.stream.size());
   EXPECT_EQ(StreamNames(again), names);
 }
 
