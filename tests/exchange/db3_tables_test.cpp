@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,12 @@ TEST(Db3Tables, AColumnsNameAndTypeAreReadFromItsDeclaration) {
   }
 }
 
+// sqlite3 spells the type names it knows in capitals.
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
 // What sqlite3 makes of one create statement: the column names and declared types, in order.
 std::vector<std::string> ColumnsAsSqliteReadsThem(sqlite3* db, const Db3::Table& t) {
   std::vector<std::string> out;
@@ -46,8 +53,8 @@ std::vector<std::string> ColumnsAsSqliteReadsThem(sqlite3* db, const Db3::Table&
   const std::string sql = std::string("pragma table_info(") + t.name + ")";
   if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return out;
   while (sqlite3_step(st) == SQLITE_ROW)
-    out.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) + " " +
-                  reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+    out.push_back(Upper(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) + " " +
+                        reinterpret_cast<const char*>(sqlite3_column_text(st, 2))));
   sqlite3_finalize(st);
   return out;
 }
@@ -63,7 +70,7 @@ TEST(Db3Tables, EveryCreateStatementDeclaresTheInsertsColumnsInItsOrder) {
         std::string_view rest = c.declaration.substr(c.declaration.find(c.name) + c.name.size());
         while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
         while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
-        expected.push_back(std::string(c.name) + " " + std::string(rest));
+        expected.push_back(Upper(std::string(c.name) + " " + std::string(rest)));
       }
       EXPECT_EQ(ColumnsAsSqliteReadsThem(db, *t), expected) << t->name;
     }
