@@ -1,9 +1,10 @@
 #pragma once
-// The tables of the phone-app database exports, each described once: its name, the CREATE
-// text exactly as the phone application knows it (misspellings and odd blanks included,
-// since SQLite keeps that text and derives each column's type affinity from it), and per
-// column the source field of the row's record and the field's kind. One writer
-// (db3_writer.h) walks these descriptions for every table.
+// The tables of the phone-app database exports, each described once: its name and per column
+// the column's declaration and the source field of the row's record. The CREATE text is built
+// from the declarations and comes out exactly as the phone application knows it
+// (misspellings and odd blanks included, since SQLite keeps that text and derives each
+// column's type affinity from it). One writer (db3_writer.h) walks these descriptions for
+// every table.
 //
 // A table's rows come from one record each; a table whose columns take element j of an
 // array field gives one row per element of that array (the member slots of a zone, the keys
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "exchange/record_fields.h"
@@ -24,36 +26,59 @@ namespace Db3 {
 using ColKind = RecordFields::Kind;
 using Value = RecordFields::Value;
 
+// The name a column declaration gives (its first word).
+constexpr std::string_view DeclaredName(std::string_view declaration) {
+  const std::size_t first = declaration.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t end = declaration.find(' ', first);
+  return declaration.substr(first, end == std::string_view::npos ? std::string_view::npos : end - first);
+}
+// Whether a declaration gives the column a text type (the phone app's spellings included).
+constexpr bool DeclaresText(std::string_view declaration) {
+  const std::string_view name = DeclaredName(declaration);
+  const std::string_view type =
+      declaration.substr(static_cast<std::size_t>(name.data() - declaration.data()) + name.size());
+  return type.find("var") != std::string_view::npos || type.find("text") != std::string_view::npos;
+}
+
 struct Column {
-  const char* name;                         // the column, as the insert names it
+  // The column as the create statement declares it, blanks included: its name, then its type.
+  std::string_view declaration;
+  std::string_view name;                    // the column, as the insert names it
   RecordFields::Field field;                // its source field: kind, text width, array elements
   // The value of the column in a row: element j of an array field.
   Value Get(const void* record, std::size_t j) const { return RecordFields::ValueOf(field, record, j); }
 };
 
 struct Table {
+  // The create statement opens with `opening` (the phone app's own blanks), then the name and
+  // each column's declaration, in the order of `columns`.
+  Table(const char* name, std::span<const Column> columns, std::string_view opening = "create table ");
   const char* name;
-  std::string_view create;                  // executed as it stands
   std::span<const Column> columns;          // in the order the rows give their values
+  std::string create;                       // executed as it stands
   // Rows per record: the element count of the array columns, 1 when there are none.
   std::size_t RowsPerRecord() const;
 };
 
 // ---- building descriptions -------------------------------------------------------------
 
-// A column taking the field M of the row's record; K states the field's kind and must be it.
-template <ColKind K, auto M>
-constexpr Column Field(const char* name) {
-  constexpr RecordFields::Field f = RecordFields::Of<M>();
-  static_assert(f.kind == K, "the column's kind is not its field's");
-  return Column{name, f};
+// A column declared as `declaration` taking the field `field`; a text field goes to a column
+// of a text type and a number to one of another type, or the table does not compile.
+consteval Column Declared(std::string_view declaration, RecordFields::Field field) {
+  if (DeclaredName(declaration).empty()) throw "a column declaration names its column";
+  if (DeclaresText(declaration) != (field.kind == ColKind::Text)) throw "a column's type is not its field's kind";
+  return Column{declaration, DeclaredName(declaration), field};
+}
+// A column taking the field M of the row's record.
+template <auto M>
+consteval Column Field(std::string_view declaration) {
+  return Declared(declaration, RecordFields::Of<M>());
 }
 // A column taking element j of the array field M (one row per element).
-template <ColKind K, auto M>
-constexpr Column Element(const char* name) {
-  constexpr RecordFields::Field f = RecordFields::Element<M>();
-  static_assert(f.kind == K, "the column's kind is not its field's");
-  return Column{name, f};
+template <auto M>
+consteval Column Element(std::string_view declaration) {
+  return Declared(declaration, RecordFields::Element<M>());
 }
 
 // ---- records of the rows that no codeplug record holds ---------------------------------

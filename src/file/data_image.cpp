@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -39,7 +40,6 @@ using StoredForm::Describe;
 using StoredForm::F;
 using StoredForm::Field;
 using StoredForm::kB;
-using StoredForm::kS2;
 using StoredForm::kU8;
 using StoredForm::Ranged;
 using StoredForm::N;
@@ -58,12 +58,13 @@ void ClearText(FixedText<N>& t) {
 constexpr ModInitData::TextClear kReadText = ModInitData::TextClear::ZeroThenBlanks;
 
 // ---- the field tables ------------------------------------------------------------------------
+//
+// A record whose fields an entry stores in one run describes that run itself (InStream in
+// model/stored_form.cpp) and its table here is LayoutOf<R>().stream. The tables written out
+// below are the runs that split a record across sections, reach into a nested record or
+// change form with the data version.
 
-const auto kHeader = StoredForm::Described<DataHeadRecord>({
-    HV_STREAM(DataHeadRecord, Model, F(8)),
-    HV_STREAM(DataHeadRecord, Band, N(2)),
-    HV_STREAM(DataHeadRecord, Version, F(4)),
-});
+const std::span<const Field> kHeader = StoredForm::LayoutOf<DataHeadRecord>().stream;
 
 const auto kTone5Settings = StoredForm::Described<Tone5Data>({
     HV_STREAM(Tone5Data, UncodeAck, kU8),         HV_STREAM(Tone5Data, UncodeToneSet, kU8),
@@ -84,11 +85,7 @@ const auto kTone5Late = StoredForm::Described<Tone5Data>({
     HV_STREAM(Tone5Data, UncodeOptionFlag, kU8, Since::Tone5_OptionFlag),
 });
 
-const auto kTone5Decode = StoredForm::Described<Tone5Infomation2>({
-    HV_STREAM(Tone5Infomation2, CodeType, kU8), HV_STREAM(Tone5Infomation2, UncodeAck, kU8),
-    HV_STREAM(Tone5Infomation2, ToneCount, kU8), HV_STREAM(Tone5Infomation2, Tones, T(13)),
-    HV_STREAM(Tone5Infomation2, ToneShow, T(16)),
-});
+const std::span<const Field> kTone5Decode = StoredForm::LayoutOf<Tone5Infomation2>().stream;
 
 const auto kTone5CodeBody = StoredForm::Described<Tone5Info>({
     HV_STREAM(Tone5Info, Tones, T(40)),
@@ -105,64 +102,13 @@ const auto kDtmfCodeBody = StoredForm::Described<DTMFCode>({
     HV_STREAM(DTMFCode, Code, T(16)),
 });
 
-const auto kDtmfSettings = StoredForm::Described<DTMFData>({
-    HV_STREAM(DTMFData, InterCode, kU8),      HV_STREAM(DTMFData, GroupCode, kU8),
-    HV_STREAM(DTMFData, UncodeAck, kU8),
-    HV_STREAM(DTMFData, DTMF_TM, kU8),        HV_STREAM(DTMFData, EncodeDelay, kU8),
-    HV_STREAM(DTMFData, DTMF_DECTM, kU8),
-    HV_STREAM(DTMFData, DTMFID, F(3)),        HV_STREAM(DTMFData, DTMF_Beep, kU8),
-    HV_STREAM(DTMFData, DTMF_ENDTM, kU8),
-    HV_STREAM(DTMFData, DTMF_LOCKOUTTM, kU8), HV_STREAM(DTMFData, DTMFSpeed, kU8),   HV_STREAM(DTMFData, PTTID, kU8),
-    HV_STREAM(DTMFData, D_Code, kU8),
-});
+const std::span<const Field> kDtmfSettings = StoredForm::LayoutOf<DTMFData>().stream;
 
-const auto kTone2Settings = StoredForm::Described<Tone2Data>({
-    HV_STREAM(Tone2Data, Tone1, kU8),    HV_STREAM(Tone2Data, Tone2, kU8),     HV_STREAM(Tone2Data, LongTone, kU8),
-    HV_STREAM(Tone2Data, Interval, kU8), HV_STREAM(Tone2Data, ResetTime, kU8), HV_STREAM(Tone2Data, Beep, kU8),
-});
+const std::span<const Field> kTone2Settings = StoredForm::LayoutOf<Tone2Data>().stream;
 
-const auto kTone2Encode = StoredForm::Described<tone2inf>({
-    HV_STREAM(tone2inf, FirstTone, D(2, 1)),
-    HV_STREAM(tone2inf, SecondTone, D(2, 1)),
-    HV_STREAM(tone2inf, ToneShow, T(8)),
-});
+const std::span<const Field> kTone2Encode = StoredForm::LayoutOf<tone2inf>().stream;
 
-const auto kOptions = StoredForm::Described<Option>({
-    HV_STREAM(Option, Beep, kU8),          HV_STREAM(Option, DSP, kU8),           HV_STREAM(Option, KeyLock, kU8),
-    HV_STREAM(Option, AutoPowerOff, kU8),  HV_STREAM(Option, TOT, kU8),           HV_STREAM(Option, Language, kU8),
-    HV_STREAM(Option, StartDspSet, kU8),   HV_STREAM(Option, Password, kU8),      HV_STREAM(Option, Step, kU8),
-    HV_STREAM(Option, SQL1, kU8),          HV_STREAM(Option, SQL2, kU8),          HV_STREAM(Option, ScanType, kU8),
-    HV_STREAM(Option, MicLevel, kU8),      HV_STREAM(Option, pf, kU8),            HV_STREAM(Option, RMV1, kU8),
-    HV_STREAM(Option, RMV2, kU8),          HV_STREAM(Option, STE_Type, kU8),      HV_STREAM(Option, STE_Freq, kU8),
-    HV_STREAM(Option, GroupTalkHold, kU8), HV_STREAM(Option, PersonTalkHold, kU8), HV_STREAM(Option, PreWave, kU8),
-    HV_STREAM(Option, Preamble, kU8),      HV_STREAM(Option, Work_FMCH, kU8),     HV_STREAM(Option, FM_VFO, kU8),
-    HV_STREAM(Option, Work_Zone1, kU8),    HV_STREAM(Option, Work_Zone2, kU8),    HV_STREAM(Option, FM_En, kU8),
-    HV_STREAM(Option, Record_En, kU8),     HV_STREAM(Option, MonType, kU8),       HV_STREAM(Option, Lightness, kU8),
-    HV_STREAM(Option, AutoBKLightTime, kU8), HV_STREAM(Option, Gps, kU8),         HV_STREAM(Option, MsgRing, kU8),
-    HV_STREAM(Option, FreqDis, kU8),       HV_STREAM(Option, FmMon, kU8),         HV_STREAM(Option, MainState, kU8),
-    HV_STREAM(Option, SubMode, kU8),       HV_STREAM(Option, TBST, kU8),          HV_STREAM(Option, CallRing, kU8),
-    HV_STREAM(Option, TmZone, kU8),        HV_STREAM(Option, TalkTips, kU8),      HV_STREAM(Option, OverVoice, kU8),
-    HV_STREAM(Option, Start_Char, T(14)),  HV_STREAM(Option, Password_Char, T(8)), HV_STREAM(Option, SqOnVoice, kU8),
-    HV_STREAM(Option, IdleWait, kU8),      HV_STREAM(Option, MissCallFilter, kU8), HV_STREAM(Option, Boot_Sound, kU8),
-    HV_STREAM(Option, TalkOverPoint, kU8), HV_STREAM(Option, MaxVol, kU8),
-    HV_STREAM(Option, DigiStunKillEn, kU8),
-    HV_STREAM(Option, RemoteMoniEn, kU8),  HV_STREAM(Option, GpsReplyEn, kU8),    HV_STREAM(Option, Start_Char2, T(14)),
-    HV_STREAM(Option, PfLongTime, kU8),    HV_STREAM(Option, VolNoteEn, kU8),     HV_STREAM(Option, AutoRepeater, kU8),
-    HV_STREAM(Option, DigiMoni, kU8),      HV_STREAM(Option, AnaHoldTime, kU8),   HV_STREAM(Option, DateDisKind, kU8),
-    HV_STREAM(Option, VfoScanFreq0, D(4, 5)), HV_STREAM(Option, VfoScanFreq1, D(4, 5)),
-    HV_STREAM(Option, VfoScanFreq2, D(4, 5)),
-    HV_STREAM(Option, VfoScanFreq3, D(4, 5)), HV_STREAM(Option, UhfAutoRep, kU8), HV_STREAM(Option, VhfAutoRep, kU8),
-    HV_STREAM(Option, CurTalkPathHold, kU8), HV_STREAM(Option, PriZoneA, kU8),    HV_STREAM(Option, PriZoneB, kU8),
-    HV_STREAM(Option, EnSoundEffect, kU8), HV_STREAM(Option, DigiMoniCc, kU8),    HV_STREAM(Option, DigiMoniId, kU8),
-    HV_STREAM(Option, DigiMoniSlot, kU8),  HV_STREAM(Option, LastCallDis, kU8),   HV_STREAM(Option, GpsTextUsed, kU8),
-    HV_STREAM(Option, RecordDelay, kU8),   HV_STREAM(Option, CallModeDisKind, kU8), HV_STREAM(Option, BlueToothOn, kU8),
-    HV_STREAM(Option, MicInBlueTooth, kU8), HV_STREAM(Option, SpkInBlueTooth, kU8),
-    HV_STREAM(Option, WtRecordNote, kU8),
-    HV_STREAM(Option, MeasurePeriod, kU8), HV_STREAM(Option, BhtMicGain, kU8),    HV_STREAM(Option, BhtSpkGain, kU8),
-    HV_STREAM(Option, ChanNumDisKind, kU8), HV_STREAM(Option, MenuDisWorkContact, kU8),
-    HV_STREAM(Option, WanderPerod, kU8),
-    HV_STREAM(Option, Ext_Opt1, kU8),      HV_STREAM(Option, WanderEffectWait, kU8), HV_STREAM(Option, Ext_Opt2, kU8),
-});
+const std::span<const Field> kOptions = StoredForm::LayoutOf<Option>().stream;
 
 const auto kAlarm = StoredForm::Described<alert_Information>({
     HV_STREAM(alert_Information, AnaKind, kU8),        HV_STREAM(alert_Information, ToneType, kU8),
@@ -179,113 +125,18 @@ const auto kAlarm = StoredForm::Described<alert_Information>({
     HV_STREAM(alert_Information, AlarmContact.Code, N(4)),
 });
 
-const auto kOneKey = StoredForm::Described<OneKeys>({
-    HV_STREAM(OneKeys, Kind, kU8),      HV_STREAM(OneKeys, MenuType, kU8), HV_STREAM(OneKeys, CallAttr, kU8),
-    HV_STREAM(OneKeys, CallList, N(2)), HV_STREAM(OneKeys, CallKind, kU8), HV_STREAM(OneKeys, Content_ID, kU8),
-});
+const std::span<const Field> kOneKey = StoredForm::LayoutOf<OneKeys>().stream;
 
-const auto kChannel = StoredForm::Described<ChannelData>({
-    HV_STREAM(ChannelData, RX_Fre, D(4, 5)),
-    HV_STREAM(ChannelData, Dup, kU8),
-    HV_STREAM(ChannelData, Offset_Fre, D(4, 5)),
-    HV_STREAM(ChannelData, Type, kU8),
-    HV_STREAM(ChannelData, Power, kU8),
-    HV_STREAM(ChannelData, WN, kU8),
-    HV_STREAM(ChannelData, Invert, kU8),
-    HV_STREAM(ChannelData, OVIE, kU8),
-    HV_STREAM(ChannelData, OacsuSet, kU8),
-    HV_STREAM(ChannelData, TalkAround, kU8),
-    HV_STREAM(ChannelData, Dec_Type, kU8),
-    HV_STREAM(ChannelData, Dec_CTCSS, kU8),
-    HV_STREAM(ChannelData, Dec_DCS, N(2)),
-    HV_STREAM(ChannelData, Enc_Type, kU8),
-    HV_STREAM(ChannelData, Enc_CTCSS, kU8),
-    HV_STREAM(ChannelData, Enc_DCS, N(2)),
-    HV_STREAM(ChannelData, Define_CTCSS, N(2)),
-    HV_STREAM(ChannelData, Call_ID, N(2)),   // the two low bytes of a 32-bit field
-    HV_STREAM(ChannelData, Own_ID, kU8),
-    HV_STREAM(ChannelData, Ptt_ID, kU8),
-    HV_STREAM(ChannelData, RepLock, kU8),
-    HV_STREAM(ChannelData, SQLCON, kU8),
-    HV_STREAM(ChannelData, ScanList, kU8),
-    HV_STREAM(ChannelData, GroupID, kU8),
-    HV_STREAM(ChannelData, RPGA, kU8),
-    HV_STREAM(ChannelData, RPGRCODE_2T, kU8),
-    HV_STREAM(ChannelData, RPGRCODE_5T, kU8),
-    HV_STREAM(ChannelData, DTMFCode, kU8),
-    HV_STREAM(ChannelData, CC, kU8),
-    HV_STREAM(ChannelData, Slot, kU8),
-    HV_STREAM(ChannelData, TDMA, kU8),
-    HV_STREAM(ChannelData, TRUNK, kU8),
-    HV_STREAM(ChannelData, BS_Mode, kU8),
-    HV_STREAM(ChannelData, EMG_Key, kU8),
-    HV_STREAM(ChannelData, Alone, kU8),
-    HV_STREAM(ChannelData, EMG_Kind, kU8),
-    HV_STREAM(ChannelData, Name, T(16)),
-    HV_STREAM(ChannelData, R2ToneDecGroup, kU8),
-    HV_STREAM(ChannelData, link_measure, kU8),
-    HV_STREAM(ChannelData, simplex, kU8),
-    HV_STREAM(ChannelData, AprsUpDate, kU8),
-    HV_STREAM(ChannelData, DigiAprsUpDate, kU8),
-    HV_STREAM(ChannelData, AprsUpKind, kU8),
-    HV_STREAM(ChannelData, DigiAprsUpNum, kU8),
-    HV_STREAM(ChannelData, Offset_Fre_Ex, kS2),
-    HV_STREAM(ChannelData, CurRoamZone, kU8),
-    HV_STREAM(ChannelData, Response, kU8),
-    HV_STREAM(ChannelData, DisturE, kU8, Since::CH_Disturb),
-    HV_STREAM(ChannelData, DisturFreq, kU8, Since::CH_Disturb),
-    HV_STREAM(ChannelData, closure, kU8, Since::CH_Disturb),
-    HV_STREAM(ChannelData, dup_call, kU8, Since::CH_Disturb),
-    HV_STREAM(ChannelData, tx_int, kU8, Since::CH_Disturb),
-    HV_STREAM(ChannelData, roam_forbid, kU8, Since::CH_roam_forbid),
-    HV_STREAM(ChannelData, set_tdma_item_en, kU8, Since::CH_set_tdma_item_en),
-    HV_STREAM(ChannelData, NormalEmgCode, kU8, Since::CH_Emg),
-    HV_STREAM(ChannelData, mul_emg, kU8, Since::CH_Emg),
-    HV_STREAM(ChannelData, random_emg, kU8, Since::CH_Emg),
-    HV_STREAM(ChannelData, msg_rec, kU8, Since::CH_msg_rec),
-    HV_STREAM(ChannelData, DataAckDisable, kU8, Since::CH_DataAckDisable),
-    HV_STREAM(ChannelData, R5ToneBot, kU8, Since::CH_R5Tone),
-    HV_STREAM(ChannelData, R5ToneEot, kU8, Since::CH_R5Tone),
-    HV_STREAM(ChannelData, AutoScan, kU8, Since::CH_AutoScan),
-    HV_STREAM(ChannelData, TxTalkAliasEn, kU8, Since::CH_TxTalkAliasEn),
-    HV_STREAM(ChannelData, ExtFlag1, kU8, Since::CH_ExtFlag1),
-    HV_STREAM(ChannelData, ExtFlag2, kU8, Since::CH_ExtFlag2_AprsReportFreq),
-    HV_STREAM(ChannelData, AprsReportFreq, kU8, Since::CH_ExtFlag2_AprsReportFreq),
-});
+// A channel entry: the fields its record's description marks as in the stream, in their order.
+const std::span<const Field> kChannel = StoredForm::LayoutOf<ChannelData>().stream;
 
-const auto kPerson = StoredForm::Described<SelfCodeData>({
-    HV_STREAM(SelfCodeData, Code, N(3)),
-    HV_STREAM(SelfCodeData, Name, T(26)),
-});
+const std::span<const Field> kPerson = StoredForm::LayoutOf<SelfCodeData>().stream;
 
-const auto kZoneTail = StoredForm::Described<Zone>({
-    HV_STREAM(Zone, CurWorkCH, N(2)),
-    HV_STREAM(Zone, CurWorkCH_Sub, N(2)),
-    HV_STREAM(Zone, ZoneName, T(16)),
-});
+const std::span<const Field> kZoneTail = StoredForm::LayoutOf<Zone>().stream;
 
-const auto kScanHead = StoredForm::Described<ScanList>({
-    HV_STREAM(ScanList, Name, T(16)),
-    HV_STREAM(ScanList, Scn_Mode, kU8),
-    HV_STREAM(ScanList, Scn_PriorityCh, kU8),
-    HV_STREAM(ScanList, Scn_PriorityCH1, N(2)),
-    HV_STREAM(ScanList, Scn_PriorityCH2, N(2)),
-    HV_STREAM(ScanList, Scn_RevertCh, kU8),
-    HV_STREAM(ScanList, Scn_LookBackTimeA, kU8),
-    HV_STREAM(ScanList, Scn_LookBackTimeB, kU8),
-    HV_STREAM(ScanList, Scn_DropoutDelay, kU8),
-    HV_STREAM(ScanList, Scn_DwellTime, kU8),
-    HV_STREAM(ScanList, Scn_Ext1, kU8, Since::Scan_Ext),
-    HV_STREAM(ScanList, Scn_Ext2, kU8, Since::Scan_Ext),
-    HV_STREAM(ScanList, Scn_Ext3, kU8, Since::Scan_Ext),
-});
+const std::span<const Field> kScanHead = StoredForm::LayoutOf<ScanList>().stream;
 
-const auto kContact = StoredForm::Described<Contact>({
-    HV_STREAM(Contact, Call_Type, kU8),  HV_STREAM(Contact, Code, N(4)),
-    HV_STREAM(Contact, Ring, kU8),
-    HV_STREAM(Contact, Name, T(16)),     HV_STREAM(Contact, City, T(15)),     HV_STREAM(Contact, CallSign, T(8)),
-    HV_STREAM(Contact, Prov, T(16)),     HV_STREAM(Contact, Country, T(16)),  HV_STREAM(Contact, Remarks, T(16)),
-});
+const std::span<const Field> kContact = StoredForm::LayoutOf<Contact>().stream;
 
 // A packed contact keeps its ID in three bytes and its call type and ring setting in two bits
 // each of one byte (model/packed_contact.h); a wider value would land in its neighbour's bits.
@@ -295,31 +146,15 @@ const auto kPackedContact = StoredForm::Described<Contact>({
     Ranged(HV_STREAM(Contact, Ring, kU8), 0, 3),
 });
 
-const auto kPreSms = StoredForm::Described<SMSData>({
-    HV_STREAM(SMSData, Context, T(200)),
-});
+const std::span<const Field> kPreSms = StoredForm::LayoutOf<SMSData>().stream;
 
-const auto kFm = StoredForm::Described<Fmdata>({
-    HV_STREAM(Fmdata, Scan, kU8),
-    HV_STREAM(Fmdata, RxFre, D(2, 2)),
-});
+const std::span<const Field> kFm = StoredForm::LayoutOf<Fmdata>().stream;
 
-const auto kEmgCode = StoredForm::Described<EMG_Code>({
-    HV_STREAM(EMG_Code, Code_N, N(2)),
-    HV_STREAM(EMG_Code, Code_E, N(2)),
-});
+const std::span<const Field> kEmgCode = StoredForm::LayoutOf<EMG_Code>().stream;
 
-const auto kTone2Decode = StoredForm::Described<Tone2_Decode>({
-    HV_STREAM(Tone2_Decode, FirstTone, D(2, 1)),
-    HV_STREAM(Tone2_Decode, SecondTone, D(2, 1)),
-    HV_STREAM(Tone2_Decode, Decode_ACK, kU8),
-    HV_STREAM(Tone2_Decode, ToneShow, T(16)),
-});
+const std::span<const Field> kTone2Decode = StoredForm::LayoutOf<Tone2_Decode>().stream;
 
-const auto kToneTip = StoredForm::Described<ToneTip>({
-    HV_STREAM(ToneTip, Freq, N(2)),
-    HV_STREAM(ToneTip, Time, N(2)),
-});
+const std::span<const Field> kToneTip = StoredForm::LayoutOf<ToneTip>().stream;
 
 const auto kAprsFirst = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, AprsUpDate, kU8),    HV_STREAM(APRS_Information, AprsTxFreq, D(4, 5)),
@@ -338,11 +173,7 @@ const auto kAprsFirst = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, AprsTxPower, kU8),   HV_STREAM(APRS_Information, AprsPrewave, kU8),
 });
 
-const auto kWander = StoredForm::Described<Wander_Channel>({
-    HV_STREAM(Wander_Channel, RX_Freq, D(4, 5)), HV_STREAM(Wander_Channel, TX_Freq, D(4, 5)),
-    HV_STREAM(Wander_Channel, CC, kU8),          HV_STREAM(Wander_Channel, Slot, kU8),
-    HV_STREAM(Wander_Channel, WCName, T(16)),
-});
+const std::span<const Field> kWander = StoredForm::LayoutOf<Wander_Channel>().stream;
 
 // The flag byte before the digital APRS list sits in the first byte of the record's spare pair.
 const auto kAprsSecondHead = StoredForm::Described<APRS_Information>({
@@ -391,104 +222,15 @@ const auto kAprsSecondTail = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, AprsExtSel3, kU8, Since::Aprs_Sel3),
 });
 
-const auto kOptionalEx = StoredForm::Described<Optional_Ex>({
-    HV_STREAM(Optional_Ex, AutoRepeaterB, kU8),
-    HV_STREAM(Optional_Ex, AutoRepFreq0, D(4, 5)),
-    HV_STREAM(Optional_Ex, AutoRepFreq1, D(4, 5)),
-    HV_STREAM(Optional_Ex, AutoRepFreq2, D(4, 5)),
-    HV_STREAM(Optional_Ex, AutoRepFreq3, D(4, 5)),
-    HV_STREAM(Optional_Ex, BookOwnId, kU8),
-    HV_STREAM(Optional_Ex, StartChUse, kU8),
-    HV_STREAM(Optional_Ex, StartZone1, kU8),
-    HV_STREAM(Optional_Ex, StartZone2, kU8),
-    HV_STREAM(Optional_Ex, StartCurChan1, kU8),
-    HV_STREAM(Optional_Ex, StartCurChan2, kU8),
-    HV_STREAM(Optional_Ex, BsModeCheck, kU8),
-    HV_STREAM(Optional_Ex, TimeBsCheck, kU8),
-    HV_STREAM(Optional_Ex, BsCheckTimes, kU8),
-    HV_STREAM(Optional_Ex, FixRomanStartOp, kU8),
-    HV_STREAM(Optional_Ex, TxDimWait, kU8),
-    HV_STREAM(Optional_Ex, DiviDisEn, kU8),
-    HV_STREAM(Optional_Ex, LastHeardChanSet, kU8),
-    HV_STREAM(Optional_Ex, ChanNameColour, kU8),
-    HV_STREAM(Optional_Ex, OutRepNote, kU8),
-    HV_STREAM(Optional_Ex, RxDimWait, kU8),
-    HV_STREAM(Optional_Ex, TimeRoamOn, kU8),
-    HV_STREAM(Optional_Ex, CurRoamZone, kU8),
-    HV_STREAM(Optional_Ex, OutNoteTimes, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
-    HV_STREAM(Optional_Ex, TimeTotForbid, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
-    HV_STREAM(Optional_Ex, VOX, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
-    HV_STREAM(Optional_Ex, VoxDelay, kU8, Since::OptEx_OutNoteTimes_VoxDelay),
-    HV_STREAM(Optional_Ex, BhtHoldTime, kU8, Since::OptEx_BhtHoldTime),
-    HV_STREAM(Optional_Ex, HandSpkPath, kU8, Since::OptEx_HandSpkPath),
-    HV_STREAM(Optional_Ex, CallSignRedDis, kU8, Since::OptEx_CallSignRedDis_DisUnitSet),
-    HV_STREAM(Optional_Ex, DisUnitSet, kU8, Since::OptEx_CallSignRedDis_DisUnitSet),
-    HV_STREAM(Optional_Ex, BhtPttHold, kU8, Since::OptEx_BhtPttHold_CurWxChan),
-    HV_STREAM(Optional_Ex, PttSleepTime, kU8, Since::OptEx_BhtPttHold_CurWxChan),
-    HV_STREAM(Optional_Ex, FanCtrl, kU8, Since::OptEx_BhtPttHold_CurWxChan),
-    HV_STREAM(Optional_Ex, CurWxChan, kU8, Since::OptEx_BhtPttHold_CurWxChan),
-    HV_STREAM(Optional_Ex, GpsMode, kU8, Since::OptEx_GpsMode),
-    HV_STREAM(Optional_Ex, DialGroupHold, kU8, Since::OptEx_DialHold),
-    HV_STREAM(Optional_Ex, DialPrivateHold, kU8, Since::OptEx_DialHold),
-    HV_STREAM(Optional_Ex, KeyPushS, kU8, Since::OptEx_KeyPush),
-    HV_STREAM(Optional_Ex, KeyPushL, kU8, Since::OptEx_KeyPush),
-    HV_STREAM(Optional_Ex, ChanNameColourB, kU8, Since::OptEx_Colours),
-    HV_STREAM(Optional_Ex, WorkCharDisColour, kU8, Since::OptEx_Colours),
-    HV_STREAM(Optional_Ex, DigiEmgKind, kU8, Since::OptEx_DigiEmgKind),
-    HV_STREAM(Optional_Ex, comVersion, kU8, Since::OptEx_comVersion),
-    HV_STREAM(Optional_Ex, bkpic, kU8, Since::OptEx_bkpic),
-    HV_STREAM(Optional_Ex, TotPreEn, kU8, Since::OptEx_TotPreEn),
-    HV_STREAM(Optional_Ex, BhtHoldDelay, kU8, Since::OptEx_BhtHoldDelay),
-    HV_STREAM(Optional_Ex, SteTime, kU8, Since::OptEx_SteTime),
-    HV_STREAM(Optional_Ex, ExOpt01, kU8, ExOptSince(1)), HV_STREAM(Optional_Ex, ExOpt02, kU8, ExOptSince(2)),
-    HV_STREAM(Optional_Ex, ExOpt03, kU8, ExOptSince(3)), HV_STREAM(Optional_Ex, ExOpt04, kU8, ExOptSince(4)),
-    HV_STREAM(Optional_Ex, ExOpt05, kU8, ExOptSince(5)), HV_STREAM(Optional_Ex, ExOpt06, kU8, ExOptSince(6)),
-    HV_STREAM(Optional_Ex, ExOpt07, kU8, ExOptSince(7)), HV_STREAM(Optional_Ex, ExOpt08, kU8, ExOptSince(8)),
-    HV_STREAM(Optional_Ex, ExOpt09, kU8, ExOptSince(9)), HV_STREAM(Optional_Ex, ExOpt10, kU8, ExOptSince(10)),
-    HV_STREAM(Optional_Ex, ExOpt11, kU8, ExOptSince(11)),
-    HV_STREAM(Optional_Ex, ExOpt12, kU8, ExOptSince(12)), HV_STREAM(Optional_Ex, ExOpt13, kU8, ExOptSince(13)),
-    HV_STREAM(Optional_Ex, ExOpt14, kU8, ExOptSince(14)), HV_STREAM(Optional_Ex, ExOpt15, kU8, ExOptSince(15)),
-    HV_STREAM(Optional_Ex, ExOpt16, kU8, ExOptSince(16)), HV_STREAM(Optional_Ex, ExOpt17, kU8, ExOptSince(17)),
-    HV_STREAM(Optional_Ex, ExOpt18, kU8, ExOptSince(18)), HV_STREAM(Optional_Ex, ExOpt19, kU8, ExOptSince(19)),
-    HV_STREAM(Optional_Ex, ExOpt20, kU8, ExOptSince(20)), HV_STREAM(Optional_Ex, ExOpt21, kU8, ExOptSince(21)),
-    HV_STREAM(Optional_Ex, ExOpt22, kU8, ExOptSince(22)),
-    HV_STREAM(Optional_Ex, ExOpt23, kU8, ExOptSince(23)), HV_STREAM(Optional_Ex, ExOpt24, kU8, ExOptSince(24)),
-    HV_STREAM(Optional_Ex, ExOpt25, kU8, ExOptSince(25)), HV_STREAM(Optional_Ex, ExOpt26, kU8, ExOptSince(26)),
-    HV_STREAM(Optional_Ex, ExOpt27, kU8, ExOptSince(27)), HV_STREAM(Optional_Ex, ExOpt28, kU8, ExOptSince(28)),
-    HV_STREAM(Optional_Ex, ExOpt29, kU8, ExOptSince(29)), HV_STREAM(Optional_Ex, ExOpt30, kU8, ExOptSince(30)),
-    HV_STREAM(Optional_Ex, ExOpt31, kU8, ExOptSince(31)), HV_STREAM(Optional_Ex, ExOpt32, kU8, ExOptSince(32)),
-    HV_STREAM(Optional_Ex, ExOpt33, kU8, ExOptSince(33)),
-    // stored in this order
-    HV_STREAM(Optional_Ex, ExOpt36, kU8, ExOptSince(36)), HV_STREAM(Optional_Ex, ExOpt35, kU8, ExOptSince(35)),
-    HV_STREAM(Optional_Ex, ExOpt34, kU8, ExOptSince(34)), HV_STREAM(Optional_Ex, ExOpt37, kU8, ExOptSince(37)),
-    HV_STREAM(Optional_Ex, ExOpt38, kU8, ExOptSince(38)),
-});
+const std::span<const Field> kOptionalEx = StoredForm::LayoutOf<Optional_Ex>().stream;
 
-const auto kTalkAlias = StoredForm::Described<Talk_Alias>({
-    HV_STREAM(Talk_Alias, SctTxTalkAliasEn, kU8),
-    HV_STREAM(Talk_Alias, SctTxTalkAliasKind, kU8),
-    HV_STREAM(Talk_Alias, SctRxTalkAliasDis, kU8),
-    HV_STREAM(Talk_Alias, SctTalkAliasForm, kU8),
-    HV_STREAM(Talk_Alias, ExTxTalkAliasName, T(27)),
-    HV_STREAM(Talk_Alias, WxAlarm, kU8, Since::TalkAlias_Late),
-    HV_STREAM(Talk_Alias, RepMode, kU8, Since::TalkAlias_Late),
-    HV_STREAM(Talk_Alias, KeyVoice, kU8, Since::TalkAlias_Late),
-    HV_STREAM(Talk_Alias, SpkMode, kU8, Since::TalkAlias_Late),
-    HV_STREAM(Talk_Alias, GpsAntMode, kU8, Since::TalkAlias_Late),
-});
+const std::span<const Field> kTalkAlias = StoredForm::LayoutOf<Talk_Alias>().stream;
 
 // The key text's width depends on the data version; key_id and aes_key_num follow it.
-const auto kAesKeyTail = StoredForm::Described<EMG_Code32>({
-    HV_STREAM(EMG_Code32, key_id, kU8),
-    HV_STREAM(EMG_Code32, aes_key_num, kU8),
-});
+const std::span<const Field> kAesKeyTail = StoredForm::LayoutOf<EMG_Code32>().stream;
 
 // The distance (N2, capped) is written apart.
-const auto kZoneFence = StoredForm::Described<ZoneBarData>({
-    HV_STREAM(ZoneBarData, BarMode, kU8),
-    HV_STREAM(ZoneBarData, BarZone, kU8),
-    HV_STREAM(ZoneBarData, BarPos, kU8),
-});
+const std::span<const Field> kZoneFence = StoredForm::LayoutOf<ZoneBarData>().stream;
 
 
 const auto kDtmfListEntry = StoredForm::Described<DTMFCode>({
@@ -496,9 +238,7 @@ const auto kDtmfListEntry = StoredForm::Described<DTMFCode>({
     HV_STREAM(DTMFCode, Code, T(16)),
 });
 
-const auto kStatusMessage = StoredForm::Described<StatusInformation>({
-    HV_STREAM(StatusInformation, Content, T(32)),
-});
+const std::span<const Field> kStatusMessage = StoredForm::LayoutOf<StatusInformation>().stream;
 
 const auto kQuickCallKind = StoredForm::Described<QiuckCall>({HV_STREAM(QiuckCall, Kind, kU8)});
 const auto kQuickCallBody = StoredForm::Described<QiuckCall>({HV_STREAM(QiuckCall, Call_ID, N(2))});
@@ -507,9 +247,9 @@ const auto kDtmfCodeLength = StoredForm::Described<DTMFCode>({HV_STREAM(DTMFCode
 
 const auto kZoneMember = StoredForm::Described<Zone>({HV_STREAM(Zone, CH_Index, N(2))});
 const auto kScanMember = StoredForm::Described<ScanList>({HV_STREAM(ScanList, Zone_Index, kU8), HV_STREAM(ScanList, CH_Index, N(2))});
-const auto kGCallHead = StoredForm::Described<GCall_List>({HV_STREAM(GCall_List, G_Name, T(35))});
+const std::span<const Field> kGCallHead = StoredForm::LayoutOf<GCall_List>().stream;
 const auto kGCallMember = StoredForm::Described<GCall_List>({HV_STREAM(GCall_List, G_Call, N(2))});
-const auto kRomaZoneHead = StoredForm::Described<RomaZone>({HV_STREAM(RomaZone, Name, T(16))});
+const std::span<const Field> kRomaZoneHead = StoredForm::LayoutOf<RomaZone>().stream;
 const auto kRomaZoneMember = StoredForm::Described<RomaZone>({HV_STREAM(RomaZone, RomaCH_Index, kU8)});
 const auto kCBName = StoredForm::Described<CommunicationUnit>({HV_STREAM(CommunicationUnit, CBName, T(15))});
 const auto kCBNum = StoredForm::Described<CommunicationUnit>({HV_STREAM(CommunicationUnit, Num, N(2))});

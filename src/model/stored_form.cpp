@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "model/data_versions.h"
 #include "model/records.h"
 #include "platform/bytes.h"
 #include "platform/codepage.h"
@@ -19,6 +20,8 @@ namespace StoredForm {
 
 // The members of a variable byte array sit at the same offsets whatever its room.
 namespace {
+// The most a number of the data stream holds: four bytes, a set top bit reading negative.
+constexpr int64_t kMostInStream = std::numeric_limits<int32_t>::max();
 constexpr std::size_t kVarDims = offsetof(VarByteArray<1>, Dims);
 constexpr std::size_t kVarLBound = offsetof(VarByteArray<1>, LBound);
 constexpr std::size_t kVarCount = offsetof(VarByteArray<1>, Count);
@@ -432,6 +435,52 @@ const Field& AutoRepFreqField() {
   return field;
 }
 
+// ---- the data stream ------------------------------------------------------------------
+
+FormSpec StreamFormOf(const Field& f) {
+  if (f.kind == Kind::Text) return T(static_cast<int>(f.width));
+  if (f.hi >= f.lo && f.lo >= 0) {
+    if (IsReal(f)) {
+      if (f.hi <= kMostInStream) return D(4, f.k);
+    } else if (f.hi <= 0xFF) {
+      return kU8;
+    } else if (f.hi <= 0xFFFF) {
+      return N(2);
+    } else if (f.hi <= 0xFFFFFF) {
+      return N(3);
+    } else if (f.hi <= kMostInStream) {
+      return N(4);
+    }
+  }
+  if (f.hi < f.lo && f.kind == Kind::I16) return kS2;
+  throw std::logic_error(std::string("the stream form of ") + f.name + " does not follow from its description");
+}
+
+Field InStream(Field f, int since, int32_t absent) { return InStream(f, StreamFormOf(f), since, absent); }
+
+Field InStream(Field f, FormSpec form, int since, int32_t absent) {
+  f.inStream = form;
+  f.since = static_cast<uint16_t>(since);
+  f.absent = absent;
+  return f;
+}
+
+namespace {
+// The field of the stream that a record's own field marked InStream stands for: its stream
+// form, and the range of its description where that is narrower than the form's.
+Field StreamFieldOf(const Field& own) {
+  Field f = own;
+  f.form = own.inStream.form;
+  f.n = own.inStream.n;
+  f.k = own.inStream.k;
+  f.marks = 0;
+  f.lo = 0;
+  f.hi = -1;
+  f.inStream = {};
+  return WithRangeOf(f, &own);
+}
+}  // namespace
+
 // ---- descriptions ---------------------------------------------------------------------
 
 Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAlign, std::vector<Field> fields) {
@@ -439,6 +488,12 @@ Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAl
   l.name = name;
   l.recordSize = recordSize;
   l.recordAlign = recordAlign;
+  for (const Field& f : fields)
+    if (f.inStream.form != Form::Native) l.stream.push_back(StreamFieldOf(f));
+  // A description may list its fields in the order of the data stream; every other walk
+  // takes them in memory order. (An unused run keeps its place before the member at its
+  // offset.)
+  std::stable_sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.offset < b.offset; });
   l.fields = std::move(fields);
   for (const Field& f : l.fields) {
     l.storedSize += f.count * ElementStoredSize(f);
@@ -556,50 +611,108 @@ bool SameFieldsArray(const Layout& l, const void* a, const void* b, std::size_t 
 namespace {
 constexpr int64_t kMost32 = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMostEightDigits = 99999999;
+namespace Since = ::Mod_FileVersion::Since;
+using ::Mod_FileVersion::ExOptSince;
 }  // namespace
 
 // A channel's settings as the radio packs them: most in a few bits of a shared byte, the rest
-// in a byte or two; a frequency to 10 Hz in 32 bits.
-HV_LAYOUT(ChannelData, HV_MEMBER(ID), HV_MEMBER(Valid), InPlaces(HV_MEMBER(RX_Fre), 5, 0, kMost32),
-          InBits(HV_MEMBER(Dup), 2), InPlaces(HV_MEMBER(Offset_Fre), 5, 0, kMost32), InBits(HV_MEMBER(Type), 2),
-          InBits(HV_MEMBER(Power), 2), InBits(HV_MEMBER(WN), 2), InBits(HV_MEMBER(Invert), 1),
-          InBits(HV_MEMBER(OVIE), 1), InBits(HV_MEMBER(OacsuSet), 1), InBits(HV_MEMBER(TalkAround), 1),
-          InBits(HV_MEMBER(Dec_Type), 2), InBits(HV_MEMBER(Dec_CTCSS), 8), InBits(HV_MEMBER(Dec_DCS), 16),
-          InBits(HV_MEMBER(Enc_Type), 2), InBits(HV_MEMBER(Enc_CTCSS), 8), InBits(HV_MEMBER(Enc_DCS), 16),
-          InBits(HV_MEMBER(Define_CTCSS), 16), InBits(HV_MEMBER(Call_ID), 16), InBits(HV_MEMBER(Own_ID), 8),
-          InBits(HV_MEMBER(Ptt_ID), 4), InBits(HV_MEMBER(RepLock), 4), InBits(HV_MEMBER(SQLCON), 4),
-          InBits(HV_MEMBER(ScanList), 8), InBits(HV_MEMBER(GroupID), 8), InBits(HV_MEMBER(RPGA), 4),
-          InBits(HV_MEMBER(RPGRCODE_2T), 8), InBits(HV_MEMBER(RPGRCODE_5T), 8), InBits(HV_MEMBER(DTMFCode), 8),
-          InBits(HV_MEMBER(CC), 8), InBits(HV_MEMBER(Slot), 1), InBits(HV_MEMBER(TDMA), 2),
-          InBits(HV_MEMBER(TRUNK), 1), InBits(HV_MEMBER(BS_Mode), 1), InBits(HV_MEMBER(EMG_Key), 8),
-          InBits(HV_MEMBER(Alone), 1), Spare(HV_MEMBER(Reserved_EMG_Code)), InBits(HV_MEMBER(EMG_Kind), 1),
-          HV_MEMBER(Name), HV_MEMBER(Call_ID_Index), HV_MEMBER(GroupID_Index), InBits(HV_MEMBER(R2ToneDecGroup), 8),
-          InBits(HV_MEMBER(link_measure), 1), InBits(HV_MEMBER(simplex), 1), InBits(HV_MEMBER(AprsUpKind), 2),
-          InBits(HV_MEMBER(AprsUpDate), 2), InBits(HV_MEMBER(DigiAprsUpDate), 8),
-          InBits(HV_MEMBER(DigiAprsUpNum), 8), HV_MEMBER(Offset_Fre_Ex), InBits(HV_MEMBER(CurRoamZone), 8),
-          InBits(HV_MEMBER(Response), 1), InBits(HV_MEMBER(DisturE), 8), InBits(HV_MEMBER(DisturFreq), 8),
-          InBits(HV_MEMBER(dup_call), 1), InBits(HV_MEMBER(closure), 1), InBits(HV_MEMBER(tx_int), 2),
-          InBits(HV_MEMBER(roam_forbid), 1), InBits(HV_MEMBER(NormalEmgCode), 8), InBits(HV_MEMBER(mul_emg), 1),
-          InBits(HV_MEMBER(random_emg), 1), InBits(HV_MEMBER(set_tdma_item_en), 8), InBits(HV_MEMBER(msg_rec), 1),
-          InBits(HV_MEMBER(DataAckDisable), 1), InBits(HV_MEMBER(R5ToneBot), 8), InBits(HV_MEMBER(R5ToneEot), 8),
-          InBits(HV_MEMBER(AutoScan), 1), InBits(HV_MEMBER(TxTalkAliasEn), 1), InBits(HV_MEMBER(ExtFlag1), 1),
-          InBits(HV_MEMBER(ExtFlag2), 1), InBits(HV_MEMBER(AprsReportFreq), 8), Spare(HV_MEMBER(reserved1)))
+// in a byte or two; a frequency to 10 Hz in 32 bits. Listed in the order of the codeplug
+// file's channel entry; the working fields and the spare room are not in the file.
+HV_LAYOUT(ChannelData,
+          HV_MEMBER(ID), HV_MEMBER(Valid),
+          InStream(InPlaces(HV_MEMBER(RX_Fre), 5, 0, kMost32)),
+          InStream(InBits(HV_MEMBER(Dup), 2)),
+          InStream(InPlaces(HV_MEMBER(Offset_Fre), 5, 0, kMost32)),
+          InStream(InBits(HV_MEMBER(Type), 2)),
+          InStream(InBits(HV_MEMBER(Power), 2)),
+          InStream(InBits(HV_MEMBER(WN), 2)),
+          InStream(InBits(HV_MEMBER(Invert), 1)),
+          InStream(InBits(HV_MEMBER(OVIE), 1)),
+          InStream(InBits(HV_MEMBER(OacsuSet), 1)),
+          InStream(InBits(HV_MEMBER(TalkAround), 1)),
+          InStream(InBits(HV_MEMBER(Dec_Type), 2)),
+          InStream(InBits(HV_MEMBER(Dec_CTCSS), 8)),
+          InStream(InBits(HV_MEMBER(Dec_DCS), 16)),
+          InStream(InBits(HV_MEMBER(Enc_Type), 2)),
+          InStream(InBits(HV_MEMBER(Enc_CTCSS), 8)),
+          InStream(InBits(HV_MEMBER(Enc_DCS), 16)),
+          InStream(InBits(HV_MEMBER(Define_CTCSS), 16)),
+          InStream(InBits(HV_MEMBER(Call_ID), 16)),   // the file keeps the two low bytes
+          InStream(InBits(HV_MEMBER(Own_ID), 8)),
+          InStream(InBits(HV_MEMBER(Ptt_ID), 4)),
+          InStream(InBits(HV_MEMBER(RepLock), 4)),
+          InStream(InBits(HV_MEMBER(SQLCON), 4)),
+          InStream(InBits(HV_MEMBER(ScanList), 8)),
+          InStream(InBits(HV_MEMBER(GroupID), 8)),
+          InStream(InBits(HV_MEMBER(RPGA), 4)),
+          InStream(InBits(HV_MEMBER(RPGRCODE_2T), 8)),
+          InStream(InBits(HV_MEMBER(RPGRCODE_5T), 8)),
+          InStream(InBits(HV_MEMBER(DTMFCode), 8)),
+          InStream(InBits(HV_MEMBER(CC), 8)),
+          InStream(InBits(HV_MEMBER(Slot), 1)),
+          InStream(InBits(HV_MEMBER(TDMA), 2)),
+          InStream(InBits(HV_MEMBER(TRUNK), 1)),
+          InStream(InBits(HV_MEMBER(BS_Mode), 1)),
+          InStream(InBits(HV_MEMBER(EMG_Key), 8)),
+          InStream(InBits(HV_MEMBER(Alone), 1)),
+          Spare(HV_MEMBER(Reserved_EMG_Code)),
+          InStream(InBits(HV_MEMBER(EMG_Kind), 1)),
+          InStream(HV_MEMBER(Name)),
+          HV_MEMBER(Call_ID_Index), HV_MEMBER(GroupID_Index),
+          InStream(InBits(HV_MEMBER(R2ToneDecGroup), 8)),
+          InStream(InBits(HV_MEMBER(link_measure), 1)),
+          InStream(InBits(HV_MEMBER(simplex), 1)),
+          InStream(InBits(HV_MEMBER(AprsUpDate), 2)),
+          InStream(InBits(HV_MEMBER(DigiAprsUpDate), 8)),
+          InStream(InBits(HV_MEMBER(AprsUpKind), 2)),
+          InStream(InBits(HV_MEMBER(DigiAprsUpNum), 8)),
+          InStream(HV_MEMBER(Offset_Fre_Ex)),
+          InStream(InBits(HV_MEMBER(CurRoamZone), 8)),
+          InStream(InBits(HV_MEMBER(Response), 1)),
+          InStream(InBits(HV_MEMBER(DisturE), 8), Since::CH_Disturb),
+          InStream(InBits(HV_MEMBER(DisturFreq), 8), Since::CH_Disturb),
+          InStream(InBits(HV_MEMBER(closure), 1), Since::CH_Disturb),
+          InStream(InBits(HV_MEMBER(dup_call), 1), Since::CH_Disturb),
+          InStream(InBits(HV_MEMBER(tx_int), 2), Since::CH_Disturb),
+          InStream(InBits(HV_MEMBER(roam_forbid), 1), Since::CH_roam_forbid),
+          InStream(InBits(HV_MEMBER(set_tdma_item_en), 8), Since::CH_set_tdma_item_en),
+          InStream(InBits(HV_MEMBER(NormalEmgCode), 8), Since::CH_Emg),
+          InStream(InBits(HV_MEMBER(mul_emg), 1), Since::CH_Emg),
+          InStream(InBits(HV_MEMBER(random_emg), 1), Since::CH_Emg),
+          InStream(InBits(HV_MEMBER(msg_rec), 1), Since::CH_msg_rec),
+          InStream(InBits(HV_MEMBER(DataAckDisable), 1), Since::CH_DataAckDisable),
+          InStream(InBits(HV_MEMBER(R5ToneBot), 8), Since::CH_R5Tone),
+          InStream(InBits(HV_MEMBER(R5ToneEot), 8), Since::CH_R5Tone),
+          InStream(InBits(HV_MEMBER(AutoScan), 1), Since::CH_AutoScan),
+          InStream(InBits(HV_MEMBER(TxTalkAliasEn), 1), Since::CH_TxTalkAliasEn),
+          InStream(InBits(HV_MEMBER(ExtFlag1), 1), Since::CH_ExtFlag1),
+          InStream(InBits(HV_MEMBER(ExtFlag2), 1), Since::CH_ExtFlag2_AprsReportFreq),
+          InStream(InBits(HV_MEMBER(AprsReportFreq), 8), Since::CH_ExtFlag2_AprsReportFreq),
+          Spare(HV_MEMBER(reserved1)))
 
 // A radio ID of three bytes.
-HV_LAYOUT(SelfCodeData, HV_MEMBER(ID), HV_MEMBER(Valid), InBits(HV_MEMBER(Code), 24), HV_MEMBER(CC),
-          HV_MEMBER(Name), Spare(HV_MEMBER(Reserved_Name)))
+HV_LAYOUT(SelfCodeData,
+          InStream(InBits(HV_MEMBER(Code), 24)), InStream(HV_MEMBER(Name)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CC), Spare(HV_MEMBER(Reserved_Name)))
 
 // A zone member is a channel position of 16 bits.
-HV_LAYOUT(Zone, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CH_Count), InBits(HV_MEMBER(CH_Index), 16),
-          HV_MEMBER(CurWorkCH), HV_MEMBER(CurWorkCH_Sub), Spare(HV_MEMBER(reserved1)),
-          HV_MEMBER(ZoneName), Spare(HV_MEMBER(reserved2)), HV_MEMBER(ZoneHide), Spare(HV_MEMBER(reserved3)))
+HV_LAYOUT(Zone,
+          InStream(HV_MEMBER(CurWorkCH), N(2)), InStream(HV_MEMBER(CurWorkCH_Sub), N(2)),
+          InStream(HV_MEMBER(ZoneName)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CH_Count), InBits(HV_MEMBER(CH_Index), 16),
+          Spare(HV_MEMBER(reserved1)), Spare(HV_MEMBER(reserved2)), HV_MEMBER(ZoneHide), Spare(HV_MEMBER(reserved3)))
 
-HV_LAYOUT(ScanList, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Name), Spare(HV_MEMBER(Reserved_Name)),
-          HV_MEMBER(Scn_Mode), HV_MEMBER(Scn_PriorityCh),
-          HV_MEMBER(Scn_PriorityCH1), HV_MEMBER(Scn_PriorityCH2), HV_MEMBER(Scn_RevertCh),
-          HV_MEMBER(Scn_LookBackTimeA), HV_MEMBER(Scn_LookBackTimeB),
-          HV_MEMBER(Scn_DropoutDelay), HV_MEMBER(Scn_DwellTime), HV_MEMBER(Scn_Ext1), HV_MEMBER(Scn_Ext2),
-          HV_MEMBER(Scn_Ext3), HV_MEMBER(CH_Count),
+HV_LAYOUT(ScanList,
+          InStream(HV_MEMBER(Name)), InStream(HV_MEMBER(Scn_Mode), kU8), InStream(HV_MEMBER(Scn_PriorityCh), kU8),
+          InStream(HV_MEMBER(Scn_PriorityCH1), N(2)), InStream(HV_MEMBER(Scn_PriorityCH2), N(2)),
+          InStream(HV_MEMBER(Scn_RevertCh), kU8), InStream(HV_MEMBER(Scn_LookBackTimeA), kU8),
+          InStream(HV_MEMBER(Scn_LookBackTimeB), kU8), InStream(HV_MEMBER(Scn_DropoutDelay), kU8),
+          InStream(HV_MEMBER(Scn_DwellTime), kU8), InStream(HV_MEMBER(Scn_Ext1), kU8, Since::Scan_Ext),
+          InStream(HV_MEMBER(Scn_Ext2), kU8, Since::Scan_Ext), InStream(HV_MEMBER(Scn_Ext3), kU8, Since::Scan_Ext),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(Reserved_Name)), HV_MEMBER(CH_Count),
           HV_MEMBER(Zone_Index), HV_MEMBER(CH_Index), Spare(HV_MEMBER(reserved1)))
 
 // An address-book number counts at most 255 digits.
@@ -607,36 +720,59 @@ HV_LAYOUT(CommunicationUnit, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CallID),
           HV_MEMBER(CBName), Spare(HV_MEMBER(Reserved_Name)), Spare(HV_MEMBER(reserved1)))
 
 // A contact ID has at most eight digits (the radio's and the exports' keys hold no more).
-HV_LAYOUT(Contact, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Call_Type), HV_MEMBER(Name),
-          Spare(HV_MEMBER(Reserved_Name)), HV_MEMBER(City), Spare(HV_MEMBER(Reserved_City)),
-          Ranged(HV_MEMBER(Code), 0, kMostEightDigits), HV_MEMBER(Ring), HV_MEMBER(CallSign),
-          Spare(HV_MEMBER(Reserved_CallSign)), HV_MEMBER(Prov),
-          Spare(HV_MEMBER(Reserved_Prov)), HV_MEMBER(Country), Spare(HV_MEMBER(Reserved_Country)),
-          HV_MEMBER(Remarks), Spare(HV_MEMBER(Reserved_Remarks)), HV_MEMBER(MyFriend))
+HV_LAYOUT(Contact,
+          InStream(HV_MEMBER(Call_Type), kU8), InStream(Ranged(HV_MEMBER(Code), 0, kMostEightDigits)),
+          InStream(HV_MEMBER(Ring), kU8), InStream(HV_MEMBER(Name)), InStream(HV_MEMBER(City)),
+          InStream(HV_MEMBER(CallSign)), InStream(HV_MEMBER(Prov)), InStream(HV_MEMBER(Country)),
+          InStream(HV_MEMBER(Remarks)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(Reserved_Name)), Spare(HV_MEMBER(Reserved_City)),
+          Spare(HV_MEMBER(Reserved_CallSign)), Spare(HV_MEMBER(Reserved_Prov)), Spare(HV_MEMBER(Reserved_Country)),
+          Spare(HV_MEMBER(Reserved_Remarks)), HV_MEMBER(MyFriend))
 
-HV_LAYOUT(GCall_List, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(G_Name), HV_MEMBER(G_Count), HV_MEMBER(G_Call))
+HV_LAYOUT(GCall_List,
+          InStream(HV_MEMBER(G_Name)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(G_Count), HV_MEMBER(G_Call))
 
-HV_LAYOUT(SMSData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Type), HV_MEMBER(Readed), HV_MEMBER(NextIndex),
-          HV_MEMBER(NoteAdd), HV_MEMBER(Seq), HV_MEMBER(SectorNum),
-          HV_MEMBER(Duration), HV_MEMBER(Size), HV_MEMBER(Attr), HV_MEMBER(Code), Spare(HV_MEMBER(reserved1)),
-          HV_MEMBER(Context), Spare(HV_MEMBER(reserved2)))
+HV_LAYOUT(SMSData,
+          InStream(HV_MEMBER(Context)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Type), HV_MEMBER(Readed), HV_MEMBER(NextIndex),
+          HV_MEMBER(NoteAdd), HV_MEMBER(Seq), HV_MEMBER(SectorNum), HV_MEMBER(Duration), HV_MEMBER(Size),
+          HV_MEMBER(Attr), HV_MEMBER(Code), Spare(HV_MEMBER(reserved1)), Spare(HV_MEMBER(reserved2)))
 
-HV_LAYOUT(Fmdata, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Scan), HV_MEMBER(RxFre), Spare(HV_MEMBER(reserved1)))
+HV_LAYOUT(Fmdata,
+          InStream(HV_MEMBER(Scan), kU8), InStream(HV_MEMBER(RxFre), D(2, 2)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(reserved1)))
 
 HV_LAYOUT(AMData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Scan), HV_MEMBER(RxFre), HV_MEMBER(Name),
           Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(EMG_Code, HV_MEMBER(Code_N), HV_MEMBER(Code_E))
+HV_LAYOUT(EMG_Code,
+          InStream(HV_MEMBER(Code_N), N(2)), InStream(HV_MEMBER(Code_E), N(2)))
 
-HV_LAYOUT(EMG_Code32, HV_MEMBER(key_id), HV_MEMBER(EMG_Key), HV_MEMBER(aes_key_num), Spare(HV_MEMBER(reserved1)))
+HV_LAYOUT(EMG_Code32,
+          InStream(HV_MEMBER(key_id), kU8), InStream(HV_MEMBER(aes_key_num), kU8),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(EMG_Key), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(ZoneBarData, HV_MEMBER(BarMode), HV_MEMBER(BarZone), HV_MEMBER(BarPos), Spare(HV_MEMBER(reserved1)),
-          HV_MEMBER(BarDistance), Spare(HV_MEMBER(reserved2)))
+HV_LAYOUT(ZoneBarData,
+          InStream(HV_MEMBER(BarMode), kU8), InStream(HV_MEMBER(BarZone), kU8), InStream(HV_MEMBER(BarPos), kU8),
+          // the other members (not in the entry's run of stream fields)
+          Spare(HV_MEMBER(reserved1)), HV_MEMBER(BarDistance), Spare(HV_MEMBER(reserved2)))
 
-HV_LAYOUT(Wander_Channel, HV_MEMBER(Valid), HV_MEMBER(RX_Freq), HV_MEMBER(TX_Freq), HV_MEMBER(CC), HV_MEMBER(Slot),
-          HV_MEMBER(WCName))
+HV_LAYOUT(Wander_Channel,
+          InStream(HV_MEMBER(RX_Freq), D(4, 5)), InStream(HV_MEMBER(TX_Freq), D(4, 5)), InStream(HV_MEMBER(CC), kU8),
+          InStream(HV_MEMBER(Slot), kU8), InStream(HV_MEMBER(WCName)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(Valid))
 
-HV_LAYOUT(RomaZone, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Name), HV_MEMBER(RomaCH_Count), HV_MEMBER(RomaCH_Index),
+HV_LAYOUT(RomaZone,
+          InStream(HV_MEMBER(Name)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(RomaCH_Count), HV_MEMBER(RomaCH_Index),
           Spare(HV_MEMBER(reserved1)))
 
 HV_LAYOUT(List44Data, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Body))
@@ -645,71 +781,125 @@ HV_LAYOUT(List52Data, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Body))
 
 HV_LAYOUT(List52Ext, HV_MEMBER(Value), HV_MEMBER(Bytes))
 
-HV_LAYOUT(Option, HV_MEMBER(Beep), HV_MEMBER(DSP), HV_MEMBER(KeyLock), HV_MEMBER(AutoPowerOff), HV_MEMBER(TOT),
-          HV_MEMBER(Language), HV_MEMBER(StartDspSet), HV_MEMBER(Password),
-          HV_MEMBER(Step), HV_MEMBER(SQL1), HV_MEMBER(SQL2), HV_MEMBER(ScanType), HV_MEMBER(MicLevel), HV_MEMBER(RMV1),
-          HV_MEMBER(RMV2), HV_MEMBER(STE_Type), HV_MEMBER(STE_Freq),
-          HV_MEMBER(GroupTalkHold), HV_MEMBER(PersonTalkHold), HV_MEMBER(PreWave), HV_MEMBER(Preamble),
-          HV_MEMBER(Work_FMCH), HV_MEMBER(FM_VFO), HV_MEMBER(Work_Zone1),
-          HV_MEMBER(Work_Zone2), HV_MEMBER(FM_En), HV_MEMBER(Record_En), HV_MEMBER(MonType), HV_MEMBER(Lightness),
-          HV_MEMBER(AutoBKLightTime), HV_MEMBER(Gps), HV_MEMBER(MsgRing),
-          HV_MEMBER(FreqDis), HV_MEMBER(FmMon), HV_MEMBER(MainState), HV_MEMBER(SubMode), HV_MEMBER(TBST),
-          HV_MEMBER(CallRing), HV_MEMBER(TmZone), HV_MEMBER(TalkTips),
-          HV_MEMBER(OverVoice), HV_MEMBER(SqOnVoice), HV_MEMBER(IdleWait), HV_MEMBER(MissCallFilter),
-          HV_MEMBER(Boot_Sound), HV_MEMBER(TalkOverPoint), HV_MEMBER(MaxVol),
-          HV_MEMBER(DigiStunKillEn), HV_MEMBER(RemoteMoniEn), HV_MEMBER(GpsReplyEn), HV_MEMBER(PfLongTime),
-          HV_MEMBER(VolNoteEn), HV_MEMBER(AutoRepeater),
-          HV_MEMBER(DigiMoni), HV_MEMBER(DigiMoniCc), HV_MEMBER(DigiMoniId), HV_MEMBER(DigiMoniSlot),
-          HV_MEMBER(LastCallDis), HV_MEMBER(AnaHoldTime),
-          HV_MEMBER(DateDisKind), HV_MEMBER(GpsTextUsed), HV_MEMBER(EnSoundEffect),
-          SingleStored("VfoScanFreq0", offsetof(R, VfoScanFreq0)),
-          SingleStored("VfoScanFreq1", offsetof(R, VfoScanFreq1)),
-          SingleStored("VfoScanFreq2", offsetof(R, VfoScanFreq2)),
-          SingleStored("VfoScanFreq3", offsetof(R, VfoScanFreq3)), HV_MEMBER(UhfAutoRep), HV_MEMBER(VhfAutoRep),
-          HV_MEMBER(CurTalkPathHold), HV_MEMBER(PriZoneA), HV_MEMBER(PriZoneB),
-          HV_MEMBER(RecordDelay), HV_MEMBER(CallModeDisKind), HV_MEMBER(BlueToothOn), HV_MEMBER(MicInBlueTooth),
-          HV_MEMBER(SpkInBlueTooth),
-          HV_MEMBER(WtRecordNote), HV_MEMBER(MeasurePeriod), HV_MEMBER(BhtMicGain), HV_MEMBER(BhtSpkGain),
-          HV_MEMBER(ChanNumDisKind),
-          HV_MEMBER(MenuDisWorkContact), HV_MEMBER(WanderPerod), HV_MEMBER(Ext_Opt1), HV_MEMBER(WanderEffectWait),
-          HV_MEMBER(Ext_Opt2), HV_MEMBER(pf),
-          HV_MEMBER(Start_Char), HV_MEMBER(Start_Char2), HV_MEMBER(Password_Char), Spare(HV_MEMBER(reserved1)),
-          HV_MEMBER(Scan_Pri_Current), HV_MEMBER(GroupCallS_Ext),
+HV_LAYOUT(Option,
+          InStream(HV_MEMBER(Beep), kU8), InStream(HV_MEMBER(DSP), kU8), InStream(HV_MEMBER(KeyLock), kU8),
+          InStream(HV_MEMBER(AutoPowerOff), kU8), InStream(HV_MEMBER(TOT), kU8), InStream(HV_MEMBER(Language), kU8),
+          InStream(HV_MEMBER(StartDspSet), kU8), InStream(HV_MEMBER(Password), kU8), InStream(HV_MEMBER(Step), kU8),
+          InStream(HV_MEMBER(SQL1), kU8), InStream(HV_MEMBER(SQL2), kU8), InStream(HV_MEMBER(ScanType), kU8),
+          InStream(HV_MEMBER(MicLevel), kU8), InStream(HV_MEMBER(pf), kU8), InStream(HV_MEMBER(RMV1), kU8),
+          InStream(HV_MEMBER(RMV2), kU8), InStream(HV_MEMBER(STE_Type), kU8), InStream(HV_MEMBER(STE_Freq), kU8),
+          InStream(HV_MEMBER(GroupTalkHold), kU8), InStream(HV_MEMBER(PersonTalkHold), kU8),
+          InStream(HV_MEMBER(PreWave), kU8), InStream(HV_MEMBER(Preamble), kU8), InStream(HV_MEMBER(Work_FMCH), kU8),
+          InStream(HV_MEMBER(FM_VFO), kU8), InStream(HV_MEMBER(Work_Zone1), kU8),
+          InStream(HV_MEMBER(Work_Zone2), kU8), InStream(HV_MEMBER(FM_En), kU8), InStream(HV_MEMBER(Record_En), kU8),
+          InStream(HV_MEMBER(MonType), kU8), InStream(HV_MEMBER(Lightness), kU8),
+          InStream(HV_MEMBER(AutoBKLightTime), kU8), InStream(HV_MEMBER(Gps), kU8), InStream(HV_MEMBER(MsgRing), kU8),
+          InStream(HV_MEMBER(FreqDis), kU8), InStream(HV_MEMBER(FmMon), kU8), InStream(HV_MEMBER(MainState), kU8),
+          InStream(HV_MEMBER(SubMode), kU8), InStream(HV_MEMBER(TBST), kU8), InStream(HV_MEMBER(CallRing), kU8),
+          InStream(HV_MEMBER(TmZone), kU8), InStream(HV_MEMBER(TalkTips), kU8), InStream(HV_MEMBER(OverVoice), kU8),
+          InStream(HV_MEMBER(Start_Char)), InStream(HV_MEMBER(Password_Char)), InStream(HV_MEMBER(SqOnVoice), kU8),
+          InStream(HV_MEMBER(IdleWait), kU8), InStream(HV_MEMBER(MissCallFilter), kU8),
+          InStream(HV_MEMBER(Boot_Sound), kU8), InStream(HV_MEMBER(TalkOverPoint), kU8),
+          InStream(HV_MEMBER(MaxVol), kU8), InStream(HV_MEMBER(DigiStunKillEn), kU8),
+          InStream(HV_MEMBER(RemoteMoniEn), kU8), InStream(HV_MEMBER(GpsReplyEn), kU8),
+          InStream(HV_MEMBER(Start_Char2)), InStream(HV_MEMBER(PfLongTime), kU8), InStream(HV_MEMBER(VolNoteEn), kU8),
+          InStream(HV_MEMBER(AutoRepeater), kU8), InStream(HV_MEMBER(DigiMoni), kU8),
+          InStream(HV_MEMBER(AnaHoldTime), kU8), InStream(HV_MEMBER(DateDisKind), kU8),
+          InStream(SingleStored("VfoScanFreq0", offsetof(R, VfoScanFreq0)), D(4, 5)),
+          InStream(SingleStored("VfoScanFreq1", offsetof(R, VfoScanFreq1)), D(4, 5)),
+          InStream(SingleStored("VfoScanFreq2", offsetof(R, VfoScanFreq2)), D(4, 5)),
+          InStream(SingleStored("VfoScanFreq3", offsetof(R, VfoScanFreq3)), D(4, 5)),
+          InStream(HV_MEMBER(UhfAutoRep), kU8), InStream(HV_MEMBER(VhfAutoRep), kU8),
+          InStream(HV_MEMBER(CurTalkPathHold), kU8), InStream(HV_MEMBER(PriZoneA), kU8),
+          InStream(HV_MEMBER(PriZoneB), kU8), InStream(HV_MEMBER(EnSoundEffect), kU8),
+          InStream(HV_MEMBER(DigiMoniCc), kU8), InStream(HV_MEMBER(DigiMoniId), kU8),
+          InStream(HV_MEMBER(DigiMoniSlot), kU8), InStream(HV_MEMBER(LastCallDis), kU8),
+          InStream(HV_MEMBER(GpsTextUsed), kU8), InStream(HV_MEMBER(RecordDelay), kU8),
+          InStream(HV_MEMBER(CallModeDisKind), kU8), InStream(HV_MEMBER(BlueToothOn), kU8),
+          InStream(HV_MEMBER(MicInBlueTooth), kU8), InStream(HV_MEMBER(SpkInBlueTooth), kU8),
+          InStream(HV_MEMBER(WtRecordNote), kU8), InStream(HV_MEMBER(MeasurePeriod), kU8),
+          InStream(HV_MEMBER(BhtMicGain), kU8), InStream(HV_MEMBER(BhtSpkGain), kU8),
+          InStream(HV_MEMBER(ChanNumDisKind), kU8), InStream(HV_MEMBER(MenuDisWorkContact), kU8),
+          InStream(HV_MEMBER(WanderPerod), kU8), InStream(HV_MEMBER(Ext_Opt1), kU8),
+          InStream(HV_MEMBER(WanderEffectWait), kU8), InStream(HV_MEMBER(Ext_Opt2), kU8),
+          // the other members (not in the entry's run of stream fields)
+          Spare(HV_MEMBER(reserved1)), HV_MEMBER(Scan_Pri_Current), HV_MEMBER(GroupCallS_Ext),
           HV_MEMBER(Contact_Compression), HV_MEMBER(RX_Contact_Compression), HV_MEMBER(File_Optimization))
 
-HV_LAYOUT(Optional_Ex, HV_MEMBER(AutoRepFreq0), HV_MEMBER(AutoRepFreq1), HV_MEMBER(AutoRepFreq2),
-          HV_MEMBER(AutoRepFreq3), HV_MEMBER(AutoRepeaterB),
-          HV_MEMBER(BookOwnId), HV_MEMBER(StartChUse), HV_MEMBER(StartZone1), HV_MEMBER(StartZone2),
-          HV_MEMBER(StartCurChan1), HV_MEMBER(StartCurChan2),
-          HV_MEMBER(CurRoamZone), HV_MEMBER(BsModeCheck), HV_MEMBER(TimeBsCheck), HV_MEMBER(BsCheckTimes),
-          HV_MEMBER(FixRomanStartOp), HV_MEMBER(TxDimWait),
-          HV_MEMBER(DiviDisEn), HV_MEMBER(LastHeardChanSet), HV_MEMBER(ChanNameColour), HV_MEMBER(OutRepNote),
-          HV_MEMBER(RxDimWait), HV_MEMBER(TimeRoamOn),
-          HV_MEMBER(OutNoteTimes), HV_MEMBER(TimeTotForbid), HV_MEMBER(VOX), HV_MEMBER(VoxDelay),
-          HV_MEMBER(BhtHoldTime), HV_MEMBER(HandSpkPath),
-          HV_MEMBER(CallSignRedDis), HV_MEMBER(DisUnitSet), HV_MEMBER(BhtPttHold), HV_MEMBER(PttSleepTime),
-          HV_MEMBER(FanCtrl), HV_MEMBER(CurWxChan), HV_MEMBER(GpsMode),
-          HV_MEMBER(DialGroupHold), HV_MEMBER(DialPrivateHold), HV_MEMBER(KeyPushS), HV_MEMBER(KeyPushL),
-          HV_MEMBER(ChanNameColourB),
-          HV_MEMBER(WorkCharDisColour), HV_MEMBER(DigiEmgKind), HV_MEMBER(comVersion), HV_MEMBER(bkpic),
-          HV_MEMBER(TotPreEn), HV_MEMBER(BhtHoldDelay), HV_MEMBER(SteTime),
-          HV_MEMBER(ExOpt01), HV_MEMBER(ExOpt02), HV_MEMBER(ExOpt03), HV_MEMBER(ExOpt04), HV_MEMBER(ExOpt05),
-          HV_MEMBER(ExOpt06), HV_MEMBER(ExOpt07), HV_MEMBER(ExOpt08),
-          HV_MEMBER(ExOpt09), HV_MEMBER(ExOpt10), HV_MEMBER(ExOpt11), HV_MEMBER(ExOpt12), HV_MEMBER(ExOpt13),
-          HV_MEMBER(ExOpt14), HV_MEMBER(ExOpt15), HV_MEMBER(ExOpt16),
-          HV_MEMBER(ExOpt17), HV_MEMBER(ExOpt18), HV_MEMBER(ExOpt19), HV_MEMBER(ExOpt20), HV_MEMBER(ExOpt21),
-          HV_MEMBER(ExOpt22), HV_MEMBER(ExOpt23), HV_MEMBER(ExOpt24),
-          HV_MEMBER(ExOpt25), HV_MEMBER(ExOpt26), HV_MEMBER(ExOpt27), HV_MEMBER(ExOpt28), HV_MEMBER(ExOpt29),
-          HV_MEMBER(ExOpt30), HV_MEMBER(ExOpt31), HV_MEMBER(ExOpt32),
-          HV_MEMBER(ExOpt33), HV_MEMBER(ExOpt34), HV_MEMBER(ExOpt35), HV_MEMBER(ExOpt36), HV_MEMBER(ExOpt37),
-          HV_MEMBER(ExOpt38), Spare(HV_MEMBER(reserved1)))
+HV_LAYOUT(Optional_Ex,
+          InStream(HV_MEMBER(AutoRepeaterB), kU8), InStream(HV_MEMBER(AutoRepFreq0), D(4, 5)),
+          InStream(HV_MEMBER(AutoRepFreq1), D(4, 5)), InStream(HV_MEMBER(AutoRepFreq2), D(4, 5)),
+          InStream(HV_MEMBER(AutoRepFreq3), D(4, 5)), InStream(HV_MEMBER(BookOwnId), kU8),
+          InStream(HV_MEMBER(StartChUse), kU8), InStream(HV_MEMBER(StartZone1), kU8),
+          InStream(HV_MEMBER(StartZone2), kU8), InStream(HV_MEMBER(StartCurChan1), kU8),
+          InStream(HV_MEMBER(StartCurChan2), kU8), InStream(HV_MEMBER(BsModeCheck), kU8),
+          InStream(HV_MEMBER(TimeBsCheck), kU8), InStream(HV_MEMBER(BsCheckTimes), kU8),
+          InStream(HV_MEMBER(FixRomanStartOp), kU8), InStream(HV_MEMBER(TxDimWait), kU8),
+          InStream(HV_MEMBER(DiviDisEn), kU8), InStream(HV_MEMBER(LastHeardChanSet), kU8),
+          InStream(HV_MEMBER(ChanNameColour), kU8), InStream(HV_MEMBER(OutRepNote), kU8),
+          InStream(HV_MEMBER(RxDimWait), kU8), InStream(HV_MEMBER(TimeRoamOn), kU8),
+          InStream(HV_MEMBER(CurRoamZone), kU8),
+          InStream(HV_MEMBER(OutNoteTimes), kU8, Since::OptEx_OutNoteTimes_VoxDelay),
+          InStream(HV_MEMBER(TimeTotForbid), kU8, Since::OptEx_OutNoteTimes_VoxDelay),
+          InStream(HV_MEMBER(VOX), kU8, Since::OptEx_OutNoteTimes_VoxDelay),
+          InStream(HV_MEMBER(VoxDelay), kU8, Since::OptEx_OutNoteTimes_VoxDelay),
+          InStream(HV_MEMBER(BhtHoldTime), kU8, Since::OptEx_BhtHoldTime),
+          InStream(HV_MEMBER(HandSpkPath), kU8, Since::OptEx_HandSpkPath),
+          InStream(HV_MEMBER(CallSignRedDis), kU8, Since::OptEx_CallSignRedDis_DisUnitSet),
+          InStream(HV_MEMBER(DisUnitSet), kU8, Since::OptEx_CallSignRedDis_DisUnitSet),
+          InStream(HV_MEMBER(BhtPttHold), kU8, Since::OptEx_BhtPttHold_CurWxChan),
+          InStream(HV_MEMBER(PttSleepTime), kU8, Since::OptEx_BhtPttHold_CurWxChan),
+          InStream(HV_MEMBER(FanCtrl), kU8, Since::OptEx_BhtPttHold_CurWxChan),
+          InStream(HV_MEMBER(CurWxChan), kU8, Since::OptEx_BhtPttHold_CurWxChan),
+          InStream(HV_MEMBER(GpsMode), kU8, Since::OptEx_GpsMode),
+          InStream(HV_MEMBER(DialGroupHold), kU8, Since::OptEx_DialHold),
+          InStream(HV_MEMBER(DialPrivateHold), kU8, Since::OptEx_DialHold),
+          InStream(HV_MEMBER(KeyPushS), kU8, Since::OptEx_KeyPush),
+          InStream(HV_MEMBER(KeyPushL), kU8, Since::OptEx_KeyPush),
+          InStream(HV_MEMBER(ChanNameColourB), kU8, Since::OptEx_Colours),
+          InStream(HV_MEMBER(WorkCharDisColour), kU8, Since::OptEx_Colours),
+          InStream(HV_MEMBER(DigiEmgKind), kU8, Since::OptEx_DigiEmgKind),
+          InStream(HV_MEMBER(comVersion), kU8, Since::OptEx_comVersion),
+          InStream(HV_MEMBER(bkpic), kU8, Since::OptEx_bkpic),
+          InStream(HV_MEMBER(TotPreEn), kU8, Since::OptEx_TotPreEn),
+          InStream(HV_MEMBER(BhtHoldDelay), kU8, Since::OptEx_BhtHoldDelay),
+          InStream(HV_MEMBER(SteTime), kU8, Since::OptEx_SteTime), InStream(HV_MEMBER(ExOpt01), kU8, ExOptSince(1)),
+          InStream(HV_MEMBER(ExOpt02), kU8, ExOptSince(2)), InStream(HV_MEMBER(ExOpt03), kU8, ExOptSince(3)),
+          InStream(HV_MEMBER(ExOpt04), kU8, ExOptSince(4)), InStream(HV_MEMBER(ExOpt05), kU8, ExOptSince(5)),
+          InStream(HV_MEMBER(ExOpt06), kU8, ExOptSince(6)), InStream(HV_MEMBER(ExOpt07), kU8, ExOptSince(7)),
+          InStream(HV_MEMBER(ExOpt08), kU8, ExOptSince(8)), InStream(HV_MEMBER(ExOpt09), kU8, ExOptSince(9)),
+          InStream(HV_MEMBER(ExOpt10), kU8, ExOptSince(10)), InStream(HV_MEMBER(ExOpt11), kU8, ExOptSince(11)),
+          InStream(HV_MEMBER(ExOpt12), kU8, ExOptSince(12)), InStream(HV_MEMBER(ExOpt13), kU8, ExOptSince(13)),
+          InStream(HV_MEMBER(ExOpt14), kU8, ExOptSince(14)), InStream(HV_MEMBER(ExOpt15), kU8, ExOptSince(15)),
+          InStream(HV_MEMBER(ExOpt16), kU8, ExOptSince(16)), InStream(HV_MEMBER(ExOpt17), kU8, ExOptSince(17)),
+          InStream(HV_MEMBER(ExOpt18), kU8, ExOptSince(18)), InStream(HV_MEMBER(ExOpt19), kU8, ExOptSince(19)),
+          InStream(HV_MEMBER(ExOpt20), kU8, ExOptSince(20)), InStream(HV_MEMBER(ExOpt21), kU8, ExOptSince(21)),
+          InStream(HV_MEMBER(ExOpt22), kU8, ExOptSince(22)), InStream(HV_MEMBER(ExOpt23), kU8, ExOptSince(23)),
+          InStream(HV_MEMBER(ExOpt24), kU8, ExOptSince(24)), InStream(HV_MEMBER(ExOpt25), kU8, ExOptSince(25)),
+          InStream(HV_MEMBER(ExOpt26), kU8, ExOptSince(26)), InStream(HV_MEMBER(ExOpt27), kU8, ExOptSince(27)),
+          InStream(HV_MEMBER(ExOpt28), kU8, ExOptSince(28)), InStream(HV_MEMBER(ExOpt29), kU8, ExOptSince(29)),
+          InStream(HV_MEMBER(ExOpt30), kU8, ExOptSince(30)), InStream(HV_MEMBER(ExOpt31), kU8, ExOptSince(31)),
+          InStream(HV_MEMBER(ExOpt32), kU8, ExOptSince(32)), InStream(HV_MEMBER(ExOpt33), kU8, ExOptSince(33)),
+          // stored in this order
+          InStream(HV_MEMBER(ExOpt36), kU8, ExOptSince(36)), InStream(HV_MEMBER(ExOpt35), kU8, ExOptSince(35)),
+          InStream(HV_MEMBER(ExOpt34), kU8, ExOptSince(34)), InStream(HV_MEMBER(ExOpt37), kU8, ExOptSince(37)),
+          InStream(HV_MEMBER(ExOpt38), kU8, ExOptSince(38)),
+          // the other members (not in the entry's run of stream fields)
+          Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(ToneTip, HV_MEMBER(Freq), HV_MEMBER(Time))
+HV_LAYOUT(ToneTip,
+          InStream(HV_MEMBER(Freq), N(2)), InStream(HV_MEMBER(Time), N(2)))
 
-HV_LAYOUT(Talk_Alias, HV_MEMBER(SctTxTalkAliasEn), HV_MEMBER(SctTxTalkAliasKind), HV_MEMBER(ExTxTalkAliasName),
-          HV_MEMBER(SctRxTalkAliasDis),
-          HV_MEMBER(SctTalkAliasForm), HV_MEMBER(WxAlarm), HV_MEMBER(RepMode), HV_MEMBER(KeyVoice), HV_MEMBER(SpkMode),
-          HV_MEMBER(GpsAntMode), Spare(HV_MEMBER(reserved1)))
+HV_LAYOUT(Talk_Alias,
+          InStream(HV_MEMBER(SctTxTalkAliasEn), kU8), InStream(HV_MEMBER(SctTxTalkAliasKind), kU8),
+          InStream(HV_MEMBER(SctRxTalkAliasDis), kU8), InStream(HV_MEMBER(SctTalkAliasForm), kU8),
+          InStream(HV_MEMBER(ExTxTalkAliasName)), InStream(HV_MEMBER(WxAlarm), kU8, Since::TalkAlias_Late),
+          InStream(HV_MEMBER(RepMode), kU8, Since::TalkAlias_Late),
+          InStream(HV_MEMBER(KeyVoice), kU8, Since::TalkAlias_Late),
+          InStream(HV_MEMBER(SpkMode), kU8, Since::TalkAlias_Late),
+          InStream(HV_MEMBER(GpsAntMode), kU8, Since::TalkAlias_Late),
+          // the other members (not in the entry's run of stream fields)
+          Spare(HV_MEMBER(reserved1)))
 
 HV_LAYOUT(DigiAprsEntry, HV_MEMBER(ID), HV_MEMBER(CallSign), HV_MEMBER(Type))
 
@@ -737,8 +927,11 @@ HV_LAYOUT(APRS_Information, HV_MEMBER(AprsUpDate), HV_MEMBER(AprsTxFreq), HV_MEM
           HV_MEMBER(AltitudeUnit), HV_MEMBER(AprsExtSel3),
           HV_MEMBER(AprsExtFreq), Spare(HV_MEMBER(reserved2)))
 
-HV_LAYOUT(Tone5Infomation2, HV_MEMBER(CodeType), HV_MEMBER(UncodeAck), HV_MEMBER(ToneCount), HV_MEMBER(Tones),
-          HV_MEMBER(ToneShow), Spare(HV_MEMBER(reserved1)))
+HV_LAYOUT(Tone5Infomation2,
+          InStream(HV_MEMBER(CodeType), kU8), InStream(HV_MEMBER(UncodeAck), kU8),
+          InStream(HV_MEMBER(ToneCount), kU8), InStream(HV_MEMBER(Tones)), InStream(HV_MEMBER(ToneShow)),
+          // the other members (not in the entry's run of stream fields)
+          Spare(HV_MEMBER(reserved1)))
 
 HV_LAYOUT(Tone5Info, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CodeType), HV_MEMBER(ToneSet), HV_MEMBER(ToneCount),
           HV_MEMBER(ToneLong), HV_MEMBER(Tones), HV_MEMBER(ToneShow),
@@ -756,23 +949,35 @@ HV_LAYOUT(Tone5Data, HV_MEMBER(Ptt_ID), HV_MEMBER(UncodeAck), HV_MEMBER(UncodeTo
 
 HV_LAYOUT(DTMFCode, HV_MEMBER(Code), HV_MEMBER(Length))
 
-HV_LAYOUT(DTMFData, HV_MEMBER(DTMFEncInfo), HV_MEMBER(DTMFEncStart), HV_MEMBER(DTMFEncEnd), HV_MEMBER(DTMFKill),
-          HV_MEMBER(DTMFStun), HV_MEMBER(InterCode),
-          HV_MEMBER(GroupCode), HV_MEMBER(UncodeAck), HV_MEMBER(DTMF_TM), HV_MEMBER(EncodeDelay),
-          HV_MEMBER(DTMF_DECTM), HV_MEMBER(DTMFID), HV_MEMBER(DTMF_Beep),
-          HV_MEMBER(DTMF_ENDTM), HV_MEMBER(DTMF_LOCKOUTTM), HV_MEMBER(DTMFSpeed), HV_MEMBER(PTTID), HV_MEMBER(D_Code),
-          Spare(HV_MEMBER(reserved1)))
+HV_LAYOUT(DTMFData,
+          InStream(HV_MEMBER(InterCode), kU8), InStream(HV_MEMBER(GroupCode), kU8),
+          InStream(HV_MEMBER(UncodeAck), kU8), InStream(HV_MEMBER(DTMF_TM), kU8),
+          InStream(HV_MEMBER(EncodeDelay), kU8), InStream(HV_MEMBER(DTMF_DECTM), kU8),
+          InStream(HV_MEMBER(DTMFID), F(3)), InStream(HV_MEMBER(DTMF_Beep), kU8),
+          InStream(HV_MEMBER(DTMF_ENDTM), kU8), InStream(HV_MEMBER(DTMF_LOCKOUTTM), kU8),
+          InStream(HV_MEMBER(DTMFSpeed), kU8), InStream(HV_MEMBER(PTTID), kU8), InStream(HV_MEMBER(D_Code), kU8),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(DTMFEncInfo), HV_MEMBER(DTMFEncStart), HV_MEMBER(DTMFEncEnd), HV_MEMBER(DTMFKill),
+          HV_MEMBER(DTMFStun), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(tone2inf, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(FirstTone), HV_MEMBER(SecondTone), HV_MEMBER(ToneShow),
-          Spare(HV_MEMBER(reserved1)))
+HV_LAYOUT(tone2inf,
+          InStream(HV_MEMBER(FirstTone), D(2, 1)), InStream(HV_MEMBER(SecondTone), D(2, 1)),
+          InStream(HV_MEMBER(ToneShow)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(Tone2Data, HV_MEMBER(Decode_FirstTone), HV_MEMBER(Decode_SecondTone), HV_MEMBER(Decode_ACK),
-          HV_MEMBER(Tone1), HV_MEMBER(Tone2), HV_MEMBER(LongTone),
-          HV_MEMBER(Interval), HV_MEMBER(ResetTime), HV_MEMBER(Beep), HV_MEMBER(DecodeType),
+HV_LAYOUT(Tone2Data,
+          InStream(HV_MEMBER(Tone1), kU8), InStream(HV_MEMBER(Tone2), kU8), InStream(HV_MEMBER(LongTone), kU8),
+          InStream(HV_MEMBER(Interval), kU8), InStream(HV_MEMBER(ResetTime), kU8), InStream(HV_MEMBER(Beep), kU8),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(Decode_FirstTone), HV_MEMBER(Decode_SecondTone), HV_MEMBER(Decode_ACK), HV_MEMBER(DecodeType),
           Spare(HV_MEMBER(reserved1)), HV_MEMBER(Inf))
 
-HV_LAYOUT(Tone2_Decode, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(FirstTone), HV_MEMBER(SecondTone),
-          HV_MEMBER(Decode_ACK), HV_MEMBER(ToneShow), Spare(HV_MEMBER(reserved1)))
+HV_LAYOUT(Tone2_Decode,
+          InStream(HV_MEMBER(FirstTone), D(2, 1)), InStream(HV_MEMBER(SecondTone), D(2, 1)),
+          InStream(HV_MEMBER(Decode_ACK), kU8), InStream(HV_MEMBER(ToneShow)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(reserved1)))
 
 HV_LAYOUT(alert_Information, HV_MEMBER(AnaKind), HV_MEMBER(ToneType), HV_MEMBER(Tone_ID), HV_MEMBER(Time),
           HV_MEMBER(Tx_Time), HV_MEMBER(Rx_Time), HV_MEMBER(AnaChan),
@@ -785,16 +990,23 @@ HV_LAYOUT(alert_Information, HV_MEMBER(AnaKind), HV_MEMBER(ToneType), HV_MEMBER(
 
 HV_LAYOUT(QiuckCall, HV_MEMBER(Kind), HV_MEMBER(Call_ID))
 
-HV_LAYOUT(StatusInformation, HV_MEMBER(Valid), HV_MEMBER(ID), HV_MEMBER(Content))
+HV_LAYOUT(StatusInformation,
+          InStream(HV_MEMBER(Content)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(Valid), HV_MEMBER(ID))
 
-HV_LAYOUT(OneKeys, HV_MEMBER(Kind), HV_MEMBER(MenuType), HV_MEMBER(CallAttr), HV_MEMBER(CallList), HV_MEMBER(CallKind),
-          HV_MEMBER(Content_ID), HV_MEMBER(Call_ID_Index),
-          HV_MEMBER(Content_Index))
+HV_LAYOUT(OneKeys,
+          InStream(HV_MEMBER(Kind), kU8), InStream(HV_MEMBER(MenuType), kU8), InStream(HV_MEMBER(CallAttr), kU8),
+          InStream(HV_MEMBER(CallList), N(2)), InStream(HV_MEMBER(CallKind), kU8),
+          InStream(HV_MEMBER(Content_ID), kU8),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(Call_ID_Index), HV_MEMBER(Content_Index))
 
-HV_LAYOUT(DataHeadRecord, HV_MEMBER(Model), HV_MEMBER(Band), HV_MEMBER(Version), HV_MEMBER(Tone5SetData),
-          HV_MEMBER(DTMFSetData), HV_MEMBER(Tone2SetData),
-          HV_MEMBER(OptionData), HV_MEMBER(AlertData), HV_MEMBER(QuickCallList), HV_MEMBER(StatusInfoList),
-          HV_MEMBER(OneKeyList))
+HV_LAYOUT(DataHeadRecord,
+          InStream(HV_MEMBER(Model), F(8)), InStream(HV_MEMBER(Band), N(2)), InStream(HV_MEMBER(Version), F(4)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(Tone5SetData), HV_MEMBER(DTMFSetData), HV_MEMBER(Tone2SetData), HV_MEMBER(OptionData),
+          HV_MEMBER(AlertData), HV_MEMBER(QuickCallList), HV_MEMBER(StatusInfoList), HV_MEMBER(OneKeyList))
 
 std::span<const Layout* const> AllLayouts() {
   static const Layout* const all[] = {

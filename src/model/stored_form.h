@@ -66,6 +66,13 @@ struct Layout;
 //   F   a text of exactly n bytes, zero-padded
 enum class Form : uint8_t { Native, U8, B, N, S2, D, T, F, I2 };
 
+// A stream form: the form and its bytes (N, D, T, F) and decimal places (D).
+struct FormSpec {
+  Form form = Form::Native;
+  uint16_t n = 0;
+  uint8_t k = 0;
+};
+
 // Marks of a field.
 enum : uint8_t {
   kSpare = 1,   // spare room of the record: kept, stored, never compared for unsaved changes
@@ -96,14 +103,12 @@ struct Field {
   // `absent` (kClamp: brought to the nearer end of the range) when read and refused when written.
   int64_t lo = 0;
   int64_t hi = -1;
+  // A record's own field that the codeplug file's data stream holds: its form there (Native:
+  // the stream does not hold it). `since` and `absent` above are then its version gate.
+  FormSpec inStream{};
 };
 
 // Stream forms, for building tables: Stream(field, form[, since[, absent]]).
-struct FormSpec {
-  Form form;
-  uint16_t n;
-  uint8_t k;
-};
 inline constexpr FormSpec kU8{Form::U8, 1, 0};
 inline constexpr FormSpec kB{Form::B, 1, 0};
 inline constexpr FormSpec kS2{Form::S2, 2, 0};
@@ -146,6 +151,24 @@ inline Field InPlaces(Field f, int places, int64_t lo, int64_t hi) {
   return Ranged(f, lo, hi);
 }
 
+// ---- the codeplug file's data stream -------------------------------------------------------
+//
+// A record whose fields the codeplug file's data stream holds one after the other says so in
+// its own description: each such field is wrapped in InStream, and the description lists
+// them in the order of the stream (the memory order comes from the members' offsets). The
+// file's reader and writer walk Layout::stream.
+//
+// The stream form follows from the field's description: a text its characters in as many
+// bytes (T), a real kept to k places D(4, k), a whole number with a range in the fewest bytes
+// that hold it (U8 up to 8 bits, then N(2), N(3), N(4)), a 16-bit number without a range S2.
+// A field the stream holds otherwise names its form.
+//
+// `since`: the first data version that stores the field (model/data_versions.h); a file older
+// than that leaves it `absent` (texts empty).
+FormSpec StreamFormOf(const Field& f);
+Field InStream(Field f, int since = kAlways, int32_t absent = 0);
+Field InStream(Field f, FormSpec form, int since = kAlways, int32_t absent = 0);
+
 // ---- ranges ------------------------------------------------------------------------------
 //
 // A number field holds the values of its range (lo/hi), or else what its stream form holds
@@ -181,6 +204,9 @@ struct Layout {
   bool variable = false;         // holds a variable byte array
   // In-memory byte ranges [first, second) that hold field data, sorted and merged.
   std::vector<std::pair<uint32_t, uint32_t>> runs;
+  // The fields the codeplug file's data stream holds (InStream), in the stream's order, each
+  // in its stream form with its version gate and the range its description gives it.
+  std::vector<Field> stream;
 };
 
 // The description of record type R (specialised for every record of model/records.h).
@@ -313,7 +339,8 @@ char16_t* TextAt(const Field& f, void* record, std::size_t i = 0);
 void SetAbsent(const Field& f, void* record, std::size_t i);
 bool IsReal(const Field& f);
 
-// Completes a description: stored size, variable flag, in-memory runs.
+// Completes a description: the fields in memory order, stored size, variable flag, in-memory
+// runs, and the fields of the data stream in the order given.
 Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAlign, std::vector<Field> fields);
 
 // The description of a record type, written inside namespace StoredForm:
