@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editors/editor_hooks.h"
 #include "editors/frm_special.h"
 #include "editors/signal_widgets.h"
 #include "model/lang.h"
@@ -72,9 +71,7 @@ class FiveToneGridModel final : public QAbstractTableModel {
 Frm5Tone::Frm5Tone(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm5Tone");
   Build();
-  EditorHooks::Prepare(this, Frm5Tone_Core::kHelpTag);
-  ed_.Form_Load();
-  Mirror();
+  Load(Frm5Tone_Core::kHelpTag);
   // Each column at least as wide as its header's text.
   for (int c : {0, 1, 2, 4, 5}) {
     const int header = grid_->fontMetrics().horizontalAdvance(Q(ed_.Grid[0][static_cast<std::size_t>(c)])) + 16;
@@ -438,19 +435,9 @@ void Frm5Tone::ShowState() {
 }
 
 void Frm5Tone::AfterMirror() {
-  QWidget* focus = nullptr;
-  switch (ed_.FocusRequest) {
-    case Frm5Tone_Core::Focus::Text3: focus = text3_; break;
-    case Frm5Tone_Core::Focus::ComboBox2: focus = list2_; break;
-    case Frm5Tone_Core::Focus::ComboBox3: focus = list3_; break;
-    case Frm5Tone_Core::Focus::Text6: focus = text6_; break;
-    case Frm5Tone_Core::Focus::None: break;
-  }
-  ed_.FocusRequest = Frm5Tone_Core::Focus::None;
-  if (focus) {
-    focus->setFocus(Qt::OtherFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) line->selectAll();
-  }
+  using Focus = Frm5Tone_Core::Focus;
+  TakeFocusRequest(ed_.FocusRequest,
+                   {{Focus::Text3, text3_}, {Focus::ComboBox2, list2_}, {Focus::ComboBox3, list3_}, {Focus::Text6, text6_}});
 }
 
 void Frm5Tone::Edited(QLineEdit* box, const QString& text) {
@@ -482,9 +469,7 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
   auto* line = qobject_cast<QLineEdit*>(watched);
   switch (event->type()) {
     case QEvent::FocusIn:
-      if (line) QTimer::singleShot(0, line, &QLineEdit::selectAll);
-      if (auto* w = qobject_cast<QWidget*>(watched); w && !w->property("tag").toString().isEmpty())
-        EditorHooks::HelpForControl(w);
+      FocusArrived(watched);
       break;
     case QEvent::FocusOut: {
       if (mirroring_ || !SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) break;
@@ -502,25 +487,21 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
-      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      const bool enter = IsEnter(event);
       if (watched == grid_ && (enter || key->key() == Qt::Key_F2)) {
         // The keyboard's way to the double click.
         OpenGridEditor();
         return true;
       }
       if (enter) {
-        if (watched == text3_) ed_.Text3_Enter();
-        else if (watched == text6_) ed_.Text6_Enter();
-        else if (watched == list2_) ed_.ComboBox2_Enter();
-        else if (watched == list3_) ed_.ComboBox3_Enter();
-        else if (watched == text2_ || watched == text4_[0] || watched == text4_[1] || watched == text5_) {
-          focusNextChild();
+        if (EnterActs(watched, event,
+                      {{text3_, [this] { ed_.Text3_Enter(); }},
+                       {text6_, [this] { ed_.Text6_Enter(); }},
+                       {list2_, [this] { ed_.ComboBox2_Enter(); }},
+                       {list3_, [this] { ed_.ComboBox3_Enter(); }}},
+                      {text2_, text4_[0], text4_[1], text5_}))
           return true;
-        } else {
-          break;
-        }
-        Mirror();
-        return true;
+        break;
       }
       if (watched == text2_)
         return SignalWidgets::FilterKey(line, key, &Frm5Tone_Core::Text2_KeyPress, [this, line](const QString& t) { Edited(line, t); });

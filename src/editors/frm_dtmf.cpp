@@ -22,9 +22,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : RulesDialog(parent) {
   // The special-call button composes its ANI code in FrmDTMFSpecial.
   if (!FrmDTMF_Core::Composer) FrmDTMF_Core::Composer = &FrmDTMFSpecial::Compose;
   Build();
-  EditorHooks::Prepare(this, FrmDTMF_Core::kHelpTag);
-  ed_.Form_Load();
-  Mirror();
+  Load(FrmDTMF_Core::kHelpTag);
   lists_[2]->setFocus();
 }
 

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "editors/core/five_tone_editor.h"
 
@@ -138,10 +137,7 @@ bool FrmSpecial::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (line && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        focusNextChild();
-        return true;
-      }
+      if (line && EnterMovesOn(event)) return true;
       if (line)
         return SignalWidgets::FilterKey(line, key, line == text2_ ? &FrmSpecial_Core::DataKeyPress : &FrmSpecial_Core::IdKeyPress,
                                         [this, line](const QString& t) { Edited(line, t); });
@@ -181,9 +177,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : RulesDialog(parent) {
       },
       &Frm5ToneDefTS_Core::CommandCancel_Click);
   cancel_->setObjectName("CommandCancel");
-  EditorHooks::Prepare(this, "");
-  ed_.Form_Load();
-  Mirror();
+  Load("");
   for (int d = 1; d < 16; ++d) setTabOrder(text1_[static_cast<std::size_t>(d - 1)], text1_[static_cast<std::size_t>(d)]);
   setTabOrder(text1_[15], ok_);
   setTabOrder(ok_, cancel_);

@@ -178,6 +178,12 @@ bool IsLeaving(const QFocusEvent* e) {
   return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
+bool IsEnter(const QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(e)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 void PickGrid(QTableView* view, QAbstractItemView::SelectionMode mode) {
   view->verticalHeader()->hide();
   view->setSelectionMode(mode);

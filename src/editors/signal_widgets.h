@@ -125,4 +125,7 @@ int IndexOf(const Controls& controls, const QObject* o) {
 // taking the focus for a moment).
 bool IsLeaving(const QFocusEvent* e);
 
+// Whether an event is a press of Enter (either key).
+bool IsEnter(const QEvent* e);
+
 }  // namespace SignalWidgets
