@@ -173,7 +173,7 @@ const char* Frm_APRS_Core::BoxTag(int i) {
 const char* Frm_APRS_Core::CheckTag(int i) {
   static constexpr const char* kTags[kTypes] = {"Position", "MIC-E", "OBJECT", "ITEM", "MESSAGE",
                                                 "WX REPORT", "NMEA REPORT", "STATUS REPORT", "OTHER"};
-  return i >= 0 && i < kTypes ? kTags[i] : "";
+  return EditView::TagAt(kTags, i);
 }
 
 int Frm_APRS_Core::MaxLength(int i) {
