@@ -271,8 +271,7 @@ void Frm_APRS::Build() {
 
   // Left: the timing of the beacon, the altitude, the display time and the position.
   auto* left = new QVBoxLayout;
-  auto* leftForm = new QFormLayout;
-  leftForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* leftForm = SignalWidgets::CaptionedForm();
   for (int i : {5, 6, 23, 8}) row(leftForm, i);
   auto* altitude = new QHBoxLayout;
   altitude->addWidget(MakeList(37));
@@ -330,10 +329,8 @@ void Frm_APRS::Build() {
   left->addWidget(frame10);
 
   // The further transmit frequencies and the pass-all switch.
-  frame2_ = new QGroupBox;
-  frame2_->setObjectName("Frame2");
-  auto* f2 = new QFormLayout(frame2_);
-  f2->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  frame2_ = SignalWidgets::Group("Frame2");
+  auto* f2 = SignalWidgets::CaptionedForm(frame2_);
   for (int k = 0; k < Frm_APRS_Core::kReports; ++k) {
     auto* label = new QLabel;
     label->setObjectName(QString("Label1_%1").arg(12 + k));
@@ -357,8 +354,7 @@ void Frm_APRS::Build() {
   frame3_ = new QGroupBox;
   frame3_->setObjectName("Frame3");
   auto* f3 = new QVBoxLayout(frame3_);
-  auto* f3Form = new QFormLayout;
-  f3Form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* f3Form = SignalWidgets::CaptionedForm();
   boxRow(f3Form, 1);
   row(f3Form, 13);
   boxRow(f3Form, 2);

@@ -74,8 +74,7 @@ QLineEdit* Frm2Tone::MakeLine(const char* name, int maxLength) {
 QWidget* Frm2Tone::BuildEncodeTab() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
-  auto* form = new QFormLayout;
-  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* form = SignalWidgets::CaptionedForm();
   for (int i = 0; i < 5; ++i) {
     auto* box = ChoiceBox(QString("ComboBox1_%1").arg(i), ed_.ComboBox1[static_cast<std::size_t>(i)]);
     Watch(box, Frm2Tone_Core::ListTag(i));
@@ -153,11 +152,7 @@ QWidget* Frm2Tone::BuildDecodeTableTab() {
   frameText2_[3] = SignalWidgets::CellFrame(grid2_, "Frame_Text2_3", text2_[3]);
   frameCombo2_ = SignalWidgets::CellFrame(grid2_, "Frame_Combo2", combo2_1_);
   frameText4_ = SignalWidgets::CellFrame(grid2_, "Frame_Text4", text4_);
-  connect(grid2_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-    if (!i.isValid()) return;
-    ed_.Grid2_Open(i.row() + 1, i.column());
-    Mirror();
-  });
+  OpenCellOnDoubleClick(grid2_, &Frm2Tone_Core::Grid2_Open);
   for (QScrollBar* bar : {grid2_->verticalScrollBar(), grid2_->horizontalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, this, Forward([this](int) { ed_.Grid2_Activate(); }));
   return page;

@@ -156,20 +156,16 @@ QWidget* Frm5Tone::BuildSettings() {
     form->addRow(label, box);
   };
 
-  auto* encode = new QGroupBox(QString::fromStdString(ModFunLang::GetLangText(60043, "OPTION")));
-  encode->setObjectName("Frame5");
-  auto* ef = new QFormLayout(encode);
-  ef->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* encode = SignalWidgets::Group("Frame5", QString::fromStdString(ModFunLang::GetLangText(60043, "OPTION")));
+  auto* ef = SignalWidgets::CaptionedForm(encode);
   for (int i : {4, 5, 6, 7, 8, 9, 10, 12}) addList(ef, i);
   check1_ = TickBox("Check1", ed_.Check1);
   Watch(check1_, "Side Tone");
   ef->addRow(QString(), check1_);
   v->addWidget(encode);
 
-  auto* decode = new QGroupBox(QString::fromStdString(ModFunLang::GetLangText(60044, "OPTION")));
-  decode->setObjectName("Frame4");
-  auto* df = new QFormLayout(decode);
-  df->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* decode = SignalWidgets::Group("Frame4", QString::fromStdString(ModFunLang::GetLangText(60044, "OPTION")));
+  auto* df = SignalWidgets::CaptionedForm(decode);
   text2_ = MakeLine("Text2", "Self ID");
   label5_[0] = SignalWidgets::Caption("Label5_0", text2_);
   df->addRow(label5_[0], text2_);
@@ -233,18 +229,14 @@ QWidget* Frm5Tone::BuildCodes() {
     v->addWidget(frame);
   }
 
-  auto* frame2 = new QGroupBox;
-  frame2->setObjectName("Frame2");
-  auto* f2 = new QFormLayout(frame2);
-  f2->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* frame2 = SignalWidgets::Group("Frame2");
+  auto* f2 = SignalWidgets::CaptionedForm(frame2);
   list6_ = MakeCombo("ComboBox6", "Information ID No.");
   connect(list6_, &QComboBox::currentIndexChanged, this, Forward([this](int index) { ed_.ComboBox6_Click(index); }));
   label3_ = SignalWidgets::Caption("Label3", list6_);
   f2->addRow(label3_, list6_);
-  frame3_ = new QGroupBox;
-  frame3_->setObjectName("Frame3");
-  auto* f3 = new QFormLayout(frame3_);
-  f3->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  frame3_ = SignalWidgets::Group("Frame3");
+  auto* f3 = SignalWidgets::CaptionedForm(frame3_);
   for (int i = 0; i < 2; ++i) {
     QComboBox* box = MakeCombo(QString("ComboBox7_%1").arg(i), i == 0 ? "Function Option" : "Decoding Response");
     // Their entries are words ("Not used"), which six characters cut in most languages.
@@ -301,11 +293,7 @@ QWidget* Frm5Tone::BuildGrid() {
   frameCombo3_ = SignalWidgets::CellFrame(grid_, "Frame_Combo3", list3_);
   frameText6_ = SignalWidgets::CellFrame(grid_, "Frame_Text6", text6_);
 
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-    if (!i.isValid()) return;
-    ed_.Grid_DblClick(i.row() + 1, i.column());
-    Mirror();
-  });
+  OpenCellOnDoubleClick(grid_, &Frm5Tone_Core::Grid_DblClick);
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
     if (mirroring_ || !i.isValid()) return;
     ed_.GridRow = i.row() + 1;
@@ -458,12 +446,7 @@ void Frm5Tone::OpenSpecial() {
   Mirror();
 }
 
-void Frm5Tone::OpenGridEditor() {
-  const QModelIndex i = grid_->currentIndex();
-  if (!i.isValid()) return;
-  ed_.Grid_DblClick(i.row() + 1, i.column());
-  Mirror();
-}
+void Frm5Tone::OpenGridEditor() { OpenCell(&Frm5Tone_Core::Grid_DblClick, grid_->currentIndex()); }
 
 bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
   auto* line = qobject_cast<QLineEdit*>(watched);

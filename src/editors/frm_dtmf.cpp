@@ -33,8 +33,7 @@ void FrmDTMF::Build() {
 
   // Left: the settings, the two check boxes and the four special codes.
   auto* left = new QVBoxLayout;
-  auto* form = new QFormLayout;
-  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* form = SignalWidgets::CaptionedForm();
   auto addList = [&](int i) {
     QComboBox* box = ListBox(QString("ComboBox1_%1").arg(i), FrmDTMF_Core::ListTag(i),
                              [this, i](int index) { ed_.ComboBox1_Click(i, index); });

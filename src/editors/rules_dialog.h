@@ -241,6 +241,19 @@ class RulesDialog : public OwningDialog<Rules_> {
     }
   }
 
+  // Opens cell `i` of a grid (none: nothing happens): the rules' `open` is given the cell (its
+  // row counted from 1 below the headers, and its column), then the window shows what they
+  // made of it.
+  void OpenCell(void (Rules_::*open)(int row, int col), const QModelIndex& i) {
+    if (!i.isValid()) return;
+    (ed_.*open)(i.row() + 1, i.column());
+    Mirror();
+  }
+  // A double click on a cell of `grid` opens it.
+  void OpenCellOnDoubleClick(QAbstractItemView* grid, void (Rules_::*open)(int row, int col)) {
+    this->connect(grid, &QAbstractItemView::doubleClicked, this, [this, open](const QModelIndex& i) { OpenCell(open, i); });
+  }
+
   // The captions of OK and Cancel as the rules give them.
   void ShowButtons(const std::string& ok, const std::string& cancel) {
     ok_->setText(QString::fromStdString(ok));

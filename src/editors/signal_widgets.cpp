@@ -4,7 +4,9 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -115,6 +117,18 @@ QLabel* Caption(const QString& name, QWidget* buddy) {
   label->setObjectName(name);
   label->setBuddy(buddy);
   return label;
+}
+
+QFormLayout* CaptionedForm(QWidget* parent) {
+  auto* form = parent ? new QFormLayout(parent) : new QFormLayout;
+  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return form;
+}
+
+QGroupBox* Group(const char* name, const QString& title) {
+  auto* box = new QGroupBox(title);
+  box->setObjectName(name);
+  return box;
 }
 
 QPushButton* Button(const char* name, const QString& caption) {
