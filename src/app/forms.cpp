@@ -149,8 +149,7 @@ void SetOkCancelCaption(QWidget* form) {
 
 namespace AppForms {
 QFormLayout* NewListColumn(QWidget* parent) {
-  auto* f = parent ? new QFormLayout(parent) : new QFormLayout;
-  f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFormLayout* f = SignalWidgets::CaptionedForm(parent);
   f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   f->setRowWrapPolicy(QFormLayout::DontWrapRows);
   return f;

@@ -129,13 +129,9 @@ void FrmAlert::ShowState() {
 bool FrmAlert::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusIn) {
     if (auto* w = qobject_cast<QWidget*>(o)) Mod_KVT_Tree::ShowHelpForControl(w);
-  } else if (e->type() == QEvent::KeyPress && o == text1_) {
-    auto* key = static_cast<QKeyEvent*>(e);
+  } else if (o == text1_) {
     // Enter in the number box moves on as Tab does.
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      focusNextChild();
-      return true;
-    }
+    if (EnterMovesOn(e)) return true;
   }
   return QDialog::eventFilter(o, e);
 }

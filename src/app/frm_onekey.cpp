@@ -28,12 +28,6 @@
 
 using SignalWidgets::Q;
 
-namespace {
-
-bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
-}  // namespace
-
 // One grid of the dialog: model row r is the core's row r + 1 (row 0 of the core holds the
 // headers), model column c the core's column c (column 0 the row titles). A locked cell is
 // drawn in the colours of a button face with disabled text.
@@ -254,19 +248,11 @@ void Frm_OneKey::ShowState() {
   contact_->setText(Q(ed_.Command_Contact.caption));
   contact_->setToolTip(Q(ed_.Command_Contact.toolTip));
   PlaceFrames();
-  QWidget* focus = nullptr;
-  switch (ed_.FocusRequest) {
-    case Frm_OneKey_Core::Focus::Combo1: focus = combo1_[static_cast<std::size_t>(std::clamp(ed_.FocusCombo1, 0, 7))]; break;
-    case Frm_OneKey_Core::Focus::Combo2: focus = combo2_; break;
-    case Frm_OneKey_Core::Focus::Text1: focus = text1_; break;
-    case Frm_OneKey_Core::Focus::Command_Contact: focus = contact_; break;
-    case Frm_OneKey_Core::Focus::None: break;
-  }
-  ed_.FocusRequest = Frm_OneKey_Core::Focus::None;
-  if (focus) {
-    focus->setFocus(Qt::OtherFocusReason);
-    if (focus == text1_) text1_->selectAll();
-  }
+  using Focus = Frm_OneKey_Core::Focus;
+  TakeFocusRequest(ed_.FocusRequest, {{Focus::Combo1, combo1_[static_cast<std::size_t>(std::clamp(ed_.FocusCombo1, 0, 7))]},
+                                      {Focus::Combo2, combo2_},
+                                      {Focus::Text1, text1_},
+                                      {Focus::Command_Contact, contact_}});
 }
 
 void Frm_OneKey::OpenCurrent(int g) {
@@ -312,7 +298,7 @@ bool Frm_OneKey::eventFilter(QObject* o, QEvent* e) {
     }
   } else if (e->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(e);
-    if (g >= 0 && IsEnter(key)) {
+    if (g >= 0 && IsEnter(e)) {
       const QModelIndex i = grids_[static_cast<std::size_t>(g)]->currentIndex();
       if (i.isValid()) ed_.SetCurrentCell(g, i.row() + 1, i.column());
       OpenCurrent(g);
@@ -323,7 +309,7 @@ bool Frm_OneKey::eventFilter(QObject* o, QEvent* e) {
         LeaveEditor(false);
         return true;
       }
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (IsEnter(key) && o != contact_)) {
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (IsEnter(e) && o != contact_)) {
         LeaveEditor(true);
         return true;
       }

@@ -331,11 +331,8 @@ bool Frm_Opt::eventFilter(QObject* o, QEvent* e) {
       break;
     case QEvent::KeyPress:
       if (t) {
+        if (EnterMovesOn(e)) return true;
         auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-          focusNextChild();
-          return true;
-        }
         if (t->kind == OptEditor::Box::Char) return CharKey(*t, key);
         return SignalWidgets::FilterKey(t->box, key, KeyFilterOf(t->kind), [this, t](const QString& s) {
           t->text->text = OptEditor::Admit(t->kind, s.toStdString());

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "editors/editor_hooks.h"
@@ -164,20 +165,17 @@ class Frm_APRS::GridDelegate final : public QStyledItemDelegate {
   bool eventFilter(QObject* o, QEvent* e) override {
     auto* editor = qobject_cast<QWidget*>(o);
     if (editor && e->type() == QEvent::FocusIn) EditorHooks::HelpForControl(editor);
-    if (editor && e->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        Take(editor);
-        const auto next = ed_.EditorEnter();
-        emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-        const QModelIndex to = model_->index(next.first - 1, next.second);
-        QTimer::singleShot(0, view_, [v = view_, to] {
-          v->setCurrentIndex(to);
-          if (to.flags() & Qt::ItemIsEditable) v->edit(to);
-        });
-        return true;
-      }
+    if (editor && SignalWidgets::IsEnter(e)) {
+      Take(editor);
+      const auto next = ed_.EditorEnter();
+      emit commitData(editor);
+      emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+      const QModelIndex to = model_->index(next.first - 1, next.second);
+      QTimer::singleShot(0, view_, [v = view_, to] {
+        v->setCurrentIndex(to);
+        if (to.flags() & Qt::ItemIsEditable) v->edit(to);
+      });
+      return true;
     }
     return QStyledItemDelegate::eventFilter(o, e);
   }
@@ -273,8 +271,7 @@ void Frm_APRS::Build() {
 
   // Left: the timing of the beacon, the altitude, the display time and the position.
   auto* left = new QVBoxLayout;
-  auto* leftForm = new QFormLayout;
-  leftForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* leftForm = SignalWidgets::CaptionedForm();
   for (int i : {5, 6, 23, 8}) row(leftForm, i);
   auto* altitude = new QHBoxLayout;
   altitude->addWidget(MakeList(37));
@@ -301,24 +298,21 @@ void Frm_APRS::Build() {
   tab_ = new QTabWidget;
   tab_->setObjectName("SSTab1");
   tab_->setProperty("tag", "ddd.ddddd");
-  auto* page0 = new QWidget;
-  page0->setObjectName("Frame1_2");
-  auto* p0 = new QFormLayout(page0);
-  row(p0, 9);
-  boxRow(p0, 7);
-  row(p0, 10);
-  row(p0, 11);
-  boxRow(p0, 8);
-  row(p0, 12);
-  auto* page1 = new QWidget;
-  page1->setObjectName("Frame1_1");
-  auto* p1 = new QFormLayout(page1);
-  boxRow(p1, 9);
-  row(p1, 17);
-  boxRow(p1, 10);
-  row(p1, 18);
-  tab_->addTab(page0, Frm_APRS_Core::kPageCaption[0]);
-  tab_->addTab(page1, Frm_APRS_Core::kPageCaption[1]);
+  // A page of the position's two notations: its rows, each an option list or a text box.
+  struct PageRow {
+    bool box;
+    int index;
+  };
+  auto page = [&](const char* name, std::initializer_list<PageRow> rows) {
+    auto* p = new QWidget;
+    p->setObjectName(name);
+    auto* f = new QFormLayout(p);
+    for (const PageRow& r : rows) r.box ? boxRow(f, r.index) : row(f, r.index);
+    return p;
+  };
+  tab_->addTab(page("Frame1_2", {{false, 9}, {true, 7}, {false, 10}, {false, 11}, {true, 8}, {false, 12}}),
+               Frm_APRS_Core::kPageCaption[0]);
+  tab_->addTab(page("Frame1_1", {{true, 9}, {false, 17}, {true, 10}, {false, 18}}), Frm_APRS_Core::kPageCaption[1]);
   tab_->setTabEnabled(0, false);
   tab_->setCurrentIndex(1);
   // Both tabs in sight where the dialog scrolls sideways (the text boxes do not let the
@@ -335,10 +329,8 @@ void Frm_APRS::Build() {
   left->addWidget(frame10);
 
   // The further transmit frequencies and the pass-all switch.
-  frame2_ = new QGroupBox;
-  frame2_->setObjectName("Frame2");
-  auto* f2 = new QFormLayout(frame2_);
-  f2->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  frame2_ = SignalWidgets::Group("Frame2");
+  auto* f2 = SignalWidgets::CaptionedForm(frame2_);
   for (int k = 0; k < Frm_APRS_Core::kReports; ++k) {
     auto* label = new QLabel;
     label->setObjectName(QString("Label1_%1").arg(12 + k));
@@ -362,8 +354,7 @@ void Frm_APRS::Build() {
   frame3_ = new QGroupBox;
   frame3_->setObjectName("Frame3");
   auto* f3 = new QVBoxLayout(frame3_);
-  auto* f3Form = new QFormLayout;
-  f3Form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* f3Form = SignalWidgets::CaptionedForm();
   boxRow(f3Form, 1);
   row(f3Form, 13);
   boxRow(f3Form, 2);
@@ -542,7 +533,7 @@ bool Frm_APRS::eventFilter(QObject* watched, QEvent* event) {
     if (auto* widget = qobject_cast<QWidget*>(watched)) EditorHooks::HelpForControl(widget);
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == grid_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2)) {
+    if (watched == grid_ && (SignalWidgets::IsEnter(event) || key == Qt::Key_F2)) {
       const QModelIndex cur = grid_->currentIndex();
       if (cur.isValid() && (cur.flags() & Qt::ItemIsEditable)) grid_->edit(cur);
       return true;

@@ -17,12 +17,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 
-#include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 
 using SignalWidgets::Q;
@@ -58,9 +56,7 @@ class ToneGridModel final : public QAbstractTableModel {
 Frm2Tone::Frm2Tone(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm2Tone");
   Build();
-  EditorHooks::Prepare(this, Frm2Tone_Core::kHelpTag);
-  ed_.Form_Load();
-  Mirror();
+  Load(Frm2Tone_Core::kHelpTag);
   lists_[0]->setFocus();
   const int rowHeight = fontMetrics().height() + 10;
   const int wanted = sizeHint().height() + rowHeight * 12;
@@ -78,8 +74,7 @@ QLineEdit* Frm2Tone::MakeLine(const char* name, int maxLength) {
 QWidget* Frm2Tone::BuildEncodeTab() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
-  auto* form = new QFormLayout;
-  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* form = SignalWidgets::CaptionedForm();
   for (int i = 0; i < 5; ++i) {
     auto* box = ChoiceBox(QString("ComboBox1_%1").arg(i), ed_.ComboBox1[static_cast<std::size_t>(i)]);
     Watch(box, Frm2Tone_Core::ListTag(i));
@@ -157,11 +152,7 @@ QWidget* Frm2Tone::BuildDecodeTableTab() {
   frameText2_[3] = SignalWidgets::CellFrame(grid2_, "Frame_Text2_3", text2_[3]);
   frameCombo2_ = SignalWidgets::CellFrame(grid2_, "Frame_Combo2", combo2_1_);
   frameText4_ = SignalWidgets::CellFrame(grid2_, "Frame_Text4", text4_);
-  connect(grid2_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-    if (!i.isValid()) return;
-    ed_.Grid2_Open(i.row() + 1, i.column());
-    Mirror();
-  });
+  OpenCellOnDoubleClick(grid2_, &Frm2Tone_Core::Grid2_Open);
   for (QScrollBar* bar : {grid2_->verticalScrollBar(), grid2_->horizontalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, this, Forward([this](int) { ed_.Grid2_Activate(); }));
   return page;
@@ -240,19 +231,14 @@ void Frm2Tone::ShowState() {
   PlaceFrame(frameText4_, grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Text4);
   ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
 
-  QWidget* focus = nullptr;
-  switch (ed_.FocusRequest) {
-    case Frm2Tone_Core::Focus::Text1: focus = text1_; break;
-    case Frm2Tone_Core::Focus::Text3: focus = text3_; break;
-    case Frm2Tone_Core::Focus::Text2_2: focus = text2_[2]; break;
-    case Frm2Tone_Core::Focus::Text2_3: focus = text2_[3]; break;
-    case Frm2Tone_Core::Focus::ComboBox2_1: focus = combo2_1_; break;
-    case Frm2Tone_Core::Focus::Text4: focus = text4_; break;
-    case Frm2Tone_Core::Focus::Grid2: focus = grid2_; break;
-    case Frm2Tone_Core::Focus::None: break;
-  }
-  ed_.FocusRequest = Frm2Tone_Core::Focus::None;
-  if (focus) focus->setFocus(Qt::OtherFocusReason);
+  using Focus = Frm2Tone_Core::Focus;
+  TakeFocusRequest(ed_.FocusRequest, {{Focus::Text1, text1_},
+                                      {Focus::Text3, text3_},
+                                      {Focus::Text2_2, text2_[2]},
+                                      {Focus::Text2_3, text2_[3]},
+                                      {Focus::ComboBox2_1, combo2_1_},
+                                      {Focus::Text4, text4_},
+                                      {Focus::Grid2, grid2_}});
 }
 
 void Frm2Tone::Edited(QLineEdit* box, const QString& text) {
@@ -273,19 +259,13 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
   const bool name = line && (line == text3_ || line == text4_);
   switch (event->type()) {
     case QEvent::FocusIn:
-      if (line) QTimer::singleShot(0, line, &QLineEdit::selectAll);
       if (line == text2_[0]) ed_.Text2_GotFocus(0);
       if (line == text2_[1]) ed_.Text2_GotFocus(1);
-      if (watched == grid2_ && !mirroring_) {
+      if ((watched == grid2_ || (tabs_ && watched == tabs_->tabBar())) && !mirroring_) {
         ed_.Grid2_Activate();
         Mirror();
       }
-      if (tabs_ && watched == tabs_->tabBar() && !mirroring_) {
-        ed_.Grid2_Activate();
-        Mirror();
-      }
-      if (auto* w = qobject_cast<QWidget*>(watched); w && !w->property("tag").toString().isEmpty())
-        EditorHooks::HelpForControl(w);
+      FocusArrived(watched);
       break;
     case QEvent::FocusOut:
       if ((line == text2_[0] || line == text2_[1]) && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
@@ -300,25 +280,25 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-      if (enter) {
-        if (watched == text1_) ed_.Text1_Enter();
-        else if (watched == text3_) ed_.Text3_Enter();
-        else if (watched == text2_[2] || watched == text2_[3] || watched == combo2_1_ || watched == text4_)
-          ed_.DecodeEditor_Enter();
-        else if (watched == grid2_) {
+      if (IsEnter(event)) {
+        const auto decode = [this] { ed_.DecodeEditor_Enter(); };
+        const auto open = [this] {
           const QModelIndex i = grid2_->currentIndex();
           ed_.Grid2_Open(i.isValid() ? i.row() + 1 : 1, i.isValid() ? i.column() : 1);
-        } else if (watched == text2_[0] || watched == text2_[1] || watched == response_) {
-          focusNextChild();
+        };
+        if (EnterActs(watched, event,
+                      {{text1_, [this] { ed_.Text1_Enter(); }},
+                       {text3_, [this] { ed_.Text3_Enter(); }},
+                       {text2_[2], decode},
+                       {text2_[3], decode},
+                       {combo2_1_, decode},
+                       {text4_, decode},
+                       {grid2_, open}},
+                      {text2_[0], text2_[1], response_}))
           return true;
-        } else {
-          break;
-        }
-        Mirror();
-        return true;
+        break;
       }
+      auto* key = static_cast<QKeyEvent*>(event);
       if (tone || name)
         return SignalWidgets::FilterKey(line, key, tone ? &Frm2Tone_Core::ToneKeyPress : &Frm2Tone_Core::NameKeyPress,
                                         [this, line](const QString& t) { Edited(line, t); });

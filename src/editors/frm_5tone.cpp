@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editors/editor_hooks.h"
 #include "editors/frm_special.h"
 #include "editors/signal_widgets.h"
 #include "model/lang.h"
@@ -72,9 +71,7 @@ class FiveToneGridModel final : public QAbstractTableModel {
 Frm5Tone::Frm5Tone(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm5Tone");
   Build();
-  EditorHooks::Prepare(this, Frm5Tone_Core::kHelpTag);
-  ed_.Form_Load();
-  Mirror();
+  Load(Frm5Tone_Core::kHelpTag);
   // Each column at least as wide as its header's text.
   for (int c : {0, 1, 2, 4, 5}) {
     const int header = grid_->fontMetrics().horizontalAdvance(Q(ed_.Grid[0][static_cast<std::size_t>(c)])) + 16;
@@ -159,20 +156,16 @@ QWidget* Frm5Tone::BuildSettings() {
     form->addRow(label, box);
   };
 
-  auto* encode = new QGroupBox(QString::fromStdString(ModFunLang::GetLangText(60043, "OPTION")));
-  encode->setObjectName("Frame5");
-  auto* ef = new QFormLayout(encode);
-  ef->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* encode = SignalWidgets::Group("Frame5", QString::fromStdString(ModFunLang::GetLangText(60043, "OPTION")));
+  auto* ef = SignalWidgets::CaptionedForm(encode);
   for (int i : {4, 5, 6, 7, 8, 9, 10, 12}) addList(ef, i);
   check1_ = TickBox("Check1", ed_.Check1);
   Watch(check1_, "Side Tone");
   ef->addRow(QString(), check1_);
   v->addWidget(encode);
 
-  auto* decode = new QGroupBox(QString::fromStdString(ModFunLang::GetLangText(60044, "OPTION")));
-  decode->setObjectName("Frame4");
-  auto* df = new QFormLayout(decode);
-  df->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* decode = SignalWidgets::Group("Frame4", QString::fromStdString(ModFunLang::GetLangText(60044, "OPTION")));
+  auto* df = SignalWidgets::CaptionedForm(decode);
   text2_ = MakeLine("Text2", "Self ID");
   label5_[0] = SignalWidgets::Caption("Label5_0", text2_);
   df->addRow(label5_[0], text2_);
@@ -236,18 +229,14 @@ QWidget* Frm5Tone::BuildCodes() {
     v->addWidget(frame);
   }
 
-  auto* frame2 = new QGroupBox;
-  frame2->setObjectName("Frame2");
-  auto* f2 = new QFormLayout(frame2);
-  f2->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* frame2 = SignalWidgets::Group("Frame2");
+  auto* f2 = SignalWidgets::CaptionedForm(frame2);
   list6_ = MakeCombo("ComboBox6", "Information ID No.");
   connect(list6_, &QComboBox::currentIndexChanged, this, Forward([this](int index) { ed_.ComboBox6_Click(index); }));
   label3_ = SignalWidgets::Caption("Label3", list6_);
   f2->addRow(label3_, list6_);
-  frame3_ = new QGroupBox;
-  frame3_->setObjectName("Frame3");
-  auto* f3 = new QFormLayout(frame3_);
-  f3->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  frame3_ = SignalWidgets::Group("Frame3");
+  auto* f3 = SignalWidgets::CaptionedForm(frame3_);
   for (int i = 0; i < 2; ++i) {
     QComboBox* box = MakeCombo(QString("ComboBox7_%1").arg(i), i == 0 ? "Function Option" : "Decoding Response");
     // Their entries are words ("Not used"), which six characters cut in most languages.
@@ -304,11 +293,7 @@ QWidget* Frm5Tone::BuildGrid() {
   frameCombo3_ = SignalWidgets::CellFrame(grid_, "Frame_Combo3", list3_);
   frameText6_ = SignalWidgets::CellFrame(grid_, "Frame_Text6", text6_);
 
-  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-    if (!i.isValid()) return;
-    ed_.Grid_DblClick(i.row() + 1, i.column());
-    Mirror();
-  });
+  OpenCellOnDoubleClick(grid_, &Frm5Tone_Core::Grid_DblClick);
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
     if (mirroring_ || !i.isValid()) return;
     ed_.GridRow = i.row() + 1;
@@ -438,19 +423,9 @@ void Frm5Tone::ShowState() {
 }
 
 void Frm5Tone::AfterMirror() {
-  QWidget* focus = nullptr;
-  switch (ed_.FocusRequest) {
-    case Frm5Tone_Core::Focus::Text3: focus = text3_; break;
-    case Frm5Tone_Core::Focus::ComboBox2: focus = list2_; break;
-    case Frm5Tone_Core::Focus::ComboBox3: focus = list3_; break;
-    case Frm5Tone_Core::Focus::Text6: focus = text6_; break;
-    case Frm5Tone_Core::Focus::None: break;
-  }
-  ed_.FocusRequest = Frm5Tone_Core::Focus::None;
-  if (focus) {
-    focus->setFocus(Qt::OtherFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) line->selectAll();
-  }
+  using Focus = Frm5Tone_Core::Focus;
+  TakeFocusRequest(ed_.FocusRequest,
+                   {{Focus::Text3, text3_}, {Focus::ComboBox2, list2_}, {Focus::ComboBox3, list3_}, {Focus::Text6, text6_}});
 }
 
 void Frm5Tone::Edited(QLineEdit* box, const QString& text) {
@@ -471,20 +446,13 @@ void Frm5Tone::OpenSpecial() {
   Mirror();
 }
 
-void Frm5Tone::OpenGridEditor() {
-  const QModelIndex i = grid_->currentIndex();
-  if (!i.isValid()) return;
-  ed_.Grid_DblClick(i.row() + 1, i.column());
-  Mirror();
-}
+void Frm5Tone::OpenGridEditor() { OpenCell(&Frm5Tone_Core::Grid_DblClick, grid_->currentIndex()); }
 
 bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
   auto* line = qobject_cast<QLineEdit*>(watched);
   switch (event->type()) {
     case QEvent::FocusIn:
-      if (line) QTimer::singleShot(0, line, &QLineEdit::selectAll);
-      if (auto* w = qobject_cast<QWidget*>(watched); w && !w->property("tag").toString().isEmpty())
-        EditorHooks::HelpForControl(w);
+      FocusArrived(watched);
       break;
     case QEvent::FocusOut: {
       if (mirroring_ || !SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) break;
@@ -502,25 +470,21 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
-      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      const bool enter = IsEnter(event);
       if (watched == grid_ && (enter || key->key() == Qt::Key_F2)) {
         // The keyboard's way to the double click.
         OpenGridEditor();
         return true;
       }
       if (enter) {
-        if (watched == text3_) ed_.Text3_Enter();
-        else if (watched == text6_) ed_.Text6_Enter();
-        else if (watched == list2_) ed_.ComboBox2_Enter();
-        else if (watched == list3_) ed_.ComboBox3_Enter();
-        else if (watched == text2_ || watched == text4_[0] || watched == text4_[1] || watched == text5_) {
-          focusNextChild();
+        if (EnterActs(watched, event,
+                      {{text3_, [this] { ed_.Text3_Enter(); }},
+                       {text6_, [this] { ed_.Text6_Enter(); }},
+                       {list2_, [this] { ed_.ComboBox2_Enter(); }},
+                       {list3_, [this] { ed_.ComboBox3_Enter(); }}},
+                      {text2_, text4_[0], text4_[1], text5_}))
           return true;
-        } else {
-          break;
-        }
-        Mirror();
-        return true;
+        break;
       }
       if (watched == text2_)
         return SignalWidgets::FilterKey(line, key, &Frm5Tone_Core::Text2_KeyPress, [this, line](const QString& t) { Edited(line, t); });

@@ -66,12 +66,9 @@ void Frm_Contact_Sel::ChooseCurrent() {
 }
 
 bool Frm_Contact_Sel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grid_ && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      ChooseCurrent();
-      return true;
-    }
+  if (watched == grid_ && SignalWidgets::IsEnter(event)) {
+    ChooseCurrent();
+    return true;
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -22,9 +22,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : RulesDialog(parent) {
   // The special-call button composes its ANI code in FrmDTMFSpecial.
   if (!FrmDTMF_Core::Composer) FrmDTMF_Core::Composer = &FrmDTMFSpecial::Compose;
   Build();
-  EditorHooks::Prepare(this, FrmDTMF_Core::kHelpTag);
-  ed_.Form_Load();
-  Mirror();
+  Load(FrmDTMF_Core::kHelpTag);
   lists_[2]->setFocus();
 }
 
@@ -35,8 +33,7 @@ void FrmDTMF::Build() {
 
   // Left: the settings, the two check boxes and the four special codes.
   auto* left = new QVBoxLayout;
-  auto* form = new QFormLayout;
-  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* form = SignalWidgets::CaptionedForm();
   auto addList = [&](int i) {
     QComboBox* box = ListBox(QString("ComboBox1_%1").arg(i), FrmDTMF_Core::ListTag(i),
                              [this, i](int index) { ed_.ComboBox1_Click(i, index); });

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "editors/editor_hooks.h"
@@ -184,22 +185,20 @@ bool Frm_ListEditor::eventFilter(QObject* watched, QEvent* event) {
         if (!view.tag.empty()) EditorHooks::HelpForControl(static_cast<QWidget*>(watched));
         break;
       }
-      case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      case QEvent::FocusOut:
         // A message box or another window taking the focus is no leaving of the box.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
           ed_->Text1_LostFocus(i);
           Mirror();
         }
         break;
-      }
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (plain) break;  // the message box takes Enter as a line break
         if (view.keys != TextRules::Keys::Any &&
             (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut)))
           return true;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (SignalWidgets::IsEnter(event)) {
           focusNextChild();
           return true;
         }
@@ -226,6 +225,12 @@ bool Frm_ListEditor::eventFilter(QObject* watched, QEvent* event) {
       }
       default: break;
     }
+  } else if (event->type() == QEvent::FocusIn) {
+    // A list or a member view with a quick-help tag shows its help (the zone and fence
+    // editors tag theirs).
+    if ((qobject_cast<QComboBox*>(watched) || qobject_cast<QTreeView*>(watched)) &&
+        !watched->property("tag").toString().isEmpty())
+      EditorHooks::HelpForControl(static_cast<QWidget*>(watched));
   } else if (event->type() == QEvent::KeyPress) {
     for (std::size_t k = 0; k < lists_.size(); ++k) {
       // A pick-only list takes no character keys; the arrows still move the choice.

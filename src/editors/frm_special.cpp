@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 #include "editors/core/five_tone_editor.h"
 
@@ -25,8 +24,7 @@ using SignalWidgets::Q;
 FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : RulesDialog(parent, editor) {
   setObjectName("FrmSpecial");
   auto* root = new QVBoxLayout(this);
-  auto* top = new QFormLayout;
-  top->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* top = SignalWidgets::CaptionedForm();
   for (int i = 0; i < 2; ++i) {
     combo1_[static_cast<std::size_t>(i)] = new QComboBox;
     combo1_[static_cast<std::size_t>(i)]->setObjectName(QString("Combo1_%1").arg(i));
@@ -44,20 +42,16 @@ FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : RulesDialog(par
   auto line = [this](const char* name) {
     return TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); });
   };
-  frame2_ = new QGroupBox;
-  frame2_->setObjectName("Frame2");
-  auto* f2 = new QFormLayout(frame2_);
-  f2->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  frame2_ = SignalWidgets::Group("Frame2");
+  auto* f2 = SignalWidgets::CaptionedForm(frame2_);
   text1_[0] = line("Text1_0");
   text2_ = line("Text2");
   label2_[0] = SignalWidgets::Caption("Label2_0", text1_[0]);
   label3_ = SignalWidgets::Caption("Label3", text2_);
   f2->addRow(label2_[0], text1_[0]);
   f2->addRow(label3_, text2_);
-  frame4_ = new QGroupBox;
-  frame4_->setObjectName("Frame4");
-  auto* f4 = new QFormLayout(frame4_);
-  f4->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  frame4_ = SignalWidgets::Group("Frame4");
+  auto* f4 = SignalWidgets::CaptionedForm(frame4_);
   text1_[1] = line("Text1_1");
   label2_[1] = SignalWidgets::Caption("Label2_1", text1_[1]);
   combo3_ = new QComboBox;
@@ -138,10 +132,7 @@ bool FrmSpecial::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (line && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        focusNextChild();
-        return true;
-      }
+      if (line && EnterMovesOn(event)) return true;
       if (line)
         return SignalWidgets::FilterKey(line, key, line == text2_ ? &FrmSpecial_Core::DataKeyPress : &FrmSpecial_Core::IdKeyPress,
                                         [this, line](const QString& t) { Edited(line, t); });
@@ -181,9 +172,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : RulesDialog(parent) {
       },
       &Frm5ToneDefTS_Core::CommandCancel_Click);
   cancel_->setObjectName("CommandCancel");
-  EditorHooks::Prepare(this, "");
-  ed_.Form_Load();
-  Mirror();
+  Load("");
   for (int d = 1; d < 16; ++d) setTabOrder(text1_[static_cast<std::size_t>(d - 1)], text1_[static_cast<std::size_t>(d)]);
   setTabOrder(text1_[15], ok_);
   setTabOrder(ok_, cancel_);

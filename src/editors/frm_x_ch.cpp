@@ -62,9 +62,7 @@ Frm_X_CH::Frm_X_CH(QWidget* parent) : RulesDialog(parent) {
     picker.exec();
   };
   Build();
-  EditorHooks::Prepare(this, "FrmChannelInformation");
-  ed_.Form_Load();
-  Mirror();
+  Load("FrmChannelInformation");
 }
 
 void Frm_X_CH::Build() {
@@ -334,8 +332,7 @@ bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     ShowHelpFor(widget);
   } else if (event->type() == QEvent::FocusOut && number >= 0 &&
-             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+             SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
     // Leaving the box for another control; a message box or another window taking the
     // focus is no leaving.
     if (number <= 2) ed_.Text1_LostFocus(number);
@@ -346,10 +343,7 @@ bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
     if (number >= 0) {
       if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
         return true;
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
-      }
+      if (EnterMovesOn(event)) return true;
       const QString t = key->text();
       if (!t.isEmpty() && t.at(0).unicode() >= 32 &&
           !ChannelEditor::AcceptNumberChar(number == 3 ? 3 : number, t.at(0).unicode()))

@@ -63,12 +63,6 @@ void TagLists(QWidget* d, const ListEditorFrame& ed) {
   }
 }
 
-bool IsTaggedFocus(QObject* watched, QEvent* event) {
-  return event->type() == QEvent::FocusIn && watched->isWidgetType() &&
-         !watched->property("tag").toString().isEmpty() &&
-         (qobject_cast<QComboBox*>(watched) || qobject_cast<QTreeView*>(watched));
-}
-
 // Everything but the buttons goes into a scroll area; the dialog opens as large as its
 // content, as far as the screen allows, and scrolls below that.
 QScrollArea* PutIntoScrollArea(QDialog* d, QWidget* content) {
@@ -329,11 +323,6 @@ void Frm_MemberEditor::ShowState() {
   }
 }
 
-bool Frm_MemberEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (IsTaggedFocus(watched, event)) EditorHooks::HelpForControl(static_cast<QWidget*>(watched));
-  return Frm_ListEditor::eventFilter(watched, event);
-}
-
 // ---- zone fences --------------------------------------------------------------------------------
 
 Frm_X_ZONE_BARS::Frm_X_ZONE_BARS(QWidget* parent)
@@ -383,11 +372,6 @@ void Frm_X_ZONE_BARS::ShowState() {
   if (!tabs_) return;
   const QSignalBlocker block(tabs_);
   tabs_->setCurrentIndex(fence_->Tab);
-}
-
-bool Frm_X_ZONE_BARS::eventFilter(QObject* watched, QEvent* event) {
-  if (IsTaggedFocus(watched, event)) EditorHooks::HelpForControl(static_cast<QWidget*>(watched));
-  return Frm_ListEditor::eventFilter(watched, event);
 }
 
 // ---- opening ---------------------------------------------------------------------------------------

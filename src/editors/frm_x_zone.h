@@ -66,7 +66,6 @@ class Frm_MemberEditor final : public Frm_ListEditor {
 
  protected:
   void ShowState() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   MemberEditor* member_;
@@ -82,7 +81,6 @@ class Frm_X_ZONE_BARS final : public Frm_ListEditor {
 
  protected:
   void ShowState() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Frm_X_ZONE_BARS_Core* fence_;

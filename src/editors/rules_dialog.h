@@ -13,13 +13,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "editors/dialog_lifetime.h"
+#include "editors/editor_hooks.h"
 #include "editors/signal_widgets.h"
 
 // The other widgets such dialogs hold (QCheckBox, QComboBox, QLineEdit and QPushButton come
@@ -75,6 +78,14 @@ class RulesDialog : public OwningDialog<Rules_> {
 
   // Every such dialog shows its rules' state.
   void ShowState() override = 0;
+
+  // The widgets are built: the dialog takes its font and quick help (`helpTag`), the rules
+  // load, and the window shows them.
+  void Load(const char* helpTag) {
+    EditorHooks::Prepare(this, helpTag);
+    ed_.Form_Load();
+    Mirror();
+  }
 
   // A handler of something the person did: unless the window is mirroring the rules, `act`
   // (given the signal's arguments, or none) tells the rules, then the window shows what they made of it.
@@ -152,14 +163,60 @@ class RulesDialog : public OwningDialog<Rules_> {
     control->installEventFilter(this);
   }
 
+  static bool IsEnter(const QEvent* event) { return SignalWidgets::IsEnter(event); }
+
   // Enter (either key) moves the focus on to the next control. Returns whether `event` was
   // such a key, used up.
   bool EnterMovesOn(QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (!IsEnter(event)) return false;
     this->focusNextChild();
     return true;
+  }
+
+  // A control whose Enter tells the rules something (`act`).
+  struct EnterAct {
+    const QObject* control;
+    std::function<void()> act;
+  };
+  // Enter (either key) in a control of `acts` runs its act, then the window shows what the
+  // rules made of it; in a control of `movesOn` it moves the focus on. Returns whether `event`
+  // was such a key, used up (Enter elsewhere is left to the control).
+  bool EnterActs(const QObject* watched, QEvent* event, std::initializer_list<EnterAct> acts,
+                 std::initializer_list<const QObject*> movesOn) {
+    if (!IsEnter(event)) return false;
+    for (const EnterAct& a : acts)
+      if (a.control == watched) {
+        a.act();
+        Mirror();
+        return true;
+      }
+    return std::find(movesOn.begin(), movesOn.end(), watched) != movesOn.end() && EnterMovesOn(event);
+  }
+
+  // A control reached by the focus: a text box gets its text selected once the focus has
+  // settled, and a control with a quick-help tag shows its help.
+  static void FocusArrived(QObject* watched) {
+    if (auto* line = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+    if (auto* w = qobject_cast<QWidget*>(watched); w && !w->property("tag").toString().isEmpty())
+      EditorHooks::HelpForControl(w);
+  }
+
+  // The rules asked for the keyboard focus (`request`): it goes to the control that `controls`
+  // gives for the request (a text box then has its text selected), and the request is done.
+  template <class Focus>
+  struct FocusTo {
+    Focus request;
+    QWidget* control;
+  };
+  template <class Focus>
+  void TakeFocusRequest(Focus& request, std::initializer_list<FocusTo<Focus>> controls) {
+    const Focus asked = std::exchange(request, Focus::None);
+    for (const FocusTo<Focus>& c : controls) {
+      if (c.request != asked || !c.control) continue;
+      c.control->setFocus(Qt::OtherFocusReason);
+      if (auto* line = qobject_cast<QLineEdit*>(c.control)) line->selectAll();
+      return;
+    }
   }
 
   // What a typed box hears in the dialogs whose boxes behave alike: entering it selects its
@@ -182,6 +239,19 @@ class RulesDialog : public OwningDialog<Rules_> {
         return EnterMovesOn(event) || SignalWidgets::FilterKey(box, static_cast<QKeyEvent*>(event), filter, edited);
       default: return false;
     }
+  }
+
+  // Opens cell `i` of a grid (none: nothing happens): the rules' `open` is given the cell (its
+  // row counted from 1 below the headers, and its column), then the window shows what they
+  // made of it.
+  void OpenCell(void (Rules_::*open)(int row, int col), const QModelIndex& i) {
+    if (!i.isValid()) return;
+    (ed_.*open)(i.row() + 1, i.column());
+    Mirror();
+  }
+  // A double click on a cell of `grid` opens it.
+  void OpenCellOnDoubleClick(QAbstractItemView* grid, void (Rules_::*open)(int row, int col)) {
+    this->connect(grid, &QAbstractItemView::doubleClicked, this, [this, open](const QModelIndex& i) { OpenCell(open, i); });
   }
 
   // The captions of OK and Cancel as the rules give them.

@@ -4,7 +4,9 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -117,6 +119,18 @@ QLabel* Caption(const QString& name, QWidget* buddy) {
   return label;
 }
 
+QFormLayout* CaptionedForm(QWidget* parent) {
+  auto* form = parent ? new QFormLayout(parent) : new QFormLayout;
+  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return form;
+}
+
+QGroupBox* Group(const char* name, const QString& title) {
+  auto* box = new QGroupBox(title);
+  box->setObjectName(name);
+  return box;
+}
+
 QPushButton* Button(const char* name, const QString& caption) {
   auto* b = new QPushButton(caption);
   b->setObjectName(name);
@@ -176,6 +190,12 @@ void MirrorCombo(QComboBox* box, const EditView::Combo& view, ComboStyle style) 
 
 bool IsLeaving(const QFocusEvent* e) {
   return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+bool IsEnter(const QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(e)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 void PickGrid(QTableView* view, QAbstractItemView::SelectionMode mode) {

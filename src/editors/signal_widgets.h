@@ -16,7 +16,9 @@
 class QBoxLayout;
 class QComboBox;
 class QFocusEvent;
+class QFormLayout;
 class QFrame;
+class QGroupBox;
 class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
@@ -74,6 +76,12 @@ QScrollArea* Frameless(QScrollArea* area, const char* name);
 // A caption named `name` for the control `buddy` (its access key moves the focus there).
 QLabel* Caption(const QString& name, QWidget* buddy);
 
+// A form whose captions stand right-aligned against their controls, laid on `parent` when one
+// is given.
+QFormLayout* CaptionedForm(QWidget* parent = nullptr);
+// A group box named `name` with the title `title`.
+QGroupBox* Group(const char* name, const QString& title = {});
+
 // A push button named `name` that Enter in another control does not press.
 QPushButton* Button(const char* name, const QString& caption = {});
 
@@ -124,5 +132,8 @@ int IndexOf(const Controls& controls, const QObject* o) {
 // Whether a focus-out is the person leaving the box (not a message box or another window
 // taking the focus for a moment).
 bool IsLeaving(const QFocusEvent* e);
+
+// Whether an event is a press of Enter (either key).
+bool IsEnter(const QEvent* e);
 
 }  // namespace SignalWidgets

@@ -64,26 +64,26 @@ void StoreCleaned(FixedText<N>& field) {
 
 const char* FrmAlert_Core::Frame1Tag(int i) {
   static constexpr std::array<const char*, 3> k{"AnalogAlarm", "DigitalAlarm", "WorkAlone"};
-  return i >= 0 && i < 3 ? k[static_cast<std::size_t>(i)] : "";
+  return EditView::TagAt(k, i);
 }
 
 const char* FrmAlert_Core::Combo1Tag(int i) {
   static constexpr std::array<const char*, 9> k{"EmergencyAlarm", "ENITypeSelected", "EmergencyID",
                                                 "AlarmTimes",     "DurationOfTX",    "DurationOfRX",
                                                 "EmergencyENI",   "EmergencyChannel", "EmergencyCycle"};
-  return i >= 0 && i < 9 ? k[static_cast<std::size_t>(i)] : "";
+  return EditView::TagAt(k, i);
 }
 
 const char* FrmAlert_Core::Combo2Tag(int i) {
   static constexpr std::array<const char*, 9> k{"EmergencyAlarm", "EmergencyChannel", "",
                                                 "CallType",       "AlarmTime",        "DurationOfTX",
                                                 "DurationOfRX",   "EmergencyENI",     "EmergencyCycle"};
-  return i >= 0 && i < 9 ? k[static_cast<std::size_t>(i)] : "";
+  return EditView::TagAt(k, i);
 }
 
 const char* FrmAlert_Core::Combo3Tag(int i) {
   static constexpr std::array<const char*, 3> k{"ResponseTime", "WarningTime", "Response"};
-  return i >= 0 && i < 3 ? k[static_cast<std::size_t>(i)] : "";
+  return EditView::TagAt(k, i);
 }
 
 void FrmAlert_Core::LoadCaptions() {

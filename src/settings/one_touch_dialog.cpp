@@ -56,12 +56,8 @@ Frm_OneKey_Core::Frm_OneKey_Core() {
 }
 
 const char* Frm_OneKey_Core::TabHelpKey(int tab) {
-  switch (tab) {
-    case 0: return "AnalogQuickCall";
-    case 1: return "StateInformation";
-    case 2: return "HotKey";
-    default: return "";
-  }
+  static constexpr const char* kTags[] = {"AnalogQuickCall", "StateInformation", "HotKey"};
+  return EditView::TagAt(kTags, tab);
 }
 
 void Frm_OneKey_Core::LoadCaptions() {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
+#include <string>
 
 #include "aprs/core/aprs_editor.h"
 #include "aprs_fixture.h"
@@ -11,6 +13,7 @@
 #include "model/codeplug_access.h"
 #include "model/my_setup.h"
 #include "model/records/aprs.h"
+#include "model/stored_form.h"
 #include "platform/ui_show.h"
 
 namespace aprs_test {
@@ -327,6 +330,26 @@ TEST_F(AprsEditorTest, AltitudeLimitsAndUnitSwitch) {
   EXPECT_EQ(Ed::AltitudeShown(65535, 1), 19975);
   EXPECT_EQ(Ed::AltitudeStored(19975, 1), 65535);
   EXPECT_EQ(Ed::AltitudeStored(30, 0), 30);
+}
+
+// The altitude box holds the record's own range in either unit: the highest altitude it lets
+// through is stored within the range the record's description gives, and in feet it is the
+// top of that range.
+TEST_F(AprsEditorTest, TheHighestAltitudeInEitherUnitIsStoredWithinTheRecordsRange) {
+  const StoredForm::Field& altitude = StoredForm::FieldOf<&APRS_Information::Altitude>();
+  const int64_t highest = StoredForm::RangeOf(altitude).hi;
+  for (int unit : {0, 1}) {
+    SCOPED_TRACE(unit);
+    UseFixture();
+    ModMain::HighUnit = static_cast<int16_t>(unit);
+    Ed ed = Open();
+    ed.SetText1(std::to_string(highest + 1));
+    ed.Text1_LostFocus();
+    ASSERT_TRUE(OK(ed));
+    EXPECT_EQ(StoredForm::FirstOutsideRange(std::span(&altitude, 1), &Data.AprsData), nullptr);
+    if (unit == 0) EXPECT_EQ(Data.AprsData.Altitude, highest);
+    else EXPECT_GT(Data.AprsData.Altitude, highest - 4);  // within one metre of the top
+  }
 }
 
 TEST_F(AprsEditorTest, PathSplitsAtTwentyCharacters) {

@@ -1,6 +1,9 @@
 // The rules of each editor of one record: what its boxes make of their input, what it
 // stores, its messages and the reference check after its save.
+#include <string>
+
 #include "model/records/data_head.h"
+#include "model/stored_form.h"
 #include "record_editor_fixture.h"
 
 namespace editors_test {
@@ -19,6 +22,20 @@ TEST_F(RadioIdEditorTest, NumberBoxIsNormalisedAndClamped) {
     e->Text1_LostFocus(0);
     EXPECT_EQ(Box(*e, 0), shown) << typed;
   }
+}
+
+// The number box holds the record's own range: a number above it is stored as the highest
+// code the record holds, and the stored record is within its description's ranges.
+TEST_F(RadioIdEditorTest, TheHighestNumberIsTheHighestCodeTheRecordHolds) {
+  const StoredForm::Field& code = StoredForm::FieldOf<&SelfCodeData::Code>();
+  const int64_t highest = StoredForm::RangeOf(code).hi;
+  auto e = OpenEditor(1, 1);
+  e->EditText(0, std::to_string(highest + 1));
+  e->EditText(1, "Top");
+  EXPECT_EQ(e->CommandOK_Click(), SaveResult::Closed);
+  EXPECT_EQ(Data.Persons[0].Code, highest);
+  const auto& fields = StoredForm::LayoutOf<SelfCodeData>().fields;
+  EXPECT_EQ(StoredForm::FirstOutsideRange(fields, &Data.Persons[0]), nullptr);
 }
 
 TEST_F(RadioIdEditorTest, NamesMustBeFreeNumbersMayRepeatAndAnEmptyNameGetsTheDefault) {

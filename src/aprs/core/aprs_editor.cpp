@@ -13,11 +13,17 @@
 #include "model/my_setup.h"
 #include "model/prefile.h"
 #include "model/records/aprs.h"
+#include "model/records/contact.h"
+#include "model/stored_form.h"
 #include "platform/numfmt.h"
 
 namespace {
 
 APRS_Information& Rec() { return Codeplug::AprsData(Data); }
+
+// The altitude's units: the record holds feet, the unit list offers metres too.
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kFeetPerMetre = 3.2808399;
 
 std::string U8(std::u16string_view s) { return Utf::ToU8(s); }
 template <std::size_t N>
@@ -168,7 +174,7 @@ const char* Frm_APRS_Core::BoxTag(int i) {
 const char* Frm_APRS_Core::CheckTag(int i) {
   static constexpr const char* kTags[kTypes] = {"Position", "MIC-E", "OBJECT", "ITEM", "MESSAGE",
                                                 "WX REPORT", "NMEA REPORT", "STATUS REPORT", "OTHER"};
-  return i >= 0 && i < kTypes ? kTags[i] : "";
+  return EditView::TagAt(kTags, i);
 }
 
 int Frm_APRS_Core::MaxLength(int i) {
@@ -460,18 +466,18 @@ void Frm_APRS_Core::LeavePositionBox(int i) {
 void Frm_APRS_Core::ApplyReportIdRule(int box) {
   std::string& t = TextBox1[static_cast<std::size_t>(box)].text;
   EditView::Combo& type = ComboBox1[static_cast<std::size_t>(box + 16)];
-  if (Numeric(t) && Value(t) > kMaxReportId) {
-    t = std::to_string(kMaxReportId);
+  if (Numeric(t) && Value(t) > kAllCallCode) {
+    t = std::to_string(kAllCallCode);
     if (type.index == 2) type.index = 1;
     return;
   }
   t = Mod_Show_CBL::FormatDigitText(t, 0);
   if (t.empty()) return;
-  if (t == std::to_string(kMaxReportId)) {
+  if (t == std::to_string(kAllCallCode)) {
     type.index = 2;
     return;
   }
-  t = std::to_string(std::min<int64_t>(RoundEven(Value(t)), kMaxReportId));
+  t = std::to_string(std::min<int64_t>(RoundEven(Value(t)), kAllCallCode));
   if (type.index == 2) type.index = 1;
 }
 
@@ -483,16 +489,19 @@ int32_t Frm_APRS_Core::WholeNumber(std::string_view text) {
 void Frm_APRS_Core::Text1_LostFocus() {
   int32_t n = WholeNumber(Text1.text);
   if (n < 0) n = 0;
-  const int32_t limit = IndexOf(ComboBox1[37]) == 0 ? 65535 : 19975;
+  // The stored altitude is in feet; in metres, the limit is the highest feet value in whole
+  // metres rounded down, so that no metres value shown stands for more than the radio holds.
+  const auto feet = static_cast<int32_t>(StoredForm::RangeOf(StoredForm::FieldOf<&APRS_Information::Altitude>()).hi);
+  const int32_t limit = IndexOf(ComboBox1[37]) == 0 ? feet : static_cast<int32_t>(std::floor(feet * kMetresPerFoot));
   Text1.text = std::to_string(std::min(n, limit));
 }
 
 int32_t Frm_APRS_Core::AltitudeShown(int32_t feet, int unit) {
-  return unit == 0 ? feet : RoundEven(feet * 0.3048);
+  return unit == 0 ? feet : RoundEven(feet * kMetresPerFoot);
 }
 
 int32_t Frm_APRS_Core::AltitudeStored(int32_t value, int unit) {
-  return unit == 0 ? value : RoundEven(value * 3.2808399);
+  return unit == 0 ? value : RoundEven(value * kFeetPerMetre);
 }
 
 // ---- selection rules --------------------------------------------------------------------------
@@ -517,7 +526,7 @@ void Frm_APRS_Core::ComboBox1_Click(int i, int index) {
       if (index != ModMain::HighUnit) {
         // The unit is the program's: it changes at once, and Cancel keeps it.
         ModMain::HighUnit = static_cast<int16_t>(index);
-        const double factor = index == 0 ? 3.2808399 : 0.3048;
+        const double factor = index == 0 ? kFeetPerMetre : kMetresPerFoot;
         Text1.text = std::to_string(RoundEven(WholeNumber(Text1.text) * factor));
       }
       break;

@@ -36,7 +36,6 @@ class Frm_APRS_Core {
   static constexpr int kGridRows = 33;
   static constexpr int kGridCols = 4;
   static constexpr int kCallSigns = 32;
-  static constexpr int32_t kMaxReportId = 16777215;
   // The switches of Init.EXT the dialog reads.
   static constexpr int kBeaconSwitch = 5;
   static constexpr int kReceiveSwitch = 9;

@@ -24,7 +24,7 @@ using TextRules::StoreWithNul;
 
 constexpr int kNumber = 0;
 constexpr int kName = 1;
-const std::string kAllCallText = "16777215";
+const std::string kAllCallText = std::to_string(kAllCallCode);
 
 bool IsDatabase(int kind) { return kind == ListKinds::ContactDb; }
 
@@ -132,7 +132,7 @@ bool Frm_X_Contact_Core::IsAllCallNumberFree() const {
   bool free = true;
   const auto scan = [&](std::size_t first, std::size_t n, const Contact* recs) {
     for (std::size_t k = 0; k < n && free; ++k)
-      if (recs[k].Valid > 0 && recs[k].Code == kAllCallNumber && static_cast<int32_t>(first + k) != self) free = false;
+      if (recs[k].Valid > 0 && recs[k].Code == kAllCallCode && static_cast<int32_t>(first + k) != self) free = false;
   };
   if (IsDatabase(Kind)) Codeplug::RX_Contacts(Data).ForEachChunk(scan);
   else scan(0, Codeplug::Contacts(Data).size(), Codeplug::Contacts(Data).data());
@@ -170,7 +170,7 @@ void Frm_X_Contact_Core::LostFocusRule(int i) {
   if (number.text != kAllCallText) {
     // A larger number is held to the all-call number; the call type stays.
     const double v = NumFmt::Val(number.text);
-    number.text = Mod_Show_CBL::LongToStr(static_cast<int32_t>(std::min(v, static_cast<double>(kAllCallNumber))));
+    number.text = Mod_Show_CBL::LongToStr(static_cast<int32_t>(std::min(v, static_cast<double>(kAllCallCode))));
     return;
   }
   if (IsAllCallNumberFree()) {

@@ -15,8 +15,6 @@
 
 class Frm_X_Contact_Core : public ListEditorFrame {
  public:
-  // The number that stands for every radio.
-  static constexpr int32_t kAllCallNumber = 16777215;
   // Positions of the lists in Combo1.
   static constexpr int kCallType = 0;
   static constexpr int kRing = 1;

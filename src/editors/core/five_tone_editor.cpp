@@ -119,21 +119,12 @@ int HexDigit(char c) {
 }  // namespace
 
 const char* Frm5Tone_Core::ListTag(int i) {
-  switch (i) {
-    case 1: return "Decode Standard";
-    case 2: return "Decoding Response";
-    case 3: return "Time of Decode Tone";
-    case 4: return "Pretime";
-    case 5: return "Auto Reset Time";
-    case 6: return "Time-lapse After Encode";
-    case 7: return "PTT ID Pause Time";
-    case 8: return "First Delay";
-    case 9: return "Stop Time";
-    case 10: return "Stop Code";
-    case 11: return "Decode Time";
-    case 12: return "First Delay Time After Stop";
-    default: return "";
-  }
+  // List 0 (the encode ID) has no tag.
+  static constexpr const char* kTags[] = {"", "Decode Standard", "Decoding Response", "Time of Decode Tone", "Pretime",
+                                          "Auto Reset Time", "Time-lapse After Encode", "PTT ID Pause Time",
+                                          "First Delay", "Stop Time", "Stop Code", "Decode Time",
+                                          "First Delay Time After Stop"};
+  return EditView::TagAt(kTags, i);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "lists/value_text.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
+#include "model/stored_form.h"
 #include "platform/numfmt.h"
 #include "platform/ui_show.h"
 #include "platform/utf.h"
@@ -72,7 +73,10 @@ void Frm_X_Person_Core::Text1_GotFocus(int i) {
 void Frm_X_Person_Core::LostFocusRule(int i) {
   if (i != 0) return;
   std::string t = Mod_Show_CBL::FormatDigitText(Text1[0].text, 0);
-  if (const auto v = NumFmt::ParseNumber(t)) t = std::to_string(static_cast<int64_t>(std::clamp(*v, 1.0, 16777215.0)));
+  // The highest radio ID is the top of the stored code's range; the lowest is 1, as 0 is no
+  // radio's ID (the stored code holds 0 in a record out of use).
+  const double highest = static_cast<double>(StoredForm::RangeOf(StoredForm::FieldOf<&SelfCodeData::Code>()).hi);
+  if (const auto v = NumFmt::ParseNumber(t)) t = std::to_string(static_cast<int64_t>(std::clamp(*v, 1.0, highest)));
   Text1[0].text = t;
 }
 

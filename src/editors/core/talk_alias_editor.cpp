@@ -25,12 +25,9 @@ uint8_t Chosen(const EditView::Combo& box) { return static_cast<uint8_t>(box.ind
 }  // namespace
 
 const char* Frm_TxAlias_Core::Tag(int i) {
-  switch (i) {
-    case 0: return "SendTalkerAlias";
-    case 2: return "AliasDisplayPriority";
-    case 3: return "AliasDataFormat";
-    default: return "";
-  }
+  // List 1 has no tag.
+  static constexpr const char* kTags[] = {"SendTalkerAlias", "", "AliasDisplayPriority", "AliasDataFormat"};
+  return EditView::TagAt(kTags, i);
 }
 
 void Frm_TxAlias_Core::Form_Load() {

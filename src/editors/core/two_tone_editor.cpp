@@ -65,14 +65,9 @@ double Frm2Tone_Core::CheckToneText(std::string_view text) {
 }
 
 const char* Frm2Tone_Core::ListTag(int i) {
-  switch (i) {
-    case 0: return "1st Tone Duration";
-    case 1: return "2st Tone Duration";
-    case 2: return "Long Tone Duration";
-    case 3: return "Gap Time";
-    case 4: return "Auto Reset Time";
-    default: return "";
-  }
+  static constexpr const char* kTags[] = {"1st Tone Duration", "2st Tone Duration", "Long Tone Duration", "Gap Time",
+                                          "Auto Reset Time"};
+  return EditView::TagAt(kTags, i);
 }
 
 void Frm2Tone_Core::Form_Load() {

@@ -3,6 +3,7 @@
 // window, so that the rules of an editor run and are tested without a display. A dialog
 // forwards the person's actions to its editor and copies these states back into its widgets.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,11 @@ struct Button {
   bool enabled = true;
   bool visible = true;
 };
+
+// The quick-help tag of control i of a row of controls, their tags given in order; empty for a
+// control without one and for an i beyond the row.
+inline const char* TagAt(std::span<const char* const> tags, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < tags.size() ? tags[static_cast<std::size_t>(i)] : "";
+}
 
 }  // namespace EditView

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTreeView>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "../member_editor_fixture.h"
 #include "dialog_helpers.h"
@@ -245,6 +247,36 @@ TEST_F(ZoneDialogTest, EveryControlOfTheseEditorsIsReachedByTab) {
     }
     d->close();
   }
+}
+
+// A list or a member view with a quick-help tag shows its help as it takes the focus, in each
+// of these editors (the roaming channel editor's lists as well).
+TEST_F(ZoneDialogTest, EveryTaggedListAndViewShowsItsHelpAsItTakesTheFocus) {
+  UseChannels(3);
+  std::vector<std::string> helped;
+  const auto saved = EditorHooks::ShowHelpForControl;
+  EditorHooks::ShowHelpForControl = [&](const QWidget* c) { helped.push_back(c->objectName().toStdString()); };
+  for (int kind : {2, 3, 6, 8, 19}) {
+    SCOPED_TRACE(kind);
+    Mod_Edit::CurRow[static_cast<std::size_t>(kind)] = 2;
+    auto d = ZoneEditorWindows::Make(kind, nullptr);
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    int tagged = 0;
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+      const bool list = qobject_cast<QComboBox*>(w) || qobject_cast<QTreeView*>(w);
+      if (!list || w->property("tag").toString().isEmpty() || !w->isVisibleTo(d.get()) || !w->isEnabled()) continue;
+      ++tagged;
+      w->clearFocus();
+      helped.clear();
+      w->setFocus(Qt::TabFocusReason);
+      EXPECT_THAT(helped, ::testing::Contains(w->objectName().toStdString()));
+    }
+    EXPECT_GT(tagged, 0);
+    d->close();
+  }
+  EditorHooks::ShowHelpForControl = saved;
 }
 
 TEST_F(ZoneDialogTest, TheFenceTabsShowOnePositionAndTheSaveStoresIt) {
