@@ -15,6 +15,7 @@
 #include "model/init_data.h"
 #include "model/prefile.h"
 #include "model/records/channel.h"
+#include "model/records/lists.h"
 #include "model/rx_contacts.h"
 #include "model/set_storage.h"
 #include "seams/chunk_pages_seam.h"
@@ -303,10 +304,10 @@ TEST_F(ChunkedDatabase, ASnapshotPutBackLeavesTheSetAsItWas) {
     const long held = Held();
     {
       CodeplugSnapshot kept(*c.set);
-      c.set->CHs[0].Name.Set(std::string_view("CHANGED"));
-      c.set->Persons[249].Valid = 1;
-      c.set->RX_Contacts[2].Name.Set(std::string_view("Changed"));
-      c.set->RX_Contacts[450000].Valid = 1;
+      Codeplug::CHs(*c.set)[0].Name.Set(std::string_view("CHANGED"));
+      Codeplug::Persons(*c.set)[249].Valid = 1;
+      Codeplug::RX_Contacts(*c.set)[2].Name.Set(std::string_view("Changed"));
+      Codeplug::RX_Contacts(*c.set)[450000].Valid = 1;
       PutBack(kept, *c.set);
     }
     EXPECT_TRUE(*c.set == before->data()) << c.name;
@@ -315,9 +316,9 @@ TEST_F(ChunkedDatabase, ASnapshotPutBackLeavesTheSetAsItWas) {
     EXPECT_TRUE(FileData == image->data()) << c.name;
     EXPECT_TRUE(ModPreFile::IsDataChanged()) << c.name;
     // A write after the put-back takes a chunk of its own and leaves the copies alone.
-    c.set->RX_Contacts[1].Valid = 0;
+    Codeplug::RX_Contacts(*c.set)[1].Valid = 0;
     EXPECT_EQ(Codeplug::RX_Contacts(std::as_const(before->data()))[1].Valid, 1) << c.name;
-    c.set->RX_Contacts[1].Valid = 1;
+    Codeplug::RX_Contacts(*c.set)[1].Valid = 1;
   }
 }
 
