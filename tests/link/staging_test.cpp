@@ -46,7 +46,7 @@ TEST(DecodeStaging, AllocationFailureDuringTheDecodeRestoresTheLiveData) {
   ui.Clear();
   EXPECT_TRUE(ModComm::DecodeAllOrRestore());
   EXPECT_TRUE(ui.messages.empty());
-  for (uint32_t i = 0; i < kFixtureDatabase; i += 499) EXPECT_EQ(std::as_const(Data).RX_Contacts[i].Valid, 1) << i;
+  for (uint32_t i = 0; i < kFixtureDatabase; i += 499) EXPECT_EQ(Codeplug::RX_Contacts(std::as_const(Data))[i].Valid, 1) << i;
   ModComm::CommObjSel[0] = 0;
   ModComm::CommObjSel[1] = 1;
 }

@@ -335,9 +335,9 @@ TEST_F(LinkTest, WriteReadsThePasswordBlockThenSendsExactlyTheEncodedBlocksAscen
       1, 1);
   EXPECT_TRUE(fromRadio->data() == reference->data());
   for (uint32_t i = 0; i < kFixtureDatabase; i += 53)
-    EXPECT_TRUE(fromRadio->data().RX_Contacts[i] == written->data().RX_Contacts[i]) << i;
+    EXPECT_TRUE(Codeplug::RX_Contacts(fromRadio->data())[i] == Codeplug::RX_Contacts(written->data())[i]) << i;
   for (uint32_t i = 0; i < kFixtureContacts; ++i)
-    EXPECT_EQ(fromRadio->data().Contacts[i].Code, written->data().Contacts[i].Code) << i;
+    EXPECT_EQ(Codeplug::Contacts(fromRadio->data())[i].Code, Codeplug::Contacts(written->data())[i].Code) << i;
 }
 
 TEST_F(LinkTest, WriteOfDataThatCannotBeEncodedEndsWithoutWritingAnything) {

@@ -15,6 +15,7 @@
 #include "model/init_data.h"
 #include "model/prefile.h"
 #include "model/records/channel.h"
+#include "model/records/lists.h"
 #include "model/rx_contacts.h"
 #include "model/set_storage.h"
 #include "seams/chunk_pages_seam.h"
@@ -198,11 +199,11 @@ TEST_F(ChunkedDatabase, CopiesShareStorageUntilWrittenAndCompareByContent) {
   // A write gives the writer a chunk of its own; the other set keeps its entry.
   Codeplug::RX_Contacts(Data)[5].Name.Set(std::string_view("Mine"));
   EXPECT_EQ(Held(), 4);
-  EXPECT_EQ(std::as_const(FileData).RX_Contacts[5].Name[0], u'\0');
+  EXPECT_EQ(Codeplug::RX_Contacts(std::as_const(FileData))[5].Name[0], u'\0');
   EXPECT_FALSE(Data == FileData);
   EXPECT_TRUE(ModPreFile::IsDataChanged());
   // Writing the old content back makes the sets equal again, though not shared.
-  Codeplug::RX_Contacts(Data)[5].Name = std::as_const(FileData).RX_Contacts[5].Name;
+  Codeplug::RX_Contacts(Data)[5].Name = Codeplug::RX_Contacts(std::as_const(FileData))[5].Name;
   EXPECT_TRUE(Data == FileData);
   EXPECT_FALSE(ModPreFile::IsDataChanged());
 
@@ -232,8 +233,8 @@ TEST_F(ChunkedDatabase, AFailedAllocationLeavesTheListAsItWas) {
     EXPECT_THROW(Codeplug::RX_Contacts(Data)[11].Valid = 1, std::bad_alloc);
   }
   EXPECT_EQ(Held(), held);
-  EXPECT_EQ(std::as_const(Data).RX_Contacts[300000].Valid, 0);
-  EXPECT_EQ(std::as_const(Data).RX_Contacts[11].Valid, 0);
+  EXPECT_EQ(Codeplug::RX_Contacts(std::as_const(Data))[300000].Valid, 0);
+  EXPECT_EQ(Codeplug::RX_Contacts(std::as_const(Data))[11].Valid, 0);
   EXPECT_TRUE(Data == FileData);
 }
 
@@ -278,7 +279,7 @@ TEST_F(ChunkedDatabase, StagedStepPutsTheSetBackOnFailure) {
     Codeplug::RX_Contacts(Data)[7].Valid = 0;
     return true;
   }));
-  EXPECT_EQ(std::as_const(Data).RX_Contacts[7].Valid, 0);
+  EXPECT_EQ(Codeplug::RX_Contacts(std::as_const(Data))[7].Valid, 0);
 }
 
 // A kept copy put back: into the live data and the file image by an exchange of storage, into
@@ -303,10 +304,10 @@ TEST_F(ChunkedDatabase, ASnapshotPutBackLeavesTheSetAsItWas) {
     const long held = Held();
     {
       CodeplugSnapshot kept(*c.set);
-      c.set->CHs[0].Name.Set(std::string_view("CHANGED"));
-      c.set->Persons[249].Valid = 1;
-      c.set->RX_Contacts[2].Name.Set(std::string_view("Changed"));
-      c.set->RX_Contacts[450000].Valid = 1;
+      Codeplug::CHs(*c.set)[0].Name.Set(std::string_view("CHANGED"));
+      Codeplug::Persons(*c.set)[249].Valid = 1;
+      Codeplug::RX_Contacts(*c.set)[2].Name.Set(std::string_view("Changed"));
+      Codeplug::RX_Contacts(*c.set)[450000].Valid = 1;
       PutBack(kept, *c.set);
     }
     EXPECT_TRUE(*c.set == before->data()) << c.name;
@@ -315,9 +316,9 @@ TEST_F(ChunkedDatabase, ASnapshotPutBackLeavesTheSetAsItWas) {
     EXPECT_TRUE(FileData == image->data()) << c.name;
     EXPECT_TRUE(ModPreFile::IsDataChanged()) << c.name;
     // A write after the put-back takes a chunk of its own and leaves the copies alone.
-    c.set->RX_Contacts[1].Valid = 0;
-    EXPECT_EQ(std::as_const(before->data()).RX_Contacts[1].Valid, 1) << c.name;
-    c.set->RX_Contacts[1].Valid = 1;
+    Codeplug::RX_Contacts(*c.set)[1].Valid = 0;
+    EXPECT_EQ(Codeplug::RX_Contacts(std::as_const(before->data()))[1].Valid, 1) << c.name;
+    Codeplug::RX_Contacts(*c.set)[1].Valid = 1;
   }
 }
 

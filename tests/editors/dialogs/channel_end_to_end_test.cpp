@@ -81,7 +81,7 @@ TEST_F(ChannelEndToEnd, EditedChannelIsWrittenReadAndSaved) {
   ModComm::CommObjSel[1] = 1;
   ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kWriteCodeplug));
   const auto fromRadio = DecodeRadio(0, 1);
-  const ChannelData& read = fromRadio->data().CHs[1];
+  const ChannelData& read = Codeplug::CHs(fromRadio->data())[1];
   EXPECT_EQ(ModShowFreFun::RTrimNul(read.Name), "Edited Ch");
   EXPECT_EQ(read.Type, edited.Type);
   EXPECT_EQ(read.Power, edited.Power);
