@@ -12,7 +12,7 @@
 #include "model/lang.h"
 #include "model/my_setup.h"
 #include "model/prefile.h"
-#include "model/records/contact.h"
+#include "model/call_ids.h"
 #include "model/stored_form.h"
 #include "platform/numfmt.h"
 
