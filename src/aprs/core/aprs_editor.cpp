@@ -5,6 +5,7 @@
 
 #include "lists/list_kinds.h"
 #include "lists/value_text.h"
+#include "model/call_ids.h"
 #include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/ctcss.h"

@@ -9,6 +9,7 @@
 #include "lists/list_update.h"
 #include "lists/unique_names.h"
 #include "lists/value_text.h"
+#include "model/call_ids.h"
 #include "model/codeplug_access.h"
 #include "model/conversions.h"
 #include "model/extended_flags.h"

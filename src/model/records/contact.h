@@ -32,7 +32,3 @@ struct Contact {
 };
 
 HV_RECORD_CHECK(Contact);
-
-// The all-call number: the largest 24-bit call ID, the one that stands for every radio. No
-// call ID a person types is larger (a larger one becomes this number).
-inline constexpr int32_t kAllCallCode = 16777215;
