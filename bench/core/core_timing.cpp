@@ -479,6 +479,16 @@ int main(int argc, char** argv) {
     }
     Line("  of it: the database packed for the file", Median(pack));
     Line("  the database packed, every chunk written since", Median(whole));
+    // The first save after File > Open: the open keeps the file's packed bytes.
+    std::vector<Took> afterOpen;
+    for (int i = 0; i < runs; ++i) {
+      ModPreFile::CurFileName = rdt;
+      if (!Shown::OpenDataFile(1)) return std::puts("open failed"), 1;
+      afterOpen.push_back(Time([&] { Shown::SaveFileDataAs(saved); }));
+    }
+    const Took o = Median(afterOpen);
+    std::snprintf(extra, sizeof extra, "%.2f times the limit", o.wall / b.wall);
+    Line("save right after an open of the full file", o, extra);
   }
   return 0;
 }

@@ -578,20 +578,52 @@ void ReadPackedArea(StreamReader& r, int32_t len, List& list, const char* what) 
   const std::size_t start = r.Pos();
   r.Need(static_cast<std::size_t>(len));
   const std::size_t end = start + static_cast<std::size_t>(len);
+  // The database's chunks whose records the file holds in rising order and as the packer
+  // writes them: their bytes are kept for the next save, which need not pack them again.
+  constexpr bool chunked = requires { list.StampOf(0); };
+  struct Run {
+    std::size_t chunk, from, to, last;   // the stream bytes [from, to); the last entry read
+    int32_t records;
+    bool same;                           // every record packs back to its bytes
+  };
+  std::vector<Run> runs;
+  bool rising = true;
   if (len >= 1) {
     // The packers end their areas with one spare byte; records lie before it.
     std::size_t p = start;
     Contact c;
     auto out = InOrderWriter(list);
     for (std::size_t n = 0; n < Cap && p < end - 1; ++n) {
+      const std::size_t at = p;
       r.File_Get_Contact(p, c);
       if (p > end - 1) break;
       if (c.ID < 1 || static_cast<std::size_t>(c.ID) > Cap)
         throw ImageError(std::string(what) + ": contact ID " + std::to_string(c.ID) + " beyond the list");
-      out.Put(static_cast<std::size_t>(c.ID - 1), c);
+      const auto i = static_cast<std::size_t>(c.ID - 1);
+      if constexpr (chunked) {
+        if (rising && !runs.empty() && i <= runs.back().last) rising = false;
+        if (rising) {
+          const std::size_t chunk = i / List::kChunkSize;
+          if (runs.empty() || runs.back().chunk != chunk) runs.push_back({chunk, at, at, i, 0, true});
+          Run& run = runs.back();
+          run.same = run.same && Mod_Contact_Compression::PacksBackTo(c, r.Buffer().subspan(at, p - at));
+          run.to = p;
+          run.last = i;
+          ++run.records;
+        }
+      }
+      out.Put(i, c);
       if (Mod_Contact_Compression::ProgressItem) Mod_Contact_Compression::ProgressItem();
       if (p == end - 1) break;
     }
+  }
+  // (The writer has closed its last chunk: the chunks carry their final stamps.)
+  if constexpr (chunked) {
+    if (rising)
+      for (const Run& run : runs)
+        if (run.same)
+          Mod_Contact_Compression::KeepPackedChunk(run.chunk, list.StampOf(run.chunk),
+                                                   r.Buffer().subspan(run.from, run.to - run.from), run.records);
   }
   r.SetPos(end);
 }

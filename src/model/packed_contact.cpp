@@ -480,6 +480,35 @@ void UnpackRecord(std::span<const uint8_t> bytes, std::size_t& pos, Contact& c, 
   pos = r.pos() + (r.bit() != 0 ? 1 : 0);
 }
 
+bool PacksBackTo(const Contact& c, std::span<const uint8_t> record) {
+  std::size_t codes = 0;
+  for (int k = 0; k < 6; ++k) {
+    // Up to the zero character; a text that fills its field packs whole unless it ends in a
+    // blank (the packer leaves trailing blanks out). A text the field cut is caught below:
+    // the record then holds more characters than the fields give back.
+    const std::u16string_view s = TextOf(c, k);
+    std::size_t end = s.find(u'\0');
+    if (end == std::u16string_view::npos) {
+      if (!s.empty() && s.back() == u' ') return false;
+      end = s.size();
+    }
+    codes += end + 1;
+  }
+  const std::size_t bits = 7 * codes;
+  if (record.size() != kHeader + (bits + 7) / 8) return false;
+  return bits % 8 == 0 || (record.back() >> (bits % 8)) == 0;
+}
+
+void KeepPackedChunk(std::size_t c, uint64_t stamp, std::span<const uint8_t> bytes, int32_t records) {
+  if (c >= RxContactList::kChunkCount || stamp == 0) return;
+  KeptChunk& k = KeptChunks<RxContactList>()[c];
+  k.stamp = 0;
+  k.bytes.assign(bytes.begin(), bytes.end());
+  k.records = records;
+  k.changed.clear();   // seven-bit codes read back are stored as they are
+  k.stamp = stamp;
+}
+
 std::u16string GetStr_Compression(int32_t& position, int& bit) {
   if (position < 0) throw ByteRangeError("negative stream position");
   std::size_t p = static_cast<std::size_t>(position);

@@ -84,6 +84,17 @@ PackResult SetCompressionByContacts(const CodeplugData& d = FileData);
 PackResult SetCompressionByRxContacts(const CodeplugData& d = FileData);
 PackResult SetCompressionByRxContacts200K(const CodeplugData& d = FileData);
 
+// Whether packing c gives back `record`, the bytes c was just unpacked from (UnpackRecord):
+// every text ends within its field, and the bits after the last character are zero. A file
+// written by this program always gives its records back; a text cut by its field, or stray
+// bits, does not.
+bool PacksBackTo(const Contact& c, std::span<const uint8_t> record);
+// Keeps `bytes` as the packed form of chunk c of the database while the chunk carries
+// `stamp` (ChunkedList::StampOf), so that the next packing copies them: for a reader that has
+// just unpacked exactly these bytes, `records` records in rising order each of which
+// PacksBackTo its bytes, into chunk c of a list whose other entries of the chunk are free.
+void KeepPackedChunk(std::size_t c, uint64_t stamp, std::span<const uint8_t> bytes, int32_t records);
+
 // The result of unpacking a list.
 enum class UnpackStatus {
   Ok,

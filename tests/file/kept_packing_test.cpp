@@ -16,6 +16,8 @@
 #include "lists/list_clipboard.h"
 #include "lists/list_kinds.h"
 #include "model/codeplug.h"
+#include "model/conversions.h"
+#include "model/packed_contact.h"
 #include "model/storable_text.h"
 #include "support/version_fixture.h"
 
@@ -171,4 +173,51 @@ TEST_F(KeptPacking, AContactThatCannotBePackedIsRefusedAfterAnEarlierSave) {
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find(std::to_string(kRxChunk + 21)), std::string::npos) << e.what();
   }
+}
+
+// An open keeps the file's packed bytes of a chunk only where packing its records again gives
+// them back: a save right after the open writes what a full packing writes.
+TEST_F(KeptPacking, AnOpenKeepsOnlyPackedBytesThatPackBack) {
+  // The last record's bits end inside its last byte, which a stray bit then follows.
+  Contact& last = Data.RX_Contacts[kFarOut + 49];
+  std::size_t codes = 0;
+  for (int extra = 0;; ++extra) {
+    SetText(last.Remarks, std::string(static_cast<std::size_t>(extra), 'r'));
+    codes = 0;
+    for (const auto* t : {&last.Name, &last.City, &last.CallSign, &last.Prov, &last.Country, &last.Remarks})
+      codes += ModShowFreFun::RTrimNul(*t).size() + 1;
+    if ((7 * codes) % 8 != 0) break;
+  }
+  const Bytes image = Image();
+  const auto areaLength = static_cast<uint32_t>(Mod_Contact_Compression::ContactCompressLen);
+  // The database area: its length field, then its records, then one spare byte.
+  std::size_t area = 0;
+  for (std::size_t k = 0; k + 4 <= image.size() && area == 0; ++k)
+    if ((image[k] | image[k + 1] << 8 | image[k + 2] << 16 | static_cast<uint32_t>(image[k + 3]) << 24) == areaLength &&
+        image[k + 4] == static_cast<uint8_t>(1000000))   // the first record's Code
+      area = k + 4;
+  ASSERT_NE(area, 0u);
+  ASSERT_EQ(image[area + areaLength - 1], 0) << "the spare byte";
+
+  // A file this program wrote: the save right after the open gives the same bytes.
+  ClearCodeplugData(FileData);
+  Mod_FileVersion::ReadImage(image, 1050, FileData);
+  {
+    Mod_FileVersionFun::StreamWriter w;
+    Mod_FileVersion::WriteImage(w, FileData, 0, nullptr);
+    EXPECT_TRUE(w.Take() == image);
+  }
+  // A stray bit after the last record's characters reads the same entries, and the save
+  // writes them as the packer does, without it.
+  Bytes stray = image;
+  stray[area + areaLength - 2] |= 0x80;
+  ClearCodeplugData(FileData);
+  Mod_FileVersion::ReadImage(stray, 1050, FileData);
+  EXPECT_EQ(ModShowFreFun::RTrimNul(FileData.RX_Contacts.Get(kFarOut + 49).Remarks),
+            ModShowFreFun::RTrimNul(last.Remarks));
+  Mod_FileVersionFun::StreamWriter w;
+  Mod_FileVersion::WriteImage(w, FileData, 0, nullptr);
+  const Bytes saved = w.Take();
+  EXPECT_TRUE(saved == image);
+  EXPECT_TRUE(saved == VersionFixture::WriteImage(FileData, 1050, false));
 }
