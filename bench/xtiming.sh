@@ -32,7 +32,9 @@
 # HV_XTIMING_QUIET_MS (1000) is the pause without drawing that ends a drawing; HV_XTIMING_TIMEOUT
 # (600) the seconds any one wait may take before the step is reported as failed, except a full
 # radio transfer's, HV_XTIMING_RADIO_TIMEOUT (3600): the cable itself needs about ten minutes
-# for the 50 MB a full read or write puts on the line.
+# for the 50 MB a full read or write puts on the line. HV_XTIMING_TYPE_DELAY_MS (12) is the pause
+# between the typed characters of a file name: typed faster, a loaded machine's file dialog lost
+# some, and Return on a name that names no file does nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -188,7 +190,7 @@ xw() {
 
 # The untimed helpers: a key, typed text, a pause until the drawing is over.
 key() { xdotool key --clearmodifiers "$@"; }
-typein() { xdotool type --delay 1 -- "$1"; }
+typein() { xdotool type --delay "${HV_XTIMING_TYPE_DELAY_MS:-12}" -- "$1"; }
 settle() { xw settle --quiet "${1:-300}" none || true; }
 
 # A new window whose title holds TEXT mapped and painted after the keys (untimed; a window
