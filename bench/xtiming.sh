@@ -32,7 +32,9 @@
 # HV_XTIMING_QUIET_MS (1000) is the pause without drawing that ends a drawing; HV_XTIMING_TIMEOUT
 # (600) the seconds any one wait may take before the step is reported as failed, except a full
 # radio transfer's, HV_XTIMING_RADIO_TIMEOUT (3600): the cable itself needs about ten minutes
-# for the 50 MB a full read or write puts on the line.
+# for the 50 MB a full read or write puts on the line. HV_XTIMING_TYPE_DELAY_MS (12) is the pause
+# between the typed characters of a file name: typed faster, a loaded machine's file dialog lost
+# some, and Return on a name that names no file does nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -178,6 +180,7 @@ xw() {
   XW_UNTIL=$(sed -n 's/.* until_ms=\([-0-9.]*\).*/\1/p' <<<"$res")
   XW_LAST=$(sed -n 's/.* last_damage_ms=\([-0-9.]*\).*/\1/p' <<<"$res")
   XW_TITLE=$(sed -n 's/.* met [a-z+]* "\(.*\)"$/\1/p' "$XW_LOG" | tail -1)
+  XW_WIN=$(sed -n 's/.* window=\(0x[0-9a-f]*\).*/\1/p' <<<"$res")
   # HV_XTIMING_SHOTS=1: a picture of the screen after every input (ImageMagick's import).
   [ -z "${HV_XTIMING_SHOTS:-}" ] || import -window root "${XW_LOG%.log}.png" 2>/dev/null || true
   local end
@@ -187,13 +190,26 @@ xw() {
 
 # The untimed helpers: a key, typed text, a pause until the drawing is over.
 key() { xdotool key --clearmodifiers "$@"; }
-typein() { xdotool type --delay 1 -- "$1"; }
+typein() { xdotool type --delay "${HV_XTIMING_TYPE_DELAY_MS:-12}" -- "$1"; }
 settle() { xw settle --quiet "${1:-300}" none || true; }
 
 # A new window whose title holds TEXT mapped and painted after the keys (untimed; a window
 # that answers a key comes within two minutes even on a loaded machine).
+# The keys that follow go to it only once it has the keyboard: the window manager hands the focus
+# over after the window's first paint, and on a loaded machine keys sent before that reach the
+# window below (a path typed into the main window, Return then on a file dialog with an empty
+# name box, which does nothing).
 open_window() { # label TEXT KEY
-  xw "$1" --timeout 120 --until-map "$2" key "$3" || fail "$1: no window \"$2\" appeared after $3 within 120 s (log: $XW_LOG)"
+  xw "$1" --timeout 120 --until-map "$2" key "$3" || { fail "$1: no window \"$2\" appeared after $3 within 120 s (log: $XW_LOG)"; return 1; }
+  has_keyboard "$XW_WIN" || { fail "$1: the window \"$2\" never got the keyboard (log: $XW_LOG)"; return 1; }
+}
+# Waits until the window (an X id) has the input focus; asks for it once when it does not come.
+has_keyboard() {
+  [ -n "$1" ] && [ "$1" != 0x0 ] || return 0
+  local want=$(($1))
+  wait_for 10 sh -c "[ \"\$(xdotool getwindowfocus)\" = $want ]" && return 0
+  xdotool windowactivate --sync "$want" >/dev/null 2>&1 || xdotool windowfocus --sync "$want" >/dev/null 2>&1 || true
+  wait_for 20 sh -c "[ \"\$(xdotool getwindowfocus)\" = $want ]"
 }
 # A menu of the main window opened by its Alt key, then its entry's key: the entry's key goes
 # out only once the menu is on the screen (after a window closes, the main window may take a

@@ -13,7 +13,9 @@
  *   paint  the first DAMAGE inside a window after it was mapped (its first painted pixels)
  * and a last line
  *   result until_ms=<condition met> painted_ms=<first paint of that window> last_damage_ms=<last
- *          damage seen before quiet> damage_rects=<n> end=<met|quiet|timeout>
+ *          damage seen before quiet> damage_rects=<n> end=<met|quiet|timeout> window=<the client
+ *          window that met --until-map, 0x0 otherwise: the caller waits for it to have the keyboard
+ *          before it types, since a window manager hands the focus over after the first paint>
  *
  * Options:
  *   --until-map TEXT     the condition: a window whose name contains TEXT is mapped AND painted
@@ -175,6 +177,7 @@ static void geometry(struct Top* t) {
 
 static const char *untilMap = NULL, *untilUnmap = NULL, *untilTitle = NULL;
 static double metAt = -1, metPaint = -1, firstPaint = -1;
+static Window metWindow = 0;
 static int skipMaps = 0;
 
 /* A property of a watched window changed: when it is its name, the name is read again. */
@@ -405,14 +408,15 @@ int main(int argc, char** argv) {
           } else if (untilMap && metAt < 0 && strstr(tp->name, untilMap)) {
             metAt = drawnAt;
             metPaint = drawnAt;
+            metWindow = tp->client;
             printf("%9.2f met map+paint \"%s\"\n", drawnAt, tp->name);
           }
         }
       }
     }
   }
-  printf("result until_ms=%.2f painted_ms=%.2f first_paint_ms=%.2f last_damage_ms=%.2f damage_rects=%ld end=%s\n", metAt,
-         metPaint, firstPaint, lastDamage, rects, end);
+  printf("result until_ms=%.2f painted_ms=%.2f first_paint_ms=%.2f last_damage_ms=%.2f damage_rects=%ld end=%s window=0x%lx\n",
+         metAt, metPaint, firstPaint, lastDamage, rects, end, (unsigned long)metWindow);
   fflush(stdout);
   (void)child;
   XCloseDisplay(dpy);
