@@ -11,7 +11,8 @@
 //     flushes, the texts converted beforehand);
 //   - the save after an edit of one contact beside its bare limit: the same bytes written,
 //     flushed and renamed; and the packing of the database for the file, after such an edit
-//     and with every chunk written since it was last packed.
+//     and with every chunk written since it was last packed; and the first save right after
+//     an open of the full file.
 // Run it optimised:
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHV_BUILD_BENCH=ON
 //   cmake --build build/release --target hv_core_timing

@@ -295,7 +295,7 @@ bool PackChunks(const List& list, std::size_t end, PackWalk& walk) {
     if (last > end) return walk.Entries(list, first, end);
     if (k.stamp == stamp &&
         walk.pos + k.bytes.size() + kHeader + kRecordRoom + kStoreSpill <= kContactCompressSize) {
-      std::memcpy(walk.buf + walk.pos, k.bytes.data(), k.bytes.size());
+      if (!k.bytes.empty()) std::memcpy(walk.buf + walk.pos, k.bytes.data(), k.bytes.size());
       walk.pos += k.bytes.size();
       walk.r.packed += k.records;
       walk.changed.insert(walk.changed.end(), k.changed.begin(), k.changed.end());

@@ -5,8 +5,10 @@
 // as a difference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/list_import_fixture.h"
@@ -77,7 +79,9 @@ class KeptPacking : public ImportFixture::RunTest {
     ASSERT_EQ(saved.size(), fixture.size());
     EXPECT_TRUE(saved == fixture);
     const Contact& renamed = Data.RX_Contacts.Get(kRxChunk + 3);
-    const bool noted = renamed.Valid > 0 && ModShowFreFun::RTrimNul(renamed.Name) == "Ren\xC3\xA9";
+    const std::u16string_view name = renamed.Name.raw();
+    const bool noted =
+        renamed.Valid > 0 && std::any_of(name.begin(), name.end(), [](char16_t ch) { return ch > 127; });
     EXPECT_EQ(changed.find("Ren") != std::string::npos, noted) << changed;
   }
 };
@@ -183,9 +187,9 @@ TEST_F(KeptPacking, AnOpenKeepsOnlyPackedBytesThatPackBack) {
   std::size_t codes = 0;
   for (int extra = 0;; ++extra) {
     SetText(last.Remarks, std::string(static_cast<std::size_t>(extra), 'r'));
-    codes = 0;
-    for (const auto* t : {&last.Name, &last.City, &last.CallSign, &last.Prov, &last.Country, &last.Remarks})
-      codes += ModShowFreFun::RTrimNul(*t).size() + 1;
+    const auto length = [](const auto& text) { return ModShowFreFun::RTrimNul(text).size() + 1; };
+    codes = length(last.Name) + length(last.City) + length(last.CallSign) + length(last.Prov) +
+            length(last.Country) + length(last.Remarks);
     if ((7 * codes) % 8 != 0) break;
   }
   const Bytes image = Image();

@@ -367,7 +367,9 @@ TEST_F(ChunkedDatabase, EveryWriteRenewsTheChunksStampAndReadingKeepsIt) {
     ASSERT_NE(before, 0u);
     c.act(live, other);
     EXPECT_EQ(live.StampOf(0) != before, c.renewed);
-    if (other.StampOf(0) != 0) EXPECT_EQ(other.StampOf(0), before) << "the other list keeps the entries it had";
+    if (other.StampOf(0) != 0) {
+      EXPECT_EQ(other.StampOf(0), before) << "the other list keeps the entries it had";
+    }
   }
   // A chunk given back and taken again (perhaps the same storage) never carries an old stamp.
   RxContactList l;
