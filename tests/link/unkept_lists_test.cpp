@@ -65,11 +65,11 @@ TEST_F(LinkTest, TheFileOnlyListsAreNeitherWrittenToTheRadioNorReadFromIt) {
   const auto held = std::make_unique<CodeplugSnapshot>(Data);
   ResetImage();
   ASSERT_TRUE(RunTransfer(kReadCodeplug));
-  EXPECT_TRUE(Codeplug::List44A(Data) == held->data().List44A);
-  EXPECT_TRUE(Codeplug::List44B(Data) == held->data().List44B);
-  EXPECT_TRUE(Codeplug::List44C(Data) == held->data().List44C);
-  EXPECT_TRUE(Codeplug::List52(Data) == held->data().List52);
-  EXPECT_TRUE(Codeplug::List52Ext(Data) == held->data().List52Ext);
+  EXPECT_TRUE(Codeplug::List44A(Data) == Codeplug::List44A(held->data()));
+  EXPECT_TRUE(Codeplug::List44B(Data) == Codeplug::List44B(held->data()));
+  EXPECT_TRUE(Codeplug::List44C(Data) == Codeplug::List44C(held->data()));
+  EXPECT_TRUE(Codeplug::List52(Data) == Codeplug::List52(held->data()));
+  EXPECT_TRUE(Codeplug::List52Ext(Data) == Codeplug::List52Ext(held->data()));
   EXPECT_EQ(Codeplug::List44C(Data)[7].Valid, 1);
   EXPECT_EQ(Codeplug::List52(Data)[1234].Valid, 1);
 }
