@@ -411,7 +411,7 @@ struct InputWatch : QObject {
 
 TEST_F(MainWindowTest, InputBeforeTheLastFileOpensWaitsForTheOpen) {
   ModInitData::InitAllData();
-  TestSupport::SetText(Data.CHs[0].Name, "From file");
+  TestSupport::SetText(Codeplug::CHs(Data)[0].Name, "From file");
   const std::string path = folders_.scratch() / "last.rdt";
   ASSERT_TRUE(Shown::SaveFileDataAs(path));
   Ini::WriteString("language", "LastFile", path, MySetup::WritePath());

@@ -64,8 +64,8 @@ TEST_F(ListKindsTest, EntriesInUseFollowTheirMark) {
   struct Case {
     int kind;
     int16_t* valid;
-  } marked[] = {{9, &Data.AMs[7].Valid},     {10, &Data.SMS10[7].Valid}, {11, &Data.SMS11[7].Valid},
-                {12, &Data.PreSMSs[7].Valid}, {13, &Data.FMs[7].Valid}};
+  } marked[] = {{9, &Codeplug::AMs(Data)[7].Valid},     {10, &Codeplug::SMS10(Data)[7].Valid}, {11, &Codeplug::SMS11(Data)[7].Valid},
+                {12, &Codeplug::PreSMSs(Data)[7].Valid}, {13, &Codeplug::FMs(Data)[7].Valid}};
   for (const Case& c : marked) {
     SCOPED_TRACE(c.kind);
     *c.valid = 1;
