@@ -346,9 +346,9 @@ TEST_F(AprsEditorTest, TheHighestAltitudeInEitherUnitIsStoredWithinTheRecordsRan
     ed.SetText1(std::to_string(highest + 1));
     ed.Text1_LostFocus();
     ASSERT_TRUE(OK(ed));
-    EXPECT_EQ(StoredForm::FirstOutsideRange(std::span(&altitude, 1), &Data.AprsData), nullptr);
-    if (unit == 0) EXPECT_EQ(Data.AprsData.Altitude, highest);
-    else EXPECT_GT(Data.AprsData.Altitude, highest - 4);  // within one metre of the top
+    EXPECT_EQ(StoredForm::FirstOutsideRange(std::span(&altitude, 1), &Codeplug::AprsData(Data)), nullptr);
+    if (unit == 0) EXPECT_EQ(Codeplug::AprsData(Data).Altitude, highest);
+    else EXPECT_GT(Codeplug::AprsData(Data).Altitude, highest - 4);  // within one metre of the top
   }
 }
 

@@ -33,9 +33,9 @@ TEST_F(RadioIdEditorTest, TheHighestNumberIsTheHighestCodeTheRecordHolds) {
   e->EditText(0, std::to_string(highest + 1));
   e->EditText(1, "Top");
   EXPECT_EQ(e->CommandOK_Click(), SaveResult::Closed);
-  EXPECT_EQ(Data.Persons[0].Code, highest);
+  EXPECT_EQ(Codeplug::Persons(Data)[0].Code, highest);
   const auto& fields = StoredForm::LayoutOf<SelfCodeData>().fields;
-  EXPECT_EQ(StoredForm::FirstOutsideRange(fields, &Data.Persons[0]), nullptr);
+  EXPECT_EQ(StoredForm::FirstOutsideRange(fields, &Codeplug::Persons(Data)[0]), nullptr);
 }
 
 TEST_F(RadioIdEditorTest, NamesMustBeFreeNumbersMayRepeatAndAnEmptyNameGetsTheDefault) {
