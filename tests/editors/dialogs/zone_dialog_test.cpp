@@ -58,6 +58,20 @@ class ZoneDialogTest : public MemberEditorTest {
   static void OpenAndDrive(int kind, int row, const std::function<void(QWidget*)>& drive) {
     dialog_test::WithModal([&] { ZoneEditorWindows::Open(nullptr, kind, row); }, drive);
   }
+  // The zone, scan list, roaming zone, fence and group call editors, each shown on its third
+  // entry and active, handed to `check` in turn.
+  static void EachShownEditor(const std::function<void(QWidget*)>& check) {
+    for (int kind : {2, 3, 6, 8, 19}) {
+      SCOPED_TRACE(kind);
+      Mod_Edit::CurRow[static_cast<std::size_t>(kind)] = 2;
+      auto d = ZoneEditorWindows::Make(kind, nullptr);
+      d->show();
+      QApplication::setActiveWindow(d.get());
+      ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+      check(d.get());
+      d->close();
+    }
+  }
   static void Click(QWidget* w, const char* name) {
     Find<QPushButton>(w, name)->click();
     QCoreApplication::processEvents();
@@ -223,13 +237,7 @@ TEST_F(ZoneDialogTest, InAndOutWorkByKeyboardWithAMultipleSelection) {
 
 TEST_F(ZoneDialogTest, EveryControlOfTheseEditorsIsReachedByTab) {
   UseChannels(3);
-  for (int kind : {2, 3, 6, 8, 19}) {
-    SCOPED_TRACE(kind);
-    Mod_Edit::CurRow[static_cast<std::size_t>(kind)] = 2;
-    auto d = ZoneEditorWindows::Make(kind, nullptr);
-    d->show();
-    QApplication::setActiveWindow(d.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  EachShownEditor([](QWidget* d) {
     std::set<QWidget*> reached;
     for (int i = 0; i < 40; ++i) {
       QWidget* f = QApplication::focusWidget();
@@ -241,12 +249,11 @@ TEST_F(ZoneDialogTest, EveryControlOfTheseEditorsIsReachedByTab) {
       const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
                            qobject_cast<QPushButton*>(w) || qobject_cast<QTreeView*>(w) ||
                            qobject_cast<QCheckBox*>(w);
-      if (control && w->isVisibleTo(d.get()) && w->isEnabled() && !w->objectName().isEmpty()) {
+      if (control && w->isVisibleTo(d) && w->isEnabled() && !w->objectName().isEmpty()) {
         EXPECT_TRUE(reached.count(w)) << w->objectName().toStdString();
       }
     }
-    d->close();
-  }
+  });
 }
 
 // A list or a member view with a quick-help tag shows its help as it takes the focus, in each
@@ -257,24 +264,17 @@ TEST_F(ZoneDialogTest, EveryTaggedListAndViewShowsItsHelpAsItTakesTheFocus) {
   const auto saved = EditorHooks::ShowHelpForControl;
   EditorHooks::ShowHelpForControl = [&](const QWidget* c) { helped.push_back(c->objectName().toStdString()); };
   int tagged = 0;
-  for (int kind : {2, 3, 6, 8, 19}) {
-    SCOPED_TRACE(kind);
-    Mod_Edit::CurRow[static_cast<std::size_t>(kind)] = 2;
-    auto d = ZoneEditorWindows::Make(kind, nullptr);
-    d->show();
-    QApplication::setActiveWindow(d.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  EachShownEditor([&](QWidget* d) {
     for (QWidget* w : d->findChildren<QWidget*>()) {
       const bool list = qobject_cast<QComboBox*>(w) || qobject_cast<QTreeView*>(w);
-      if (!list || w->property("tag").toString().isEmpty() || !w->isVisibleTo(d.get()) || !w->isEnabled()) continue;
+      if (!list || w->property("tag").toString().isEmpty() || !w->isVisibleTo(d) || !w->isEnabled()) continue;
       ++tagged;
       w->clearFocus();
       helped.clear();
       w->setFocus(Qt::TabFocusReason);
       EXPECT_THAT(helped, ::testing::Contains(w->objectName().toStdString()));
     }
-    d->close();
-  }
+  });
   EXPECT_GT(tagged, 0);
   EditorHooks::ShowHelpForControl = saved;
 }
