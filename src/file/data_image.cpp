@@ -35,16 +35,16 @@ uint8_t PackedContactsFlag = 0;
 
 namespace {
 
-using StoredForm::D;
 using StoredForm::Describe;
-using StoredForm::F;
 using StoredForm::Field;
 using StoredForm::kB;
 using StoredForm::kU8;
 using StoredForm::Ranged;
-using StoredForm::N;
+using StoredForm::ScaledDecimal;
 using StoredForm::Stream;
-using StoredForm::T;
+using StoredForm::UnsignedLE;
+using StoredForm::ZeroEndedText;
+using StoredForm::ZeroPaddedText;
 using namespace Sections;
 
 // HV_STREAM(Record, member, form[, since[, absent]]): a member of the record in its stream form.
@@ -69,7 +69,7 @@ const std::span<const Field> kHeader = StoredForm::LayoutOf<DataHeadRecord>().st
 const auto kTone5Settings = StoredForm::Described<Tone5Data>({
     HV_STREAM(Tone5Data, UncodeAck, kU8),         HV_STREAM(Tone5Data, UncodeToneSet, kU8),
     HV_STREAM(Tone5Data, UncodeToneCount, kU8),   HV_STREAM(Tone5Data, UncodeToneLong, kU8),
-    HV_STREAM(Tone5Data, UncodeTones2, T(7)),     HV_STREAM(Tone5Data, EncodeDelay, kU8),
+    HV_STREAM(Tone5Data, UncodeTones2, ZeroEndedText(7)),     HV_STREAM(Tone5Data, EncodeDelay, kU8),
     HV_STREAM(Tone5Data, EndTM, kU8),             HV_STREAM(Tone5Data, LockOutTM, kU8),
     HV_STREAM(Tone5Data, UncodeResetTime, kU8),   HV_STREAM(Tone5Data, FirstDelay, kU8),
     HV_STREAM(Tone5Data, Beep, kU8),              HV_STREAM(Tone5Data, ANI_InterChar, kU8),
@@ -88,18 +88,18 @@ const auto kTone5Late = StoredForm::Described<Tone5Data>({
 const std::span<const Field> kTone5Decode = StoredForm::LayoutOf<Tone5Infomation2>().stream;
 
 const auto kTone5CodeBody = StoredForm::Described<Tone5Info>({
-    HV_STREAM(Tone5Info, Tones, T(40)),
+    HV_STREAM(Tone5Info, Tones, ZeroEndedText(40)),
     HV_STREAM(Tone5Info, ToneSet, kU8),
     HV_STREAM(Tone5Info, ToneLong, kU8),
 });
 
 const auto kTone5Encode = StoredForm::Described<Tone5Info>({
     HV_STREAM(Tone5Info, CodeType, kU8),  HV_STREAM(Tone5Info, ToneSet, kU8),  HV_STREAM(Tone5Info, ToneCount, kU8),
-    HV_STREAM(Tone5Info, ToneLong, kU8),  HV_STREAM(Tone5Info, Tones, T(40)),  HV_STREAM(Tone5Info, ToneShow, T(8)),
+    HV_STREAM(Tone5Info, ToneLong, kU8),  HV_STREAM(Tone5Info, Tones, ZeroEndedText(40)),  HV_STREAM(Tone5Info, ToneShow, ZeroEndedText(8)),
 });
 
 const auto kDtmfCodeBody = StoredForm::Described<DTMFCode>({
-    HV_STREAM(DTMFCode, Code, T(16)),
+    HV_STREAM(DTMFCode, Code, ZeroEndedText(16)),
 });
 
 const std::span<const Field> kDtmfSettings = StoredForm::LayoutOf<DTMFData>().stream;
@@ -114,15 +114,15 @@ const auto kAlarm = StoredForm::Described<alert_Information>({
     HV_STREAM(alert_Information, AnaKind, kU8),        HV_STREAM(alert_Information, ToneType, kU8),
     HV_STREAM(alert_Information, Tone_ID, kU8),        HV_STREAM(alert_Information, Time, kU8),
     HV_STREAM(alert_Information, Tx_Time, kU8),        HV_STREAM(alert_Information, Rx_Time, kU8),
-    HV_STREAM(alert_Information, AnaChan, N(2)),       HV_STREAM(alert_Information, Set1, kU8),
+    HV_STREAM(alert_Information, AnaChan, UnsignedLE(2)),       HV_STREAM(alert_Information, Set1, kU8),
     HV_STREAM(alert_Information, Cycle, kU8),          HV_STREAM(alert_Information, DigiKind, kU8),
-    HV_STREAM(alert_Information, DigiChan, N(2)),      HV_STREAM(alert_Information, Digi_Time, kU8),
+    HV_STREAM(alert_Information, DigiChan, UnsignedLE(2)),      HV_STREAM(alert_Information, Digi_Time, kU8),
     HV_STREAM(alert_Information, Digi_Tx_Time, kU8),   HV_STREAM(alert_Information, Digi_Rx_Time, kU8),
     HV_STREAM(alert_Information, Digi_Set, kU8),       HV_STREAM(alert_Information, Digi_Cycle, kU8),
     HV_STREAM(alert_Information, AloneTime, kU8),      HV_STREAM(alert_Information, AloneProTime, kU8),
     HV_STREAM(alert_Information, AloneAck, kU8),       HV_STREAM(alert_Information, DigiAlarmRevEn, kU8),
     HV_STREAM(alert_Information, AlarmContact.Call_Type, kU8),
-    HV_STREAM(alert_Information, AlarmContact.Code, N(4)),
+    HV_STREAM(alert_Information, AlarmContact.Code, UnsignedLE(4)),
 });
 
 const std::span<const Field> kOneKey = StoredForm::LayoutOf<OneKeys>().stream;
@@ -142,7 +142,7 @@ const std::span<const Field> kContact = StoredForm::LayoutOf<Contact>().stream;
 // each of one byte (model/packed_contact.h); a wider value would land in its neighbour's bits.
 const auto kPackedContact = StoredForm::Described<Contact>({
     Ranged(HV_STREAM(Contact, Call_Type, kU8), 0, 3),
-    Ranged(HV_STREAM(Contact, Code, N(3)), 0, 0xFFFFFF),
+    Ranged(HV_STREAM(Contact, Code, UnsignedLE(3)), 0, 0xFFFFFF),
     Ranged(HV_STREAM(Contact, Ring, kU8), 0, 3),
 });
 
@@ -157,19 +157,19 @@ const std::span<const Field> kTone2Decode = StoredForm::LayoutOf<Tone2_Decode>()
 const std::span<const Field> kToneTip = StoredForm::LayoutOf<ToneTip>().stream;
 
 const auto kAprsFirst = StoredForm::Described<APRS_Information>({
-    HV_STREAM(APRS_Information, AprsUpDate, kU8),    HV_STREAM(APRS_Information, AprsTxFreq, D(4, 5)),
+    HV_STREAM(APRS_Information, AprsUpDate, kU8),    HV_STREAM(APRS_Information, AprsTxFreq, ScaledDecimal(4, 5)),
     HV_STREAM(APRS_Information, AprsTxDelay, kU8),   HV_STREAM(APRS_Information, AprsTxCdt, kU8),
-    HV_STREAM(APRS_Information, AprsCtc, kU8),       HV_STREAM(APRS_Information, AprsDcs, N(2)),
+    HV_STREAM(APRS_Information, AprsCtc, kU8),       HV_STREAM(APRS_Information, AprsDcs, UnsignedLE(2)),
     HV_STREAM(APRS_Information, AprsTxSpace, kU8),   HV_STREAM(APRS_Information, AprsFixTime, kU8),
     HV_STREAM(APRS_Information, AprsBeep, kU8),      HV_STREAM(APRS_Information, FixPoinsion, kU8),
     HV_STREAM(APRS_Information, LatiDegree, kU8),    HV_STREAM(APRS_Information, LatiMinInt, kU8),
     HV_STREAM(APRS_Information, LatiMinMark, kU8),   HV_STREAM(APRS_Information, LatiKind, kU8),
     HV_STREAM(APRS_Information, LongtiDegree, kU8),  HV_STREAM(APRS_Information, LongtiMinInt, kU8),
     HV_STREAM(APRS_Information, LongtiMinMark, kU8), HV_STREAM(APRS_Information, LongtiKind, kU8),
-    HV_STREAM(APRS_Information, DestAdd, T(6)),      HV_STREAM(APRS_Information, DestId, kU8),
-    HV_STREAM(APRS_Information, SourceAdd, T(6)),    HV_STREAM(APRS_Information, SourceId, kU8),
-    HV_STREAM(APRS_Information, GateAdd, T(20)),     HV_STREAM(APRS_Information, GpsTable, F(1)),
-    HV_STREAM(APRS_Information, GpsIcon, F(1)),      HV_STREAM(APRS_Information, AprsTxText, T(60)),
+    HV_STREAM(APRS_Information, DestAdd, ZeroEndedText(6)),      HV_STREAM(APRS_Information, DestId, kU8),
+    HV_STREAM(APRS_Information, SourceAdd, ZeroEndedText(6)),    HV_STREAM(APRS_Information, SourceId, kU8),
+    HV_STREAM(APRS_Information, GateAdd, ZeroEndedText(20)),     HV_STREAM(APRS_Information, GpsTable, ZeroPaddedText(1)),
+    HV_STREAM(APRS_Information, GpsIcon, ZeroPaddedText(1)),      HV_STREAM(APRS_Information, AprsTxText, ZeroEndedText(60)),
     HV_STREAM(APRS_Information, AprsTxPower, kU8),   HV_STREAM(APRS_Information, AprsPrewave, kU8),
 });
 
@@ -181,12 +181,12 @@ const auto kAprsSecondHead = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, DigiAprsUpDate, kU8),
     HV_STREAM(APRS_Information, DigiUpNum, kU8),
     HV_STREAM(APRS_Information, DigiUpAttr, kU8),
-    HV_STREAM(APRS_Information, DigiUpId, N(3)),
-    HV_STREAM(APRS_Information, DigiUpChan, N(2)),
+    HV_STREAM(APRS_Information, DigiUpId, UnsignedLE(3)),
+    HV_STREAM(APRS_Information, DigiUpChan, UnsignedLE(2)),
     HV_STREAM(APRS_Information, AprsRoamSet, kU8),
     HV_STREAM(APRS_Information, DigiAprsSlot, kU8),
     HV_STREAM(APRS_Information, AprsBsEnWait, kU8),
-    HV_STREAM(APRS_Information, DigiUpId1, N(4), Since::Aprs_DigiUpId1),
+    HV_STREAM(APRS_Information, DigiUpId1, UnsignedLE(4), Since::Aprs_DigiUpId1),
     HV_STREAM(APRS_Information, DigiUpAttr1, kU8, Since::Aprs_DigiUpId1),
     Stream(Describe<uint8_t>::Make("AprsExtFlag", offsetof(APRS_Information, reserved1)), kU8, Since::Aprs_DigiList),
 });
@@ -194,7 +194,7 @@ const auto kAprsSecondHead = StoredForm::Described<APRS_Information>({
 // Each entry of the digital APRS list: its number and call sign (types follow after all 32).
 const auto kDigiAprsEntry = StoredForm::Described<DigiAprsEntry>({
     HV_STREAM(DigiAprsEntry, ID, kU8, Since::Aprs_DigiList),
-    HV_STREAM(DigiAprsEntry, CallSign, F(6), Since::Aprs_DigiList),
+    HV_STREAM(DigiAprsEntry, CallSign, ZeroPaddedText(6), Since::Aprs_DigiList),
 });
 
 const auto kAprsSecondTail = StoredForm::Described<APRS_Information>({
@@ -202,11 +202,11 @@ const auto kAprsSecondTail = StoredForm::Described<APRS_Information>({
                                                                          offsetof(DigiAprsEntry, Type)),
                             kU8, Since::Aprs_DigiListType),
                      32, sizeof(DigiAprsEntry)),
-    HV_STREAM(APRS_Information, PathExt, F(36), Since::Aprs_DigiListType),
+    HV_STREAM(APRS_Information, PathExt, ZeroPaddedText(36), Since::Aprs_DigiListType),
     HV_STREAM(APRS_Information, AprsExtSel1, kU8, Since::Aprs_SelAltitude),
     // The radio keeps the altitude in 16 bits (and its editor stops there): a higher one in a
     // file is brought down to the highest the radio holds.
-    HV_STREAM(APRS_Information, Altitude, N(4), Since::Aprs_SelAltitude),
+    HV_STREAM(APRS_Information, Altitude, UnsignedLE(4), Since::Aprs_SelAltitude),
     HV_STREAM(APRS_Information, AprsExtFlag1, kU8, Since::Aprs_Flags1to9),
     HV_STREAM(APRS_Information, AprsExtFlag2, kU8, Since::Aprs_Flags1to9),
     HV_STREAM(APRS_Information, AprsExtFlag3, kU8, Since::Aprs_Flags1to9),
@@ -218,7 +218,7 @@ const auto kAprsSecondTail = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, AprsExtFlag9, kU8, Since::Aprs_Flags1to9),
     HV_STREAM(APRS_Information, AprsExtSel2, kU8, Since::Aprs_Sel2),
     HV_STREAM(APRS_Information, AltitudeUnit, kU8, Since::Aprs_AltitudeUnit),
-    HV_STREAM(APRS_Information, AprsExtFreq, D(4, 5), Since::Aprs_ExtFreq),
+    HV_STREAM(APRS_Information, AprsExtFreq, ScaledDecimal(4, 5), Since::Aprs_ExtFreq),
     HV_STREAM(APRS_Information, AprsExtSel3, kU8, Since::Aprs_Sel3),
 });
 
@@ -235,32 +235,32 @@ const std::span<const Field> kZoneFence = StoredForm::LayoutOf<ZoneBarData>().st
 
 const auto kDtmfListEntry = StoredForm::Described<DTMFCode>({
     HV_STREAM(DTMFCode, Length, kU8),
-    HV_STREAM(DTMFCode, Code, T(16)),
+    HV_STREAM(DTMFCode, Code, ZeroEndedText(16)),
 });
 
 const std::span<const Field> kStatusMessage = StoredForm::LayoutOf<StatusInformation>().stream;
 
 const auto kQuickCallKind = StoredForm::Described<QiuckCall>({HV_STREAM(QiuckCall, Kind, kU8)});
-const auto kQuickCallBody = StoredForm::Described<QiuckCall>({HV_STREAM(QiuckCall, Call_ID, N(2))});
+const auto kQuickCallBody = StoredForm::Described<QiuckCall>({HV_STREAM(QiuckCall, Call_ID, UnsignedLE(2))});
 const auto kTone5CodeCount = StoredForm::Described<Tone5Info>({HV_STREAM(Tone5Info, ToneCount, kU8)});
 const auto kDtmfCodeLength = StoredForm::Described<DTMFCode>({HV_STREAM(DTMFCode, Length, kU8)});
 
-const auto kZoneMember = StoredForm::Described<Zone>({HV_STREAM(Zone, CH_Index, N(2))});
-const auto kScanMember = StoredForm::Described<ScanList>({HV_STREAM(ScanList, Zone_Index, kU8), HV_STREAM(ScanList, CH_Index, N(2))});
+const auto kZoneMember = StoredForm::Described<Zone>({HV_STREAM(Zone, CH_Index, UnsignedLE(2))});
+const auto kScanMember = StoredForm::Described<ScanList>({HV_STREAM(ScanList, Zone_Index, kU8), HV_STREAM(ScanList, CH_Index, UnsignedLE(2))});
 const std::span<const Field> kGCallHead = StoredForm::LayoutOf<GCall_List>().stream;
-const auto kGCallMember = StoredForm::Described<GCall_List>({HV_STREAM(GCall_List, G_Call, N(2))});
+const auto kGCallMember = StoredForm::Described<GCall_List>({HV_STREAM(GCall_List, G_Call, UnsignedLE(2))});
 const std::span<const Field> kRomaZoneHead = StoredForm::LayoutOf<RomaZone>().stream;
 const auto kRomaZoneMember = StoredForm::Described<RomaZone>({HV_STREAM(RomaZone, RomaCH_Index, kU8)});
-const auto kCBName = StoredForm::Described<CommunicationUnit>({HV_STREAM(CommunicationUnit, CBName, T(15))});
-const auto kCBNum = StoredForm::Described<CommunicationUnit>({HV_STREAM(CommunicationUnit, Num, N(2))});
+const auto kCBName = StoredForm::Described<CommunicationUnit>({HV_STREAM(CommunicationUnit, CBName, ZeroEndedText(15))});
+const auto kCBNum = StoredForm::Described<CommunicationUnit>({HV_STREAM(CommunicationUnit, Num, UnsignedLE(2))});
 
-const Field kAutoRepFreq[] = {StoredForm::WithRangeOf(Stream(Describe<double>::Make("AutoRepFreq", 0), D(3, 5)),
+const Field kAutoRepFreq[] = {StoredForm::WithRangeOf(Stream(Describe<double>::Make("AutoRepFreq", 0), ScaledDecimal(3, 5)),
                                                        &StoredForm::AutoRepFreqField())};
 
 // The frequency form of AM channels changed once: 10 kHz units in two bytes at first.
-const auto kAm = StoredForm::Described<AMData>({HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, D(4, 5))});
-const auto kAmOld = StoredForm::Described<AMData>({HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, D(2, 2))});
-const auto kAmName = StoredForm::Described<AMData>({HV_STREAM(AMData, Name, F(16), Since::AmFreq45_Texts)});
+const auto kAm = StoredForm::Described<AMData>({HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, ScaledDecimal(4, 5))});
+const auto kAmOld = StoredForm::Described<AMData>({HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, ScaledDecimal(2, 2))});
+const auto kAmName = StoredForm::Described<AMData>({HV_STREAM(AMData, Name, ZeroPaddedText(16), Since::AmFreq45_Texts)});
 const auto kZoneHide = StoredForm::Described<Zone>({HV_STREAM(Zone, ZoneHide, kB, Since::ZoneHide)});
 
 // A code whose lead is 0 stores no body: what the set held there before (another codeplug's

@@ -438,18 +438,18 @@ const Field& AutoRepFreqField() {
 // ---- the data stream ------------------------------------------------------------------
 
 FormSpec StreamFormOf(const Field& f) {
-  if (f.kind == Kind::Text) return T(static_cast<int>(f.width));
+  if (f.kind == Kind::Text) return ZeroEndedText(static_cast<int>(f.width));
   if (f.hi >= f.lo && f.lo >= 0) {
     if (IsReal(f)) {
-      if (f.hi <= kMostInStream) return D(4, f.k);
+      if (f.hi <= kMostInStream) return ScaledDecimal(4, f.k);
     } else if (f.hi <= 0xFF) {
       return kU8;
     } else if (f.hi <= 0xFFFF) {
-      return N(2);
+      return UnsignedLE(2);
     } else if (f.hi <= 0xFFFFFF) {
-      return N(3);
+      return UnsignedLE(3);
     } else if (f.hi <= kMostInStream) {
-      return N(4);
+      return UnsignedLE(4);
     }
   }
   if (f.hi < f.lo && f.kind == Kind::I16) return kS2;
@@ -698,7 +698,7 @@ HV_LAYOUT(SelfCodeData,
 
 // A zone member is a channel position of 16 bits.
 HV_LAYOUT(Zone,
-          InStream(HV_MEMBER(CurWorkCH), N(2)), InStream(HV_MEMBER(CurWorkCH_Sub), N(2)),
+          InStream(HV_MEMBER(CurWorkCH), UnsignedLE(2)), InStream(HV_MEMBER(CurWorkCH_Sub), UnsignedLE(2)),
           InStream(HV_MEMBER(ZoneName)),
           // the other members (not in the entry's run of stream fields)
           HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CH_Count), InBits(HV_MEMBER(CH_Index), 16),
@@ -706,7 +706,7 @@ HV_LAYOUT(Zone,
 
 HV_LAYOUT(ScanList,
           InStream(HV_MEMBER(Name)), InStream(HV_MEMBER(Scn_Mode), kU8), InStream(HV_MEMBER(Scn_PriorityCh), kU8),
-          InStream(HV_MEMBER(Scn_PriorityCH1), N(2)), InStream(HV_MEMBER(Scn_PriorityCH2), N(2)),
+          InStream(HV_MEMBER(Scn_PriorityCH1), UnsignedLE(2)), InStream(HV_MEMBER(Scn_PriorityCH2), UnsignedLE(2)),
           InStream(HV_MEMBER(Scn_RevertCh), kU8), InStream(HV_MEMBER(Scn_LookBackTimeA), kU8),
           InStream(HV_MEMBER(Scn_LookBackTimeB), kU8), InStream(HV_MEMBER(Scn_DropoutDelay), kU8),
           InStream(HV_MEMBER(Scn_DwellTime), kU8), InStream(HV_MEMBER(Scn_Ext1), kU8, Since::Scan_Ext),
@@ -743,7 +743,7 @@ HV_LAYOUT(SMSData,
           HV_MEMBER(Attr), HV_MEMBER(Code), Spare(HV_MEMBER(reserved1)), Spare(HV_MEMBER(reserved2)))
 
 HV_LAYOUT(Fmdata,
-          InStream(HV_MEMBER(Scan), kU8), InStream(HV_MEMBER(RxFre), D(2, 2)),
+          InStream(HV_MEMBER(Scan), kU8), InStream(HV_MEMBER(RxFre), ScaledDecimal(2, 2)),
           // the other members (not in the entry's run of stream fields)
           HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(reserved1)))
 
@@ -751,7 +751,7 @@ HV_LAYOUT(AMData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Scan), HV_MEMBER(Rx
           Spare(HV_MEMBER(reserved1)))
 
 HV_LAYOUT(EMG_Code,
-          InStream(HV_MEMBER(Code_N), N(2)), InStream(HV_MEMBER(Code_E), N(2)))
+          InStream(HV_MEMBER(Code_N), UnsignedLE(2)), InStream(HV_MEMBER(Code_E), UnsignedLE(2)))
 
 HV_LAYOUT(EMG_Code32,
           InStream(HV_MEMBER(key_id), kU8), InStream(HV_MEMBER(aes_key_num), kU8),
@@ -764,7 +764,7 @@ HV_LAYOUT(ZoneBarData,
           Spare(HV_MEMBER(reserved1)), HV_MEMBER(BarDistance), Spare(HV_MEMBER(reserved2)))
 
 HV_LAYOUT(Wander_Channel,
-          InStream(HV_MEMBER(RX_Freq), D(4, 5)), InStream(HV_MEMBER(TX_Freq), D(4, 5)), InStream(HV_MEMBER(CC), kU8),
+          InStream(HV_MEMBER(RX_Freq), ScaledDecimal(4, 5)), InStream(HV_MEMBER(TX_Freq), ScaledDecimal(4, 5)), InStream(HV_MEMBER(CC), kU8),
           InStream(HV_MEMBER(Slot), kU8), InStream(HV_MEMBER(WCName)),
           // the other members (not in the entry's run of stream fields)
           HV_MEMBER(Valid))
@@ -805,10 +805,10 @@ HV_LAYOUT(Option,
           InStream(HV_MEMBER(Start_Char2)), InStream(HV_MEMBER(PfLongTime), kU8), InStream(HV_MEMBER(VolNoteEn), kU8),
           InStream(HV_MEMBER(AutoRepeater), kU8), InStream(HV_MEMBER(DigiMoni), kU8),
           InStream(HV_MEMBER(AnaHoldTime), kU8), InStream(HV_MEMBER(DateDisKind), kU8),
-          InStream(SingleStored("VfoScanFreq0", offsetof(R, VfoScanFreq0)), D(4, 5)),
-          InStream(SingleStored("VfoScanFreq1", offsetof(R, VfoScanFreq1)), D(4, 5)),
-          InStream(SingleStored("VfoScanFreq2", offsetof(R, VfoScanFreq2)), D(4, 5)),
-          InStream(SingleStored("VfoScanFreq3", offsetof(R, VfoScanFreq3)), D(4, 5)),
+          InStream(SingleStored("VfoScanFreq0", offsetof(R, VfoScanFreq0)), ScaledDecimal(4, 5)),
+          InStream(SingleStored("VfoScanFreq1", offsetof(R, VfoScanFreq1)), ScaledDecimal(4, 5)),
+          InStream(SingleStored("VfoScanFreq2", offsetof(R, VfoScanFreq2)), ScaledDecimal(4, 5)),
+          InStream(SingleStored("VfoScanFreq3", offsetof(R, VfoScanFreq3)), ScaledDecimal(4, 5)),
           InStream(HV_MEMBER(UhfAutoRep), kU8), InStream(HV_MEMBER(VhfAutoRep), kU8),
           InStream(HV_MEMBER(CurTalkPathHold), kU8), InStream(HV_MEMBER(PriZoneA), kU8),
           InStream(HV_MEMBER(PriZoneB), kU8), InStream(HV_MEMBER(EnSoundEffect), kU8),
@@ -827,9 +827,9 @@ HV_LAYOUT(Option,
           HV_MEMBER(Contact_Compression), HV_MEMBER(RX_Contact_Compression), HV_MEMBER(File_Optimization))
 
 HV_LAYOUT(Optional_Ex,
-          InStream(HV_MEMBER(AutoRepeaterB), kU8), InStream(HV_MEMBER(AutoRepFreq0), D(4, 5)),
-          InStream(HV_MEMBER(AutoRepFreq1), D(4, 5)), InStream(HV_MEMBER(AutoRepFreq2), D(4, 5)),
-          InStream(HV_MEMBER(AutoRepFreq3), D(4, 5)), InStream(HV_MEMBER(BookOwnId), kU8),
+          InStream(HV_MEMBER(AutoRepeaterB), kU8), InStream(HV_MEMBER(AutoRepFreq0), ScaledDecimal(4, 5)),
+          InStream(HV_MEMBER(AutoRepFreq1), ScaledDecimal(4, 5)), InStream(HV_MEMBER(AutoRepFreq2), ScaledDecimal(4, 5)),
+          InStream(HV_MEMBER(AutoRepFreq3), ScaledDecimal(4, 5)), InStream(HV_MEMBER(BookOwnId), kU8),
           InStream(HV_MEMBER(StartChUse), kU8), InStream(HV_MEMBER(StartZone1), kU8),
           InStream(HV_MEMBER(StartZone2), kU8), InStream(HV_MEMBER(StartCurChan1), kU8),
           InStream(HV_MEMBER(StartCurChan2), kU8), InStream(HV_MEMBER(BsModeCheck), kU8),
@@ -888,7 +888,7 @@ HV_LAYOUT(Optional_Ex,
           Spare(HV_MEMBER(reserved1)))
 
 HV_LAYOUT(ToneTip,
-          InStream(HV_MEMBER(Freq), N(2)), InStream(HV_MEMBER(Time), N(2)))
+          InStream(HV_MEMBER(Freq), UnsignedLE(2)), InStream(HV_MEMBER(Time), UnsignedLE(2)))
 
 HV_LAYOUT(Talk_Alias,
           InStream(HV_MEMBER(SctTxTalkAliasEn), kU8), InStream(HV_MEMBER(SctTxTalkAliasKind), kU8),
@@ -953,7 +953,7 @@ HV_LAYOUT(DTMFData,
           InStream(HV_MEMBER(InterCode), kU8), InStream(HV_MEMBER(GroupCode), kU8),
           InStream(HV_MEMBER(UncodeAck), kU8), InStream(HV_MEMBER(DTMF_TM), kU8),
           InStream(HV_MEMBER(EncodeDelay), kU8), InStream(HV_MEMBER(DTMF_DECTM), kU8),
-          InStream(HV_MEMBER(DTMFID), F(3)), InStream(HV_MEMBER(DTMF_Beep), kU8),
+          InStream(HV_MEMBER(DTMFID), ZeroPaddedText(3)), InStream(HV_MEMBER(DTMF_Beep), kU8),
           InStream(HV_MEMBER(DTMF_ENDTM), kU8), InStream(HV_MEMBER(DTMF_LOCKOUTTM), kU8),
           InStream(HV_MEMBER(DTMFSpeed), kU8), InStream(HV_MEMBER(PTTID), kU8), InStream(HV_MEMBER(D_Code), kU8),
           // the other members (not in the entry's run of stream fields)
@@ -961,7 +961,7 @@ HV_LAYOUT(DTMFData,
           HV_MEMBER(DTMFStun), Spare(HV_MEMBER(reserved1)))
 
 HV_LAYOUT(tone2inf,
-          InStream(HV_MEMBER(FirstTone), D(2, 1)), InStream(HV_MEMBER(SecondTone), D(2, 1)),
+          InStream(HV_MEMBER(FirstTone), ScaledDecimal(2, 1)), InStream(HV_MEMBER(SecondTone), ScaledDecimal(2, 1)),
           InStream(HV_MEMBER(ToneShow)),
           // the other members (not in the entry's run of stream fields)
           HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(reserved1)))
@@ -974,7 +974,7 @@ HV_LAYOUT(Tone2Data,
           Spare(HV_MEMBER(reserved1)), HV_MEMBER(Inf))
 
 HV_LAYOUT(Tone2_Decode,
-          InStream(HV_MEMBER(FirstTone), D(2, 1)), InStream(HV_MEMBER(SecondTone), D(2, 1)),
+          InStream(HV_MEMBER(FirstTone), ScaledDecimal(2, 1)), InStream(HV_MEMBER(SecondTone), ScaledDecimal(2, 1)),
           InStream(HV_MEMBER(Decode_ACK), kU8), InStream(HV_MEMBER(ToneShow)),
           // the other members (not in the entry's run of stream fields)
           HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(reserved1)))
@@ -997,13 +997,13 @@ HV_LAYOUT(StatusInformation,
 
 HV_LAYOUT(OneKeys,
           InStream(HV_MEMBER(Kind), kU8), InStream(HV_MEMBER(MenuType), kU8), InStream(HV_MEMBER(CallAttr), kU8),
-          InStream(HV_MEMBER(CallList), N(2)), InStream(HV_MEMBER(CallKind), kU8),
+          InStream(HV_MEMBER(CallList), UnsignedLE(2)), InStream(HV_MEMBER(CallKind), kU8),
           InStream(HV_MEMBER(Content_ID), kU8),
           // the other members (not in the entry's run of stream fields)
           HV_MEMBER(Call_ID_Index), HV_MEMBER(Content_Index))
 
 HV_LAYOUT(DataHeadRecord,
-          InStream(HV_MEMBER(Model), F(8)), InStream(HV_MEMBER(Band), N(2)), InStream(HV_MEMBER(Version), F(4)),
+          InStream(HV_MEMBER(Model), ZeroPaddedText(8)), InStream(HV_MEMBER(Band), UnsignedLE(2)), InStream(HV_MEMBER(Version), ZeroPaddedText(4)),
           // the other members (not in the entry's run of stream fields)
           HV_MEMBER(Tone5SetData), HV_MEMBER(DTMFSetData), HV_MEMBER(Tone2SetData), HV_MEMBER(OptionData),
           HV_MEMBER(AlertData), HV_MEMBER(QuickCallList), HV_MEMBER(StatusInfoList), HV_MEMBER(OneKeyList))

@@ -113,10 +113,16 @@ inline constexpr FormSpec kU8{Form::U8, 1, 0};
 inline constexpr FormSpec kB{Form::B, 1, 0};
 inline constexpr FormSpec kS2{Form::S2, 2, 0};
 inline constexpr FormSpec kI2{Form::I2, 2, 0};
-constexpr FormSpec N(int n) { return {Form::N, static_cast<uint16_t>(n), 0}; }
-constexpr FormSpec D(int n, int k) { return {Form::D, static_cast<uint16_t>(n), static_cast<uint8_t>(k)}; }
-constexpr FormSpec T(int m) { return {Form::T, static_cast<uint16_t>(m), 0}; }
-constexpr FormSpec F(int n) { return {Form::F, static_cast<uint16_t>(n), 0}; }
+// An unsigned little-endian integer of n bytes (Form::N).
+constexpr FormSpec UnsignedLE(int n) { return {Form::N, static_cast<uint16_t>(n), 0}; }
+// A real times 10^k in n bytes (Form::D).
+constexpr FormSpec ScaledDecimal(int n, int k) {
+  return {Form::D, static_cast<uint16_t>(n), static_cast<uint8_t>(k)};
+}
+// A text of at most m bytes, ended by a zero byte when shorter (Form::T).
+constexpr FormSpec ZeroEndedText(int m) { return {Form::T, static_cast<uint16_t>(m), 0}; }
+// A text of exactly n bytes, zero-padded (Form::F).
+constexpr FormSpec ZeroPaddedText(int n) { return {Form::F, static_cast<uint16_t>(n), 0}; }
 
 inline Field Stream(Field f, FormSpec s, int since = kAlways, int32_t absent = 0) {
   f.form = s.form;
@@ -159,8 +165,9 @@ inline Field InPlaces(Field f, int places, int64_t lo, int64_t hi) {
 // file's reader and writer walk Layout::stream.
 //
 // The stream form follows from the field's description: a text its characters in as many
-// bytes (T), a real kept to k places D(4, k), a whole number with a range in the fewest bytes
-// that hold it (U8 up to 8 bits, then N(2), N(3), N(4)), a 16-bit number without a range S2.
+// bytes (ZeroEndedText), a real kept to k places ScaledDecimal(4, k), a whole number with a
+// range in the fewest bytes that hold it (U8 up to 8 bits, then UnsignedLE(2), (3) or (4)), a
+// 16-bit number without a range S2.
 // A field the stream holds otherwise names its form.
 //
 // `since`: the first data version that stores the field (model/data_versions.h); a file older

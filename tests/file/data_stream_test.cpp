@@ -407,13 +407,13 @@ struct Probe {
 };
 
 const StoredForm::Field kProbe[] = {
-    HV_STREAM(Probe, count, StoredForm::N(2)),
+    HV_STREAM(Probe, count, StoredForm::UnsignedLE(2)),
     HV_STREAM(Probe, flags, StoredForm::kU8),
-    HV_STREAM(Probe, freq, StoredForm::D(4, 5)),
-    HV_STREAM(Probe, name, StoredForm::T(6)),
+    HV_STREAM(Probe, freq, StoredForm::ScaledDecimal(4, 5)),
+    HV_STREAM(Probe, name, StoredForm::ZeroEndedText(6)),
     HV_STREAM(Probe, steps, StoredForm::kS2),
     HV_STREAM(Probe, late, StoredForm::kU8, 1003, 7),
-    HV_STREAM(Probe, lateCode, StoredForm::N(3), 1003),
+    HV_STREAM(Probe, lateCode, StoredForm::UnsignedLE(3), 1003),
 };
 
 Probe SampleProbe() {

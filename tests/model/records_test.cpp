@@ -556,10 +556,10 @@ TEST(StoredForm, AStreamFieldTakesTheNarrowerOfItsFormAndItsRecordsRange) {
     int64_t lo, hi;   // hi < lo: no range of its own
   };
   const Field byteSetting = HV_STREAM(ChannelData, Dup, StoredForm::kU8);
-  const Field contact = HV_STREAM(ChannelData, Call_ID, StoredForm::N(2));
-  const Field packedCode = StoredForm::Ranged(HV_STREAM(Contact, Code, StoredForm::N(3)), 0, 0xFFFFFF);
-  const Field fullCode = HV_STREAM(Contact, Code, StoredForm::N(4));
-  const Field altitudeStream = HV_STREAM(APRS_Information, Altitude, StoredForm::N(4));
+  const Field contact = HV_STREAM(ChannelData, Call_ID, StoredForm::UnsignedLE(2));
+  const Field packedCode = StoredForm::Ranged(HV_STREAM(Contact, Code, StoredForm::UnsignedLE(3)), 0, 0xFFFFFF);
+  const Field fullCode = HV_STREAM(Contact, Code, StoredForm::UnsignedLE(4));
+  const Field altitudeStream = HV_STREAM(APRS_Information, Altitude, StoredForm::UnsignedLE(4));
   const Case cases[] = {
       {"two bits in a byte", byteSetting, &StoredForm::FieldOf<&ChannelData::Dup>(), 0, 3},
       {"16 bits in two bytes: the form's own", contact, &StoredForm::FieldOf<&ChannelData::Call_ID>(), 0, -1},

@@ -41,17 +41,17 @@ TEST(StoredStream, TheStreamFormFollowsFromTheFieldsDescription) {
     Field field;
     FormSpec form;
   } cases[] = {
-      {"a text of 16 characters", Describe<FixedText<16>>::Make("Name", 0), StoredForm::T(16)},
+      {"a text of 16 characters", Describe<FixedText<16>>::Make("Name", 0), StoredForm::ZeroEndedText(16)},
       {"a frequency to 10 Hz", StoredForm::InPlaces(Describe<double>::Make("RX_Fre", 0), 5, 0, kMost32),
-       StoredForm::D(4, 5)},
+       StoredForm::ScaledDecimal(4, 5)},
       {"one bit", StoredForm::InBits(Describe<int16_t>::Make("Slot", 0), 1), StoredForm::kU8},
       {"a byte held in a uint8", StoredForm::InBits(Describe<uint8_t>::Make("CC", 0), 8), StoredForm::kU8},
-      {"nine bits", StoredForm::InBits(Describe<int16_t>::Make("Nine", 0), 9), StoredForm::N(2)},
+      {"nine bits", StoredForm::InBits(Describe<int16_t>::Make("Nine", 0), 9), StoredForm::UnsignedLE(2)},
       {"sixteen bits of a 32-bit member", StoredForm::InBits(Describe<int32_t>::Make("Call_ID", 0), 16),
-       StoredForm::N(2)},
-      {"a radio ID of 24 bits", StoredForm::InBits(Describe<int32_t>::Make("Code", 0), 24), StoredForm::N(3)},
+       StoredForm::UnsignedLE(2)},
+      {"a radio ID of 24 bits", StoredForm::InBits(Describe<int32_t>::Make("Code", 0), 24), StoredForm::UnsignedLE(3)},
       {"eight decimal digits", StoredForm::Ranged(Describe<int32_t>::Make("Code", 0), 0, 99999999),
-       StoredForm::N(4)},
+       StoredForm::UnsignedLE(4)},
       {"a signed 16-bit number without a range", Describe<int16_t>::Make("Offset_Fre_Ex", 0), StoredForm::kS2},
   };
   for (const auto& c : cases) EXPECT_EQ(FormText(StoredForm::StreamFormOf(c.field)), FormText(c.form)) << c.what;

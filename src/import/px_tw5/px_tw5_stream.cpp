@@ -28,16 +28,16 @@ const Field kChannelExt[] = {HV_STREAM_BYTE(ChannelExt, Ext1240A, After(1240)),
                              HV_STREAM_BYTE(ChannelExt, Ext1240B, After(1240))};
 
 const Field kAutoRep[] = {
-    HV_STREAM(AutoRepEntry, Freq, D(3, 5)),          HV_STREAM_BYTE(AutoRepEntry, DeCdtSet, After(1238)),
+    HV_STREAM(AutoRepEntry, Freq, ScaledDecimal(3, 5)),          HV_STREAM_BYTE(AutoRepEntry, DeCdtSet, After(1238)),
     HV_STREAM_BYTE(AutoRepEntry, DeCtcSet, After(1238)),    HV_STREAM(AutoRepEntry, DeDcsCode, kI2, After(1238)),
     HV_STREAM_BYTE(AutoRepEntry, EnCdtSet, After(1238)),    HV_STREAM_BYTE(AutoRepEntry, EnCtcSet, After(1238)),
     HV_STREAM(AutoRepEntry, EnDcsCode, kI2, After(1238)),
 };
 
-const Field kClosingOffsets[] = {HV_STREAM(OptionSecond, AutoRepFreq0, D(4, 5), After(1236)),
-                                 HV_STREAM(OptionSecond, AutoRepFreq1, D(4, 5), After(1236)),
-                                 HV_STREAM(OptionSecond, AutoRepFreq2, D(4, 5), After(1236)),
-                                 HV_STREAM(OptionSecond, AutoRepFreq3, D(4, 5), After(1236))};
+const Field kClosingOffsets[] = {HV_STREAM(OptionSecond, AutoRepFreq0, ScaledDecimal(4, 5), After(1236)),
+                                 HV_STREAM(OptionSecond, AutoRepFreq1, ScaledDecimal(4, 5), After(1236)),
+                                 HV_STREAM(OptionSecond, AutoRepFreq2, ScaledDecimal(4, 5), After(1236)),
+                                 HV_STREAM(OptionSecond, AutoRepFreq3, ScaledDecimal(4, 5), After(1236))};
 // Each field under its own gate: T5 and T6 stand before T7 with higher gates.
 const Field kClosingSettings[] = {
     HV_STREAM_BYTE(PxTw5Extra, ResetEn, After(1237)),  HV_STREAM_BYTE(PxTw5Extra, TimeTotForbid, After(1238)),
@@ -52,7 +52,7 @@ const Field kClosingBlock[] = {
     HV_STREAM_BYTE(ClosingBlock, Int8, After(1240), 113), HV_STREAM_BYTE(ClosingBlock, Int9, After(1240)),
     HV_STREAM_BYTE(ClosingBlock, Int10, After(1240)),     HV_STREAM_BYTE(ClosingBlock, Int11, After(1240)),
     HV_STREAM_BYTE(ClosingBlock, Byte2, After(1240)),     HV_STREAM_BYTE(ClosingBlock, Byte3, After(1240)),
-    HV_STREAM(ClosingBlock, Long1, N(3), After(1240), 1), HV_STREAM(ClosingBlock, List, kI2, After(1240), 4002),
+    HV_STREAM(ClosingBlock, Long1, UnsignedLE(3), After(1240), 1), HV_STREAM(ClosingBlock, List, kI2, After(1240), 4002),
 };
 
 const ListSpec<Channel> kChannelList{

@@ -25,8 +25,8 @@ const Field kPackFlag[] = {HV_STREAM_BYTE(Header, ContactPackFlag, After(1252), 
 const Field kTone5Lead[] = {HV_STREAM_BYTE(Tone5, UncodeAck), HV_STREAM_BYTE(Tone5, UncodeToneSet),
                             HV_STREAM_BYTE(Tone5, UncodeToneCount),
                             HV_STREAM_BYTE(Tone5, UncodeToneLong)};
-const Field kTone5Tones[] = {HV_STREAM(Tone5, UncodeTones2, T(7), After(1238))};
-const Field kTone5OldTones[] = {HV_STREAM(Tone5, UncodeTones, T(6))};
+const Field kTone5Tones[] = {HV_STREAM(Tone5, UncodeTones2, ZeroEndedText(7), After(1238))};
+const Field kTone5OldTones[] = {HV_STREAM(Tone5, UncodeTones, ZeroEndedText(6))};
 const Field kTone5Times[] = {
     HV_STREAM_BYTE(Tone5, EncodeDelay), HV_STREAM_BYTE(Tone5, EndTM),         HV_STREAM_BYTE(Tone5, LockOutTM),
     HV_STREAM_BYTE(Tone5, UncodeResetTime),
@@ -44,15 +44,15 @@ const Field kChannelTail[] = {
 };
 
 
-const Field kPreSms[] = {HV_STREAM(PreSMS, Context, T(200))};
+const Field kPreSms[] = {HV_STREAM(PreSMS, Context, ZeroEndedText(200))};
 
 
 const Field kOptionSecond[] = {
     HV_STREAM_BYTE(OptionSecond, AutoRepeaterB, After(1240)),
-    HV_STREAM(OptionSecond, AutoRepFreq0, D(4, 5), After(1240)),
-    HV_STREAM(OptionSecond, AutoRepFreq1, D(4, 5), After(1240)),
-    HV_STREAM(OptionSecond, AutoRepFreq2, D(4, 5), After(1240)),
-    HV_STREAM(OptionSecond, AutoRepFreq3, D(4, 5), After(1240)),
+    HV_STREAM(OptionSecond, AutoRepFreq0, ScaledDecimal(4, 5), After(1240)),
+    HV_STREAM(OptionSecond, AutoRepFreq1, ScaledDecimal(4, 5), After(1240)),
+    HV_STREAM(OptionSecond, AutoRepFreq2, ScaledDecimal(4, 5), After(1240)),
+    HV_STREAM(OptionSecond, AutoRepFreq3, ScaledDecimal(4, 5), After(1240)),
     HV_STREAM_BYTE(OptionSecond, BookOwnId, After(1241)), HV_STREAM_BYTE(OptionSecond, AprsDistanceDis, After(1242)),
     HV_STREAM_BYTE(OptionSecond, StartChUse, After(1244)), HV_STREAM_BYTE(OptionSecond, StartZone1, After(1244)),
     HV_STREAM_BYTE(OptionSecond, StartZone2, After(1244)),
@@ -74,7 +74,7 @@ const Field kOptionSecond[] = {
     HV_STREAM_BYTE(OptionSecond, Ext1261, After(1261)), HV_STREAM_BYTE(OptionSecond, Ext1262, After(1262)),
     HV_STREAM_BYTE(OptionSecond, Ext1263, After(1263)),
     HV_STREAM_BYTE(OptionSecond, Ext1264, After(1264)), HV_STREAM_BYTE(OptionSecond, Ext1265, After(1265)),
-    HV_STREAM(OptionSecond, Ext1266, D(4, 5), After(1266)),
+    HV_STREAM(OptionSecond, Ext1266, ScaledDecimal(4, 5), After(1266)),
 };
 const Field kOptionLate[] = {
     HV_STREAM_BYTE(OptionSecond, Ext1267, After(1267)), HV_STREAM_BYTE(OptionSecond, Ext1270, After(1270)),
@@ -86,11 +86,11 @@ const Field kTalkAlias[] = {
     HV_STREAM_BYTE(OptionSecond, SctTxTalkAliasKind, After(1253)),
     HV_STREAM_BYTE(OptionSecond, SctRxTalkAliasDis, After(1253)),
     HV_STREAM_BYTE(OptionSecond, SctTalkAliasForm, After(1253)),
-    HV_STREAM(OptionSecond, ExTxTalkAliasName, T(27), After(1253)),
+    HV_STREAM(OptionSecond, ExTxTalkAliasName, ZeroEndedText(27), After(1253)),
 };
 
 const Field kZoneBar[] = {HV_STREAM_BYTE(ZoneBar, Mode), HV_STREAM_BYTE(ZoneBar, TargetZone),
-                          HV_STREAM_BYTE(ZoneBar, Pos), HV_STREAM(ZoneBar, Distance, N(2))};
+                          HV_STREAM_BYTE(ZoneBar, Pos), HV_STREAM(ZoneBar, Distance, UnsignedLE(2))};
 
 // ---- the list sections -----------------------------------------------------------------------
 

@@ -40,8 +40,8 @@ const Field kPackKind[] = {HV_STREAM_BYTE(PackKind, ContactPackKind, 1253, 1)};
 const Field kTone5Lead[] = {HV_STREAM_BYTE(Tone5Rec, UncodeAck), HV_STREAM_BYTE(Tone5Rec, UncodeToneSet),
                             HV_STREAM_BYTE(Tone5Rec, UncodeToneCount),
                             HV_STREAM_BYTE(Tone5Rec, UncodeToneLong)};
-const Field kTone5Tones[] = {HV_STREAM(Tone5Rec, UncodeTones2, T(7))};
-const Field kTone5OldTones[] = {HV_STREAM(Tone5Rec, UncodeTones, T(6))};
+const Field kTone5Tones[] = {HV_STREAM(Tone5Rec, UncodeTones2, ZeroEndedText(7))};
+const Field kTone5OldTones[] = {HV_STREAM(Tone5Rec, UncodeTones, ZeroEndedText(6))};
 const Field kTone5Times[] = {
     HV_STREAM_BYTE(Tone5Rec, EncodeDelay), HV_STREAM_BYTE(Tone5Rec, EndTM),
     HV_STREAM_BYTE(Tone5Rec, LockOutTM),     HV_STREAM_BYTE(Tone5Rec, UncodeResetTime),
@@ -66,13 +66,13 @@ const Field kChannelOwn[] = {
 // The group's own version goes into it (StreamGates::zoneExt1291).
 const Field kZoneExt[] = {HV_STREAM_BYTE(Zone, ZoneExt1291, 1291)};
 
-const Field kPreSms[] = {HV_STREAM(PreSMS, Context, T(200))};
+const Field kPreSms[] = {HV_STREAM(PreSMS, Context, ZeroEndedText(200))};
 
 
 const Field kOptionEx[] = {
     HV_STREAM_BYTE(OptionExCommon, AutoRepeaterB, 1241),
-    HV_STREAM(OptionExCommon, AutoRepFreq0, D(4, 5), 1241), HV_STREAM(OptionExCommon, AutoRepFreq1, D(4, 5), 1241),
-    HV_STREAM(OptionExCommon, AutoRepFreq2, D(4, 5), 1241), HV_STREAM(OptionExCommon, AutoRepFreq3, D(4, 5), 1241),
+    HV_STREAM(OptionExCommon, AutoRepFreq0, ScaledDecimal(4, 5), 1241), HV_STREAM(OptionExCommon, AutoRepFreq1, ScaledDecimal(4, 5), 1241),
+    HV_STREAM(OptionExCommon, AutoRepFreq2, ScaledDecimal(4, 5), 1241), HV_STREAM(OptionExCommon, AutoRepFreq3, ScaledDecimal(4, 5), 1241),
     HV_STREAM_BYTE(OptionExCommon, BookOwnId, 1242), HV_STREAM_BYTE(OptionExCommon, AprsDistanceDis, 1243),
     HV_STREAM_BYTE(OptionExCommon, StartChUse, 1245), HV_STREAM_BYTE(OptionExCommon, StartZone1, 1245),
     HV_STREAM_BYTE(OptionExCommon, StartZone2, 1245),
@@ -92,7 +92,7 @@ const Field kOptionEx[] = {
     HV_STREAM_BYTE(OptionExCommon, OptExt1263, 1263),
     HV_STREAM_BYTE(OptionExCommon, OptExt1264, 1264), HV_STREAM_BYTE(OptionExCommon, OptExt1265, 1265),
     HV_STREAM_BYTE(OptionExCommon, OptExt1266, 1266),
-    HV_STREAM(OptionExCommon, OptExt1267, D(4, 5), 1267), HV_STREAM_BYTE(OptionExCommon, OptExt1270, 1270),
+    HV_STREAM(OptionExCommon, OptExt1267, ScaledDecimal(4, 5), 1267), HV_STREAM_BYTE(OptionExCommon, OptExt1270, 1270),
     HV_STREAM_BYTE(OptionExCommon, OptExt1273, 1273), HV_STREAM_BYTE(OptionExCommon, OptExt1274, 1274),
     HV_STREAM_BYTE(OptionExCommon, bkpic, 1276),
     HV_STREAM_BYTE(OptionExCommon, OptExt1277, 1277),
@@ -101,21 +101,21 @@ const Field kOptionEx[] = {
 const Field kTalkAlias[] = {
     HV_STREAM_BYTE(OptionExCommon, SctTxTalkAliasEn, 1254),  HV_STREAM_BYTE(OptionExCommon, SctTxTalkAliasKind, 1254),
     HV_STREAM_BYTE(OptionExCommon, SctRxTalkAliasDis, 1254), HV_STREAM_BYTE(OptionExCommon, SctTalkAliasForm, 1254),
-    HV_STREAM(OptionExCommon, ExTxTalkAliasName, T(27), 1254),
+    HV_STREAM(OptionExCommon, ExTxTalkAliasName, ZeroEndedText(27), 1254),
 };
 
-const Field kExt1261Short[] = {HV_STREAM(ExtEntry1261, Text, F(32)), HV_STREAM_BYTE(ExtEntry1261, Value1),
+const Field kExt1261Short[] = {HV_STREAM(ExtEntry1261, Text, ZeroPaddedText(32)), HV_STREAM_BYTE(ExtEntry1261, Value1),
                                HV_STREAM_BYTE(ExtEntry1261, Value2)};
-const Field kExt1261Long[] = {HV_STREAM(ExtEntry1261, Text, F(64)), HV_STREAM_BYTE(ExtEntry1261, Value1),
+const Field kExt1261Long[] = {HV_STREAM(ExtEntry1261, Text, ZeroPaddedText(64)), HV_STREAM_BYTE(ExtEntry1261, Value1),
                               HV_STREAM_BYTE(ExtEntry1261, Value2)};
-const Field kExt1291[] = {HV_STREAM_BYTE(ExtEntry1291, Bytes), HV_STREAM(ExtEntry1291, Value, N(2))};
+const Field kExt1291[] = {HV_STREAM_BYTE(ExtEntry1291, Bytes), HV_STREAM(ExtEntry1291, Value, UnsignedLE(2))};
 
 const Field kExtGroup1280[] = {HV_STREAM_BYTE(ExtGroup1280Rec, Bytes1, 1280),
-                               HV_STREAM(ExtGroup1280Rec, Value1, N(2), 1280),
-                               HV_STREAM(ExtGroup1280Rec, Value2, N(2), 1280),
+                               HV_STREAM(ExtGroup1280Rec, Value1, UnsignedLE(2), 1280),
+                               HV_STREAM(ExtGroup1280Rec, Value2, UnsignedLE(2), 1280),
                                HV_STREAM_BYTE(ExtGroup1280Rec, Bytes2, 1280)};
-const Field kExtEntry1280[] = {HV_STREAM_BYTE(ExtEntry1280, Bytes, 1280), HV_STREAM(ExtEntry1280, Value1, N(2), 1280),
-                               HV_STREAM(ExtEntry1280, Value2, N(2), 1280), HV_STREAM(ExtEntry1280, Text, F(8), 1280)};
+const Field kExtEntry1280[] = {HV_STREAM_BYTE(ExtEntry1280, Bytes, 1280), HV_STREAM(ExtEntry1280, Value1, UnsignedLE(2), 1280),
+                               HV_STREAM(ExtEntry1280, Value2, UnsignedLE(2), 1280), HV_STREAM(ExtEntry1280, Text, ZeroPaddedText(8), 1280)};
 
 // A table with the first versions that the group gives its fields.
 template <std::size_t N>
@@ -272,8 +272,8 @@ void ReadExtGroup1280(StreamReader& r, int v, ExtGroup1280Rec& e) {
 namespace {
 
 const Field kAlertTail[] = {HV_STREAM_BYTE(AlertTail, AlertExt1280B, 1280),
-                            HV_STREAM(AlertTail, AlertExt1280C, N(2), 1280),
-                            HV_STREAM(AlertTail, AlertExt1280D, N(2), 1280),
+                            HV_STREAM(AlertTail, AlertExt1280C, UnsignedLE(2), 1280),
+                            HV_STREAM(AlertTail, AlertExt1280D, UnsignedLE(2), 1280),
                             HV_STREAM_BYTE(AlertTail, AlertExt1280A, 1280)};
 const Field kChannelTail[] = {HV_STREAM_BYTE(CHTail, ChExt1280C, 1280), HV_STREAM_BYTE(CHTail, ChExt1280D, 1280),
                               HV_STREAM_BYTE(CHTail, ChExt1280E, 1280),

@@ -37,7 +37,7 @@ const Field kCompressionFlag[] = {Stream(Describe<int16_t>::Make("ContactCompres
 
 const Field kTone5Lead[] = {HV_STREAM_BYTE(Tone5, UncodeAck),     HV_STREAM_BYTE(Tone5, UncodeToneSet),
                             HV_STREAM_BYTE(Tone5, UncodeToneCount),
-                            HV_STREAM_BYTE(Tone5, UncodeToneLong), HV_STREAM(Tone5, UncodeTones2, T(7)),
+                            HV_STREAM_BYTE(Tone5, UncodeToneLong), HV_STREAM(Tone5, UncodeTones2, ZeroEndedText(7)),
                             HV_STREAM_BYTE(Tone5, EncodeDelay),   HV_STREAM_BYTE(Tone5, EndTM),
                             HV_STREAM_BYTE(Tone5, LockOutTM),
                             HV_STREAM_BYTE(Tone5, UncodeResetTime), HV_STREAM_BYTE(Tone5, FirstDelay),
@@ -68,16 +68,16 @@ const Field kOptionBody[] = {
     HV_STREAM_BYTE(Option, FmMon), HV_STREAM_BYTE(Option, MainState), HV_STREAM_BYTE(Option, SubMode),
     HV_STREAM_BYTE(Option, TBST), HV_STREAM_BYTE(Option, CallRing),
     HV_STREAM_BYTE(Option, TmZone), HV_STREAM_BYTE(Option, TalkTips), HV_STREAM_BYTE(Option, OverVoice),
-    HV_STREAM(Option, Start_Char, T(14)), HV_STREAM(Option, Password_Char, T(8)),
+    HV_STREAM(Option, Start_Char, ZeroEndedText(14)), HV_STREAM(Option, Password_Char, ZeroEndedText(8)),
     HV_STREAM_BYTE(Option, SqOnVoice), HV_STREAM_BYTE(Option, IdleWait), HV_STREAM_BYTE(Option, MissCallFilter),
     HV_STREAM_BYTE(Option, Boot_Sound),
     HV_STREAM_BYTE(Option, TalkOverPoint), HV_STREAM_BYTE(Option, MaxVol),
     HV_STREAM_BYTE(Option, DigiStunKillEn), HV_STREAM_BYTE(Option, RemoteMoniEn), HV_STREAM_BYTE(Option, GpsReplyEn),
-    HV_STREAM(Option, Start_Char2, T(14)),
+    HV_STREAM(Option, Start_Char2, ZeroEndedText(14)),
     HV_STREAM_BYTE(Option, PfLongTime), HV_STREAM_BYTE(Option, VolNoteEn), HV_STREAM_BYTE(Option, AutoRepeater),
     HV_STREAM_BYTE(Option, DigiMoni),
     HV_STREAM_BYTE(Option, AnaHoldTime), HV_STREAM_BYTE(Option, DateDisKind),
-    HV_STREAM(Option, VfoScanFreq, D(4, 5)),
+    HV_STREAM(Option, VfoScanFreq, ScaledDecimal(4, 5)),
     HV_STREAM_BYTE(Option, UhfAutoRep), HV_STREAM_BYTE(Option, VhfAutoRep), HV_STREAM_BYTE(Option, CurTalkPathHold),
     HV_STREAM_BYTE(Option, PriZoneA),
     HV_STREAM_BYTE(Option, PriZoneB), HV_STREAM_BYTE(Option, EnSoundEffect), HV_STREAM_BYTE(Option, DigiMoniCc),
@@ -112,35 +112,35 @@ const Field kChannelOwn[] = {
 const Field kChannelR5Tone[] = {HV_STREAM_BYTE(CH, R5ToneBot, 1027), HV_STREAM_BYTE(CH, R5ToneEot, 1027)};
 
 
-const Field kPreSms[] = {HV_STREAM(PreSMS, Context, T(200))};
+const Field kPreSms[] = {HV_STREAM(PreSMS, Context, ZeroEndedText(200))};
 
 // ---- APRS, roaming and the later settings ----------------------------------------------------
 
-const Field kWander[] = {HV_STREAM(Wander_CH, RX_Freq, D(4, 5)), HV_STREAM(Wander_CH, TX_Freq, D(4, 5)),
+const Field kWander[] = {HV_STREAM(Wander_CH, RX_Freq, ScaledDecimal(4, 5)), HV_STREAM(Wander_CH, TX_Freq, ScaledDecimal(4, 5)),
                          HV_STREAM_BYTE(Wander_CH, CC),
-                         HV_STREAM_BYTE(Wander_CH, Slot), HV_STREAM(Wander_CH, WCName, T(16))};
+                         HV_STREAM_BYTE(Wander_CH, Slot), HV_STREAM(Wander_CH, WCName, ZeroEndedText(16))};
 
 const Field kAprsAdditions[] = {
     HV_STREAM_BYTE(Aprs, AprsUpKind),  HV_STREAM_BYTE(Aprs, DigiAprsUpDate),          HV_STREAM_BYTE(Aprs, DigiUpNum),
-    HV_STREAM_BYTE(Aprs, DigiUpAttr),  HV_STREAM(Aprs, DigiUpId, N(3)),        HV_STREAM(Aprs, DigiUpChan, kI2),
+    HV_STREAM_BYTE(Aprs, DigiUpAttr),  HV_STREAM(Aprs, DigiUpId, UnsignedLE(3)),        HV_STREAM(Aprs, DigiUpChan, kI2),
     HV_STREAM_BYTE(Aprs, AprsRoamSet), HV_STREAM_BYTE(Aprs, DigiAprsSlot),
     HV_STREAM_BYTE(Aprs, AprsBsEnWait),
-    HV_STREAM(Aprs, DigiUpReserved, N(4), 1014), HV_STREAM_BYTE(Aprs, DigiUpAttr1, 1014),
+    HV_STREAM(Aprs, DigiUpReserved, UnsignedLE(4), 1014), HV_STREAM_BYTE(Aprs, DigiUpAttr1, 1014),
 };
 const Field kAprsExt1[] = {HV_STREAM_BYTE(Aprs, AprsExt1, 1030)};
 const Field kDigiAprsEntry[] = {HV_STREAM_BYTE(DigiAprsEntry, Id, 1030),
-                                HV_STREAM(DigiAprsEntry, CallSign, F(6), 1030)};
+                                HV_STREAM(DigiAprsEntry, CallSign, ZeroPaddedText(6), 1030)};
 const Field kDigiAprsType[] = {HV_STREAM_BYTE(DigiAprsEntry, Type, 1031)};
-const Field kAprsExtTail[] = {HV_STREAM(Aprs, AprsExtText, F(36), 1031), HV_STREAM_BYTE(Aprs, AprsExt2, 1033),
-                              HV_STREAM(Aprs, AprsExt3, N(4), 1033)};
+const Field kAprsExtTail[] = {HV_STREAM(Aprs, AprsExtText, ZeroPaddedText(36), 1031), HV_STREAM_BYTE(Aprs, AprsExt2, 1033),
+                              HV_STREAM(Aprs, AprsExt3, UnsignedLE(4), 1033)};
 
 // The second block up to the late bytes, which differ between the groups: up to CurRoamZone,
 // then the bytes of the later versions.
 const Field kOptionSecond[] = {
     HV_STREAM_BYTE(Option, AutoRepeaterB),
-    HV_STREAM(Option, AutoRepFreq0, D(4, 5)), HV_STREAM(Option, AutoRepFreq1, D(4, 5)),
-    HV_STREAM(Option, AutoRepFreq2, D(4, 5)),
-    HV_STREAM(Option, AutoRepFreq3, D(4, 5)),
+    HV_STREAM(Option, AutoRepFreq0, ScaledDecimal(4, 5)), HV_STREAM(Option, AutoRepFreq1, ScaledDecimal(4, 5)),
+    HV_STREAM(Option, AutoRepFreq2, ScaledDecimal(4, 5)),
+    HV_STREAM(Option, AutoRepFreq3, ScaledDecimal(4, 5)),
     HV_STREAM_BYTE(Option, BookOwnId), HV_STREAM_BYTE(Option, StartChUse), HV_STREAM_BYTE(Option, StartZone1),
     HV_STREAM_BYTE(Option, StartZone2),
     HV_STREAM_BYTE(Option, StartCurChan1), HV_STREAM_BYTE(Option, StartCurChan2), HV_STREAM_BYTE(Option, BsModeCheck),
@@ -180,15 +180,15 @@ const Field kTalkAlias[] = {
     HV_STREAM_BYTE(Option, SctTalkAliasForm),
 };
 const Field kTalkAliasLater[] = {
-    HV_STREAM(Option, ExTxTalkAliasName, T(27)),
+    HV_STREAM(Option, ExTxTalkAliasName, ZeroEndedText(27)),
     HV_STREAM_BYTE(Option, WxAlarm, 1002),     HV_STREAM_BYTE(Option, RepMode, 1002),
     HV_STREAM_BYTE(Option, KeyVoice, 1002),
     HV_STREAM_BYTE(Option, SpkMode, 1002),     HV_STREAM_BYTE(Option, GpsAntMode, 1002),
 };
 
-const Field kAmNarrow[] = {HV_STREAM_BYTE(AMData, Scan), HV_STREAM(AMData, RxFre, D(2, 2))};
-const Field kAmWide[] = {HV_STREAM_BYTE(AMData, Scan), HV_STREAM(AMData, RxFre, D(4, 5))};
-const Field kAmName[] = {HV_STREAM(AMData, Name, F(16))};
+const Field kAmNarrow[] = {HV_STREAM_BYTE(AMData, Scan), HV_STREAM(AMData, RxFre, ScaledDecimal(2, 2))};
+const Field kAmWide[] = {HV_STREAM_BYTE(AMData, Scan), HV_STREAM(AMData, RxFre, ScaledDecimal(4, 5))};
+const Field kAmName[] = {HV_STREAM(AMData, Name, ZeroPaddedText(16))};
 
 // ---- the list sections -----------------------------------------------------------------------
 

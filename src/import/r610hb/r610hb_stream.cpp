@@ -86,16 +86,16 @@ const Field kOption[] = {
     HV_STREAM_BYTE(Opt, MsgRing), HV_STREAM_BYTE(Opt, FreqDis), HV_STREAM_BYTE(Opt, FmMon),
     HV_STREAM_BYTE(Opt, MainState), HV_STREAM_BYTE(Opt, SubMode), HV_STREAM_BYTE(Opt, TBST),
     HV_STREAM_BYTE(Opt, CallRing), HV_STREAM_BYTE(Opt, TmZone), HV_STREAM_BYTE(Opt, TalkTips),
-    HV_STREAM_BYTE(Opt, OverVoice), HV_STREAM_BYTE(Opt, VoxHeadset), HV_STREAM(Opt, Start_Char, T(14)),
-    HV_STREAM(Opt, Password_Char, T(8)), HV_STREAM_BYTE(Opt, Voice_Note), HV_STREAM_BYTE(Opt, SqOnVoice),
+    HV_STREAM_BYTE(Opt, OverVoice), HV_STREAM_BYTE(Opt, VoxHeadset), HV_STREAM(Opt, Start_Char, ZeroEndedText(14)),
+    HV_STREAM(Opt, Password_Char, ZeroEndedText(8)), HV_STREAM_BYTE(Opt, Voice_Note), HV_STREAM_BYTE(Opt, SqOnVoice),
     HV_STREAM_BYTE(Opt, IdleWait), HV_STREAM_BYTE(Opt, MissCallFilter), HV_STREAM_BYTE(Opt, Boot_Sound),
     HV_STREAM_BYTE(Opt, TalkOverPoint), HV_STREAM_BYTE(Opt, MaxVol), HV_STREAM_BYTE(Opt, DigiStunKillEn),
     HV_STREAM_BYTE(Opt, RemoteMoniEn), HV_STREAM_BYTE(Opt, GpsReplyEn), HV_STREAM_BYTE(Opt, ContactOutSetEn),
-    HV_STREAM(Opt, Start_Char2, T(14)), HV_STREAM_BYTE(Opt, PfLongTime), HV_STREAM_BYTE(Opt, VolNoteEn),
+    HV_STREAM(Opt, Start_Char2, ZeroEndedText(14)), HV_STREAM_BYTE(Opt, PfLongTime), HV_STREAM_BYTE(Opt, VolNoteEn),
     HV_STREAM_BYTE(Opt, AutoRepeater), HV_STREAM_BYTE(Opt, AutoRepeaterB, Above(1238), 0),
     HV_STREAM_BYTE(Opt, DigiMoni),
     HV_STREAM_BYTE(Opt, ManDownWait), HV_STREAM_BYTE(Opt, AnaHoldTime), HV_STREAM_BYTE(Opt, DateDisKind),
-    HV_STREAM(Opt, VfoScanFreq, D(4, 5)), HV_STREAM_BYTE(Opt, UhfAutoRep), HV_STREAM_BYTE(Opt, VhfAutoRep),
+    HV_STREAM(Opt, VfoScanFreq, ScaledDecimal(4, 5)), HV_STREAM_BYTE(Opt, UhfAutoRep), HV_STREAM_BYTE(Opt, VhfAutoRep),
     HV_STREAM_BYTE(Opt, CurTalkPathHold), HV_STREAM_BYTE(Opt, PriZoneA), HV_STREAM_BYTE(Opt, PriZoneB),
     HV_STREAM_BYTE(Opt, EnSoundEffect), HV_STREAM_BYTE(Opt, MsgOacsuSet), HV_STREAM_BYTE(Opt, DigiMoniCc),
     HV_STREAM_BYTE(Opt, DigiMoniId), HV_STREAM_BYTE(Opt, DigiMoniSlot), HV_STREAM_BYTE(Opt, LastCallDis),
@@ -112,7 +112,7 @@ const Field kAlert[] = {
     HV_STREAM_BYTE(Al, Digi_Cycle), HV_STREAM_BYTE(Al, AloneTime), HV_STREAM_BYTE(Al, AloneProTime),
     HV_STREAM_BYTE(Al, AloneAck),
     HV_STREAM_BYTE(Al, DigiAlarmRevEn), HV_STREAM_BYTE(Al, AlarmContact.Call_Type),
-    HV_STREAM(Al, AlarmContact.Code, N(4))};
+    HV_STREAM(Al, AlarmContact.Code, UnsignedLE(4))};
 
 using OK = R610HB_OneKeys;
 const Field kOneKey[] = {HV_STREAM_BYTE(OK, Kind), HV_STREAM_BYTE(OK, MenuType), HV_STREAM_BYTE(OK, CallAttr),
@@ -121,7 +121,7 @@ const Field kOneKey[] = {HV_STREAM_BYTE(OK, Kind), HV_STREAM_BYTE(OK, MenuType),
 
 using CH = R610HB_ChannelData;
 const Field kChannel[] = {
-    HV_STREAM(CH, RX_Fre, D(4, 5)), HV_STREAM_BYTE(CH, Dup), HV_STREAM(CH, Offset_Fre, D(4, 5)),
+    HV_STREAM(CH, RX_Fre, ScaledDecimal(4, 5)), HV_STREAM_BYTE(CH, Dup), HV_STREAM(CH, Offset_Fre, ScaledDecimal(4, 5)),
     HV_STREAM_BYTE(CH, Type),
     HV_STREAM_BYTE(CH, Power), HV_STREAM_BYTE(CH, WN), HV_STREAM_BYTE(CH, Invert), HV_STREAM_BYTE(CH, OVIE),
     HV_STREAM_BYTE(CH, OacsuSet), HV_STREAM_BYTE(CH, TalkAround), HV_STREAM_BYTE(CH, Dec_Type),
@@ -135,17 +135,17 @@ const Field kChannel[] = {
     HV_STREAM_BYTE(CH, DTMFCode),
     HV_STREAM_BYTE(CH, CC), HV_STREAM_BYTE(CH, Slot), HV_STREAM_BYTE(CH, TDMA), HV_STREAM_BYTE(CH, TRUNK),
     HV_STREAM_BYTE(CH, BS_Mode),
-    HV_STREAM_BYTE(CH, EMG_Key), HV_STREAM_BYTE(CH, Alone), HV_STREAM_BYTE(CH, EMG_Kind), HV_STREAM(CH, Name, T(16)),
+    HV_STREAM_BYTE(CH, EMG_Key), HV_STREAM_BYTE(CH, Alone), HV_STREAM_BYTE(CH, EMG_Kind), HV_STREAM(CH, Name, ZeroEndedText(16)),
     HV_STREAM_BYTE(CH, R2ToneDecGroup), HV_STREAM_BYTE(CH, link_measure, Above(1234), 0),
     HV_STREAM_BYTE(CH, simplex, Above(1236), 0), HV_STREAM_BYTE(CH, DigiAprsUpDate, Above(1240), 0),
     HV_STREAM_BYTE(CH, DigiAprsUpNum, Above(1240), 0), HV_STREAM_BYTE(CH, rec_only, Above(1243), 0)};
 
 using PC = R610HB_SelfCodeData;
-const Field kPerson[] = {HV_STREAM(PC, Code, N(3)), HV_STREAM(PC, Name, T(16))};
+const Field kPerson[] = {HV_STREAM(PC, Code, UnsignedLE(3)), HV_STREAM(PC, Name, ZeroEndedText(16))};
 using SM = R610HB_SMSData;
-const Field kPreSms[] = {HV_STREAM(SM, Context, T(200))};
+const Field kPreSms[] = {HV_STREAM(SM, Context, ZeroEndedText(200))};
 using GC = R610HB_GCall_List;
-const Field kGCallHead[] = {HV_STREAM(GC, G_Name, T(35))};
+const Field kGCallHead[] = {HV_STREAM(GC, G_Name, ZeroEndedText(35))};
 const Field kGCallMember[] = {HV_STREAM(GC, G_Call, kL2)};
 const Members kGCallMembers{offsetof(GC, G_Count), kGCallMember, "Receive group list members",
                             "more members than a receive group list holds"};
@@ -171,7 +171,7 @@ const Field kAprs[] = {HV_STREAM_BYTE(AP, AprsTxSpace, kAprsSince, 0),  HV_STREA
                        HV_STREAM_BYTE(AP, LongtiMinInt, kAprsSince, 0),
                        HV_STREAM_BYTE(AP, LongtiMinMark, kAprsSince, 0), HV_STREAM_BYTE(AP, LongtiKind, kAprsSince, 0),
                        HV_STREAM_BYTE(AP, DigiUpAttr, kAprsSince, 0),   HV_STREAM_BYTE(AP, DigiAprsSlot, kAprsSince, 0),
-                       HV_STREAM(AP, DigiUpId, N(3), kAprsSince, 1),
+                       HV_STREAM(AP, DigiUpId, UnsignedLE(3), kAprsSince, 1),
                        HV_STREAM(AP, DigiUpChan, kI2, kAprsSince, 4002)};
 using OX = R610HB_Optional_Ex;
 const Field kOptionEx[] = {HV_STREAM_BYTE(OX, StartChUse, kAprsSince, 0),

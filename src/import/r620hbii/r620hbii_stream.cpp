@@ -27,7 +27,7 @@ const Field kChannelTail[] = {HV_STREAM_BYTE(CHTail, ChExt1280, 1280),  HV_STREA
                               HV_STREAM_BYTE(CHTail, ChExt1289, 1289),  HV_STREAM_BYTE(CHTail, ChExt1291, 1291),
                               HV_STREAM_BYTE(CHTail, ChExt1292, 1292),
                               HV_STREAM_BYTE(CHTail, ChExt1293, 1293),  HV_STREAM_BYTE(CHTail, ChExt1294, 1294)};
-const Field kToneTip[] = {HV_STREAM(ToneTip, Freq, N(2)), HV_STREAM(ToneTip, Time, N(2))};
+const Field kToneTip[] = {HV_STREAM(ToneTip, Freq, UnsignedLE(2)), HV_STREAM(ToneTip, Time, UnsignedLE(2))};
 const Field kAprsTail[] = {HV_STREAM_BYTE(AprsTail, AprsExt1296, 1296)};
 const Field kOptionExTail[] = {HV_STREAM_BYTE(OptionExTail, OptExt1279, 1279),
                                HV_STREAM_BYTE(OptionExTail, OptExt1281, 1281),

@@ -12,15 +12,15 @@ namespace {
 
 using Mod_FileVersion::Sections::Members;
 using Mod_FileVersionFun::ReadFields;
-using StoredForm::D;
 using StoredForm::Describe;
 using StoredForm::Each;
-using StoredForm::F;
 using StoredForm::kB;
 using StoredForm::kI2;
-using StoredForm::N;
+using StoredForm::ScaledDecimal;
 using StoredForm::Stream;
-using StoredForm::T;
+using StoredForm::UnsignedLE;
+using StoredForm::ZeroEndedText;
+using StoredForm::ZeroPaddedText;
 
 using Shared::Number;
 
@@ -41,36 +41,36 @@ const Field kAlert[] = {
     HV_STREAM_BYTE(SiblingAlert, AloneProTime),
     HV_STREAM_BYTE(SiblingAlert, AloneAck),       HV_STREAM_BYTE(SiblingAlert, DigiAlarmRevEn),
     HV_STREAM_BYTE(SiblingAlert, CallType),
-    HV_STREAM(SiblingAlert, CallCode, N(4)),
+    HV_STREAM(SiblingAlert, CallCode, UnsignedLE(4)),
 };
 
 const Field kOneKeys[] = {HV_STREAM_BYTE(SiblingOneKey, Kind),     HV_STREAM_BYTE(SiblingOneKey, MenuType),
                           HV_STREAM_BYTE(SiblingOneKey, CallAttr),
-                          HV_STREAM(SiblingOneKey, CallList, N(2)), HV_STREAM_BYTE(SiblingOneKey, CallKind),
+                          HV_STREAM(SiblingOneKey, CallList, UnsignedLE(2)), HV_STREAM_BYTE(SiblingOneKey, CallKind),
                           HV_STREAM_BYTE(SiblingOneKey, Content_ID)};
 
-const Field kGCallHead[] = {HV_STREAM(SiblingGCall, G_Name, T(35))};
-const Field kGCallMember[] = {HV_STREAM(SiblingGCall, ContactID, N(2))};
+const Field kGCallHead[] = {HV_STREAM(SiblingGCall, G_Name, ZeroEndedText(35))};
+const Field kGCallMember[] = {HV_STREAM(SiblingGCall, ContactID, UnsignedLE(2))};
 const Members kGCallMembers{offsetof(SiblingGCall, G_Count), kGCallMember, "Receive group list members",
                             "more members than a receive group list holds"};
 
-const Field kEmgCode[] = {HV_STREAM(SiblingEmgCode, Code_N, N(2)), HV_STREAM(SiblingEmgCode, Code_E, N(2))};
-const Field kAutoRepFreq[] = {Stream(Describe<double>::Make("AutoRepFreqs", 0), D(3, 5))};
-const Field kToneTip[] = {HV_STREAM(SiblingToneTipStep, Freq, N(2)), HV_STREAM(SiblingToneTipStep, Time, N(2))};
+const Field kEmgCode[] = {HV_STREAM(SiblingEmgCode, Code_N, UnsignedLE(2)), HV_STREAM(SiblingEmgCode, Code_E, UnsignedLE(2))};
+const Field kAutoRepFreq[] = {Stream(Describe<double>::Make("AutoRepFreqs", 0), ScaledDecimal(3, 5))};
+const Field kToneTip[] = {HV_STREAM(SiblingToneTipStep, Freq, UnsignedLE(2)), HV_STREAM(SiblingToneTipStep, Time, UnsignedLE(2))};
 
-const Field kRomaHead[] = {HV_STREAM(SiblingRomaZone, Name, T(16))};
+const Field kRomaHead[] = {HV_STREAM(SiblingRomaZone, Name, ZeroEndedText(16))};
 const Field kRomaMember[] = {HV_STREAM_BYTE(SiblingRomaZone, RomaCH_Index)};
 const Members kRomaMembers{offsetof(SiblingRomaZone, RomaCH_Count), kRomaMember, "Roaming zone members",
                            "more members than a roaming zone holds"};
 
-const Field kAesKeyShort[] = {HV_STREAM(SiblingAesKey, EMG_Key, F(32))};
-const Field kAesKeyLong[] = {HV_STREAM(SiblingAesKey, EMG_Key, F(64))};
+const Field kAesKeyShort[] = {HV_STREAM(SiblingAesKey, EMG_Key, ZeroPaddedText(32))};
+const Field kAesKeyLong[] = {HV_STREAM(SiblingAesKey, EMG_Key, ZeroPaddedText(64))};
 const Field kAesKeyTail[] = {HV_STREAM_BYTE(SiblingAesKey, key_id), HV_STREAM_BYTE(SiblingAesKey, aes_key_num)};
 
 const Field kWander[] = {
-    HV_STREAM(SiblingWanderCh, RX_Freq, D(4, 5)), HV_STREAM(SiblingWanderCh, TX_Freq, D(4, 5)),
+    HV_STREAM(SiblingWanderCh, RX_Freq, ScaledDecimal(4, 5)), HV_STREAM(SiblingWanderCh, TX_Freq, ScaledDecimal(4, 5)),
     HV_STREAM(SiblingWanderCh, CC, kB, 1234, 16), HV_STREAM(SiblingWanderCh, Slot, kB, 1234, 2),
-    HV_STREAM(SiblingWanderCh, WCName, T(16), 1236),
+    HV_STREAM(SiblingWanderCh, WCName, ZeroEndedText(16), 1236),
 };
 
 // The digital APRS settings, each from the data version that brought it (V1245 holds slot 0
@@ -78,7 +78,7 @@ const Field kWander[] = {
 const Field kAprsDigital[] = {
     HV_STREAM(SiblingAprs, AprsUpKind, kB, 1240),        HV_STREAM(SiblingAprs, DigiAprsUpDate, kB, 1240),
     HV_STREAM(SiblingAprs, DigiUpNum, kB, 1240, 1),      HV_STREAM(SiblingAprs, DigiUpAttr, kB, 1240),
-    HV_STREAM(SiblingAprs, DigiUpId, N(3), 1240, 1),     HV_STREAM(SiblingAprs, DigiUpChan, kI2, 1240),
+    HV_STREAM(SiblingAprs, DigiUpId, UnsignedLE(3), 1240, 1),     HV_STREAM(SiblingAprs, DigiUpChan, kI2, 1240),
     HV_STREAM(SiblingAprs, AprsRoamSet, kB, 1244),
 };
 const Field kAprsSlots[] = {HV_STREAM(SiblingAprs, DigiAprsSlot, kB, 1246)};
@@ -89,22 +89,22 @@ const Field kAprsDigitalTail[] = {HV_STREAM(SiblingAprs, AprsBsEnWait, kB, 1251)
 // second value of each entry, one after the other, then the fields up to AprsExt1286B. The
 // last four fields take their groups' versions (AprsExtGates).
 const Field kAprsExtHead[] = {
-    HV_STREAM(SiblingAprs, AprsExt1268A, N(4), 1268), HV_STREAM(SiblingAprs, AprsExt1268B, kB, 1268),
-    HV_STREAM(SiblingAprs, AprsExt1269A, N(4), 1269), HV_STREAM(SiblingAprs, AprsExt1269B, kB, 1269),
+    HV_STREAM(SiblingAprs, AprsExt1268A, UnsignedLE(4), 1268), HV_STREAM(SiblingAprs, AprsExt1268B, kB, 1268),
+    HV_STREAM(SiblingAprs, AprsExt1269A, UnsignedLE(4), 1269), HV_STREAM(SiblingAprs, AprsExt1269B, kB, 1269),
     HV_STREAM(SiblingAprs, AprsExt1284, kB, 1284),
 };
 const Field kAprsExtEntry[] = {HV_STREAM(SiblingAprsExtEntry, Value, kB, 1284),
-                               HV_STREAM(SiblingAprsExtEntry, Text, F(6), 1284)};
+                               HV_STREAM(SiblingAprsExtEntry, Text, ZeroPaddedText(6), 1284)};
 const Field kAprsExtMiddle[] = {
     Each(Stream(Describe<int16_t>::Make("AprsExt1284List.Value2",
                                         offsetof(SiblingAprs, AprsExt1284List) + offsetof(SiblingAprsExtEntry, Value2)),
                 kB, 1285),
          32, sizeof(SiblingAprsExtEntry)),
-    HV_STREAM(SiblingAprs, AprsExt1285, F(36), 1285),
-    HV_STREAM(SiblingAprs, AprsExt1286A, kB, 1286), HV_STREAM(SiblingAprs, AprsExt1286B, N(4), 1286),
+    HV_STREAM(SiblingAprs, AprsExt1285, ZeroPaddedText(36), 1285),
+    HV_STREAM(SiblingAprs, AprsExt1286A, kB, 1286), HV_STREAM(SiblingAprs, AprsExt1286B, UnsignedLE(4), 1286),
 };
 const Field kAprsExtLate[] = {HV_STREAM(SiblingAprs, AprsExt1287, kB), HV_STREAM(SiblingAprs, AprsExt1288, kB),
-                              HV_STREAM(SiblingAprs, AprsExt1290, kB), HV_STREAM(SiblingAprs, AprsExt1293, D(4, 5))};
+                              HV_STREAM(SiblingAprs, AprsExt1290, kB), HV_STREAM(SiblingAprs, AprsExt1293, ScaledDecimal(4, 5))};
 
 const ListSpec<SiblingOneKey> kOneKeyList{{"One-touch keys", 1, false, 0, 0}, nullptr, false, kOneKeys};
 

@@ -335,7 +335,7 @@ inline std::vector<Field> Joined(std::initializer_list<std::span<const Field>> p
 template <class C>
 std::span<const Field> InfoCodeRows() {
   static const Field f[] = {HV_STREAM_BYTE(C, CodeType), HV_STREAM_BYTE(C, UncodeAck), HV_STREAM_BYTE(C, ToneCount),
-                            HV_STREAM(C, Tones, StoredForm::T(13)), HV_STREAM(C, ToneShow, StoredForm::T(16))};
+                            HV_STREAM(C, Tones, StoredForm::ZeroEndedText(13)), HV_STREAM(C, ToneShow, StoredForm::ZeroEndedText(16))};
   return f;
 }
 
@@ -343,7 +343,7 @@ std::span<const Field> InfoCodeRows() {
 template <class C>
 const GatedCode& StartEndCode() {
   static const Field lead[] = {HV_STREAM_BYTE(C, ToneCount)};
-  static const Field body[] = {HV_STREAM(C, Tones, StoredForm::T(40)), HV_STREAM_BYTE(C, ToneSet),
+  static const Field body[] = {HV_STREAM(C, Tones, StoredForm::ZeroEndedText(40)), HV_STREAM_BYTE(C, ToneSet),
                                HV_STREAM_BYTE(C, ToneLong)};
   static const GatedCode g{lead, body};
   return g;
@@ -352,20 +352,20 @@ template <class C>
 std::span<const Field> Tone5CodeRows() {
   static const Field f[] = {HV_STREAM_BYTE(C, CodeType),  HV_STREAM_BYTE(C, ToneSet),
                             HV_STREAM_BYTE(C, ToneCount), HV_STREAM_BYTE(C, ToneLong),
-                            HV_STREAM(C, Tones, StoredForm::T(40)), HV_STREAM(C, ToneShow, StoredForm::T(8))};
+                            HV_STREAM(C, Tones, StoredForm::ZeroEndedText(40)), HV_STREAM(C, ToneShow, StoredForm::ZeroEndedText(8))};
   return f;
 }
 
 template <class C>
 std::span<const Field> DtmfEntryRows() {
-  static const Field f[] = {HV_STREAM_BYTE(C, Length), HV_STREAM(C, Code, StoredForm::T(16))};
+  static const Field f[] = {HV_STREAM_BYTE(C, Length), HV_STREAM(C, Code, StoredForm::ZeroEndedText(16))};
   return f;
 }
 // A DTMF code: a length, then the code only when it is not 0.
 template <class C>
 const GatedCode& DtmfGated() {
   static const Field lead[] = {HV_STREAM_BYTE(C, Length)};
-  static const Field body[] = {HV_STREAM(C, Code, StoredForm::T(16))};
+  static const Field body[] = {HV_STREAM(C, Code, StoredForm::ZeroEndedText(16))};
   static const GatedCode g{lead, body};
   return g;
 }
@@ -373,7 +373,7 @@ template <class D>
 std::span<const Field> DtmfSettingRows() {
   static const Field f[] = {
       HV_STREAM_BYTE(D, InterCode), HV_STREAM_BYTE(D, GroupCode), HV_STREAM_BYTE(D, UncodeAck), HV_STREAM_BYTE(D, TM),
-      HV_STREAM_BYTE(D, EncodeDelay), HV_STREAM_BYTE(D, DECTM), HV_STREAM(D, ID, StoredForm::F(3)),
+      HV_STREAM_BYTE(D, EncodeDelay), HV_STREAM_BYTE(D, DECTM), HV_STREAM(D, ID, StoredForm::ZeroPaddedText(3)),
       HV_STREAM_BYTE(D, Beep),
       HV_STREAM_BYTE(D, ENDTM), HV_STREAM_BYTE(D, LOCKOUTTM), HV_STREAM_BYTE(D, Speed), HV_STREAM_BYTE(D, PTTID),
       HV_STREAM_BYTE(D, D_Code),
@@ -389,8 +389,8 @@ std::span<const Field> Tone2SettingRows() {
 }
 template <class I>
 std::span<const Field> Tone2CodeRows() {
-  static const Field f[] = {HV_STREAM(I, FirstTone, StoredForm::D(2, 1)), HV_STREAM(I, SecondTone, StoredForm::D(2, 1)),
-                            HV_STREAM(I, ToneShow, StoredForm::T(8))};
+  static const Field f[] = {HV_STREAM(I, FirstTone, StoredForm::ScaledDecimal(2, 1)), HV_STREAM(I, SecondTone, StoredForm::ScaledDecimal(2, 1)),
+                            HV_STREAM(I, ToneShow, StoredForm::ZeroEndedText(8))};
   return f;
 }
 
@@ -404,7 +404,7 @@ const GatedCode& QuickCall() {
 }
 template <class S>
 std::span<const Field> StatusTextRows() {
-  static const Field f[] = {HV_STREAM(S, Content, StoredForm::T(32))};
+  static const Field f[] = {HV_STREAM(S, Content, StoredForm::ZeroEndedText(32))};
   return f;
 }
 
@@ -417,14 +417,14 @@ const Members& ZoneMembers() {
 template <class Z>
 std::span<const Field> ZoneTailRows() {
   static const Field f[] = {HV_STREAM(Z, CurWorkCH, StoredForm::kI2), HV_STREAM(Z, CurWorkCH_Sub, StoredForm::kI2),
-                            HV_STREAM(Z, ZoneName, StoredForm::T(16))};
+                            HV_STREAM(Z, ZoneName, StoredForm::ZeroEndedText(16))};
   return f;
 }
 
 template <class S>
 std::span<const Field> ScanHeadRows() {
   static const Field f[] = {
-      HV_STREAM(S, Name, StoredForm::T(16)),          HV_STREAM_BYTE(S, Scn_Mode),
+      HV_STREAM(S, Name, StoredForm::ZeroEndedText(16)),          HV_STREAM_BYTE(S, Scn_Mode),
       HV_STREAM_BYTE(S, Scn_PriorityCh),
       HV_STREAM(S, Scn_PriorityCH1, StoredForm::kI2), HV_STREAM(S, Scn_PriorityCH2, StoredForm::kI2),
       HV_STREAM_BYTE(S, Scn_RevertCh),                       HV_STREAM_BYTE(S, Scn_LookBackTimeA),
@@ -442,40 +442,40 @@ const Members& ScanMembers() {
 
 template <class B>
 std::span<const Field> AddressNameRows() {
-  static const Field f[] = {HV_STREAM(B, CBName, StoredForm::T(15))};
+  static const Field f[] = {HV_STREAM(B, CBName, StoredForm::ZeroEndedText(15))};
   return f;
 }
 
 template <class C>
 std::span<const Field> ListedContactRows() {
   static const Field f[] = {
-      HV_STREAM_BYTE(C, Call_Type),                    HV_STREAM(C, Code, StoredForm::N(4)),
-      HV_STREAM_BYTE(C, Ring),                         HV_STREAM(C, Name, StoredForm::T(16)),
-      HV_STREAM(C, City, StoredForm::T(15)),    HV_STREAM(C, CallSign, StoredForm::T(8)),
-      HV_STREAM(C, Prov, StoredForm::T(16)),    HV_STREAM(C, Country, StoredForm::T(16)),
-      HV_STREAM(C, Remarks, StoredForm::T(16)),
+      HV_STREAM_BYTE(C, Call_Type),                    HV_STREAM(C, Code, StoredForm::UnsignedLE(4)),
+      HV_STREAM_BYTE(C, Ring),                         HV_STREAM(C, Name, StoredForm::ZeroEndedText(16)),
+      HV_STREAM(C, City, StoredForm::ZeroEndedText(15)),    HV_STREAM(C, CallSign, StoredForm::ZeroEndedText(8)),
+      HV_STREAM(C, Prov, StoredForm::ZeroEndedText(16)),    HV_STREAM(C, Country, StoredForm::ZeroEndedText(16)),
+      HV_STREAM(C, Remarks, StoredForm::ZeroEndedText(16)),
   };
   return f;
 }
 
 template <class F>
 std::span<const Field> FmRows() {
-  static const Field f[] = {HV_STREAM_BYTE(F, Scan), HV_STREAM(F, RxFre, StoredForm::D(2, 2))};
+  static const Field f[] = {HV_STREAM_BYTE(F, Scan), HV_STREAM(F, RxFre, StoredForm::ScaledDecimal(2, 2))};
   return f;
 }
 
 template <class T>
 std::span<const Field> Tone2DecodeRows() {
-  static const Field f[] = {HV_STREAM(T, FirstTone, StoredForm::D(2, 1)), HV_STREAM(T, SecondTone, StoredForm::D(2, 1)),
-                            HV_STREAM_BYTE(T, Decode_ACK), HV_STREAM(T, ToneShow, StoredForm::T(16))};
+  static const Field f[] = {HV_STREAM(T, FirstTone, StoredForm::ScaledDecimal(2, 1)), HV_STREAM(T, SecondTone, StoredForm::ScaledDecimal(2, 1)),
+                            HV_STREAM_BYTE(T, Decode_ACK), HV_STREAM(T, ToneShow, StoredForm::ZeroEndedText(16))};
   return f;
 }
 
 // The head of a file's data.
 template <class H>
 std::span<const Field> HeaderRows() {
-  static const Field f[] = {HV_STREAM(H, Model, StoredForm::F(8)), HV_STREAM(H, Band, StoredForm::kI2),
-                            HV_STREAM(H, Version, StoredForm::F(4))};
+  static const Field f[] = {HV_STREAM(H, Model, StoredForm::ZeroPaddedText(8)), HV_STREAM(H, Band, StoredForm::kI2),
+                            HV_STREAM(H, Version, StoredForm::ZeroPaddedText(4))};
   return f;
 }
 
@@ -513,19 +513,19 @@ inline const OptionParts& OptionRows() {
       HV_STREAM_BYTE(O, MainState), HV_STREAM_BYTE(O, SubMode), HV_STREAM_BYTE(O, TBST), HV_STREAM_BYTE(O, CallRing),
       HV_STREAM_BYTE(O, TmZone),
       HV_STREAM_BYTE(O, TalkTips), HV_STREAM_BYTE(O, OverVoice), HV_STREAM_BYTE(O, VoxHeadset),
-      HV_STREAM(O, Start_Char, StoredForm::T(14)), HV_STREAM(O, Password_Char, StoredForm::T(8)),
+      HV_STREAM(O, Start_Char, StoredForm::ZeroEndedText(14)), HV_STREAM(O, Password_Char, StoredForm::ZeroEndedText(8)),
       HV_STREAM_BYTE(O, Voice_Note), HV_STREAM_BYTE(O, SqOnVoice), HV_STREAM_BYTE(O, IdleWait),
       HV_STREAM_BYTE(O, MissCallFilter),
       HV_STREAM_BYTE(O, Boot_Sound), HV_STREAM_BYTE(O, TalkOverPoint), HV_STREAM_BYTE(O, MaxVol),
       HV_STREAM_BYTE(O, DigiStunKillEn), HV_STREAM_BYTE(O, RemoteMoniEn), HV_STREAM_BYTE(O, GpsReplyEn),
       HV_STREAM_BYTE(O, ContactOutSetEn),
-      HV_STREAM(O, Start_Char2, StoredForm::T(14)),
+      HV_STREAM(O, Start_Char2, StoredForm::ZeroEndedText(14)),
       HV_STREAM_BYTE(O, PfLongTime), HV_STREAM_BYTE(O, VolNoteEn), HV_STREAM_BYTE(O, AutoRepeater),
       HV_STREAM_BYTE(O, DigiMoni),
   };
   static const Field date[] = {HV_STREAM_BYTE(O, ManDownWait), HV_STREAM_BYTE(O, AnaHoldTime),
                                HV_STREAM_BYTE(O, DateDisKind)};
-  static const Field edges[] = {HV_STREAM(O, VfoScanFreq, StoredForm::D(4, 5))};
+  static const Field edges[] = {HV_STREAM(O, VfoScanFreq, StoredForm::ScaledDecimal(4, 5))};
   static const Field late[] = {
       HV_STREAM_BYTE(O, UhfAutoRep), HV_STREAM_BYTE(O, VhfAutoRep), HV_STREAM_BYTE(O, CurTalkPathHold),
       HV_STREAM_BYTE(O, PriZoneA),
@@ -551,7 +551,7 @@ inline const OptionParts& OptionRows() {
 
 // The example text of the GPS messages, over the text itself.
 inline std::span<const Field> GpsExampleTextRows() {
-  static const Field f[] = {StoredForm::Stream(StoredForm::Describe<FixedText<32>>::Make("GpsExampleText", 0), StoredForm::T(32))};
+  static const Field f[] = {StoredForm::Stream(StoredForm::Describe<FixedText<32>>::Make("GpsExampleText", 0), StoredForm::ZeroEndedText(32))};
   return f;
 }
 
@@ -560,14 +560,14 @@ inline std::span<const Field> GpsExampleTextRows() {
 template <class C>
 std::span<const Field> ChannelRows() {
   static const Field f[] = {
-      HV_STREAM(C, RX_Fre, StoredForm::D(4, 5)), HV_STREAM_BYTE(C, Dup), HV_STREAM(C, Offset_Fre, StoredForm::D(4, 5)),
+      HV_STREAM(C, RX_Fre, StoredForm::ScaledDecimal(4, 5)), HV_STREAM_BYTE(C, Dup), HV_STREAM(C, Offset_Fre, StoredForm::ScaledDecimal(4, 5)),
       HV_STREAM_BYTE(C, Type), HV_STREAM_BYTE(C, Power), HV_STREAM_BYTE(C, WN), HV_STREAM_BYTE(C, Invert),
       HV_STREAM_BYTE(C, OVIE),
       HV_STREAM_BYTE(C, OacsuSet), HV_STREAM_BYTE(C, TalkAround), HV_STREAM_BYTE(C, Dec_Type),
       HV_STREAM_BYTE(C, Dec_CTCSS),
       HV_STREAM(C, Dec_DCS, StoredForm::kI2), HV_STREAM_BYTE(C, Enc_Type), HV_STREAM_BYTE(C, Enc_CTCSS),
       HV_STREAM(C, Enc_DCS, StoredForm::kI2),
-      HV_STREAM(C, Define_CTCSS, StoredForm::kI2), HV_STREAM(C, Call_ID, StoredForm::N(2)),
+      HV_STREAM(C, Define_CTCSS, StoredForm::kI2), HV_STREAM(C, Call_ID, StoredForm::UnsignedLE(2)),
       HV_STREAM_BYTE(C, Own_ID), HV_STREAM_BYTE(C, Ptt_ID), HV_STREAM_BYTE(C, RepLock), HV_STREAM_BYTE(C, SQLCON),
       HV_STREAM_BYTE(C, ScanList),
       HV_STREAM_BYTE(C, GroupID), HV_STREAM_BYTE(C, RPGA), HV_STREAM_BYTE(C, RPGRCODE_2T),
@@ -575,7 +575,7 @@ std::span<const Field> ChannelRows() {
       HV_STREAM_BYTE(C, DTMFCode), HV_STREAM_BYTE(C, CC), HV_STREAM_BYTE(C, Slot), HV_STREAM_BYTE(C, TDMA),
       HV_STREAM_BYTE(C, TRUNK),
       HV_STREAM_BYTE(C, BS_Mode), HV_STREAM_BYTE(C, EMG_Key), HV_STREAM_BYTE(C, Alone), HV_STREAM_BYTE(C, EMG_Kind),
-      HV_STREAM(C, Name, StoredForm::T(16)), HV_STREAM_BYTE(C, R2ToneDecGroup),
+      HV_STREAM(C, Name, StoredForm::ZeroEndedText(16)), HV_STREAM_BYTE(C, R2ToneDecGroup),
   };
   return f;
 }
@@ -597,18 +597,18 @@ std::span<const Field> ChannelLaterRows() {
 template <class A>
 std::span<const Field> AprsRows() {
   static const Field f[] = {
-      HV_STREAM_BYTE(A, AprsUpDate),    HV_STREAM(A, AprsTxFreq, StoredForm::D(4, 5)), HV_STREAM_BYTE(A, AprsTxDelay),
+      HV_STREAM_BYTE(A, AprsUpDate),    HV_STREAM(A, AprsTxFreq, StoredForm::ScaledDecimal(4, 5)), HV_STREAM_BYTE(A, AprsTxDelay),
       HV_STREAM_BYTE(A, AprsTxCdt),     HV_STREAM_BYTE(A, AprsCtc),
       HV_STREAM(A, AprsDcs, StoredForm::kI2),
       HV_STREAM_BYTE(A, AprsTxSpace),   HV_STREAM_BYTE(A, AprsFixTime),           HV_STREAM_BYTE(A, AprsBeep),
       HV_STREAM_BYTE(A, FixPoinsion),   HV_STREAM_BYTE(A, LatiDegree),            HV_STREAM_BYTE(A, LatiMinInt),
       HV_STREAM_BYTE(A, LatiMinMark),   HV_STREAM_BYTE(A, LatiKind),              HV_STREAM_BYTE(A, LongtiDegree),
       HV_STREAM_BYTE(A, LongtiMinInt),  HV_STREAM_BYTE(A, LongtiMinMark),         HV_STREAM_BYTE(A, LongtiKind),
-      HV_STREAM(A, DestAdd, StoredForm::T(6)), HV_STREAM_BYTE(A, DestId),
-      HV_STREAM(A, SourceAdd, StoredForm::T(6)),
-      HV_STREAM_BYTE(A, SourceId),      HV_STREAM(A, GateAdd, StoredForm::T(20)),
-      HV_STREAM(A, GpsTable, StoredForm::F(1)),
-      HV_STREAM(A, GpsIcon, StoredForm::F(1)), HV_STREAM(A, AprsTxText, StoredForm::T(60)),
+      HV_STREAM(A, DestAdd, StoredForm::ZeroEndedText(6)), HV_STREAM_BYTE(A, DestId),
+      HV_STREAM(A, SourceAdd, StoredForm::ZeroEndedText(6)),
+      HV_STREAM_BYTE(A, SourceId),      HV_STREAM(A, GateAdd, StoredForm::ZeroEndedText(20)),
+      HV_STREAM(A, GpsTable, StoredForm::ZeroPaddedText(1)),
+      HV_STREAM(A, GpsIcon, StoredForm::ZeroPaddedText(1)), HV_STREAM(A, AprsTxText, StoredForm::ZeroEndedText(60)),
   };
   return f;
 }
@@ -809,12 +809,12 @@ void ReadFMs(StreamReader& r, int v, std::span<F> fms) {
 // and 16 before.
 template <class P, int LongNames = StoredForm::kAlways>
 void ReadPersons(StreamReader& r, int v, std::span<P> list) {
-  static const Field code[] = {HV_STREAM(P, Code, StoredForm::N(3))};
+  static const Field code[] = {HV_STREAM(P, Code, StoredForm::UnsignedLE(3))};
   ReadList(r, list,
            ListSpec<P>{{"Radio IDs", 1, false, 0, 0}, Number<P>, true, code,
                        [](StreamReader& r, P& e, int v) {
-                         static const Field name[] = {HV_STREAM(P, Name, StoredForm::T(26))};
-                         static const Field oldName[] = {HV_STREAM(P, Name, StoredForm::T(16))};
+                         static const Field name[] = {HV_STREAM(P, Name, StoredForm::ZeroEndedText(26))};
+                         static const Field oldName[] = {HV_STREAM(P, Name, StoredForm::ZeroEndedText(16))};
                          ReadFields(r, v >= LongNames ? std::span<const Field>(name) : std::span<const Field>(oldName),
                                     &e, v);
                        }},

@@ -22,16 +22,16 @@ using Sibling::ListRule;
 using Sibling::ListSpec;
 using Sibling::ReadList;
 using Sibling::Shared::Number;
-using StoredForm::D;
 using StoredForm::Describe;
 using StoredForm::Each;
-using StoredForm::F;
 using StoredForm::Field;
 using StoredForm::kB;
 using StoredForm::kI2;
 using StoredForm::kS2;
-using StoredForm::N;
+using StoredForm::ScaledDecimal;
 using StoredForm::Stream;
-using StoredForm::T;
+using StoredForm::UnsignedLE;
+using StoredForm::ZeroEndedText;
+using StoredForm::ZeroPaddedText;
 
 }  // namespace Sibling::StreamWords
