@@ -66,20 +66,9 @@ constexpr ModInitData::TextClear kReadText = ModInitData::TextClear::ZeroThenBla
 
 const std::span<const Field> kHeader = StoredForm::LayoutOf<DataHeadRecord>().stream;
 
-const auto kTone5Settings = StoredForm::Described<Tone5Data>({
-    HV_STREAM(Tone5Data, UncodeAck, kU8),         HV_STREAM(Tone5Data, UncodeToneSet, kU8),
-    HV_STREAM(Tone5Data, UncodeToneCount, kU8),   HV_STREAM(Tone5Data, UncodeToneLong, kU8),
-    HV_STREAM(Tone5Data, UncodeTones2, ZeroEndedText(7)),     HV_STREAM(Tone5Data, EncodeDelay, kU8),
-    HV_STREAM(Tone5Data, EndTM, kU8),             HV_STREAM(Tone5Data, LockOutTM, kU8),
-    HV_STREAM(Tone5Data, UncodeResetTime, kU8),   HV_STREAM(Tone5Data, FirstDelay, kU8),
-    HV_STREAM(Tone5Data, Beep, kU8),              HV_STREAM(Tone5Data, ANI_InterChar, kU8),
-    HV_STREAM(Tone5Data, StopTimeCode, kU8),      HV_STREAM(Tone5Data, StopTime, kU8),
-    HV_STREAM(Tone5Data, DecodeTime, kU8),        HV_STREAM(Tone5Data, FirstDelayAfterStop, kU8),
-});
+const std::span<const Field> kTone5Settings = StoredForm::LayoutOf<Tone5Data>().stream;
 
-// The length of the radio's own 5-tone ID (UncodeTones2), for its check.
-const auto kTone5OwnIdLength = StoredForm::Described<Tone5Data>({HV_STREAM(Tone5Data, UncodeToneCount, kU8)});
-
+// The two settings that came later follow the encode list, apart from the settings' run.
 const auto kTone5Late = StoredForm::Described<Tone5Data>({
     HV_STREAM(Tone5Data, UncodeOptionBits, kU8, Since::Tone5_OptionBits),
     HV_STREAM(Tone5Data, UncodeOptionFlag, kU8, Since::Tone5_OptionFlag),
@@ -87,20 +76,21 @@ const auto kTone5Late = StoredForm::Described<Tone5Data>({
 
 const std::span<const Field> kTone5Decode = StoredForm::LayoutOf<Tone5Infomation2>().stream;
 
+// The start and end codes store the record otherwise than the encode list does: the count
+// leads, and the body follows in its own order without type and shown text.
 const auto kTone5CodeBody = StoredForm::Described<Tone5Info>({
     HV_STREAM(Tone5Info, Tones, ZeroEndedText(40)),
     HV_STREAM(Tone5Info, ToneSet, kU8),
     HV_STREAM(Tone5Info, ToneLong, kU8),
 });
 
-const auto kTone5Encode = StoredForm::Described<Tone5Info>({
-    HV_STREAM(Tone5Info, CodeType, kU8),  HV_STREAM(Tone5Info, ToneSet, kU8),  HV_STREAM(Tone5Info, ToneCount, kU8),
-    HV_STREAM(Tone5Info, ToneLong, kU8),  HV_STREAM(Tone5Info, Tones, ZeroEndedText(40)),  HV_STREAM(Tone5Info, ToneShow, ZeroEndedText(8)),
-});
+const std::span<const Field> kTone5Encode = StoredForm::LayoutOf<Tone5Info>().stream;
 
-const auto kDtmfCodeBody = StoredForm::Described<DTMFCode>({
-    HV_STREAM(DTMFCode, Code, ZeroEndedText(16)),
-});
+// A DTMF code: its length, then its digits (a code set apart from the list stores the digits
+// only when the length is not 0).
+const std::span<const Field> kDtmfListEntry = StoredForm::LayoutOf<DTMFCode>().stream;
+const std::span<const Field> kDtmfCodeLength = kDtmfListEntry.first(1);
+const std::span<const Field> kDtmfCodeBody = kDtmfListEntry.subspan(1);
 
 const std::span<const Field> kDtmfSettings = StoredForm::LayoutOf<DTMFData>().stream;
 
@@ -110,20 +100,7 @@ const std::span<const Field> kTone2Encode = StoredForm::LayoutOf<tone2inf>().str
 
 const std::span<const Field> kOptions = StoredForm::LayoutOf<Option>().stream;
 
-const auto kAlarm = StoredForm::Described<alert_Information>({
-    HV_STREAM(alert_Information, AnaKind, kU8),        HV_STREAM(alert_Information, ToneType, kU8),
-    HV_STREAM(alert_Information, Tone_ID, kU8),        HV_STREAM(alert_Information, Time, kU8),
-    HV_STREAM(alert_Information, Tx_Time, kU8),        HV_STREAM(alert_Information, Rx_Time, kU8),
-    HV_STREAM(alert_Information, AnaChan, UnsignedLE(2)),       HV_STREAM(alert_Information, Set1, kU8),
-    HV_STREAM(alert_Information, Cycle, kU8),          HV_STREAM(alert_Information, DigiKind, kU8),
-    HV_STREAM(alert_Information, DigiChan, UnsignedLE(2)),      HV_STREAM(alert_Information, Digi_Time, kU8),
-    HV_STREAM(alert_Information, Digi_Tx_Time, kU8),   HV_STREAM(alert_Information, Digi_Rx_Time, kU8),
-    HV_STREAM(alert_Information, Digi_Set, kU8),       HV_STREAM(alert_Information, Digi_Cycle, kU8),
-    HV_STREAM(alert_Information, AloneTime, kU8),      HV_STREAM(alert_Information, AloneProTime, kU8),
-    HV_STREAM(alert_Information, AloneAck, kU8),       HV_STREAM(alert_Information, DigiAlarmRevEn, kU8),
-    HV_STREAM(alert_Information, AlarmContact.Call_Type, kU8),
-    HV_STREAM(alert_Information, AlarmContact.Code, UnsignedLE(4)),
-});
+const std::span<const Field> kAlarm = StoredForm::LayoutOf<alert_Information>().stream;
 
 const std::span<const Field> kOneKey = StoredForm::LayoutOf<OneKeys>().stream;
 
@@ -156,6 +133,9 @@ const std::span<const Field> kTone2Decode = StoredForm::LayoutOf<Tone2_Decode>()
 
 const std::span<const Field> kToneTip = StoredForm::LayoutOf<ToneTip>().stream;
 
+// The APRS settings are split: a first run, the wander list, a second run that holds the
+// digital list's numbers and call signs entry by entry and then its types after all 32, and
+// fields added since in between. Their tables stay here, one per run.
 const auto kAprsFirst = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, AprsUpDate, kU8),    HV_STREAM(APRS_Information, AprsTxFreq, ScaledDecimal(4, 5)),
     HV_STREAM(APRS_Information, AprsTxDelay, kU8),   HV_STREAM(APRS_Information, AprsTxCdt, kU8),
@@ -192,10 +172,7 @@ const auto kAprsSecondHead = StoredForm::Described<APRS_Information>({
 });
 
 // Each entry of the digital APRS list: its number and call sign (types follow after all 32).
-const auto kDigiAprsEntry = StoredForm::Described<DigiAprsEntry>({
-    HV_STREAM(DigiAprsEntry, ID, kU8, Since::Aprs_DigiList),
-    HV_STREAM(DigiAprsEntry, CallSign, ZeroPaddedText(6), Since::Aprs_DigiList),
-});
+const std::span<const Field> kDigiAprsEntry = StoredForm::LayoutOf<DigiAprsEntry>().stream;
 
 const auto kAprsSecondTail = StoredForm::Described<APRS_Information>({
     StoredForm::Each(Stream(Describe<int16_t>::Make("DigiAprsList.Type", offsetof(APRS_Information, DigiAprsList) +
@@ -233,17 +210,13 @@ const std::span<const Field> kAesKeyTail = StoredForm::LayoutOf<EMG_Code32>().st
 const std::span<const Field> kZoneFence = StoredForm::LayoutOf<ZoneBarData>().stream;
 
 
-const auto kDtmfListEntry = StoredForm::Described<DTMFCode>({
-    HV_STREAM(DTMFCode, Length, kU8),
-    HV_STREAM(DTMFCode, Code, ZeroEndedText(16)),
-});
-
 const std::span<const Field> kStatusMessage = StoredForm::LayoutOf<StatusInformation>().stream;
 
-const auto kQuickCallKind = StoredForm::Described<QiuckCall>({HV_STREAM(QiuckCall, Kind, kU8)});
-const auto kQuickCallBody = StoredForm::Described<QiuckCall>({HV_STREAM(QiuckCall, Call_ID, UnsignedLE(2))});
+// A quick call: its kind, then the code's number only when the kind is not 0.
+const std::span<const Field> kQuickCall = StoredForm::LayoutOf<QiuckCall>().stream;
+const std::span<const Field> kQuickCallKind = kQuickCall.first(1);
+const std::span<const Field> kQuickCallBody = kQuickCall.subspan(1);
 const auto kTone5CodeCount = StoredForm::Described<Tone5Info>({HV_STREAM(Tone5Info, ToneCount, kU8)});
-const auto kDtmfCodeLength = StoredForm::Described<DTMFCode>({HV_STREAM(DTMFCode, Length, kU8)});
 
 const auto kZoneMember = StoredForm::Described<Zone>({HV_STREAM(Zone, CH_Index, UnsignedLE(2))});
 const auto kScanMember = StoredForm::Described<ScanList>({HV_STREAM(ScanList, Zone_Index, kU8), HV_STREAM(ScanList, CH_Index, UnsignedLE(2))});
@@ -251,14 +224,15 @@ const std::span<const Field> kGCallHead = StoredForm::LayoutOf<GCall_List>().str
 const auto kGCallMember = StoredForm::Described<GCall_List>({HV_STREAM(GCall_List, G_Call, UnsignedLE(2))});
 const std::span<const Field> kRomaZoneHead = StoredForm::LayoutOf<RomaZone>().stream;
 const auto kRomaZoneMember = StoredForm::Described<RomaZone>({HV_STREAM(RomaZone, RomaCH_Index, kU8)});
-const auto kCBName = StoredForm::Described<CommunicationUnit>({HV_STREAM(CommunicationUnit, CBName, ZeroEndedText(15))});
-const auto kCBNum = StoredForm::Described<CommunicationUnit>({HV_STREAM(CommunicationUnit, Num, UnsignedLE(2))});
+// An address book entry: its name, then the digits in a form of their own (kCBList).
+const std::span<const Field> kCBName = StoredForm::LayoutOf<CommunicationUnit>().stream;
 
 const Field kAutoRepFreq[] = {StoredForm::WithRangeOf(Stream(Describe<double>::Make("AutoRepFreq", 0), ScaledDecimal(3, 5)),
                                                        &StoredForm::AutoRepFreqField())};
 
-// The frequency form of AM channels changed once: 10 kHz units in two bytes at first.
-const auto kAm = StoredForm::Described<AMData>({HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, ScaledDecimal(4, 5))});
+// The frequency form of AM channels changed once: 10 kHz units in two bytes at first. The
+// names follow after all entries, in a section of their own.
+const std::span<const Field> kAm = StoredForm::LayoutOf<AMData>().stream;
 const auto kAmOld = StoredForm::Described<AMData>({HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, ScaledDecimal(2, 2))});
 const auto kAmName = StoredForm::Described<AMData>({HV_STREAM(AMData, Name, ZeroPaddedText(16), Since::AmFreq45_Texts)});
 const auto kZoneHide = StoredForm::Described<Zone>({HV_STREAM(Zone, ZoneHide, kB, Since::ZoneHide)});
@@ -287,7 +261,7 @@ void CheckOwnTone5Id(OutOfRange* found, Tone5Data& t) {
   const std::size_t n = std::min<std::size_t>(t.UncodeToneCount, t.UncodeTones2.size());
   for (std::size_t p = 0; p < n; ++p)
     if (t.UncodeTones2[p] < u'0' || t.UncodeTones2[p] > u'9') {
-      found->Note(kTone5OwnIdLength[0], &t, 0);
+      found->Note(StoredForm::FieldOf<&Tone5Data::UncodeToneCount>(), &t, 0);
       found->NoteText("UncodeTones2", &t.UncodeTones2[0], t.UncodeTones2.size());
       return;
     }
@@ -456,7 +430,7 @@ const ListSection<CommunicationUnit, kAddressBook> kCBList{
     [](StreamWriter& w, const CommunicationUnit& c) {
       // The count is one byte in the file and the radio; an older layout stores two.
       if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && (c.Num < 0 || c.Num > 255))
-        fix->Note(kCBNum[0], const_cast<CommunicationUnit*>(&c), 0);
+        fix->Note(StoredForm::FieldOf<&CommunicationUnit::Num>(), const_cast<CommunicationUnit*>(&c), 0);
       if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !ModShowFreFun::DecimalDigits(c.CallID.raw(), c.Num)) {
         auto& id = const_cast<FixedText<14>&>(c.CallID);
         fix->NoteText("CallID", &id[0], id.size());

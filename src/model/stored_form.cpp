@@ -458,6 +458,14 @@ FormSpec StreamFormOf(const Field& f) {
 
 Field InStream(Field f, int since, int32_t absent) { return InStream(f, StreamFormOf(f), since, absent); }
 
+Field NestedMember(Field f, const Field& own) {
+  f.lo = own.lo;
+  f.hi = own.hi;
+  f.k = own.k;
+  f.marks |= kNestedMember;
+  return f;
+}
+
 Field InStream(Field f, FormSpec form, int since, int32_t absent) {
   f.inStream = form;
   f.since = static_cast<uint16_t>(since);
@@ -490,6 +498,8 @@ Layout MakeLayout(const char* name, std::size_t recordSize, std::size_t recordAl
   l.recordAlign = recordAlign;
   for (const Field& f : fields)
     if (f.inStream.form != Form::Native) l.stream.push_back(StreamFieldOf(f));
+  // A nested record's member is in the stream only: the nested record's field holds its bytes.
+  std::erase_if(fields, [](const Field& f) { return (f.marks & kNestedMember) != 0; });
   // A description may list its fields in the order of the data stream; every other walk
   // takes them in memory order. (An unused run keeps its place before the member at its
   // offset.)
@@ -716,8 +726,13 @@ HV_LAYOUT(ScanList,
           HV_MEMBER(Zone_Index), HV_MEMBER(CH_Index), Spare(HV_MEMBER(reserved1)))
 
 // An address-book number counts at most 255 digits.
-HV_LAYOUT(CommunicationUnit, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CallID), InBits(HV_MEMBER(Num), 8),
-          HV_MEMBER(CBName), Spare(HV_MEMBER(Reserved_Name)), Spare(HV_MEMBER(reserved1)))
+// The entry's name runs in the stream; its digits and their count follow in a form of their
+// own (the count a byte, then exactly that many digits).
+HV_LAYOUT(CommunicationUnit,
+          InStream(HV_MEMBER(CBName)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CallID), InBits(HV_MEMBER(Num), 8),
+          Spare(HV_MEMBER(Reserved_Name)), Spare(HV_MEMBER(reserved1)))
 
 // A contact ID has at most eight digits (the radio's and the exports' keys hold no more).
 HV_LAYOUT(Contact,
@@ -747,8 +762,12 @@ HV_LAYOUT(Fmdata,
           // the other members (not in the entry's run of stream fields)
           HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(AMData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Scan), HV_MEMBER(RxFre), HV_MEMBER(Name),
-          Spare(HV_MEMBER(reserved1)))
+// The entry as files store it now; the oldest files keep the frequency in 10 kHz units in two
+// bytes, and the names follow after all entries.
+HV_LAYOUT(AMData,
+          InStream(HV_MEMBER(Scan), kU8), InStream(HV_MEMBER(RxFre), ScaledDecimal(4, 5)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Name), Spare(HV_MEMBER(reserved1)))
 
 HV_LAYOUT(EMG_Code,
           InStream(HV_MEMBER(Code_N), UnsignedLE(2)), InStream(HV_MEMBER(Code_E), UnsignedLE(2)))
@@ -901,7 +920,12 @@ HV_LAYOUT(Talk_Alias,
           // the other members (not in the entry's run of stream fields)
           Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(DigiAprsEntry, HV_MEMBER(ID), HV_MEMBER(CallSign), HV_MEMBER(Type))
+// An entry of the digital APRS list: number and call sign; the types follow after all entries.
+HV_LAYOUT(DigiAprsEntry,
+          InStream(HV_MEMBER(ID), kU8, Since::Aprs_DigiList),
+          InStream(HV_MEMBER(CallSign), ZeroPaddedText(6), Since::Aprs_DigiList),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(Type))
 
 // A digital ID has at most eight digits; an altitude beyond what the radio holds becomes the
 // highest it holds; the extra switches are one bit each.
@@ -933,21 +957,32 @@ HV_LAYOUT(Tone5Infomation2,
           // the other members (not in the entry's run of stream fields)
           Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(Tone5Info, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(CodeType), HV_MEMBER(ToneSet), HV_MEMBER(ToneCount),
-          HV_MEMBER(ToneLong), HV_MEMBER(Tones), HV_MEMBER(ToneShow),
-          Spare(HV_MEMBER(reserved1)))
+// An entry of the encode list. The start and end codes store the same record otherwise (the
+// count as the lead of a body in another order, without type and shown text).
+HV_LAYOUT(Tone5Info,
+          InStream(HV_MEMBER(CodeType), kU8), InStream(HV_MEMBER(ToneSet), kU8), InStream(HV_MEMBER(ToneCount), kU8),
+          InStream(HV_MEMBER(ToneLong), kU8), InStream(HV_MEMBER(Tones)), InStream(HV_MEMBER(ToneShow)),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(Tone5Data, HV_MEMBER(Ptt_ID), HV_MEMBER(UncodeAck), HV_MEMBER(UncodeToneSet), HV_MEMBER(UncodeToneCount),
-          HV_MEMBER(UncodeToneLong),
-          Spare(HV_MEMBER(UncodeTones_Reserved)), HV_MEMBER(EncodeDelay), HV_MEMBER(EndTM), HV_MEMBER(LockOutTM),
-          HV_MEMBER(UncodeResetTime), HV_MEMBER(FirstDelay),
-          HV_MEMBER(Beep), HV_MEMBER(ANI_InterChar), HV_MEMBER(StopTimeCode), HV_MEMBER(StopTime),
-          HV_MEMBER(DecodeTime), HV_MEMBER(FirstDelayAfterStop),
-          HV_MEMBER(UncodeTones2), HV_MEMBER(UncodeOptionBits), Spare(HV_MEMBER(reserved1)),
-          HV_MEMBER(UncodeOptionFlag), HV_MEMBER(InfoCode), HV_MEMBER(Tone5InfoStart),
+// The settings' run; the two option settings that came later are stored after the encode list.
+HV_LAYOUT(Tone5Data,
+          InStream(HV_MEMBER(UncodeAck), kU8), InStream(HV_MEMBER(UncodeToneSet), kU8),
+          InStream(HV_MEMBER(UncodeToneCount), kU8), InStream(HV_MEMBER(UncodeToneLong), kU8),
+          InStream(HV_MEMBER(UncodeTones2)), InStream(HV_MEMBER(EncodeDelay), kU8),
+          InStream(HV_MEMBER(EndTM), kU8), InStream(HV_MEMBER(LockOutTM), kU8),
+          InStream(HV_MEMBER(UncodeResetTime), kU8), InStream(HV_MEMBER(FirstDelay), kU8),
+          InStream(HV_MEMBER(Beep), kU8), InStream(HV_MEMBER(ANI_InterChar), kU8),
+          InStream(HV_MEMBER(StopTimeCode), kU8), InStream(HV_MEMBER(StopTime), kU8),
+          InStream(HV_MEMBER(DecodeTime), kU8), InStream(HV_MEMBER(FirstDelayAfterStop), kU8),
+          // the other members (not in the entry's run of stream fields)
+          HV_MEMBER(Ptt_ID), Spare(HV_MEMBER(UncodeTones_Reserved)), HV_MEMBER(UncodeOptionBits),
+          Spare(HV_MEMBER(reserved1)), HV_MEMBER(UncodeOptionFlag), HV_MEMBER(InfoCode), HV_MEMBER(Tone5InfoStart),
           HV_MEMBER(Tone5InfoEnd), HV_MEMBER(Info), HV_MEMBER(CurTone5DefineTS))
 
-HV_LAYOUT(DTMFCode, HV_MEMBER(Code), HV_MEMBER(Length))
+// The length first, then the digits; a code set apart from the list stores its digits only
+// when the length is not 0.
+HV_LAYOUT(DTMFCode, InStream(HV_MEMBER(Length), kU8), InStream(HV_MEMBER(Code)))
 
 HV_LAYOUT(DTMFData,
           InStream(HV_MEMBER(InterCode), kU8), InStream(HV_MEMBER(GroupCode), kU8),
@@ -979,16 +1014,26 @@ HV_LAYOUT(Tone2_Decode,
           // the other members (not in the entry's run of stream fields)
           HV_MEMBER(ID), HV_MEMBER(Valid), Spare(HV_MEMBER(reserved1)))
 
-HV_LAYOUT(alert_Information, HV_MEMBER(AnaKind), HV_MEMBER(ToneType), HV_MEMBER(Tone_ID), HV_MEMBER(Time),
-          HV_MEMBER(Tx_Time), HV_MEMBER(Rx_Time), HV_MEMBER(AnaChan),
-          HV_MEMBER(Set1), HV_MEMBER(Cycle), HV_MEMBER(DigiKind), HV_MEMBER(DigiChan), HV_MEMBER(Digi_Time),
-          HV_MEMBER(Digi_Tx_Time), HV_MEMBER(Digi_Rx_Time),
-          HV_MEMBER(Digi_Set), HV_MEMBER(Digi_Cycle), HV_MEMBER(AloneTime), HV_MEMBER(AloneProTime),
-          HV_MEMBER(AloneAck), HV_MEMBER(DigiAlarmRevEn),
+// The alarm's run ends with the call type and number of its contact (a nested contact record,
+// of which the file keeps only these two).
+HV_LAYOUT(alert_Information,
+          InStream(HV_MEMBER(AnaKind), kU8), InStream(HV_MEMBER(ToneType), kU8), InStream(HV_MEMBER(Tone_ID), kU8),
+          InStream(HV_MEMBER(Time), kU8), InStream(HV_MEMBER(Tx_Time), kU8), InStream(HV_MEMBER(Rx_Time), kU8),
+          InStream(HV_MEMBER(AnaChan), UnsignedLE(2)), InStream(HV_MEMBER(Set1), kU8),
+          InStream(HV_MEMBER(Cycle), kU8), InStream(HV_MEMBER(DigiKind), kU8),
+          InStream(HV_MEMBER(DigiChan), UnsignedLE(2)), InStream(HV_MEMBER(Digi_Time), kU8),
+          InStream(HV_MEMBER(Digi_Tx_Time), kU8), InStream(HV_MEMBER(Digi_Rx_Time), kU8),
+          InStream(HV_MEMBER(Digi_Set), kU8), InStream(HV_MEMBER(Digi_Cycle), kU8),
+          InStream(HV_MEMBER(AloneTime), kU8), InStream(HV_MEMBER(AloneProTime), kU8),
+          InStream(HV_MEMBER(AloneAck), kU8), InStream(HV_MEMBER(DigiAlarmRevEn), kU8),
+          InStream(NestedMember(HV_STORED(R, AlarmContact.Call_Type), FieldOf<&Contact::Call_Type>()), kU8),
+          InStream(NestedMember(HV_STORED(R, AlarmContact.Code), FieldOf<&Contact::Code>()), UnsignedLE(4)),
+          // the other members (not in the entry's run of stream fields)
           HV_MEMBER(AlarmContact), HV_MEMBER(SMS_Str), HV_MEMBER(D_Stun_Str), HV_MEMBER(D_Kill_Str),
           HV_MEMBER(D_Awake_Str))
 
-HV_LAYOUT(QiuckCall, HV_MEMBER(Kind), HV_MEMBER(Call_ID))
+// The kind, then the code's number only when the kind is not 0.
+HV_LAYOUT(QiuckCall, InStream(HV_MEMBER(Kind), kU8), InStream(HV_MEMBER(Call_ID), UnsignedLE(2)))
 
 HV_LAYOUT(StatusInformation,
           InStream(HV_MEMBER(Content)),

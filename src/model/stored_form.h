@@ -77,6 +77,7 @@ struct FormSpec {
 enum : uint8_t {
   kSpare = 1,   // spare room of the record: kept, stored, never compared for unsaved changes
   kClamp = 2,   // a value outside the field's range is brought to the nearer end of it, not reset
+  kNestedMember = 4,  // a member of a nested record, listed for the data stream only (NestedMember)
 };
 
 // The oldest data version: a field with this `since` is in every file.
@@ -175,6 +176,10 @@ inline Field InPlaces(Field f, int places, int64_t lo, int64_t hi) {
 FormSpec StreamFormOf(const Field& f);
 Field InStream(Field f, int since = kAlways, int32_t absent = 0);
 Field InStream(Field f, FormSpec form, int since = kAlways, int32_t absent = 0);
+// A member of a nested record that the stream holds in the run of the outer record (f, from
+// HV_STORED), with the range of the nested record's own field `own`. It takes its place in
+// the stream only: the nested record's field covers its bytes in every other walk.
+Field NestedMember(Field f, const Field& own);
 
 // ---- ranges ------------------------------------------------------------------------------
 //
