@@ -212,6 +212,29 @@ void RemoveBackups(const std::vector<SwitchEntry>& entries, const std::string& j
   SyncFolder(folder);
 }
 
+// Ends a switch, the saver's own or one a journal left: a complete switch drops the backups;
+// otherwise the old files go back, and the journal goes once every one of them is back (it
+// stays while some could not be put back, so that a later attempt can). What could not be
+// put back goes to `stuck`. True when the group is whole again, new or old.
+bool EndSwitch(const std::vector<SwitchEntry>& entries, const std::string& journal, Steps& step, bool complete,
+               std::vector<std::string>* stuck) {
+  if (complete) {
+    RemoveBackups(entries, journal, step);
+    return true;
+  }
+  std::vector<std::string> left;
+  RollBack(entries, step, left);
+  SyncFolder(FolderOf(journal));
+  const bool back = left.empty();
+  if (back) {
+    step();
+    ::unlink(journal.c_str());
+    SyncFolder(FolderOf(journal));
+  }
+  if (stuck) *stuck = std::move(left);
+  return back;
+}
+
 bool FinishJournal(const std::string& journal, std::vector<std::string>* stuck);
 
 }  // namespace
@@ -293,19 +316,7 @@ bool SafeSaveGroup::Commit(std::string* error, std::vector<std::string>* stuck) 
     step();
     ok = SyncFolder(FolderOf(journal_), error);
   }
-  if (ok) {
-    RemoveBackups(entries, journal_, step);
-  } else {
-    std::vector<std::string> left;
-    RollBack(entries, step, left);
-    SyncFolder(FolderOf(journal_));
-    // A journal stays while old files could not be put back, so a later attempt can.
-    if (left.empty()) {
-      step();
-      ::unlink(journal_.c_str());
-    }
-    if (stuck) *stuck = std::move(left);
-  }
+  EndSwitch(entries, journal_, step, ok, stuck);
   if (held >= 0) ::close(held);
   staged_.clear();
   return ok;
@@ -351,21 +362,8 @@ bool FinishJournal(const std::string& journal, std::vector<std::string>* stuck) 
     return false;
   }
   Steps step;
-  bool done = true;
-  if (RollForward(entries, step)) {
-    RemoveBackups(entries, journal, step);
-  } else {
-    std::vector<std::string> left;
-    RollBack(entries, step, left);
-    SyncFolder(FolderOf(journal));
-    if (left.empty()) {
-      step();
-      ::unlink(journal.c_str());
-      SyncFolder(FolderOf(journal));
-    }
-    done = left.empty();
-    if (stuck) *stuck = std::move(left);
-  }
+  const bool complete = RollForward(entries, step);
+  const bool done = EndSwitch(entries, journal, step, complete, stuck);
   ::close(fd);
   return done;
 }
