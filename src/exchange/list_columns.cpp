@@ -288,6 +288,32 @@ std::string ChannelTx(int32_t i) { return Mod_Show_CBL::GetChannelTxFreqText(sta
 // A number read back when the text is one, else the value kept.
 double RealIfNumeric(std::string_view t, double keep) { return IsNumericText(t) ? RealValue(t) : keep; }
 
+// The channels a zone or scan list holds (CH_Count of CH_Index), written by name; the import
+// keeps the names in the list's references (RefsOf) for the take-over to look up.
+template <class R, auto RefsOf>
+constexpr Column MemberNamesColumn(int16_t number, int32_t title) {
+  return OwnColumn(number, T(title), HV_WRITE(R, Members(o, r.CH_Count, r.CH_Index, ChannelName)),
+                   HV_READ(static_cast<R*>(c.rec)->CH_Count = ImportFields::MemberNames(c.text, RefsOf(c).MemberNames)));
+}
+// The same channels by receive or transmit frequency (ChannelFreq, `unit` the title's ending),
+// which tell apart channels whose names repeat: kept in the references' member `Kept`.
+template <class R, auto RefsOf, auto ChannelFreq, auto Kept>
+constexpr Column MemberFreqsColumn(int16_t number, int32_t title, int32_t unit) {
+  return OwnColumn(number, T(Text(title), Lit(" "), Text(unit)),
+                   HV_WRITE(R, Members(o, r.CH_Count, r.CH_Index, ChannelFreq)),
+                   HV_READ(ImportFields::MemberFreqs(c.text, RefsOf(c).*Kept)), When::SameName);
+}
+// One channel a record names (member Index; a stored value `shift` above the channel's
+// position), by receive or transmit frequency, kept in the references' member `Kept`.
+template <class R, auto RefsOf, auto Index, int shift, auto ChannelFreq, auto Kept>
+constexpr Column ChannelFreqColumn(int16_t number, int32_t title, int32_t unit) {
+  return OwnColumn(number, T(Text(title), Lit(" "), Text(unit)), HV_WRITE(R, o.Str(ChannelFreq(r.*Index - shift))),
+                   HV_READ(RefsOf(c).*Kept = RealIfNumeric(c.text, RefsOf(c).*Kept)), When::SameName);
+}
+// The receive and transmit frequency texts' endings in a title.
+constexpr int32_t kRxTitle = 99014;
+constexpr int32_t kTxTitle = 99015;
+
 // ---- list type 0: channels -----------------------------------------------------------
 
 constexpr EnumPair kChTypeP[] = {{0, T(20053)}, {2, T(20055)}, {3, T(20056)}};
@@ -482,30 +508,23 @@ const Column kRadioIds[] = {
     TextColumn(2, T(10103), Of<&SelfCodeData::Name>()),
 };
 
-Zone& Zn(const ReadField& c) { return *static_cast<Zone*>(c.rec); }
 Mod_ListPort::ZoneRefs& ZnRefs(const ReadField& c) { return Mod_ListPort::ImportRefsOf().Zones[c.index]; }
+using ZoneRefs = Mod_ListPort::ZoneRefs;
 
 const Column kZones[] = {
     NumberColumn(0, T(10200)),
     TextColumn(1, T(20211), Of<&Zone::ZoneName>(), TextIn::Placed, SetValid::NonEmpty),
-    OwnColumn(2, T(20202), HV_WRITE(Zone, Members(o, r.CH_Count, r.CH_Index, ChannelName)),
-              HV_READ(Zn(c).CH_Count = ImportFields::MemberNames(c.text, ZnRefs(c).MemberNames))),
-    OwnColumn(5, T(Text(20202), Lit(" "), Text(99014)), HV_WRITE(Zone, Members(o, r.CH_Count, r.CH_Index, ChannelRx)),
-              HV_READ(ImportFields::MemberFreqs(c.text, ZnRefs(c).MemberRx)), When::SameName),
-    OwnColumn(6, T(Text(20202), Lit(" "), Text(99015)), HV_WRITE(Zone, Members(o, r.CH_Count, r.CH_Index, ChannelTx)),
-              HV_READ(ImportFields::MemberFreqs(c.text, ZnRefs(c).MemberTx)), When::SameName),
+    MemberNamesColumn<Zone, ZnRefs>(2, 20202),
+    MemberFreqsColumn<Zone, ZnRefs, ChannelRx, &ZoneRefs::MemberRx>(5, 20202, kRxTitle),
+    MemberFreqsColumn<Zone, ZnRefs, ChannelTx, &ZoneRefs::MemberTx>(6, 20202, kTxTitle),
     OwnColumn(3, T(20221), HV_WRITE(Zone, o.Str(ChannelName(r.CurWorkCH))),
               HV_READ(ZnRefs(c).CurCHName = std::string(c.text))),
-    OwnColumn(7, T(Text(20221), Lit(" "), Text(99014)), HV_WRITE(Zone, o.Str(ChannelRx(r.CurWorkCH))),
-              HV_READ(ZnRefs(c).CurCHRx = RealIfNumeric(c.text, ZnRefs(c).CurCHRx)), When::SameName),
-    OwnColumn(8, T(Text(20221), Lit(" "), Text(99015)), HV_WRITE(Zone, o.Str(ChannelTx(r.CurWorkCH))),
-              HV_READ(ZnRefs(c).CurCHTx = RealIfNumeric(c.text, ZnRefs(c).CurCHTx)), When::SameName),
+    ChannelFreqColumn<Zone, ZnRefs, &Zone::CurWorkCH, 0, ChannelRx, &ZoneRefs::CurCHRx>(7, 20221, kRxTitle),
+    ChannelFreqColumn<Zone, ZnRefs, &Zone::CurWorkCH, 0, ChannelTx, &ZoneRefs::CurCHTx>(8, 20221, kTxTitle),
     OwnColumn(4, T(20222), HV_WRITE(Zone, o.Str(ChannelName(r.CurWorkCH_Sub))),
               HV_READ(ZnRefs(c).SubCHName = std::string(c.text))),
-    OwnColumn(9, T(Text(20222), Lit(" "), Text(99014)), HV_WRITE(Zone, o.Str(ChannelRx(r.CurWorkCH_Sub))),
-              HV_READ(ZnRefs(c).SubCHRx = RealIfNumeric(c.text, ZnRefs(c).SubCHRx)), When::SameName),
-    OwnColumn(10, T(Text(20222), Lit(" "), Text(99015)), HV_WRITE(Zone, o.Str(ChannelTx(r.CurWorkCH_Sub))),
-              HV_READ(ZnRefs(c).SubCHTx = RealIfNumeric(c.text, ZnRefs(c).SubCHTx)), When::SameName),
+    ChannelFreqColumn<Zone, ZnRefs, &Zone::CurWorkCH_Sub, 0, ChannelRx, &ZoneRefs::SubCHRx>(9, 20222, kRxTitle),
+    ChannelFreqColumn<Zone, ZnRefs, &Zone::CurWorkCH_Sub, 0, ChannelTx, &ZoneRefs::SubCHTx>(10, 20222, kTxTitle),
     IntegerColumn(11, T(Lit("Zone Hide ")), Of<&Zone::ZoneHide>(), Miss::Keep),
 };
 
@@ -523,32 +542,31 @@ constexpr EnumPair kRevertP[] = {{1, T(Text(2432), Lit(" + "), Text(2433))},
                                  {7, T(Text(2403), Lit("2 + "), Text(2433))}};
 constexpr EnumRule kRevert{kRevertP, 7, T(2432)};
 
-ScanList& Sc(const ReadField& c) { return *static_cast<ScanList*>(c.rec); }
 Mod_ListPort::ScanRefs& ScRefs(const ReadField& c) { return Mod_ListPort::ImportRefsOf().Scans[c.index]; }
+using ScanRefs = Mod_ListPort::ScanRefs;
+// A priority channel is stored as its position + 2 (0 none, 1 a choice that names no channel).
+constexpr int kPriorityShift = 2;
 
 const Column kScans[] = {
     NumberColumn(0, T(10300)),
     TextColumn(1, T(20301), Of<&ScanList::Name>(), TextIn::Placed, SetValid::NonEmpty),
-    OwnColumn(2, T(20303), HV_WRITE(ScanList, Members(o, r.CH_Count, r.CH_Index, ChannelName)),
-              HV_READ(Sc(c).CH_Count = ImportFields::MemberNames(c.text, ScRefs(c).MemberNames))),
-    OwnColumn(12, T(Text(20303), Lit(" "), Text(99014)), HV_WRITE(ScanList, Members(o, r.CH_Count, r.CH_Index, ChannelRx)),
-              HV_READ(ImportFields::MemberFreqs(c.text, ScRefs(c).MemberRx)), When::SameName),
-    OwnColumn(13, T(Text(20303), Lit(" "), Text(99015)), HV_WRITE(ScanList, Members(o, r.CH_Count, r.CH_Index, ChannelTx)),
-              HV_READ(ImportFields::MemberFreqs(c.text, ScRefs(c).MemberTx)), When::SameName),
+    MemberNamesColumn<ScanList, ScRefs>(2, 20303),
+    MemberFreqsColumn<ScanList, ScRefs, ChannelRx, &ScanRefs::MemberRx>(12, 20303, kRxTitle),
+    MemberFreqsColumn<ScanList, ScRefs, ChannelTx, &ScanRefs::MemberTx>(13, 20303, kTxTitle),
     EnumColumn(3, T(2402), Of<&ScanList::Scn_Mode>(), &kScanMode),
     EnumColumn(4, T(2403), Of<&ScanList::Scn_PriorityCh>(), &kPriority),
     OwnColumn(5, T(2404), HV_WRITE(ScanList, o.Str(Mod_Show_CBL::GetChannelSelName(r.Scn_PriorityCH1, ""))),
               HV_READ(ScRefs(c).Pri1Name = std::string(c.text))),
-    OwnColumn(14, T(Text(2404), Lit(" "), Text(99014)), HV_WRITE(ScanList, o.Str(ChannelRx(r.Scn_PriorityCH1 - 2))),
-              HV_READ(ScRefs(c).Pri1Rx = RealIfNumeric(c.text, ScRefs(c).Pri1Rx)), When::SameName),
-    OwnColumn(15, T(Text(2404), Lit(" "), Text(99015)), HV_WRITE(ScanList, o.Str(ChannelTx(r.Scn_PriorityCH1 - 2))),
-              HV_READ(ScRefs(c).Pri1Tx = RealIfNumeric(c.text, ScRefs(c).Pri1Tx)), When::SameName),
+    ChannelFreqColumn<ScanList, ScRefs, &ScanList::Scn_PriorityCH1, kPriorityShift, ChannelRx, &ScanRefs::Pri1Rx>(
+        14, 2404, kRxTitle),
+    ChannelFreqColumn<ScanList, ScRefs, &ScanList::Scn_PriorityCH1, kPriorityShift, ChannelTx, &ScanRefs::Pri1Tx>(
+        15, 2404, kTxTitle),
     OwnColumn(6, T(2405), HV_WRITE(ScanList, o.Str(Mod_Show_CBL::GetChannelSelName(r.Scn_PriorityCH2, ""))),
               HV_READ(ScRefs(c).Pri2Name = std::string(c.text))),
-    OwnColumn(16, T(Text(2405), Lit(" "), Text(99014)), HV_WRITE(ScanList, o.Str(ChannelRx(r.Scn_PriorityCH2 - 2))),
-              HV_READ(ScRefs(c).Pri2Rx = RealIfNumeric(c.text, ScRefs(c).Pri2Rx)), When::SameName),
-    OwnColumn(17, T(Text(2405), Lit(" "), Text(99015)), HV_WRITE(ScanList, o.Str(ChannelTx(r.Scn_PriorityCH2 - 2))),
-              HV_READ(ScRefs(c).Pri2Tx = RealIfNumeric(c.text, ScRefs(c).Pri2Tx)), When::SameName),
+    ChannelFreqColumn<ScanList, ScRefs, &ScanList::Scn_PriorityCH2, kPriorityShift, ChannelRx, &ScanRefs::Pri2Rx>(
+        16, 2405, kRxTitle),
+    ChannelFreqColumn<ScanList, ScRefs, &ScanList::Scn_PriorityCH2, kPriorityShift, ChannelTx, &ScanRefs::Pri2Tx>(
+        17, 2405, kTxTitle),
     EnumColumn(7, T(2406), Of<&ScanList::Scn_RevertCh>(), &kRevert),
     // The times are held in tenths of a second and written in seconds.
     Per(FixedColumn(8, T(2407), Of<&ScanList::Scn_LookBackTimeA>(), "#0.0", Miss::Keep), 10),
