@@ -23,6 +23,7 @@
 #include "model/extended_flags.h"
 #include "model/lang.h"
 #include "model/same_name.h"
+#include "model/stored_form.h"
 #include "platform/numfmt.h"
 #include "platform/utf.h"
 
@@ -406,13 +407,15 @@ void ReadDigiAprsNum(const ReadField& c) {
     if (v >= 1 && v <= 8) ch.DigiAprsUpNum = *NumFmt::CByte(v - 1);
   }
 }
-// The extra offset is written in its tenths; a shift beyond 1250 steps either way is none.
+// The extra offset is written in its tenths; a shift beyond the field's range (what the radio's
+// signed byte holds) is none.
 void ReadOffsetEx(const ReadField& c) {
   ChannelData& ch = Ch(c);
   ch.Offset_Fre_Ex = 0;
   if (IsNumericText(c.text)) {
     const double v = RealValue(c.text) / 10;
-    if (v >= -1250 && v <= 1250) ch.Offset_Fre_Ex = *NumFmt::CInt(v);
+    const StoredForm::ValueRange range = StoredForm::RangeOf(StoredForm::FieldOf<&ChannelData::Offset_Fre_Ex>());
+    if (v >= static_cast<double>(range.lo) && v <= static_cast<double>(range.hi)) ch.Offset_Fre_Ex = *NumFmt::CInt(v);
   }
 }
 

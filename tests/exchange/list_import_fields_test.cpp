@@ -62,8 +62,11 @@ TEST_F(ImportFields, ChannelColumns) {
       {"T20031", "abc", [](const ChannelData& c) { return c.RPGRCODE_2T == 0; }, "id not numeric"},
       {"T20154", "8", [](const ChannelData& c) { return c.DigiAprsUpNum == 7; }, "aprs num 8"},
       {"T20154", "9", [](const ChannelData& c) { return c.DigiAprsUpNum == 0; }, "aprs num 9"},
-      {"T20012", "-12500", [](const ChannelData& c) { return c.Offset_Fre_Ex == -1250; }, "offset ex"},
-      {"T20012", "12510", [](const ChannelData& c) { return c.Offset_Fre_Ex == 0; }, "offset ex beyond"},
+      {"T20012", "-1280", [](const ChannelData& c) { return c.Offset_Fre_Ex == -128; }, "offset ex lowest"},
+      {"T20012", "1270", [](const ChannelData& c) { return c.Offset_Fre_Ex == 127; }, "offset ex highest"},
+      // Beyond what the radio's signed byte holds (a shift of -1250 would reach it as +30): none.
+      {"T20012", "-12500", [](const ChannelData& c) { return c.Offset_Fre_Ex == 0; }, "offset ex beyond, below"},
+      {"T20012", "1280", [](const ChannelData& c) { return c.Offset_Fre_Ex == 0; }, "offset ex beyond"},
       {"T20160", "2", [](const ChannelData& c) { return c.set_tdma_item_en == 2 && c.simplex == 1 && c.TDMA == 1; }, "tdma item"},
       {"T20002", "", [](const ChannelData& c) { return c.Define_CTCSS == 2511; }, "custom tone empty"},
       {"T20002", "123.4", [](const ChannelData& c) { return c.Define_CTCSS == 1234; }, "custom tone"},

@@ -564,6 +564,9 @@ TEST_F(ContainerTest, EveryKindOfValueOutsideItsRangeOpensSavesReopensAndEncodes
       {"a channel setting wider than the radio's bits", Form::Current,
        [](CodeplugData& d) { d.CHs[0].Valid = 1, d.CHs[0].Type = 7; }, "Channel 1: Type",
        [] { return Data.CHs[0].Type == 0; }},
+      {"an extra offset beyond the radio's signed byte (an import once let -1250 through)", Form::Current,
+       [](CodeplugData& d) { d.CHs[0].Valid = 1, d.CHs[0].Offset_Fre_Ex = -1250; }, "Channel 1: Offset_Fre_Ex",
+       [] { return Data.CHs[0].Offset_Fre_Ex == 0; }},
       {"a negative zone work channel", Form::Current,
        [](CodeplugData& d) {
          Zone& z = d.Zones[1];

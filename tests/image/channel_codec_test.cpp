@@ -295,6 +295,8 @@ TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
       {"nibble pair above 255", [](ChannelData& c) { c.Ptt_ID = 16; c.SQLCON = 15; }, "Channel 2: Ptt_ID"},
       {"negative 16-bit value", [](ChannelData& c) { c.Enc_DCS = -1; }, "Channel 2: Enc_DCS"},
       {"negative contact", [](ChannelData& c) { c.Call_ID = -5; }, "Channel 2: Call_ID"},
+      // The radio keeps it in a signed byte: 200 would reach it as -56.
+      {"extra offset beyond a signed byte", [](ChannelData& c) { c.Offset_Fre_Ex = 200; }, "Channel 2: Offset_Fre_Ex"},
       {"negative frequency", [](ChannelData& c) { c.RX_Fre = -145.5; }, "Channel 2: RX_Fre"},
       {"2-tone decode entry beyond a byte", [](ChannelData& c) { c.R2ToneDecGroup = 300; }, "Channel 2: R2ToneDecGroup"},
       {"receive CTCSS above a byte", [](ChannelData& c) { c.Dec_CTCSS = 999; }, "Channel 2: Dec_CTCSS"},
@@ -392,8 +394,6 @@ TEST(ChannelCodec, DocumentedLossesOfTheStoredForms) {
        [](const ChannelData& c) { return c.GroupID == 0; }},
       {"offset -3", [](ChannelData& c) { c.Offset_Fre_Ex = -3; },
        [](const ChannelData& c) { return c.Offset_Fre_Ex == -3; }},
-      {"offset 200 wraps", [](ChannelData& c) { c.Offset_Fre_Ex = 200; },
-       [](const ChannelData& c) { return c.Offset_Fre_Ex == -56; }},
       {"digital APRS 5 stored as 1", [](ChannelData& c) { c.DigiAprsUpDate = 5; },
        [](const ChannelData& c) { return c.DigiAprsUpDate == 1; }},
       {"tx_int 1", [](ChannelData& c) { c.tx_int = 1; }, [](const ChannelData& c) { return c.tx_int == 1; }},

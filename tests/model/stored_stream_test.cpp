@@ -114,8 +114,8 @@ TEST(StoredStream, AStreamFieldTakesTheRangeAndVersionOfItsDescription) {
       {"Type", Form::U8, StoredForm::kAlways, 0, 3},
       {"Call_ID", Form::N, StoredForm::kAlways, 0, 0xFFFF},
       {"RX_Fre", Form::D, StoredForm::kAlways, 0, kMost32},
-      {"Offset_Fre_Ex", Form::S2, StoredForm::kAlways, std::numeric_limits<int16_t>::min(),
-       std::numeric_limits<int16_t>::max()},
+      // stored in two bytes, held to what the radio's signed byte holds
+      {"Offset_Fre_Ex", Form::S2, StoredForm::kAlways, -128, 127},
       {"AprsReportFreq", Form::U8, Mod_FileVersion::Since::CH_ExtFlag2_AprsReportFreq, 0, 0xFF},
   };
   for (const auto& c : cases) {
