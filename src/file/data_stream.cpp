@@ -305,7 +305,6 @@ void StreamWriter::File_Set_Word(int16_t v, int n) {
 }
 
 namespace {
-thread_local OutOfRange* t_outOfRange = nullptr;
 thread_local const char* t_label = nullptr;
 thread_local long t_number = -1;
 // The field whose text WriteFields is writing (nullptr: a text written by other code).
@@ -372,19 +371,18 @@ int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t 
   return StoredForm::UnitsOf(f, record, i);
 }
 
-OutOfRange::OutOfRange(bool onWrite) : outer_(t_outOfRange), onWrite_(onWrite) {
-  t_outOfRange = this;
-  Label(nullptr);
-}
-OutOfRange::~OutOfRange() { t_outOfRange = outer_; }
+OutOfRange::OutOfRange(bool onWrite) : onWrite_(onWrite) { Label(nullptr); }
 
 void OutOfRange::Label(const char* what, long number) {
   t_label = what;
   t_number = number;
 }
 
-OutOfRange* OutOfRange::Active() { return t_outOfRange; }
-OutOfRange* OutOfRange::ActiveOnWrite() { return t_outOfRange && t_outOfRange->onWrite_ ? t_outOfRange : nullptr; }
+OutOfRange* OutOfRange::Active() { return Innermost(); }
+OutOfRange* OutOfRange::ActiveOnWrite() {
+  OutOfRange* const active = Innermost();
+  return active && active->onWrite_ ? active : nullptr;
+}
 
 void OutOfRange::Note(const StoredForm::Field& f, void* record, uint32_t i) {
   Item item{f, record, i, 0, 0.0};
@@ -438,15 +436,6 @@ std::string OutOfRange::Message() const {
   return text;
 }
 
-namespace {
-thread_local bool t_storedPrecision = false;
-thread_local StoredTexts* t_storedTexts = nullptr;
-}  // namespace
-
-StoredTexts::StoredTexts() : outer_(t_storedTexts) { t_storedTexts = this; }
-StoredTexts::~StoredTexts() { t_storedTexts = outer_; }
-StoredTexts* StoredTexts::Active() { return t_storedTexts; }
-
 void StoredTexts::Restore() {
   for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) std::copy(it->was.begin(), it->was.end(), it->at);
   kept_.clear();
@@ -465,10 +454,6 @@ void StoredTexts::Settle(char16_t* field, std::size_t width, std::span<const uin
   kept_.push_back({field, std::u16string(field, width)});
   std::copy(scratch_.begin(), scratch_.end(), field);
 }
-
-StoredPrecision::StoredPrecision() : outer_(t_storedPrecision) { t_storedPrecision = true; }
-StoredPrecision::~StoredPrecision() { t_storedPrecision = outer_; }
-bool StoredPrecision::Active() { return t_storedPrecision; }
 
 void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, const void* record) {
   using StoredForm::Form;
@@ -492,7 +477,7 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
           case Form::U8:
             if (StoredForm::IsReal(f)) {
               w.File_Set_Byte(ToFileByte(StoredForm::RealOf(f, record, i)));
-              if (t_storedPrecision)
+              if (StoredPrecision::Active())
                 StoredForm::SetReal(f, const_cast<void*>(record), i, ToFileByte(StoredForm::RealOf(f, record, i)));
             } else {
               w.File_Set_Byte(ToFileByte(StoredForm::IntOf(f, record, i)));
@@ -509,7 +494,7 @@ void WriteFields(StreamWriter& w, std::span<const StoredForm::Field> fields, con
           }
           case Form::D:
             w.File_Set_Double(StoredForm::RealOf(f, record, i), f.k, f.n);
-            if (t_storedPrecision) {
+            if (StoredPrecision::Active()) {
               const int64_t v = StoredValue(f, record, i, w.Told());   // what File_Set_Double stored
               StoredForm::SetReal(f, const_cast<void*>(record), i,
                                   static_cast<double>(v) / GetValid_Ddl(f.k, w.Told()));

@@ -32,6 +32,7 @@
 #include "model/records/contact.h"
 #include "model/stored_form.h"
 #include "platform/fixed_text.h"
+#include "platform/thread_scope.h"
 
 namespace Mod_FileVersionFun {
 
@@ -228,7 +229,7 @@ int64_t StoredValue(const StoredForm::Field& f, const void* record, std::size_t 
 // ("<list> <number>: <field>", the first kDescribed of them) and keeps the value read and
 // its place, so that the file image can be given back the value read (the live data then
 // differ from it: the reset counts as a change). Without one, values are kept as read.
-class OutOfRange {
+class OutOfRange : public ThreadScope<OutOfRange> {
  public:
   static constexpr std::size_t kDescribed = 5;
   struct Item {
@@ -241,9 +242,6 @@ class OutOfRange {
   // onWrite: WriteFields resets and notes the values outside their range instead of
   // refusing them (a walk of the writer over the live data that corrects them).
   explicit OutOfRange(bool onWrite = false);
-  ~OutOfRange();
-  OutOfRange(const OutOfRange&) = delete;
-  OutOfRange& operator=(const OutOfRange&) = delete;
 
   // Names the record that the following reads fill (nullptr: none).
   static void Label(const char* what, long number = -1);
@@ -266,7 +264,6 @@ class OutOfRange {
   std::string Message() const;
 
  private:
-  OutOfRange* outer_;
   bool onWrite_;
   struct TextItem {
     char16_t* at;
@@ -280,29 +277,18 @@ class OutOfRange {
 // While one is alive (on this thread), WriteFields gives every decimal it stores the value the
 // reader makes of the stored digits: a walk of the writer over a set that did not come through
 // the reader (the older layouts keep decimals whole), so that a save does not change them.
-class StoredPrecision {
+class StoredPrecision : public ThreadScope<StoredPrecision> {
  public:
-  StoredPrecision();
-  ~StoredPrecision();
-  StoredPrecision(const StoredPrecision&) = delete;
-  StoredPrecision& operator=(const StoredPrecision&) = delete;
-  static bool Active();
-
- private:
-  bool outer_;
+  static bool Active() { return Innermost() != nullptr; }
 };
 
 // While one is alive (on this thread), the writer gives every fixed-width text field it stores
 // the form the reader makes of the stored bytes (the text, its zero character when it fits,
 // blanks after it), so that the live records equal what a later open of the file gives back.
 // What it changed goes back with Restore (a save the person calls off).
-class StoredTexts {
+class StoredTexts : public ThreadScope<StoredTexts> {
  public:
-  StoredTexts();
-  ~StoredTexts();
-  StoredTexts(const StoredTexts&) = delete;
-  StoredTexts& operator=(const StoredTexts&) = delete;
-  static StoredTexts* Active();
+  static StoredTexts* Active() { return Innermost(); }
   // Puts back every text this one changed.
   void Restore();
   // Called by the writer: the field of `width` characters at `field` was stored as `stored`
@@ -310,7 +296,6 @@ class StoredTexts {
   void Settle(char16_t* field, std::size_t width, std::span<const uint8_t> stored, int n, int m, int codePage);
 
  private:
-  StoredTexts* outer_;
   struct Kept {
     char16_t* at;
     std::u16string was;

@@ -8,8 +8,6 @@ namespace StorableText {
 
 namespace {
 
-thread_local ChangedTexts* t_active = nullptr;
-
 // The character at text[i] as UTF-8 (a surrogate pair is one character).
 std::string CharAt(std::u16string_view text, std::size_t i) {
   std::size_t n = 1;
@@ -41,9 +39,6 @@ std::string FirstNotStored(std::string_view utf8, Store store) {
   return FirstNotStored(std::u16string_view(Utf::ToU16(utf8)), store);
 }
 
-ChangedTexts::ChangedTexts() : outer_(t_active) { t_active = this; }
-ChangedTexts::~ChangedTexts() { t_active = outer_; }
-ChangedTexts* ChangedTexts::Active() { return t_active; }
 
 void ChangedTexts::Note(std::string_view where, std::u16string_view before, std::u16string_view after) {
   ++count_;

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/thread_scope.h"
+
 namespace StorableText {
 
 enum class Store : unsigned char {
@@ -30,18 +32,13 @@ std::string FirstNotStored(std::string_view utf8, Store store);
 // The texts a write changes. While one is alive (on this thread), the file writers note each
 // text that the stored form does not give back as it was: characters outside its store, or a
 // text cut to its field's bytes.
-class ChangedTexts {
+class ChangedTexts : public ThreadScope<ChangedTexts> {
  public:
   // Texts named one by one; beyond them only their number is given.
   static constexpr std::size_t kDescribed = 8;
 
-  ChangedTexts();
-  ~ChangedTexts();
-  ChangedTexts(const ChangedTexts&) = delete;
-  ChangedTexts& operator=(const ChangedTexts&) = delete;
-
   // The collector alive on this thread, if any.
-  static ChangedTexts* Active();
+  static ChangedTexts* Active() { return Innermost(); }
 
   // `where` names the record and the field ("Channel 5: Name"); `before` is the text as it
   // is held, `after` what the file gives back.
@@ -54,7 +51,6 @@ class ChangedTexts {
   std::string Lines() const;
 
  private:
-  ChangedTexts* outer_;
   std::size_t count_ = 0;
   std::vector<std::string> described_;
 };
