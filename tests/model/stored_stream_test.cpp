@@ -144,6 +144,26 @@ TEST(StoredStream, EveryStreamFieldHoldsNoMoreThanItsDescriptionAllows) {
   }
 }
 
+// The alarm's run ends with two members of its nested contact: they stand in the stream with
+// the contact's own ranges, while the record's fields keep the contact whole.
+TEST(StoredStream, ANestedMemberIsInTheStreamOnly) {
+  const Layout& l = StoredForm::LayoutOf<alert_Information>();
+  std::string why;
+  EXPECT_TRUE(StoredForm::Validate(l, &why)) << why;
+  const std::vector<std::string> names = StreamNames(l);
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[names.size() - 2], "AlarmContact.Call_Type");
+  EXPECT_EQ(names.back(), "AlarmContact.Code");
+  const Field& code = l.stream.back();
+  EXPECT_EQ(code.form, Form::N);
+  EXPECT_EQ(code.n, 4);
+  EXPECT_EQ(StoredForm::RangeOf(code).lo, StoredForm::RangeOf(StoredForm::FieldOf<&Contact::Code>()).lo);
+  EXPECT_EQ(StoredForm::RangeOf(code).hi, StoredForm::RangeOf(StoredForm::FieldOf<&Contact::Code>()).hi);
+  for (const Field& f : l.fields) EXPECT_EQ(std::string_view(f.name).find('.'), std::string_view::npos) << f.name;
+  EXPECT_EQ(std::count_if(l.fields.begin(), l.fields.end(), [](const Field& f) { return f.name == std::string("AlarmContact"); }),
+            1);
+}
+
 TEST(StoredStream, AFieldListInAnyOrderDescribesTheSameStoredRecord) {
   const Layout& own = StoredForm::LayoutOf<ChannelData>();
   std::vector<Field> reversed(own.fields.rbegin(), own.fields.rend());
