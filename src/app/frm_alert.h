@@ -12,9 +12,6 @@ class FrmAlert final : public RulesDialog<FrmAlert, FrmAlert_Core> {
  public:
   explicit FrmAlert(QWidget* parent = nullptr);
 
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-
  private:
   void ShowState() override;
   void Build();
