@@ -128,10 +128,7 @@ void Frm_Friend::ShowState() {
   out_->setText(Q(ed_.CommandOut.caption));
   ShowButtons(ed_.CommandOK.caption, ed_.CommandCANCEL.caption);
   result_->setPlainText(Q(ed_.TextBox2.text).replace("\r\n", "\n"));
-  if (rev_ != ed_.rowsRev) {
-    model_->Reset();
-    rev_ = ed_.rowsRev;
-  }
+  model_->Refresh(ed_.rowsRev);
   if (ed_.SelectedRow >= 0) {
     const QModelIndex i = model_->index(ed_.SelectedRow, 0);
     view_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

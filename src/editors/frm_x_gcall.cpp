@@ -165,10 +165,7 @@ void Frm_X_GCall::ShowState() {
   label3_[1]->setText(Q(ed_.Label3_1));
   for (int k = 0; k < 2; ++k) {
     const Frm_X_GCall_Core::ListView& list = k == 0 ? ed_.ListView1_0 : ed_.ListView1_1;
-    if (revs_[k] != list.rev) {
-      models_[k]->Reset();
-      revs_[k] = list.rev;
-    }
+    models_[k]->Refresh(list.rev);
     QItemSelectionModel* sel = views_[k]->selectionModel();
     QItemSelection selection;
     const auto& items = list.Items();

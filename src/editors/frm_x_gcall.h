@@ -26,7 +26,6 @@ class Frm_X_GCall final : public RulesDialog<Frm_X_GCall, Frm_X_GCall_Core> {
   QLabel* label3_[2] = {};
   QTableView* views_[2] = {};
   RowTableModel* models_[2] = {};
-  uint32_t revs_[2] = {~0u, ~0u};
   QPushButton *in_ = nullptr, *out_ = nullptr;
   RecordButtons buttons_;
 };
