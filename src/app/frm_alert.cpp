@@ -14,7 +14,6 @@
 
 #include "app/combo_helpers.h"
 #include "app/forms.h"
-#include "app/quick_help.h"
 #include "editors/signal_widgets.h"
 
 using SignalWidgets::Q;
@@ -22,6 +21,7 @@ using SignalWidgets::Q;
 FrmAlert::FrmAlert(QWidget* parent) : RulesDialog(parent) {
   setObjectName("FrmAlert");
   setModal(true);
+  HelpForEveryControl();
   Tags::Set(this, FrmAlert_Core::kHelpTag);
   AppForms::PrepareDialog(this, FrmAlert_Core::kHelpTag);
   Build();
@@ -44,7 +44,7 @@ void FrmAlert::AddListRow(QFormLayout* column, char group, int index) {
   // Long channel lists are not measured item by item.
   c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   c->setMinimumContentsLength(14);
-  c->installEventFilter(this);
+  Watch(c);
   connect(c, &QComboBox::currentIndexChanged, this, [this, group, index](int pos) {
     if (mirroring_) return;
     if (group == '1') ed_.ChooseCombo1(index, pos);
@@ -58,8 +58,7 @@ void FrmAlert::AddListRow(QFormLayout* column, char group, int index) {
 
 void FrmAlert::Build() {
   for (int f = 0; f < 3; ++f) {
-    auto* box = new QGroupBox;
-    box->setObjectName(QString("Frame1_%1").arg(f));
+    QGroupBox* box = SignalWidgets::Group(QString("Frame1_%1").arg(f));
     Tags::Set(box, FrmAlert_Core::Frame1Tag(f));
     frames_[static_cast<std::size_t>(f)] = box;
   }
@@ -77,7 +76,7 @@ void FrmAlert::Build() {
   AddListRow(digital, '2', 3);
   check2_ = TickBox("CheckBox2", [this](bool on) { ed_.TickCheckBox2(on); });
   Tags::Set(check2_, "ReceiveAlarm");
-  check2_->installEventFilter(this);
+  Watch(check2_);
   digital->addRow(QString(), check2_);
 
   QFormLayout* alone = AppForms::NewListColumn(frames_[2]);
@@ -124,14 +123,4 @@ void FrmAlert::ShowState() {
   check2_->setText(Q(ed_.CheckBox2.caption));
   check2_->setChecked(ed_.CheckBox2.ticked);
   ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
-}
-
-bool FrmAlert::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::FocusIn) {
-    if (auto* w = qobject_cast<QWidget*>(o)) Mod_KVT_Tree::ShowHelpForControl(w);
-  } else if (o == text1_) {
-    // Enter in the number box moves on as Tab does.
-    if (EnterMovesOn(e)) return true;
-  }
-  return QDialog::eventFilter(o, e);
 }

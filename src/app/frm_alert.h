@@ -12,11 +12,6 @@ class FrmAlert final : public RulesDialog<FrmAlert, FrmAlert_Core> {
  public:
   explicit FrmAlert(QWidget* parent = nullptr);
 
-  FrmAlert_Core& Core() { return ed_; }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-
  private:
   void ShowState() override;
   void Build();

@@ -17,8 +17,6 @@ class Frm_OneKey final : public RulesDialog<Frm_OneKey, Frm_OneKey_Core> {
  public:
   explicit Frm_OneKey(QWidget* parent = nullptr);
 
-  Frm_OneKey_Core& Core() { return ed_; }
-
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 

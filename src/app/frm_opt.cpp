@@ -138,8 +138,7 @@ void Frm_Opt::BuildControls() {
   for (int j = 0; j < OptEditor::kTabs; ++j) {
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);
-    auto* frame = new QGroupBox;
-    frame->setObjectName(QString("Frame3_%1").arg(j));
+    QGroupBox* frame = SignalWidgets::Group(QString("Frame3_%1").arg(j));
     pages_[static_cast<std::size_t>(j)] = frame;
     pageLayout->addWidget(frame);
     auto* body = new QVBoxLayout(frame);

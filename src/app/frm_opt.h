@@ -20,8 +20,6 @@ class Frm_Opt final : public RulesDialog<Frm_Opt, OptEditor> {
   // The sound output each new dialog previews through; unset: the desktop's (SoundOut).
   static std::function<std::unique_ptr<Mod_BeepPlay::Sink>()> SoundFactory;
 
-  OptEditor& Core() { return ed_; }
-
  protected:
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;

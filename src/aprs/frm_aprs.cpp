@@ -196,6 +196,7 @@ class Frm_APRS::GridDelegate final : public QStyledItemDelegate {
 
 Frm_APRS::Frm_APRS(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_APRS");
+  HelpForEveryControl();
   // The dialog fills once per opening: a return of the focus (after a message box or another
   // window) must not throw the person's edits away.
   ed_.Fill();
@@ -228,7 +229,6 @@ QComboBox* Frm_APRS::MakeList(int i) {
 QLineEdit* Frm_APRS::MakeBox(int i) {
   auto* box = new QLineEdit;
   box->setObjectName(QString("TextBox1_%1").arg(i));
-  box->setProperty("tag", Frm_APRS_Core::BoxTag(i));
   box->setMaxLength(Frm_APRS_Core::MaxLength(i));
   // Never narrower than its text on a small screen (the content scrolls instead): a box
   // squeezed by the layout would show "0.00000" as ".00000". The long free texts show
@@ -238,10 +238,18 @@ QLineEdit* Frm_APRS::MakeBox(int i) {
                        2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
   // Only the text boxes of free text take an input method.
   if (i < 4 || i > 6) SignalWidgets::GuardBox(box);
-  box->installEventFilter(this);
-  connect(box, &QLineEdit::textEdited, this, [this, box, i](const QString& t) {
-    SignalWidgets::PutBack(box, Q(ed_.SetText(i, t.toStdString())));
-  });
+  const auto keep = [this, box, i](const QString& t) { SignalWidgets::PutBack(box, Q(ed_.SetText(i, t.toStdString()))); };
+  connect(box, &QLineEdit::textEdited, this, keep);
+  Hear(box,
+       {.filter = kKeyFilters[static_cast<std::size_t>(i)],
+        .edited = keep,
+        .left =
+            [this, i] {
+              Notices notes;
+              ed_.TextBox1_LostFocus(i, notes);
+              UI::Show(notes);
+            }},
+       Frm_APRS_Core::BoxTag(i));
   boxes_[static_cast<std::size_t>(i)] = box;
   // Boxes 1 to 10 have a caption label of their own (the frequency labels are made with
   // their row, the report IDs have a column header).
@@ -275,25 +283,18 @@ void Frm_APRS::Build() {
   for (int i : {5, 6, 23, 8}) row(leftForm, i);
   auto* altitude = new QHBoxLayout;
   altitude->addWidget(MakeList(37));
-  text1_ = new QLineEdit;
-  text1_->setObjectName("Text1");
+  text1_ = KeptBox("Text1", [this](const std::string& t) -> const std::string& { return ed_.SetText1(t); },
+                   {.filter = &Frm_APRS_Core::Text1_KeyPress, .left = [this] { ed_.Text1_LostFocus(); }});
   text1_->setProperty("tag", "Aprs Alt Data");
   text1_->setMaxLength(5);
-  SignalWidgets::GuardBox(text1_);
-  text1_->installEventFilter(this);
-  connect(text1_, &QLineEdit::textEdited, this,
-          [this](const QString& t) { SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString()))); });
   altitude->addWidget(text1_);
   label3_[28] = SignalWidgets::Caption("Label3_28", lists_[37]);
   leftForm->addRow(label3_[28], altitude);
-  label3_[29] = new QLabel;
-  label3_[29]->setObjectName("Label3_29");
-  leftForm->addRow(label3_[29], MakeList(36));
-  label3_[29]->setBuddy(lists_[36]);
+  label3_[29] = SignalWidgets::Caption("Label3_29", MakeList(36));
+  leftForm->addRow(label3_[29], lists_[36]);
   left->addLayout(leftForm);
 
-  auto* frame10 = new QGroupBox;
-  frame10->setObjectName("Frame1_0");
+  QGroupBox* frame10 = SignalWidgets::Group("Frame1_0");
   auto* f10 = new QVBoxLayout(frame10);
   tab_ = new QTabWidget;
   tab_->setObjectName("SSTab1");
@@ -339,10 +340,8 @@ void Frm_APRS::Build() {
     label->setBuddy(box);
     f2->addRow(label, box);
   }
-  label3_[31] = new QLabel;
-  label3_[31]->setObjectName("Label3_31");
-  f2->addRow(label3_[31], MakeList(38));
-  label3_[31]->setBuddy(lists_[38]);
+  label3_[31] = SignalWidgets::Caption("Label3_31", MakeList(38));
+  f2->addRow(label3_[31], lists_[38]);
   // The beacon frequency: never shown, yet OK reads it through its rule.
   MakeBox(0)->setParent(frame2_);
   boxes_[0]->hide();
@@ -351,8 +350,7 @@ void Frm_APRS::Build() {
   columns->addLayout(left);
 
   // Middle: the analog beacon, the packet types and the receive list.
-  frame3_ = new QGroupBox;
-  frame3_->setObjectName("Frame3");
+  frame3_ = SignalWidgets::Group("Frame3");
   auto* f3 = new QVBoxLayout(frame3_);
   auto* f3Form = SignalWidgets::CaptionedForm();
   boxRow(f3Form, 1);
@@ -363,10 +361,8 @@ void Frm_APRS::Build() {
   boxRow(f3Form, 4);
   boxRow(f3Form, 5);
   boxRow(f3Form, 6);
-  label3_[30] = new QLabel;
-  label3_[30]->setObjectName("Label3_30");
-  f3Form->addRow(label3_[30], MakeList(35));
-  label3_[30]->setBuddy(lists_[35]);
+  label3_[30] = SignalWidgets::Caption("Label3_30", MakeList(35));
+  f3Form->addRow(label3_[30], lists_[35]);
   for (int i : {1, 2, 3, 4, 7, 15, 16}) row(f3Form, i);
   f3->addLayout(f3Form);
   auto* checks = new QGridLayout;
@@ -400,8 +396,7 @@ void Frm_APRS::Build() {
   columns->addWidget(frame3_);
 
   // Right: the digital report channels.
-  frame4_ = new QGroupBox;
-  frame4_->setObjectName("Frame4");
+  frame4_ = SignalWidgets::Group("Frame4");
   auto* right = new QVBoxLayout;
   auto* f4 = new QGridLayout(frame4_);
   for (int c = 0; c < 5; ++c) {
@@ -416,12 +411,11 @@ void Frm_APRS::Build() {
     f4->addWidget(number, k + 1, 0);
     auto* ch = new QComboBox;
     ch->setObjectName(QString("ComboBox2_%1").arg(k));
-    ch->setProperty("tag", "ReportChannels1-8");
     // Thousands of channels: the width does not follow the longest name.
     ch->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ch->setMinimumContentsLength(14);
     ch->setModel(channelModel_);
-    ch->installEventFilter(this);
+    Hear(ch, {}, "ReportChannels1-8");
     connect(ch, &QComboBox::currentIndexChanged, this, [this, k](int index) {
       if (!mirroring_) ed_.ChooseChannel(k, index);
     });
@@ -429,8 +423,7 @@ void Frm_APRS::Build() {
     f4->addWidget(ch, k + 1, 1);
     auto* slot = new QComboBox;
     slot->setObjectName(QString("ComboBox3_%1").arg(k));
-    slot->setProperty("tag", "ChannelSlot");
-    slot->installEventFilter(this);
+    Hear(slot, {}, "ChannelSlot");
     connect(slot, &QComboBox::currentIndexChanged, this, [this, k](int index) {
       if (!mirroring_ && index >= 0) ed_.ChooseSlot(k, index);
     });
@@ -527,10 +520,6 @@ void Frm_APRS::Ok() {
 }
 
 bool Frm_APRS::eventFilter(QObject* watched, QEvent* event) {
-  const int i = SignalWidgets::IndexOf(boxes_, watched);
-  const bool isText1 = watched == text1_;
-  if (event->type() == QEvent::FocusIn)
-    if (auto* widget = qobject_cast<QWidget*>(watched)) EditorHooks::HelpForControl(widget);
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (watched == grid_ && (SignalWidgets::IsEnter(event) || key == Qt::Key_F2)) {
@@ -539,22 +528,8 @@ bool Frm_APRS::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     // The callsign boxes refuse Backspace as they refuse every key but digits and capitals.
+    const int i = SignalWidgets::IndexOf(boxes_, watched);
     if ((i == 1 || i == 2) && key == Qt::Key_Backspace) return true;
   }
-  if (isText1)
-    return BoxEvent(
-        text1_, event, &Frm_APRS_Core::Text1_KeyPress, [this] { ed_.Text1_LostFocus(); },
-        [this](const QString& t) { SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString()))); });
-  if (i >= 0) {
-    QLineEdit* box = boxes_[static_cast<std::size_t>(i)];
-    return BoxEvent(
-        box, event, kKeyFilters[static_cast<std::size_t>(i)], [this, i] {
-          Notices notes;
-          ed_.TextBox1_LostFocus(i, notes);
-          UI::Show(notes);
-        },
-        [this, box, i](const QString& t) { SignalWidgets::PutBack(box, Q(ed_.SetText(i, t.toStdString()))); });
-  }
-  if (qobject_cast<QComboBox*>(watched) && EnterMovesOn(event)) return true;
-  return QDialog::eventFilter(watched, event);
+  return RulesDialog::eventFilter(watched, event);
 }

@@ -65,8 +65,8 @@ Frm2Tone::Frm2Tone(QWidget* parent) : RulesDialog(parent) {
   resize(std::max(sizeHint().width(), 560), std::max(sizeHint().height(), std::min(wanted, room)));
 }
 
-QLineEdit* Frm2Tone::MakeLine(const char* name, int maxLength) {
-  QLineEdit* e = TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); });
+QLineEdit* Frm2Tone::MakeLine(const char* name, int maxLength, Hearing how) {
+  QLineEdit* e = TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); }, std::move(how));
   e->setMaxLength(maxLength);
   return e;
 }
@@ -94,8 +94,8 @@ QWidget* Frm2Tone::BuildEncodeTab() {
                               [&ed = ed_](int r, int c) -> const std::string& { return ed.Grid1[r][c]; }, this);
   grid1_->setModel(model1_);
   v->addWidget(grid1_, 1);
-  text1_ = MakeLine("Text1", 6);
-  text3_ = MakeLine("Text3", 7);
+  text1_ = MakeLine("Text1", 6, {.filter = &Frm2Tone_Core::ToneKeyPress, .enter = [this] { ed_.Text1_Enter(); }});
+  text3_ = MakeLine("Text3", 7, {.filter = &Frm2Tone_Core::NameKeyPress, .enter = [this] { ed_.Text3_Enter(); }});
   frameText1_ = SignalWidgets::CellFrame(grid1_, "Frame_Text1", text1_);
   frameText3_ = SignalWidgets::CellFrame(grid1_, "Frame_Text3", text3_);
   connect(grid1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
@@ -119,12 +119,16 @@ QWidget* Frm2Tone::BuildDecodeSettingsTab() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
   response_ = ChoiceBox("ComboBox2_0", ed_.ComboBox2[0]);
-  Watch(response_);
+  Hear(response_);
   responseLabel_ = new QLabel;
   responseLabel_->setObjectName("Label2_0");
   form->addRow(responseLabel_, response_);
   for (int i = 0; i < 2; ++i) {
-    text2_[static_cast<std::size_t>(i)] = MakeLine(i == 0 ? "Text2_0" : "Text2_1", 6);
+    text2_[static_cast<std::size_t>(i)] =
+        MakeLine(i == 0 ? "Text2_0" : "Text2_1", 6,
+                 {.filter = &Frm2Tone_Core::ToneKeyPress,
+                  .left = [this, i] { ed_.Text2_LostFocus(i); },
+                  .arrived = [this, i] { ed_.Text2_GotFocus(i); }});
     toneLabels_[static_cast<std::size_t>(i)] = new QLabel;
     toneLabels_[static_cast<std::size_t>(i)]->setObjectName(QString("Label3_%1").arg(i));
     form->addRow(toneLabels_[static_cast<std::size_t>(i)], text2_[static_cast<std::size_t>(i)]);
@@ -140,14 +144,19 @@ QWidget* Frm2Tone::BuildDecodeTableTab() {
   model2_ = new ToneGridModel(Frm2Tone_Core::kDecRows, 5,
                               [&ed = ed_](int r, int c) -> const std::string& { return ed.Grid2[r][c]; }, this);
   grid2_->setModel(model2_);
-  grid2_->installEventFilter(this);
+  Hear(grid2_, {.enter = [this] {
+                  const QModelIndex i = grid2_->currentIndex();
+                  ed_.Grid2_Open(i.isValid() ? i.row() + 1 : 1, i.isValid() ? i.column() : 1);
+                }});
   grid2_->viewport()->installEventFilter(this);
   v->addWidget(grid2_, 1);
-  text2_[2] = MakeLine("Text2_2", 6);
-  text2_[3] = MakeLine("Text2_3", 6);
+  // Enter in an editor of the decode table ends the edit.
+  const auto decode = [this] { ed_.DecodeEditor_Enter(); };
+  text2_[2] = MakeLine("Text2_2", 6, {.filter = &Frm2Tone_Core::ToneKeyPress, .enter = decode});
+  text2_[3] = MakeLine("Text2_3", 6, {.filter = &Frm2Tone_Core::ToneKeyPress, .enter = decode});
   combo2_1_ = ChoiceBox("ComboBox2_1", ed_.ComboBox2[1]);
-  Watch(combo2_1_);
-  text4_ = MakeLine("Text4", 7);
+  Hear(combo2_1_, {.enter = decode});
+  text4_ = MakeLine("Text4", 7, {.filter = &Frm2Tone_Core::NameKeyPress, .enter = decode});
   frameText2_[2] = SignalWidgets::CellFrame(grid2_, "Frame_Text2_2", text2_[2]);
   frameText2_[3] = SignalWidgets::CellFrame(grid2_, "Frame_Text2_3", text2_[3]);
   frameCombo2_ = SignalWidgets::CellFrame(grid2_, "Frame_Combo2", combo2_1_);
@@ -254,57 +263,14 @@ void Frm2Tone::Edited(QLineEdit* box, const QString& text) {
 }
 
 bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
-  auto* line = qobject_cast<QLineEdit*>(watched);
-  const bool tone = line && (line == text1_ || line == text2_[0] || line == text2_[1] || line == text2_[2] || line == text2_[3]);
-  const bool name = line && (line == text3_ || line == text4_);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (line == text2_[0]) ed_.Text2_GotFocus(0);
-      if (line == text2_[1]) ed_.Text2_GotFocus(1);
-      if ((watched == grid2_ || (tabs_ && watched == tabs_->tabBar())) && !mirroring_) {
-        ed_.Grid2_Activate();
-        Mirror();
-      }
-      FocusArrived(watched);
-      break;
-    case QEvent::FocusOut:
-      if ((line == text2_[0] || line == text2_[1]) && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
-        ed_.Text2_LostFocus(line == text2_[0] ? 0 : 1);
-        Mirror();
-      }
-      break;
-    case QEvent::MouseButtonPress:
-      if (grid2_ && watched == grid2_->viewport() && !mirroring_) {
-        ed_.Grid2_Activate();
-        Mirror();
-      }
-      break;
-    case QEvent::KeyPress: {
-      if (IsEnter(event)) {
-        const auto decode = [this] { ed_.DecodeEditor_Enter(); };
-        const auto open = [this] {
-          const QModelIndex i = grid2_->currentIndex();
-          ed_.Grid2_Open(i.isValid() ? i.row() + 1 : 1, i.isValid() ? i.column() : 1);
-        };
-        if (EnterActs(watched, event,
-                      {{text1_, [this] { ed_.Text1_Enter(); }},
-                       {text3_, [this] { ed_.Text3_Enter(); }},
-                       {text2_[2], decode},
-                       {text2_[3], decode},
-                       {combo2_1_, decode},
-                       {text4_, decode},
-                       {grid2_, open}},
-                      {text2_[0], text2_[1], response_}))
-          return true;
-        break;
-      }
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (tone || name)
-        return SignalWidgets::FilterKey(line, key, tone ? &Frm2Tone_Core::ToneKeyPress : &Frm2Tone_Core::NameKeyPress,
-                                        [this, line](const QString& t) { Edited(line, t); });
-      break;
-    }
-    default: break;
+  // The focus reaching the decode table or the tab strip, or a click in the table, activates
+  // the decode table.
+  const bool activates =
+      (event->type() == QEvent::FocusIn && (watched == grid2_ || (tabs_ && watched == tabs_->tabBar()))) ||
+      (event->type() == QEvent::MouseButtonPress && grid2_ && watched == grid2_->viewport());
+  if (activates && !mirroring_) {
+    ed_.Grid2_Activate();
+    Mirror();
   }
-  return QDialog::eventFilter(watched, event);
+  return RulesDialog::eventFilter(watched, event);
 }

@@ -15,8 +15,6 @@ class Frm2Tone final : public RulesDialog<Frm2Tone, Frm2Tone_Core> {
  public:
   explicit Frm2Tone(QWidget* parent = nullptr);
 
-  // Copies the editor's state into the widgets and gives the focus where the editor asks.
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -26,7 +24,7 @@ class Frm2Tone final : public RulesDialog<Frm2Tone, Frm2Tone_Core> {
   QWidget* BuildEncodeTab();
   QWidget* BuildDecodeSettingsTab();
   QWidget* BuildDecodeTableTab();
-  QLineEdit* MakeLine(const char* name, int maxLength);
+  QLineEdit* MakeLine(const char* name, int maxLength, Hearing how);
   void Edited(QLineEdit* box, const QString& text);
   void PlaceFrame(QFrame* frame, QTableView* table, int row, int col, bool shown);
 

@@ -192,13 +192,10 @@ QWidget* Frm5Tone::BuildCodes() {
   auto* column = new QWidget;
   auto* v = SignalWidgets::BareColumn(column);
   for (int i = 0; i < 2; ++i) {
-    auto* frame = new QGroupBox;
-    frame->setObjectName(QString("Frame1_%1").arg(i));
+    QGroupBox* frame = SignalWidgets::Group(QString("Frame1_%1").arg(i));
     auto* g = new QGridLayout(frame);
-    label2_[static_cast<std::size_t>(i)] = new QLabel;
-    label2_[static_cast<std::size_t>(i)]->setObjectName(QString("Label2_%1").arg(i));
     QLineEdit* code = MakeLine(QString("Text4_%1").arg(i), i == 0 ? "PTT ID Starting - Encode ID" : "PTT ID Ending - Encode ID");
-    label2_[static_cast<std::size_t>(i)]->setBuddy(code);
+    label2_[static_cast<std::size_t>(i)] = SignalWidgets::Caption(QString("Label2_%1").arg(i), code);
     QComboBox* set = MakeCombo(QString("ComboBox4_%1").arg(i), nullptr);
     QComboBox* len = MakeCombo(QString("ComboBox5_%1").arg(i), nullptr);
     connect(set, &QComboBox::currentIndexChanged, this,
@@ -249,9 +246,7 @@ QWidget* Frm5Tone::BuildCodes() {
   text7_ = MakeLine("Text7", "Function Name");
   QWidget* fields[] = {list7_[0], list7_[1], text5_, text7_};
   for (int i = 0; i < 4; ++i) {
-    label4_[static_cast<std::size_t>(i)] = new QLabel;
-    label4_[static_cast<std::size_t>(i)]->setObjectName(QString("Label4_%1").arg(i));
-    label4_[static_cast<std::size_t>(i)]->setBuddy(fields[i]);
+    label4_[static_cast<std::size_t>(i)] = SignalWidgets::Caption(QString("Label4_%1").arg(i), fields[i]);
     f3->addRow(label4_[static_cast<std::size_t>(i)], fields[i]);
   }
   f2->addRow(frame3_);

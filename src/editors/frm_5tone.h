@@ -59,8 +59,6 @@ class Frm5Tone final : public RulesDialog<Frm5Tone, Frm5Tone_Core> {
   QComboBox* list6_ = nullptr;
   QGroupBox* frame3_ = nullptr;
   std::array<QComboBox*, 2> list7_{};
-  std::array<uint32_t, 2> rev7_{}, rev4_{}, rev5_{};
-  uint32_t rev6_ = 0, rev2_ = 0, rev3_ = 0;
   QLineEdit* text5_ = nullptr;
   QLineEdit* text7_ = nullptr;
   QPlainTextEdit* text1_ = nullptr;

@@ -44,7 +44,7 @@ void FrmDTMF::Build() {
   };
   addList(2);
   const auto edited = [this](QLineEdit* box, const QString& t) { Edited(box, t); };
-  text3_ = TypedBox("Text3", edited);
+  text3_ = TypedBox("Text3", edited, {.filter = &FrmDTMF_Core::Text3_KeyPress, .left = [this] { ed_.Text3_LostFocus(); }});
   text3_->setProperty("tag", "DTMF Self ID");
   text3_->setMaxLength(3);
   listLabels_[4] = SignalWidgets::Caption("Label4_4", text3_);
@@ -58,7 +58,11 @@ void FrmDTMF::Build() {
     left->addWidget(check);
   }
   auto makeBox = [this, edited](int i) {
-    QLineEdit* box = TypedBox(QString("TextBox1_%1").arg(i), edited);
+    QLineEdit* box = TypedBox(QString("TextBox1_%1").arg(i), edited,
+                              {.filter = &FrmDTMF_Core::TextBox1_KeyPress, .arrived = [this, i] {
+                                 ed_.TextBox1_GotFocus(i);
+                                 special_->setEnabled(ed_.SpecialAvailable());
+                               }});
     box->setProperty("tag", FrmDTMF_Core::BoxTag(i));
     box->setMaxLength(FrmDTMF_Core::MaxLength(i));
     auto* label = SignalWidgets::Caption(QString("Label3_%1").arg(i), box);
@@ -74,8 +78,7 @@ void FrmDTMF::Build() {
   columns->addLayout(left, 1);
 
   // Right: the sixteen encode codes.
-  auto* frame = new QGroupBox;
-  frame->setObjectName("Frame1");
+  QGroupBox* frame = SignalWidgets::Group("Frame1");
   auto* right = new QVBoxLayout(frame);
   auto* hint = new QLabel;
   hint->setObjectName("Label2");
@@ -148,23 +151,4 @@ void FrmDTMF::Ok() {
     return;
   }
   if (ed_.FocusBox >= 0) boxes_[static_cast<std::size_t>(ed_.FocusBox)]->setFocus(Qt::OtherFocusReason);
-}
-
-bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
-  const int i = SignalWidgets::IndexOf(boxes_, watched);
-  if (event->type() == QEvent::FocusIn) {
-    if (i >= 0) {
-      ed_.TextBox1_GotFocus(i);
-      special_->setEnabled(ed_.SpecialAvailable());
-    }
-    if (auto* widget = qobject_cast<QWidget*>(watched)) EditorHooks::HelpForControl(widget);
-  }
-  if (i >= 0 || watched == text3_) {
-    auto* box = static_cast<QLineEdit*>(watched);
-    const auto edited = [this, box](const QString& t) { Edited(box, t); };
-    if (i >= 0) return BoxEvent(box, event, &FrmDTMF_Core::TextBox1_KeyPress, {}, edited);
-    return BoxEvent(box, event, &FrmDTMF_Core::Text3_KeyPress, [this] { ed_.Text3_LostFocus(); }, edited);
-  }
-  if (qobject_cast<QComboBox*>(watched) && EnterMovesOn(event)) return true;
-  return QDialog::eventFilter(watched, event);
 }

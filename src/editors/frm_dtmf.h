@@ -11,9 +11,6 @@ class FrmDTMF final : public RulesDialog<FrmDTMF, FrmDTMF_Core> {
  public:
   explicit FrmDTMF(QWidget* parent = nullptr);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowState() override;
   void Build();

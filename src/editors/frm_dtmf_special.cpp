@@ -21,13 +21,14 @@ FrmDTMFSpecial::FrmDTMFSpecial(QWidget* parent) : RulesDialog(parent) {
   auto* top = SignalWidgets::CaptionedForm();
   combo1_ = new QComboBox;
   combo1_->setObjectName("Combo1_0");
-  combo1_->installEventFilter(this);
+  Hear(combo1_);
   label1_ = SignalWidgets::Caption("Label1", combo1_);
   top->addRow(label1_, combo1_);
   root->addLayout(top);
   frame1_ = SignalWidgets::Group("Frame1");
   auto* f = SignalWidgets::CaptionedForm(frame1_);
-  text1_ = KeptBox("Text1", [this](const std::string& t) -> const std::string& { return ed_.SetText1(t); });
+  text1_ = KeptBox("Text1", [this](const std::string& t) -> const std::string& { return ed_.SetText1(t); },
+                   {.filter = &FrmDTMFSpecial_Core::KeyPress, .left = [this] { ed_.Text1_LostFocus(); }});
   label2_ = SignalWidgets::Caption("Label2", text1_);
   f->addRow(label2_, text1_);
   root->addWidget(frame1_);
@@ -53,14 +54,6 @@ void FrmDTMFSpecial::ShowState() {
   frame1_->setVisible(ed_.Frame1Visible);
   if (text1_->text() != Q(ed_.Text1)) text1_->setText(Q(ed_.Text1));
   ShowButtons(ed_.CommandOK, ed_.CommandCancel);
-}
-
-bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text1_)
-    return BoxEvent(
-        text1_, event, &FrmDTMFSpecial_Core::KeyPress, [this] { ed_.Text1_LostFocus(); },
-        [this](const QString& t) { SignalWidgets::PutBack(text1_, Q(ed_.SetText1(t.toStdString()))); });
-  return EnterMovesOn(event) || QDialog::eventFilter(watched, event);
 }
 
 std::optional<std::string> FrmDTMFSpecial::Compose(const std::string& interval, const std::string& selfId) {

@@ -16,9 +16,6 @@ class FrmDTMFSpecial final : public RulesDialog<FrmDTMFSpecial, FrmDTMFSpecial_C
   // self ID, or nothing when cancelled. Installed as the DTMF editor's composer.
   static std::optional<std::string> Compose(const std::string& interval, const std::string& selfId);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowState() override;
   QLabel* label1_ = nullptr;

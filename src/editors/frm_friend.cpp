@@ -34,9 +34,8 @@ Frm_Friend::Frm_Friend(QWidget* parent) : RulesDialog(parent) {
     filters_[i] = new QLineEdit;
     filters_[i]->setObjectName(QString("TextBox1_%1").arg(i));
     filters_[i]->setMaxLength(ed_.MaxLength[i]);
-    auto* label = new QLabel(Q(ed_.Label2[i].text));
-    label->setObjectName(QString("Label2_%1").arg(i));
-    label->setBuddy(filters_[i]);
+    QLabel* label = SignalWidgets::Caption(QString("Label2_%1").arg(i), filters_[i]);
+    label->setText(Q(ed_.Label2[i].text));
     form->addRow(label, filters_[i]);
     connect(filters_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
       ed_.EditText(i, t.toStdString());
@@ -72,9 +71,8 @@ Frm_Friend::Frm_Friend(QWidget* parent) : RulesDialog(parent) {
     title = std::max(title, view_->horizontalHeader()->fontMetrics().horizontalAdvance(
                                 model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 16);
   view_->setMinimumWidth(std::max(420, model_->columnCount() * title + 2 * view_->frameWidth()));
-  auto* label1 = new QLabel(Q(ed_.Label1));
-  label1->setObjectName("Label1");
-  label1->setBuddy(view_);
+  QLabel* label1 = SignalWidgets::Caption("Label1", view_);
+  label1->setText(Q(ed_.Label1));
   out_ = Button("CommandOut");
   auto* right = new QVBoxLayout;
   right->addWidget(label1);
@@ -130,10 +128,7 @@ void Frm_Friend::ShowState() {
   out_->setText(Q(ed_.CommandOut.caption));
   ShowButtons(ed_.CommandOK.caption, ed_.CommandCANCEL.caption);
   result_->setPlainText(Q(ed_.TextBox2.text).replace("\r\n", "\n"));
-  if (rev_ != ed_.rowsRev) {
-    model_->Reset();
-    rev_ = ed_.rowsRev;
-  }
+  model_->Refresh(ed_.rowsRev);
   if (ed_.SelectedRow >= 0) {
     const QModelIndex i = model_->index(ed_.SelectedRow, 0);
     view_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -20,6 +20,5 @@ class Frm_Friend final : public RulesDialog<Frm_Friend, Frm_Friend_Core> {
   QPlainTextEdit* result_ = nullptr;
   QTableView* view_ = nullptr;
   RowTableModel* model_ = nullptr;
-  uint32_t rev_ = ~0u;
   QPushButton *search_ = nullptr, *in_ = nullptr, *out_ = nullptr;
 };

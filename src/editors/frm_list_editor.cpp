@@ -90,12 +90,12 @@ void Frm_ListEditor::Build() {
   root->addLayout(form);
   root->addStretch(1);
 
-  SignalWidgets::AddRecordButtons(root, prev_, next_, ok_, cancel_);
-  connect(prev_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::Command_Prev_Click); });
-  connect(next_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::Command_Next_Click); });
-  connect(ok_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::CommandOK_Click); });
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-  chain << prev_ << next_ << ok_ << cancel_;
+  SignalWidgets::AddRecordButtons(root, buttons_.prev, buttons_.next, buttons_.ok, buttons_.cancel);
+  buttons_.Wire(this, *ed_, [this] { Mirror(); }, [this] {
+    const int f = ed_->FocusAfterMove();
+    if (f >= 0) boxes_[static_cast<std::size_t>(f)]->setFocus(Qt::OtherFocusReason);
+  });
+  chain << buttons_.prev << buttons_.next << buttons_.ok << buttons_.cancel;
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
   setMinimumWidth(ed_->Text1.size() == 1 && ed_->Text1[0].multiLine ? 460 : 380);
   if (!chain.isEmpty()) chain.front()->setFocus();
@@ -142,25 +142,7 @@ void Frm_ListEditor::ShowState() {
     box->setVisible(view.visible);
     listLabels_[i]->setVisible(view.visible && view.label.visible);
   }
-  prev_->setText(Q(ed_->Command_Prev.caption));
-  next_->setText(Q(ed_->Command_Next.caption));
-  prev_->setEnabled(ed_->Command_Prev.enabled);
-  next_->setEnabled(ed_->Command_Next.enabled);
-  ok_->setText(Q(ed_->CommandOK.caption));
-  cancel_->setText(Q(ed_->CommandCANCEL.caption));
-}
-
-void Frm_ListEditor::Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)()) {
-  switch ((ed_.get()->*click)()) {
-    case ListEditorFrame::SaveResult::Closed: accept(); break;
-    case ListEditorFrame::SaveResult::Refused: Mirror(); break;
-    case ListEditorFrame::SaveResult::Moved: {
-      Mirror();
-      const int f = ed_->FocusAfterMove();
-      if (f >= 0) boxes_[static_cast<std::size_t>(f)]->setFocus(Qt::OtherFocusReason);
-      break;
-    }
-  }
+  buttons_.Show(*ed_);
 }
 
 bool Frm_ListEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 
 #include "editors/core/record_editors.h"
 #include "editors/dialog_lifetime.h"
+#include "editors/record_buttons.h"
 
 class QComboBox;
 class QLabel;
@@ -23,6 +24,11 @@ class Frm_ListEditor : public OwningDialog<std::unique_ptr<ListEditorFrame>> {
   Frm_ListEditor(std::unique_ptr<ListEditorFrame> editor, QWidget* parent = nullptr);
 
   ListEditorFrame& Editor() { return *ed_; }
+  // The editor as the kind the dialog was made for.
+  template <class Core>
+  Core& EditorAs() {
+    return static_cast<Core&>(*ed_);
+  }
 
  protected:
   // Copies every control state of the editor into the widgets.
@@ -31,17 +37,13 @@ class Frm_ListEditor : public OwningDialog<std::unique_ptr<ListEditorFrame>> {
 
  private:
   void Build();
-  void Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)());
   void Edited(int i, const QString& text);
 
   std::vector<QWidget*> boxes_;          // QLineEdit or QPlainTextEdit, per editor box
   std::vector<QLabel*> boxLabels_;
   std::vector<QComboBox*> lists_;
   std::vector<QLabel*> listLabels_;
-  QPushButton* prev_ = nullptr;
-  QPushButton* next_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
+  RecordButtons buttons_;
 };
 
 // The dialog of one editor kind, named after its form.
@@ -49,7 +51,7 @@ template <class Core>
 class Frm_Record final : public Frm_ListEditor {
  public:
   explicit Frm_Record(QWidget* parent = nullptr) : Frm_ListEditor(std::make_unique<Core>(), parent) {}
-  Core& Rules() { return static_cast<Core&>(Editor()); }
+  Core& Rules() { return EditorAs<Core>(); }
 };
 
 using Frm_X_Person = Frm_Record<Frm_X_Person_Core>;

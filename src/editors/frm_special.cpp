@@ -26,13 +26,11 @@ FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : RulesDialog(par
   auto* root = new QVBoxLayout(this);
   auto* top = SignalWidgets::CaptionedForm();
   for (int i = 0; i < 2; ++i) {
-    combo1_[static_cast<std::size_t>(i)] = new QComboBox;
-    combo1_[static_cast<std::size_t>(i)]->setObjectName(QString("Combo1_%1").arg(i));
-    combo1_[static_cast<std::size_t>(i)]->installEventFilter(this);
-    label1_[static_cast<std::size_t>(i)] = new QLabel;
-    label1_[static_cast<std::size_t>(i)]->setObjectName(QString("Label1_%1").arg(i));
-    label1_[static_cast<std::size_t>(i)]->setBuddy(combo1_[static_cast<std::size_t>(i)]);
-    top->addRow(label1_[static_cast<std::size_t>(i)], combo1_[static_cast<std::size_t>(i)]);
+    QComboBox* combo = combo1_[static_cast<std::size_t>(i)] = new QComboBox;
+    combo->setObjectName(QString("Combo1_%1").arg(i));
+    Watch(combo);
+    label1_[static_cast<std::size_t>(i)] = SignalWidgets::Caption(QString("Label1_%1").arg(i), combo);
+    top->addRow(label1_[static_cast<std::size_t>(i)], combo);
   }
   connect(combo1_[0], &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!mirroring_) ed_.Combo1_0_Click(i);
@@ -154,10 +152,10 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : RulesDialog(parent) {
   static constexpr const char* kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"};
   for (int d = 0; d < 16; ++d) {
     QLineEdit* box = KeptBox(QString("Text1_%1").arg(d),
-                             [this, d](const std::string& t) -> const std::string& { return ed_.SetText1(d, t); });
-    auto* label = new QLabel(kDigits[d]);
-    label->setObjectName(QString("Label1_%1").arg(d));
-    label->setBuddy(box);
+                             [this, d](const std::string& t) -> const std::string& { return ed_.SetText1(d, t); },
+                             {.filter = &Frm5ToneDefTS_Core::KeyPress, .left = [this, d] { ed_.Text1_LostFocus(d); }});
+    QLabel* label = SignalWidgets::Caption(QString("Label1_%1").arg(d), box);
+    label->setText(kDigits[d]);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(label, d % 8, d < 8 ? 0 : 2);
     g->addWidget(box, d % 8, d < 8 ? 1 : 3);
@@ -183,14 +181,4 @@ void Frm5ToneDefTS::ShowState() {
   for (std::size_t d = 0; d < 16; ++d)
     if (text1_[d]->text() != Q(ed_.Text1[d])) text1_[d]->setText(Q(ed_.Text1[d]));
   ShowButtons(ed_.CommandOK, ed_.CommandCancel);
-}
-
-bool Frm5ToneDefTS::eventFilter(QObject* watched, QEvent* event) {
-  const int d = SignalWidgets::IndexOf(text1_, watched);
-  if (d < 0) return QDialog::eventFilter(watched, event);
-  auto* box = text1_[static_cast<std::size_t>(d)];
-  return BoxEvent(
-             box, event, &Frm5ToneDefTS_Core::KeyPress, [this, d] { ed_.Text1_LostFocus(d); },
-             [this, box, d](const QString& t) { SignalWidgets::PutBack(box, Q(ed_.SetText1(d, t.toStdString()))); }) ||
-         QDialog::eventFilter(watched, event);
 }

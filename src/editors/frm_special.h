@@ -35,9 +35,6 @@ class Frm5ToneDefTS final : public RulesDialog<Frm5ToneDefTS, Frm5ToneDefTS_Core
  public:
   explicit Frm5ToneDefTS(QWidget* parent = nullptr);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowState() override;
   std::array<QLineEdit*, 16> text1_{};

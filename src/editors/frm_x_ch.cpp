@@ -152,8 +152,7 @@ void Frm_X_CH::Build() {
 
   auto* groups = new QHBoxLayout;
   // Digital settings.
-  frame2_[0] = new QGroupBox;
-  frame2_[0]->setObjectName("Frame2_0");
+  frame2_[0] = SignalWidgets::Group("Frame2_0");
   auto* digital = new QGridLayout(frame2_[0]);
   contact_ = new QPushButton;
   contact_->setObjectName("Command_Contact");
@@ -172,8 +171,7 @@ void Frm_X_CH::Build() {
   groups->addWidget(frame2_[0], 1, Qt::AlignTop);
 
   // Analog settings.
-  frame2_[1] = new QGroupBox;
-  frame2_[1]->setObjectName("Frame2_1");
+  frame2_[1] = SignalWidgets::Group("Frame2_1");
   auto* analog = new QGridLayout(frame2_[1]);
   row = col = 0;
   auto tonePair = [this](int list, int ctcss, int dcs) {

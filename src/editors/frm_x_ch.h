@@ -11,8 +11,6 @@ class Frm_X_CH final : public RulesDialog<Frm_X_CH, ChannelEditor> {
  public:
   explicit Frm_X_CH(QWidget* parent = nullptr);
 
-  ChannelEditor& Editor() { return ed_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -64,10 +64,10 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : RulesDialog(parent) {
   using SignalWidgets::Button;
   in_ = Button("CommandIn", ">>");
   out_ = Button("CommandOut", "<<");
-  ok_ = Button("CommandOK");
-  cancel_ = Button("CommandCANCEL");
-  prev_ = Button("Command_Prev");
-  next_ = Button("Command_Next");
+  ok_ = buttons_.ok = Button("CommandOK");
+  cancel_ = buttons_.cancel = Button("CommandCANCEL");
+  QPushButton* prev = buttons_.prev = Button("Command_Prev");
+  QPushButton* next = buttons_.next = Button("Command_Next");
 
   auto* root = new QVBoxLayout(this);
   auto* nameRow = new QHBoxLayout;
@@ -93,8 +93,8 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : RulesDialog(parent) {
   buttons->addWidget(ok_);
   buttons->addWidget(cancel_);
   buttons->addStretch(1);
-  buttons->addWidget(prev_);
-  buttons->addWidget(next_);
+  buttons->addWidget(prev);
+  buttons->addWidget(next);
   root->addLayout(buttons);
   setTabOrder(text1_, views_[0]);
   setTabOrder(views_[0], in_);
@@ -102,8 +102,8 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : RulesDialog(parent) {
   setTabOrder(out_, views_[1]);
   setTabOrder(views_[1], ok_);
   setTabOrder(ok_, cancel_);
-  setTabOrder(cancel_, prev_);
-  setTabOrder(prev_, next_);
+  setTabOrder(cancel_, prev);
+  setTabOrder(prev, next);
 
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
     ed_.EditText(0, t.toStdString());
@@ -121,10 +121,7 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : RulesDialog(parent) {
       (ed_.*click)();
       Mirror();
     });
-  connect(ok_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::CommandOK_Click); });
-  connect(prev_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::Command_Prev_Click); });
-  connect(next_, &QPushButton::clicked, this, [this] { Press(&ListEditorFrame::Command_Next_Click); });
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  buttons_.Wire(this, ed_, [this] { Mirror(); }, [this] { Loaded(); });
 
   EditorHooks::Prepare(this, "FrmReceiveGroupCallList");
   ed_.Form_Load();
@@ -168,10 +165,7 @@ void Frm_X_GCall::ShowState() {
   label3_[1]->setText(Q(ed_.Label3_1));
   for (int k = 0; k < 2; ++k) {
     const Frm_X_GCall_Core::ListView& list = k == 0 ? ed_.ListView1_0 : ed_.ListView1_1;
-    if (revs_[k] != list.rev) {
-      models_[k]->Reset();
-      revs_[k] = list.rev;
-    }
+    models_[k]->Refresh(list.rev);
     QItemSelectionModel* sel = views_[k]->selectionModel();
     QItemSelection selection;
     const auto& items = list.Items();
@@ -194,22 +188,7 @@ void Frm_X_GCall::ShowState() {
     if (k == 1 && list.current >= 0)
       sel->select(models_[k]->index(list.current, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
-  ShowButtons(ed_.CommandOK.caption, ed_.CommandCANCEL.caption);
-  prev_->setText(Q(ed_.Command_Prev.caption));
-  next_->setText(Q(ed_.Command_Next.caption));
-  prev_->setEnabled(ed_.Command_Prev.enabled);
-  next_->setEnabled(ed_.Command_Next.enabled);
-}
-
-void Frm_X_GCall::Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)()) {
-  switch ((ed_.*click)()) {
-    case ListEditorFrame::SaveResult::Closed: accept(); break;
-    case ListEditorFrame::SaveResult::Refused: Mirror(); break;
-    case ListEditorFrame::SaveResult::Moved:
-      Mirror();
-      Loaded();
-      break;
-  }
+  buttons_.Show(ed_);
 }
 
 namespace GCallEditorWindows {

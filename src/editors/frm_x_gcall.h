@@ -4,6 +4,7 @@
 // "CommandIn" (>>) and "CommandOut" (<<), and Previous, Next, OK and Cancel. A load whose
 // lists could not be built closes the dialog 100 ms later without storing.
 #include "editors/core/gcall_editor.h"
+#include "editors/record_buttons.h"
 #include "editors/rules_dialog.h"
 
 class RowTableModel;
@@ -19,15 +20,14 @@ class Frm_X_GCall final : public RulesDialog<Frm_X_GCall, Frm_X_GCall_Core> {
   void ShowState() override;
   void Loaded();
   void TakeSelection();
-  void Press(ListEditorFrame::SaveResult (ListEditorFrame::*click)());
 
   QLineEdit* text1_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label3_[2] = {};
   QTableView* views_[2] = {};
   RowTableModel* models_[2] = {};
-  uint32_t revs_[2] = {~0u, ~0u};
-  QPushButton *in_ = nullptr, *out_ = nullptr, *prev_ = nullptr, *next_ = nullptr;
+  QPushButton *in_ = nullptr, *out_ = nullptr;
+  RecordButtons buttons_;
 };
 
 namespace GCallEditorWindows {

@@ -241,20 +241,20 @@ void MemberPanelWidget::Run(void (MemberEditor::*action)()) {
 // ---- zones, scan lists, roaming zones ----------------------------------------------------------
 
 Frm_MemberEditor::Frm_MemberEditor(std::unique_ptr<MemberEditor> editor, QWidget* parent)
-    : Frm_ListEditor(std::move(editor), parent), member_(static_cast<MemberEditor*>(&Editor())) {
+    : Frm_ListEditor(std::move(editor), parent) {
   QFormLayout* form = TakeForm(this);
   // Everything stays inside the dialog while it is rearranged, so that it is found by name.
   auto* content = new QWidget(this);
   auto* column = SignalWidgets::BareColumn(content);
-  panel_ = new MemberPanelWidget(*member_, content);
+  panel_ = new MemberPanelWidget(Rules(), content);
   panel_->Changed = [this] { Mirror(); };
   for (QTreeView* v : {panel_->View(0), panel_->View(1)}) v->installEventFilter(this);
-  TagLists(this, *member_);
+  TagLists(this, Rules());
 
   QList<QWidget*> chain;
-  QWidget* nameBox = findChild<QLineEdit*>(Q(member_->Text1[0].objectName));
+  QWidget* nameBox = findChild<QLineEdit*>(Q(Rules().Text1[0].objectName));
   chain << nameBox;
-  if (member_->Kind == 3) {
+  if (Rules().Kind == 3) {
     // The option lists sit with the panel in Frame1, two pairs a row.
     content->setObjectName("Frame23");
     column->addLayout(form);
@@ -281,9 +281,9 @@ Frm_MemberEditor::Frm_MemberEditor(std::unique_ptr<MemberEditor> editor, QWidget
     inner->addLayout(options);
     column->addWidget(frame1_);
   } else {
-    content->setObjectName(member_->Kind == 6 ? "Frame1" : "Frame23");
-    if (member_->Kind == 2) {
-      auto& zone = static_cast<Frm_X_Zone_Core&>(*member_);
+    content->setObjectName(Rules().Kind == 6 ? "Frame1" : "Frame23");
+    if (Rules().Kind == 2) {
+      auto& zone = static_cast<Frm_X_Zone_Core&>(Rules());
       check1_ = new QCheckBox;
       check1_->setObjectName("Check1");
       form->insertRow(1, QString(), check1_);
@@ -296,7 +296,7 @@ Frm_MemberEditor::Frm_MemberEditor(std::unique_ptr<MemberEditor> editor, QWidget
   chain << panel_->View(0) << findChild<QPushButton*>("Command_Order_4") << findChild<QPushButton*>("Command_Order_5")
         << findChild<QPushButton*>("CommandIn") << findChild<QPushButton*>("CommandOut") << panel_->View(1);
   for (int i = 0; i < 4; ++i) chain << findChild<QPushButton*>(QString("Command_Order_%1").arg(i));
-  if (member_->Kind == 3)
+  if (Rules().Kind == 3)
     for (int i = 1; i <= 11; ++i) chain << findChild<QComboBox*>(QString("ComboBox1_%1").arg(i));
   for (const char* b : {"Command_Prev", "Command_Next", "CommandOK", "CommandCANCEL"}) chain << findChild<QPushButton*>(b);
   Chain(chain);
@@ -314,9 +314,9 @@ void Frm_MemberEditor::ShowState() {
   Frm_ListEditor::ShowState();
   if (!panel_) return;  // the base dialog mirrors once before the panel exists
   panel_->Show();
-  if (frame1_) frame1_->setEnabled(member_->PanelEnabled);
+  if (frame1_) frame1_->setEnabled(Rules().PanelEnabled);
   if (check1_) {
-    const auto& zone = static_cast<const Frm_X_Zone_Core&>(*member_);
+    const auto& zone = static_cast<const Frm_X_Zone_Core&>(Rules());
     const QSignalBlocker block(check1_);
     check1_->setText(Q(zone.Check1.caption));
     check1_->setChecked(zone.Check1.ticked);
@@ -326,10 +326,9 @@ void Frm_MemberEditor::ShowState() {
 // ---- zone fences --------------------------------------------------------------------------------
 
 Frm_X_ZONE_BARS::Frm_X_ZONE_BARS(QWidget* parent)
-    : Frm_ListEditor(std::make_unique<Frm_X_ZONE_BARS_Core>(), parent),
-      fence_(static_cast<Frm_X_ZONE_BARS_Core*>(&Editor())) {
+    : Frm_ListEditor(std::make_unique<Frm_X_ZONE_BARS_Core>(), parent) {
   QFormLayout* form = TakeForm(this);
-  TagLists(this, *fence_);
+  TagLists(this, Rules());
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
   tabs_->setProperty("tag", "ddd.mm.mm");
@@ -354,7 +353,7 @@ Frm_X_ZONE_BARS::Frm_X_ZONE_BARS(QWidget* parent)
   for (const char* b : {"Command_Prev", "Command_Next", "CommandOK", "CommandCANCEL"}) chain << findChild<QPushButton*>(b);
   Chain(chain);
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
-    fence_->SSTab1_Click(tab);
+    Rules().SSTab1_Click(tab);
     Mirror();
   });
   auto* content = new QWidget(this);
@@ -371,7 +370,7 @@ void Frm_X_ZONE_BARS::ShowState() {
   Frm_ListEditor::ShowState();
   if (!tabs_) return;
   const QSignalBlocker block(tabs_);
-  tabs_->setCurrentIndex(fence_->Tab);
+  tabs_->setCurrentIndex(Rules().Tab);
 }
 
 // ---- opening ---------------------------------------------------------------------------------------

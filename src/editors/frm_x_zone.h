@@ -61,14 +61,13 @@ class MemberPanelWidget final : public QWidget {
 class Frm_MemberEditor final : public Frm_ListEditor {
  public:
   explicit Frm_MemberEditor(std::unique_ptr<MemberEditor> editor, QWidget* parent = nullptr);
-  MemberEditor& Rules() { return *member_; }
+  MemberEditor& Rules() { return EditorAs<MemberEditor>(); }
   MemberPanelWidget& Panel() { return *panel_; }
 
  protected:
   void ShowState() override;
 
  private:
-  MemberEditor* member_;
   MemberPanelWidget* panel_ = nullptr;
   QWidget* frame1_ = nullptr;     // what the scan list name turns on and off
   QCheckBox* check1_ = nullptr;   // the zone's hide box
@@ -77,13 +76,12 @@ class Frm_MemberEditor final : public Frm_ListEditor {
 class Frm_X_ZONE_BARS final : public Frm_ListEditor {
  public:
   explicit Frm_X_ZONE_BARS(QWidget* parent = nullptr);
-  Frm_X_ZONE_BARS_Core& Rules() { return *fence_; }
+  Frm_X_ZONE_BARS_Core& Rules() { return EditorAs<Frm_X_ZONE_BARS_Core>(); }
 
  protected:
   void ShowState() override;
 
  private:
-  Frm_X_ZONE_BARS_Core* fence_;
   QTabWidget* tabs_ = nullptr;
 };
 

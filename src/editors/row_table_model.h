@@ -1,8 +1,9 @@
 #pragma once
 // A virtual table over rows that an editor's core holds: the texts are asked for when a
-// cell is painted, and the model is reset when the core's rows change.
+// cell is painted, and the model is reset when the core's rows have changed.
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 class RowTableModel final : public QAbstractTableModel {
@@ -23,13 +24,18 @@ class RowTableModel final : public QAbstractTableModel {
       return headers_[section];
     return {};
   }
-  // The core's rows changed.
-  void Reset() {
+  // Shows the core's rows again when their revision (a count the core moves with every change
+  // of its rows) is not the one shown last; true when it did.
+  bool Refresh(uint32_t revision) {
+    if (revision == shown_) return false;
     beginResetModel();
     endResetModel();
+    shown_ = revision;
+    return true;
   }
 
  private:
+  uint32_t shown_ = ~0u;
   QStringList headers_;
   std::function<int()> rows_;
   std::function<QString(int, int)> text_;

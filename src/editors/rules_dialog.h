@@ -20,6 +20,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "editors/dialog_lifetime.h"
 #include "editors/editor_hooks.h"
@@ -56,6 +57,30 @@ class RulesDialog : public OwningDialog<Rules_> {
 
   using OwningDialog<Rules_>::ed_;
   using OwningDialog<Rules_>::mirroring_;
+
+  // How the dialog hears a control (see Hear): `arrived` runs when the focus enters it, and
+  // Enter runs `enter`, then the window shows what the rules made of it (without an `enter`,
+  // Enter moves the focus on). A text box with a key `filter` is a typed box, heard as BoxEvent
+  // says: `edited` gets its text after a key the filter changes, `left` runs as the person
+  // leaves it.
+  struct Hearing {
+    int32_t (*filter)(int32_t) = nullptr;
+    std::function<void(const QString&)> edited = {};
+    std::function<void()> left = {};
+    std::function<void()> enter = {};
+    std::function<void()> arrived = {};
+  };
+  // The dialog hears `control` as `how` says (by default Enter moves the focus on and every
+  // other key is the control's), its quick help `tag` when given: the base's event filter does
+  // it, so a dialog whose controls need nothing more has no event filter of its own.
+  void Hear(QWidget* control, Hearing how = {}, const char* tag = nullptr) {
+    Watch(control, tag);
+    heard_.push_back({control, std::move(how)});
+  }
+  // Every control the dialog hears shows its quick help as it takes the focus, a control
+  // without a tag of its own the help of the group it lies in (by default only a tagged
+  // control shows help).
+  void HelpForEveryControl() { helpUntagged_ = true; }
 
   // The row of CommandOK and CommandCANCEL added to `root`. Cancel tells the rules (`cancel`)
   // and closes. OK either tells the rules and closes (`ok` a member of the rules) or does
@@ -124,13 +149,13 @@ class RulesDialog : public OwningDialog<Rules_> {
     return box;
   }
 
-  // An option list named `name` that the dialog hears (quick help `tag`): a choice the person
-  // makes (not the window's own mirroring, nor the list left without a choice) goes to
-  // `choose`, then the window shows what the rules made of it.
+  // An option list named `name` that the dialog hears (quick help `tag`; Enter moves on): a
+  // choice the person makes (not the window's own mirroring, nor the list left without a
+  // choice) goes to `choose`, then the window shows what the rules made of it.
   QComboBox* ListBox(const QString& name, const char* tag, std::function<void(int)> choose) {
     auto* box = new QComboBox;
     box->setObjectName(name);
-    Watch(box, tag);
+    Hear(box, {}, tag);
     this->connect(box, &QComboBox::currentIndexChanged, this, [this, choose = std::move(choose)](int index) {
       if (mirroring_ || index < 0) return;
       choose(index);
@@ -139,21 +164,26 @@ class RulesDialog : public OwningDialog<Rules_> {
     return box;
   }
 
-  // A text box named `name` that the dialog hears, without an input method (the rules see
-  // every key typed), whose edits by the person go to `edited`.
-  QLineEdit* TypedBox(const QString& name, std::function<void(QLineEdit*, const QString&)> edited) {
+  // A text box named `name` that the dialog hears (as `how` says), without an input method
+  // (the rules see every key typed), whose edits by the person go to `edited`, a key that the
+  // rules' filter changes as well.
+  QLineEdit* TypedBox(const QString& name, std::function<void(QLineEdit*, const QString&)> edited, Hearing how = {}) {
     auto* box = new QLineEdit;
     box->setObjectName(name);
     SignalWidgets::GuardBox(box);
-    Watch(box);
+    if (!how.edited) how.edited = [box, edited](const QString& t) { edited(box, t); };
+    Hear(box, std::move(how));
     this->connect(box, &QLineEdit::textEdited, this, [box, edited = std::move(edited)](const QString& t) { edited(box, t); });
     return box;
   }
   // The same box whose text goes to `keep` (a setter of the rules), and shows what they keep.
-  QLineEdit* KeptBox(const QString& name, std::function<const std::string&(const std::string&)> keep) {
-    return TypedBox(name, [keep = std::move(keep)](QLineEdit* box, const QString& t) {
-      SignalWidgets::PutBack(box, QString::fromStdString(keep(t.toStdString())));
-    });
+  QLineEdit* KeptBox(const QString& name, std::function<const std::string&(const std::string&)> keep, Hearing how = {}) {
+    return TypedBox(
+        name,
+        [keep = std::move(keep)](QLineEdit* box, const QString& t) {
+          SignalWidgets::PutBack(box, QString::fromStdString(keep(t.toStdString())));
+        },
+        std::move(how));
   }
 
   // The dialog hears the control's focus and keys; a quick-help `tag` (when given) is what its
@@ -241,6 +271,28 @@ class RulesDialog : public OwningDialog<Rules_> {
     }
   }
 
+  // What the dialog hears of its controls: a control taking the focus shows its quick help,
+  // and a control given to Hear behaves as its Hearing says. A dialog with an event filter of
+  // its own ends it here.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      if (auto* w = qobject_cast<QWidget*>(watched); w && (helpUntagged_ || !w->property("tag").toString().isEmpty()))
+        EditorHooks::HelpForControl(w);
+    for (const auto& [control, how] : heard_) {
+      if (control != watched) continue;
+      if (event->type() == QEvent::FocusIn && how.arrived) how.arrived();
+      if (how.enter && IsEnter(event)) {
+        how.enter();
+        Mirror();
+        return true;
+      }
+      auto* line = qobject_cast<QLineEdit*>(control);
+      if (line && how.filter) return BoxEvent(line, event, how.filter, how.left, how.edited);
+      return EnterMovesOn(event);
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+
   // Opens cell `i` of a grid (none: nothing happens): the rules' `open` is given the cell (its
   // row counted from 1 below the headers, and its column), then the window shows what they
   // made of it.
@@ -262,4 +314,8 @@ class RulesDialog : public OwningDialog<Rules_> {
 
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
+
+ private:
+  std::vector<std::pair<QWidget*, Hearing>> heard_;
+  bool helpUntagged_ = false;
 };

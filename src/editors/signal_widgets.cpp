@@ -125,7 +125,7 @@ QFormLayout* CaptionedForm(QWidget* parent) {
   return form;
 }
 
-QGroupBox* Group(const char* name, const QString& title) {
+QGroupBox* Group(const QString& name, const QString& title) {
   auto* box = new QGroupBox(title);
   box->setObjectName(name);
   return box;

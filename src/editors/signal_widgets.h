@@ -80,7 +80,7 @@ QLabel* Caption(const QString& name, QWidget* buddy);
 // is given.
 QFormLayout* CaptionedForm(QWidget* parent = nullptr);
 // A group box named `name` with the title `title`.
-QGroupBox* Group(const char* name, const QString& title = {});
+QGroupBox* Group(const QString& name, const QString& title = {});
 
 // A push button named `name` that Enter in another control does not press.
 QPushButton* Button(const char* name, const QString& caption = {});
