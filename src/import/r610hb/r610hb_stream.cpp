@@ -59,17 +59,6 @@ using T5 = R610HB_Tone5Data;
 using Opt = R610HB_Option;
 using Al = R610HB_alert_Information;
 
-const Field kTone5Lead[] = {HV_STREAM_BYTE(T5, UncodeAck), HV_STREAM_BYTE(T5, UncodeToneSet),
-                            HV_STREAM_BYTE(T5, UncodeToneCount),
-                            HV_STREAM_BYTE(T5, UncodeToneLong)};
-const Field kTone5Times[] = {HV_STREAM_BYTE(T5, EncodeDelay),     HV_STREAM_BYTE(T5, EndTM),
-                             HV_STREAM_BYTE(T5, LockOutTM),
-                             HV_STREAM_BYTE(T5, UncodeResetTime), HV_STREAM_BYTE(T5, FirstDelay),
-                             HV_STREAM_BYTE(T5, Beep),
-                             HV_STREAM_BYTE(T5, ANI_InterChar),   HV_STREAM_BYTE(T5, StopTimeCode),
-                             HV_STREAM_BYTE(T5, StopTime),
-                             HV_STREAM_BYTE(T5, DecodeTime),      HV_STREAM_BYTE(T5, FirstDelayAfterStop)};
-
 const Field kOption[] = {
     HV_STREAM_BYTE(Opt, Beep), HV_STREAM_BYTE(Opt, DSP), HV_STREAM_BYTE(Opt, KeyLock),
     HV_STREAM_BYTE(Opt, AutoPowerOff), HV_STREAM_BYTE(Opt, TOT), HV_STREAM_BYTE(Opt, Language),
@@ -203,7 +192,7 @@ void Parse(StreamReader& r, int v) {
   // Header and 5-tone settings.
   ReadFields(r, Sibling::Shared::HeaderRows<Head>(), &h, v);
   R610HB_ContactPacked = v > 1241 ? r.File_Get_Byte() : 1;
-  ReadFields(r, kTone5Lead, &h.Tone5, v);
+  ReadFields(r, Shared::Tone5LeadRows<T5>(), &h.Tone5, v);
   if (v > 1234) {
     r.File_Get_Byte_Data_Str(h.Tone5.UncodeTones2, 0, 7);
   } else {
@@ -212,7 +201,7 @@ void Parse(StreamReader& r, int v) {
     id.push_back(u'\0');
     h.Tone5.UncodeTones2.Set(id);
   }
-  ReadFields(r, kTone5Times, &h.Tone5, v);
+  ReadFields(r, Shared::Tone5TimeRows<T5>(), &h.Tone5, v);
   Set5ToneDecodeDefault();
   Shared::Read5ToneCodes(r, v, All(h.Tone5.InfoCode), h.Tone5.InfoStart, h.Tone5.InfoEnd, All(h.Tone5.Info));
 
