@@ -100,6 +100,7 @@ struct VersionRange {
   std::vector<int> refused;   // further versions it refuses, beyond the edges of every reader
 };
 
+// In the dispatch's order: a reader's place there is its row here.
 const std::vector<VersionRange>& Ranges() {
   static const std::vector<VersionRange> ranges = {
       {"R610HB", 1231, 1244, {}, "V1244", {1250}},
@@ -155,8 +156,7 @@ TEST(SiblingChecks, EachReaderTakesItsDataVersionsAndRefusesOthersWithItsMessage
 // their own tests (import/r610hb).
 struct OpenModel {
   const char* reader;
-  std::size_t place;          // in the dispatch
-  std::size_t range;          // its row of Ranges()
+  std::size_t place;          // in the dispatch, and its row of Ranges()
   // The block of its newest version naming a model and model version.
   std::function<std::vector<uint8_t>(const std::string& model, const std::string& modelVersion)> named;
   std::string model;          // the model name its files carry
@@ -233,28 +233,28 @@ const std::vector<OpenModel>& OpenModels() {
   const Pxtw5xInput r150 = FourthGroupFile("R150HB", 1280);
   const Pxtw5xInput r620ii = FourthGroupFile("R620HBII", 1297);
   static const std::vector<OpenModel> models = {
-      {"PX-TW5", 1, 1, NamedPxtw5x(SiblingFixture::PxTw5Block, pxTw5), "PX-TW5",
+      {"PX-TW5", 1, NamedPxtw5x(SiblingFixture::PxTw5Block, pxTw5), "PX-TW5",
        {{"PX-TW5", "V103"}, {"px-tw5", "V101"}},
        Rich<Pxtw5xInput>(SiblingFixture::PxTw5Block, [] { return PxTw5Named(PxTw5Everything(1243)); }), 60, 1243, 1000,
        [] { Mod_PX_TW5_Load_File::AllocateRxContacts(0); }},
-      {"PXTW5X", 4, 4, NamedPxtw5x(SiblingFixture::Pxtw5xBlock, Pxtw5xMinimal(1274)), "PXTW5X",
+      {"PXTW5X", 4, NamedPxtw5x(SiblingFixture::Pxtw5xBlock, Pxtw5xMinimal(1274)), "PXTW5X",
        {{"pxtw5x", "V100"}, {"XPXTW5X", "V100"}, {"PXTW5X", "V103"}, {"PXTW5X", "V099"}},
        Rich<Pxtw5xInput>(SiblingFixture::Pxtw5xBlock, SiblingOpen::Pxtw5xWholeFile), 200, 20261212, 1000,
        [] { Mod_PXTW5X_Load_File::AllocateRxContacts(0); }},
-      {"R150HB", 2, 2, NamedPxtw5x(SiblingFixture::R150hbBlock, r150), "R150HB", {{"R150HB", "V103"}, {"r150hb", "V100"}},
+      {"R150HB", 2, NamedPxtw5x(SiblingFixture::R150hbBlock, r150), "R150HB", {{"R150HB", "V103"}, {"r150hb", "V100"}},
        Rich<Pxtw5xInput>(SiblingFixture::R150hbBlock, [=] { return r150; }), 150, 1280, 64,
        [] { Mod_R150HB_Data_File::AllocateRxContacts(0); }},
-      {"R620HBII", 6, 6, NamedPxtw5x(SiblingFixture::R620hbiiBlock, r620ii), "R620HBII",
+      {"R620HBII", 6, NamedPxtw5x(SiblingFixture::R620hbiiBlock, r620ii), "R620HBII",
        {{"R620HBII", "V103"}, {"r620hbii", "V100"}},
        Rich<Pxtw5xInput>(SiblingFixture::R620hbiiBlock, [=] { return r620ii; }), 150, 1297, 64,
        [] { Mod_R620HBII_Data_File::AllocateRxContacts(0); }},
-      {"R620HB", 3, 3, NamedPxtw5x(SiblingFixture::R620hbBlock, R620hbFile()), "R620HB",
+      {"R620HB", 3, NamedPxtw5x(SiblingFixture::R620hbBlock, R620hbFile()), "R620HB",
        {{"R620HB", "V103"}, {"r620hb", "V100"}}, Rich<Pxtw5xInput>(SiblingFixture::R620hbBlock, R620hbFile), 60, 1295, 1000,
        [] { Mod_R620HB_Load_File::AllocateRxContacts(0); }},
-      {"R440MB2", 7, 7, NamedR440mbii(false), "R440MB2", {{"R440MB2", "V103"}, {"r440mb2", "V100"}},
+      {"R440MB2", 7, NamedR440mbii(false), "R440MB2", {{"R440MB2", "V103"}, {"r440mb2", "V100"}},
        Rich<R440mbiiInput>(SiblingFixture::R440mbiiBlock, [] { return SiblingOpen::R440mbiiWholeFile(false); }), 100,
        20261226, 1000, [] { Mod_R440MBII_Data_File::AllocateRxContacts(0); }},
-      {"TW500", 5, 5, NamedR440mbii(true), "TW500", {{"TW500", "V110"}, {"tw500", "V100"}},
+      {"TW500", 5, NamedR440mbii(true), "TW500", {{"TW500", "V110"}, {"tw500", "V100"}},
        Rich<R440mbiiInput>(SiblingFixture::R440mbiiBlock, [] { return SiblingOpen::R440mbiiWholeFile(true); }), 100,
        20261227, 1000, [] { Mod_TW500_Data_File::AllocateRxContacts(0); }},
   };
@@ -278,7 +278,7 @@ class SiblingOpenRefusals : public SiblingOpen::OpenTest, public ::testing::With
     OpenTest::TearDown();
     if (model) model->release();
   }
-  const VersionRange& Range() const { return Ranges()[model->range]; }
+  const VersionRange& Range() const { return Ranges()[model->place]; }
   std::string Newest() const { return SiblingFixture::Tag(Range().last); }
 
   const OpenModel* model = nullptr;
