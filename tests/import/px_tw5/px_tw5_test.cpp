@@ -4,8 +4,6 @@
 // (what the open refuses is in sibling_open_refusals_test.cpp).
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +30,7 @@
 #include "support/shown.h"
 #include "support/sibling_fixture.h"
 #include "import/pxtw5x/sibling_open_support.h"
+#include "import/sibling_mutants.h"
 
 namespace {
 
@@ -155,15 +154,12 @@ TEST(PxTw5Stream, RefusalsOfTheOldestLayout) {
 }
 
 TEST(PxTw5Stream, SeededMutantsGiveTrueOrTheMessage) {
-  const std::vector<uint8_t> sound = SiblingFixture::PxTw5Block(Everything(1243));
-  std::mt19937 rng(5);
-  SiblingOpen::MutantCounts counts;
-  for (int m = 0; m < 400; ++m) {
-    const Parsed p = ParseBlock(SiblingOpen::Mutate(sound, rng), 1243);
-    SiblingOpen::CheckMutantParse(p.ok, p.messages, counts);
-  }
-  EXPECT_GT(counts.accepted, 0);
-  EXPECT_GT(counts.refused, 0);
+  SiblingMutants::ExpectReadOrRefused({{"1243", SiblingFixture::PxTw5Block(Everything(1243)),
+                                        [](const std::vector<uint8_t>& block) {
+                                          const Parsed p = ParseBlock(block, 1243);
+                                          return SiblingMutants::Parsed{p.ok, p.messages};
+                                        }}},
+                                      {.seed = 5, .mutantsPerBlock = 400});
 }
 
 TEST(PxTw5Tree, TheOldestLayoutsNodes) {

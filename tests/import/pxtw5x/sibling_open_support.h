@@ -81,23 +81,6 @@ inline void ExpectOpened(const std::vector<std::string>& shown, int round) {
   }
 }
 
-// A parse of a mutant either succeeds (at most with the address book's complaint) or ends
-// with the parser's one message. Counts both outcomes.
-struct MutantCounts {
-  int accepted = 0;
-  int refused = 0;
-};
-inline void CheckMutantParse(bool ok, const std::vector<std::string>& messages, MutantCounts& counts) {
-  if (ok) {
-    ++counts.accepted;
-    for (const std::string& msg : messages) EXPECT_EQ(msg, "File_Get_Byte_Data_Str Error");
-  } else {
-    ++counts.refused;
-    ASSERT_FALSE(messages.empty());
-    EXPECT_THAT(messages.back(), TestSupport::IsDataError());
-  }
-}
-
 // ---- the files the open tests share ------------------------------------------------------------
 
 // A PXTW5X file naming its model and model version, with the packed contact form.
