@@ -1,7 +1,8 @@
 // What every sibling reader refuses, one table per kind of refusal over all the sibling models:
 // a block a byte too long or too short, an entry beyond its list, more members than a list
 // holds, a value with its top bit set, a contact beyond its list, a block beyond the data.
-// Each refusal ends the parse with its one message and False.
+// Each refusal ends the parse with its one message and False. Their counterpart, the last slot
+// of every list, reads.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "import/px_tw5/px_tw5_records.h"
@@ -224,6 +226,66 @@ TEST(SiblingRefusals, ABlockCutAnywhereIsRefused) {
       ExpectRefused(m.parse(std::vector<uint8_t>(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n)), m.cutVersion, 10));
     }
   }
+}
+
+// The records a parse filled, as the last-slot table checks them: the last channel, roaming
+// zone and database contact (a friend), and what only some models have.
+template <class D>
+void ExpectLastSlotsRead(const D& d, const std::vector<Sibling::SiblingContact>& rx) {
+  EXPECT_EQ(d.Channel[4001].Valid, 1);
+  EXPECT_EQ(d.RomaZones[63].Valid, 1);
+  EXPECT_EQ(rx[999].Valid, 1);
+  EXPECT_EQ(rx[999].MyFriend, 1);
+}
+
+// The counterpart of the refusals: the highest index of each list reads.
+TEST(SiblingRefusals, TheLastSlotOfEveryListIsTaken) {
+  using Slots = std::vector<std::pair<const char*, int64_t>>;
+  const Slots every = {{"5Tone.InfoCode", 16}, {"5Tone.Info", 100}, {"DTMF.EncInfo", 15}, {"2Tone.Inf", 24},
+                       {"OneKey.S_Content", 31}, {"Channel", 4001}, {"Person", 249}, {"Zones", 249},
+                       {"Scans", 249}, {"CBs", 127}, {"PreSMSs", 99}, {"FMDadas", 100}, {"GCall_List", 249},
+                       {"EMG_Codes", 31}, {"AutoRepFreqs", 249}, {"Tone2_Decodes", 15}, {"Wander_CHs", 249},
+                       {"RomaZones", 63}};
+  struct Row {
+    unsigned models;
+    Slots own;                           // the lists whose last slot only these models hold
+    std::function<void(ModelId)> read;   // what the parse filled
+  };
+  const Row rows[] = {
+      {kPxtw5x, {{"OneKey.OneKeys", 17}},
+       [](ModelId) { ExpectLastSlotsRead(Pxtw5xTest::D(), Mod_PXTW5X_Load_File::RX_Contacts()); }},
+      {kR150hb, {{"OneKey.OneKeys", 17}, {"Contacts", 9999}},
+       [](ModelId) {
+         ExpectLastSlotsRead(FourthGroupTest::R150::D(), FourthGroupTest::R150::Rx());
+         EXPECT_EQ(FourthGroupTest::R150::D().Contacts[9999].Valid, 1);
+       }},
+      {kR620hbii, {{"OneKey.OneKeys", 17}, {"Contacts", 9999}},
+       [](ModelId) {
+         ExpectLastSlotsRead(FourthGroupTest::R620::D(), FourthGroupTest::R620::Rx());
+         EXPECT_EQ(FourthGroupTest::R620::D().Contacts[9999].Valid, 1);
+       }},
+      {kR440mbii | kTw500, {{"OneKey.OneKeys", 23}, {"Contacts", 9999}, {"AMs", 100}},
+       [](ModelId id) {
+         const bool tw = id == kTw500;
+         ExpectLastSlotsRead(R440mbiiTest::Group(tw), R440mbiiTest::Rx(tw));
+         EXPECT_EQ(R440mbiiTest::Group(tw).Contacts[9999].Valid, 1);
+         EXPECT_EQ(R440mbiiTest::Group(tw).AMs[100].Valid, tw ? 0 : 1);   // the TW500 has no air-band list
+       }},
+  };
+  for (const auto& [id, m] : Models())
+    for (const Row& row : rows) {
+      if (!(row.models & id)) continue;
+      SCOPED_TRACE(m.name);
+      const Spoil last = [&](auto& in) {
+        for (const Slots* slots : {&every, &row.own})
+          for (const auto& [list, index] : *slots) in.lists[list].entries.push_back(Entry{.index = index});
+        in.rxContacts.contacts.push_back({.id = 1000});
+        in.friends = {999};
+      };
+      const Parsed p = m.parse(m.block(m.spoiledVersion, last), m.spoiledVersion, 1000);
+      ASSERT_TRUE(p.ok);
+      row.read(id);
+    }
 }
 
 TEST(SiblingRefusals, AnEntryBeyondItsList) {

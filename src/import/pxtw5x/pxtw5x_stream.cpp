@@ -22,19 +22,6 @@ using namespace Sibling::StreamWords;
 
 const Field kPackFlag[] = {HV_STREAM_BYTE(Header, ContactPackFlag, After(1252), 1)};
 
-const Field kTone5Lead[] = {HV_STREAM_BYTE(Tone5, UncodeAck), HV_STREAM_BYTE(Tone5, UncodeToneSet),
-                            HV_STREAM_BYTE(Tone5, UncodeToneCount),
-                            HV_STREAM_BYTE(Tone5, UncodeToneLong)};
-const Field kTone5Tones[] = {HV_STREAM(Tone5, UncodeTones2, ZeroEndedText(7), After(1238))};
-const Field kTone5OldTones[] = {HV_STREAM(Tone5, UncodeTones, ZeroEndedText(6))};
-const Field kTone5Times[] = {
-    HV_STREAM_BYTE(Tone5, EncodeDelay), HV_STREAM_BYTE(Tone5, EndTM),         HV_STREAM_BYTE(Tone5, LockOutTM),
-    HV_STREAM_BYTE(Tone5, UncodeResetTime),
-    HV_STREAM_BYTE(Tone5, FirstDelay),  HV_STREAM_BYTE(Tone5, Beep),          HV_STREAM_BYTE(Tone5, ANI_InterChar),
-    HV_STREAM_BYTE(Tone5, StopTimeCode),
-    HV_STREAM_BYTE(Tone5, StopTime),    HV_STREAM_BYTE(Tone5, DecodeTime),
-    HV_STREAM_BYTE(Tone5, FirstDelayAfterStop),
-};
 
 // ---- lists -----------------------------------------------------------------------------------
 
@@ -143,32 +130,21 @@ void ReadHeader(StreamReader& r, int v, PXTW5XData& d) {
   ReadFields(r, kPackFlag, &d.Head, v);
 }
 
-void Read5ToneLead(StreamReader& r, int v, PXTW5XData& d) { ReadFields(r, kTone5Lead, &d.Tone5Set, v); }
-
-void ReadOldDecodeTones(StreamReader& r, int v, PXTW5XData& d) {
-  Tone5& t = d.Tone5Set;
-  ReadFields(r, kTone5OldTones, &t, v);
-  const std::u16string_view old = ModShowFreFun::RTrimNulView(t.UncodeTones.raw());
-  std::u16string text(old);
-  text.push_back(u'\0');
-  t.UncodeTones2.Set(text);
+void Read5ToneLead(StreamReader& r, int v, PXTW5XData& d) {
+  ReadFields(r, Sibling::Shared::Tone5LeadRows<Tone5>(), &d.Tone5Set, v);
 }
+
+void ReadOldDecodeTones(StreamReader& r, int v, PXTW5XData& d) { Sibling::Shared::ReadTone5Id(r, v, d.Tone5Set, false); }
 
 void Read5ToneRest(StreamReader& r, int v, PXTW5XData& d) {
   Tone5& t = d.Tone5Set;
-  ReadFields(r, kTone5Times, &t, v);
+  ReadFields(r, Sibling::Shared::Tone5TimeRows<Tone5>(), &t, v);
   Sibling::Read5ToneCodes(r, v, t.InfoCode, t.InfoStart, t.InfoEnd, t.Info);
 }
 
 void Read5Tone(StreamReader& r, int v, PXTW5XData& d) {
-  Tone5& t = d.Tone5Set;
   Read5ToneLead(r, v, d);
-  if (v > 1238) {
-    ReadFields(r, kTone5Tones, &t, v);
-  } else {
-    // The older files hold the decode tones in six bytes; the newer field takes them over.
-    ReadOldDecodeTones(r, v, d);
-  }
+  Sibling::Shared::ReadTone5Id(r, v, d.Tone5Set, v > 1238);
   Read5ToneRest(r, v, d);
 }
 

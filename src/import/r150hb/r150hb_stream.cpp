@@ -37,19 +37,6 @@ struct PackKind {
 };
 const Field kPackKind[] = {HV_STREAM_BYTE(PackKind, ContactPackKind, 1253, 1)};
 
-const Field kTone5Lead[] = {HV_STREAM_BYTE(Tone5Rec, UncodeAck), HV_STREAM_BYTE(Tone5Rec, UncodeToneSet),
-                            HV_STREAM_BYTE(Tone5Rec, UncodeToneCount),
-                            HV_STREAM_BYTE(Tone5Rec, UncodeToneLong)};
-const Field kTone5Tones[] = {HV_STREAM(Tone5Rec, UncodeTones2, ZeroEndedText(7))};
-const Field kTone5OldTones[] = {HV_STREAM(Tone5Rec, UncodeTones, ZeroEndedText(6))};
-const Field kTone5Times[] = {
-    HV_STREAM_BYTE(Tone5Rec, EncodeDelay), HV_STREAM_BYTE(Tone5Rec, EndTM),
-    HV_STREAM_BYTE(Tone5Rec, LockOutTM),     HV_STREAM_BYTE(Tone5Rec, UncodeResetTime),
-    HV_STREAM_BYTE(Tone5Rec, FirstDelay),  HV_STREAM_BYTE(Tone5Rec, Beep),
-    HV_STREAM_BYTE(Tone5Rec, ANI_InterChar), HV_STREAM_BYTE(Tone5Rec, StopTimeCode),
-    HV_STREAM_BYTE(Tone5Rec, StopTime),    HV_STREAM_BYTE(Tone5Rec, DecodeTime),
-    HV_STREAM_BYTE(Tone5Rec, FirstDelayAfterStop),
-};
 // The group's own version goes into the second field (StreamGates::toneExt1294).
 const Field kTone5Ext[] = {HV_STREAM_BYTE(Tone5Rec, ToneExt1283, 1283), HV_STREAM_BYTE(Tone5Rec, ToneExt1294, 1294)};
 
@@ -152,17 +139,9 @@ void ReadHeader(StreamReader& r, int v, Header& head, int16_t& packKind) {
 }
 
 void Read5Tone(StreamReader& r, int v, Tone5Rec& t, const StreamGates& g) {
-  ReadFields(r, kTone5Lead, &t, v);
-  if (v >= 1239) {
-    ReadFields(r, kTone5Tones, &t, v);
-  } else {
-    // The older files hold the decode tones in six bytes; the newer field takes them over.
-    ReadFields(r, kTone5OldTones, &t, v);
-    std::u16string text(ModShowFreFun::RTrimNulView(t.UncodeTones.raw()));
-    text.push_back(u'\0');
-    t.UncodeTones2.Set(text);
-  }
-  ReadFields(r, kTone5Times, &t, v);
+  ReadFields(r, Sibling::Shared::Tone5LeadRows<Tone5Rec>(), &t, v);
+  Sibling::Shared::ReadTone5Id(r, v, t, v >= 1239);
+  ReadFields(r, Sibling::Shared::Tone5TimeRows<Tone5Rec>(), &t, v);
   Sibling::Read5ToneCodes(r, v, t.InfoCode, t.InfoStart, t.InfoEnd, t.Info);
   ReadFields(r, From(kTone5Ext, {1283, g.toneExt1294}), &t, v);
 }

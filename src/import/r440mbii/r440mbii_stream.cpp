@@ -35,16 +35,6 @@ using namespace Sibling::StreamWords;
 // The header byte choosing the contact list's form, over the parse's value itself.
 const Field kCompressionFlag[] = {Stream(Describe<int16_t>::Make("ContactCompressionFlag", 0), kB)};
 
-const Field kTone5Lead[] = {HV_STREAM_BYTE(Tone5, UncodeAck),     HV_STREAM_BYTE(Tone5, UncodeToneSet),
-                            HV_STREAM_BYTE(Tone5, UncodeToneCount),
-                            HV_STREAM_BYTE(Tone5, UncodeToneLong), HV_STREAM(Tone5, UncodeTones2, ZeroEndedText(7)),
-                            HV_STREAM_BYTE(Tone5, EncodeDelay),   HV_STREAM_BYTE(Tone5, EndTM),
-                            HV_STREAM_BYTE(Tone5, LockOutTM),
-                            HV_STREAM_BYTE(Tone5, UncodeResetTime), HV_STREAM_BYTE(Tone5, FirstDelay),
-                            HV_STREAM_BYTE(Tone5, Beep),
-                            HV_STREAM_BYTE(Tone5, ANI_InterChar), HV_STREAM_BYTE(Tone5, StopTimeCode),
-                            HV_STREAM_BYTE(Tone5, StopTime),
-                            HV_STREAM_BYTE(Tone5, DecodeTime),    HV_STREAM_BYTE(Tone5, FirstDelayAfterStop)};
 const Field kTone5Ext[] = {HV_STREAM_BYTE(Tone5, Tone5Ext1, 1029)};
 
 // The first block: up to MicLevel, the keys, from RMV1 to WanderPerod, then the bit bytes.
@@ -217,7 +207,9 @@ void ReadHeader(StreamReader& r, int v, R440MBIIData& d) {
 
 void Read5Tone(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d) {
   Tone5& t = d.Tone5Set;
-  ReadFields(r, kTone5Lead, &t, v);
+  ReadFields(r, Sibling::Shared::Tone5LeadRows<Tone5>(), &t, v);
+  ReadFields(r, Sibling::Shared::Tone5IdRows<Tone5>(), &t, v);
+  ReadFields(r, Sibling::Shared::Tone5TimeRows<Tone5>(), &t, v);
   Sibling::Read5ToneCodes(r, v, t.InfoCode, t.InfoStart, t.InfoEnd, t.Info);
   ReadFields(r, s.tone5Tail, &t, v);
 }

@@ -50,25 +50,12 @@ using namespace Sibling::StreamWords;
 // are read with their shared rows (import/sibling/sibling_sections.h) over this model's
 // records; only the sections of its own are described here.
 constexpr StoredForm::FormSpec kL2 = kS2;
-// "V > n": the first data version that carries the field.
-constexpr int Above(int n) { return n + 1; }
 
 
 using Head = R610HB_DataHead;
 using T5 = R610HB_Tone5Data;
 using Opt = R610HB_Option;
 using Al = R610HB_alert_Information;
-
-const Field kTone5Lead[] = {HV_STREAM_BYTE(T5, UncodeAck), HV_STREAM_BYTE(T5, UncodeToneSet),
-                            HV_STREAM_BYTE(T5, UncodeToneCount),
-                            HV_STREAM_BYTE(T5, UncodeToneLong)};
-const Field kTone5Times[] = {HV_STREAM_BYTE(T5, EncodeDelay),     HV_STREAM_BYTE(T5, EndTM),
-                             HV_STREAM_BYTE(T5, LockOutTM),
-                             HV_STREAM_BYTE(T5, UncodeResetTime), HV_STREAM_BYTE(T5, FirstDelay),
-                             HV_STREAM_BYTE(T5, Beep),
-                             HV_STREAM_BYTE(T5, ANI_InterChar),   HV_STREAM_BYTE(T5, StopTimeCode),
-                             HV_STREAM_BYTE(T5, StopTime),
-                             HV_STREAM_BYTE(T5, DecodeTime),      HV_STREAM_BYTE(T5, FirstDelayAfterStop)};
 
 const Field kOption[] = {
     HV_STREAM_BYTE(Opt, Beep), HV_STREAM_BYTE(Opt, DSP), HV_STREAM_BYTE(Opt, KeyLock),
@@ -92,7 +79,7 @@ const Field kOption[] = {
     HV_STREAM_BYTE(Opt, TalkOverPoint), HV_STREAM_BYTE(Opt, MaxVol), HV_STREAM_BYTE(Opt, DigiStunKillEn),
     HV_STREAM_BYTE(Opt, RemoteMoniEn), HV_STREAM_BYTE(Opt, GpsReplyEn), HV_STREAM_BYTE(Opt, ContactOutSetEn),
     HV_STREAM(Opt, Start_Char2, ZeroEndedText(14)), HV_STREAM_BYTE(Opt, PfLongTime), HV_STREAM_BYTE(Opt, VolNoteEn),
-    HV_STREAM_BYTE(Opt, AutoRepeater), HV_STREAM_BYTE(Opt, AutoRepeaterB, Above(1238), 0),
+    HV_STREAM_BYTE(Opt, AutoRepeater), HV_STREAM_BYTE(Opt, AutoRepeaterB, After(1238), 0),
     HV_STREAM_BYTE(Opt, DigiMoni),
     HV_STREAM_BYTE(Opt, ManDownWait), HV_STREAM_BYTE(Opt, AnaHoldTime), HV_STREAM_BYTE(Opt, DateDisKind),
     HV_STREAM(Opt, VfoScanFreq, ScaledDecimal(4, 5)), HV_STREAM_BYTE(Opt, UhfAutoRep), HV_STREAM_BYTE(Opt, VhfAutoRep),
@@ -100,7 +87,7 @@ const Field kOption[] = {
     HV_STREAM_BYTE(Opt, EnSoundEffect), HV_STREAM_BYTE(Opt, MsgOacsuSet), HV_STREAM_BYTE(Opt, DigiMoniCc),
     HV_STREAM_BYTE(Opt, DigiMoniId), HV_STREAM_BYTE(Opt, DigiMoniSlot), HV_STREAM_BYTE(Opt, LastCallDis),
     HV_STREAM_BYTE(Opt, EarMaxVol), HV_STREAM_BYTE(Opt, GpsTextUsed), HV_STREAM_BYTE(Opt, RecordDelay),
-    HV_STREAM_BYTE(Opt, CallModeDisKind), HV_STREAM_BYTE(Opt, BookOwnId, Above(1239), 0)
+    HV_STREAM_BYTE(Opt, CallModeDisKind), HV_STREAM_BYTE(Opt, BookOwnId, After(1239), 0)
 };
 
 const Field kAlert[] = {
@@ -136,9 +123,9 @@ const Field kChannel[] = {
     HV_STREAM_BYTE(CH, CC), HV_STREAM_BYTE(CH, Slot), HV_STREAM_BYTE(CH, TDMA), HV_STREAM_BYTE(CH, TRUNK),
     HV_STREAM_BYTE(CH, BS_Mode),
     HV_STREAM_BYTE(CH, EMG_Key), HV_STREAM_BYTE(CH, Alone), HV_STREAM_BYTE(CH, EMG_Kind), HV_STREAM(CH, Name, ZeroEndedText(16)),
-    HV_STREAM_BYTE(CH, R2ToneDecGroup), HV_STREAM_BYTE(CH, link_measure, Above(1234), 0),
-    HV_STREAM_BYTE(CH, simplex, Above(1236), 0), HV_STREAM_BYTE(CH, DigiAprsUpDate, Above(1240), 0),
-    HV_STREAM_BYTE(CH, DigiAprsUpNum, Above(1240), 0), HV_STREAM_BYTE(CH, rec_only, Above(1243), 0)};
+    HV_STREAM_BYTE(CH, R2ToneDecGroup), HV_STREAM_BYTE(CH, link_measure, After(1234), 0),
+    HV_STREAM_BYTE(CH, simplex, After(1236), 0), HV_STREAM_BYTE(CH, DigiAprsUpDate, After(1240), 0),
+    HV_STREAM_BYTE(CH, DigiAprsUpNum, After(1240), 0), HV_STREAM_BYTE(CH, rec_only, After(1243), 0)};
 
 using PC = R610HB_SelfCodeData;
 const Field kPerson[] = {HV_STREAM(PC, Code, UnsignedLE(3)), HV_STREAM(PC, Name, ZeroEndedText(16))};
@@ -155,14 +142,14 @@ using TT = R610HB_ToneTip;
 const Field kToneTip[] = {HV_STREAM(TT, Freq, kL2), HV_STREAM(TT, Time, kL2)};
 
 const Field kOptionLate[] = {
-    HV_STREAM_BYTE(Opt, CallSignRedDis, Above(1231), 0), HV_STREAM_BYTE(Opt, MeasurePeriod, Above(1232), 5),
-    HV_STREAM_BYTE(Opt, MenuDisWorkContact, Above(1233), 0), HV_STREAM_BYTE(Opt, KeyVoiceSet, Above(1234), 0),
-    HV_STREAM_BYTE(Opt, DisUnitSet, Above(1234), 0), HV_STREAM_BYTE(Opt, Knob_Lock, Above(1234), 0),
-    HV_STREAM_BYTE(Opt, Keyboard_Lock, Above(1234), 0), HV_STREAM_BYTE(Opt, SideKey_Lock, Above(1234), 0),
-    HV_STREAM_BYTE(Opt, TxLastCallDis, Above(1234), 0), HV_STREAM_BYTE(Opt, ForcedLock, Above(1235), 0),
-    HV_STREAM_BYTE(Opt, SmsFormat, Above(1235), 0)};
+    HV_STREAM_BYTE(Opt, CallSignRedDis, After(1231), 0), HV_STREAM_BYTE(Opt, MeasurePeriod, After(1232), 5),
+    HV_STREAM_BYTE(Opt, MenuDisWorkContact, After(1233), 0), HV_STREAM_BYTE(Opt, KeyVoiceSet, After(1234), 0),
+    HV_STREAM_BYTE(Opt, DisUnitSet, After(1234), 0), HV_STREAM_BYTE(Opt, Knob_Lock, After(1234), 0),
+    HV_STREAM_BYTE(Opt, Keyboard_Lock, After(1234), 0), HV_STREAM_BYTE(Opt, SideKey_Lock, After(1234), 0),
+    HV_STREAM_BYTE(Opt, TxLastCallDis, After(1234), 0), HV_STREAM_BYTE(Opt, ForcedLock, After(1235), 0),
+    HV_STREAM_BYTE(Opt, SmsFormat, After(1235), 0)};
 using AP = R610HB_APRS_Information;
-constexpr int kAprsSince = Above(1240);
+constexpr int kAprsSince = After(1240);
 const Field kAprs[] = {HV_STREAM_BYTE(AP, AprsTxSpace, kAprsSince, 0),  HV_STREAM_BYTE(AP, AprsFixTime, kAprsSince, 0),
                        HV_STREAM_BYTE(AP, AprsTxPower, kAprsSince, 0),  HV_STREAM_BYTE(AP, FixPoinsion, kAprsSince, 0),
                        HV_STREAM_BYTE(AP, LatiDegree, kAprsSince, 23),  HV_STREAM_BYTE(AP, LatiMinInt, kAprsSince, 0),
@@ -179,7 +166,7 @@ const Field kOptionEx[] = {HV_STREAM_BYTE(OX, StartChUse, kAprsSince, 0),
                            HV_STREAM_BYTE(OX, StartZone2, kAprsSince, 0),
                            HV_STREAM_BYTE(OX, StartCurChan1, kAprsSince, 0),
                            HV_STREAM_BYTE(OX, StartCurChan2, kAprsSince, 0),
-                           HV_STREAM_BYTE(OX, LastHeardChanSet, Above(1242), 0)};
+                           HV_STREAM_BYTE(OX, LastHeardChanSet, After(1242), 0)};
 
 // ---- the list sections of this model --------------------------------------------------------
 
@@ -203,7 +190,7 @@ void Parse(StreamReader& r, int v) {
   // Header and 5-tone settings.
   ReadFields(r, Sibling::Shared::HeaderRows<Head>(), &h, v);
   R610HB_ContactPacked = v > 1241 ? r.File_Get_Byte() : 1;
-  ReadFields(r, kTone5Lead, &h.Tone5, v);
+  ReadFields(r, Shared::Tone5LeadRows<T5>(), &h.Tone5, v);
   if (v > 1234) {
     r.File_Get_Byte_Data_Str(h.Tone5.UncodeTones2, 0, 7);
   } else {
@@ -212,7 +199,7 @@ void Parse(StreamReader& r, int v) {
     id.push_back(u'\0');
     h.Tone5.UncodeTones2.Set(id);
   }
-  ReadFields(r, kTone5Times, &h.Tone5, v);
+  ReadFields(r, Shared::Tone5TimeRows<T5>(), &h.Tone5, v);
   Set5ToneDecodeDefault();
   Shared::Read5ToneCodes(r, v, All(h.Tone5.InfoCode), h.Tone5.InfoStart, h.Tone5.InfoEnd, All(h.Tone5.Info));
 

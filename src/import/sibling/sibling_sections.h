@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "file/data_stream.h"
 #include "file/stream_sections.h"
 #include "import/sibling/sibling_readers.h"
 #include "import/sibling/sibling_records.h"
+#include "model/conversions.h"
 #include "model/records/settings.h"
 #include "platform/fixed_text.h"
 
@@ -353,6 +355,31 @@ std::span<const Field> Tone5CodeRows() {
   static const Field f[] = {HV_STREAM_BYTE(C, CodeType),  HV_STREAM_BYTE(C, ToneSet),
                             HV_STREAM_BYTE(C, ToneCount), HV_STREAM_BYTE(C, ToneLong),
                             HV_STREAM(C, Tones, StoredForm::ZeroEndedText(40)), HV_STREAM(C, ToneShow, StoredForm::ZeroEndedText(8))};
+  return f;
+}
+
+// The 5-tone settings every layout stores first: the decoder's acknowledgement and tones.
+template <class T>
+std::span<const Field> Tone5LeadRows() {
+  static const Field f[] = {HV_STREAM_BYTE(T, UncodeAck), HV_STREAM_BYTE(T, UncodeToneSet),
+                            HV_STREAM_BYTE(T, UncodeToneCount), HV_STREAM_BYTE(T, UncodeToneLong)};
+  return f;
+}
+// The 5-tone times every layout stores after the radio's own ID.
+template <class T>
+std::span<const Field> Tone5TimeRows() {
+  static const Field f[] = {
+      HV_STREAM_BYTE(T, EncodeDelay), HV_STREAM_BYTE(T, EndTM),         HV_STREAM_BYTE(T, LockOutTM),
+      HV_STREAM_BYTE(T, UncodeResetTime), HV_STREAM_BYTE(T, FirstDelay), HV_STREAM_BYTE(T, Beep),
+      HV_STREAM_BYTE(T, ANI_InterChar), HV_STREAM_BYTE(T, StopTimeCode), HV_STREAM_BYTE(T, StopTime),
+      HV_STREAM_BYTE(T, DecodeTime), HV_STREAM_BYTE(T, FirstDelayAfterStop),
+  };
+  return f;
+}
+// The radio's own 5-tone ID in the newer files: seven bytes.
+template <class T>
+std::span<const Field> Tone5IdRows() {
+  static const Field f[] = {HV_STREAM(T, UncodeTones2, StoredForm::T(7))};
   return f;
 }
 
@@ -736,6 +763,21 @@ void Read5ToneCodes(StreamReader& r, int v, std::span<IC> infoCode, T5& start, T
   Mod_FileVersion::Sections::ReadGated(r, StartEndCode<T5>(), &start, v);
   Mod_FileVersion::Sections::ReadGated(r, StartEndCode<T5>(), &end, v);
   ReadList(r, info, ListSpec<T5>{{"5-tone codes", 1, false, 1, 0}, ResetTone5Code<T5>, true, Tone5CodeRows<T5>()}, v);
+}
+
+// The radio's own 5-tone ID: seven bytes in the newer files; the older ones hold it in the six
+// bytes of UncodeTones, which the newer field takes over.
+template <class T>
+void ReadTone5Id(StreamReader& r, int v, T& t, bool sevenBytes) {
+  if (sevenBytes) {
+    Mod_FileVersionFun::ReadFields(r, Tone5IdRows<T>(), &t, v);
+    return;
+  }
+  static const Field old[] = {HV_STREAM(T, UncodeTones, StoredForm::T(6))};
+  Mod_FileVersionFun::ReadFields(r, old, &t, v);
+  std::u16string id(ModShowFreFun::RTrimNulView(t.UncodeTones.raw()));
+  id.push_back(u'\0');
+  t.UncodeTones2.Set(id);
 }
 
 template <class D>

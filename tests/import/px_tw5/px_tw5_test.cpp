@@ -1,11 +1,11 @@
 // PX-TW5 files: every data version's block read to its exact end, the oldest layout's
 // differences on both sides of their gates, the closing part whose gates do not rise in order,
-// the tree in its oldest layout, and whole files through the file dispatch.
+// the tree in its oldest layout, and whole files of every version through the file dispatch
+// (what the open refuses is in sibling_open_refusals_test.cpp).
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "file/change_test.h"
@@ -30,6 +30,7 @@
 #include "support/shown.h"
 #include "support/sibling_fixture.h"
 #include "import/pxtw5x/sibling_open_support.h"
+#include "import/sibling_mutants.h"
 
 namespace {
 
@@ -64,33 +65,7 @@ TEST(PxTw5Stream, TheNewestVersionAddsOneByte) {
   EXPECT_EQ(size(1243) - size(1242), 1u);
 }
 
-Pxtw5xInput Everything(int v) {
-  Pxtw5xInput in{.version = v};
-  in.values = {{"5Tone.UncodeAck", int64_t{0x77}}, {"5Tone.UncodeTones", std::string("123456")},
-               {"5Tone.EncodeDelay", int64_t{8}},  {"Option.WanderPerod", int64_t{9}},
-               {"Option.MeasurePeriod", int64_t{6}}, {"Option.LockBits", int64_t{0xC5}},
-               {"Option.CallBits", int64_t{0x21}},  {"Alert.AnaKind", int64_t{4}},
-               {"Option.AutoRepFreq0", 140.5},     {"Option.AutoRepFreq3", 470.0},
-               {"Option.ResetEn", int64_t{1}},      {"Option.TimeTotForbid", int64_t{2}},
-               {"Option.Ext1239", int64_t{3}},      {"Option.Ext1241A", int64_t{4}},
-               {"Option.Ext1241B", int64_t{5}},     {"Option.Ext1242", int64_t{6}},
-               {"Closing.Int1", int64_t{10}},       {"Closing.Byte1", int64_t{11}},
-               {"Closing.Int4", int64_t{12}},       {"Closing.Int11", int64_t{13}},
-               {"Closing.Byte3", int64_t{14}},      {"Closing.Long1", int64_t{0x123456}},
-               {"Closing.List7", int64_t{4001}}};
-  in.lists["Channel"].entries = {Entry{.index = 2, .fields = {{"RX_Fre", 145.5}, {"Name", std::string("Ch")},
-                                                             {"link_measure", int64_t{1}}, {"simplex", int64_t{2}},
-                                                             {"Ext1240A", int64_t{3}}, {"Ext1240B", int64_t{4}}}}};
-  in.lists["Person"].entries = {Entry{.index = 0, .fields = {{"Code", int64_t{7}}, {"Name", std::string("ABCDEFGHIJKLMNOP")}}}};
-  in.lists["AutoRepFreqs"].entries = {
-      Entry{.index = 249, .fields = {{"Freq", 0.6}, {"DeCdtSet", int64_t{1}}, {"DeCtcSet", int64_t{2}},
-                                     {"DeDcsCode", int64_t{0x7FFF}}, {"EnCdtSet", int64_t{4}}, {"EnCtcSet", int64_t{5}},
-                                     {"EnDcsCode", int64_t{300}}}}};
-  in.lists["Wander_CHs"].entries = {Entry{.index = 1, .fields = {{"RX_Freq", 430.0}}}};
-  in.values["APRS.AprsPrewave"] = int64_t{9};
-  in.contacts.contacts = {{.code = 1, .id = 2, .name = "c"}};
-  return in;
-}
+Pxtw5xInput Everything(int v) { return SiblingOpen::PxTw5Everything(v); }
 
 TEST(PxTw5Stream, EveryGateOnBothSides) {
   ModMain::InitModelIdentity();
@@ -179,15 +154,12 @@ TEST(PxTw5Stream, RefusalsOfTheOldestLayout) {
 }
 
 TEST(PxTw5Stream, SeededMutantsGiveTrueOrTheMessage) {
-  const std::vector<uint8_t> sound = SiblingFixture::PxTw5Block(Everything(1243));
-  std::mt19937 rng(5);
-  SiblingOpen::MutantCounts counts;
-  for (int m = 0; m < 400; ++m) {
-    const Parsed p = ParseBlock(SiblingOpen::Mutate(sound, rng), 1243);
-    SiblingOpen::CheckMutantParse(p.ok, p.messages, counts);
-  }
-  EXPECT_GT(counts.accepted, 0);
-  EXPECT_GT(counts.refused, 0);
+  SiblingMutants::ExpectReadOrRefused({{"1243", SiblingFixture::PxTw5Block(Everything(1243)),
+                                        [](const std::vector<uint8_t>& block) {
+                                          const Parsed p = ParseBlock(block, 1243);
+                                          return SiblingMutants::Parsed{p.ok, p.messages};
+                                        }}},
+                                      {.seed = 5, .mutantsPerBlock = 400});
 }
 
 TEST(PxTw5Tree, TheOldestLayoutsNodes) {
@@ -264,39 +236,17 @@ class PxTw5OpenTest : public SiblingOpen::OpenTest {
   int16_t Open(const std::vector<uint8_t>& block, const std::string& tag) {
     return OpenPath(WriteFile(block, tag, "tw5.dat"));
   }
-  static Pxtw5xInput Named(Pxtw5xInput in) {
-    in.values["Model"] = std::string("PX-TW5");
-    in.values["Version"] = std::string("V101");
-    return in;
-  }
+  static Pxtw5xInput Named(Pxtw5xInput in) { return SiblingOpen::PxTw5Named(std::move(in)); }
 };
 
-TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {
+// The refusals of the open (model, version, damaged block, mutants) are rows of the sibling
+// models' tables (sibling_open_refusals_test.cpp).
+TEST_F(PxTw5OpenTest, AWholeFileOfEveryVersionOverAnEditedCodeplug) {
   Codeplug::RomaZones(Data)[3].Valid = 1;
   Codeplug::RomaZones(Data)[3].Name.Set(std::string_view("Kept"));
   Codeplug::CHs(Data)[20].Valid = 1;   // an unsaved edit
   const CodeplugSnapshot live(Data);
   const int16_t band = ModMain::BandType;
-
-  ui.Clear();
-  EXPECT_EQ(Open(SiblingFixture::PxTw5Block(Named(Pxtw5xInput{.version = 1243})), "V1244"), 0);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{"IsFileData_Ver_Error!\r\nSoft FileVersion:V1050\r\n"
-                                                 "Open FileVersion:V1244"});
-  EXPECT_TRUE(Data == live.data());
-  Pxtw5xInput wrongModel = Named(Pxtw5xInput{.version = 1243});
-  wrongModel.values["Version"] = std::string("V103");
-  ui.Clear();
-  EXPECT_EQ(Open(SiblingFixture::PxTw5Block(wrongModel), "V1243"), 0);
-  EXPECT_EQ(ui.Texts(), std::vector<std::string>{ModFunLang::GetLangText(99113, "OTHER")});
-  // A failed parse changes nothing either.
-  ui.Clear();
-  std::vector<uint8_t> longer = SiblingFixture::PxTw5Block(Named(Everything(1243)));
-  longer.push_back(0);
-  EXPECT_EQ(Open(longer, "V1243"), 0);
-  EXPECT_THAT(ui.Texts(), TestSupport::OnlyDataError());
-  EXPECT_TRUE(Data == live.data());
-  EXPECT_TRUE(ModPreFile::IsDataChanged());
-  EXPECT_EQ(redraws, 0);
 
   for (int v = 1231; v <= 1243; ++v) {
     ui.Clear();
@@ -323,39 +273,6 @@ TEST_F(PxTw5OpenTest, ChecksAndAWholeFileOverAnEditedCodeplug) {
     EXPECT_EQ(ModMain::BandType, band);
     EXPECT_EQ(ModPreFile::IsDataChanged(), reset) << v;
   }
-}
-
-TEST_F(PxTw5OpenTest, MutatedFilesOpenOrFailWithOneMessageAndChangeNothingThen) {
-  const std::vector<uint8_t> good = SiblingFixture::PxTw5Block(Named(Everything(1243)));
-  std::mt19937 rng(1243);
-  int opened = 0, failed = 0;
-  std::optional<CodeplugSnapshot> live, image;
-  for (int round = 0; round < 60; ++round) {
-    const std::vector<uint8_t> block = SiblingOpen::Mutate(good, rng);
-    ui.Clear();
-    redraws = 0;
-    // Most mutants fail: the sets are copied again only after one opened.
-    if (!live) {
-      live.emplace(Data);
-      image.emplace(FileData);
-    }
-    const int16_t result = Open(block, "V1243");
-    const std::vector<std::string> shown = SiblingOpen::Shown(ui);
-    if (result == 1) {
-      SiblingOpen::ExpectOpened(shown, round);
-      live.reset();
-      image.reset();
-      ++opened;
-    } else {
-      ASSERT_EQ(shown.size(), 1u) << round;
-      EXPECT_TRUE(Data == live->data()) << round;
-      EXPECT_TRUE(FileData == image->data()) << round;
-      EXPECT_EQ(redraws, 0) << round;
-      ++failed;
-    }
-  }
-  EXPECT_GT(opened, 0);
-  EXPECT_GT(failed, 0);
 }
 
 }  // namespace

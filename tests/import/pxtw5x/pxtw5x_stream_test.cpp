@@ -11,6 +11,7 @@
 #include "model/model_identity.h"
 #include "support/lcid_guard.h"
 #include "import/pxtw5x/pxtw5x_fixture.h"
+#include "import/pxtw5x/sibling_signalling.h"
 
 namespace {
 
@@ -216,78 +217,9 @@ TEST(Pxtw5xStream, OldDecodeTonesBecomeTheNewField) {
 
 TEST(Pxtw5xStream, SignallingSectionsFieldByField) {
   Pxtw5xInput in{.version = 1274};
-  in.lists["5Tone.InfoCode"].entries.push_back(
-      Entry{.index = 16, .fields = {{"CodeType", int64_t{1}}, {"UncodeAck", int64_t{2}}, {"ToneCount", int64_t{3}},
-                                    {"Tones", std::string("ABCDEFGHIJKLM")}, {"ToneShow", std::string("show")}}});
-  in.values["5Tone.InfoStart.ToneCount"] = int64_t{4};
-  in.values["5Tone.InfoStart.Tones"] = std::string(40, '7');   // a full field: no zero byte
-  in.values["5Tone.InfoStart.ToneSet"] = int64_t{5};
-  in.values["5Tone.InfoStart.ToneLong"] = int64_t{6};
-  in.lists["5Tone.Info"].entries.push_back(Entry{
-      .index = 100, .fields = {{"ToneLong", int64_t{90}}, {"Tones", std::string("123")}, {"ToneShow", std::string("S")}}});
-  in.lists["DTMF.EncInfo"].entries.push_back(
-      Entry{.index = 15, .fields = {{"Length", int64_t{3}}, {"Code", std::string("*#1")}}});
-  in.values["DTMF.Kill.Length"] = int64_t{2};
-  in.values["DTMF.Kill.Code"] = std::string("99");
-  in.values["DTMF.ID"] = std::string("123");
-  in.values["DTMF.D_Code"] = int64_t{8};
-  in.lists["2Tone.Inf"].entries.push_back(
-      Entry{.index = 24, .fields = {{"FirstTone", 1234.5}, {"SecondTone", 6553.5}, {"ToneShow", std::string("2T")}}});
-  in.values["Alert.AnaChan"] = int64_t{4001};
-  in.values["Alert.CallCode"] = int64_t{0x12345678};
-  for (int i = 0; i < 4; ++i) in.values["OneKey.Q_Call" + std::to_string(i) + ".Kind"] = int64_t{i % 2};
-  in.values["OneKey.Q_Call1.Call_ID"] = int64_t{300};
-  in.values["OneKey.Q_Call3.Call_ID"] = int64_t{32767};
-  in.lists["OneKey.S_Content"].entries.push_back(Entry{.index = 31, .fields = {{"Content", std::string("status")}}});
-  in.lists["OneKey.OneKeys"].entries.push_back(
-      Entry{.index = 17, .fields = {{"Kind", int64_t{2}}, {"CallList", int64_t{65535}}, {"Content_ID", int64_t{9}}}});
+  SiblingSignalling::Add(in, "InfoStart");
   ASSERT_TRUE(Parse(in).ok);
-
-  const auto& t = D().Tone5Set;
-  EXPECT_EQ(t.InfoCode[15].ToneCount, 3);
-  EXPECT_EQ(Clean(t.InfoCode[15].Tones), "ABCDEFGHIJKLM");
-  EXPECT_EQ(Clean(t.InfoCode[15].ToneShow), "show");
-  EXPECT_EQ(Clean(t.InfoCode[0].Tones), "");   // the default of the codes not listed
-  EXPECT_EQ(t.InfoStart.ToneCount, 4);
-  EXPECT_EQ(Clean(t.InfoStart.Tones), std::string(40, '7'));
-  EXPECT_EQ(t.InfoStart.ToneSet, 5);
-  EXPECT_EQ(t.InfoStart.ToneLong, 6);
-  EXPECT_EQ(t.Info[99].Valid, 1);
-  EXPECT_EQ(t.Info[99].ID, 100);
-  EXPECT_EQ(t.Info[99].ToneLong, 90);
-  EXPECT_EQ(Clean(t.Info[99].Tones), "123");
-  EXPECT_EQ(t.Info[0].Valid, 0);
-  EXPECT_EQ(t.Info[0].ID, 1);
-  EXPECT_EQ(t.Info[0].ToneLong, 70);
-
-  const auto& m = D().DTMF;
-  EXPECT_EQ(m.EncInfo[15].Length, 3);
-  EXPECT_EQ(Clean(m.EncInfo[15].Code), "*#1");
-  EXPECT_EQ(m.Kill.Length, 2);
-  EXPECT_EQ(Clean(m.Kill.Code), "99");
-  EXPECT_EQ(Clean(m.ID), "123");
-  EXPECT_EQ(m.D_Code, 8);
-
-  const auto& inf = D().Tone2Set.Inf[23];
-  EXPECT_EQ(inf.Valid, 1);
-  EXPECT_EQ(inf.ID, 24);
-  EXPECT_DOUBLE_EQ(inf.FirstTone, 1234.5);
-  EXPECT_DOUBLE_EQ(inf.SecondTone, 6553.5);
-
-  EXPECT_EQ(D().AlertSet.AnaChan, 4001);
-  EXPECT_EQ(D().AlertSet.CallCode, 0x12345678);
-
-  const auto& k = D().OneKeySet;
-  EXPECT_EQ(k.Q_Call[1].Call_ID, 300);
-  EXPECT_EQ(k.Q_Call[3].Call_ID, 32767);
-  EXPECT_EQ(k.Q_Call[0].Call_ID, 0);
-  EXPECT_EQ(k.S_Content[31].Valid, 1);
-  EXPECT_EQ(k.S_Content[31].ID, 32);
-  EXPECT_EQ(Clean(k.S_Content[31].Content), "status");
-  EXPECT_EQ(k.OneKeys[17].Kind, 2);
-  EXPECT_EQ(k.OneKeys[17].CallList, 65535);
-  EXPECT_EQ(k.OneKeys[17].Content_ID, 9);
-  EXPECT_EQ(k.OneKeys[16].MenuType, 4);   // the defaults of the keys not listed
+  SiblingSignalling::Expect(D().Tone5Set, D().DTMF, D().Tone2Set, D().AlertSet, D().OneKeySet, false);
 }
 
 TEST(Pxtw5xStream, ListsFieldByFieldWithEmptyAndFullMembers) {
@@ -476,25 +408,6 @@ TEST(Pxtw5xStream, AddressBookCallIdTakesItsCountOfBytes) {
   EXPECT_EQ(D().CBs[127].Num, 16);
   EXPECT_EQ(Clean(D().CBs[127].CallID), "12345678901234");
   EXPECT_EQ(Clean(D().CBs[127].CBName), "long");
-}
-
-TEST(Pxtw5xStream, TheLastSlotOfEveryListIsTaken) {
-  // The counterpart of the refusals: the highest index of each list reads.
-  Pxtw5xInput in{.version = 1274};
-  for (auto [list, index] : std::vector<std::pair<const char*, int64_t>>{
-           {"5Tone.InfoCode", 16}, {"5Tone.Info", 100}, {"DTMF.EncInfo", 15}, {"2Tone.Inf", 24},
-           {"OneKey.S_Content", 31}, {"OneKey.OneKeys", 17}, {"Channel", 4001}, {"Person", 249}, {"Zones", 249},
-           {"Scans", 249}, {"CBs", 127}, {"PreSMSs", 99}, {"FMDadas", 100}, {"GCall_List", 249}, {"EMG_Codes", 31},
-           {"AutoRepFreqs", 249}, {"Tone2_Decodes", 15}, {"Wander_CHs", 249}, {"RomaZones", 63}})
-    in.lists[list].entries.push_back(Entry{.index = index});
-  in.rxContacts.contacts.push_back({.id = 1000});
-  in.friends = {999};
-  const Parsed p = Parse(in);
-  EXPECT_TRUE(p.ok);
-  EXPECT_EQ(D().Channel[4001].Valid, 1);
-  EXPECT_EQ(D().RomaZones[63].Valid, 1);
-  EXPECT_EQ(Mod_PXTW5X_Load_File::RX_Contacts()[999].Valid, 1);
-  EXPECT_EQ(Mod_PXTW5X_Load_File::RX_Contacts()[999].MyFriend, 1);
 }
 
 }  // namespace

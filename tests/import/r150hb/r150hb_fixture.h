@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "file/data_image.h"
+#include "import/pxtw5x/pxtw5x_fixture.h"
 #include "import/r150hb/r150hb_records.h"
 #include "import/r150hb/r150hb_stream.h"
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/r620hbii/r620hbii_stream.h"
 #include "model/codeplug.h"
-#include "platform/utf.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
 #include "support/shown.h"
@@ -64,14 +64,7 @@ Parsed Parse(const Pxtw5xInput& in, std::size_t rxSlots = 1000) {
   return ParseBlock<G>(G::Block(in), in.version, rxSlots);
 }
 
-// A fixed text field as the tree builder will see it: cleaned of its zero end and blanks.
-template <std::size_t N>
-std::string Clean(const FixedText<N>& t) {
-  std::u16string s(t.raw());
-  const auto z = s.find(u'\0');
-  if (z != std::u16string::npos) s.resize(z);
-  while (!s.empty() && s.back() == u' ') s.pop_back();
-  return Utf::ToU8(s);
-}
+// A fixed text field as the tree builder will see it (the PXTW5X tests' cleaning).
+using Pxtw5xTest::Clean;
 
 }  // namespace FourthGroupTest

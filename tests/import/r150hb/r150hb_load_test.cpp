@@ -1,7 +1,7 @@
-// R150HB and R620HBII files through the file dispatch: one table of checks for both groups,
-// whole files over an edited codeplug, the band code taken over only as one of this program's
-// band modes and only with the data, the database each group carries (with the R620HBII
-// warning), failures that change nothing, and mutated files.
+// R150HB and R620HBII files through the file dispatch: the versions they open, whole files
+// over an edited codeplug, the band code taken over only as one of this program's band modes
+// and only with the data, and the database each group carries (with the R620HBII warning).
+// What every sibling reader refuses is in sibling_open_refusals_test.cpp.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -79,91 +79,13 @@ class FourthGroupOpenTest : public SiblingOpen::OpenTest {
     ModMain::ParseBandString();
     Codeplug::DataHead(Data).Band = Codeplug::DataHead(FileData).Band = b;
   }
-  std::string Refusal(const std::string& tag) const {
-    return "IsFileData_Ver_Error!\r\nSoft FileVersion:V" + std::to_string(group->last) + "\r\nOpen FileVersion:" + tag;
-  }
-
-  // Mutants of one small file through the whole open.
-  void Mutants(const Group& grp) {
-    const Group* g = &grp;
-    SCOPED_TRACE(g->model);
-    Use(*g, 64);
-    Pxtw5xInput in = Minimal(*g, g->last, 4);
-    in.lists["Channel"].entries = {Entry{.index = 1, .fields = {{"Name", std::string("A")}, {"mul_emg", int64_t{1}}}}};
-    in.lists["Zones"].entries = {Entry{.index = 2, .fields = {}, .members = {1}}};
-    in.lists["GCall_List"].entries = {Entry{.index = 0, .fields = {}, .members = {1}}};
-    in.rxContacts.contacts = {{.code = 5, .id = 2, .name = "Rx"}};
-    in.friends = {1};
-    RunMutants(g->block(in), SiblingFixture::Tag(g->last), 150, static_cast<unsigned>(g->last));
-  }
-
   const Group* group = nullptr;
 };
 
-TEST_F(FourthGroupOpenTest, OneTableOfChecksForBothGroups) {
-  struct ModelCase {
-    std::u16string model, version;
-    int16_t r150, r620;
-  };
-  const std::vector<ModelCase> models = {
-      {u"R150HB", u"V100", 0, 1},  {u"R150HB", u"V102", 0, 1},     {u"R150HB\0\0", u"V101", 0, 1},
-      {u"R150HB", u"V103", 2, 1},  {u"R150hb", u"V100", 1, 1},     {u"R620HBII", u"V101", 1, 0},
-      {u"R620HBII", u"V099", 1, 2}, {u"R620HB", u"V100", 1, 1},    {u"R150HBX", u"V100", 1, 1},
-  };
-  for (const ModelCase& c : models) {
-    EXPECT_EQ(SiblingImport::Reader("R150HB").IsFileData_Model(c.model, c.version), c.r150) << Utf::ToU8(c.model);
-    EXPECT_EQ(SiblingImport::Reader("R620HBII").IsFileData_Model(c.model, c.version), c.r620) << Utf::ToU8(c.model);
-  }
-  struct VersionCase {
-    const Group* g;
-    int first, last;
-  };
-  for (const VersionCase& c : {VersionCase{&kR150, 1231, 1280}, VersionCase{&kR620, 1231, 1297}}) {
-    group = c.g;
-    auto check = [&] {
-      return Shown::Showing([&](Notices& notes) { return SiblingImport::Reader(c.g->model).IsFileData_Ver(notes); });
-    };
-    for (int v = c.first; v <= c.last; ++v) {
-      Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(v);
-      EXPECT_EQ(check(), 0) << v;
-    }
-    EXPECT_TRUE(ui.Texts().empty());
-    for (const std::string& tag : {SiblingFixture::Tag(c.first - 1), SiblingFixture::Tag(c.last + 1), std::string("V1220")}) {
-      ui.Clear();
-      Mod_FileVersion::FileData_Ver = tag;
-      EXPECT_EQ(check(), 3) << tag;
-      EXPECT_EQ(ui.Texts(), std::vector<std::string>{Refusal(tag)});
-    }
-    for (const std::string tag : {"X1240", "V12a4"}) {
-      ui.Clear();
-      Mod_FileVersion::FileData_Ver = tag;
-      EXPECT_EQ(check(), 1) << tag;
-      EXPECT_TRUE(ui.Texts().empty());
-    }
-  }
-}
-
-TEST_F(FourthGroupOpenTest, RefusedFilesChangeNothing) {
+// Its refusals are rows of the sibling models' tables (sibling_open_refusals_test.cpp).
+TEST_F(FourthGroupOpenTest, FilesOfTheFirstThePackedAndTheNewestVersionOpen) {
   for (const Group* g : {&kR150, &kR620}) {
     Use(*g);
-    const CodeplugSnapshot live(Data);
-    struct Case {
-      Pxtw5xInput in;
-      std::string tag;
-      std::vector<std::string> messages;
-    };
-    const std::vector<Case> refused = {
-        {Minimal(*g, g->last, 0, "V103"), SiblingFixture::Tag(g->last), {text99113}},
-        {Minimal(*g, g->last), SiblingFixture::Tag(g->last + 1), {Refusal(SiblingFixture::Tag(g->last + 1))}},
-        {Minimal(*g, g->last), "V1230", {Refusal("V1230")}},
-    };
-    for (const Case& c : refused) {
-      ui.Clear();
-      EXPECT_EQ(Open(g->block(c.in), c.tag), 0) << c.tag;
-      EXPECT_EQ(ui.Texts(), c.messages) << c.tag;
-      EXPECT_TRUE(Data == live.data()) << c.tag;
-      EXPECT_TRUE(ModPreFile::IsDataChanged()) << c.tag;
-    }
     for (int v : {1231, 1253, g->last}) {
       ui.Clear();
       EXPECT_EQ(Open(Minimal(*g, v)), 1) << v;
@@ -341,8 +263,5 @@ TEST_F(FourthGroupOpenTest, TheDatabaseEachGroupCarries) {
   }
   TearDown();
 }
-
-TEST_F(FourthGroupOpenTest, MutatedR150hbFilesOpenOrFailWithOneMessageAndChangeNothingThen) { Mutants(kR150); }
-TEST_F(FourthGroupOpenTest, MutatedR620hbiiFilesOpenOrFailWithOneMessageAndChangeNothingThen) { Mutants(kR620); }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The sections of the R150HB and R620HBII streams field by field: the header and the band
 // code, the signalling and one-touch settings, the lists with empty and full member lists, the
-// address book's counted texts, the rules of the later sections and the refusals.
+// address book's counted texts and the rules of the later sections.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "import/pxtw5x/sibling_signalling.h"
 #include "import/r150hb/r150hb_fixture.h"
 #include "model/model_identity.h"
 
@@ -93,97 +94,21 @@ void SignallingFieldByField() {
     EXPECT_EQ(G::D().Tone5.FirstDelayAfterStop, 9);
   }
 
-  Pxtw5xInput in = In(1280);
-  in.lists["5Tone.InfoCode"].entries.push_back(
-      Entry{.index = 16, .fields = {{"CodeType", int64_t{1}}, {"UncodeAck", int64_t{2}}, {"ToneCount", int64_t{3}},
-                                    {"Tones", std::string("ABCDEFGHIJKLM")}, {"ToneShow", std::string("show")}}});
   // A start code of count 0 is followed directly by the end code's count.
-  in.values["5Tone.InfoEnd.ToneCount"] = int64_t{4};
-  in.values["5Tone.InfoEnd.Tones"] = std::string(40, '7');   // a full field: no zero byte
-  in.values["5Tone.InfoEnd.ToneSet"] = int64_t{5};
-  in.values["5Tone.InfoEnd.ToneLong"] = int64_t{6};
-  in.lists["5Tone.Info"].entries.push_back(Entry{
-      .index = 100, .fields = {{"ToneLong", int64_t{90}}, {"Tones", std::string("123")}, {"ToneShow", std::string("S")}}});
-  in.lists["DTMF.EncInfo"].entries.push_back(
-      Entry{.index = 15, .fields = {{"Length", int64_t{3}}, {"Code", std::string("*#1")}}});
-  in.values["DTMF.Kill.Length"] = int64_t{2};
-  in.values["DTMF.Kill.Code"] = std::string("99");
-  in.values["DTMF.ID"] = std::string("123");
-  in.values["DTMF.D_Code"] = int64_t{8};
+  Pxtw5xInput in = In(1280);
+  SiblingSignalling::Add(in, "InfoEnd");
   in.values["2Tone.Beep"] = int64_t{1};
-  in.lists["2Tone.Inf"].entries.push_back(
-      Entry{.index = 24, .fields = {{"FirstTone", 1234.5}, {"SecondTone", 6553.5}, {"ToneShow", std::string("2T")}}});
   in.values["Option.PF_Keys[9]"] = int64_t{200};
   in.values["Option.VfoScanFreq[0]"] = 136.00125;
   in.values["Option.VfoScanFreq[3]"] = 479.99995;
-  in.values["Alert.AnaChan"] = int64_t{4001};
-  in.values["Alert.CallCode"] = int64_t{0x12345678};
-  for (int i = 0; i < 4; ++i) in.values["OneKey.Q_Call" + std::to_string(i) + ".Kind"] = int64_t{i % 2};
-  in.values["OneKey.Q_Call1.Call_ID"] = int64_t{300};
-  in.values["OneKey.Q_Call3.Call_ID"] = int64_t{32767};
-  in.lists["OneKey.S_Content"].entries.push_back(Entry{.index = 31, .fields = {{"Content", std::string("status")}}});
-  in.lists["OneKey.OneKeys"].entries.push_back(
-      Entry{.index = 17, .fields = {{"Kind", int64_t{2}}, {"CallList", int64_t{65535}}, {"Content_ID", int64_t{9}}}});
   ASSERT_TRUE(Parse<G>(in).ok);
 
-  const auto& t = G::D().Tone5;
-  EXPECT_EQ(t.InfoCode[15].ToneCount, 3);
-  EXPECT_EQ(Clean(t.InfoCode[15].Tones), "ABCDEFGHIJKLM");
-  EXPECT_EQ(Clean(t.InfoCode[15].ToneShow), "show");
-  EXPECT_EQ(Clean(t.InfoCode[0].Tones), "");
-  EXPECT_EQ(t.InfoStart.ToneCount, 0);
-  EXPECT_EQ(t.InfoEnd.ToneCount, 4);
-  EXPECT_EQ(Clean(t.InfoEnd.Tones), std::string(40, '7'));
-  EXPECT_EQ(t.InfoEnd.ToneSet, 5);
-  EXPECT_EQ(t.InfoEnd.ToneLong, 6);
-  EXPECT_EQ(t.Info[99].Valid, 1);
-  EXPECT_EQ(t.Info[99].ID, 100);
-  EXPECT_EQ(t.Info[99].ToneLong, 90);
-  EXPECT_EQ(Clean(t.Info[99].Tones), "123");
-  EXPECT_EQ(Clean(t.Info[99].ToneShow), "S");
-  EXPECT_EQ(t.Info[0].Valid, 0);   // not listed
-  EXPECT_EQ(t.Info[0].ID, 1);
-  EXPECT_EQ(t.Info[0].ToneLong, 70);
-
-  const auto& m = G::D().DTMF;
-  EXPECT_EQ(m.EncInfo[15].Length, 3);
-  EXPECT_EQ(Clean(m.EncInfo[15].Code), "*#1");
-  EXPECT_EQ(m.Kill.Length, 2);
-  EXPECT_EQ(Clean(m.Kill.Code), "99");
-  EXPECT_EQ(m.Stun.Length, 0);
-  EXPECT_EQ(Clean(m.ID), "123");
-  EXPECT_EQ(m.D_Code, 8);
-
+  SiblingSignalling::Expect(G::D().Tone5, G::D().DTMF, G::D().Tone2, G::D().Alert, G::D().OneKey, true);
   EXPECT_EQ(G::D().Tone2.Beep, 1);
-  const auto& inf = G::D().Tone2.Inf[23];
-  EXPECT_EQ(inf.Valid, 1);
-  EXPECT_EQ(inf.ID, 24);
-  EXPECT_DOUBLE_EQ(inf.FirstTone, 1234.5);
-  EXPECT_DOUBLE_EQ(inf.SecondTone, 6553.5);
-  EXPECT_EQ(G::D().Tone2.Inf[0].ID, 1);
-
   EXPECT_EQ(G::D().Option.PF_Keys[9], 200);
   // The scan edges keep their 10 Hz digits (a Double, not a Single).
   EXPECT_EQ(G::D().Option.VfoScanFreq[0], 13600125 / 1e5);
   EXPECT_EQ(G::D().Option.VfoScanFreq[3], 47999995 / 1e5);
-  EXPECT_EQ(G::D().Alert.AnaChan, 4001);
-  EXPECT_EQ(G::D().Alert.CallCode, 0x12345678);
-
-  const auto& k = G::D().OneKey;
-  EXPECT_EQ(k.Q_Call[1].Kind, 1);
-  EXPECT_EQ(k.Q_Call[1].Call_ID, 300);
-  EXPECT_EQ(k.Q_Call[3].Call_ID, 32767);
-  EXPECT_EQ(k.Q_Call[0].Call_ID, 0);
-  EXPECT_EQ(k.S_Content[31].Valid, 1);
-  EXPECT_EQ(k.S_Content[31].ID, 32);
-  EXPECT_EQ(Clean(k.S_Content[31].Content), "status");
-  EXPECT_EQ(k.S_Content[0].ID, 1);
-  EXPECT_EQ(k.OneKeys[17].Kind, 2);
-  EXPECT_EQ(k.OneKeys[17].CallList, 65535);
-  EXPECT_EQ(k.OneKeys[17].Content_ID, 9);
-  EXPECT_EQ(k.OneKeys[13].MenuType, 1);   // the defaults of the keys not listed
-  EXPECT_EQ(k.OneKeys[16].MenuType, 4);
-  EXPECT_EQ(k.OneKeys[16].CallAttr, 1);
 }
 
 TEST(R150hbStream, SignallingAndSettingsFieldByField) { SignallingFieldByField<R150>(); }
@@ -406,28 +331,5 @@ void LaterSectionRules(int zoneExtFrom, int ext1291Half, int ext1291Full) {
 
 TEST(R150hbStream, RulesOfTheLaterSections) { LaterSectionRules<R150>(1291, 1291, 1294); }
 TEST(R620hbiiStream, RulesOfTheLaterSections) { LaterSectionRules<R620>(1292, 1292, 1295); }
-
-// The counterpart of the refusals (sibling_refusals_test.cpp): the highest index of each list
-// reads.
-template <class G>
-void LastSlots() {
-  Pxtw5xInput in = In(1295);
-  for (auto [list, index] : std::vector<std::pair<const char*, int64_t>>{
-           {"5Tone.InfoCode", 16}, {"5Tone.Info", 100}, {"DTMF.EncInfo", 15}, {"2Tone.Inf", 24},
-           {"OneKey.S_Content", 31}, {"OneKey.OneKeys", 17}, {"Channel", 4001}, {"Person", 249}, {"Zones", 249},
-           {"Scans", 249}, {"CBs", 127}, {"PreSMSs", 99}, {"FMDadas", 100}, {"GCall_List", 249}, {"EMG_Codes", 31},
-           {"AutoRepFreqs", 249}, {"Tone2_Decodes", 15}, {"Wander_CHs", 249}, {"RomaZones", 63}, {"Contacts", 9999}})
-    in.lists[list].entries.push_back(Entry{.index = index});
-  in.rxContacts.contacts.push_back({.id = 1000});
-  in.friends = {999};
-  ASSERT_TRUE(Parse<G>(in).ok);
-  EXPECT_EQ(G::D().Channel[4001].Valid, 1);
-  EXPECT_EQ(G::D().RomaZones[63].Valid, 1);
-  EXPECT_EQ(G::Rx()[999].Valid, 1);
-  EXPECT_EQ(G::Rx()[999].MyFriend, 1);
-}
-
-TEST(R150hbStream, TheLastSlotOfEveryListIsTaken) { LastSlots<R150>(); }
-TEST(R620hbiiStream, TheLastSlotOfEveryListIsTaken) { LastSlots<R620>(); }
 
 }  // namespace

@@ -572,29 +572,4 @@ TEST(R440mbiiStream, TextsOfVariableLength) {
   EXPECT_EQ(d.Channel[0].R2ToneDecGroup, 2);
 }
 
-TEST(R440mbiiStream, TheLastSlotOfEveryListIsTaken) {
-  for (bool tw : {false, true}) {
-    SCOPED_TRACE(tw);
-    R440mbiiInput in{.version = tw ? 1028 : 1035, .tw500 = tw};
-    for (auto [list, index] : std::vector<std::pair<const char*, int64_t>>{
-             {"5Tone.InfoCode", 16}, {"5Tone.Info", 100}, {"DTMF.EncInfo", 15}, {"2Tone.Inf", 24},
-             {"OneKey.S_Content", 31}, {"OneKey.OneKeys", 23}, {"Channel", 4001}, {"Person", 249}, {"Zones", 249},
-             {"Scans", 249}, {"CBs", 127}, {"Contacts", 9999}, {"PreSMSs", 99}, {"FMDadas", 100},
-             {"GCall_List", 249}, {"EMG_Codes", 31}, {"AutoRepFreqs", 249}, {"Tone2_Decodes", 15},
-             {"Wander_CHs", 249}, {"RomaZones", 63}, {"AMs", 100}})
-      in.lists[list].entries.push_back(Entry{.index = index});
-    in.rxContacts.contacts.push_back({.id = 1000});
-    in.friends = {999};
-    const Parsed p = Parse(in);
-    EXPECT_TRUE(p.ok);
-    const R440MBIIData& d = Group(tw);
-    EXPECT_EQ(d.Channel[4001].Valid, 1);
-    EXPECT_EQ(d.Contacts[9999].Valid, 1);
-    EXPECT_EQ(d.RomaZones[63].Valid, 1);
-    EXPECT_EQ(d.AMs[100].Valid, tw ? 0 : 1);   // the TW500 has no air-band list
-    EXPECT_EQ(Rx(tw)[999].Valid, 1);
-    EXPECT_EQ(Rx(tw)[999].MyFriend, 1);
-  }
-}
-
 }  // namespace

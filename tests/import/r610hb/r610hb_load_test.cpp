@@ -1,5 +1,5 @@
-// R610HB files opened through the file dispatch: the model and data-version checks, container
-// files on the shared sibling road, and the older raw-record files (counted and full-array,
+// R610HB files opened through the file dispatch (its model and data-version checks are rows
+// of sibling_open_refusals_test.cpp): container files on the shared sibling road, and the older raw-record files (counted and full-array,
 // packed and plain contacts, old receive group records, the older header), with what a
 // failure leaves behind.
 #include <gtest/gtest.h>
@@ -40,51 +40,6 @@ std::string Text(std::u16string_view raw) { return Utf::ToU8(std::u16string(ModS
 template <std::size_t N>
 std::string Text(const FixedText<N>& t) {
   return Text(t.raw());
-}
-
-TEST(R610HBChecks, ModelAndVersionTexts) {
-  struct Case {
-    const char16_t* model;
-    const char16_t* version;
-    int16_t result;
-  };
-  const Case cases[] = {{u"R610HBE", u"V100", 0}, {u"R610HBE", u"V102", 0}, {u"R610HBE\0\0", u"V101", 0},
-                        {u"R610HBE ", u"V102", 0}, {u"R610HBE", u"V103", 2}, {u"R610HBE", u"v102", 2},
-                        {u"R610HB", u"V102", 1},  {u"r610hbe", u"V102", 1}, {u"R440MB", u"V110", 1}};
-  for (const Case& c : cases) EXPECT_EQ(SiblingImport::Reader("R610HB").IsFileData_Model(c.model, c.version), c.result) << Utf::ToU8(c.model);
-}
-
-TEST(R610HBChecks, DataVersionTexts) {
-  struct Case {
-    const char* tag;
-    int16_t result;
-    const char* message;   // empty: none
-  };
-  const Case cases[] = {
-      {"V1231", 0, ""},
-      {"V1244", 0, ""},
-      {"V1238", 0, ""},
-      {"V1245", 3, "IsFileData_Ver_Error!\r\nSoft FileVersion:V1244\r\nOpen FileVersion:V1245"},
-      {"V1250", 3, "IsFileData_Ver_Error!\r\nSoft FileVersion:V1244\r\nOpen FileVersion:V1250"},
-      {"V1230", 3, "IsFileData_Ver_Error!\r\nSoft FileVersion:V1244\r\nOpen FileVersion:V1230"},
-      {"V1220", 3, "IsFileData_Ver_Error!\r\nSoft FileVersion:V1244\r\nOpen FileVersion:V1220"},
-      {"X1240", 1, ""},
-      {"V12a4", 1, ""},
-  };
-  UI::ScriptedUI ui;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.tag);
-    ui.Clear();
-    Mod_FileVersion::FileData_Ver = c.tag;
-    EXPECT_EQ(Shown::Showing([](Notices& notes) { return SiblingImport::Reader("R610HB").IsFileData_Ver(notes); }),
-              c.result);
-    if (*c.message) {
-      ASSERT_EQ(ui.messages.size(), 1u);
-      EXPECT_EQ(ui.messages[0].text, c.message);
-    } else {
-      EXPECT_TRUE(ui.messages.empty());
-    }
-  }
 }
 
 Content Sample() {

@@ -1,5 +1,6 @@
-// R620HB files through the file dispatch: the checks with this group's range and message, the
-// band mode taken over with the data only, the tree's R620HB nodes, and mutated files.
+// R620HB files through the file dispatch: every version of this group's range, the band mode
+// taken over with the data only, and the tree's R620HB nodes. What every sibling reader
+// refuses is in sibling_open_refusals_test.cpp.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -67,26 +68,8 @@ class R620hbOpenTest : public SiblingOpen::OpenTest {
   static constexpr std::size_t kReader = 3;   // R620HB's place in the dispatch
 };
 
-TEST_F(R620hbOpenTest, ChecksWithThisGroupsRangeAndMessage) {
-  const CodeplugSnapshot live(Data);
-  struct Case {
-    Pxtw5xInput in;
-    std::string tag;
-    std::vector<std::string> messages;
-  };
-  const std::vector<Case> refused = {
-      {Minimal(1295, 0, "V103"), "V1295", {text99113}},
-      {Minimal(1295), "V1296", {"IsFileData_Ver_Error!\r\nSoft FileVersion:V1295\r\nOpen FileVersion:V1296"}},
-      {Minimal(1295), "V1230", {"IsFileData_Ver_Error!\r\nSoft FileVersion:V1295\r\nOpen FileVersion:V1230"}},
-  };
-  for (const Case& c : refused) {
-    ui.Clear();
-    EXPECT_EQ(Open(SiblingFixture::R620hbBlock(c.in), c.tag), 0) << c.tag;
-    EXPECT_EQ(ui.Texts(), c.messages) << c.tag;
-    EXPECT_TRUE(Data == live.data()) << c.tag;
-    EXPECT_TRUE(ModPreFile::IsDataChanged()) << c.tag;
-  }
-  // Every data version of this group is taken.
+// Its refusals are rows of the sibling models' tables (sibling_open_refusals_test.cpp).
+TEST_F(R620hbOpenTest, EveryDataVersionOfThisGroupOpens) {
   for (int v = 1231; v <= 1295; ++v) {
     ui.Clear();
     EXPECT_EQ(Open(Minimal(v)), 1) << v;
@@ -186,16 +169,6 @@ TEST_F(R620hbOpenTest, FieldsOnlyThisModelCarriesChangeNothingInTheConvertedData
     ASSERT_EQ(Open(other), 1) << field;
     EXPECT_TRUE(Data == first.data()) << field;
   }
-}
-
-TEST_F(R620hbOpenTest, MutatedFilesParseOrFailWithOneMessageAndChangeNothingThen) {
-  Pxtw5xInput in = Minimal(1295, 4);
-  in.lists["Channel"].entries = {Entry{.index = 1, .fields = {{"Name", std::string("A")}, {"mul_emg", int64_t{1}}}}};
-  in.lists["Zones"].entries = {Entry{.index = 2, .fields = {{"Ext1290", int64_t{1}}}, .members = {1}}};
-  in.values["APRS.Ext1284B"] = std::string("text");
-  in.rxContacts.contacts = {{.code = 5, .id = 2, .name = "Rx"}};
-  in.friends = {1};
-  RunMutants(SiblingFixture::R620hbBlock(in), "V1295", 60, 1295);
 }
 
 }  // namespace

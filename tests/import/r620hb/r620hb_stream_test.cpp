@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 #include "support/sibling_fixture.h"
-#include "import/pxtw5x/sibling_open_support.h"
+#include "import/sibling_mutants.h"
 #include "model/model_identity.h"
 
 namespace {
@@ -238,7 +237,6 @@ TEST(R620hbStream, ZoneFencesNoneHalfAndFull) {
 
 TEST(R620hbStream, SeededMutantsGiveTrueOrTheMessageAndLeaveTheBandMode) {
   ModMain::InitModelIdentity();
-  const int16_t band = ModMain::BandType;
   Pxtw5xInput in{.version = 1295, .values = {{"Band", int64_t{7}}, {"APRS.Ext1284B", std::string("text")},
                                               {"Option.bkpic", int64_t{1}}, {"ZoneBars31.Mode", int64_t{1}}}};
   in.lists["Channel"].entries = {Entry{.index = 1, .fields = {{"Name", std::string("A")}, {"mul_emg", int64_t{1}}}}};
@@ -246,17 +244,13 @@ TEST(R620hbStream, SeededMutantsGiveTrueOrTheMessageAndLeaveTheBandMode) {
                                Entry{.index = 0, .members = {3}}};
   in.rxContacts.contacts = {{.code = 5, .id = 2, .name = "Rx"}};
   in.friends = {1};
-  const std::vector<uint8_t> sound = SiblingFixture::R620hbBlock(in);
-  std::mt19937 rng(77);
-  SiblingOpen::MutantCounts counts;
-  for (int m = 0; m < 400; ++m) {
-    const Parsed p = ParseBlock(SiblingOpen::Mutate(sound, rng), 1295);
-    SiblingOpen::CheckMutantParse(p.ok, p.messages, counts);
-  }
-  EXPECT_GT(counts.accepted, 0);
-  EXPECT_GT(counts.refused, 0);
-  // The parse keeps the file's band code in its records only.
-  EXPECT_EQ(ModMain::BandType, band);
+  // The parse keeps the file's band code in its records only: the band mode stays as it was.
+  SiblingMutants::ExpectReadOrRefused({{"1295", SiblingFixture::R620hbBlock(in),
+                                        [](const std::vector<uint8_t>& block) {
+                                          const Parsed p = ParseBlock(block, 1295);
+                                          return SiblingMutants::Parsed{p.ok, p.messages};
+                                        }}},
+                                      {.seed = 77, .mutantsPerBlock = 400});
 }
 
 }  // namespace
