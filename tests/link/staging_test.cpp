@@ -84,7 +84,8 @@ void MarkEveryList(CodeplugData& d) {
   auto* bytes = reinterpret_cast<unsigned char*>(&d);
   const auto database = static_cast<std::size_t>(reinterpret_cast<unsigned char*>(&d.RX_Contacts) - bytes);
   for (std::size_t i = 0; i < sizeof(CodeplugData); ++i)
-    if (i < database || i >= database + sizeof d.RX_Contacts) bytes[i] = static_cast<unsigned char>(0xA5 ^ (i * 131 >> 3));
+    if (i < database || i >= database + sizeof d.RX_Contacts)
+      bytes[i] = static_cast<unsigned char>(0xA5 ^ (i * 131 >> 3));
   for (const uint32_t i : {0u, 7u, 1499u, kFixtureDatabase + 10, 250000u, static_cast<uint32_t>(kRxContacts - 1)})
     TestSupport::MakeDatabaseContact(d.RX_Contacts[i], 5, i);
 }
@@ -206,7 +207,8 @@ TEST_P(DecodeStagingTest, KeepsWhatTheRadioDoesNotCarryAndAFailedReadLeavesEvery
   // The database is put back as the very chunks it had, shared as before: nothing was copied.
   const RxContactList& rx = Codeplug::RX_Contacts(std::as_const(Data));
   for (std::size_t i = 0; i < kRxContacts; i += RxContactList::kChunkSize) {
-    EXPECT_EQ(rx.StampOf(i / RxContactList::kChunkSize), before->data().RX_Contacts.StampOf(i / RxContactList::kChunkSize)) << i;
+    const std::size_t chunk = i / RxContactList::kChunkSize;
+    EXPECT_EQ(rx.StampOf(chunk), before->data().RX_Contacts.StampOf(chunk)) << i;
     if (rx.Find(i)) {
       EXPECT_TRUE(rx.SharesStorageWith(FileData.RX_Contacts, i)) << i;
     }
