@@ -352,16 +352,15 @@ int main(int argc, char** argv) {
   if (Want("decode")) {
     std::vector<Took> first, later;
     for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-decode", image));
-    char fresh[64];
-    std::snprintf(fresh, sizeof fresh, "(%.0f MB fresh memory)", static_cast<double>(Median(first).fresh) / 1e6);
-    Line("decode of a full radio read, first in a process", Median(first), fresh);
+    const Took f = Median(first);
+    char fresh[96];
+    std::snprintf(fresh, sizeof fresh, "(%.0f MB fresh memory, %.0f MB of it the database's records)",
+                  static_cast<double>(f.fresh) / 1e6, static_cast<double>(databaseBytes) / 1e6);
+    Line("decode of a full radio read, first in a process", f, fresh);
+    // What the step's fresh memory costs to touch once, whatever is done in it.
     std::vector<Took> touch;
-    for (int i = 0; i < runs; ++i)
-      touch.push_back(Child(argv[0], "--first-touch", std::to_string(databaseBytes + sizeof(CodeplugData))));
-    char extra[96];
-    std::snprintf(extra, sizeof extra, "(%.0f MB: the database's records and one set)",
-                  static_cast<double>(databaseBytes + sizeof(CodeplugData)) / 1e6);
-    Line("  limit: first touch of that memory, fresh process", Median(touch), extra);
+    for (int i = 0; i < runs; ++i) touch.push_back(Child(argv[0], "--first-touch", std::to_string(std::max(f.fresh, 0L))));
+    Line("  limit: first touch of that memory, fresh process", Median(touch));
     // Read again into the live data (the file image shares what is unchanged).
     for (int i = 0; i < runs; ++i) later.push_back(Time([] { DecodeAll(); }));
     Line("decode of a full radio read, further calls", Median(later));

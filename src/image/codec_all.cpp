@@ -91,8 +91,9 @@ CodecResult DecodeAllOrRestore() {
   const int16_t bandType = ModMain::BandType;
   CodecResult r;
   try {
-    // The live data are staged: what the decoders change is put back on failure.
-    CodeplugStage::Run(Data, [&r] {
+    // The live data are staged: what the decoders change is put back on failure. They write
+    // only the lists the radio holds, so only those are kept for it.
+    CodeplugStage::RunOnRadioLists(Data, [&r] {
       r = GetModel();
       if (r.ok()) r = GetAllFromCommData();
       return r.ok();

@@ -1,6 +1,7 @@
 #include "link/frames.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "image/codec_all.h"
@@ -276,6 +277,22 @@ void Dispatch(std::span<const uint8_t> reply) {
   BadReply();
 }
 
+// The pump lets the windows run (the progress drawn, Cancel and Escape answered) at most this
+// often. A block's reply comes in a fraction of a millisecond, and letting them run twice
+// around every frame added two system calls to the four of the frame's own exchange with the
+// port (the window system's connection polled each time), for a window that has nothing new
+// to draw between most frames. While a reply is awaited the port's wait lets them run between
+// its slices (Mod_basComm::WhileWaiting).
+constexpr auto kYieldInterval = std::chrono::milliseconds(10);
+
+void YieldWhenDue() {
+  static std::chrono::steady_clock::time_point last{};
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last < kYieldInterval) return;
+  last = now;
+  UI::Yield();
+}
+
 }  // namespace
 
 void WaitCommReply() {
@@ -286,7 +303,7 @@ void WaitCommReply() {
   if (!CommPortOpen) return;
   CommPortOpen = false;
   while (CommPortHandle != 0) {
-    UI::Yield();
+    YieldWhenDue();
     if (TransferCancelled && CommPortHandle != 0) {
       Cancelled();
       break;
@@ -299,7 +316,7 @@ void WaitCommReply() {
 }
 
 void CommReceive() {
-  UI::Yield();
+  YieldWhenDue();
   // Read what is still missing of the reply (the whole reply when assembly starts over).
   const std::size_t want = CommRxCount < CommReplyLen ? CommReplyLen - CommRxCount : CommReplyLen;
   const int n = ReadComm(CommPortHandle, std::max<std::size_t>(want, 1), g_readBuf);

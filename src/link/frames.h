@@ -13,9 +13,9 @@
 // The checksum is the sum of the address, length and data bytes modulo 256.
 //
 // One frame is outstanding at a time. The first frame of a transfer enters the pump's loop,
-// which yields to the windows (UI::Yield) and polls the port; every later frame is sent from
-// inside a poll, so the whole transfer runs inside the call that sent the first frame and
-// ends when the transfer's end closes the port.
+// which yields to the windows (UI::Yield, at most every 10 ms) and polls the port; every
+// later frame is sent from inside a poll, so the whole transfer runs inside the call that
+// sent the first frame and ends when the transfer's end closes the port.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -93,7 +93,8 @@ void ResendFrame();
 namespace Mod_basComm {
 
 // The receive pump: entered by the first frame of a transfer (CommPortOpen is its latch),
-// it yields and polls until the port is closed. Later calls return at once.
+// it yields (at most every 10 ms) and polls until the port is closed. Later calls return at
+// once.
 void WaitCommReply();
 // One poll: read, assemble, log, and when the reply is complete classify and dispatch it.
 // A time-out or a bad reply resends the frame (at most twice), then applies the failure

@@ -239,7 +239,79 @@ void PutBack(CodeplugSnapshot& snapshot, CodeplugData& to) {
   to = snapshot.data();
 }
 
+namespace {
+
+// Copies the lists the radio's memory holds (see CodeplugStage::RunOnRadioLists); the
+// database shares its chunks.
+void CopyRadioLists(const CodeplugData& from, CodeplugData& to) {
+  to.DataHead = from.DataHead;
+  to.CHs = from.CHs;
+  to.Persons = from.Persons;
+  to.Zones = from.Zones;
+  to.Scans = from.Scans;
+  to.CBs = from.CBs;
+  to.Contacts = from.Contacts;
+  to.RX_Contacts = from.RX_Contacts;
+  to.PreSMSs = from.PreSMSs;
+  to.FMs = from.FMs;
+  to.AMs = from.AMs;
+  to.GCalls = from.GCalls;
+  to.EMG_Codes = from.EMG_Codes;
+  to.AutoRepFreqs = from.AutoRepFreqs;
+  to.Tone2_Decodes = from.Tone2_Decodes;
+  to.ToneTip_S = from.ToneTip_S;
+  to.ToneTip_E = from.ToneTip_E;
+  to.ToneTip_O = from.ToneTip_O;
+  to.GpsExampleText = from.GpsExampleText;
+  to.AprsData = from.AprsData;
+  to.WanderCHs = from.WanderCHs;
+  to.RomaZones = from.RomaZones;
+  to.OptionalExData = from.OptionalExData;
+  to.TalkAliasData = from.TalkAliasData;
+  to.EMG_Code32s = from.EMG_Code32s;
+  to.ZoneBars = from.ZoneBars;
+}
+
+// A spare set that keeps the radio's lists of a set, given back with its chunks released.
+class KeptRadioLists {
+ public:
+  explicit KeptRadioLists(const CodeplugData& from) : kept_(Spares().Take()) {
+    try {
+      CopyRadioLists(from, *kept_);
+    } catch (...) {
+      Release();
+      throw;
+    }
+  }
+  ~KeptRadioLists() { Release(); }
+  KeptRadioLists(const KeptRadioLists&) = delete;
+  KeptRadioLists& operator=(const KeptRadioLists&) = delete;
+  void PutBack(CodeplugData& to) const { CopyRadioLists(*kept_, to); }
+
+ private:
+  void Release() noexcept {
+    kept_->RX_Contacts.Reset(ContactBlank::kZero);
+    Spares().Give(kept_);
+  }
+  CodeplugData* kept_;
+};
+
+}  // namespace
+
 namespace CodeplugStage {
+
+bool RunOnRadioLists(CodeplugData& set, const std::function<bool()>& step) {
+  const KeptRadioLists before(set);
+  bool ok = false;
+  try {
+    ok = step();
+  } catch (...) {
+    before.PutBack(set);
+    throw;
+  }
+  if (!ok) before.PutBack(set);
+  return ok;
+}
 
 bool Run(CodeplugData& set, const std::function<bool()>& step) {
   CodeplugSnapshot before(set);

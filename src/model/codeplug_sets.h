@@ -39,4 +39,12 @@ class CodeplugSnapshot {
 // An exception is caught, the set put back, and rethrown to the caller.
 namespace CodeplugStage {
 bool Run(CodeplugData& set, const std::function<bool()>& step);
+
+// The same for a step that writes only the lists the radio's memory holds (a radio read's
+// decode): every list but the file-only ones, the three 44-byte lists, the three message lists
+// beside the prefabricated messages, and the 50,000-entry list with its companion. Those are
+// 16 of the set's 20 MB, and they are neither copied nor put back: only the radio's lists are
+// kept (about 4 MB, the database's chunks shared), and on failure put back, so that the set
+// is again exactly as it was.
+bool RunOnRadioLists(CodeplugData& set, const std::function<bool()>& step);
 }  // namespace CodeplugStage
