@@ -379,7 +379,7 @@ std::span<const Field> Tone5TimeRows() {
 // The radio's own 5-tone ID in the newer files: seven bytes.
 template <class T>
 std::span<const Field> Tone5IdRows() {
-  static const Field f[] = {HV_STREAM(T, UncodeTones2, StoredForm::T(7))};
+  static const Field f[] = {HV_STREAM(T, UncodeTones2, StoredForm::ZeroEndedText(7))};
   return f;
 }
 
@@ -773,7 +773,7 @@ void ReadTone5Id(StreamReader& r, int v, T& t, bool sevenBytes) {
     Mod_FileVersionFun::ReadFields(r, Tone5IdRows<T>(), &t, v);
     return;
   }
-  static const Field old[] = {HV_STREAM(T, UncodeTones, StoredForm::T(6))};
+  static const Field old[] = {HV_STREAM(T, UncodeTones, StoredForm::ZeroEndedText(6))};
   Mod_FileVersionFun::ReadFields(r, old, &t, v);
   std::u16string id(ModShowFreFun::RTrimNulView(t.UncodeTones.raw()));
   id.push_back(u'\0');
