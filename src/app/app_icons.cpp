@@ -1,10 +1,14 @@
 #include "app/app_icons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace AppIcons {
 
@@ -159,15 +163,64 @@ Painter DrawingOf(const QString& key) {
 
 }  // namespace
 
-QIcon Icon(const QString& key) {
-  const Painter draw = DrawingOf(key);
-  if (!draw) return {};
-  QIcon icon;
-  for (int size : {16, 24, 32, 48}) {
-    icon.addPixmap(Render(size, draw, false), QIcon::Normal);
-    icon.addPixmap(Render(size, draw, true), QIcon::Disabled);
+namespace {
+
+// Draws the icon at the size and in the mode asked for, when a view first asks, and keeps
+// each drawing: a tool bar shows one size of each, and the icons are made before the first
+// paint. Every mode but Disabled shows the normal drawing.
+class DrawnIcon final : public QIconEngine {
+ public:
+  explicit DrawnIcon(Painter draw) : draw_(std::move(draw)) {}
+  // As an icon of pixmaps drawn at 16, 24, 32 and 48 pixels answers: the smallest drawing
+  // that covers the size asked for (the largest when none does), scaled down to fit.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    const QPixmap& drawn = Drawing(BestSide(side), mode == QIcon::Disabled);
+    if (drawn.width() <= side) return drawn;
+    return drawn.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  return icon;
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min({size.width(), size.height(), kSizes[3]});
+    return QSize(side, side);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int s : kSizes) sizes.append(QSize(s, s));
+    return sizes;
+  }
+  QIconEngine* clone() const override { return new DrawnIcon(*this); }
+
+ private:
+  static constexpr int kSizes[] = {16, 24, 32, 48};
+  struct Drawn {
+    int side;
+    bool disabled;
+    QPixmap pixmap;
+  };
+  static int BestSide(int side) {
+    for (int s : kSizes)
+      if (s >= side) return s;
+    return kSizes[3];
+  }
+  const QPixmap& Drawing(int side, bool disabled) {
+    for (const Drawn& d : drawn_)
+      if (d.side == side && d.disabled == disabled) return d.pixmap;
+    drawn_.push_back({side, disabled, Render(side, draw_, disabled)});
+    return drawn_.back().pixmap;
+  }
+  Painter draw_;
+  std::vector<Drawn> drawn_;
+};
+
+}  // namespace
+
+QIcon Icon(const QString& key) {
+  Painter draw = DrawingOf(key);
+  if (!draw) return {};
+  return QIcon(new DrawnIcon(std::move(draw)));
 }
 
 }  // namespace AppIcons

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "app/app_icons.h"
 #include "app/forms.h"
@@ -139,7 +140,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     view->setObjectName(QString("MSHFlexGrid1_%1").arg(k));
     Tags::Set(view, GridLayout::GridTag(k));
     models_[k] = new GridModel(k, view);
-    view->setModel(models_[k]);
     view->setWordWrap(false);
     view->setTabKeyNavigation(false);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -158,6 +158,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     grids_[k] = view;
     stack_->addWidget(view);
   }
+
+  // Whatever brings a grid to the front gives it its model first.
+  connect(stack_, &QStackedWidget::currentChanged, this, [this](int k) {
+    if (k >= 0 && k < HvGrid::kGridCount) AttachGrid(k);
+  });
 
   split_ = new QSplitter(Qt::Horizontal);
   split_->setObjectName("imgSplitter");
@@ -308,7 +313,7 @@ void frmMain::BuildMenus() {
   SetCommand("MnuToolMode", [this] { Frm_ToolMode(this).exec(); });
   SetCommand("MnuToolExtended", [this] {
     Frm_Extended(this).exec();
-    QTableView* g = grids_[5];
+    QTableView* g = Grid(5);
     for (int c = 4; c <= 9; ++c) {
       const int w = GridLayout::ColumnWidth(5, c);
       g->setColumnHidden(c - 1, w == 0);
@@ -453,14 +458,31 @@ void frmMain::ShowMainHelp() {
 void frmMain::InitGrids() {
   for (int k = 0; k < HvGrid::kGridCount; ++k) {
     models_[k]->InitLabels();
-    QTableView* g = grids_[k];
-    const int cols = models_[k]->columnCount();
-    for (int c = 0; c + 1 < cols; ++c) {
-      const int w = GridLayout::ColumnWidth(k, c + 1);
-      g->setColumnHidden(c, w == 0);
-      if (w > 0) g->setColumnWidth(c, std::max(w, HeaderWidth(g, c)));
-    }
+    // A grid not yet shown takes its layout when it is.
+    if (grids_[k]->model()) LayOutColumns(k);
   }
+}
+
+void frmMain::LayOutColumns(int k) const {
+  QTableView* g = grids_[k];
+  const int cols = models_[k]->columnCount();
+  for (int c = 0; c + 1 < cols; ++c) {
+    const int w = GridLayout::ColumnWidth(k, c + 1);
+    g->setColumnHidden(c, w == 0);
+    if (w > 0) g->setColumnWidth(c, std::max(w, HeaderWidth(g, c)));
+  }
+}
+
+void frmMain::AttachGrid(int kind) const {
+  QTableView* g = grids_[kind];
+  if (g->model()) return;
+  g->setModel(models_[kind]);
+  LayOutColumns(kind);
+}
+
+QTableView* frmMain::Grid(int kind) const {
+  AttachGrid(kind);
+  return grids_[kind];
 }
 
 QString frmMain::MainCaption() {
@@ -508,10 +530,14 @@ bool frmMain::GetShowPro_Main(int kind, int threshold) {
   if (kind != 17 && kind != -1) return false;
   const int64_t base = static_cast<int64_t>(Mod_Edit::CurContactPage) * 20000;
   const int rows = HvGrid::GridRows(17);
+  // Only read: a write access would give the page's chunks storage of their own (copies of
+  // the file image's, or blanks made for an empty database) and new stamps.
+  const RxContactList& contacts = Codeplug::RX_Contacts(std::as_const(Data));
   int count = 0;
   for (int j = 1; j < rows; ++j) {
     const int64_t i = base + j - 1;
-    if (i >= 0 && i < static_cast<int64_t>(Codeplug::RX_Contacts(Data).size()) && Codeplug::RX_Contacts(Data)[i].Valid > 0) ++count;
+    if (i < 0 || i >= static_cast<int64_t>(contacts.size())) continue;
+    if (const Contact* c = contacts.Find(static_cast<std::size_t>(i)); c && c->Valid > 0) ++count;
   }
   return count >= threshold;
 }
@@ -620,6 +646,7 @@ void frmMain::NameViews() {
 void frmMain::ShowGrid(int kind) {
   if (kind < 0 || kind >= HvGrid::kGridCount) return;
   Mod_Edit::CurListKind = static_cast<int16_t>(kind);
+  AttachGrid(kind);
   stack_->setCurrentIndex(kind);
   const bool moves = kind == 0 || kind == 2 || kind == 19;
   for (const char* n : {"TSeparator11", "T_Up", "T_Down"})
@@ -628,7 +655,7 @@ void frmMain::ShowGrid(int kind) {
 }
 
 int frmMain::VisibleRowCount(int kind) const {
-  QTableView* g = grids_[kind];
+  QTableView* g = Grid(kind);
   const int rows = models_[kind]->rowCount();
   const int top = std::max(g->rowAt(0), 0);
   const int h = g->viewport()->height();

@@ -85,7 +85,11 @@ class frmMain final : public QMainWindow {
   // The filter the file dialog holds: the codeplug filter, and after an Open also .dcf.
   const std::string& FileDialogFilter() const { return fileFilter_; }
 
-  QTableView* Grid(int kind) const { return grids_[kind]; }
+  // The grid of a kind, with its model and column layout (a grid takes them when first
+  // shown or asked for).
+  QTableView* Grid(int kind) const;
+  // The same view as it is, for watching its events (a grid not yet shown has no model).
+  QTableView* GridView(int kind) const { return grids_[kind]; }
   GridModel* Model(int kind) const { return models_[kind]; }
   QTreeWidget* Tree() const { return tree_; }
   QTreeWidgetItem* TreeItem(const QString& key) const;
@@ -103,6 +107,10 @@ class frmMain final : public QMainWindow {
   // The names a screen reader says of the tree and of each list's grid.
   void NameViews();
   void InitGrids();
+  // Gives a grid its model and column layout once: a table view sizes its headers from their
+  // texts when it takes a model, which for twenty grids costs more than the rest of the start.
+  void AttachGrid(int kind) const;
+  void LayOutColumns(int kind) const;
   void RestorePlacement();
   void FitTreeWidth();
   void SavePlacement();

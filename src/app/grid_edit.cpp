@@ -55,7 +55,7 @@ class Controller final : public QObject {
       connect(a, &QAction::triggered, this, [this, name = QString(e.name)] { RunMenuEntry(name); });
     }
     for (int k = 0; k < ListKinds::Count; ++k) {
-      QTableView* g = w.Grid(k);
+      QTableView* g = w.GridView(k);
       g->installEventFilter(this);
       g->viewport()->installEventFilter(this);
     }

@@ -49,25 +49,36 @@ constexpr std::size_t kCachedRows = 600;
 GridModel::GridModel(int kind, QObject* parent)
     : QAbstractTableModel(parent), kind_(kind), rows_(HvGrid::GridRows(kind)), cols_(HvGrid::GridCols(kind)) {
   setObjectName(QString("GridModel_%1").arg(kind));
-  InitLabels();
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : std::max(rows_ - 1, 0); }
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : std::max(cols_ - 1, 0); }
 
 void GridModel::InitLabels() {
+  // The texts are made when a view first asks for them: most grids are not shown at the start,
+  // and the database grid has 20,000 row labels.
+  headersMade_ = false;
+  labelsMade_ = false;
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+void GridModel::MakeHeaders() const {
   CaptureSink headers(rows_, cols_, 0, -1);
   Mod_Channel::SetGridHeaders(static_cast<int16_t>(kind_), headers);
   headers_.assign(std::max(cols_ - 1, 0), QString());
   for (int c = 1; c < cols_ && c < static_cast<int>(headers.rowText.size()); ++c)
     headers_[c - 1] = QString::fromStdString(headers.rowText[c]);
+  headersMade_ = true;
+}
+
+void GridModel::MakeLabels() const {
   CaptureSink labels(rows_, cols_, -1, 0);
   Mod_Channel::SetGridRowLabels(static_cast<int16_t>(kind_), labels);
   labels_.assign(std::max(rows_ - 1, 0), QString());
   for (int r = 1; r < rows_ && r < static_cast<int>(labels.colText.size()); ++r)
     labels_[r - 1] = QString::fromStdString(labels.colText[r]);
-  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-  if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+  labelsMade_ = true;
 }
 
 void GridModel::Refill() {
@@ -110,8 +121,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Horizontal)
+  if (orientation == Qt::Horizontal) {
+    if (!headersMade_) MakeHeaders();
     return section >= 0 && section < static_cast<int>(headers_.size()) ? headers_[section] : QVariant();
+  }
+  if (!labelsMade_) MakeLabels();
   return section >= 0 && section < static_cast<int>(labels_.size()) ? labels_[section] : QVariant();
 }
 

@@ -21,7 +21,7 @@ class GridModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   // Header texts of the current language and the row labels (of the current page for the
-  // contact database).
+  // contact database), made anew when next asked for.
   void InitLabels();
   // Every row is formatted again when next drawn.
   void Refill();
@@ -38,12 +38,16 @@ class GridModel final : public QAbstractTableModel {
     std::vector<uint32_t> color;
   };
   const Row& RowAt(int coreRow) const;
+  void MakeHeaders() const;
+  void MakeLabels() const;
 
   int kind_;
   int rows_;
   int cols_;
-  std::vector<QString> headers_;
-  std::vector<QString> labels_;
+  mutable std::vector<QString> headers_;
+  mutable std::vector<QString> labels_;
+  mutable bool headersMade_ = false;
+  mutable bool labelsMade_ = false;
   mutable std::unordered_map<int, Row> cache_;
   mutable std::deque<int> order_;
 };

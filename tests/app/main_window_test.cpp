@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -19,6 +21,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/frm_main.h"
@@ -31,7 +34,9 @@
 #include "link/serial_port.h"
 #include "link/progress.h"
 #include "lists/grid.h"
+#include "lists/grid_labels.h"
 #include "lists/grid_rows.h"
+#include "model/codeplug.h"
 #include "model/codeplug_access.h"
 #include "model/current_file.h"
 #include "model/my_setup.h"
@@ -190,6 +195,123 @@ TEST_F(MainWindowTest, DatabasePageCountsDecideTheProgressWindow) {
   Codeplug::RX_Contacts(Data)[29999].Valid = 0;
   EXPECT_FALSE(frmMain::GetShowPro_Main(17, 10000));
   Mod_Edit::CurContactPage = 0;
+}
+
+// A grid takes its model, column layout, header texts and row labels when it is first shown
+// or asked for, by whichever path: the tree, the stack, or the window's accessor. What it
+// then shows is what the core's grid says, in the language chosen by then.
+TEST_F(MainWindowTest, EveryGridShowsTheCoresLayoutAndLabelsWhenFirstShown) {
+  const std::vector<std::pair<const char*, std::function<QTableView*(frmMain&, int)>>> paths = {
+      {"tree", [](frmMain& w, int k) {
+         w.ShowGrid(k);
+         return w.GridView(k);
+       }},
+      {"stack", [](frmMain& w, int k) {
+         w.findChild<QStackedWidget*>("GridStack")->setCurrentIndex(k);
+         return w.GridView(k);
+       }},
+      {"accessor", [](frmMain& w, int k) { return w.Grid(k); }},
+  };
+  for (const auto& [path, show] : paths) {
+    auto w = Start();
+    for (int k = 0; k < HvGrid::kGridCount; ++k) {
+      SCOPED_TRACE(std::string(path) + " grid " + std::to_string(k));
+      QTableView* g = show(*w, k);
+      ASSERT_EQ(g->model(), w->Model(k));
+      HvGrid::Grid core = HvGrid::Grid::ForKind(k);
+      Mod_Channel::SetGridHeaders(static_cast<int16_t>(k), core);
+      Mod_Channel::SetGridRowLabels(static_cast<int16_t>(k), core);
+      const int cols = g->model()->columnCount();
+      for (int c = 0; c < cols; ++c)
+        EXPECT_EQ(g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
+                  core.Text(0, c + 1));
+      for (int r : {0, g->model()->rowCount() - 1})
+        EXPECT_EQ(g->model()->headerData(r, Qt::Vertical, Qt::DisplayRole).toString().toStdString(),
+                  core.Text(r + 1, 0));
+      for (int c = 0; c + 1 < cols; ++c) {
+        const int width = GridLayout::ColumnWidth(k, c + 1);
+        EXPECT_EQ(g->isColumnHidden(c), width == 0) << "column " << c;
+        if (width > 0) {
+          EXPECT_GE(g->columnWidth(c), width) << "column " << c;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(MainWindowTest, AGridFirstShownAfterALanguageSwitchHasThatLanguagesHeaders) {
+  folders_.WriteProgram("language/German.ini", "[OTHER]\n10001=Empfang\n10101=Kennung\n");
+  Ini::ClearCache();
+  auto w = Start();
+  FrmLanguage dialog(w.get());
+  dialog.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
+  dialog.accept();
+  ASSERT_EQ(ModFunLang::LangFileName, "German.ini");
+  w->NodeClick("N1");
+  HvGrid::Grid core = HvGrid::Grid::ForKind(1);
+  Mod_Channel::SetGridHeaders(1, core);
+  EXPECT_EQ(w->Grid(1)->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
+            core.Text(0, 1));
+  EXPECT_EQ(core.Text(0, 1), "Kennung");
+  EXPECT_EQ(w->Model(0)->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Empfang");
+}
+
+// Drawing the grids and deciding on the progress window only read the database: no chunk is
+// given storage (an empty database stays without any), and chunks shared with the file image
+// keep their storage and stamps, so the next save reuses their packed bytes.
+TEST_F(MainWindowTest, RefillingTheGridsReadsTheDatabaseWithoutTakingStorage) {
+  {
+    auto w = Start();
+    EXPECT_EQ(Codeplug::RX_Contacts(Data).ChunksHeld(), 0u);
+    w->ShowListByData();
+    w->NodeClick("C170");
+    EXPECT_EQ(Codeplug::RX_Contacts(Data).ChunksHeld(), 0u);
+  }
+  auto w = Start();
+  for (int i = 0; i < 12000; ++i) Codeplug::RX_Contacts(Data)[i].Valid = 1;
+  FileData = Data;   // as an open leaves them: the file image's chunks shared by the live data
+  const RxContactList& live = Codeplug::RX_Contacts(std::as_const(Data));
+  std::vector<uint64_t> stamps;
+  for (std::size_t c = 0; c < RxContactList::kChunkCount; ++c) stamps.push_back(live.StampOf(c));
+  EXPECT_TRUE(frmMain::GetShowPro_Main(-1, 10000));
+  w->ShowListByData();
+  w->NodeClick("C170");
+  for (std::size_t c = 0; c < RxContactList::kChunkCount; ++c) {
+    EXPECT_EQ(live.StampOf(c), stamps[c]) << "chunk " << c;
+    if (stamps[c] != 0) {
+      EXPECT_TRUE(live.SharesStorageWith(Codeplug::RX_Contacts(std::as_const(FileData)), c * RxContactList::kChunkSize))
+          << "chunk " << c;
+    }
+  }
+  EXPECT_EQ(live.ChunksHeld(), (12000 + RxContactList::kChunkSize - 1) / RxContactList::kChunkSize);
+}
+
+// The toolbar's icons are drawn when a size is first asked for, at 16, 24, 32 and 48 pixels
+// and scaled down between them; the disabled look is its own drawing.
+TEST_F(MainWindowTest, ToolbarIconsDrawEveryAskedSize) {
+  auto w = Start();
+  auto* bar = w->findChild<QToolBar*>("tbToolBar");
+  int icons = 0;
+  for (QAction* a : bar->actions()) {
+    if (a->isSeparator()) continue;
+    SCOPED_TRACE(a->objectName().toStdString());
+    const QIcon icon = a->icon();
+    ASSERT_FALSE(icon.isNull());
+    ++icons;
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    for (const auto& [asked, got] : std::vector<std::pair<int, int>>{{16, 16}, {20, 20}, {24, 24}, {32, 32}, {48, 48}, {64, 48}}) {
+      const QImage normal = icon.pixmap(asked, asked, QIcon::Normal).toImage();
+      const QImage disabled = icon.pixmap(asked, asked, QIcon::Disabled).toImage();
+      EXPECT_EQ(normal.size(), QSize(got, got)) << asked;
+      EXPECT_EQ(icon.actualSize(QSize(asked, asked)), QSize(got, got)) << asked;
+      EXPECT_NE(normal, disabled) << asked;
+      bool drawn = false;
+      for (int y = 0; y < normal.height() && !drawn; ++y)
+        for (int x = 0; x < normal.width() && !drawn; ++x) drawn = qAlpha(normal.pixel(x, y)) != 0;
+      EXPECT_TRUE(drawn) << asked;
+    }
+  }
+  EXPECT_EQ(icons, 9);
 }
 
 TEST_F(MainWindowTest, EditorsAndCommandsAreWiredThroughTheRegistry) {
