@@ -511,8 +511,7 @@ TEST_F(ImportRun, AFileCutInTheMiddleOfALineIsRefusedAndNamed) {
 
 // The fields of one line go to that line's record, wherever the lines lie in the database's
 // chunks and in whatever order the file holds them; a later run that is refused leaves the
-// records the earlier one took over alone, although the live list and the working copy then
-// share their storage.
+// records the earlier one took over alone (the live list took over the working copy's storage).
 TEST_F(ImportRun, DatabaseLinesFillTheirOwnRecordsAndARefusedRunLeavesTheTakenOnes) {
   const std::size_t at[] = {0, 1, 1023, 1024, 2047, 2048, 5000};
   Data.RX_Contacts.Reset(ContactBlank::kFree);
