@@ -6,6 +6,8 @@
 //     memory it takes fresh and the first touch of as much in a fresh process, and the median
 //     of further calls;
 //   - the contact decode at 100,000 and 500,000 database contacts, per contact;
+//   - Tools > Import of the database CSV as its window runs it (split, store, take over,
+//     compare), at 10,000, 100,000 and 500,000 contacts, per contact;
 //   - the .db3 export of the database, in rows per second, beside SQLite's own bulk insert of
 //     the same rows into a file (one prepared statement, one transaction, no journal, no
 //     flushes, the texts converted beforehand);
@@ -18,7 +20,7 @@
 //   cmake --build build/release --target hv_core_timing
 //   build/release/bench/hv_core_timing            (taskset -c 0,1 ... for two cores)
 // HV_TIMING_RUNS sets the runs of each step (5; the median is printed); HV_TIMING_STEPS
-// names the groups to run (any of "decode encode scaling db3 save"; all when unset).
+// names the groups to run (any of "decode encode scaling import db3 save"; all when unset).
 // To profile a first call on its own, write the full file and radio image into a folder and
 // run one step there:
 //   hv_core_timing --files DIR            (writes DIR/full.rdt and DIR/full.img)
@@ -31,6 +33,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +42,9 @@
 #include <vector>
 
 #include "exchange/db3_export.h"
+#include "exchange/list_export.h"
+#include "exchange/list_files.h"
+#include "exchange/list_import_run.h"
 #include "file/container.h"
 #include "image/codec_all.h"
 #include "image/comm.h"
@@ -410,6 +416,39 @@ int main(int argc, char** argv) {
       Line(label, u);
     }
     std::printf("%-52s %.2f (target <= 1.1)\n", "per-contact cpu time, 500k / 100k", per[0] > 0 ? per[1] / per[0] : 0);
+  }
+
+  // ---- Tools > Import of the database CSV, as the import window runs it ----------------------
+  // From the codeplug as opened from its file, the database's CSV of that codeplug read back:
+  // split, stored, taken over and compared with what it was. Per contact at 10,000, 100,000
+  // and 500,000 contacts.
+  if (Want("import")) {
+    double per[3] = {0, 0, 0};
+    const std::size_t sizes[3] = {10000, 100000, 500000};
+    for (int s = 0; s < 3; ++s) {
+      TestSupport::MakeFullCodeplug(Data, 1);
+      for (std::size_t i = sizes[s]; i < kRxContacts; ++i)
+        if (Data.RX_Contacts.Find(i)) Data.RX_Contacts[i] = Data.RX_Contacts.BlankAt(i);
+      Data.RX_Contacts.Trim();
+      ModPreFile::GetCurAllData();
+      const std::string csv = (dir.path() / "contacts.CSV").string();
+      if (!Mod_ListExport::ExportToFile(15, csv, Shown::Talk()).ok) return std::puts("CSV export failed"), 1;
+      std::array<std::string, Mod_ListPort::ListTypeCount> paths{};
+      paths[15] = csv;
+      std::vector<Took> took;
+      bool ok = true;
+      for (int i = 0; i < runs; ++i) {
+        Data = FileData;
+        took.push_back(Time([&] { ok = Mod_List::RunImport(paths, Shown::Talk()).allTaken && ok; }));
+      }
+      const Took t = Median(took);
+      per[s] = t.cpu / static_cast<double>(sizes[s]);
+      char label[96], extra[96];
+      std::snprintf(label, sizeof label, "import of the database CSV, %zu contacts", sizes[s]);
+      std::snprintf(extra, sizeof extra, "%.3f us cpu per contact%s", per[s] * 1e3, ok ? "" : " (FAILED)");
+      Line(label, t, extra);
+    }
+    std::printf("%-52s %.2f (target <= 1.1)\n", "import per-contact cpu time, 500k / 100k", per[1] > 0 ? per[2] / per[1] : 0);
   }
 
   // ---- .db3 export -------------------------------------------------------------------------

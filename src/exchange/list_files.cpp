@@ -70,11 +70,21 @@ void SplitCsvLine(std::string_view line, int listType, Notices& notes) {
   }
   std::string buffer;
   unsigned quotes = 0;
-  for (char ch : line) {
+  // The characters between two quotes or separators are taken as one run, not one by one:
+  // the database's file has half a million lines of a dozen fields each.
+  const char* const data = line.data();
+  const std::size_t n = line.size();
+  const char sep = FieldSeparator;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char ch = data[i];
+    if (ch != '"' && ch != sep) continue;
+    buffer.append(data + run, i - run);
+    run = i + 1;
     if (ch == '"') {
       ++quotes;
       if (quotes >= 3 && (quotes & 1u)) buffer.push_back(ch);
-    } else if (ch == FieldSeparator && (quotes & 1u) == 0) {
+    } else if ((quotes & 1u) == 0) {
       if (ImportFieldCount >= MaxImportFields) {
         TooManyFields(line, notes);
         return;
@@ -86,11 +96,12 @@ void SplitCsvLine(std::string_view line, int listType, Notices& notes) {
       buffer.push_back(ch);
     }
   }
+  buffer.append(data + run, n - run);
   if (ImportFieldCount >= MaxImportFields) {
     TooManyFields(line, notes);
     return;
   }
-  ImportFields[static_cast<std::size_t>(ImportFieldCount++)] = ModShowFreFun::RTrimNul(buffer);
+  ImportFields[static_cast<std::size_t>(ImportFieldCount++)].assign(ModShowFreFun::RTrimNulView(buffer));
 }
 
 }  // namespace Mod_list_LineStr

@@ -245,13 +245,32 @@ void* RecordAt(int listType, int32_t index) {
 
 }  // namespace
 
+namespace {
+// The record the fields of the current line go to (LineScope).
+struct LineRecord {
+  bool active = false;
+  int listType = -1;
+  int32_t index = -1;
+  void* rec = nullptr;
+};
+LineRecord g_line;
+}  // namespace
+
+LineScope::LineScope() { g_line = LineRecord{true}; }
+LineScope::~LineScope() { g_line = LineRecord{}; }
+
 void Store(int listType, int32_t recordNumber, int16_t column, std::string_view text) {
   if (listType < 0 || listType >= 22 || column <= 0) return;
   const int32_t index = listType == 19 ? 0 : recordNumber - 1;
-  void* rec = RecordAt(listType, index);
+  void* rec = nullptr;
+  if (g_line.active && g_line.rec && g_line.listType == listType && g_line.index == index) {
+    rec = g_line.rec;
+  } else {
+    rec = RecordAt(listType, index);
+    if (g_line.active) g_line = LineRecord{true, listType, index, rec};
+  }
   if (!rec) throw ImportFailure("record number " + std::to_string(recordNumber) + " outside the list", 0, "");
-  const std::string cleaned = ModShowFreFun::TrimNul(text);
-  const ReadField c{rec, static_cast<std::size_t>(index), column, cleaned, text};
+  const ReadField c{rec, static_cast<std::size_t>(index), column, ModShowFreFun::TrimNulView(text), text};
   if (listType == 8 && Mod_ListPort::GCallNumberedHeader && column >= 2) {
     GroupNumbered(c);
     return;

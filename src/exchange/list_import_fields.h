@@ -17,6 +17,18 @@ namespace ImportFields {
 // the working copy, a text does not convert or a value does not fit its field.
 void Store(int listType, int32_t recordNumber, int16_t column, std::string_view text);
 
+// While one exists, the fields of one line find their record once: Store keeps the record it
+// last found and takes it again for the same list and record number, rather than looking it up
+// (and, for the database, making its chunk writable again) for every field. Made around the
+// fields of one line only, while nothing else writes the working copies.
+class LineScope {
+ public:
+  LineScope();
+  ~LineScope();
+  LineScope(const LineScope&) = delete;
+  LineScope& operator=(const LineScope&) = delete;
+};
+
 // After the last field of a line: for a channel, the DMR mode byte follows the simplex and
 // TDMA flags the line left (see the rule's comment).
 void FinishLine(int listType, int32_t recordNumber);

@@ -16,6 +16,7 @@
 #include "exchange/list_export.h"
 #include "exchange/list_files.h"
 #include "exchange/list_import.h"
+#include "exchange/list_import_fields.h"
 #include "exchange/list_import_settings.h"
 #include "exchange/list_lookups.h"
 #include "file/change_test.h"
@@ -646,6 +647,7 @@ bool ImportRecord(int listType, int32_t lineCounter, Talk& talk) {
   }
   int at = 0;
   try {
+    const ImportFields::LineScope lineRecord;
     for (at = 0; at < ImportFieldCount; ++at) {
       const int32_t col = MapColumn(at);
       if (col > 0) Mod_ListPort::StoreField(listType, record, static_cast<int16_t>(col), ImportFields[static_cast<std::size_t>(at)]);

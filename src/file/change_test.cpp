@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "model/codeplug.h"
 #include "model/conversions.h"
@@ -53,27 +55,62 @@ bool SameText(const uint8_t* a, const uint8_t* b, std::size_t chars) {
   return ModShowFreFun::RTrimNulView(x) == ModShowFreFun::RTrimNulView(y);
 }
 
+// What SameRecord needs of a layout's fields beyond the fields themselves, worked out once per
+// layout rather than for every record compared (half a million database records at a time):
+// each field's name as a view and, for a member list, the field that holds its count.
+struct FieldPlan {
+  std::string_view name;
+  int countField = -1;   // -1: not a member list; -2: a member list without a count field
+};
+
+const std::vector<FieldPlan>& PlanOf(const Layout& l) {
+  // The layouts live as long as the program; each thread keeps its own plans.
+  thread_local std::unordered_map<const Layout*, std::vector<FieldPlan>> plans;
+  // The records of one list are compared one after the other: the last plan first.
+  thread_local const Layout* lastLayout = nullptr;
+  thread_local const std::vector<FieldPlan>* lastPlan = nullptr;
+  if (&l == lastLayout) return *lastPlan;
+  auto [it, fresh] = plans.try_emplace(&l);
+  if (fresh) {
+    it->second.resize(l.fields.size());
+    for (std::size_t i = 0; i < l.fields.size(); ++i) {
+      FieldPlan& p = it->second[i];
+      p.name = l.fields[i].name;
+      const std::string_view countName = CountFieldOf(p.name);
+      if (countName.empty()) continue;
+      p.countField = -2;
+      for (std::size_t j = 0; j < l.fields.size(); ++j)
+        if (countName == l.fields[j].name) {
+          p.countField = static_cast<int>(j);
+          break;
+        }
+    }
+  }
+  lastLayout = &l;
+  lastPlan = &it->second;
+  return it->second;
+}
+
 // The member count of a record for a member-list field, taken from record a, kept within the
 // array; -1 when the two records' counts differ.
-int MemberCount(const Layout& l, const Field& list, const uint8_t* a, const uint8_t* b) {
-  const std::string_view countName = CountFieldOf(list.name);
-  for (const Field& f : l.fields) {
-    if (countName != f.name) continue;
-    const int16_t ca = Load<int16_t>(a + f.offset), cb = Load<int16_t>(b + f.offset);
-    if (ca != cb) return -1;
-    return std::clamp<int>(ca, 0, static_cast<int>(list.count));
-  }
-  return static_cast<int>(list.count);
+int MemberCount(const Layout& l, const FieldPlan& plan, const Field& list, const uint8_t* a, const uint8_t* b) {
+  if (plan.countField < 0) return static_cast<int>(list.count);
+  const Field& f = l.fields[static_cast<std::size_t>(plan.countField)];
+  const int16_t ca = Load<int16_t>(a + f.offset), cb = Load<int16_t>(b + f.offset);
+  if (ca != cb) return -1;
+  return std::clamp<int>(ca, 0, static_cast<int>(list.count));
 }
 
 bool SameRecord(const Layout& l, const uint8_t* a, const uint8_t* b, Names skip) {
-  for (const Field& f : l.fields) {
+  const std::vector<FieldPlan>& plans = PlanOf(l);
+  for (std::size_t fi = 0; fi < l.fields.size(); ++fi) {
+    const Field& f = l.fields[fi];
+    const FieldPlan& plan = plans[fi];
     if ((f.marks & StoredForm::kSpare) != 0) continue;
-    const std::string_view name = f.name;
-    if (Listed(skip, name)) continue;
+    if (skip.size() != 0 && Listed(skip, plan.name)) continue;
     uint32_t count = f.count;
-    if (!CountFieldOf(name).empty()) {
-      const int n = MemberCount(l, f, a, b);
+    if (plan.countField != -1) {
+      const int n = MemberCount(l, plan, f, a, b);
       if (n < 0) return false;
       count = static_cast<uint32_t>(n);
     }

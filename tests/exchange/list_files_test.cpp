@@ -53,6 +53,10 @@ TEST(ListFiles, SplitterTable) {
       {R"("x"",""y")", {"x\",\"y"}},
       {R"("a""",b)", {"a\"", "b"}},
       {R"(,"",,"q")", {"", "", "", "q"}},
+      // Fields longer than a short text keeps in place, with quotes and separators inside.
+      {R"(a field longer than fifteen characters,"and ""quoted"", with a comma, also long",x)",
+       {"a field longer than fifteen characters", "and \"quoted\", with a comma, also long", "x"}},
+      {"a run ending the line without any separator at all", {"a run ending the line without any separator at all"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Split(c.line), c.fields) << c.line;
   // The other separators: a comma is then text like any other.

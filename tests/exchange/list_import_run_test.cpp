@@ -13,11 +13,13 @@
 #include "file/change_test.h"
 #include "exchange/list_files.h"
 #include "link/progress.h"
+#include "lists/friends.h"
 #include "lists/value_text.h"
 #include "list_import_fixture.h"
 #include "model/conversions.h"
 #include "model/prefile.h"
 #include "model/same_name.h"
+#include "support/full_codeplug.h"
 #include "support/lcid_guard.h"
 
 namespace {
@@ -505,6 +507,43 @@ TEST_F(ImportRun, AFileCutInTheMiddleOfALineIsRefusedAndNamed) {
   ui.Clear();
   EXPECT_TRUE(RunFiles({{4, File("c.CSV", "\"T10400\",\"T10401\",\"T10402\"\n\"1\",\"7\",")}}).allTaken);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Data.CBs[0].CallID), "7");
+}
+
+// The fields of one line go to that line's record, wherever the lines lie in the database's
+// chunks and in whatever order the file holds them; a later run that is refused leaves the
+// records the earlier one took over alone (the live list took over the working copy's storage).
+TEST_F(ImportRun, DatabaseLinesFillTheirOwnRecordsAndARefusedRunLeavesTheTakenOnes) {
+  const std::size_t at[] = {0, 1, 1023, 1024, 2047, 2048, 5000};
+  Data.RX_Contacts.Reset(ContactBlank::kFree);
+  for (std::size_t k = 0; k < std::size(at); ++k)
+    TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(at[k]), 3, static_cast<uint32_t>(k));
+  for (std::size_t k = 0; k < std::size(at); ++k) Data.RX_Contacts.Mutable(at[k]).Ring %= 3;   // the list's ring settings
+  Mod_Friend::Build_Friend_List();   // the friend marks as the contact list makes them
+  const std::string exported = Mod_ListExport::BuildListFile(15);
+  // The data lines in reverse order after the title line.
+  std::vector<std::string> lines;
+  for (std::size_t from = 0; from < exported.size();) {
+    const std::size_t end = exported.find("\r\n", from);
+    lines.push_back(exported.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    from = end == std::string::npos ? exported.size() : end + 2;
+  }
+  ASSERT_EQ(lines.size(), 1 + std::size(at));
+  std::string reversed = lines[0] + "\r\n";
+  for (std::size_t k = lines.size(); k-- > 1;) reversed += lines[k] + "\r\n";
+
+  Data.RX_Contacts.Reset(ContactBlank::kFree);
+  EXPECT_TRUE(RunFiles({{15, File("db.CSV", reversed)}}).allTaken);
+  EXPECT_EQ(Mod_ListExport::BuildListFile(15), exported);
+  ASSERT_TRUE(Data.RX_Contacts.Find(at[3]));
+  const Contact taken = Data.RX_Contacts[at[3]];
+
+  // The same file with its last line cut inside its last item: refused, after every other
+  // line was written to the working copy.
+  ui.Clear();
+  const std::string cut = reversed.substr(0, reversed.rfind('"'));
+  EXPECT_FALSE(RunFiles({{15, File("cut.CSV", cut)}}).allTaken);
+  EXPECT_EQ(Mod_ListExport::BuildListFile(15), exported);
+  EXPECT_EQ(Data.RX_Contacts[at[3]], taken);
 }
 
 // A contact list without a call-type column meets its duplicate radio IDs like any other.
