@@ -6,7 +6,8 @@
 # limit measured in the same run: a bare Qt window of the same shape for the start, the grid
 # switch and the scrolling; the same bytes read, written and flushed by cat, dd, cp for the
 # file steps; the cable's speed for the radio. The headless core of a step
-# (hv_user_path_timing; hv_core_timing for the .db3 export of the database) is printed beside
+# (hv_user_path_timing; hv_core_timing for the .db3 export of the database and the database
+# CSV's import as its window runs it) is printed beside
 # it where those programs time one.
 #
 #   bench/xtiming.sh [-N|--runs N] [--radio-runs N] [--cpus LIST] [--steps REGEX] [--no-radio]
@@ -706,15 +707,24 @@ if ((CORE)) && [ -x "$CORE_TIMING" ]; then
   CORE_MS[read]=$(core_of "Program > Read")
   CORE_MS[write]=$(core_of "Program > Write")
 fi
-# The .db3 export of the database without its window (hv_core_timing's db3 group).
-if ((CORE)) && [[ db3 =~ $STEPS ]] && [ -x "$CORE_STEPS" ]; then
-  echo "xtiming: the headless .db3 export (hv_core_timing)"
+# The .db3 export of the database without its window (hv_core_timing's db3 group), and the
+# import of the database's CSV as its window runs it: into the codeplug opened from its file,
+# with the copy kept for Cancel and the comparison with the file afterwards (hv_core_timing's
+# import group; hv_user_path_timing's figure starts from an empty codeplug and leaves both out).
+core_groups=()
+[[ db3 =~ $STEPS ]] && core_groups+=(db3)
+[[ lists =~ $STEPS ]] && core_groups+=(import)
+if ((CORE)) && ((${#core_groups[@]})) && [ -x "$CORE_STEPS" ]; then
+  echo "xtiming: the headless ${core_groups[*]} steps (hv_core_timing)"
   mkdir -p "$W/core-config"
-  if env QT_QPA_PLATFORM=offscreen HV4100_CONFIG_DIR="$W/core-config" HV_TIMING_RUNS="$RUNS" HV_TIMING_STEPS=db3 \
-     timeout "$TIMEOUT" "$CORE_STEPS" >"$LOG/core-db3.log" 2>&1; then :; else
-    echo "xtiming: hv_core_timing failed (see $LOG/core-db3.log)" >&2
+  if env QT_QPA_PLATFORM=offscreen HV4100_CONFIG_DIR="$W/core-config" HV_TIMING_RUNS="$RUNS" \
+     HV_TIMING_STEPS="${core_groups[*]}" timeout "$TIMEOUT" "$CORE_STEPS" >"$LOG/core-steps.log" 2>&1; then :; else
+    echo "xtiming: hv_core_timing failed (see $LOG/core-steps.log)" >&2
   fi
-  CORE_MS[db3.contacts]=$(sed -n 's/^\.db3 export of the database *\([0-9.]*\) ms.*/\1/p' "$LOG/core-db3.log" | head -1)
+  db3=$(sed -n 's/^\.db3 export of the database *\([0-9.]*\) ms.*/\1/p' "$LOG/core-steps.log" | head -1)
+  [ -n "$db3" ] && CORE_MS[db3.contacts]=$db3
+  csv=$(sed -n 's/^import of the database CSV, 500000 contacts *\([0-9.]*\) ms.*/\1/p' "$LOG/core-steps.log" | head -1)
+  [ -n "$csv" ] && CORE_MS[import.csv]=$csv
 fi
 
 # ---- the table ------------------------------------------------------------------------------
