@@ -63,8 +63,10 @@ TEST(CopyChangedPages, GivesWhatMemcpyGivesAndWritesOnlyDifferingPages) {
 
     // Every page that holds no difference is made read-only: writing it would fault.
     const std::size_t differing = c.where < 0 ? 4 : (skew + static_cast<std::size_t>(c.where)) / page;
-    for (std::size_t p = 0; p < 4; ++p)
-      if (p != differing) ASSERT_EQ(::mprotect(dst.at + p * page, page, PROT_READ), 0);
+    for (std::size_t p = 0; p < 4; ++p) {
+      if (p == differing) continue;
+      ASSERT_EQ(::mprotect(dst.at + p * page, page, PROT_READ), 0);
+    }
 
     CopyChangedPages(to, src.data(), bytes);
 
