@@ -1,6 +1,7 @@
 #include "model/codeplug.h"
 #include "model/codeplug_access.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "model/chunk_pages.h"
 #include "model/set_storage.h"
@@ -73,6 +75,81 @@ bool Same(const R& a, const R& b) {
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t PageBytes() {
+  static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  return page;
+}
+
+// One byte for each page of [start, start + bytes), 1 for a page that was never written: not
+// in memory and not moved out to swap, so it reads as zero. On this kind of memory (private
+// and anonymous, as every set is) reading such a page would take a page for it. Empty when
+// the system cannot tell: then every page counts as written.
+std::vector<unsigned char> NeverWritten(const void* start, std::size_t bytes) {
+  static const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (pagemap < 0 || bytes == 0) return {};
+  const std::size_t page = PageBytes();
+  const auto first = reinterpret_cast<std::uintptr_t>(start) / page;
+  const std::size_t n = (reinterpret_cast<std::uintptr_t>(start) + bytes - 1) / page - first + 1;
+  std::vector<std::uint64_t> entries(n);
+  const auto want = static_cast<ssize_t>(n * sizeof(std::uint64_t));
+  if (::pread(pagemap, entries.data(), n * sizeof(std::uint64_t), static_cast<off_t>(first * sizeof(std::uint64_t))) != want)
+    return {};
+  constexpr std::uint64_t kPresent = std::uint64_t{1} << 63, kSwapped = std::uint64_t{1} << 62;
+  std::vector<unsigned char> never(n);
+  for (std::size_t i = 0; i < n; ++i) never[i] = (entries[i] & (kPresent | kSwapped)) == 0;
+  return never;
+}
+
+bool IsZero(const unsigned char* p, std::size_t n) { return n == 0 || (p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0); }
+
+}  // namespace
+
+void CopyChangedPages(void* to, const void* from, std::size_t bytes) {
+  const std::size_t page = PageBytes();
+  auto* d = static_cast<unsigned char*>(to);
+  const auto* s = static_cast<const unsigned char*>(from);
+  const std::vector<unsigned char> dNever = NeverWritten(d, bytes);
+  const std::vector<unsigned char> sNever = NeverWritten(s, bytes);
+  const std::uintptr_t dFirst = reinterpret_cast<std::uintptr_t>(d) / page;
+  const std::uintptr_t sFirst = reinterpret_cast<std::uintptr_t>(s) / page;
+  while (bytes != 0) {
+    // Up to the next page boundary of the destination: the unit a write makes resident.
+    const std::size_t room = page - reinterpret_cast<std::uintptr_t>(d) % page;
+    const std::size_t n = bytes < room ? bytes : room;
+    const bool dZero = !dNever.empty() && dNever[reinterpret_cast<std::uintptr_t>(d) / page - dFirst];
+    // The source bytes may lie across two of its pages.
+    const std::size_t s0 = reinterpret_cast<std::uintptr_t>(s) / page - sFirst;
+    const std::size_t s1 = (reinterpret_cast<std::uintptr_t>(s) + n - 1) / page - sFirst;
+    const bool sZero = !sNever.empty() && sNever[s0] && sNever[s1];
+    if (sZero) {
+      if (!dZero && !IsZero(d, n)) std::memset(d, 0, n);
+    } else if (dZero) {
+      if (!IsZero(s, n)) std::memcpy(d, s, n);
+    } else if (std::memcmp(d, s, n) != 0) {
+      std::memcpy(d, s, n);
+    }
+    d += n;
+    s += n;
+    bytes -= n;
+  }
+}
+
+CodeplugData& CodeplugData::operator=(const CodeplugData& from) {
+  if (this == &from) return *this;
+  RX_Contacts = from.RX_Contacts;
+  // Every other member is trivially copyable (the records are checked to be), so the bytes
+  // on either side of the database are the rest of the set.
+  auto* to = reinterpret_cast<unsigned char*>(this);
+  const auto* src = reinterpret_cast<const unsigned char*>(&from);
+  const std::size_t db = static_cast<std::size_t>(reinterpret_cast<unsigned char*>(&RX_Contacts) - to);
+  const std::size_t after = db + sizeof(RxContactList);
+  CopyChangedPages(to, src, db);
+  CopyChangedPages(to + after, src + after, sizeof(CodeplugData) - after);
+  return *this;
+}
 
 CodeplugData& Data = *AllocateCodeplug();
 CodeplugData& FileData = *AllocateCodeplug();

@@ -70,5 +70,10 @@ struct CodeplugData {
   Talk_Alias TalkAliasData;
   std::array<EMG_Code32, kAesKeys> EMG_Code32s;
   std::array<ZoneBarData, kZoneBars> ZoneBars;
+
+  // Member by member as the implicit one would, but the fixed arrays and records are written
+  // a page at a time and only where they differ: a fresh set (whose untouched pages read as
+  // zero) takes memory only for the pages that hold something.
+  CodeplugData& operator=(const CodeplugData& from);
 };
 static_assert(std::is_aggregate_v<CodeplugData>);

@@ -2,6 +2,7 @@
 // Operations on whole codeplug sets (Data, FileData, or a kept copy) that take them by
 // reference, for files that compare, clear, keep or stage a set without reaching into its
 // lists; model/codeplug.h defines the aggregate itself.
+#include <cstddef>
 #include <functional>
 
 #include "model/codeplug_fwd.h"
@@ -9,6 +10,13 @@
 // True when every field of every record of the two sets is equal, byte for byte (padding
 // between fields is ignored; doubles compare bit for bit, so an unchanged NaN is equal).
 bool operator==(const CodeplugData& a, const CodeplugData& b);
+
+// Copies `bytes` bytes from `from` to `to` (which do not overlap, both in private anonymous
+// memory, as every set is) a page of `to` at a time, writing a page only where its bytes
+// differ: the result is that of memcpy, but a page that already holds the bytes is never
+// written, and a page never written on either side is not even read (reading one takes
+// memory on some systems), so copying zeros into fresh pages costs nothing.
+void CopyChangedPages(void* to, const void* from, std::size_t bytes);
 
 // Sets every byte of a set to zero (the state of both sets at start-up).
 void ClearCodeplugData(CodeplugData& d);
