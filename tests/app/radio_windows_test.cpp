@@ -39,6 +39,7 @@
 #include "model/prefile.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "support/full_codeplug.h"
 #include "support/shown.h"
 
 using namespace Shown;
@@ -53,23 +54,6 @@ using AppTest::Find;
 using AppTest::PumpingUI;
 using AppTest::Windows;
 using AppTest::RadioWindowsTest;
-
-// The parts of two data sets that differ, for the failure message.
-std::string Differences(const CodeplugData& a, const CodeplugData& b) {
-  std::string out;
-  auto cmp = [&out](const char* name, const auto& x, const auto& y) {
-    if (!(x == y)) out += std::string(name) + " ";
-  };
-#define HV_CMP(m) cmp(#m, a.m, b.m)
-  HV_CMP(DataHead); HV_CMP(CHs); HV_CMP(Persons); HV_CMP(Zones); HV_CMP(Scans); HV_CMP(CBs); HV_CMP(Contacts);
-  HV_CMP(List44A); HV_CMP(List44B); HV_CMP(List44C); HV_CMP(SMS9); HV_CMP(SMS10); HV_CMP(SMS11); HV_CMP(PreSMSs);
-  HV_CMP(FMs); HV_CMP(AMs); HV_CMP(List52); HV_CMP(List52Ext); HV_CMP(GCalls); HV_CMP(EMG_Codes);
-  HV_CMP(AutoRepFreqs); HV_CMP(Tone2_Decodes); HV_CMP(ToneTip_S); HV_CMP(ToneTip_E); HV_CMP(ToneTip_O);
-  HV_CMP(GpsExampleText); HV_CMP(AprsData); HV_CMP(WanderCHs); HV_CMP(RomaZones); HV_CMP(OptionalExData);
-  HV_CMP(TalkAliasData); HV_CMP(EMG_Code32s); HV_CMP(ZoneBars);
-#undef HV_CMP
-  return out;
-}
 
 // ---- the main job -----------------------------------------------------------------------
 
@@ -103,7 +87,7 @@ TEST_F(RadioWindowsTest, ReadSaveOpenEditAndWriteBackThroughTheWindows) {
   EXPECT_GT(*std::max_element(bar.begin(), bar.end()), 0);
   EXPECT_EQ(FrmProgress::Current(), nullptr);
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
-  EXPECT_TRUE(Data == radio_->data()) << Differences(Data, radio_->data());
+  EXPECT_TRUE(Data == radio_->data()) << TestSupport::MembersThatDiffer(Data, radio_->data());
   EXPECT_TRUE(w_->windowTitle().contains("new.rdt"));
   EXPECT_FALSE(ModPreFile::IsDataChanged());
   bool shown = false;
@@ -171,7 +155,7 @@ TEST_F(RadioWindowsTest, ReadSaveOpenEditAndWriteBackThroughTheWindows) {
         EncodedAll(ModComm::SetCommDataByAll());
       },
       0, 1);
-  EXPECT_TRUE(expected->data() == written->data()) << Differences(expected->data(), written->data());
+  EXPECT_TRUE(expected->data() == written->data()) << TestSupport::MembersThatDiffer(expected->data(), written->data());
   EXPECT_EQ(ModShowFreFun::RTrimNul(written->data().CHs[1].Name), second);
   EXPECT_EQ(written->data().Zones[0].CH_Index[0], 2);
 }
@@ -241,7 +225,7 @@ TEST_F(RadioWindowsTest, PasswordPromptRefusesAWrongEntryAndAcceptsTheRightOne) 
   Read();
   ASSERT_TRUE(windows_.Done()) << windows_.Pending();
   EXPECT_EQ(ui_.Texts().back(), Text(2004));
-  EXPECT_TRUE(Data == radio_->data()) << Differences(Data, radio_->data());
+  EXPECT_TRUE(Data == radio_->data()) << TestSupport::MembersThatDiffer(Data, radio_->data());
   // The right entry is kept for the run: the next read asks nothing.
   ui_.Clear();
   Read();
@@ -268,7 +252,7 @@ TEST_F(RadioWindowsTest, ARadioThatVanishesEndsTheReadAndTheNextReadWorks) {
   ui_.Clear();
   Read();
   EXPECT_EQ(ui_.Texts().back(), Text(2004));
-  EXPECT_TRUE(Data == radio_->data()) << Differences(Data, radio_->data());
+  EXPECT_TRUE(Data == radio_->data()) << TestSupport::MembersThatDiffer(Data, radio_->data());
 }
 
 // A radio that stops answering: the progress window says that it waits for the radio from the
@@ -309,7 +293,7 @@ TEST_F(RadioWindowsTest, EscapeCancelsAStalledReadCleanly) {
   EXPECT_FALSE(Mod_basComm::TransferCancelled);
   EXPECT_EQ(FrmProgress::Current(), nullptr);
   EXPECT_EQ(Mod_basComm::CommPortHandle, 0);
-  EXPECT_TRUE(Data == before->data()) << Differences(Data, before->data());
+  EXPECT_TRUE(Data == before->data()) << TestSupport::MembersThatDiffer(Data, before->data());
 
   // The next read is not cancelled by the last one's request.
   SimRadio again;
@@ -319,7 +303,7 @@ TEST_F(RadioWindowsTest, EscapeCancelsAStalledReadCleanly) {
   ui_.Clear();
   Read();
   EXPECT_EQ(ui_.Texts().back(), Text(2004));
-  EXPECT_TRUE(Data == radio_->data()) << Differences(Data, radio_->data());
+  EXPECT_TRUE(Data == radio_->data()) << TestSupport::MembersThatDiffer(Data, radio_->data());
 }
 
 TEST_F(RadioWindowsTest, RadioInformationRunsInsideTheModalWindow) {

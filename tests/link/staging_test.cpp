@@ -13,6 +13,7 @@
 #include "model/codeplug.h"
 #include "model/prefile.h"
 #include "seams/chunk_pages_seam.h"
+#include "support/full_codeplug.h"
 #include "support/shown.h"
 
 using namespace Shown;
@@ -58,24 +59,6 @@ TEST(DecodeStaging, AllocationFailureDuringTheDecodeRestoresTheLiveData) {
 }
 
 // ---- every list marked -------------------------------------------------------------------
-
-// The members of two sets whose bytes differ (padding included), for a failure's message.
-std::string MembersThatDiffer(const CodeplugData& a, const CodeplugData& b) {
-  std::string out;
-  const auto cmp = [&out](const char* name, const auto& x, const auto& y) {
-    if (std::memcmp(&x, &y, sizeof x) != 0) out += std::string(name) + " ";
-  };
-#define HV_CMP(m) cmp(#m, a.m, b.m)
-  HV_CMP(DataHead); HV_CMP(CHs); HV_CMP(Persons); HV_CMP(Zones); HV_CMP(Scans); HV_CMP(CBs); HV_CMP(Contacts);
-  HV_CMP(List44A); HV_CMP(List44B); HV_CMP(List44C); HV_CMP(SMS9); HV_CMP(SMS10); HV_CMP(SMS11); HV_CMP(PreSMSs);
-  HV_CMP(FMs); HV_CMP(AMs); HV_CMP(List52); HV_CMP(List52Ext); HV_CMP(GCalls); HV_CMP(EMG_Codes);
-  HV_CMP(AutoRepFreqs); HV_CMP(Tone2_Decodes); HV_CMP(ToneTip_S); HV_CMP(ToneTip_E); HV_CMP(ToneTip_O);
-  HV_CMP(GpsExampleText); HV_CMP(AprsData); HV_CMP(WanderCHs); HV_CMP(RomaZones); HV_CMP(OptionalExData);
-  HV_CMP(TalkAliasData); HV_CMP(EMG_Code32s); HV_CMP(ZoneBars);
-#undef HV_CMP
-  if (!(a.RX_Contacts == b.RX_Contacts)) out += "RX_Contacts";
-  return out;
-}
 
 // Every byte of every list marked (a pattern that differs from byte to byte, so that a list
 // left as it was cannot pass for one written again), and the database with entries of its
@@ -166,7 +149,7 @@ TEST_P(DecodeStagingTest, KeepsWhatTheRadioDoesNotCarryAndAFailedReadLeavesEvery
 
       ASSERT_TRUE(Decoded(ModComm::DecodeAllOrRestore())) << ::testing::PrintToString(ui.Texts());
       EXPECT_TRUE(Data == unstaged->data()) << "the staged decode lost what the decoders keep in "
-                                            << MembersThatDiffer(Data, unstaged->data());
+                                            << TestSupport::MembersThatDiffer(Data, unstaged->data());
       // The read did take the radio's data.
       if (c.other > 0) {
         EXPECT_EQ(Codeplug::Persons(std::as_const(Data))[0].Code, 2620123);
@@ -203,7 +186,7 @@ TEST_P(DecodeStagingTest, KeepsWhatTheRadioDoesNotCarryAndAFailedReadLeavesEvery
         << FileOnlyLists()[i].name << " was written by the read";
   }
   if (c.ends == Ends::Decoded) return;
-  EXPECT_TRUE(Data == before->data()) << MembersThatDiffer(Data, before->data());
+  EXPECT_TRUE(Data == before->data()) << TestSupport::MembersThatDiffer(Data, before->data());
   // The database is put back as the very chunks it had, shared as before: nothing was copied.
   const RxContactList& rx = Codeplug::RX_Contacts(std::as_const(Data));
   for (std::size_t i = 0; i < kRxContacts; i += RxContactList::kChunkSize) {
@@ -213,7 +196,7 @@ TEST_P(DecodeStagingTest, KeepsWhatTheRadioDoesNotCarryAndAFailedReadLeavesEvery
       EXPECT_TRUE(rx.SharesStorageWith(FileData.RX_Contacts, i)) << i;
     }
   }
-  EXPECT_TRUE(FileData == file->data()) << MembersThatDiffer(FileData, file->data());
+  EXPECT_TRUE(FileData == file->data()) << TestSupport::MembersThatDiffer(FileData, file->data());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -366,4 +366,21 @@ void KeepListsAsTheEditorsDo(CodeplugData& d) {
   }
 }
 
+std::string MembersThatDiffer(const CodeplugData& a, const CodeplugData& b) {
+  std::string out;
+  auto cmp = [&out](const char* name, const auto& x, const auto& y) {
+    if (!(x == y)) out += std::string(name) + " ";
+  };
+#define HV_CMP(m) cmp(#m, a.m, b.m)
+  HV_CMP(DataHead); HV_CMP(CHs); HV_CMP(Persons); HV_CMP(Zones); HV_CMP(Scans); HV_CMP(CBs); HV_CMP(Contacts);
+  HV_CMP(List44A); HV_CMP(List44B); HV_CMP(List44C); HV_CMP(SMS9); HV_CMP(SMS10); HV_CMP(SMS11); HV_CMP(PreSMSs);
+  HV_CMP(FMs); HV_CMP(AMs); HV_CMP(List52); HV_CMP(List52Ext); HV_CMP(GCalls); HV_CMP(EMG_Codes);
+  HV_CMP(AutoRepFreqs); HV_CMP(Tone2_Decodes); HV_CMP(ToneTip_S); HV_CMP(ToneTip_E); HV_CMP(ToneTip_O);
+  HV_CMP(GpsExampleText); HV_CMP(AprsData); HV_CMP(WanderCHs); HV_CMP(RomaZones); HV_CMP(OptionalExData);
+  HV_CMP(TalkAliasData); HV_CMP(EMG_Code32s); HV_CMP(ZoneBars);
+#undef HV_CMP
+  if (!(a.RX_Contacts == b.RX_Contacts)) out += "RX_Contacts ";
+  return out;
+}
+
 }  // namespace TestSupport

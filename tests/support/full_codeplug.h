@@ -40,6 +40,10 @@ void MakeFullCodeplug(CodeplugData& d, uint32_t seed = 1);
 // The other lists of the full codeplug already name each entry once.
 void KeepListsAsTheEditorsDo(CodeplugData& d);
 
+// The members of two sets that differ (compared as the sets' own operator== compares them),
+// named in one line for a failure's message.
+std::string MembersThatDiffer(const CodeplugData& a, const CodeplugData& b);
+
 // Only the two contact lists, as above (no InitAllData; every other list of d untouched).
 void FillFullContacts(CodeplugData& d, uint32_t seed = 1);
 
