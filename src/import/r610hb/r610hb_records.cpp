@@ -9,8 +9,7 @@
 #include <utility>
 
 // The settings R610HB's 5-tone record begins with lie where this program's record holds them
-// (its layout takes their descriptions from Tone5Data), and its channel begins with the members
-// of every sibling model's channel, at the same places.
+// (its layout takes their descriptions from Tone5Data).
 static_assert(offsetof(R610HB_Tone5Data, Ptt_ID) == offsetof(Tone5Data, Ptt_ID) &&
               offsetof(R610HB_Tone5Data, UncodeAck) == offsetof(Tone5Data, UncodeAck) &&
               offsetof(R610HB_Tone5Data, UncodeToneSet) == offsetof(Tone5Data, UncodeToneSet) &&
@@ -29,43 +28,6 @@ static_assert(offsetof(R610HB_Tone5Data, Ptt_ID) == offsetof(Tone5Data, Ptt_ID) 
               offsetof(R610HB_Tone5Data, DecodeTime) == offsetof(Tone5Data, DecodeTime) &&
               offsetof(R610HB_Tone5Data, FirstDelayAfterStop) == offsetof(Tone5Data, FirstDelayAfterStop) &&
               offsetof(R610HB_Tone5Data, UncodeTones2) == offsetof(Tone5Data, UncodeTones2));
-static_assert(offsetof(R610HB_ChannelData, ID) == offsetof(Sibling::SiblingChannel, ID) &&
-              offsetof(R610HB_ChannelData, Valid) == offsetof(Sibling::SiblingChannel, Valid) &&
-              offsetof(R610HB_ChannelData, RX_Fre) == offsetof(Sibling::SiblingChannel, RX_Fre) &&
-              offsetof(R610HB_ChannelData, Dup) == offsetof(Sibling::SiblingChannel, Dup) &&
-              offsetof(R610HB_ChannelData, Offset_Fre) == offsetof(Sibling::SiblingChannel, Offset_Fre) &&
-              offsetof(R610HB_ChannelData, Type) == offsetof(Sibling::SiblingChannel, Type) &&
-              offsetof(R610HB_ChannelData, Power) == offsetof(Sibling::SiblingChannel, Power) &&
-              offsetof(R610HB_ChannelData, WN) == offsetof(Sibling::SiblingChannel, WN) &&
-              offsetof(R610HB_ChannelData, Invert) == offsetof(Sibling::SiblingChannel, Invert) &&
-              offsetof(R610HB_ChannelData, OVIE) == offsetof(Sibling::SiblingChannel, OVIE) &&
-              offsetof(R610HB_ChannelData, OacsuSet) == offsetof(Sibling::SiblingChannel, OacsuSet) &&
-              offsetof(R610HB_ChannelData, TalkAround) == offsetof(Sibling::SiblingChannel, TalkAround) &&
-              offsetof(R610HB_ChannelData, Dec_Type) == offsetof(Sibling::SiblingChannel, Dec_Type) &&
-              offsetof(R610HB_ChannelData, Dec_CTCSS) == offsetof(Sibling::SiblingChannel, Dec_CTCSS) &&
-              offsetof(R610HB_ChannelData, Dec_DCS) == offsetof(Sibling::SiblingChannel, Dec_DCS) &&
-              offsetof(R610HB_ChannelData, Enc_Type) == offsetof(Sibling::SiblingChannel, Enc_Type) &&
-              offsetof(R610HB_ChannelData, Enc_CTCSS) == offsetof(Sibling::SiblingChannel, Enc_CTCSS) &&
-              offsetof(R610HB_ChannelData, Enc_DCS) == offsetof(Sibling::SiblingChannel, Enc_DCS) &&
-              offsetof(R610HB_ChannelData, Define_CTCSS) == offsetof(Sibling::SiblingChannel, Define_CTCSS) &&
-              offsetof(R610HB_ChannelData, Call_ID) == offsetof(Sibling::SiblingChannel, Call_ID) &&
-              offsetof(R610HB_ChannelData, Own_ID) == offsetof(Sibling::SiblingChannel, Own_ID) &&
-              offsetof(R610HB_ChannelData, Ptt_ID) == offsetof(Sibling::SiblingChannel, Ptt_ID) &&
-              offsetof(R610HB_ChannelData, RepLock) == offsetof(Sibling::SiblingChannel, RepLock) &&
-              offsetof(R610HB_ChannelData, SQLCON) == offsetof(Sibling::SiblingChannel, SQLCON) &&
-              offsetof(R610HB_ChannelData, ScanList) == offsetof(Sibling::SiblingChannel, ScanList) &&
-              offsetof(R610HB_ChannelData, GroupID) == offsetof(Sibling::SiblingChannel, GroupID) &&
-              offsetof(R610HB_ChannelData, RPGA) == offsetof(Sibling::SiblingChannel, RPGA) &&
-              offsetof(R610HB_ChannelData, RPGRCODE_2T) == offsetof(Sibling::SiblingChannel, RPGRCODE_2T) &&
-              offsetof(R610HB_ChannelData, RPGRCODE_5T) == offsetof(Sibling::SiblingChannel, RPGRCODE_5T) &&
-              offsetof(R610HB_ChannelData, DTMFCode) == offsetof(Sibling::SiblingChannel, DTMFCode) &&
-              offsetof(R610HB_ChannelData, CC) == offsetof(Sibling::SiblingChannel, CC) &&
-              offsetof(R610HB_ChannelData, Slot) == offsetof(Sibling::SiblingChannel, Slot) &&
-              offsetof(R610HB_ChannelData, TDMA) == offsetof(Sibling::SiblingChannel, TDMA) &&
-              offsetof(R610HB_ChannelData, TRUNK) == offsetof(Sibling::SiblingChannel, TRUNK) &&
-              offsetof(R610HB_ChannelData, BS_Mode) == offsetof(Sibling::SiblingChannel, BS_Mode) &&
-              offsetof(R610HB_ChannelData, EMG_Key) == offsetof(Sibling::SiblingChannel, EMG_Key) &&
-              offsetof(R610HB_ChannelData, Alone) == offsetof(Sibling::SiblingChannel, Alone));
 
 namespace StoredForm {
 
@@ -152,19 +114,32 @@ const Layout& LayoutOf<R610HB_OldDataHead>() {
   return layout;
 }
 
-HV_LAYOUT(R610HB_ChannelData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(RX_Fre), HV_MEMBER(Dup),
-          HV_MEMBER(Offset_Fre), HV_MEMBER(Type), HV_MEMBER(Power), HV_MEMBER(WN),
-          HV_MEMBER(Invert), HV_MEMBER(OVIE), HV_MEMBER(OacsuSet), HV_MEMBER(TalkAround), HV_MEMBER(Dec_Type),
-          HV_MEMBER(Dec_CTCSS), HV_MEMBER(Dec_DCS), HV_MEMBER(Enc_Type),
-          HV_MEMBER(Enc_CTCSS), HV_MEMBER(Enc_DCS), HV_MEMBER(Define_CTCSS), HV_MEMBER(Call_ID), HV_MEMBER(Own_ID),
-          HV_MEMBER(Ptt_ID), HV_MEMBER(RepLock), HV_MEMBER(SQLCON),
-          HV_MEMBER(ScanList), HV_MEMBER(GroupID), HV_MEMBER(RPGA), HV_MEMBER(RPGRCODE_2T), HV_MEMBER(RPGRCODE_5T),
-          HV_MEMBER(DTMFCode), HV_MEMBER(CC), HV_MEMBER(Slot),
-          HV_MEMBER(TDMA), HV_MEMBER(TRUNK), HV_MEMBER(BS_Mode), HV_MEMBER(EMG_Key), HV_MEMBER(Alone),
-          HV_MEMBER(Reserved_EMG_Code), HV_MEMBER(EMG_Kind), HV_MEMBER(Name),
-          HV_MEMBER(Call_ID_Index), HV_MEMBER(GroupID_Index), HV_MEMBER(R2ToneDecGroup), HV_MEMBER(link_measure),
-          HV_MEMBER(simplex),
-          HV_MEMBER(DigiAprsUpDate), HV_MEMBER(DigiAprsUpNum), HV_MEMBER(rec_only), HV_MEMBER(reserved))
+// The sibling channel's members up to rec_only, in its memory order, then the unused bytes.
+template <>
+const Layout& LayoutOf<R610HB_ChannelData>() {
+  using R = R610HB_ChannelData;
+  static const Layout layout = [] {
+    constexpr std::size_t end = offsetof(R, rec_only) + sizeof(R::rec_only);
+    constexpr std::size_t stored = (end + alignof(R) - 1) / alignof(R) * alignof(R);
+    const Layout own = MakeLayout(
+        "R610HB_ChannelData", stored, alignof(R),
+        {HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(RX_Fre), HV_MEMBER(Dup),
+         HV_MEMBER(Offset_Fre), HV_MEMBER(Type), HV_MEMBER(Power), HV_MEMBER(WN),
+         HV_MEMBER(Invert), HV_MEMBER(OVIE), HV_MEMBER(OacsuSet), HV_MEMBER(TalkAround), HV_MEMBER(Dec_Type),
+         HV_MEMBER(Dec_CTCSS), HV_MEMBER(Dec_DCS), HV_MEMBER(Enc_Type),
+         HV_MEMBER(Enc_CTCSS), HV_MEMBER(Enc_DCS), HV_MEMBER(Define_CTCSS), HV_MEMBER(Call_ID), HV_MEMBER(Own_ID),
+         HV_MEMBER(Ptt_ID), HV_MEMBER(RepLock), HV_MEMBER(SQLCON),
+         HV_MEMBER(ScanList), HV_MEMBER(GroupID), HV_MEMBER(RPGA), HV_MEMBER(RPGRCODE_2T), HV_MEMBER(RPGRCODE_5T),
+         HV_MEMBER(DTMFCode), HV_MEMBER(CC), HV_MEMBER(Slot),
+         HV_MEMBER(TDMA), HV_MEMBER(TRUNK), HV_MEMBER(BS_Mode), HV_MEMBER(EMG_Key), HV_MEMBER(Alone),
+         HV_MEMBER(Reserved_EMG_Code), HV_MEMBER(EMG_Kind), HV_MEMBER(Name),
+         HV_MEMBER(Call_ID_Index), HV_MEMBER(GroupID_Index), HV_MEMBER(R2ToneDecGroup), HV_MEMBER(link_measure),
+         HV_MEMBER(simplex),
+         HV_MEMBER(DigiAprsUpDate), HV_MEMBER(DigiAprsUpNum), HV_MEMBER(rec_only)});
+    return OtherForm(own, "R610HB_ChannelData", {}, 93);
+  }();
+  return layout;
+}
 
 HV_LAYOUT(R610HB_SelfCodeData, HV_MEMBER(ID), HV_MEMBER(Valid), HV_MEMBER(Code), HV_MEMBER(CC), HV_MEMBER(Name),
           HV_MEMBER(Reserved_Name), HV_MEMBER(reserved))

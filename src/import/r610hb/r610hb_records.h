@@ -14,7 +14,8 @@
 // prompt-tone steps, the older receive group record) the R610HB name is that record, so the
 // layout stays described once; where R610HB stores this program's record with unused bytes
 // in it (contacts, the older header) its description is taken from the record's own
-// (StoredForm::OtherForm).
+// (StoredForm::OtherForm). Its channel is the channel of the other sibling models, stored up to
+// rec_only.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,6 +23,7 @@
 
 #include "file/old_layout.h"
 #include "import/sibling/sibling_records.h"
+#include "import/sibling/sibling_sections.h"
 #include "model/records/contact.h"
 #include "model/records/lists.h"
 #include "model/records/settings.h"
@@ -163,25 +165,8 @@ struct R610HB_DataHead {
 // nobody reads after the version.
 struct R610HB_OldDataHead : R610HB_DataHead {};
 
-// A channel: the members every sibling model's channel begins with, then R610HB's own.
-struct R610HB_ChannelData {
-  int16_t ID, Valid;
-  double RX_Fre;
-  int16_t Dup;
-  double Offset_Fre;
-  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
-      Enc_DCS, Define_CTCSS;
-  int32_t Call_ID;
-  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
-      TDMA, TRUNK, BS_Mode, EMG_Key, Alone;
-  int16_t Reserved_EMG_Code, EMG_Kind;
-  FixedText<16> Name;
-  int32_t Call_ID_Index;
-  int16_t GroupID_Index;
-  int16_t R2ToneDecGroup;
-  uint8_t link_measure, simplex, DigiAprsUpDate, DigiAprsUpNum, rec_only;
-  std::array<uint8_t, 93> reserved;
-};
+// A channel: the sibling channel, stored up to rec_only with 93 bytes nobody reads after it.
+struct R610HB_ChannelData : Sibling::SiblingChannel {};
 
 struct R610HB_SelfCodeData {
   int16_t ID, Valid;

@@ -107,25 +107,13 @@ const Field kOneKey[] = {HV_STREAM_BYTE(OK, Kind), HV_STREAM_BYTE(OK, MenuType),
                          HV_STREAM_BYTE(OK, CallKind), HV_STREAM_BYTE(OK, Content_ID)};
 
 using CH = R610HB_ChannelData;
-const Field kChannel[] = {
-    HV_STREAM(CH, RX_Fre, ScaledDecimal(4, 5)), HV_STREAM_BYTE(CH, Dup), HV_STREAM(CH, Offset_Fre, ScaledDecimal(4, 5)),
-    HV_STREAM_BYTE(CH, Type),
-    HV_STREAM_BYTE(CH, Power), HV_STREAM_BYTE(CH, WN), HV_STREAM_BYTE(CH, Invert), HV_STREAM_BYTE(CH, OVIE),
-    HV_STREAM_BYTE(CH, OacsuSet), HV_STREAM_BYTE(CH, TalkAround), HV_STREAM_BYTE(CH, Dec_Type),
-    HV_STREAM_BYTE(CH, Dec_CTCSS),
-    HV_STREAM(CH, Dec_DCS, kI2), HV_STREAM_BYTE(CH, Enc_Type), HV_STREAM_BYTE(CH, Enc_CTCSS),
-    HV_STREAM(CH, Enc_DCS, kI2),
-    HV_STREAM(CH, Define_CTCSS, kI2), HV_STREAM(CH, Call_ID, kL2), HV_STREAM_BYTE(CH, Own_ID),
-    HV_STREAM_BYTE(CH, Ptt_ID),
-    HV_STREAM_BYTE(CH, RepLock), HV_STREAM_BYTE(CH, SQLCON), HV_STREAM_BYTE(CH, ScanList), HV_STREAM_BYTE(CH, GroupID),
-    HV_STREAM_BYTE(CH, RPGA), HV_STREAM_BYTE(CH, RPGRCODE_2T), HV_STREAM_BYTE(CH, RPGRCODE_5T),
-    HV_STREAM_BYTE(CH, DTMFCode),
-    HV_STREAM_BYTE(CH, CC), HV_STREAM_BYTE(CH, Slot), HV_STREAM_BYTE(CH, TDMA), HV_STREAM_BYTE(CH, TRUNK),
-    HV_STREAM_BYTE(CH, BS_Mode),
-    HV_STREAM_BYTE(CH, EMG_Key), HV_STREAM_BYTE(CH, Alone), HV_STREAM_BYTE(CH, EMG_Kind), HV_STREAM(CH, Name, ZeroEndedText(16)),
-    HV_STREAM_BYTE(CH, R2ToneDecGroup), HV_STREAM_BYTE(CH, link_measure, After(1234), 0),
-    HV_STREAM_BYTE(CH, simplex, After(1236), 0), HV_STREAM_BYTE(CH, DigiAprsUpDate, After(1240), 0),
-    HV_STREAM_BYTE(CH, DigiAprsUpNum, After(1240), 0), HV_STREAM_BYTE(CH, rec_only, After(1243), 0)};
+// The channel settings every sibling layout stores first (the contact signed here), then the
+// bytes of the later versions.
+const Field kChannelLater[] = {
+    HV_STREAM_BYTE(CH, link_measure, After(1234), 0), HV_STREAM_BYTE(CH, simplex, After(1236), 0),
+    HV_STREAM_BYTE(CH, DigiAprsUpDate, After(1240), 0), HV_STREAM_BYTE(CH, DigiAprsUpNum, After(1240), 0),
+    HV_STREAM_BYTE(CH, rec_only, After(1243), 0)};
+const std::vector<Field> kChannel = Sibling::Shared::Joined({Sibling::Shared::ChannelRows<CH, kL2>(), kChannelLater});
 
 using PC = R610HB_SelfCodeData;
 const Field kPerson[] = {HV_STREAM(PC, Code, UnsignedLE(3)), HV_STREAM(PC, Name, ZeroEndedText(16))};

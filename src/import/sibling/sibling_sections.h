@@ -168,11 +168,14 @@ struct SiblingAesKey {
   uint8_t aes_key_num;
 };
 
-// A channel of every family but the oldest. The members after roam_forbid are each family's
-// own: PXTW5X files store set_tdma_item_en, NormalEmgCode and rec_only; R150HB files
-// NormalEmgCode to ChExt1278 (and keep the spare two, which their defaults set -1); the second
-// hardware variant's files the members from DisturE on, and its channels keep their contact
-// and receive group list looked up (Call_ID_Index, GroupID_Index).
+// A channel of every sibling family. The oldest (R610HB) stores its raw channel in this
+// memory order up to rec_only (its layout describes that part), so the members up to there keep
+// that order; the streams of the others name their members in their own order. The members
+// after roam_forbid are each family's own: PXTW5X files store set_tdma_item_en, NormalEmgCode
+// and rec_only; R150HB files NormalEmgCode to ChExt1278 (and keep the spare two, which their
+// defaults set -1); the second hardware variant's files the members from DisturE on, and its
+// channels (and R610HB's) keep their contact and receive group list looked up (Call_ID_Index,
+// GroupID_Index).
 struct SiblingChannel {
   int16_t ID, Valid;
   double RX_Fre;
@@ -183,18 +186,19 @@ struct SiblingChannel {
   int32_t Call_ID;
   int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
       TDMA, TRUNK, BS_Mode, EMG_Key, Alone;
+  int16_t Reserved_EMG_Code;
   int16_t EMG_Kind;
   FixedText<16> Name;
-  int16_t R2ToneDecGroup;
-  uint8_t link_measure, simplex, AprsUpKind, AprsUpDate, DigiAprsUpDate, DigiAprsUpNum;
-  int16_t Offset_Fre_Ex;
-  uint8_t CurRoamZone, Response, roam_forbid, set_tdma_item_en, NormalEmgCode, rec_only, ChExt1273, mul_emg,
-      random_emg, ChExt1278;
-  int32_t SpareLong;
-  int16_t SpareInt;
-  int16_t Reserved_EMG_Code;
   int32_t Call_ID_Index;
   int16_t GroupID_Index;
+  int16_t R2ToneDecGroup;
+  uint8_t link_measure, simplex, DigiAprsUpDate, DigiAprsUpNum, rec_only;
+  uint8_t AprsUpKind, AprsUpDate;
+  int16_t Offset_Fre_Ex;
+  uint8_t CurRoamZone, Response, roam_forbid, set_tdma_item_en, NormalEmgCode, ChExt1273, mul_emg, random_emg,
+      ChExt1278;
+  int32_t SpareLong;
+  int16_t SpareInt;
   uint8_t DisturE, DisturFreq, dup_call, closure, tx_int, Response2, msg_rec, DataAckDisable;
   uint8_t R5ToneBot, R5ToneEot;   // not in TW500 files
 };
@@ -583,8 +587,9 @@ inline std::span<const Field> GpsExampleTextRows() {
 }
 
 // A channel entry after its index: the settings every layout stores first, from RX_Fre to
-// R2ToneDecGroup.
-template <class C>
+// R2ToneDecGroup. The contact (Call_ID) is two bytes with the top bit clear, except in the
+// oldest layout, which stores it signed (`callId`).
+template <class C, StoredForm::FormSpec callId = StoredForm::UnsignedLE(2)>
 std::span<const Field> ChannelRows() {
   static const Field f[] = {
       HV_STREAM(C, RX_Fre, StoredForm::ScaledDecimal(4, 5)), HV_STREAM_BYTE(C, Dup), HV_STREAM(C, Offset_Fre, StoredForm::ScaledDecimal(4, 5)),
@@ -594,7 +599,7 @@ std::span<const Field> ChannelRows() {
       HV_STREAM_BYTE(C, Dec_CTCSS),
       HV_STREAM(C, Dec_DCS, StoredForm::kI2), HV_STREAM_BYTE(C, Enc_Type), HV_STREAM_BYTE(C, Enc_CTCSS),
       HV_STREAM(C, Enc_DCS, StoredForm::kI2),
-      HV_STREAM(C, Define_CTCSS, StoredForm::kI2), HV_STREAM(C, Call_ID, StoredForm::UnsignedLE(2)),
+      HV_STREAM(C, Define_CTCSS, StoredForm::kI2), HV_STREAM(C, Call_ID, callId),
       HV_STREAM_BYTE(C, Own_ID), HV_STREAM_BYTE(C, Ptt_ID), HV_STREAM_BYTE(C, RepLock), HV_STREAM_BYTE(C, SQLCON),
       HV_STREAM_BYTE(C, ScanList),
       HV_STREAM_BYTE(C, GroupID), HV_STREAM_BYTE(C, RPGA), HV_STREAM_BYTE(C, RPGRCODE_2T),
