@@ -45,13 +45,8 @@ struct PxTw5Extra {
 
 inline constexpr std::size_t kRxContacts = 160000;
 
-// The group's records (zero at start-up) and its digital contact database, which the file
-// dispatch sizes before every open of a PX-TW5 file.
-PXTW5XData& Data();
+HV_SIBLING_GROUP_ACCESSOR_DECLARATIONS(PXTW5XData)
+// The fields the group's files hold beyond the PXTW5X layout.
 PxTw5Extra& Extra();
-std::vector<SiblingContact>& RX_Contacts();
-void AllocateRxContacts(std::size_t entries = kRxContacts);
-// Puts the records (not the database) back in their start-up state.
-void ResetData();
 
 }  // namespace Mod_PX_TW5_Load_File

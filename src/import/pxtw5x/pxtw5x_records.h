@@ -71,13 +71,7 @@ inline constexpr std::size_t kRxContacts = 200000;
 struct PXTW5XData : Sibling::SiblingFileOf<Header, Option, OneKey, PreSMS> {
   std::array<ZoneBar, 16> ZoneBars;
 };
-// The group's records (zero at start-up) and its digital contact database, which the file
-// dispatch sizes before every open of a PXTW5X file.
-PXTW5XData& Data();
-std::vector<SiblingContact>& RX_Contacts();
-void AllocateRxContacts(std::size_t entries = kRxContacts);
-// Puts the records (not the database) back in their start-up state.
-void ResetData();
+HV_SIBLING_GROUP_ACCESSOR_DECLARATIONS(PXTW5XData)
 
 // The process-wide records of a model group whose files are this layout with fields of their
 // own (Extra; void: none), its digital contact database apart.

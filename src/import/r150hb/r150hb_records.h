@@ -137,13 +137,7 @@ struct R150HB {
 
 using R150HBData = DataFileOf<R150HB>;
 
-// The group's records (zero at start-up) and its digital contact database, which the file
-// open creates afresh before every load.
-R150HBData& Data();
-std::vector<SiblingContact>& RX_Contacts();
-void AllocateRxContacts(std::size_t entries = kRxContacts);
-// Puts the records (not the database) back in their start-up state.
-void ResetData();
+HV_SIBLING_GROUP_ACCESSOR_DECLARATIONS(R150HBData)
 
 }  // namespace Mod_R150HB_Data_File
 

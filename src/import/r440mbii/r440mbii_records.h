@@ -108,11 +108,7 @@ struct R440MBIIData : Sibling::SiblingFileOf<Header, Option, OneKey, PreSMS> {
   int32_t RxContactLastIndex;
 };
 
-// The group's records (zero at start-up) and its digital contact database, which the file
-// dispatch sizes before every open of a file of the group.
-R440MBIIData& Data();
-std::vector<SiblingContact>& RX_Contacts();
-void AllocateRxContacts(std::size_t entries = kRxContacts);
+HV_SIBLING_GROUP_STORE_DECLARATIONS(R440MBIIData)
 // Puts a set of records back in its start-up state (all zero), without a temporary.
 void ResetData(R440MBIIData& d);
 

@@ -46,13 +46,8 @@ struct R620HBExtra {
 
 inline constexpr std::size_t kRxContacts = 200000;
 
-// The group's records (zero at start-up) and its digital contact database, which the file
-// dispatch sizes before every open of an R620HB file.
-PXTW5XData& Data();
+HV_SIBLING_GROUP_ACCESSOR_DECLARATIONS(PXTW5XData)
+// The fields the group's files hold beyond the PXTW5X layout.
 R620HBExtra& Extra();
-std::vector<SiblingContact>& RX_Contacts();
-void AllocateRxContacts(std::size_t entries = kRxContacts);
-// Puts the records (not the database) back in their start-up state.
-void ResetData();
 
 }  // namespace Mod_R620HB_Load_File

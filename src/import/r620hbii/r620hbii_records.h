@@ -56,13 +56,7 @@ struct R620HBII {
 
 using R620HBIIData = DataFileOf<R620HBII>;
 
-// The group's records (zero at start-up) and its digital contact database, which the file
-// open creates afresh before every load.
-R620HBIIData& Data();
-std::vector<SiblingContact>& RX_Contacts();
-void AllocateRxContacts(std::size_t entries = kRxContacts);
-// Puts the records (not the database) back in their start-up state.
-void ResetData();
+HV_SIBLING_GROUP_ACCESSOR_DECLARATIONS(R620HBIIData)
 
 }  // namespace Mod_R620HBII_Data_File
 

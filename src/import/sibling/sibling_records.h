@@ -72,6 +72,19 @@ struct GroupStore {
   static void Reset() { Reset(Data()); }
 };
 
+// Declares a group's accessors in the group's namespace: Data(), the group's records (zero at
+// start-up); RX_Contacts(), its digital contact database, which the file dispatch sizes
+// (AllocateRxContacts, by default to the group's kRxContacts entries) before every open of a
+// file of the group; with ResetData() as well, which puts the records (not the database) back
+// in their start-up state.
+#define HV_SIBLING_GROUP_STORE_DECLARATIONS(Records)          \
+  Records& Data();                                             \
+  std::vector<::Sibling::SiblingContact>& RX_Contacts();       \
+  void AllocateRxContacts(std::size_t entries = kRxContacts);
+#define HV_SIBLING_GROUP_ACCESSOR_DECLARATIONS(Records) \
+  HV_SIBLING_GROUP_STORE_DECLARATIONS(Records)          \
+  void ResetData();
+
 // Defines a group's accessors over its store in the group's namespace, as its header declares
 // them: Data(), RX_Contacts() and AllocateRxContacts(entries); with ResetData() as well.
 #define HV_SIBLING_GROUP_STORE(Store)                                                    \

@@ -15,11 +15,7 @@ using Mod_R440MBII_Data_File::SiblingContact;
 
 inline constexpr std::size_t kRxContacts = 300000;
 
-// The group's records (zero at start-up) and its digital contact database, which the file
-// dispatch sizes before every open of a TW500 file.
-R440MBIIData& Data();
-std::vector<SiblingContact>& RX_Contacts();
-void AllocateRxContacts(std::size_t entries = kRxContacts);
+HV_SIBLING_GROUP_STORE_DECLARATIONS(R440MBIIData)
 
 }  // namespace Mod_TW500_Data_File
 
@@ -30,10 +26,8 @@ using Mod_R440MBII_Load_File::File_Get_Contact;
 // The TW500 stream as differences from the second variant's.
 const Mod_R440MBII_Load_File::StreamVariant& TW500Stream();
 
-// Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
-// which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
-// (Sibling::RunFieldStream) and the result is False.
+// Reads the data block into the group's records, first put back in their start-up state, through
+// Sibling::RunFieldStream, which says what the result and the notes are.
 bool Get_FileData_Ver(Notices& notes);
 
 }  // namespace Mod_TW500_Load_File
