@@ -12,10 +12,8 @@ namespace Mod_PX_TW5_Load_File {
 
 using Mod_FileVersionFun::StreamReader;
 
-// Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
-// which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
-// (Sibling::RunFieldStream) and the result is False.
+// Reads the data block into the group's records, first put back in their start-up state, through
+// Sibling::RunFieldStream, which says what the result and the notes are.
 bool Get_FileData_Ver(Notices& notes);
 
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<SiblingContact> rx);

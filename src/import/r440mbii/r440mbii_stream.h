@@ -53,10 +53,8 @@ const StreamVariant& R440MBIIStream();
 // The whole stream of data version v at the reader's cursor, into d and the database rx.
 void ReadStream(StreamReader& r, int v, const StreamVariant& s, R440MBIIData& d, std::span<SiblingContact> rx);
 
-// Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
-// which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
-// (Sibling::RunFieldStream) and the result is False.
+// Reads the data block into the group's records, first put back in their start-up state, through
+// Sibling::RunFieldStream, which says what the result and the notes are.
 bool Get_FileData_Ver(Notices& notes);
 
 // The sections this group has and the TW500 group lacks.

@@ -14,11 +14,9 @@ namespace Mod_R620HB_Load_File {
 
 using Mod_FileVersionFun::StreamReader;
 
-// Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
-// which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
-// (Sibling::RunFieldStream) and the result is False. The header's band code stays in the
-// records; the load adopts it.
+// Reads the data block into the group's records, first put back in their start-up state, through
+// Sibling::RunFieldStream, which says what the result and the notes are. The header's band code
+// stays in the records; the load adopts it.
 bool Get_FileData_Ver(Notices& notes);
 
 // The whole stream of data version v at the reader's cursor.

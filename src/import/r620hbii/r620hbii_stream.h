@@ -7,11 +7,9 @@
 
 namespace Mod_R620HBII_Load_File {
 
-// Reads Mod_FileVersion::FileData_Buf (version from FileData_Ver) into the group's records,
-// which are first put back in their start-up state. True when the stream ended exactly at the
-// end of the block; otherwise "Get_FileData_Ver_Error" goes to notes with the reason and the place
-// (Sibling::RunFieldStream) and the result is False. The file's band code stays in Head:
-// this program's band mode is not touched.
+// Reads the data block into the group's records, first put back in their start-up state, through
+// Sibling::RunFieldStream, which says what the result and the notes are. The file's band code
+// stays in Head: this program's band mode is not touched.
 bool Get_FileData_Ver(Notices& notes);
 
 }  // namespace Mod_R620HBII_Load_File
