@@ -36,20 +36,6 @@ std::vector<std::string> TopNames() {
   return out;
 }
 
-// Children of `parent` named `name`, with their values.
-std::vector<std::string> ValuesOf(int32_t parent, const std::string& name) {
-  std::vector<std::string> out;
-  for (const auto& [n, v] : Children(parent))
-    if (n == name) out.push_back(v);
-  return out;
-}
-
-std::vector<std::string> Numbers(int from, int to) {
-  std::vector<std::string> out;
-  for (int i = from; i <= to; ++i) out.push_back(std::to_string(i));
-  return out;
-}
-
 TEST(Pxtw5xTree, TopLevelOrderWithEmptySectionsAndTheAlwaysEmittedTables) {
   Pxtw5xInput in{.version = 1274};
   in.values = {{"Model", std::string("PXTW5X")}, {"Band", int64_t{3}}, {"Version", std::string("V101")}};

@@ -44,6 +44,21 @@ inline std::vector<std::string> Names(const Listing& l) {
   return out;
 }
 
+// The values of the children of `parent` named `name`, in order.
+inline std::vector<std::string> ValuesOf(int32_t parent, const std::string& name) {
+  std::vector<std::string> out;
+  for (const auto& [n, v] : Children(parent))
+    if (n == name) out.push_back(v);
+  return out;
+}
+
+// The numbers from..to as the tree's values write them.
+inline std::vector<std::string> Numbers(int from, int to) {
+  std::vector<std::string> out;
+  for (int i = from; i <= to; ++i) out.push_back(std::to_string(i));
+  return out;
+}
+
 // The top-level node of that name; -1 when there is none.
 inline int32_t Top(const std::string& name) {
   for (int32_t n : TopNodes())

@@ -43,19 +43,6 @@ const std::vector<std::string> kTopLevel = {
     "PreSMSs",  "FMDadas",     "GCall_List", "EMG_Codes", "AutoRepFreqs", "Tone2_Decodes", "Opt_ToneTip",
     "GpsExampleText", "Wander_CHs", "RomaZones", "APRS"};
 
-std::vector<std::string> Numbers(int from, int to) {
-  std::vector<std::string> out;
-  for (int i = from; i <= to; ++i) out.push_back(std::to_string(i));
-  return out;
-}
-
-std::vector<std::string> ValuesOf(int32_t parent, const std::string& name) {
-  std::vector<std::string> out;
-  for (const auto& [n, v] : Children(parent))
-    if (n == name) out.push_back(v);
-  return out;
-}
-
 // The nodes of an empty data set, section by section: the header 3; "5Tone" 1 + 135 children
 // + 16 x 5 + 2 x 8 + 100 x 8 + 16; "DTMF" 1 + 33 + 16 x 2 + 4 x 2; "2Tone" 1 + 34 + 24 x 5;
 // "Option" 1 + 147; "Alert" 1 + 22; "OneKey" 1 + 60 + 4 x 2 + 32 x 3 + 24 x 6; ten empty lists;
