@@ -69,8 +69,6 @@ const ListSpec<Channel> kChannelList{
 
 const ListSpec<AutoRepEntry> kAutoRepList{{"Auto-repeater offsets", 1, false, 0, 0}, nullptr, false, kAutoRep};
 
-}  // namespace
-
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<SiblingContact> rx) {
   using namespace Mod_PXTW5X_Load_File;
   // No contact-form flag: the contact list is always packed.
@@ -105,10 +103,8 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<
   ReadFields(r, kClosingBlock, &x.Closing, v);
 }
 
-bool Get_FileData_Ver(Notices& notes) {
-  ResetData();
-  return Sibling::RunFieldStream(
-      [](StreamReader& r, int v) { ReadStream(r, v, Data(), Extra(), RX_Contacts()); }, notes);
-}
+}  // namespace
+
+bool Get_FileData_Ver(Notices& notes) { return Mod_PXTW5X_Load_File::ParseGroup<PxTw5Extra, ReadStream>(notes); }
 
 }  // namespace Mod_PX_TW5_Load_File

@@ -4,18 +4,13 @@
 // six-character decode tones at every version, the lock and call bytes under one gate, the
 // shorter channel entry, auto-repeater entries with their tone settings), then a closing part
 // of its own whose gates do not rise in order.
-#include "file/data_stream.h"
 #include "import/px_tw5/px_tw5_records.h"
 #include "model/notice.h"
 
 namespace Mod_PX_TW5_Load_File {
 
-using Mod_FileVersionFun::StreamReader;
-
 // Reads the data block into the group's records, first put back in their start-up state, through
 // Sibling::RunFieldStream, which says what the result and the notes are.
 bool Get_FileData_Ver(Notices& notes);
-
-void ReadStream(StreamReader& r, int v, PXTW5XData& d, PxTw5Extra& x, std::span<SiblingContact> rx);
 
 }  // namespace Mod_PX_TW5_Load_File

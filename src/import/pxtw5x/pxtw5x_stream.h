@@ -9,6 +9,7 @@
 #include "file/data_stream.h"
 #include "model/stored_form.h"
 #include "import/pxtw5x/pxtw5x_records.h"
+#include "import/sibling/sibling_readers.h"
 #include "model/notice.h"
 
 namespace Mod_PXTW5X_Load_File {
@@ -21,6 +22,17 @@ bool Get_FileData_Ver(Notices& notes);
 
 // The whole stream of data version v at the reader's cursor, into d and the database rx.
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, std::span<SiblingContact> rx);
+
+// The parse of a group whose files are this layout with fields of their own
+// (GroupRecords<Extra>): its records and its own fields put back in their start-up state, so
+// nothing of an earlier file survives in a field this file leaves unread, then the group's
+// whole stream over the block, through Sibling::RunFieldStream.
+template <class Extra, void (*stream)(StreamReader&, int, PXTW5XData&, Extra&, std::span<SiblingContact>)>
+bool ParseGroup(Notices& notes) {
+  using G = GroupRecords<Extra>;
+  G::Reset();
+  return Sibling::RunFieldStream([](StreamReader& r, int v) { stream(r, v, G::Data(), G::Ext(), G::Rx()); }, notes);
+}
 
 // The sections, in stream order.
 void ReadHeader(StreamReader& r, int v, PXTW5XData& d);        // header and contact-form flag

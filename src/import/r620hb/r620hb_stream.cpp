@@ -63,8 +63,7 @@ const ListSpec<Channel> kChannelList{
     {},
     AfterChannelEntry};
 
-}  // namespace
-
+// The whole stream of data version v at the reader's cursor.
 void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span<SiblingContact> rx) {
   ReadHeader(r, v, d);
   Read5Tone(r, v, d);
@@ -118,12 +117,8 @@ void ReadStream(StreamReader& r, int v, PXTW5XData& d, R620HBExtra& x, std::span
     for (ZoneBar& z : x.ZoneBars) ResetZoneBar(z);
 }
 
-bool Get_FileData_Ver(Notices& notes) {
-  // Every parse starts from the start-up state, so nothing of an earlier file survives in a
-  // field this file leaves unread.
-  ResetData();
-  return Sibling::RunFieldStream(
-      [](StreamReader& r, int v) { ReadStream(r, v, Data(), Extra(), RX_Contacts()); }, notes);
-}
+}  // namespace
+
+bool Get_FileData_Ver(Notices& notes) { return Mod_PXTW5X_Load_File::ParseGroup<R620HBExtra, ReadStream>(notes); }
 
 }  // namespace Mod_R620HB_Load_File
