@@ -19,14 +19,12 @@
 #include "model/model_identity.h"
 #include "model/prefile.h"
 #include "model/records/channel.h"
+#include "import/sibling_parse.h"
 #include "support/data_error.h"
 
 namespace SiblingMutants {
 
-struct Parsed {
-  bool ok = false;
-  std::vector<std::string> messages;
-};
+using SiblingParse::Parsed;
 
 // A sound block and the parse of it, or of a mutant of it, by its reader.
 struct Sound {

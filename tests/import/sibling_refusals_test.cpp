@@ -27,31 +27,8 @@ using SiblingFixture::Entry;
 using SiblingFixture::Pxtw5xInput;
 using SiblingFixture::R440mbiiInput;
 
-struct Parsed {
-  bool ok = false;
-  std::vector<std::string> messages;
-  int32_t pos = 0;
-};
-
-template <class P>
-Parsed Same(const P& p) {
-  return Parsed{p.ok, p.messages, p.pos};
-}
-
-// A reader whose test fixture has no parse of its own: the block in FileData_Buf, the version
-// in FileData_Ver, the database sized first, as the load does.
-Parsed ParseWith(const std::vector<uint8_t>& block, int version, std::size_t rxSlots,
-                 void (*allocate)(std::size_t), bool (*read)(Notices&)) {
-  UI::ScriptedUI ui;
-  Mod_FileVersion::FileData_Buf = block;
-  Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
-  allocate(rxSlots);
-  Parsed p;
-  p.ok = Shown::Showing(read);
-  p.messages = ui.Texts();
-  p.pos = Mod_FileVersion::FileData_Pos;
-  return p;
-}
+using SiblingParse::Parsed;
+using SiblingParse::ParseWith;
 
 std::vector<int> Range(int first, int last) {
   std::vector<int> v;
@@ -120,16 +97,16 @@ const std::vector<std::pair<ModelId, Model>>& Models() {
         }}},
       {kPxtw5x,
        {"PXTW5X", Range(1231, 1274), 1274, 1274, 1000, Blocks<Pxtw5xInput>(SiblingFixture::Pxtw5xBlock),
-        [](const std::vector<uint8_t>& b, int v, std::size_t rx) { return Same(Pxtw5xTest::ParseBlock(b, v, rx)); }}},
+        [](const std::vector<uint8_t>& b, int v, std::size_t rx) { return Pxtw5xTest::ParseBlock(b, v, rx); }}},
       {kR150hb,
        {"R150HB", Range(1231, 1280), 1295, 1297, 1000, Blocks<Pxtw5xInput>(SiblingFixture::R150hbBlock),
         [](const std::vector<uint8_t>& b, int v, std::size_t rx) {
-          return Same(FourthGroupTest::ParseBlock<FourthGroupTest::R150>(b, v, rx));
+          return FourthGroupTest::ParseBlock<FourthGroupTest::R150>(b, v, rx);
         }}},
       {kR620hbii,
        {"R620HBII", Range(1231, 1297), 1295, 1297, 1000, Blocks<Pxtw5xInput>(SiblingFixture::R620hbiiBlock),
         [](const std::vector<uint8_t>& b, int v, std::size_t rx) {
-          return Same(FourthGroupTest::ParseBlock<FourthGroupTest::R620>(b, v, rx));
+          return FourthGroupTest::ParseBlock<FourthGroupTest::R620>(b, v, rx);
         }}},
       {kR620hb,
        {"R620HB", Range(1231, 1295), 1295, 1295, 1000, Blocks<Pxtw5xInput>(SiblingFixture::R620hbBlock),
@@ -138,12 +115,12 @@ const std::vector<std::pair<ModelId, Model>>& Models() {
         }}},
       {kR440mbii,
        {"R440MB2", R440mbiiTest::Versions(false), 1035, 1035, 1000, Blocks<R440mbiiInput>(SiblingFixture::R440mbiiBlock),
-        [](const std::vector<uint8_t>& b, int v, std::size_t rx) { return Same(R440mbiiTest::ParseBlock(b, v, false, rx)); }}},
+        [](const std::vector<uint8_t>& b, int v, std::size_t rx) { return R440mbiiTest::ParseBlock(b, v, false, rx); }}},
       // The TW500's own bound of the database is its array's (300,000 in a load): its fixtures
       // size a database of 500.
       {kTw500,
        {"TW500", R440mbiiTest::Versions(true), 1028, 1028, 500, Blocks<R440mbiiInput>(SiblingFixture::R440mbiiBlock, true),
-        [](const std::vector<uint8_t>& b, int v, std::size_t rx) { return Same(R440mbiiTest::ParseBlock(b, v, true, rx)); }}},
+        [](const std::vector<uint8_t>& b, int v, std::size_t rx) { return R440mbiiTest::ParseBlock(b, v, true, rx); }}},
   };
   return models;
 }

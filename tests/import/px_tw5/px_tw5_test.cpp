@@ -31,6 +31,7 @@
 #include "support/sibling_fixture.h"
 #include "import/pxtw5x/sibling_open_support.h"
 #include "import/sibling_mutants.h"
+#include "import/sibling_parse.h"
 
 namespace {
 
@@ -39,20 +40,11 @@ using Mod_PX_TW5_Load_File::Extra;
 using SiblingFixture::Entry;
 using SiblingFixture::Pxtw5xInput;
 
-struct Parsed {
-  bool ok = false;
-  std::vector<std::string> messages;
-};
+using SiblingParse::Parsed;
 
 Parsed ParseBlock(const std::vector<uint8_t>& block, int version, std::size_t rx = 1000) {
-  UI::ScriptedUI ui;
-  Mod_FileVersion::FileData_Buf = block;
-  Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
-  Mod_PX_TW5_Load_File::AllocateRxContacts(rx);
-  Parsed p;
-  p.ok = Shown::Showing(Mod_PX_TW5_Load_File::Get_FileData_Ver);
-  p.messages = ui.Texts();
-  return p;
+  return SiblingParse::ParseWith(block, version, rx, Mod_PX_TW5_Load_File::AllocateRxContacts,
+                                 Mod_PX_TW5_Load_File::Get_FileData_Ver);
 }
 
 Parsed Parse(const Pxtw5xInput& in, std::size_t rx = 1000) {
@@ -155,10 +147,7 @@ TEST(PxTw5Stream, RefusalsOfTheOldestLayout) {
 
 TEST(PxTw5Stream, SeededMutantsGiveTrueOrTheMessage) {
   SiblingMutants::ExpectReadOrRefused({{"1243", SiblingFixture::PxTw5Block(Everything(1243)),
-                                        [](const std::vector<uint8_t>& block) {
-                                          const Parsed p = ParseBlock(block, 1243);
-                                          return SiblingMutants::Parsed{p.ok, p.messages};
-                                        }}},
+                                        [](const std::vector<uint8_t>& block) { return ParseBlock(block, 1243); }}},
                                       {.seed = 5, .mutantsPerBlock = 400});
 }
 

@@ -7,6 +7,7 @@
 #include "file/data_image.h"
 #include "import/pxtw5x/pxtw5x_records.h"
 #include "import/pxtw5x/pxtw5x_stream.h"
+#include "import/sibling_parse.h"
 #include "platform/utf.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
@@ -15,22 +16,11 @@
 
 namespace Pxtw5xTest {
 
-struct Parsed {
-  bool ok = false;
-  std::vector<std::string> messages;
-  int32_t pos = 0;
-};
+using SiblingParse::Parsed;
 
 inline Parsed ParseBlock(const std::vector<uint8_t>& block, int version, std::size_t rxSlots = 1000) {
-  UI::ScriptedUI ui;
-  Mod_FileVersion::FileData_Buf = block;
-  Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
-  Mod_PXTW5X_Load_File::AllocateRxContacts(rxSlots);
-  Parsed p;
-  p.ok = Shown::Showing(Mod_PXTW5X_Load_File::Get_FileData_Ver);
-  p.messages = ui.Texts();
-  p.pos = Mod_FileVersion::FileData_Pos;
-  return p;
+  return SiblingParse::ParseWith(block, version, rxSlots, Mod_PXTW5X_Load_File::AllocateRxContacts,
+                                 Mod_PXTW5X_Load_File::Get_FileData_Ver);
 }
 
 inline Parsed Parse(const SiblingFixture::Pxtw5xInput& in, std::size_t rxSlots = 1000) {

@@ -70,10 +70,7 @@ TEST(Pxtw5xRobustness, SeededMutantsGiveTrueOrTheMessageAndTouchOnlyTheGroup) {
     in.lists["Zones"].entries.push_back(Entry{.index = 1, .members = {1, 2, 3}});
     in.lists["CBs"].entries.push_back(Entry{.index = 2, .fields = {{"CallID", std::string("123")}}});
     in.contacts.contacts = {{.id = 2, .name = "x"}};
-    sounds.push_back({std::to_string(v), SiblingFixture::Pxtw5xBlock(in), [v](const std::vector<uint8_t>& block) {
-                        const Parsed p = ParseBlock(block, v, 200);
-                        return SiblingMutants::Parsed{p.ok, p.messages};
-                      }});
+    sounds.push_back({std::to_string(v), SiblingFixture::Pxtw5xBlock(in), [v](const std::vector<uint8_t>& block) { return ParseBlock(block, v, 200); }});
   }
   SiblingMutants::ExpectReadOrRefused(sounds, {.seed = 20261212, .mutantsPerBlock = 500});
 }

@@ -163,10 +163,7 @@ void Mutants(std::initializer_list<int> versions, uint32_t seed) {
     in.lists["CBs"].entries.push_back(Entry{.index = 2, .fields = {{"CallID", std::string("123")}}});
     in.lists["GCall_List"].entries.push_back(Entry{.index = 2, .members = {7}});
     in.contacts.contacts = {{.id = 2, .name = "x"}};
-    sounds.push_back({std::to_string(v), G::Block(in), [v](const std::vector<uint8_t>& block) {
-                        const Parsed p = ParseBlock<G>(block, v, 200);
-                        return SiblingMutants::Parsed{p.ok, p.messages};
-                      }});
+    sounds.push_back({std::to_string(v), G::Block(in), [v](const std::vector<uint8_t>& block) { return ParseBlock<G>(block, v, 200); }});
   }
   SiblingMutants::ExpectReadOrRefused(sounds, {.seed = seed, .mutantsPerBlock = 300});
 }

@@ -10,6 +10,7 @@
 #include "import/r150hb/r150hb_stream.h"
 #include "import/r620hbii/r620hbii_records.h"
 #include "import/r620hbii/r620hbii_stream.h"
+#include "import/sibling_parse.h"
 #include "model/codeplug.h"
 #include "support/data_error.h"
 #include "support/scripted_ui.h"
@@ -20,18 +21,14 @@ namespace FourthGroupTest {
 
 using SiblingFixture::Pxtw5xInput;
 
-struct Parsed {
-  bool ok = false;
-  std::vector<std::string> messages;
-  int32_t pos = 0;
-};
+using SiblingParse::Parsed;
 
 // The two groups side by side, so one test can run over both.
 struct R150 {
   using Data = Mod_R150HB_Data_File::R150HBData;
   static constexpr int kFirst = 1231, kLast = 1280;
   static std::vector<uint8_t> Block(const Pxtw5xInput& in) { return SiblingFixture::R150hbBlock(in); }
-  static bool Parse() { return Shown::Showing(Mod_R150HB_Load_File::Get_FileData_Ver); }
+  static bool Read(Notices& n) { return Mod_R150HB_Load_File::Get_FileData_Ver(n); }
   static void Allocate(std::size_t n) { Mod_R150HB_Data_File::AllocateRxContacts(n); }
   static const Data& D() { return Mod_R150HB_Data_File::Data(); }
   static std::vector<Sibling::SiblingContact>& Rx() { return Mod_R150HB_Data_File::RX_Contacts(); }
@@ -40,7 +37,7 @@ struct R620 {
   using Data = Mod_R620HBII_Data_File::R620HBIIData;
   static constexpr int kFirst = 1231, kLast = 1297;
   static std::vector<uint8_t> Block(const Pxtw5xInput& in) { return SiblingFixture::R620hbiiBlock(in); }
-  static bool Parse() { return Shown::Showing(Mod_R620HBII_Load_File::Get_FileData_Ver); }
+  static bool Read(Notices& n) { return Mod_R620HBII_Load_File::Get_FileData_Ver(n); }
   static void Allocate(std::size_t n) { Mod_R620HBII_Data_File::AllocateRxContacts(n); }
   static const Data& D() { return Mod_R620HBII_Data_File::Data(); }
   static std::vector<Sibling::SiblingContact>& Rx() { return Mod_R620HBII_Data_File::RX_Contacts(); }
@@ -48,15 +45,7 @@ struct R620 {
 
 template <class G>
 Parsed ParseBlock(const std::vector<uint8_t>& block, int version, std::size_t rxSlots = 1000) {
-  UI::ScriptedUI ui;
-  Mod_FileVersion::FileData_Buf = block;
-  Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
-  G::Allocate(rxSlots);
-  Parsed p;
-  p.ok = G::Parse();
-  p.messages = ui.Texts();
-  p.pos = Mod_FileVersion::FileData_Pos;
-  return p;
+  return SiblingParse::ParseWith(block, version, rxSlots, G::Allocate, G::Read);
 }
 
 template <class G>

@@ -8,6 +8,7 @@
 #include "file/data_image.h"
 #include "import/r440mbii/r440mbii_records.h"
 #include "import/r440mbii/r440mbii_stream.h"
+#include "import/sibling_parse.h"
 #include "import/tw500/tw500_stream.h"
 #include "model/conversions.h"
 #include "support/data_error.h"
@@ -20,11 +21,7 @@ namespace R440mbiiTest {
 using Mod_R440MBII_Data_File::R440MBIIData;
 using Mod_R440MBII_Data_File::SiblingContact;
 
-struct Parsed {
-  bool ok = false;
-  std::vector<std::string> messages;
-  int32_t pos = 0;
-};
+using SiblingParse::Parsed;
 
 inline std::vector<SiblingContact>& Rx(bool tw500) {
   return tw500 ? Mod_TW500_Data_File::RX_Contacts() : Mod_R440MBII_Data_File::RX_Contacts();
@@ -34,16 +31,11 @@ inline const R440MBIIData& Group(bool tw500) {
 }
 
 inline Parsed ParseBlock(const std::vector<uint8_t>& block, int version, bool tw500, std::size_t rxSlots = 1000) {
-  UI::ScriptedUI ui;
-  Mod_FileVersion::FileData_Buf = block;
-  Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
-  if (tw500) Mod_TW500_Data_File::AllocateRxContacts(rxSlots);
-  else Mod_R440MBII_Data_File::AllocateRxContacts(rxSlots);
-  Parsed p;
-  p.ok = Shown::Showing(tw500 ? Mod_TW500_Load_File::Get_FileData_Ver : Mod_R440MBII_Load_File::Get_FileData_Ver);
-  p.messages = ui.Texts();
-  p.pos = Mod_FileVersion::FileData_Pos;
-  return p;
+  if (tw500)
+    return SiblingParse::ParseWith(block, version, rxSlots, Mod_TW500_Data_File::AllocateRxContacts,
+                                   Mod_TW500_Load_File::Get_FileData_Ver);
+  return SiblingParse::ParseWith(block, version, rxSlots, Mod_R440MBII_Data_File::AllocateRxContacts,
+                                 Mod_R440MBII_Load_File::Get_FileData_Ver);
 }
 
 inline Parsed Parse(const SiblingFixture::R440mbiiInput& in, std::size_t rxSlots = 1000) {

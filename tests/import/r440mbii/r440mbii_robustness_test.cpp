@@ -89,10 +89,7 @@ TEST(R440mbiiRobustness, SeededMutantsGiveTrueOrTheMessageAndTouchOnlyTheGroup) 
   for (const Fixture& f : {Fixture{false, 1000}, Fixture{false, 1030}, Fixture{false, 1035}, Fixture{true, 1013},
                            Fixture{true, 1028}}) {
     sounds.push_back({(f.tw ? "TW500 " : "R440MB2 ") + std::to_string(f.v), SiblingFixture::R440mbiiBlock(Rich(f.v, f.tw)),
-                      [f](const std::vector<uint8_t>& block) {
-                        const Parsed p = ParseBlock(block, f.v, f.tw, 200);
-                        return SiblingMutants::Parsed{p.ok, p.messages};
-                      }});
+                      [f](const std::vector<uint8_t>& block) { return ParseBlock(block, f.v, f.tw, 200); }});
   }
   SiblingMutants::ExpectReadOrRefused(sounds, {.seed = 20261212, .mutantsPerBlock = 150, .nearStart = true});
 }

@@ -14,6 +14,7 @@
 #include "support/shown.h"
 #include "support/sibling_fixture.h"
 #include "import/sibling_mutants.h"
+#include "import/sibling_parse.h"
 #include "model/model_identity.h"
 
 namespace {
@@ -23,20 +24,12 @@ using Mod_R620HB_Load_File::Extra;
 using SiblingFixture::Entry;
 using SiblingFixture::Pxtw5xInput;
 
-struct Parsed {
-  bool ok = false;
-  std::vector<std::string> messages;
-};
+using SiblingParse::Parsed;
 
 Parsed ParseBlock(const std::vector<uint8_t>& block, int version) {
-  UI::ScriptedUI ui;
-  Mod_FileVersion::FileData_Buf = block;
-  Mod_FileVersion::FileData_Ver = SiblingFixture::Tag(version);
-  Mod_R620HB_Load_File::AllocateRxContacts(1000);
-  Parsed p;
-  p.ok = Shown::Showing(Mod_R620HB_Load_File::Get_FileData_Ver);
-  p.messages = ui.Texts();
-  if (p.ok) { EXPECT_EQ(Mod_FileVersion::FileData_Pos, static_cast<int32_t>(block.size())); }
+  const Parsed p = SiblingParse::ParseWith(block, version, 1000, Mod_R620HB_Load_File::AllocateRxContacts,
+                                           Mod_R620HB_Load_File::Get_FileData_Ver);
+  if (p.ok) { EXPECT_EQ(p.pos, static_cast<int32_t>(block.size())); }
   return p;
 }
 
@@ -246,10 +239,7 @@ TEST(R620hbStream, SeededMutantsGiveTrueOrTheMessageAndLeaveTheBandMode) {
   in.friends = {1};
   // The parse keeps the file's band code in its records only: the band mode stays as it was.
   SiblingMutants::ExpectReadOrRefused({{"1295", SiblingFixture::R620hbBlock(in),
-                                        [](const std::vector<uint8_t>& block) {
-                                          const Parsed p = ParseBlock(block, 1295);
-                                          return SiblingMutants::Parsed{p.ok, p.messages};
-                                        }}},
+                                        [](const std::vector<uint8_t>& block) { return ParseBlock(block, 1295); }}},
                                       {.seed = 77, .mutantsPerBlock = 400});
 }
 
