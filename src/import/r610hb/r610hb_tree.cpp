@@ -8,6 +8,7 @@
 
 #include "import/r610hb/r610hb_records.h"
 #include "import/record_nodes.h"
+#include "import/sibling/sibling_nodes.h"
 #include "import/sibling/sibling_tree.h"
 #include "import/sibling/sibling_names.h"
 #include "import/standard_tree.h"
@@ -60,6 +61,14 @@ Field Nested(const Layout& l, const char* outer, const char* inner, const char* 
   return f;
 }
 
+// A node list of the sections every sibling tree lays out alike (Sibling::NodeLists), over
+// R610HB's record of the section.
+template <std::size_t N>
+Fields Shared(const Field (&nodes)[N]) {
+  return Fields(nodes, nodes + N);
+}
+Fields Shared(Sibling::Nodes nodes) { return Fields(nodes.begin(), nodes.end()); }
+
 // One element of an array field as a single field of its own name.
 Field Element(const Field& array, uint32_t i, const char* name) {
   Field f = array;
@@ -85,24 +94,18 @@ struct TreeFields {
 const TreeFields& Tree() {
   static const TreeFields t = [] {
     TreeFields t;
-    const Layout& t5 = LayoutOf<R610HB_Tone5Data>();
-    t.tone5Head = Pick(t5, {"UncodeAck", "UncodeToneSet", "UncodeToneCount", "UncodeToneLong", "EncodeDelay", "EndTM",
-                            "LockOutTM", "UncodeResetTime", "FirstDelay", "Beep", "ANI_InterChar", "StopTimeCode",
-                            "StopTime", "DecodeTime", "FirstDelayAfterStop", "UncodeTones2"});
-    t.infoCode = Pick(LayoutOf<R610HB_InfoCode>(), {"CodeType", "UncodeAck", "ToneCount", "Tones", "ToneShow"});
-    t.tone5Info = Pick(LayoutOf<R610HB_Tone5Info>(),
-                       {"ID", "Valid", "CodeType", "ToneSet", "ToneCount", "ToneLong", "Tones", "ToneShow"});
-    t.defineTS = FieldOf(t5, "DefineTS");
+    using namespace Sibling::NodeLists;
+    t.tone5Head = Shared(kTone5Head<R610HB_Tone5Data>);
+    t.tone5Head.push_back(kUncodeTones2<R610HB_Tone5Data>[0]);
+    t.infoCode = Shared(Sibling::kInfoCodeNodes);
+    t.tone5Info = Shared(kTone5Code<R610HB_Tone5Info>);
+    t.defineTS = kDefineTS<R610HB_Tone5Data>;
 
-    const Layout& dt = LayoutOf<R610HB_DTMFData>();
-    t.dtmfCode = Pick(LayoutOf<R610HB_DTMFCode>(), {"Length", "Code"});
-    t.dtmfSettings = Pick(dt, {"InterCode", "GroupCode", "UncodeAck", "TM", "EncodeDelay", "DECTM", "ID", "Beep",
-                               "ENDTM", "LOCKOUTTM", "Speed", "PTTID", "D_Code"});
+    t.dtmfCode = Shared(kDtmfCode<R610HB_DTMFCode>);
+    t.dtmfSettings = Shared(kDtmfTail<R610HB_DTMFData>);
 
-    t.tone2Head = Pick(LayoutOf<R610HB_Tone2Data>(), {"Decode_FirstTone", "Decode_SecondTone", "Decode_ACK", "Tone1",
-                                                     "Tone2", "LongTone", "Interval", "ResetTime", "Beep",
-                                                     "DecodeType"});
-    t.tone2Inf = Pick(LayoutOf<R610HB_tone2inf>(), {"ID", "Valid", "FirstTone", "SecondTone", "ToneShow"});
+    t.tone2Head = Shared(kTone2Head<R610HB_Tone2Data>);
+    t.tone2Inf = Shared(kTone2Inf<R610HB_tone2inf>);
 
     const Layout& op = LayoutOf<R610HB_Option>();
     t.optionA = Pick(op, {"Beep", "DSP", "KeyLock", "AutoPowerOff", "TOT", "Language", "StartDspSet", "Password",
@@ -130,36 +133,29 @@ const TreeFields& Tree() {
                         "Digi_Cycle", "AloneTime", "AloneProTime", "AloneAck", "DigiAlarmRevEn"});
     t.alert.push_back(Nested(al, "AlarmContact", "Code", "CallCode"));
     t.alert.push_back(Nested(al, "AlarmContact", "Call_Type", "CallType"));
-    t.qCall = Pick(LayoutOf<R610HB_QiuckCall>(), {"Kind", "Call_ID"});
-    t.sContent = Pick(LayoutOf<R610HB_StatusInformation>(), {"Valid", "ID", "Content"});
-    t.oneKeys =
-        Pick(LayoutOf<R610HB_OneKeys>(), {"Kind", "MenuType", "CallAttr", "CallList", "CallKind", "Content_ID"});
+    t.qCall = Shared(kQCall<R610HB_QiuckCall>);
+    t.sContent = Shared(kSContent<R610HB_StatusInformation>);
+    t.oneKeys = Shared(Sibling::kOneKeyNodes);
 
     t.channel = Except(LayoutOf<R610HB_ChannelData>(),
                        {"Reserved_EMG_Code", "Call_ID_Index", "GroupID_Index", "reserved"});
-    t.person = Pick(LayoutOf<R610HB_SelfCodeData>(), {"ID", "Valid", "Code", "CC", "Name"});
-    const Layout& zl = LayoutOf<R610HB_Zone>();
-    t.zoneHead = Pick(zl, {"ID", "Valid"});
-    t.zoneMember = FieldOf(zl, "CH_Index");
-    t.zoneTail = Pick(zl, {"CurWorkCH", "CurWorkCH_Sub", "ZoneName"});
-    const Layout& sl = LayoutOf<R610HB_ScanList>();
-    t.scanHead = Pick(sl, {"ID", "Valid", "Name"});
-    t.scanSet = Pick(sl, {"Scn_Mode", "Scn_PriorityCh", "Scn_PriorityCH1", "Scn_PriorityCH2", "Scn_RevertCh",
-                          "Scn_LookBackTimeA", "Scn_LookBackTimeB", "Scn_DropoutDelay", "Scn_DwellTime"});
-    t.scanMemberCh = FieldOf(sl, "CH_Index");
-    t.scanMemberZone = FieldOf(sl, "Zone_Index");
-    t.cb = Pick(LayoutOf<R610HB_CommunicationUnit>(), {"ID", "Valid", "CallID", "Num", "CBName"});
-    t.contact = Pick(LayoutOf<R610HB_Contact>(), {"ID", "Valid", "Call_Type", "Name", "City", "Code", "Ring",
-                                                  "CallSign", "Prov", "Country", "Remarks", "MyFriend"});
-    t.preSms = Pick(LayoutOf<R610HB_SMSData>(), {"ID", "Valid", "Context"});
-    t.fm = Pick(LayoutOf<R610HB_Fmdata>(), {"ID", "Valid", "Scan", "RxFre"});
-    const Layout& gl = LayoutOf<R610HB_GCall_List>();
-    t.gcallHead = Pick(gl, {"ID", "Valid", "G_Name"});
-    t.gcallMember = FieldOf(gl, "G_Call");
-    t.emg = Pick(LayoutOf<R610HB_EMG_Code>(), {"Code_N", "Code_E"});
-    t.tone2Dec = Pick(LayoutOf<R610HB_Tone2_Decode>(),
-                      {"ID", "Valid", "FirstTone", "SecondTone", "Decode_ACK", "ToneShow"});
-    t.toneTip = Pick(LayoutOf<R610HB_ToneTip>(), {"Freq", "Time"});
+    t.person = Shared(kPerson<R610HB_SelfCodeData>);
+    t.zoneHead = Shared(kZoneHead<R610HB_Zone>);
+    t.zoneMember = kZoneMember<R610HB_Zone>;
+    t.zoneTail = Shared(kZoneTail<R610HB_Zone>);
+    t.scanHead = Shared(kScanHead<R610HB_ScanList>);
+    t.scanSet = Shared(kScanSet<R610HB_ScanList>);
+    t.scanMemberCh = kScanChannel<R610HB_ScanList>;
+    t.scanMemberZone = kScanZone<R610HB_ScanList>;
+    t.cb = Shared(kCB<R610HB_CommunicationUnit>);
+    t.contact = Shared(kContact<R610HB_Contact>);
+    t.preSms = Shared(kPreSms<R610HB_SMSData>);
+    t.fm = Shared(kFm<R610HB_Fmdata>);
+    t.gcallHead = Shared(kGCallHead<R610HB_GCall_List>);
+    t.gcallMember = FieldOf(LayoutOf<R610HB_GCall_List>(), "G_Call");
+    t.emg = Shared(kEmgCode<R610HB_EMG_Code>);
+    t.tone2Dec = Shared(kTone2Decode<R610HB_Tone2_Decode>);
+    t.toneTip = Shared(kToneTip<R610HB_ToneTip>);
     t.aprs = Pick(LayoutOf<R610HB_APRS_Information>(),
                   {"AprsTxSpace", "AprsFixTime", "AprsTxPower", "FixPoinsion", "LatiDegree", "LatiMinInt",
                    "LatiMinMark", "LatiKind", "LongtiDegree", "LongtiMinInt", "LongtiMinMark", "LongtiKind",

@@ -108,6 +108,14 @@ inline const Field kScanChannel = HV_STORED(R, CH_Index);
 template <class R>
 inline const Field kScanZone = HV_STORED(R, Zone_Index);
 template <class R>
+inline const Field kContact[] = {
+    HV_STORED(R, ID),   HV_STORED(R, Valid),   HV_STORED(R, Call_Type), HV_STORED(R, Name),
+    HV_STORED(R, City), HV_STORED(R, Code),    HV_STORED(R, Ring),      HV_STORED(R, CallSign),
+    HV_STORED(R, Prov), HV_STORED(R, Country), HV_STORED(R, Remarks),   HV_STORED(R, MyFriend),
+};
+template <class R>
+inline const Field kEmgCode[] = {HV_STORED(R, Code_N), HV_STORED(R, Code_E)};
+template <class R>
 inline const Field kCB[] = {HV_STORED(R, ID), HV_STORED(R, Valid), HV_STORED(R, CallID), HV_STORED(R, Num),
                             HV_STORED(R, CBName)};
 template <class R>

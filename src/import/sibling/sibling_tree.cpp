@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "import/sibling/sibling_nodes.h"
 #include "import/sibling/sibling_records.h"
 #include "import/standard_tree.h"
 #include "platform/numfmt_forms.h"
@@ -13,14 +14,6 @@ namespace Sibling {
 namespace {
 
 
-const StoredForm::Field kContact[] = {
-    HV_STORED(SiblingContact, ID),       HV_STORED(SiblingContact, Valid),   HV_STORED(SiblingContact, Call_Type),
-    HV_STORED(SiblingContact, Name),
-    HV_STORED(SiblingContact, City),     HV_STORED(SiblingContact, Code),    HV_STORED(SiblingContact, Ring),
-    HV_STORED(SiblingContact, CallSign),
-    HV_STORED(SiblingContact, Prov),     HV_STORED(SiblingContact, Country), HV_STORED(SiblingContact, Remarks),
-    HV_STORED(SiblingContact, MyFriend),
-};
 const StoredForm::Field kInfoCode[] = {HV_STORED(SiblingInfoCode, CodeType), HV_STORED(SiblingInfoCode, UncodeAck),
                                        HV_STORED(SiblingInfoCode, ToneCount), HV_STORED(SiblingInfoCode, Tones),
                                        HV_STORED(SiblingInfoCode, ToneShow)};
@@ -28,7 +21,6 @@ const StoredForm::Field kOneKey[] = {HV_STORED(SiblingOneKey, Kind),     HV_STOR
                                      HV_STORED(SiblingOneKey, CallAttr),
                                      HV_STORED(SiblingOneKey, CallList), HV_STORED(SiblingOneKey, CallKind),
                                      HV_STORED(SiblingOneKey, Content_ID)};
-const StoredForm::Field kEmgCode[] = {HV_STORED(SiblingEmgCode, Code_N), HV_STORED(SiblingEmgCode, Code_E)};
 
 void CheckCount(const char* countName, int16_t count, uint32_t room) {
   if (count == INT16_MIN || count > static_cast<int32_t>(room))
@@ -37,10 +29,10 @@ void CheckCount(const char* countName, int16_t count, uint32_t room) {
 
 }  // namespace
 
-const Nodes kContactNodes = kContact;
+const Nodes kContactNodes = NodeLists::kContact<SiblingContact>;
 const Nodes kInfoCodeNodes = kInfoCode;
 const Nodes kOneKeyNodes = kOneKey;
-const Nodes kEmgCodeNodes = kEmgCode;
+const Nodes kEmgCodeNodes = NodeLists::kEmgCode<SiblingEmgCode>;
 
 using Mod_Data_Standard::AddNode;
 
