@@ -81,6 +81,31 @@ inline void ExpectOpened(const std::vector<std::string>& shown, int round) {
   }
 }
 
+// Band mode b with its text and limits, and b as the band code of the live data and the image.
+inline void SetBand(int16_t b) {
+  ModMain::BandType = b;
+  ModMain::BandStr = Mod_Band::GetBandStr(b);
+  ModMain::ParseBandString();
+  Codeplug::DataHead(Data).Band = Codeplug::DataHead(FileData).Band = b;
+}
+
+// A file's band code b taken over as the band mode: in both data sets, with its text and the
+// limits that band mode has.
+inline void ExpectBandTaken(int16_t b) {
+  EXPECT_EQ(ModMain::BandType, b);
+  EXPECT_EQ(Codeplug::DataHead(Data).Band, b);
+  EXPECT_EQ(Codeplug::DataHead(FileData).Band, b);
+  EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(b));
+  const auto rxLow = ModMain::RxFreLow, rxHigh = ModMain::RxFreHigh;
+  const auto txLow = ModMain::TxFreLow, txHigh = ModMain::TxFreHigh;
+  SetBand(b == 2 ? 3 : 2);
+  SetBand(b);
+  EXPECT_EQ(rxLow, ModMain::RxFreLow);
+  EXPECT_EQ(rxHigh, ModMain::RxFreHigh);
+  EXPECT_EQ(txLow, ModMain::TxFreLow);
+  EXPECT_EQ(txHigh, ModMain::TxFreHigh);
+}
+
 // ---- the files the open tests share ------------------------------------------------------------
 
 // A PXTW5X file naming its model and model version, with the packed contact form.

@@ -73,12 +73,6 @@ class FourthGroupOpenTest : public SiblingOpen::OpenTest {
     return OpenPath(WriteFile(block, tag, "fourth.dat"));
   }
   int16_t Open(const Pxtw5xInput& in) { return Open(group->block(in), SiblingFixture::Tag(in.version)); }
-  void SetBand(int16_t b) {
-    ModMain::BandType = b;
-    ModMain::BandStr = Mod_Band::GetBandStr(b);
-    ModMain::ParseBandString();
-    Codeplug::DataHead(Data).Band = Codeplug::DataHead(FileData).Band = b;
-  }
   const Group* group = nullptr;
 };
 
@@ -122,7 +116,7 @@ TEST_F(FourthGroupOpenTest, AWholeFileOfEachGroupOpensOverAnEditedCodeplug) {
   for (const Group* g : {&kR150, &kR620}) {
     SCOPED_TRACE(g->model);
     Use(*g);
-    SetBand(2);
+    SiblingOpen::SetBand(2);
     // What these files do not carry, set apart from a new codeplug's values.
     Codeplug::AMs(Data)[0].Valid = 1;
     Codeplug::AMs(Data)[0].RxFre = 120.5;
@@ -159,16 +153,7 @@ TEST_F(FourthGroupOpenTest, AWholeFileOfEachGroupOpensOverAnEditedCodeplug) {
     EXPECT_EQ(Codeplug::DataHead(Data).OptionData.CallRing, 1);
 
     // The band mode is the file's band code, with its text and limits.
-    EXPECT_EQ(ModMain::BandType, 12);
-    EXPECT_EQ(Codeplug::DataHead(Data).Band, 12);
-    EXPECT_EQ(Codeplug::DataHead(FileData).Band, 12);
-    EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(12));
-    const auto rxLow = ModMain::RxFreLow, rxHigh = ModMain::RxFreHigh, txHigh = ModMain::TxFreHigh;
-    SetBand(2);
-    SetBand(12);
-    EXPECT_EQ(rxLow, ModMain::RxFreLow);
-    EXPECT_EQ(rxHigh, ModMain::RxFreHigh);
-    EXPECT_EQ(txHigh, ModMain::TxFreHigh);
+    SiblingOpen::ExpectBandTaken(12);
 
     // What the file does not carry keeps its values.
     EXPECT_TRUE(Codeplug::AMs(Data) == Codeplug::AMs(kept.data()));
@@ -185,7 +170,7 @@ TEST_F(FourthGroupOpenTest, TheBandCodeIsTakenOnlyAsABandModeAndOnlyWithTheData)
   for (const Group* g : {&kR150, &kR620}) {
     SCOPED_TRACE(g->model);
     Use(*g);
-    SetBand(2);
+    SiblingOpen::SetBand(2);
     Pxtw5xInput in = Minimal(*g, 1280, 5);
     in.lists["Channel"].entries = {Entry{.index = 0, .fields = {{"RX_Fre", 145.5}}}};
 

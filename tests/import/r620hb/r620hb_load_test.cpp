@@ -58,12 +58,6 @@ class R620hbOpenTest : public SiblingOpen::OpenTest {
     return OpenPath(WriteFile(block, tag, "r620.dat"));
   }
   int16_t Open(const Pxtw5xInput& in) { return Open(SiblingFixture::R620hbBlock(in), SiblingFixture::Tag(in.version)); }
-  void SetBand(int16_t b) {
-    ModMain::BandType = b;
-    ModMain::BandStr = Mod_Band::GetBandStr(b);
-    ModMain::ParseBandString();
-    Codeplug::DataHead(Data).Band = Codeplug::DataHead(FileData).Band = b;
-  }
 
   static constexpr std::size_t kReader = 3;   // R620HB's place in the dispatch
 };
@@ -78,7 +72,7 @@ TEST_F(R620hbOpenTest, EveryDataVersionOfThisGroupOpens) {
 }
 
 TEST_F(R620hbOpenTest, TheFilesBandModeComesWithItsDataOnly) {
-  SetBand(2);
+  SiblingOpen::SetBand(2);
   Pxtw5xInput in = Minimal(1295, 5);
   in.lists["Channel"].entries = {Entry{.index = 0, .fields = {{"RX_Fre", 145.5}, {"Name", std::string("Ch")}}}};
 
@@ -109,16 +103,7 @@ TEST_F(R620hbOpenTest, TheFilesBandModeComesWithItsDataOnly) {
   EXPECT_EQ(Open(in), 1);
   EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Load File OK"});
   EXPECT_EQ(redraws, 1);   // caption and grids
-  EXPECT_EQ(ModMain::BandType, 5);
-  EXPECT_EQ(Codeplug::DataHead(Data).Band, 5);
-  EXPECT_EQ(Codeplug::DataHead(FileData).Band, 5);
-  EXPECT_EQ(ModMain::BandStr, Mod_Band::GetBandStr(5));
-  const auto rxLow = ModMain::RxFreLow, rxHigh = ModMain::RxFreHigh, txLow = ModMain::TxFreLow;
-  SetBand(2);
-  SetBand(5);   // the limits band mode 5 has
-  EXPECT_EQ(rxLow, ModMain::RxFreLow);
-  EXPECT_EQ(rxHigh, ModMain::RxFreHigh);
-  EXPECT_EQ(txLow, ModMain::TxFreLow);
+  SiblingOpen::ExpectBandTaken(5);
   EXPECT_EQ(ModShowFreFun::RTrimNul(Codeplug::CHs(Data)[0].Name), "Ch");
   EXPECT_FALSE(ModPreFile::IsDataChanged());
 }
