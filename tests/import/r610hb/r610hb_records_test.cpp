@@ -112,6 +112,39 @@ TEST(R610HBRecords, TextsAreWrittenBlankPaddedAndReadBackClean) {
   EXPECT_EQ(ModShowFreFun::RTrimNul(back.City), "");
 }
 
+// R610HB's channel is the sibling channel stored up to rec_only: the members only the other
+// models store stay out of its bytes, which end in 93 zero bytes, and a read leaves them as
+// they were.
+TEST(R610HBRecords, AChannelStoresTheSiblingChannelUpToRecOnly) {
+  R610HB_ChannelData ch{};
+  ch.ID = 7;
+  ch.Valid = 1;
+  ch.Name.Set(std::string_view("CH"));
+  ch.rec_only = 1;
+  R610HB_ChannelData more = ch;
+  more.AprsUpKind = 3;
+  more.Offset_Fre_Ex = -5;
+  more.roam_forbid = 1;
+  more.SpareLong = -1;
+  more.DisturE = 2;
+  more.R5ToneEot = 9;
+  const std::vector<uint8_t> bytes = StoredForm::ToBytes(ch);
+  ASSERT_EQ(bytes.size(), 214u);
+  EXPECT_EQ(StoredForm::ToBytes(more), bytes);
+  EXPECT_EQ(bytes[120], 1);   // rec_only, the last stored member
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 121, bytes.end()), std::vector<uint8_t>(93, 0));
+
+  R610HB_ChannelData back = more;
+  back.ID = 0;
+  back.rec_only = 0;
+  ASSERT_EQ(StoredForm::Read(back, bytes), 214u);
+  EXPECT_EQ(back.ID, 7);
+  EXPECT_EQ(back.rec_only, 1);
+  EXPECT_EQ(back.AprsUpKind, 3);
+  EXPECT_EQ(back.Offset_Fre_Ex, -5);
+  EXPECT_EQ(back.R5ToneEot, 9);
+}
+
 TEST(R610HBRecords, BandTexts) {
   const std::pair<int16_t, const char*> cases[] = {
       {1, "UHF {Rx(400 - 480MHz) Tx(430-440MHz)} VHF {Rx(136-174MHz) Tx(144-146 MHz)}"},
