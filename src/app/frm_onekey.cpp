@@ -124,14 +124,12 @@ void Frm_OneKey::Build() {
   tabs_ = new QTabWidget;
   tabs_->setObjectName("SSTab1");
   // The tab strip taking the focus stores an open editor and shows the tab's help.
-  Hear(tabs_->tabBar(), {.arrived =
-                             [this] {
-                               ed_.SSTab1_GotFocus();
-                               Tags::Set(tabs_, QString::fromStdString(ed_.TabTag));
-                               Mod_KVT_Tree::ShowHelpForControl(tabs_);
-                             },
-                         .enterMovesOn = false,
-                         .quietWhileMirroring = true});
+  Hear(tabs_->tabBar(), {.arrived = Forward([this] {
+                           ed_.SSTab1_GotFocus();
+                           Tags::Set(tabs_, QString::fromStdString(ed_.TabTag));
+                           Mod_KVT_Tree::ShowHelpForControl(tabs_);
+                         }),
+                         .enterMovesOn = false});
   root->addWidget(tabs_, 1);
 
   const int rowHeight = std::max(fontMetrics().height() + 10, 28);
@@ -154,12 +152,10 @@ void Frm_OneKey::Build() {
                    if (i.isValid()) ed_.SetCurrentCell(g, i.row() + 1, i.column());
                    ed_.OpenEditor(g);
                  },
-             .arrived =
-                 [this, g] {
-                   ed_.Grid_GotFocus(g);
-                   Mod_KVT_Tree::ShowHelpForControl(grids_[static_cast<std::size_t>(g)]);
-                 },
-             .quietWhileMirroring = true});
+             .arrived = Forward([this, g] {
+               ed_.Grid_GotFocus(g);
+               Mod_KVT_Tree::ShowHelpForControl(grids_[static_cast<std::size_t>(g)]);
+             })});
     v->addWidget(t);
     grids_[static_cast<std::size_t>(g)] = t;
     tabs_->addTab(page, QString());
@@ -211,7 +207,7 @@ void Frm_OneKey::Build() {
   ok_->setDefault(true);
   // OK or Cancel taking the focus stores an open editor; their Enter is their own.
   for (QPushButton* b : {ok_, cancel_})
-    Hear(b, {.arrived = [this] { ed_.Command_GotFocus(); }, .enterMovesOn = false, .quietWhileMirroring = true});
+    Hear(b, {.arrived = Forward([this] { ed_.Command_GotFocus(); }), .enterMovesOn = false});
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int t) {
     if (mirroring_) return;
     ed_.SSTab1_Click(t);

@@ -146,15 +146,14 @@ QWidget* Frm2Tone::BuildDecodeTableTab() {
   grid2_->setModel(model2_);
   // The focus reaching the decode table, or a press in it, activates it (which stores an open
   // editor); Enter opens the current cell's editor.
-  const auto activate = [this] { ed_.Grid2_Activate(); };
+  const auto activate = Forward([this] { ed_.Grid2_Activate(); });
   Hear(grid2_, {.enter =
                     [this] {
                       const QModelIndex i = grid2_->currentIndex();
                       ed_.Grid2_Open(i.isValid() ? i.row() + 1 : 1, i.isValid() ? i.column() : 1);
                     },
-                .arrived = activate,
-                .quietWhileMirroring = true});
-  Hear(grid2_->viewport(), {.pressed = activate, .quietWhileMirroring = true});
+                .arrived = activate});
+  Hear(grid2_->viewport(), {.pressed = activate});
   v->addWidget(grid2_, 1);
   // Enter in an editor of the decode table ends the edit.
   const auto decode = [this] { ed_.DecodeEditor_Enter(); };
@@ -181,7 +180,7 @@ void Frm2Tone::Build() {
   tabs_->addTab(BuildDecodeSettingsTab(), QString());
   tabs_->addTab(BuildDecodeTableTab(), QString());
   // The tab strip taking the focus activates the decode table as well.
-  Hear(tabs_->tabBar(), {.arrived = [this] { ed_.Grid2_Activate(); }, .enterMovesOn = false, .quietWhileMirroring = true});
+  Hear(tabs_->tabBar(), {.arrived = Forward([this] { ed_.Grid2_Activate(); }), .enterMovesOn = false});
   connect(tabs_, &QTabWidget::currentChanged, this, Forward([this](int) { ed_.Grid2_Activate(); }));
   root->addWidget(tabs_, 1);
   AddOkCancel(root, &Frm2Tone_Core::CommandOK_Click, &Frm2Tone_Core::CommandCANCEL_Click);

@@ -236,7 +236,11 @@ void Frm_X_CH::Build() {
   // The text boxes select their text as the focus arrives. The number boxes take only the
   // characters a number of theirs can hold, Enter moves on from them, and leaving one checks
   // it; the name box refuses '|' and keeps its Enter.
-  Hear(text3_, {.arrived = [this] { ed_.Text3_GotFocus(); },
+  Hear(text3_, {.arrived =
+                    [this] {
+                      ed_.Text3_GotFocus();
+                      Mirror();
+                    },
                 .key = [](const QKeyEvent& key) { return key.text() == "|"; },
                 .enterMovesOn = false,
                 .selects = true});

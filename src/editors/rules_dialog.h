@@ -62,7 +62,9 @@ class RulesDialog : public OwningDialog<Rules_> {
   // Enter runs `enter`, then the window shows what the rules made of it (without an `enter`,
   // Enter moves the focus on, or is left to the control). A text box with a key `filter` is a
   // typed box: its text is selected as the focus arrives, and `edited` gets its text after a
-  // key the filter changes. The person leaving any heard control runs `left`.
+  // key the filter changes. The person leaving any heard control runs `left`, then the window
+  // shows what the rules made of it. An `arrived` or `pressed` that tells the rules something
+  // is given as Forward(act).
   struct Hearing {
     int32_t (*filter)(int32_t) = nullptr;
     std::function<void(const QString&)> edited = {};
@@ -73,8 +75,7 @@ class RulesDialog : public OwningDialog<Rules_> {
     // the rules made of it: how an editor laid over a grid's cell is left, unstored or stored.
     std::function<void()> escape = {};
     std::function<void()> tab = {};
-    // A mouse press on it runs `pressed` (before the control takes the press), then the window
-    // shows what the rules made of it.
+    // A mouse press on it runs `pressed` (before the control takes the press).
     std::function<void()> pressed = {};
     // A key heard before all else (a key the control refuses outright, or one it acts on by
     // itself): true when it is used up.
@@ -87,7 +88,7 @@ class RulesDialog : public OwningDialog<Rules_> {
     // A text box without a key filter has its text selected as the focus arrives as well.
     bool selects = false;
     // The focus that the window's own mirroring moves is no doing of the person's: while the
-    // window mirrors, arriving, leaving and presses are not heard.
+    // window mirrors, leaving is not heard.
     bool quietWhileMirroring = false;
     // Leaving is heard only while the dialog is shown (the leave rule speaks to the person).
     bool leftWhileShown = false;
@@ -259,17 +260,14 @@ class RulesDialog : public OwningDialog<Rules_> {
   bool Heard(QWidget* control, const Hearing& how, QEvent* event) {
     auto* line = qobject_cast<QLineEdit*>(control);
     const bool typed = line && how.filter;
-    const bool quiet = how.quietWhileMirroring && mirroring_;
     switch (event->type()) {
       case QEvent::FocusIn:
+        if (how.arrived) how.arrived();
         if (line && (typed || how.selects)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
-        if (how.arrived && !quiet) {
-          how.arrived();
-          Mirror();
-        }
         return false;
       case QEvent::FocusOut:
-        if (how.left && !quiet && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event)) &&
+        if (how.left && !(how.quietWhileMirroring && mirroring_) &&
+            SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event)) &&
             (!how.leftWhileShown || this->isVisible())) {
           how.left();
           Mirror();
@@ -294,10 +292,7 @@ class RulesDialog : public OwningDialog<Rules_> {
         return typed && SignalWidgets::FilterKey(line, static_cast<QKeyEvent*>(event), how.filter, how.edited);
       }
       case QEvent::MouseButtonPress:
-        if (how.pressed && !quiet) {
-          how.pressed();
-          Mirror();
-        }
+        if (how.pressed) how.pressed();
         return false;
       default: return false;
     }

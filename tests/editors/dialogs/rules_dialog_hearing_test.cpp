@@ -166,8 +166,8 @@ TEST(RulesDialogHearing, FocusShowsHelpOfTaggedControlsOrOfEvery) {
 struct CellRules {
   bool editing = false;
   int row = 0, col = 0;  // the cell being edited (row counted from 1)
-  int opened = 0, stored = 0, dropped = 0, arrived = 0, pressed = 0, left = 0, shown = 0;
-  // ShowState hands the focus to the grid (as the rules asking for it would).
+  int opened = 0, stored = 0, dropped = 0, pressed = 0, left = 0, shown = 0;
+  // ShowState hands the focus from the editor to the grid (as the rules asking for it would).
   bool focusGridWhileShowing = false;
 };
 
@@ -192,21 +192,22 @@ class CellDialog final : public RulesDialog<CellDialog, CellRules> {
                       ed_.row = grid->currentIndex().row() + 1;
                       ed_.col = grid->currentIndex().column();
                     },
-                .arrived = [this] { Store(); },
-                .f2Enters = true,
-                .quietWhileMirroring = true});
-    Hear(grid->viewport(), {.pressed = [this] { ++ed_.pressed; }, .quietWhileMirroring = true});
+                .arrived = Forward([this] { Store(); }),
+                .f2Enters = true});
+    Hear(grid->viewport(), {.pressed = Forward([this] { ++ed_.pressed; })});
     editor = new QLineEdit;
     editor->setObjectName("Editor");
     const auto store = [this] { Store(); };
-    Hear(editor, {.enter = store,
+    Hear(editor, {.left = store,
+                  .enter = store,
                   .escape =
                       [this] {
                         ++ed_.dropped;
                         ed_.editing = false;
                       },
                   .tab = store,
-                  .enterMovesOn = false});
+                  .enterMovesOn = false,
+                  .quietWhileMirroring = true});
     OverCell(grid, "Frame_Editor", editor, ed_.editing, ed_.row, ed_.col);
     for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(checked), static_cast<QWidget*>(grid)})
       root->addWidget(w);
@@ -216,7 +217,11 @@ class CellDialog final : public RulesDialog<CellDialog, CellRules> {
   void ShowState() override {
     ++ed_.shown;
     PlaceCellEditors();
-    if (std::exchange(ed_.focusGridWhileShowing, false)) FocusIn(grid);
+    if (std::exchange(ed_.focusGridWhileShowing, false)) {
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QCoreApplication::sendEvent(editor, &out);
+      FocusIn(grid);
+    }
   }
 
   QFrame* Frame() const { return findChild<QFrame*>("Frame_Editor"); }
@@ -276,6 +281,10 @@ TEST(RulesDialogHearing, FocusMovedWhileMirroringIsNotThePersons) {
   FocusIn(d.grid);
   EXPECT_EQ(d.Rules().stored, 1) << "the person's focus reaching the grid stores the edit";
   EXPECT_FALSE(d.Rules().editing);
+  d.Rules().editing = true;
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(d.editor, &out);
+  EXPECT_EQ(d.Rules().stored, 2) << "the person leaving the editor stores the edit";
 }
 
 TEST(RulesDialogHearing, PressesLeavingAndKeysAsTheHearingSays) {
