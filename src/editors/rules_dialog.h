@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -85,8 +86,11 @@ class RulesDialog : public OwningDialog<Rules_> {
     bool enterMovesOn = true;
     // F2 does what Enter does (the keyboard's way to a grid's double click).
     bool f2Enters = false;
-    // A text box without a key filter has its text selected as the focus arrives as well.
-    bool selects = false;
+    // Whether a text box has its text selected as the focus arrives (unset: a typed box has).
+    std::optional<bool> selects = {};
+    // The control shows its quick help as the focus arrives even without a tag of its own (the
+    // help of the group it lies in), as HelpForEveryControl has every control do.
+    bool help = false;
     // The focus that the window's own mirroring moves is no doing of the person's: while the
     // window mirrors, leaving is not heard.
     bool quietWhileMirroring = false;
@@ -247,11 +251,12 @@ class RulesDialog : public OwningDialog<Rules_> {
   // What the dialog hears of its controls: a control taking the focus shows its quick help,
   // and a control given to Hear behaves as its Hearing says.
   bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto heard = std::find_if(heard_.begin(), heard_.end(), [watched](const auto& h) { return h.first == watched; });
     if (event->type() == QEvent::FocusIn)
-      if (auto* w = qobject_cast<QWidget*>(watched); w && (helpUntagged_ || !w->property("tag").toString().isEmpty()))
+      if (auto* w = qobject_cast<QWidget*>(watched);
+          w && (helpUntagged_ || (heard != heard_.end() && heard->second.help) || !w->property("tag").toString().isEmpty()))
         EditorHooks::HelpForControl(w);
-    for (const auto& [control, how] : heard_)
-      if (control == watched) return Heard(control, how, event);
+    if (heard != heard_.end()) return Heard(heard->first, heard->second, event);
     return QDialog::eventFilter(watched, event);
   }
 
@@ -263,7 +268,7 @@ class RulesDialog : public OwningDialog<Rules_> {
     switch (event->type()) {
       case QEvent::FocusIn:
         if (how.arrived) how.arrived();
-        if (line && (typed || how.selects)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+        if (line && how.selects.value_or(typed)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
         return false;
       case QEvent::FocusOut:
         if (how.left && !(how.quietWhileMirroring && mirroring_) &&
