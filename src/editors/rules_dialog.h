@@ -260,6 +260,45 @@ class RulesDialog : public OwningDialog<Rules_> {
     return QDialog::eventFilter(watched, event);
   }
 
+  // Opens cell `i` of a grid (none: nothing happens): the rules' `open` is given the cell (its
+  // row counted from 1 below the headers, and its column), then the window shows what they
+  // made of it.
+  void OpenCell(void (Rules_::*open)(int row, int col), const QModelIndex& i) {
+    if (!i.isValid()) return;
+    (ed_.*open)(i.row() + 1, i.column());
+    Mirror();
+  }
+  // A double click on a cell of `grid` opens it.
+  void OpenCellOnDoubleClick(QAbstractItemView* grid, void (Rules_::*open)(int row, int col)) {
+    this->connect(grid, &QAbstractItemView::doubleClicked, this, [this, open](const QModelIndex& i) { OpenCell(open, i); });
+  }
+
+  // An editor laid over a cell of `grid`, in a frame of its own named `name`: PlaceCellEditors
+  // shows the frame over the cell the rules name (`row` counted from 1 below the headers, and
+  // `col`) while `shown` holds, and hides it otherwise. `fit` gives the frame's place from the
+  // cell's rectangle (none: the cell's own).
+  template <class Int>
+  void OverCell(QAbstractItemView* grid, const QString& name, QWidget* editor, const bool& shown, const Int& row,
+                const Int& col, QRect (*fit)(const QRect&) = nullptr) {
+    cellEditors_.push_back({SignalWidgets::CellFrame(grid, name, editor), &shown, [grid, &row, &col, fit] {
+                              const QRect cell = grid->visualRect(grid->model()->index(int(row) - 1, int(col)));
+                              return fit ? fit(cell) : cell;
+                            }});
+  }
+  // Every frame of OverCell where the rules say.
+  void PlaceCellEditors() const {
+    for (const FrameOverCell& e : cellEditors_) SignalWidgets::PlaceCellFrame(e.frame, *e.shown, e.place());
+  }
+
+  // The captions of OK and Cancel as the rules give them.
+  void ShowButtons(const std::string& ok, const std::string& cancel) {
+    ok_->setText(QString::fromStdString(ok));
+    cancel_->setText(QString::fromStdString(cancel));
+  }
+
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+
  private:
   // What `control` hears of `event` as `how` says; true when the event is used up.
   bool Heard(QWidget* control, const Hearing& how, QEvent* event) {
@@ -303,47 +342,6 @@ class RulesDialog : public OwningDialog<Rules_> {
     }
   }
 
- protected:
-  // Opens cell `i` of a grid (none: nothing happens): the rules' `open` is given the cell (its
-  // row counted from 1 below the headers, and its column), then the window shows what they
-  // made of it.
-  void OpenCell(void (Rules_::*open)(int row, int col), const QModelIndex& i) {
-    if (!i.isValid()) return;
-    (ed_.*open)(i.row() + 1, i.column());
-    Mirror();
-  }
-  // A double click on a cell of `grid` opens it.
-  void OpenCellOnDoubleClick(QAbstractItemView* grid, void (Rules_::*open)(int row, int col)) {
-    this->connect(grid, &QAbstractItemView::doubleClicked, this, [this, open](const QModelIndex& i) { OpenCell(open, i); });
-  }
-
-  // An editor laid over a cell of `grid`, in a frame of its own named `name`: PlaceCellEditors
-  // shows the frame over the cell the rules name (`row` counted from 1 below the headers, and
-  // `col`) while `shown` holds, and hides it otherwise. `fit` gives the frame's place from the
-  // cell's rectangle (none: the cell's own).
-  template <class Int>
-  void OverCell(QAbstractItemView* grid, const QString& name, QWidget* editor, const bool& shown, const Int& row,
-                const Int& col, QRect (*fit)(const QRect&) = nullptr) {
-    cellEditors_.push_back({SignalWidgets::CellFrame(grid, name, editor), &shown, [grid, &row, &col, fit] {
-                              const QRect cell = grid->visualRect(grid->model()->index(int(row) - 1, int(col)));
-                              return fit ? fit(cell) : cell;
-                            }});
-  }
-  // Every frame of OverCell where the rules say.
-  void PlaceCellEditors() const {
-    for (const FrameOverCell& e : cellEditors_) SignalWidgets::PlaceCellFrame(e.frame, *e.shown, e.place());
-  }
-
-  // The captions of OK and Cancel as the rules give them.
-  void ShowButtons(const std::string& ok, const std::string& cancel) {
-    ok_->setText(QString::fromStdString(ok));
-    cancel_->setText(QString::fromStdString(cancel));
-  }
-
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-
- private:
   struct FrameOverCell {
     QFrame* frame;
     const bool* shown;
