@@ -30,19 +30,8 @@ namespace {
 using dialog_test::Choose;
 using dialog_test::Find;
 using dialog_test::TypeAndLeave;
+using dialog_test::WithModal;
 
-// Runs `drive` on the modal dialog that the call `open` shows.
-void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
-  bool driven = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    EXPECT_NE(modal, nullptr);
-    if (modal) drive(modal);
-    driven = true;
-  });
-  open();
-  EXPECT_TRUE(driven);
-}
 
 void ClickAndSettle(QWidget* w, const char* name) {
   Find<QPushButton>(w, name)->click();

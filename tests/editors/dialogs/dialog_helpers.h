@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
+
+#include "editors/editor_hooks.h"
 
 namespace dialog_test {
 
@@ -51,25 +54,20 @@ inline void WithModal(const std::function<void()>& open, const std::function<voi
   EXPECT_TRUE(driven);
 }
 
-// A click or a double click on the cell (row and column of the model), delivered to the
-// table's viewport as the mouse would.
-inline void ClickCell(QTableView* t, int row, int col, bool twice) {
-  QCoreApplication::processEvents();
-  const QPointF p = t->visualRect(t->model()->index(row, col)).center();
-  const QPointF g = t->viewport()->mapToGlobal(p);
-  auto send = [&](QEvent::Type type) {
-    QMouseEvent e(type, p, g, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(t->viewport(), &e);
-  };
-  send(QEvent::MouseButtonPress);
-  send(QEvent::MouseButtonRelease);
-  if (twice) {
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonDblClick);
-    send(QEvent::MouseButtonRelease);
+// The fixture `Base` recording the grid rows the editors ask to redraw, each as its row plus
+// 10000 times its list kind.
+template <class Base>
+class RecordingRedraws : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    EditorHooks::RedrawGridRow = [this](int kind, int row) { rows.push_back(row + 10000 * kind); };
   }
-  QCoreApplication::processEvents();
-}
+  void TearDown() override {
+    EditorHooks::RedrawGridRow = nullptr;
+    Base::TearDown();
+  }
+  std::vector<int> rows;
+};
 
 }  // namespace dialog_test

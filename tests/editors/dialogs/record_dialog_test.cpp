@@ -25,16 +25,8 @@ using dialog_test::Choose;
 using dialog_test::Find;
 using dialog_test::TypeAndLeave;
 
-class RecordDialogTest : public RecordEditorTest {
+class RecordDialogTest : public dialog_test::RecordingRedraws<RecordEditorTest> {
  protected:
-  void SetUp() override {
-    RecordEditorTest::SetUp();
-    EditorHooks::RedrawGridRow = [this](int kind, int row) { rows.push_back(row + 10000 * kind); };
-  }
-  void TearDown() override {
-    EditorHooks::RedrawGridRow = nullptr;
-    RecordEditorTest::TearDown();
-  }
   // Opens the editor of the kind on the row as the grid does and lets `drive` act on it.
   static void OpenAndDrive(int kind, int row, const std::function<void(QWidget*)>& drive) {
     dialog_test::WithModal([&] { RecordEditorWindows::Open(nullptr, kind, row); }, drive);
@@ -43,7 +35,6 @@ class RecordDialogTest : public RecordEditorTest {
     Find<QPushButton>(w, name)->click();
     QCoreApplication::processEvents();
   }
-  std::vector<int> rows;
 };
 
 TEST_F(RecordDialogTest, EachEditorOpensFromItsGridStoresAndHasItsRowRedrawn) {

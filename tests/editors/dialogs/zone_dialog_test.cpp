@@ -45,16 +45,8 @@ class RowSink final : public HvGrid::GridSink {
   int kind_;
 };
 
-class ZoneDialogTest : public MemberEditorTest {
+class ZoneDialogTest : public dialog_test::RecordingRedraws<MemberEditorTest> {
  protected:
-  void SetUp() override {
-    MemberEditorTest::SetUp();
-    EditorHooks::RedrawGridRow = [this](int kind, int row) { rows.push_back(row + 10000 * kind); };
-  }
-  void TearDown() override {
-    EditorHooks::RedrawGridRow = nullptr;
-    MemberEditorTest::TearDown();
-  }
   static void OpenAndDrive(int kind, int row, const std::function<void(QWidget*)>& drive) {
     dialog_test::WithModal([&] { ZoneEditorWindows::Open(nullptr, kind, row); }, drive);
   }
@@ -102,7 +94,6 @@ class ZoneDialogTest : public MemberEditorTest {
     Mod_Edit::ShowGridRow(static_cast<int16_t>(kind), row, sink);
     return sink.cells;
   }
-  std::vector<int> rows;
 };
 
 TEST_F(ZoneDialogTest, AZoneBuiltByInReorderedWithSidesChosenIsStoredInScreenOrder) {
