@@ -11,7 +11,9 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "editors/editor_hooks.h"
@@ -52,6 +54,19 @@ inline void WithModal(const std::function<void()>& open, const std::function<voi
   });
   open();
   EXPECT_TRUE(driven);
+}
+
+// The widgets the focus passes through, from where it is, as Tab is pressed `presses` times.
+inline std::set<QWidget*> ReachedByTab(int presses) {
+  std::set<QWidget*> reached;
+  for (int i = 0; i < presses; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_NE(f, nullptr) << "the focus is lost after " << i << " presses of Tab";
+    if (!f) break;
+    reached.insert(f);
+    QTest::keyClick(f, Qt::Key_Tab);
+  }
+  return reached;
 }
 
 // The fixture `Base` recording the grid rows the editors ask to redraw, each as its row plus

@@ -173,13 +173,7 @@ TEST_F(RecordDialogTest, EveryControlOfEveryEditorIsReachedByTab) {
     d->show();
     QApplication::setActiveWindow(d.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-    std::set<QWidget*> reached;
-    for (int i = 0; i < 12; ++i) {
-      QWidget* f = QApplication::focusWidget();
-      ASSERT_NE(f, nullptr);
-      reached.insert(f);
-      QTest::keyClick(f, Qt::Key_Tab);
-    }
+    const std::set<QWidget*> reached = dialog_test::ReachedByTab(12);
     for (QWidget* w : d->findChildren<QWidget*>()) {
       const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
                            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w);

@@ -229,13 +229,7 @@ TEST_F(ZoneDialogTest, InAndOutWorkByKeyboardWithAMultipleSelection) {
 TEST_F(ZoneDialogTest, EveryControlOfTheseEditorsIsReachedByTab) {
   UseChannels(3);
   EachShownEditor([](QWidget* d) {
-    std::set<QWidget*> reached;
-    for (int i = 0; i < 40; ++i) {
-      QWidget* f = QApplication::focusWidget();
-      ASSERT_NE(f, nullptr);
-      reached.insert(f);
-      QTest::keyClick(f, Qt::Key_Tab);
-    }
+    const std::set<QWidget*> reached = dialog_test::ReachedByTab(40);
     for (QWidget* w : d->findChildren<QWidget*>()) {
       const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
                            qobject_cast<QPushButton*>(w) || qobject_cast<QTreeView*>(w) ||
