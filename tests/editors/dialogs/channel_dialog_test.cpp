@@ -38,19 +38,16 @@ void ClickAndSettle(QWidget* w, const char* name) {
   QCoreApplication::processEvents();
 }
 
-class ChannelDialogTest : public EditorTest {
+class ChannelDialogTest : public dialog_test::RecordingRedraws<EditorTest> {
  protected:
   void SetUp() override {
-    EditorTest::SetUp();
-    EditorHooks::RedrawGridRow = [this](int kind, int row) { rows.push_back(row + 10000 * kind); };
+    RecordingRedraws::SetUp();
     EditorHooks::SameNameSetting = [] { return int16_t{0}; };
   }
   void TearDown() override {
-    EditorHooks::RedrawGridRow = nullptr;
     EditorHooks::SameNameSetting = nullptr;
-    EditorTest::TearDown();
+    RecordingRedraws::TearDown();
   }
-  std::vector<int> rows;
 };
 
 TEST_F(ChannelDialogTest, GridDoubleClickOpensTheRecordAndTheDialogChangesIt) {
