@@ -104,16 +104,32 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : RulesDialog(parent) {
          std::min(height, avail.height() - 40));
 }
 
-QFrame* Frm_OneKey::CellFrame(int g, const QString& name, QWidget* editor) {
-  editor->installEventFilter(this);
-  return SignalWidgets::CellFrame(grids_[static_cast<std::size_t>(g)], name, editor);
+void Frm_OneKey::CellEditor(int g, const QString& name, QWidget* editor, const bool& shown) {
+  // Enter (not the contact button's own), Tab and Backtab go back to the grid, which stores
+  // the edit; Esc leaves it unstored.
+  const auto store = [this] { LeaveEditor(true); };
+  const bool button = qobject_cast<QPushButton*>(editor) != nullptr;
+  Hear(editor, {.enter = button ? std::function<void()>() : store,
+                .escape = [this] { LeaveEditor(false); },
+                .tab = store,
+                .enterMovesOn = false});
+  const auto gi = static_cast<std::size_t>(g);
+  OverCell(grids_[gi], name, editor, shown, ed_.EditRow[gi], ed_.EditCol[gi],
+           button ? +[](const QRect& cell) { return Mod_Show_CBL::MoveCtrlToGridCell(cell, true); }
+                  : +[](const QRect& cell) { return Mod_Show_CBL::MoveCtrlToGridCell(cell, false); });
 }
 
 void Frm_OneKey::Build() {
   auto* root = new QVBoxLayout(this);
   tabs_ = new QTabWidget;
   tabs_->setObjectName("SSTab1");
-  tabs_->tabBar()->installEventFilter(this);
+  // The tab strip taking the focus stores an open editor and shows the tab's help.
+  Hear(tabs_->tabBar(), {.arrived = Forward([this] {
+                           ed_.SSTab1_GotFocus();
+                           Tags::Set(tabs_, QString::fromStdString(ed_.TabTag));
+                           Mod_KVT_Tree::ShowHelpForControl(tabs_);
+                         }),
+                         .enterMovesOn = false});
   root->addWidget(tabs_, 1);
 
   const int rowHeight = std::max(fontMetrics().height() + 10, 28);
@@ -129,7 +145,17 @@ void Frm_OneKey::Build() {
     t->setSelectionBehavior(QAbstractItemView::SelectItems);
     t->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     t->horizontalHeader()->setMinimumHeight(fontMetrics().height() * 2 + 6);
-    t->installEventFilter(this);
+    // The focus reaching a grid stores an open editor; Enter opens the current cell's.
+    Hear(t, {.enter =
+                 [this, g] {
+                   const QModelIndex i = grids_[static_cast<std::size_t>(g)]->currentIndex();
+                   if (i.isValid()) ed_.SetCurrentCell(g, i.row() + 1, i.column());
+                   ed_.OpenEditor(g);
+                 },
+             .arrived = Forward([this, g] {
+               ed_.Grid_GotFocus(g);
+               Mod_KVT_Tree::ShowHelpForControl(grids_[static_cast<std::size_t>(g)]);
+             })});
     v->addWidget(t);
     grids_[static_cast<std::size_t>(g)] = t;
     tabs_->addTab(page, QString());
@@ -142,8 +168,8 @@ void Frm_OneKey::Build() {
       OpenCurrent(g);
     });
     for (QScrollBar* bar : {t->verticalScrollBar(), t->horizontalScrollBar()})
-      connect(bar, &QScrollBar::valueChanged, this, [this] { PlaceFrames(); });
-    connect(t->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFrames(); });
+      connect(bar, &QScrollBar::valueChanged, this, [this] { PlaceCellEditors(); });
+    connect(t->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceCellEditors(); });
   }
   for (QTableView* t : grids_) t->horizontalHeader()->setStretchLastSection(true);
 
@@ -151,25 +177,25 @@ void Frm_OneKey::Build() {
     auto* c = new QComboBox;
     c->setObjectName(QString("ComboBox1_%1").arg(k));
     combo1_[static_cast<std::size_t>(k)] = c;
-    frameCombo1_[static_cast<std::size_t>(k)] = CellFrame(k < 2 ? 0 : 2, QString("Frame_Combo1_%1").arg(k), c);
+    CellEditor(k < 2 ? 0 : 2, QString("Frame_Combo1_%1").arg(k), c, ed_.Frame_Combo1[static_cast<std::size_t>(k)]);
     connect(c, &QComboBox::currentIndexChanged, this, [this, k](int pos) {
       if (!mirroring_) ed_.ChooseCombo1(k, pos);
     });
   }
   combo2_ = new QComboBox;
   combo2_->setObjectName("ComboBox2");
-  frameCombo2_ = CellFrame(2, "Frame_Combo2", combo2_);
+  CellEditor(2, "Frame_Combo2", combo2_, ed_.Frame_Combo2);
   connect(combo2_, &QComboBox::currentIndexChanged, this, Forward([this](int pos) { ed_.ChooseCombo2(pos); }));
   text1_ = new QLineEdit;
   text1_->setObjectName("TextBox1");
   text1_->setMaxLength(32);
-  frameText1_ = CellFrame(1, "Frame_Text1", text1_);
+  CellEditor(1, "Frame_Text1", text1_, ed_.Frame_Text1);
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
     SignalWidgets::PutBack(text1_, Q(ed_.SetTextBox1(t.toStdString())));
   });
   contact_ = new QPushButton;
   contact_->setObjectName("Command_Contact");
-  frameContact_ = CellFrame(2, "Frame_Command_Contact", contact_);
+  CellEditor(2, "Frame_Command_Contact", contact_, ed_.Frame_Command_Contact);
   connect(contact_, &QPushButton::clicked, this, [this] {
     ed_.Command_Contact_Click();
     Mirror();
@@ -179,8 +205,9 @@ void Frm_OneKey::Build() {
   AddOkCancel(root, &Frm_OneKey_Core::CommandOK_Click, &Frm_OneKey_Core::CommandCancel_Click);
   cancel_->setObjectName("CommandCancel");
   ok_->setDefault(true);
-  ok_->installEventFilter(this);
-  cancel_->installEventFilter(this);
+  // OK or Cancel taking the focus stores an open editor; their Enter is their own.
+  for (QPushButton* b : {ok_, cancel_})
+    Hear(b, {.arrived = Forward([this] { ed_.Command_GotFocus(); }), .enterMovesOn = false});
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int t) {
     if (mirroring_) return;
     ed_.SSTab1_Click(t);
@@ -222,21 +249,6 @@ void Frm_OneKey::SizeColumns() {
   }
 }
 
-void Frm_OneKey::PlaceFrames() {
-  if (!frameContact_) return;   // still being built
-  auto place = [this](QFrame* frame, bool shown, int g, bool button) {
-    QTableView* t = grids_[static_cast<std::size_t>(g)];
-    const QModelIndex i = t->model()->index(ed_.EditRow[static_cast<std::size_t>(g)] - 1,
-                                            ed_.EditCol[static_cast<std::size_t>(g)]);
-    SignalWidgets::PlaceCellFrame(frame, shown, Mod_Show_CBL::MoveCtrlToGridCell(t->visualRect(i), button));
-  };
-  for (int k = 0; k < 8; ++k)
-    place(frameCombo1_[static_cast<std::size_t>(k)], ed_.Frame_Combo1[static_cast<std::size_t>(k)], k < 2 ? 0 : 2, false);
-  place(frameCombo2_, ed_.Frame_Combo2, 2, false);
-  place(frameText1_, ed_.Frame_Text1, 1, false);
-  place(frameContact_, ed_.Frame_Command_Contact, 2, true);
-}
-
 void Frm_OneKey::ShowState() {
   setWindowTitle(Q(ed_.Caption));
   for (int t = 0; t < Frm_OneKey_Core::kGrids; ++t) tabs_->setTabText(t, Q(ed_.TabCaption[static_cast<std::size_t>(t)]));
@@ -247,7 +259,7 @@ void Frm_OneKey::ShowState() {
   if (text1_->text() != Q(ed_.TextBox1)) text1_->setText(Q(ed_.TextBox1));
   contact_->setText(Q(ed_.Command_Contact.caption));
   contact_->setToolTip(Q(ed_.Command_Contact.toolTip));
-  PlaceFrames();
+  PlaceCellEditors();
   using Focus = Frm_OneKey_Core::Focus;
   TakeFocusRequest(ed_.FocusRequest, {{Focus::Combo1, combo1_[static_cast<std::size_t>(std::clamp(ed_.FocusCombo1, 0, 7))]},
                                       {Focus::Combo2, combo2_},
@@ -267,53 +279,4 @@ void Frm_OneKey::LeaveEditor(bool store) {
   ed_.Grid_GotFocus(g);
   Mirror();
   grids_[static_cast<std::size_t>(g)]->setFocus(Qt::OtherFocusReason);
-}
-
-int Frm_OneKey::GridOf(const QObject* o) const {
-  for (std::size_t g = 0; g < grids_.size(); ++g)
-    if (o == grids_[g]) return static_cast<int>(g);
-  return -1;
-}
-
-bool Frm_OneKey::IsEditor(const QObject* o) const {
-  if (o == combo2_ || o == text1_ || o == contact_) return true;
-  return std::find(combo1_.begin(), combo1_.end(), o) != combo1_.end();
-}
-
-bool Frm_OneKey::eventFilter(QObject* o, QEvent* e) {
-  const int g = GridOf(o);
-  if (e->type() == QEvent::FocusIn && !mirroring_) {
-    if (g >= 0) {
-      ed_.Grid_GotFocus(g);
-      Mirror();
-      Mod_KVT_Tree::ShowHelpForControl(grids_[static_cast<std::size_t>(g)]);
-    } else if (o == tabs_->tabBar()) {
-      ed_.SSTab1_GotFocus();
-      Tags::Set(tabs_, QString::fromStdString(ed_.TabTag));
-      Mod_KVT_Tree::ShowHelpForControl(tabs_);
-      Mirror();
-    } else if (o == ok_ || o == cancel_) {
-      ed_.Command_GotFocus();
-      Mirror();
-    }
-  } else if (e->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(e);
-    if (g >= 0 && IsEnter(e)) {
-      const QModelIndex i = grids_[static_cast<std::size_t>(g)]->currentIndex();
-      if (i.isValid()) ed_.SetCurrentCell(g, i.row() + 1, i.column());
-      OpenCurrent(g);
-      return true;
-    }
-    if (IsEditor(o)) {
-      if (key->key() == Qt::Key_Escape) {
-        LeaveEditor(false);
-        return true;
-      }
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || (IsEnter(e) && o != contact_)) {
-        LeaveEditor(true);
-        return true;
-      }
-    }
-  }
-  return QDialog::eventFilter(o, e);
 }

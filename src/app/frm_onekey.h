@@ -17,30 +17,21 @@ class Frm_OneKey final : public RulesDialog<Frm_OneKey, Frm_OneKey_Core> {
  public:
   explicit Frm_OneKey(QWidget* parent = nullptr);
 
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-
  private:
   void ShowState() override;
   void Build();
-  void PlaceFrames();
   void SizeColumns();
-  QFrame* CellFrame(int g, const QString& name, QWidget* editor);
+  // An in-cell editor of grid `g`, in its frame named `name`, shown while `shown` holds.
+  void CellEditor(int g, const QString& name, QWidget* editor, const bool& shown);
   void OpenCurrent(int g);
   // The editor is done: back to its grid (which stores it), or left unstored.
   void LeaveEditor(bool store);
-  int GridOf(const QObject* o) const;
-  bool IsEditor(const QObject* o) const;
 
   QTabWidget* tabs_ = nullptr;
   std::array<QTableView*, Frm_OneKey_Core::kGrids> grids_{};
   std::array<OneKeyGridModel*, Frm_OneKey_Core::kGrids> models_{};
   std::array<QComboBox*, 8> combo1_{};
-  std::array<QFrame*, 8> frameCombo1_{};
   QComboBox* combo2_ = nullptr;
-  QFrame* frameCombo2_ = nullptr;
   QLineEdit* text1_ = nullptr;
-  QFrame* frameText1_ = nullptr;
   QPushButton* contact_ = nullptr;
-  QFrame* frameContact_ = nullptr;
 };

@@ -95,7 +95,13 @@ void Frm_Opt::BuildControls() {
   auto* outer = new QVBoxLayout(frame23_);
   tabs_ = new QTabWidget;
   tabs_->setObjectName("SSTab1");
-  tabs_->tabBar()->installEventFilter(this);
+  // The tab strip taking the focus tells the rules; its Enter is its own.
+  Hear(tabs_->tabBar(), {.arrived =
+                             [this] {
+                               ed_.SSTab1_GotFocus();
+                               Mirror();
+                             },
+                         .enterMovesOn = false});
   outer->addWidget(tabs_);
 
   // The lists a frame holds, in two columns of captions and lists.
@@ -188,7 +194,8 @@ void Frm_Opt::BuildControls() {
     // drop-down shows long items whole.
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(16);
-    c->installEventFilter(this);
+    // Every list shows its quick help (an untagged one its group's); its keys are its own.
+    Hear(c, {.enterMovesOn = false, .help = true});
     const int index = r.index;
     connect(c, &QComboBox::currentIndexChanged, this, [this, index](int pos) { ListChanged(index, pos); });
   }
@@ -311,39 +318,6 @@ void Frm_Opt::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-bool Frm_Opt::eventFilter(QObject* o, QEvent* e) {
-  const TextBox* t = BoxOf(o);
-  switch (e->type()) {
-    case QEvent::FocusIn:
-      if (o == tabs_->tabBar()) {
-        ed_.SSTab1_GotFocus();
-        Mirror();
-      } else if (auto* c = qobject_cast<QComboBox*>(o)) {
-        Mod_KVT_Tree::ShowHelpForControl(c);
-      } else if (t) {
-        if (t->kind != OptEditor::Box::Gps) QTimer::singleShot(0, t->box, &QLineEdit::selectAll);
-        if (!Tags::Get(t->box).isEmpty()) Mod_KVT_Tree::ShowHelpForControl(t->box);
-      }
-      break;
-    case QEvent::FocusOut:
-      if (t && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(e))) Left(*t);
-      break;
-    case QEvent::KeyPress:
-      if (t) {
-        if (EnterMovesOn(e)) return true;
-        auto* key = static_cast<QKeyEvent*>(e);
-        if (t->kind == OptEditor::Box::Char) return CharKey(*t, key);
-        return SignalWidgets::FilterKey(t->box, key, KeyFilterOf(t->kind), [this, t](const QString& s) {
-          t->text->text = OptEditor::Admit(t->kind, s.toStdString());
-          Mirror();
-        });
-      }
-      break;
-    default: break;
-  }
-  return QDialog::eventFilter(o, e);
-}
-
 void Frm_Opt::done(int result) {
   // OK, Cancel and the close box all end the preview with the dialog.
   preview_.stop();
@@ -359,7 +333,20 @@ QLineEdit* Frm_Opt::NewBox(const QString& name, EditView::Text* text, OptEditor:
   if (const int max = OptEditor::MaxLength(kind); max > 0) box->setMaxLength(max);
   if (tag) Tags::Set(box, QString::fromUtf8(tag));
   SignalWidgets::GuardBox(box);
-  box->installEventFilter(this);
+  // The box's text is selected as the focus arrives (the position's is not: it is edited in
+  // place); Enter moves on. A power-on character box takes one character a key, in place of
+  // what it held; every other box takes the keys its kind's filter lets through. The person
+  // leaving the box runs its leave rule.
+  const std::size_t n = texts_.size();
+  Hear(box, {.filter = kind == OptEditor::Box::Char ? nullptr : KeyFilterOf(kind),
+             .edited =
+                 [this, n](const QString& s) {
+                   texts_[n].text->text = OptEditor::Admit(texts_[n].kind, s.toStdString());
+                   Mirror();
+                 },
+             .left = [this, n] { Left(texts_[n]); },
+             .key = [this, n](const QKeyEvent& key) { return texts_[n].kind == OptEditor::Box::Char && CharKey(texts_[n], key); },
+             .selects = kind != OptEditor::Box::Gps});
   texts_.push_back(TextBox{box, text, kind, index});
   // What arrives without a key (the context menu's paste, a drop, a middle click) passes the
   // same character rules.
@@ -470,11 +457,11 @@ const Frm_Opt::TextBox* Frm_Opt::BoxOf(const QObject* o) const {
   return nullptr;
 }
 
-bool Frm_Opt::CharKey(const TextBox& t, QKeyEvent* key) {
-  if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
+bool Frm_Opt::CharKey(const TextBox& t, const QKeyEvent& key) {
+  if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut))
     return true;
-  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  const QString s = key->text();
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString s = key.text();
   if (s.isEmpty() || s.at(0).unicode() < 32 || s.at(0).unicode() == 127) return false;   // Backspace, Delete: the box's
   const int32_t code = s.size() == 1 ? static_cast<int32_t>(s.at(0).unicode()) : 0x10000;
   const int32_t r = ed_.TextBox1_KeyPress(t.index, code);

@@ -22,7 +22,6 @@ class Frm_Opt final : public RulesDialog<Frm_Opt, OptEditor> {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
   void done(int result) override;
 
  private:
@@ -41,7 +40,7 @@ class Frm_Opt final : public RulesDialog<Frm_Opt, OptEditor> {
   void FitToScreen();
   void ListChanged(int index, int position);
   const TextBox* BoxOf(const QObject* o) const;
-  bool CharKey(const TextBox& t, QKeyEvent* key);
+  bool CharKey(const TextBox& t, const QKeyEvent& key);
   void Left(const TextBox& t);
   void NextCharBox();
   void PlayTone(int group);

@@ -248,7 +248,9 @@ QLineEdit* Frm_APRS::MakeBox(int i) {
               Notices notes;
               ed_.TextBox1_LostFocus(i, notes);
               UI::Show(notes);
-            }},
+            },
+        // The callsign boxes refuse Backspace as they refuse every key but digits and capitals.
+        .key = [i](const QKeyEvent& key) { return (i == 1 || i == 2) && key.key() == Qt::Key_Backspace; }},
        Frm_APRS_Core::BoxTag(i));
   boxes_[static_cast<std::size_t>(i)] = box;
   // Boxes 1 to 10 have a caption label of their own (the frequency labels are made with
@@ -388,7 +390,13 @@ void Frm_APRS::Build() {
                                        grid_->fontMetrics().horizontalAdvance(Q(ed_.Grid[0][static_cast<std::size_t>(c)])) + 16));
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->setMinimumHeight(200);
-  grid_->installEventFilter(this);
+  // Enter or F2 edits the current cell in place, where it can be edited.
+  Hear(grid_, {.key = [this](const QKeyEvent& key) {
+                 if (!SignalWidgets::IsEnter(&key) && key.key() != Qt::Key_F2) return false;
+                 const QModelIndex cur = grid_->currentIndex();
+                 if (cur.isValid() && (cur.flags() & Qt::ItemIsEditable)) grid_->edit(cur);
+                 return true;
+               }});
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& i) {
     if (i.flags() & Qt::ItemIsEditable) grid_->edit(i);
   });
@@ -517,19 +525,4 @@ void Frm_APRS::Ok() {
   }
   Mirror();
   boxes_[11]->setFocus(Qt::OtherFocusReason);
-}
-
-bool Frm_APRS::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == grid_ && (SignalWidgets::IsEnter(event) || key == Qt::Key_F2)) {
-      const QModelIndex cur = grid_->currentIndex();
-      if (cur.isValid() && (cur.flags() & Qt::ItemIsEditable)) grid_->edit(cur);
-      return true;
-    }
-    // The callsign boxes refuse Backspace as they refuse every key but digits and capitals.
-    const int i = SignalWidgets::IndexOf(boxes_, watched);
-    if ((i == 1 || i == 2) && key == Qt::Key_Backspace) return true;
-  }
-  return RulesDialog::eventFilter(watched, event);
 }

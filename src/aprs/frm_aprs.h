@@ -13,9 +13,6 @@ class Frm_APRS final : public RulesDialog<Frm_APRS, Frm_APRS_Core> {
  public:
   explicit Frm_APRS(QWidget* parent = nullptr);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowState() override;
   class GridModel;

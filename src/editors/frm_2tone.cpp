@@ -96,8 +96,8 @@ QWidget* Frm2Tone::BuildEncodeTab() {
   v->addWidget(grid1_, 1);
   text1_ = MakeLine("Text1", 6, {.filter = &Frm2Tone_Core::ToneKeyPress, .enter = [this] { ed_.Text1_Enter(); }});
   text3_ = MakeLine("Text3", 7, {.filter = &Frm2Tone_Core::NameKeyPress, .enter = [this] { ed_.Text3_Enter(); }});
-  frameText1_ = SignalWidgets::CellFrame(grid1_, "Frame_Text1", text1_);
-  frameText3_ = SignalWidgets::CellFrame(grid1_, "Frame_Text3", text3_);
+  OverCell(grid1_, "Frame_Text1", text1_, ed_.Frame_Text1, ed_.EncEditRow, ed_.EncEditCol);
+  OverCell(grid1_, "Frame_Text3", text3_, ed_.Frame_Text3, ed_.EncEditRow, ed_.EncEditCol);
   connect(grid1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
     if (mirroring_ || !i.isValid()) return;
     ed_.Grid1_EnterCell(i.row() + 1, i.column());
@@ -144,11 +144,16 @@ QWidget* Frm2Tone::BuildDecodeTableTab() {
   model2_ = new ToneGridModel(Frm2Tone_Core::kDecRows, 5,
                               [&ed = ed_](int r, int c) -> const std::string& { return ed.Grid2[r][c]; }, this);
   grid2_->setModel(model2_);
-  Hear(grid2_, {.enter = [this] {
-                  const QModelIndex i = grid2_->currentIndex();
-                  ed_.Grid2_Open(i.isValid() ? i.row() + 1 : 1, i.isValid() ? i.column() : 1);
-                }});
-  grid2_->viewport()->installEventFilter(this);
+  // The focus reaching the decode table, or a press in it, activates it (which stores an open
+  // editor); Enter opens the current cell's editor.
+  const auto activate = Forward([this] { ed_.Grid2_Activate(); });
+  Hear(grid2_, {.enter =
+                    [this] {
+                      const QModelIndex i = grid2_->currentIndex();
+                      ed_.Grid2_Open(i.isValid() ? i.row() + 1 : 1, i.isValid() ? i.column() : 1);
+                    },
+                .arrived = activate});
+  Hear(grid2_->viewport(), {.pressed = activate});
   v->addWidget(grid2_, 1);
   // Enter in an editor of the decode table ends the edit.
   const auto decode = [this] { ed_.DecodeEditor_Enter(); };
@@ -157,10 +162,10 @@ QWidget* Frm2Tone::BuildDecodeTableTab() {
   combo2_1_ = ChoiceBox("ComboBox2_1", ed_.ComboBox2[1]);
   Hear(combo2_1_, {.enter = decode});
   text4_ = MakeLine("Text4", 7, {.filter = &Frm2Tone_Core::NameKeyPress, .enter = decode});
-  frameText2_[2] = SignalWidgets::CellFrame(grid2_, "Frame_Text2_2", text2_[2]);
-  frameText2_[3] = SignalWidgets::CellFrame(grid2_, "Frame_Text2_3", text2_[3]);
-  frameCombo2_ = SignalWidgets::CellFrame(grid2_, "Frame_Combo2", combo2_1_);
-  frameText4_ = SignalWidgets::CellFrame(grid2_, "Frame_Text4", text4_);
+  OverCell(grid2_, "Frame_Text2_2", text2_[2], ed_.Frame_Text2[2], ed_.DecEditRow, ed_.DecEditCol);
+  OverCell(grid2_, "Frame_Text2_3", text2_[3], ed_.Frame_Text2[3], ed_.DecEditRow, ed_.DecEditCol);
+  OverCell(grid2_, "Frame_Combo2", combo2_1_, ed_.Frame_Combo2, ed_.DecEditRow, ed_.DecEditCol);
+  OverCell(grid2_, "Frame_Text4", text4_, ed_.Frame_Text4, ed_.DecEditRow, ed_.DecEditCol);
   OpenCellOnDoubleClick(grid2_, &Frm2Tone_Core::Grid2_Open);
   for (QScrollBar* bar : {grid2_->verticalScrollBar(), grid2_->horizontalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, this, Forward([this](int) { ed_.Grid2_Activate(); }));
@@ -174,7 +179,8 @@ void Frm2Tone::Build() {
   tabs_->addTab(BuildEncodeTab(), QString());
   tabs_->addTab(BuildDecodeSettingsTab(), QString());
   tabs_->addTab(BuildDecodeTableTab(), QString());
-  tabs_->tabBar()->installEventFilter(this);
+  // The tab strip taking the focus activates the decode table as well.
+  Hear(tabs_->tabBar(), {.arrived = Forward([this] { ed_.Grid2_Activate(); }), .enterMovesOn = false});
   connect(tabs_, &QTabWidget::currentChanged, this, Forward([this](int) { ed_.Grid2_Activate(); }));
   root->addWidget(tabs_, 1);
   AddOkCancel(root, &Frm2Tone_Core::CommandOK_Click, &Frm2Tone_Core::CommandCANCEL_Click);
@@ -200,10 +206,6 @@ void Frm2Tone::Build() {
   QList<QWidget*> chain{lists_[0], lists_[1], lists_[2], lists_[3], lists_[4], check1_, grid1_, text1_, text3_,
                         response_, text2_[0], text2_[1], grid2_, text2_[2], text2_[3], combo2_1_, text4_, ok_, cancel_};
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
-}
-
-void Frm2Tone::PlaceFrame(QFrame* frame, QTableView* table, int row, int col, bool shown) {
-  SignalWidgets::PlaceCellFrame(frame, shown, table->visualRect(table->model()->index(row - 1, col)));
 }
 
 void Frm2Tone::ShowState() {
@@ -232,12 +234,7 @@ void Frm2Tone::ShowState() {
   model2_->Refresh();
   grid1_->setCurrentIndex(model1_->index(ed_.Grid1Row - 1, ed_.Grid1Col));
   grid2_->setCurrentIndex(model2_->index(ed_.Grid2Row - 1, ed_.Grid2Col));
-  PlaceFrame(frameText1_, grid1_, ed_.EncEditRow, ed_.EncEditCol, ed_.Frame_Text1);
-  PlaceFrame(frameText3_, grid1_, ed_.EncEditRow, ed_.EncEditCol, ed_.Frame_Text3);
-  PlaceFrame(frameText2_[2], grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Text2[2]);
-  PlaceFrame(frameText2_[3], grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Text2[3]);
-  PlaceFrame(frameCombo2_, grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Combo2);
-  PlaceFrame(frameText4_, grid2_, ed_.DecEditRow, ed_.DecEditCol, ed_.Frame_Text4);
+  PlaceCellEditors();
   ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
 
   using Focus = Frm2Tone_Core::Focus;
@@ -260,17 +257,4 @@ void Frm2Tone::Edited(QLineEdit* box, const QString& text) {
     for (int i = 0; i < 4; ++i)
       if (box == text2_[static_cast<std::size_t>(i)]) kept = &ed_.SetText2(i, t);
   if (kept) SignalWidgets::PutBack(box, Q(*kept));
-}
-
-bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
-  // The focus reaching the decode table or the tab strip, or a click in the table, activates
-  // the decode table.
-  const bool activates =
-      (event->type() == QEvent::FocusIn && (watched == grid2_ || (tabs_ && watched == tabs_->tabBar()))) ||
-      (event->type() == QEvent::MouseButtonPress && grid2_ && watched == grid2_->viewport());
-  if (activates && !mirroring_) {
-    ed_.Grid2_Activate();
-    Mirror();
-  }
-  return RulesDialog::eventFilter(watched, event);
 }

@@ -3,7 +3,7 @@
 // (editors/core/two_tone_editor.h). The tab strip "SSTab1" holds the encode settings with the
 // encode table "MSHFlexGrid1", the hidden decode settings and the decode table "MSHFlexGrid2".
 // The in-cell editors ("Text1", "Text3", "Text2_2", "Text2_3", "ComboBox2_1", "Text4") each sit
-// in a frame of their own ("Frame_Text1", ...) that lies over the cell being edited.
+// in a frame of their own ("Frame_Text1", ...) that lies over the cell being edited (OverCell).
 #include <array>
 
 #include "editors/core/two_tone_editor.h"
@@ -15,9 +15,6 @@ class Frm2Tone final : public RulesDialog<Frm2Tone, Frm2Tone_Core> {
  public:
   explicit Frm2Tone(QWidget* parent = nullptr);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowState() override;
   void Build();
@@ -26,7 +23,6 @@ class Frm2Tone final : public RulesDialog<Frm2Tone, Frm2Tone_Core> {
   QWidget* BuildDecodeTableTab();
   QLineEdit* MakeLine(const char* name, int maxLength, Hearing how);
   void Edited(QLineEdit* box, const QString& text);
-  void PlaceFrame(QFrame* frame, QTableView* table, int row, int col, bool shown);
 
   QTabWidget* tabs_ = nullptr;
   std::array<QComboBox*, 5> lists_{};
@@ -44,9 +40,4 @@ class Frm2Tone final : public RulesDialog<Frm2Tone, Frm2Tone_Core> {
   QLineEdit* text3_ = nullptr;
   QLineEdit* text4_ = nullptr;
   QComboBox* combo2_1_ = nullptr;
-  QFrame* frameText1_ = nullptr;
-  QFrame* frameText3_ = nullptr;
-  std::array<QFrame*, 4> frameText2_{};
-  QFrame* frameCombo2_ = nullptr;
-  QFrame* frameText4_ = nullptr;
 };

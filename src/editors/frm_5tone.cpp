@@ -136,9 +136,11 @@ QComboBox* Frm5Tone::MakeCombo(const QString& name, const char* tag) {
   return box;
 }
 
-QLineEdit* Frm5Tone::MakeLine(const QString& name, const char* tag) {
+QLineEdit* Frm5Tone::MakeLine(const QString& name, const char* tag, Hearing how) {
   // No maximum length on the box: the editor limits typing, and code may set a longer text.
-  QLineEdit* e = TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); });
+  // The focus moved by the window's own mirroring is no leaving of a box.
+  how.quietWhileMirroring = true;
+  QLineEdit* e = TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); }, std::move(how));
   if (tag && *tag) e->setProperty("tag", tag);
   return e;
 }
@@ -166,7 +168,8 @@ QWidget* Frm5Tone::BuildSettings() {
 
   auto* decode = SignalWidgets::Group("Frame4", QString::fromStdString(ModFunLang::GetLangText(60044, "OPTION")));
   auto* df = SignalWidgets::CaptionedForm(decode);
-  text2_ = MakeLine("Text2", "Self ID");
+  text2_ = MakeLine("Text2", "Self ID",
+                    {.filter = &Frm5Tone_Core::Text2_KeyPress, .left = [this] { ed_.Text2_LostFocus(); }});
   label5_[0] = SignalWidgets::Caption("Label5_0", text2_);
   df->addRow(label5_[0], text2_);
   for (int i : {1, 2, 3, 11}) addList(df, i);
@@ -194,7 +197,8 @@ QWidget* Frm5Tone::BuildCodes() {
   for (int i = 0; i < 2; ++i) {
     QGroupBox* frame = SignalWidgets::Group(QString("Frame1_%1").arg(i));
     auto* g = new QGridLayout(frame);
-    QLineEdit* code = MakeLine(QString("Text4_%1").arg(i), i == 0 ? "PTT ID Starting - Encode ID" : "PTT ID Ending - Encode ID");
+    QLineEdit* code = MakeLine(QString("Text4_%1").arg(i), i == 0 ? "PTT ID Starting - Encode ID" : "PTT ID Ending - Encode ID",
+                               {.filter = &Frm5Tone_Core::CodeKeyPress, .left = [this, i] { ed_.Text4_LostFocus(i); }});
     label2_[static_cast<std::size_t>(i)] = SignalWidgets::Caption(QString("Label2_%1").arg(i), code);
     QComboBox* set = MakeCombo(QString("ComboBox4_%1").arg(i), nullptr);
     QComboBox* len = MakeCombo(QString("ComboBox5_%1").arg(i), nullptr);
@@ -242,8 +246,9 @@ QWidget* Frm5Tone::BuildCodes() {
             Forward([this, i](int index) { ed_.ComboBox7_Click(i, index); }));
     list7_[static_cast<std::size_t>(i)] = box;
   }
-  text5_ = MakeLine("Text5", "Information ID");
-  text7_ = MakeLine("Text7", "Function Name");
+  text5_ = MakeLine("Text5", "Information ID", {.filter = &Frm5Tone_Core::CodeKeyPress});
+  // The function name takes every key, Enter included.
+  text7_ = MakeLine("Text7", "Function Name", {.enterMovesOn = false, .selects = true});
   QWidget* fields[] = {list7_[0], list7_[1], text5_, text7_};
   for (int i = 0; i < 4; ++i) {
     label4_[static_cast<std::size_t>(i)] = SignalWidgets::Caption(QString("Label4_%1").arg(i), fields[i]);
@@ -263,7 +268,8 @@ QWidget* Frm5Tone::BuildGrid() {
   model_ = new FiveToneGridModel(ed_, this);
   grid_->setModel(model_);
   SignalWidgets::PickGrid(grid_);
-  grid_->installEventFilter(this);
+  // Enter or F2 on the grid is the keyboard's way to the double click.
+  Hear(grid_, {.enter = [this] { OpenGridEditor(); }, .f2Enters = true});
   grid_->horizontalHeader()->setMinimumHeight(grid_->fontMetrics().height() * 2);
   const int twips[] = {400, 1200, 4300, 0, 1800, 1050};
   for (int c = 0; c < Frm5Tone_Core::kCols; ++c) grid_->setColumnWidth(c, twips[c] / 15);
@@ -275,18 +281,33 @@ QWidget* Frm5Tone::BuildGrid() {
   grid_->setMinimumWidth(590);
   v->addWidget(grid_, 1);
 
-  text3_ = MakeLine("Text3", nullptr);
-  text6_ = MakeLine("Text6", nullptr);
+  // The editors laid over the grid's cells: Enter ends the edit, leaving one stores it.
+  text3_ = MakeLine("Text3", nullptr,
+                    {.filter = &Frm5Tone_Core::CodeKeyPress,
+                     .left = [this] { ed_.Text3_LostFocus(); },
+                     .enter = [this] { ed_.Text3_Enter(); }});
+  text6_ = MakeLine("Text6", nullptr,
+                    {.filter = &Frm5Tone_Core::Text6_KeyPress,
+                     .left = [this] { ed_.Text6_LostFocus(); },
+                     .enter = [this] { ed_.Text6_Enter(); }});
   list2_ = MakeCombo("ComboBox2", nullptr);
   list3_ = MakeCombo("ComboBox3", nullptr);
+  Hear(list2_, {.left = [this] { ed_.ComboBox2_LostFocus(); },
+                .enter = [this] { ed_.ComboBox2_Enter(); },
+                .quietWhileMirroring = true});
+  Hear(list3_, {.left = [this] { ed_.ComboBox3_LostFocus(); },
+                .enter = [this] { ed_.ComboBox3_Enter(); },
+                .quietWhileMirroring = true});
   connect(list2_, &QComboBox::currentIndexChanged, this, Forward([this](int index) { ed_.ComboBox2_Click(index); }));
   connect(list3_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!mirroring_) ed_.ComboBox3_Click(index);
   });
-  frameText3_ = SignalWidgets::CellFrame(grid_, "Frame_Text3", text3_);
-  frameCombo2_ = SignalWidgets::CellFrame(grid_, "Frame_Combo2", list2_);
-  frameCombo3_ = SignalWidgets::CellFrame(grid_, "Frame_Combo3", list3_);
-  frameText6_ = SignalWidgets::CellFrame(grid_, "Frame_Text6", text6_);
+  // The frames take the cell without its grid lines.
+  constexpr auto inside = [](const QRect& cell) { return cell.adjusted(0, 0, -1, -1); };
+  OverCell(grid_, "Frame_Text3", text3_, ed_.Frame_Text3, ed_.CurTone5Row, ed_.CurTone5Col, inside);
+  OverCell(grid_, "Frame_Combo2", list2_, ed_.Frame_Combo2, ed_.CurTone5Row, ed_.CurTone5Col, inside);
+  OverCell(grid_, "Frame_Combo3", list3_, ed_.Frame_Combo3, ed_.CurTone5Row, ed_.CurTone5Col, inside);
+  OverCell(grid_, "Frame_Text6", text6_, ed_.Frame_Text6, ed_.CurTone5Row, ed_.CurTone5Col, inside);
 
   OpenCellOnDoubleClick(grid_, &Frm5Tone_Core::Grid_DblClick);
   connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
@@ -363,10 +384,6 @@ void Frm5Tone::Build() {
   for (qsizetype k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
 }
 
-void Frm5Tone::PlaceFrame(QFrame* frame, bool shown) {
-  const QRect r = grid_->visualRect(model_->index(ed_.CurTone5Row - 1, ed_.CurTone5Col));
-  SignalWidgets::PlaceCellFrame(frame, shown, r.adjusted(0, 0, -1, -1));
-}
 
 void Frm5Tone::ShowState() {
   setWindowTitle(Q(ed_.Caption));
@@ -410,10 +427,7 @@ void Frm5Tone::ShowState() {
   model_->Refresh(ed_.ChangedRows);
   const QModelIndex cur = model_->index(ed_.GridRow - 1, ed_.GridCol);
   if (grid_->currentIndex() != cur) grid_->setCurrentIndex(cur);
-  PlaceFrame(frameText3_, ed_.Frame_Text3);
-  PlaceFrame(frameCombo2_, ed_.Frame_Combo2);
-  PlaceFrame(frameCombo3_, ed_.Frame_Combo3);
-  PlaceFrame(frameText6_, ed_.Frame_Text6);
+  PlaceCellEditors();
   ShowButtons(ed_.CommandOK, ed_.CommandCANCEL);
 }
 
@@ -441,55 +455,6 @@ void Frm5Tone::OpenSpecial() {
   Mirror();
 }
 
-void Frm5Tone::OpenGridEditor() { OpenCell(&Frm5Tone_Core::Grid_DblClick, grid_->currentIndex()); }
-
-bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
-  auto* line = qobject_cast<QLineEdit*>(watched);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      FocusArrived(watched);
-      break;
-    case QEvent::FocusOut: {
-      if (mirroring_ || !SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) break;
-      bool changed = true;
-      if (watched == text2_) ed_.Text2_LostFocus();
-      else if (watched == text4_[0]) ed_.Text4_LostFocus(0);
-      else if (watched == text4_[1]) ed_.Text4_LostFocus(1);
-      else if (watched == text3_) ed_.Text3_LostFocus();
-      else if (watched == text6_) ed_.Text6_LostFocus();
-      else if (watched == list2_) ed_.ComboBox2_LostFocus();
-      else if (watched == list3_) ed_.ComboBox3_LostFocus();
-      else changed = false;
-      if (changed) Mirror();
-      break;
-    }
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const bool enter = IsEnter(event);
-      if (watched == grid_ && (enter || key->key() == Qt::Key_F2)) {
-        // The keyboard's way to the double click.
-        OpenGridEditor();
-        return true;
-      }
-      if (enter) {
-        if (EnterActs(watched, event,
-                      {{text3_, [this] { ed_.Text3_Enter(); }},
-                       {text6_, [this] { ed_.Text6_Enter(); }},
-                       {list2_, [this] { ed_.ComboBox2_Enter(); }},
-                       {list3_, [this] { ed_.ComboBox3_Enter(); }}},
-                      {text2_, text4_[0], text4_[1], text5_}))
-          return true;
-        break;
-      }
-      if (watched == text2_)
-        return SignalWidgets::FilterKey(line, key, &Frm5Tone_Core::Text2_KeyPress, [this, line](const QString& t) { Edited(line, t); });
-      if (watched == text4_[0] || watched == text4_[1] || watched == text5_ || watched == text3_)
-        return SignalWidgets::FilterKey(line, key, &Frm5Tone_Core::CodeKeyPress, [this, line](const QString& t) { Edited(line, t); });
-      if (watched == text6_)
-        return SignalWidgets::FilterKey(line, key, &Frm5Tone_Core::Text6_KeyPress, [this, line](const QString& t) { Edited(line, t); });
-      break;
-    }
-    default: break;
-  }
-  return QDialog::eventFilter(watched, event);
+void Frm5Tone::OpenGridEditor() {
+  if (const QModelIndex i = grid_->currentIndex(); i.isValid()) ed_.Grid_DblClick(i.row() + 1, i.column());
 }

@@ -19,7 +19,6 @@ class Frm5Tone final : public RulesDialog<Frm5Tone, Frm5Tone_Core> {
   explicit Frm5Tone(QWidget* parent = nullptr);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -36,11 +35,11 @@ class Frm5Tone final : public RulesDialog<Frm5Tone, Frm5Tone_Core> {
   QWidget* BuildCodes();
   QWidget* BuildGrid();
   QComboBox* MakeCombo(const QString& name, const char* tag);
-  QLineEdit* MakeLine(const QString& name, const char* tag);
+  QLineEdit* MakeLine(const QString& name, const char* tag, Hearing how);
   void Edited(QLineEdit* box, const QString& text);
   void OpenSpecial();
+  // The grid's current cell opened for editing (the window shows it once told).
   void OpenGridEditor();
-  void PlaceFrame(QFrame* frame, bool shown);
 
   std::array<QComboBox*, 13> list1_{};
   std::array<QLabel*, 14> label5_{};
@@ -68,9 +67,5 @@ class Frm5Tone final : public RulesDialog<Frm5Tone, Frm5Tone_Core> {
   QLineEdit* text6_ = nullptr;
   QComboBox* list2_ = nullptr;
   QComboBox* list3_ = nullptr;
-  QFrame* frameText3_ = nullptr;
-  QFrame* frameCombo2_ = nullptr;
-  QFrame* frameCombo3_ = nullptr;
-  QFrame* frameText6_ = nullptr;
   QWidget* content_ = nullptr;
 };

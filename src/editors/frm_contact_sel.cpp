@@ -30,7 +30,7 @@ class ContactGridModel final : public QAbstractTableModel {
   const ContactPicker& picker_;
 };
 
-Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : OwningDialog(parent) {
+Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_Contact_Sel");
   setProperty("tag", QStringLiteral("FrmContactSel"));
   EditorHooks::Prepare(this, "FrmContactSel");
@@ -45,7 +45,8 @@ Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : OwningDialog(parent) {
   SignalWidgets::PickGrid(grid_);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  grid_->installEventFilter(this);
+  // Enter chooses the current cell, as a double click does.
+  Hear(grid_, {.enter = [this] { ChooseCurrent(); }});
   auto* layout = SignalWidgets::BareColumn(this);
   layout->addWidget(grid_);
   grid_->setCurrentIndex(model_->index(ed_.CurrentRow(), ed_.CurrentCol()));
@@ -63,12 +64,4 @@ Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : OwningDialog(parent) {
 
 void Frm_Contact_Sel::ChooseCurrent() {
   if (ed_.Choose()) accept();
-}
-
-bool Frm_Contact_Sel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == grid_ && SignalWidgets::IsEnter(event)) {
-    ChooseCurrent();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }

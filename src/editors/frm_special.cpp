@@ -37,20 +37,23 @@ FrmSpecial::FrmSpecial(Frm5Tone_Core& editor, QWidget* parent) : RulesDialog(par
   });
   connect(combo1_[1], &QComboBox::currentIndexChanged, this, Forward([this](int i) { ed_.Combo1_1_Click(i); }));
   root->addLayout(top);
-  auto line = [this](const char* name) {
-    return TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); });
+  // The code boxes take the keys their filter lets through; an ID box left too short says so
+  // (while the dialog is shown).
+  auto line = [this](const char* name, int32_t (*filter)(int32_t), std::function<void()> left = {}) {
+    return TypedBox(name, [this](QLineEdit* box, const QString& t) { Edited(box, t); },
+                    {.filter = filter, .left = std::move(left), .leftWhileShown = true});
   };
   frame2_ = SignalWidgets::Group("Frame2");
   auto* f2 = SignalWidgets::CaptionedForm(frame2_);
-  text1_[0] = line("Text1_0");
-  text2_ = line("Text2");
+  text1_[0] = line("Text1_0", &FrmSpecial_Core::IdKeyPress, [this] { ed_.Text1_LostFocus(0); });
+  text2_ = line("Text2", &FrmSpecial_Core::DataKeyPress);
   label2_[0] = SignalWidgets::Caption("Label2_0", text1_[0]);
   label3_ = SignalWidgets::Caption("Label3", text2_);
   f2->addRow(label2_[0], text1_[0]);
   f2->addRow(label3_, text2_);
   frame4_ = SignalWidgets::Group("Frame4");
   auto* f4 = SignalWidgets::CaptionedForm(frame4_);
-  text1_[1] = line("Text1_1");
+  text1_[1] = line("Text1_1", &FrmSpecial_Core::IdKeyPress, [this] { ed_.Text1_LostFocus(1); });
   label2_[1] = SignalWidgets::Caption("Label2_1", text1_[1]);
   combo3_ = new QComboBox;
   combo3_->setObjectName("Combo3");
@@ -115,30 +118,6 @@ void FrmSpecial::Edited(QLineEdit* box, const QString& text) {
   const std::string t = text.toStdString();
   const std::string& kept = box == text2_ ? ed_.SetText2(t) : ed_.SetText1(box == text1_[1] ? 1 : 0, t);
   SignalWidgets::PutBack(box, Q(kept));
-}
-
-bool FrmSpecial::eventFilter(QObject* watched, QEvent* event) {
-  auto* line = qobject_cast<QLineEdit*>(watched);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (line) QTimer::singleShot(0, line, &QLineEdit::selectAll);
-      break;
-    case QEvent::FocusOut:
-      if ((watched == text1_[0] || watched == text1_[1]) && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event)) &&
-          isVisible())
-        ed_.Text1_LostFocus(watched == text1_[1] ? 1 : 0);
-      break;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (line && EnterMovesOn(event)) return true;
-      if (line)
-        return SignalWidgets::FilterKey(line, key, line == text2_ ? &FrmSpecial_Core::DataKeyPress : &FrmSpecial_Core::IdKeyPress,
-                                        [this, line](const QString& t) { Edited(line, t); });
-      break;
-    }
-    default: break;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------

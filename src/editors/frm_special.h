@@ -13,9 +13,6 @@ class FrmSpecial final : public RulesDialog<FrmSpecial, FrmSpecial_Core> {
  public:
   FrmSpecial(Frm5Tone_Core& editor, QWidget* parent = nullptr);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowState() override;
   void Edited(QLineEdit* box, const QString& text);

@@ -15,7 +15,7 @@
 
 using SignalWidgets::Q;
 
-Frm_TxAlias::Frm_TxAlias(QWidget* parent) : OwningDialog(parent) {
+Frm_TxAlias::Frm_TxAlias(QWidget* parent) : RulesDialog(parent) {
   setObjectName("Frm_TxAlias");
   setProperty("tag", QStringLiteral("FRMTalkAlias"));
   ed_.Form_Load();
@@ -30,7 +30,9 @@ Frm_TxAlias::Frm_TxAlias(QWidget* parent) : OwningDialog(parent) {
     ed_.TextBox1_Change(t.toStdString());
     if (Q(ed_.TextBox1.text) != t) text->setText(Q(ed_.TextBox1.text));
   });
-  text->installEventFilter(this);
+  // Entering the box selects its text; its Enter and the lists' are their own. Every list
+  // shows its quick help (an untagged one its group's).
+  Hear(text, {.enterMovesOn = false, .selects = true});
   QWidget* first = nullptr;
   QWidget* previous = nullptr;
   auto addRow = [&](QLabel* label, QWidget* control, bool shown) {
@@ -50,7 +52,7 @@ Frm_TxAlias::Frm_TxAlias(QWidget* parent) : OwningDialog(parent) {
     box->setCurrentIndex(ed_.ComboBox1[i].index);
     if (*Frm_TxAlias_Core::Tag(i)) box->setProperty("tag", QString(Frm_TxAlias_Core::Tag(i)));
     connect(box, &QComboBox::activated, this, [this, i](int pos) { ed_.ChooseCombo(i, pos); });
-    box->installEventFilter(this);
+    Hear(box, {.enterMovesOn = false, .help = true});
     auto* label = new QLabel(Q(ed_.Label1[i].text));
     label->setObjectName(QString("Label1_%1").arg(i));
     addRow(label, box, ed_.ComboBox1[i].visible);
@@ -79,13 +81,4 @@ Frm_TxAlias::Frm_TxAlias(QWidget* parent) : OwningDialog(parent) {
   // The form's quick help; this dialog keeps the default font.
   EditorHooks::Prepare(this, "FRMTalkAlias");
   if (first) first->setFocus();
-}
-
-
-bool Frm_TxAlias::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (auto* line = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
-    else if (qobject_cast<QComboBox*>(watched)) EditorHooks::HelpForControl(static_cast<QWidget*>(watched));
-  }
-  return QDialog::eventFilter(watched, event);
 }

@@ -50,6 +50,13 @@ const char* const kCombo3Tags[ChannelEditor::kCombo3Count] = {"CTCSS/DCSDecode",
 
 void SetTag(QObject* o, const char* tag) { o->setProperty("tag", QString::fromUtf8(tag)); }
 
+// The keys number box `Box` takes (0..2 the frequencies, 3 the custom tone): a character it
+// cannot hold is refused.
+template <int Box>
+int32_t NumberKey(int32_t code) {
+  return ChannelEditor::AcceptNumberChar(Box, static_cast<char32_t>(code)) ? code : 0;
+}
+
 }  // namespace
 
 Frm_X_CH::Frm_X_CH(QWidget* parent) : RulesDialog(parent) {
@@ -67,6 +74,7 @@ Frm_X_CH::Frm_X_CH(QWidget* parent) : RulesDialog(parent) {
 
 void Frm_X_CH::Build() {
   auto* root = new QVBoxLayout(this);
+  HelpForEveryControl();
 
   // A control named `name` (quick help `tag`) whose focus and keys the dialog hears.
   auto heard = [this](QWidget* control, const QString& name, const char* tag) {
@@ -225,6 +233,22 @@ void Frm_X_CH::Build() {
   connect(ok_, &QPushButton::clicked, this, [this] { Press(ChannelEditor::Close); });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
+  // The text boxes select their text as the focus arrives. The number boxes take only the
+  // characters a number of theirs can hold, Enter moves on from them, and leaving one checks
+  // it; the name box refuses '|' and keeps its Enter.
+  Hear(text3_, {.arrived =
+                    [this] {
+                      ed_.Text3_GotFocus();
+                      Mirror();
+                    },
+                .key = [](const QKeyEvent& key) { return key.text() == "|"; },
+                .enterMovesOn = false,
+                .selects = true});
+  Hear(text1_[0], {.filter = &NumberKey<0>, .left = [this] { ed_.Text1_LostFocus(0); }});
+  Hear(text1_[1], {.filter = &NumberKey<1>, .left = [this] { ed_.Text1_LostFocus(1); }});
+  Hear(text1_[2], {.filter = &NumberKey<2>, .left = [this] { ed_.Text1_LostFocus(2); }});
+  Hear(text2_, {.filter = &NumberKey<3>, .left = [this] { ed_.Text2_LostFocus(); }});
+
   // Tab order: the order in which the controls are laid out.
   QList<QWidget*> chain{text3_, text1_[0], text1_[1], text1_[2]};
   for (int i : {0, 1, 2, 7, 13, 16, 29, 21, 22, 23, 24, 37}) chain << combo1_[i];
@@ -311,46 +335,6 @@ void Frm_X_CH::Timer_OK_Timer() {
     case ChannelEditor::SaveResult::Moved: Mirror(); break;
     case ChannelEditor::SaveResult::Refused: break;
   }
-}
-
-void Frm_X_CH::ShowHelpFor(QWidget* control) { EditorHooks::HelpForControl(control); }
-
-bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  int number = -1;  // 0..2 the frequency boxes, 3 the custom tone
-  for (int i = 0; i < 3; ++i)
-    if (watched == text1_[i]) number = i;
-  if (watched == text2_) number = 3;
-
-  if (event->type() == QEvent::FocusIn && widget) {
-    if (watched == text3_) {
-      ed_.Text3_GotFocus();
-      Mirror();
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-    ShowHelpFor(widget);
-  } else if (event->type() == QEvent::FocusOut && number >= 0 &&
-             SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
-    // Leaving the box for another control; a message box or another window taking the
-    // focus is no leaving.
-    if (number <= 2) ed_.Text1_LostFocus(number);
-    else ed_.Text2_LostFocus();
-    Mirror();
-  } else if (event->type() == QEvent::KeyPress && (number >= 0 || watched == text3_)) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (number >= 0) {
-      if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
-        return true;
-      if (EnterMovesOn(event)) return true;
-      const QString t = key->text();
-      if (!t.isEmpty() && t.at(0).unicode() >= 32 &&
-          !ChannelEditor::AcceptNumberChar(number == 3 ? 3 : number, t.at(0).unicode()))
-        return true;
-    } else if (key->text() == "|") {
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 // ---- openers -------------------------------------------------------------------------------

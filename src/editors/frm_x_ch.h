@@ -11,15 +11,11 @@ class Frm_X_CH final : public RulesDialog<Frm_X_CH, ChannelEditor> {
  public:
   explicit Frm_X_CH(QWidget* parent = nullptr);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowState() override;
   void Build();
   void Press(ChannelEditor::Pending action);
   void Timer_OK_Timer();
-  void ShowHelpFor(QWidget* control);
 
   bool savePending_ = false;
   std::array<QComboBox*, ChannelEditor::kCombo1Count> combo1_{};

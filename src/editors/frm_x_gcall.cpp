@@ -113,7 +113,9 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : RulesDialog(parent) {
       text1_->setText(kept);
     }
   });
-  text1_->installEventFilter(this);
+  // Entering the name box selects its whole text; its Enter is the box's own (it reaches the
+  // dialog's buttons, the focus stays).
+  Hear(text1_, {.enterMovesOn = false, .selects = true});
   // A move acts on the rows the person has selected.
   for (auto [b, click] : {std::pair{in_, &Frm_X_GCall_Core::CommandIn_Click}, {out_, &Frm_X_GCall_Core::CommandOut_Click}})
     connect(b, &QPushButton::clicked, this, [this, click] {
@@ -128,12 +130,6 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : RulesDialog(parent) {
   Mirror();
   Loaded();
   text1_->setFocus();
-}
-
-bool Frm_X_GCall::eventFilter(QObject* watched, QEvent* event) {
-  // Entering the name box selects its whole text.
-  if (watched == text1_ && event->type() == QEvent::FocusIn) QTimer::singleShot(0, text1_, &QLineEdit::selectAll);
-  return QDialog::eventFilter(watched, event);
 }
 
 void Frm_X_GCall::Loaded() {

@@ -13,9 +13,6 @@ class Frm_X_GCall final : public RulesDialog<Frm_X_GCall, Frm_X_GCall_Core> {
  public:
   explicit Frm_X_GCall(QWidget* parent = nullptr);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowState() override;
   void Loaded();

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -60,15 +61,41 @@ class RulesDialog : public OwningDialog<Rules_> {
 
   // How the dialog hears a control (see Hear): `arrived` runs when the focus enters it, and
   // Enter runs `enter`, then the window shows what the rules made of it (without an `enter`,
-  // Enter moves the focus on). A text box with a key `filter` is a typed box, heard as BoxEvent
-  // says: `edited` gets its text after a key the filter changes, `left` runs as the person
-  // leaves it.
+  // Enter moves the focus on, or is left to the control). A text box with a key `filter` is a
+  // typed box: its text is selected as the focus arrives, and `edited` gets its text after a
+  // key the filter changes. The person leaving any heard control runs `left`, then the window
+  // shows what the rules made of it. An `arrived` or `pressed` that tells the rules something
+  // is given as Forward(act).
   struct Hearing {
     int32_t (*filter)(int32_t) = nullptr;
     std::function<void(const QString&)> edited = {};
     std::function<void()> left = {};
     std::function<void()> enter = {};
     std::function<void()> arrived = {};
+    // Esc runs `escape`, Tab or Backtab `tab` (each when given), then the window shows what
+    // the rules made of it: how an editor laid over a grid's cell is left, unstored or stored.
+    std::function<void()> escape = {};
+    std::function<void()> tab = {};
+    // A mouse press on it runs `pressed` (before the control takes the press).
+    std::function<void()> pressed = {};
+    // A key heard before all else (a key the control refuses outright, or one it acts on by
+    // itself): true when it is used up.
+    std::function<bool(const QKeyEvent&)> key = {};
+    // Enter without an `enter` moves the focus on; where this is false, Enter is the control's
+    // own (a name box whose Enter reaches the dialog's buttons, a tab strip).
+    bool enterMovesOn = true;
+    // F2 does what Enter does (the keyboard's way to a grid's double click).
+    bool f2Enters = false;
+    // Whether a text box has its text selected as the focus arrives (unset: a typed box has).
+    std::optional<bool> selects = {};
+    // The control shows its quick help as the focus arrives even without a tag of its own (the
+    // help of the group it lies in), as HelpForEveryControl has every control do.
+    bool help = false;
+    // The focus that the window's own mirroring moves is no doing of the person's: while the
+    // window mirrors, leaving is not heard.
+    bool quietWhileMirroring = false;
+    // Leaving is heard only while the dialog is shown (the leave rule speaks to the person).
+    bool leftWhileShown = false;
   };
   // The dialog hears `control` as `how` says (by default Enter moves the focus on and every
   // other key is the control's), its quick help `tag` when given: the base's event filter does
@@ -203,34 +230,6 @@ class RulesDialog : public OwningDialog<Rules_> {
     return true;
   }
 
-  // A control whose Enter tells the rules something (`act`).
-  struct EnterAct {
-    const QObject* control;
-    std::function<void()> act;
-  };
-  // Enter (either key) in a control of `acts` runs its act, then the window shows what the
-  // rules made of it; in a control of `movesOn` it moves the focus on. Returns whether `event`
-  // was such a key, used up (Enter elsewhere is left to the control).
-  bool EnterActs(const QObject* watched, QEvent* event, std::initializer_list<EnterAct> acts,
-                 std::initializer_list<const QObject*> movesOn) {
-    if (!IsEnter(event)) return false;
-    for (const EnterAct& a : acts)
-      if (a.control == watched) {
-        a.act();
-        Mirror();
-        return true;
-      }
-    return std::find(movesOn.begin(), movesOn.end(), watched) != movesOn.end() && EnterMovesOn(event);
-  }
-
-  // A control reached by the focus: a text box gets its text selected once the focus has
-  // settled, and a control with a quick-help tag shows its help.
-  static void FocusArrived(QObject* watched) {
-    if (auto* line = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
-    if (auto* w = qobject_cast<QWidget*>(watched); w && !w->property("tag").toString().isEmpty())
-      EditorHooks::HelpForControl(w);
-  }
-
   // The rules asked for the keyboard focus (`request`): it goes to the control that `controls`
   // gives for the request (a text box then has its text selected), and the request is done.
   template <class Focus>
@@ -249,47 +248,15 @@ class RulesDialog : public OwningDialog<Rules_> {
     }
   }
 
-  // What a typed box hears in the dialogs whose boxes behave alike: entering it selects its
-  // text; the person leaving it runs `left` (when given) and shows what the rules made of it;
-  // Enter moves on; any other key goes through the rules' key `filter`, a key it changes
-  // reaching `edited` with the box's new text. Returns whether `event` was used up.
-  bool BoxEvent(QLineEdit* box, QEvent* event, int32_t (*filter)(int32_t), const std::function<void()>& left,
-                const std::function<void(const QString&)>& edited) {
-    switch (event->type()) {
-      case QEvent::FocusIn:
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        return false;
-      case QEvent::FocusOut:
-        if (left && SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event))) {
-          left();
-          Mirror();
-        }
-        return false;
-      case QEvent::KeyPress:
-        return EnterMovesOn(event) || SignalWidgets::FilterKey(box, static_cast<QKeyEvent*>(event), filter, edited);
-      default: return false;
-    }
-  }
-
   // What the dialog hears of its controls: a control taking the focus shows its quick help,
-  // and a control given to Hear behaves as its Hearing says. A dialog with an event filter of
-  // its own ends it here.
+  // and a control given to Hear behaves as its Hearing says.
   bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto heard = std::find_if(heard_.begin(), heard_.end(), [watched](const auto& h) { return h.first == watched; });
     if (event->type() == QEvent::FocusIn)
-      if (auto* w = qobject_cast<QWidget*>(watched); w && (helpUntagged_ || !w->property("tag").toString().isEmpty()))
+      if (auto* w = qobject_cast<QWidget*>(watched);
+          w && (helpUntagged_ || (heard != heard_.end() && heard->second.help) || !w->property("tag").toString().isEmpty()))
         EditorHooks::HelpForControl(w);
-    for (const auto& [control, how] : heard_) {
-      if (control != watched) continue;
-      if (event->type() == QEvent::FocusIn && how.arrived) how.arrived();
-      if (how.enter && IsEnter(event)) {
-        how.enter();
-        Mirror();
-        return true;
-      }
-      auto* line = qobject_cast<QLineEdit*>(control);
-      if (line && how.filter) return BoxEvent(line, event, how.filter, how.left, how.edited);
-      return EnterMovesOn(event);
-    }
+    if (heard != heard_.end()) return Heard(heard->first, heard->second, event);
     return QDialog::eventFilter(watched, event);
   }
 
@@ -306,6 +273,23 @@ class RulesDialog : public OwningDialog<Rules_> {
     this->connect(grid, &QAbstractItemView::doubleClicked, this, [this, open](const QModelIndex& i) { OpenCell(open, i); });
   }
 
+  // An editor laid over a cell of `grid`, in a frame of its own named `name`: PlaceCellEditors
+  // shows the frame over the cell the rules name (`row` counted from 1 below the headers, and
+  // `col`) while `shown` holds, and hides it otherwise. `fit` gives the frame's place from the
+  // cell's rectangle (none: the cell's own).
+  template <class Int>
+  void OverCell(QAbstractItemView* grid, const QString& name, QWidget* editor, const bool& shown, const Int& row,
+                const Int& col, QRect (*fit)(const QRect&) = nullptr) {
+    cellEditors_.push_back({SignalWidgets::CellFrame(grid, name, editor), &shown, [grid, &row, &col, fit] {
+                              const QRect cell = grid->visualRect(grid->model()->index(int(row) - 1, int(col)));
+                              return fit ? fit(cell) : cell;
+                            }});
+  }
+  // Every frame of OverCell where the rules say.
+  void PlaceCellEditors() const {
+    for (const FrameOverCell& e : cellEditors_) SignalWidgets::PlaceCellFrame(e.frame, *e.shown, e.place());
+  }
+
   // The captions of OK and Cancel as the rules give them.
   void ShowButtons(const std::string& ok, const std::string& cancel) {
     ok_->setText(QString::fromStdString(ok));
@@ -316,6 +300,55 @@ class RulesDialog : public OwningDialog<Rules_> {
   QPushButton* cancel_ = nullptr;
 
  private:
+  // What `control` hears of `event` as `how` says; true when the event is used up.
+  bool Heard(QWidget* control, const Hearing& how, QEvent* event) {
+    auto* line = qobject_cast<QLineEdit*>(control);
+    const bool typed = line && how.filter;
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        if (how.arrived) how.arrived();
+        if (line && how.selects.value_or(typed)) QTimer::singleShot(0, line, &QLineEdit::selectAll);
+        return false;
+      case QEvent::FocusOut:
+        if (how.left && !(how.quietWhileMirroring && mirroring_) &&
+            SignalWidgets::IsLeaving(static_cast<QFocusEvent*>(event)) &&
+            (!how.leftWhileShown || this->isVisible())) {
+          how.left();
+          Mirror();
+        }
+        return false;
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (how.key && how.key(*key)) return true;
+        const bool enter = IsEnter(event) || (how.f2Enters && key->key() == Qt::Key_F2);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        for (const auto& [pressed, act] : {std::pair{enter, &how.enter}, std::pair{key->key() == Qt::Key_Escape, &how.escape},
+                                          std::pair{tab, &how.tab}})
+          if (pressed && *act) {
+            (*act)();
+            Mirror();
+            return true;
+          }
+        if (enter && how.enterMovesOn) {
+          this->focusNextChild();
+          return true;
+        }
+        return typed && SignalWidgets::FilterKey(line, static_cast<QKeyEvent*>(event), how.filter, how.edited);
+      }
+      case QEvent::MouseButtonPress:
+        if (how.pressed) how.pressed();
+        return false;
+      default: return false;
+    }
+  }
+
+  struct FrameOverCell {
+    QFrame* frame;
+    const bool* shown;
+    std::function<QRect()> place;
+  };
+
   std::vector<std::pair<QWidget*, Hearing>> heard_;
+  std::vector<FrameOverCell> cellEditors_;
   bool helpUntagged_ = false;
 };

@@ -20,6 +20,7 @@
 #include "model/prefile.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "support/fresh_program.h"
 #include "support/scripted_ui.h"
 
 namespace aprs_test {
@@ -48,28 +49,12 @@ inline void WriteNumberLanguage(const std::filesystem::path& dir) {
   range(99850, 99851);
 }
 
-class AprsTest : public ::testing::Test {
+class AprsTest : public TestSupport::FreshProgramTest {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(std::getenv("HV4100_CONFIG_DIR")) / "program";
-    std::filesystem::remove_all(root_);
-    WriteNumberLanguage(root_);
-    Paths::SetProgramDir(root_.string());
-    Ini::ClearCache();
-    Mod_Edit::ClearTextCache();
-    ModFunLang::SetLanguage(1);
-    ModMain::SysLCID = "409";
-    ModMain::WinMajorVer = 10;
-    ModMain::InitModelIdentity();
-    Mod_CTCSS::Init_CTCSS();
-    ModInitData::InitAllData();
+    StartProgram(&WriteNumberLanguage);
     Mod_Extended::ExtendedFlags.fill(0);
     ModMain::HighUnit = 0;
-  }
-  void TearDown() override {
-    Paths::SetProgramDir("");
-    Ini::ClearCache();
-    Mod_Edit::ClearTextCache();
   }
 
   // A channel in use; type 1 is digital.
@@ -85,7 +70,6 @@ class AprsTest : public ::testing::Test {
   }
 
   UI::ScriptedUI ui;
-  std::filesystem::path root_;
 };
 
 }  // namespace aprs_test

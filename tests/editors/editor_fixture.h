@@ -28,6 +28,7 @@
 #include "model/software_edition.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "support/fresh_program.h"
 #include "support/scripted_ui.h"
 
 namespace editors_test {
@@ -58,21 +59,10 @@ inline void WriteNumberLanguage(const std::filesystem::path& dir) {
   f << "29008=&Default Channel\n";
 }
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public TestSupport::FreshProgramTest {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::path(std::getenv("HV4100_CONFIG_DIR")) / "program";
-    std::filesystem::remove_all(root_);
-    WriteNumberLanguage(root_);
-    Paths::SetProgramDir(root_.string());
-    Ini::ClearCache();
-    Mod_Edit::ClearTextCache();
-    ModFunLang::SetLanguage(1);
-    ModMain::SysLCID = "409";
-    ModMain::WinMajorVer = 10;
-    ModMain::InitModelIdentity();
-    Mod_CTCSS::Init_CTCSS();
-    ModInitData::InitAllData();
+    StartProgram(&WriteNumberLanguage);
     Mod_Edit::ResetEditState();
     Mod_Extended::ExtendedFlags.fill(0);
     ModTestData::IsChinaSoft = false;
@@ -83,9 +73,7 @@ class EditorTest : public ::testing::Test {
   void TearDown() override {
     GridRedraw::ReShow_GridData_Hook = nullptr;
     Frm_X_CH_Mode::DefaultChannelMode = false;
-    Paths::SetProgramDir("");
-    Ini::ClearCache();
-    Mod_Edit::ClearTextCache();
+    FreshProgramTest::TearDown();
   }
 
   // ---- entries ----
@@ -122,7 +110,6 @@ class EditorTest : public ::testing::Test {
     ed.Form_Load();
   }
 
-  std::filesystem::path root_;
   UI::ScriptedUI ui;
   ChannelEditor ed;
   std::vector<int> redrawn;

@@ -1,16 +1,16 @@
 #pragma once
 // A click or a double click on a cell of a table, delivered to its viewport as the mouse
-// would (a press of the real mouse gives the table the focus first), for window tests that
-// drive grids offscreen.
+// would (a press of the real mouse gives the table the focus first; with `focusFirst` false the
+// focus stays where it is), for window tests that drive grids offscreen.
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTableView>
 
 namespace TestSupport {
 
-inline void ClickCell(QTableView* t, int row, int col, bool twice) {
+inline void ClickCell(QTableView* t, int row, int col, bool twice, bool focusFirst = true) {
   QCoreApplication::processEvents();
-  t->setFocus(Qt::MouseFocusReason);
+  if (focusFirst) t->setFocus(Qt::MouseFocusReason);
   const QPointF p = t->visualRect(t->model()->index(row, col)).center();
   const QPointF g = t->viewport()->mapToGlobal(p);
   auto send = [&](QEvent::Type type) {

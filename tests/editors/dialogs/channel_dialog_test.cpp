@@ -30,38 +30,24 @@ namespace {
 using dialog_test::Choose;
 using dialog_test::Find;
 using dialog_test::TypeAndLeave;
+using dialog_test::WithModal;
 
-// Runs `drive` on the modal dialog that the call `open` shows.
-void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
-  bool driven = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    EXPECT_NE(modal, nullptr);
-    if (modal) drive(modal);
-    driven = true;
-  });
-  open();
-  EXPECT_TRUE(driven);
-}
 
 void ClickAndSettle(QWidget* w, const char* name) {
   Find<QPushButton>(w, name)->click();
   QCoreApplication::processEvents();
 }
 
-class ChannelDialogTest : public EditorTest {
+class ChannelDialogTest : public dialog_test::RecordingRedraws<EditorTest> {
  protected:
   void SetUp() override {
-    EditorTest::SetUp();
-    EditorHooks::RedrawGridRow = [this](int kind, int row) { rows.push_back(row + 10000 * kind); };
+    RecordingRedraws::SetUp();
     EditorHooks::SameNameSetting = [] { return int16_t{0}; };
   }
   void TearDown() override {
-    EditorHooks::RedrawGridRow = nullptr;
     EditorHooks::SameNameSetting = nullptr;
-    EditorTest::TearDown();
+    RecordingRedraws::TearDown();
   }
-  std::vector<int> rows;
 };
 
 TEST_F(ChannelDialogTest, GridDoubleClickOpensTheRecordAndTheDialogChangesIt) {

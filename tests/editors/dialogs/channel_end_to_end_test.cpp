@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QCheckBox>
 
-#include "../../link/link_fixture.h"
 #include "dialog_helpers.h"
+#include "radio_round_trip.h"
 #include "editors/editor_hooks.h"
 #include "editors/frm_x_ch.h"
 #include "file/container.h"
@@ -28,7 +28,7 @@ using dialog_test::Choose;
 using dialog_test::Find;
 using dialog_test::TypeAndLeave;
 
-class ChannelEndToEnd : public LinkTest {};
+class ChannelEndToEnd : public RadioRoundTrip {};
 
 TEST_F(ChannelEndToEnd, EditedChannelIsWrittenReadAndSaved) {
   // A new codeplug (from the set-up) with what a write needs: a radio ID, a contact, a zone.
@@ -73,14 +73,7 @@ TEST_F(ChannelEndToEnd, EditedChannelIsWrittenReadAndSaved) {
   const auto written = std::make_unique<CodeplugSnapshot>(Data);
 
   // To the radio and back.
-  ResetImage();
-  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
-  RecordingView view;
-  ModFun_Pro::InstallTransferView(&view);
-  ModComm::CommObjSel[0] = 0;  // the contact database is not what this is about
-  ModComm::CommObjSel[1] = 1;
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kWriteCodeplug));
-  const auto fromRadio = DecodeRadio(0, 1);
+  ASSERT_NO_FATAL_FAILURE(WriteToRadioAndBack());
   const ChannelData& read = Codeplug::CHs(fromRadio->data())[1];
   EXPECT_EQ(ModShowFreFun::RTrimNul(read.Name), "Edited Ch");
   EXPECT_EQ(read.Type, edited.Type);

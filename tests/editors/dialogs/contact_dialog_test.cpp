@@ -25,16 +25,8 @@ using dialog_test::Choose;
 using dialog_test::Find;
 using dialog_test::TypeAndLeave;
 
-class ContactDialogTest : public ContactEditorTest {
+class ContactDialogTest : public dialog_test::RecordingRedraws<ContactEditorTest> {
  protected:
-  void SetUp() override {
-    ContactEditorTest::SetUp();
-    EditorHooks::RedrawGridRow = [this](int kind, int row) { rows.push_back(row + 10000 * kind); };
-  }
-  void TearDown() override {
-    EditorHooks::RedrawGridRow = nullptr;
-    ContactEditorTest::TearDown();
-  }
   static void Click(QWidget* w, const char* name) {
     Find<QPushButton>(w, name)->click();
     QCoreApplication::processEvents();
@@ -57,7 +49,6 @@ class ContactDialogTest : public ContactEditorTest {
     return view->model()->index(row, col).data().toString();
   }
   static int RowsOf(QWidget* w, const char* name) { return Find<QTableView>(w, name)->model()->rowCount(); }
-  std::vector<int> rows;
 };
 
 TEST_F(ContactDialogTest, AContactIsEditedInTheListAndOnADatabasePage) {

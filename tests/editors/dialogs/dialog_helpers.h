@@ -11,7 +11,12 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <functional>
+#include <set>
+#include <vector>
+
+#include "editors/editor_hooks.h"
 
 namespace dialog_test {
 
@@ -51,25 +56,33 @@ inline void WithModal(const std::function<void()>& open, const std::function<voi
   EXPECT_TRUE(driven);
 }
 
-// A click or a double click on the cell (row and column of the model), delivered to the
-// table's viewport as the mouse would.
-inline void ClickCell(QTableView* t, int row, int col, bool twice) {
-  QCoreApplication::processEvents();
-  const QPointF p = t->visualRect(t->model()->index(row, col)).center();
-  const QPointF g = t->viewport()->mapToGlobal(p);
-  auto send = [&](QEvent::Type type) {
-    QMouseEvent e(type, p, g, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(t->viewport(), &e);
-  };
-  send(QEvent::MouseButtonPress);
-  send(QEvent::MouseButtonRelease);
-  if (twice) {
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonDblClick);
-    send(QEvent::MouseButtonRelease);
+// The widgets the focus passes through, from where it is, as Tab is pressed `presses` times.
+inline std::set<QWidget*> ReachedByTab(int presses) {
+  std::set<QWidget*> reached;
+  for (int i = 0; i < presses; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_NE(f, nullptr) << "the focus is lost after " << i << " presses of Tab";
+    if (!f) break;
+    reached.insert(f);
+    QTest::keyClick(f, Qt::Key_Tab);
   }
-  QCoreApplication::processEvents();
+  return reached;
 }
+
+// The fixture `Base` recording the grid rows the editors ask to redraw, each as its row plus
+// 10000 times its list kind.
+template <class Base>
+class RecordingRedraws : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    EditorHooks::RedrawGridRow = [this](int kind, int row) { rows.push_back(row + 10000 * kind); };
+  }
+  void TearDown() override {
+    EditorHooks::RedrawGridRow = nullptr;
+    Base::TearDown();
+  }
+  std::vector<int> rows;
+};
 
 }  // namespace dialog_test

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "dialog_helpers.h"
+#include "support/grid_mouse.h"
 #include "editors/frm_5tone.h"
 #include "editors/frm_dtmf.h"
 #include "editors/frm_dtmf_special.h"
@@ -40,7 +41,7 @@ class FiveToneDialogTest : public FiveToneTest {
   static void DoubleClick(QTableView* t, int row, int col) {
     QCoreApplication::processEvents();
     t->scrollTo(t->model()->index(row - 1, col));
-    dialog_test::ClickCell(t, row - 1, col, true);
+    TestSupport::ClickCell(t, row - 1, col, true, /*focusFirst=*/false);
   }
   static QString Cell(QTableView* t, int row, int col) { return t->model()->index(row - 1, col).data().toString(); }
   static QWidget* Focused() { return QApplication::focusWidget(); }

@@ -25,16 +25,8 @@ using dialog_test::Choose;
 using dialog_test::Find;
 using dialog_test::TypeAndLeave;
 
-class RecordDialogTest : public RecordEditorTest {
+class RecordDialogTest : public dialog_test::RecordingRedraws<RecordEditorTest> {
  protected:
-  void SetUp() override {
-    RecordEditorTest::SetUp();
-    EditorHooks::RedrawGridRow = [this](int kind, int row) { rows.push_back(row + 10000 * kind); };
-  }
-  void TearDown() override {
-    EditorHooks::RedrawGridRow = nullptr;
-    RecordEditorTest::TearDown();
-  }
   // Opens the editor of the kind on the row as the grid does and lets `drive` act on it.
   static void OpenAndDrive(int kind, int row, const std::function<void(QWidget*)>& drive) {
     dialog_test::WithModal([&] { RecordEditorWindows::Open(nullptr, kind, row); }, drive);
@@ -43,7 +35,6 @@ class RecordDialogTest : public RecordEditorTest {
     Find<QPushButton>(w, name)->click();
     QCoreApplication::processEvents();
   }
-  std::vector<int> rows;
 };
 
 TEST_F(RecordDialogTest, EachEditorOpensFromItsGridStoresAndHasItsRowRedrawn) {
@@ -182,13 +173,7 @@ TEST_F(RecordDialogTest, EveryControlOfEveryEditorIsReachedByTab) {
     d->show();
     QApplication::setActiveWindow(d.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-    std::set<QWidget*> reached;
-    for (int i = 0; i < 12; ++i) {
-      QWidget* f = QApplication::focusWidget();
-      ASSERT_NE(f, nullptr);
-      reached.insert(f);
-      QTest::keyClick(f, Qt::Key_Tab);
-    }
+    const std::set<QWidget*> reached = dialog_test::ReachedByTab(12);
     for (QWidget* w : d->findChildren<QWidget*>()) {
       const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
                            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w);

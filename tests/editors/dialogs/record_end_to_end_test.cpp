@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "../../link/link_fixture.h"
 #include "dialog_helpers.h"
+#include "radio_round_trip.h"
 #include "editors/frm_list_editor.h"
 #include "file/container.h"
 #include "lists/grid_labels.h"
@@ -25,7 +25,7 @@ using dialog_test::Choose;
 using dialog_test::Find;
 using dialog_test::TypeAndLeave;
 
-class RecordEndToEnd : public LinkTest {};
+class RecordEndToEnd : public RadioRoundTrip {};
 
 void Enter(QWidget* d, const char* name) {
   QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -69,14 +69,7 @@ TEST_F(RecordEndToEnd, MessagesKeysAndCodesAreWrittenReadAndSaved) {
   const EMG_Code code4 = Codeplug::EMG_Codes(Data)[3];
 
   // To the radio and back.
-  ResetImage();
-  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
-  RecordingView view;
-  ModFun_Pro::InstallTransferView(&view);
-  ModComm::CommObjSel[0] = 0;
-  ModComm::CommObjSel[1] = 1;
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kWriteCodeplug));
-  const auto fromRadio = DecodeRadio(0, 1);
+  ASSERT_NO_FATAL_FAILURE(WriteToRadioAndBack());
   const CodeplugData& read = fromRadio->data();
   // The radio keeps its messages in a chain: message 3 comes back after message 1.
   EXPECT_EQ(Codeplug::PreSMSs(read)[1].Valid, 1);

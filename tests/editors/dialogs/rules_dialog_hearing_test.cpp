@@ -5,11 +5,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editors/editor_hooks.h"
@@ -156,6 +160,166 @@ TEST(RulesDialogHearing, FocusShowsHelpOfTaggedControlsOrOfEvery) {
         every ? std::vector<std::string>{"Typed", "List", "Untagged"} : std::vector<std::string>{"Typed", "List"};
     EXPECT_EQ(help.asked, expected);
   }
+}
+
+// A grid whose cells open an editor laid over them, as the dialogs with in-cell editors have.
+struct CellRules {
+  bool editing = false;
+  int row = 0, col = 0;  // the cell being edited (row counted from 1)
+  int opened = 0, stored = 0, dropped = 0, pressed = 0, left = 0, shown = 0;
+  // ShowState hands the focus from the editor to the grid (as the rules asking for it would).
+  bool focusGridWhileShowing = false;
+};
+
+class CellDialog final : public RulesDialog<CellDialog, CellRules> {
+ public:
+  CellDialog() : RulesDialog(nullptr) {
+    auto* root = new QVBoxLayout(this);
+    name = new QLineEdit("Name");
+    name->setObjectName("Name");
+    Hear(name, {.key = [](const QKeyEvent& key) { return key.text() == "|"; }, .enterMovesOn = false, .selects = true});
+    checked = new QLineEdit;
+    checked->setObjectName("Checked");
+    Hear(checked, {.left = [this] { ++ed_.left; }, .leftWhileShown = true});
+    auto* model = new QStandardItemModel(3, 3, this);
+    grid = new QTableView;
+    grid->setObjectName("Grid");
+    grid->setModel(model);
+    Hear(grid, {.enter =
+                    [this] {
+                      ++ed_.opened;
+                      ed_.editing = true;
+                      ed_.row = grid->currentIndex().row() + 1;
+                      ed_.col = grid->currentIndex().column();
+                    },
+                .arrived = Forward([this] { Store(); }),
+                .f2Enters = true});
+    Hear(grid->viewport(), {.pressed = Forward([this] { ++ed_.pressed; })});
+    editor = new QLineEdit;
+    editor->setObjectName("Editor");
+    const auto store = [this] { Store(); };
+    Hear(editor, {.left = store,
+                  .enter = store,
+                  .escape =
+                      [this] {
+                        ++ed_.dropped;
+                        ed_.editing = false;
+                      },
+                  .tab = store,
+                  .enterMovesOn = false,
+                  .quietWhileMirroring = true});
+    OverCell(grid, "Frame_Editor", editor, ed_.editing, ed_.row, ed_.col);
+    for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(checked), static_cast<QWidget*>(grid)})
+      root->addWidget(w);
+    Mirror();
+  }
+
+  void ShowState() override {
+    ++ed_.shown;
+    PlaceCellEditors();
+    if (std::exchange(ed_.focusGridWhileShowing, false)) {
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QCoreApplication::sendEvent(editor, &out);
+      FocusIn(grid);
+    }
+  }
+
+  QFrame* Frame() const { return findChild<QFrame*>("Frame_Editor"); }
+
+  QLineEdit* name = nullptr;
+  QLineEdit* checked = nullptr;
+  QTableView* grid = nullptr;
+  QLineEdit* editor = nullptr;
+
+ private:
+  void Store() {
+    if (!ed_.editing) return;
+    ++ed_.stored;
+    ed_.editing = false;
+  }
+};
+
+TEST(RulesDialogHearing, AnEditorOverACellOpensOnEnterOrF2AndLeavesStoredOrNot) {
+  struct Case {
+    const char* name;
+    Qt::Key open;
+    Qt::Key leave;
+    int stored, dropped;
+  };
+  const Case cases[] = {
+      {"Enter opens, Enter stores", Qt::Key_Return, Qt::Key_Return, 1, 0},
+      {"F2 opens, Tab stores", Qt::Key_F2, Qt::Key_Tab, 1, 0},
+      {"Enter opens, Backtab stores", Qt::Key_Enter, Qt::Key_Backtab, 1, 0},
+      {"Enter opens, Esc leaves it unstored", Qt::Key_Return, Qt::Key_Escape, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CellDialog d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_NE(d.Frame(), nullptr);
+    EXPECT_TRUE(d.Frame()->isHidden());
+    d.grid->setCurrentIndex(d.grid->model()->index(1, 2));
+    QTest::keyClick(d.grid, c.open);
+    EXPECT_EQ(d.Rules().opened, 1);
+    EXPECT_TRUE(d.Frame()->isVisible()) << "the window shows the editor the rules opened";
+    EXPECT_EQ(d.Frame()->geometry(), d.grid->visualRect(d.grid->model()->index(1, 2))) << "over the cell it edits";
+    QTest::keyClick(d.editor, c.leave);
+    EXPECT_EQ(d.Rules().stored, c.stored);
+    EXPECT_EQ(d.Rules().dropped, c.dropped);
+    EXPECT_TRUE(d.Frame()->isHidden()) << "the window shows the editor closed";
+  }
+}
+
+TEST(RulesDialogHearing, FocusMovedWhileMirroringIsNotThePersons) {
+  CellDialog d;
+  d.Rules().editing = true;
+  d.Rules().focusGridWhileShowing = true;
+  d.Mirror();
+  EXPECT_EQ(d.Rules().stored, 0) << "the window's own focus move stores nothing";
+  EXPECT_TRUE(d.Rules().editing);
+  FocusIn(d.grid);
+  EXPECT_EQ(d.Rules().stored, 1) << "the person's focus reaching the grid stores the edit";
+  EXPECT_FALSE(d.Rules().editing);
+  d.Rules().editing = true;
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(d.editor, &out);
+  EXPECT_EQ(d.Rules().stored, 2) << "the person leaving the editor stores the edit";
+}
+
+TEST(RulesDialogHearing, PressesLeavingAndKeysAsTheHearingSays) {
+  CellDialog d;
+  // Leaving the checked box is heard only while the dialog is shown.
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(d.checked, &out);
+  EXPECT_EQ(d.Rules().left, 0);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  QCoreApplication::sendEvent(d.checked, &out);
+  EXPECT_EQ(d.Rules().left, 1);
+
+  d.grid->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return d.grid->hasFocus(); }));
+  const int shown = d.Rules().shown;
+  QTest::mousePress(d.grid->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(d.Rules().pressed, 1);
+  EXPECT_EQ(d.Rules().shown, shown + 1) << "the window shows what the rules made of the press";
+  QTest::mouseRelease(d.grid->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+
+  // The name box selects its text as the focus arrives, refuses '|' and keeps its Enter.
+  d.name->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return d.name->hasFocus(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return d.name->selectedText() == "Name"; }));
+  d.name->setCursorPosition(4);
+  QTest::keyClick(d.name, Qt::Key_Bar, Qt::NoModifier);
+  EXPECT_EQ(d.name->text(), "Name");
+  QTest::keyClick(d.name, Qt::Key_S, Qt::NoModifier);
+  EXPECT_EQ(d.name->text(), "Names");
+  QTest::keyClick(d.name, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(d.name->hasFocus()) << "Enter in the name box does not move the focus";
 }
 
 }  // namespace

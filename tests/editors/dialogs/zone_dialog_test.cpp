@@ -45,16 +45,8 @@ class RowSink final : public HvGrid::GridSink {
   int kind_;
 };
 
-class ZoneDialogTest : public MemberEditorTest {
+class ZoneDialogTest : public dialog_test::RecordingRedraws<MemberEditorTest> {
  protected:
-  void SetUp() override {
-    MemberEditorTest::SetUp();
-    EditorHooks::RedrawGridRow = [this](int kind, int row) { rows.push_back(row + 10000 * kind); };
-  }
-  void TearDown() override {
-    EditorHooks::RedrawGridRow = nullptr;
-    MemberEditorTest::TearDown();
-  }
   static void OpenAndDrive(int kind, int row, const std::function<void(QWidget*)>& drive) {
     dialog_test::WithModal([&] { ZoneEditorWindows::Open(nullptr, kind, row); }, drive);
   }
@@ -102,7 +94,6 @@ class ZoneDialogTest : public MemberEditorTest {
     Mod_Edit::ShowGridRow(static_cast<int16_t>(kind), row, sink);
     return sink.cells;
   }
-  std::vector<int> rows;
 };
 
 TEST_F(ZoneDialogTest, AZoneBuiltByInReorderedWithSidesChosenIsStoredInScreenOrder) {
@@ -238,13 +229,7 @@ TEST_F(ZoneDialogTest, InAndOutWorkByKeyboardWithAMultipleSelection) {
 TEST_F(ZoneDialogTest, EveryControlOfTheseEditorsIsReachedByTab) {
   UseChannels(3);
   EachShownEditor([](QWidget* d) {
-    std::set<QWidget*> reached;
-    for (int i = 0; i < 40; ++i) {
-      QWidget* f = QApplication::focusWidget();
-      ASSERT_NE(f, nullptr);
-      reached.insert(f);
-      QTest::keyClick(f, Qt::Key_Tab);
-    }
+    const std::set<QWidget*> reached = dialog_test::ReachedByTab(40);
     for (QWidget* w : d->findChildren<QWidget*>()) {
       const bool control = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
                            qobject_cast<QPushButton*>(w) || qobject_cast<QTreeView*>(w) ||

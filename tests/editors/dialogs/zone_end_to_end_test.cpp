@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "../../link/link_fixture.h"
 #include "dialog_helpers.h"
+#include "radio_round_trip.h"
 #include "editors/frm_x_zone.h"
 #include "lists/grid_labels.h"
 #include "model/codeplug.h"
@@ -21,7 +21,7 @@ using dialog_test::Choose;
 using dialog_test::Find;
 using dialog_test::TypeAndLeave;
 
-class ZoneEndToEnd : public LinkTest {};
+class ZoneEndToEnd : public RadioRoundTrip {};
 
 void Edit(int kind, int row, const std::function<void(QWidget*)>& edit) {
   Mod_Edit::CurRow[static_cast<std::size_t>(kind)] = row;
@@ -94,14 +94,7 @@ TEST_F(ZoneEndToEnd, MemberRecordsRoamingChannelsAndFencesAreWrittenAndReadBack)
   const RomaZone roamZone = Data.RomaZones[1];
   const ZoneBarData fence = Data.ZoneBars[2];
 
-  ResetImage();
-  sim.SetIdentity("R440MB", static_cast<uint8_t>(ModMain::BandType), "V110");
-  RecordingView view;
-  ModFun_Pro::InstallTransferView(&view);
-  ModComm::CommObjSel[0] = 0;
-  ModComm::CommObjSel[1] = 1;
-  ASSERT_TRUE(ModFun_Pro::RunTransfer(ModFun_Pro::kWriteCodeplug));
-  const auto fromRadio = DecodeRadio(0, 1);
+  ASSERT_NO_FATAL_FAILURE(WriteToRadioAndBack());
   const CodeplugData& read = fromRadio->data();
 
   const Zone& z = read.Zones[1];
