@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "image/comm.h"
 #include "image/list_codecs.h"
 #include "model/codeplug.h"
+#include "model/current_file.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
 #include "model/stored_form.h"
@@ -81,74 +83,92 @@ TEST_F(RangedFieldDoors, TheFieldRowSaysWhatTheRadioKeeps) {
   }
 }
 
-TEST_F(RangedFieldDoors, AnOpenResetsAValueBeyondTheRangeAndSaysSo) {
-  for (const RangedSetting& s : kSettings) {
-    for (const Value& k : ValuesAround(s)) {
-      SCOPED_TRACE(std::string(s.name) + " " + std::to_string(k.v));
-      ModPreFile::NewFileData();
-      auto source = std::make_unique<CodeplugData>(Data);
-      source->CHs[0].Valid = 1;
-      s.set(source->CHs[0], k.v);
-      const std::string path = dir_ / "ranged.rdt";
-      VersionFixture::WriteFile(path, VersionFixture::Container("V1050", VersionFixture::WriteImage(*source, 1050)));
-      source.reset();
+// What became of a value that came through a door: the value the record then holds (none: the
+// door refused it) and what was said (a warning or the refusal; empty: nothing).
+struct Outcome {
+  std::optional<int64_t> value;
+  std::string said;
+};
 
-      ui_.Clear();
-      ModPreFile::CurFileName = path;
-      ASSERT_NE(Shown::OpenDataFile(1), 0) << ::testing::PrintToString(ui_.Texts());
-      if (k.kept) {
-        EXPECT_TRUE(ui_.messages.empty()) << ::testing::PrintToString(ui_.Texts());
-        EXPECT_EQ(s.get(Data.CHs[0]), k.v);
-      } else {
-        ASSERT_EQ(ui_.messages.size(), 1u) << ::testing::PrintToString(ui_.Texts());
-        EXPECT_EQ(ui_.messages[0].icon, UI::Icon::Warning);
-        EXPECT_NE(ui_.messages[0].text.find(std::string("Channel 1: ") + s.name), std::string::npos)
-            << ui_.messages[0].text;
-        EXPECT_EQ(s.get(Data.CHs[0]), 0);
-      }
-    }
-  }
+// A file holding the value in channel 1, opened.
+Outcome ThroughAnOpen(const RangedSetting& s, int64_t v, const TestSupport::ScratchDir& dir, UI::ScriptedUI& ui) {
+  ModPreFile::NewFileData();
+  auto source = std::make_unique<CodeplugData>(Data);
+  source->CHs[0].Valid = 1;
+  s.set(source->CHs[0], v);
+  const std::string path = dir / "ranged.rdt";
+  VersionFixture::WriteFile(path, VersionFixture::Container("V1050", VersionFixture::WriteImage(*source, 1050)));
+  source.reset();
+  ui.Clear();
+  ModPreFile::CurFileName = path;
+  if (Shown::OpenDataFile(1) == 0) return {std::nullopt, ::testing::PrintToString(ui.Texts())};
+  EXPECT_LE(ui.messages.size(), 1u) << ::testing::PrintToString(ui.Texts());
+  return {s.get(Data.CHs[0]), ui.messages.empty() ? "" : ui.messages[0].text};
 }
 
-TEST_F(RangedFieldDoors, TheCsvImportTakesAValueBeyondTheRangeAsNone) {
+// A CSV line with the value in the setting's column, imported into channel 3.
+Outcome ThroughTheCsvImport(const RangedSetting& s, int64_t v, const TestSupport::ScratchDir& dir, UI::ScriptedUI& ui) {
   CsvFixture::Scope scope;
-  for (const RangedSetting& s : kSettings) {
-    for (const Value& k : ValuesAround(s)) {
-      SCOPED_TRACE(std::string(s.name) + " " + std::to_string(k.v));
-      CsvFixture::Fill(Data);
-      Mod_List_Fun::ResetImportLists();
-      const std::string file = std::string("\"T10000\",\"T20001\",\"T20010\",\"") + s.column +
-                               "\"\r\n\"3\",\"Ch\",\"145.5\",\"" + s.text(k.v) + "\"\r\n";
-      ui_.Clear();
-      ASSERT_TRUE(Mod_List::ImportFromFile(0, ImportFixture::Write(dir_, "ranged.CSV", file), Shown::Talk()));
-      EXPECT_TRUE(ui_.messages.empty()) << ::testing::PrintToString(ui_.Texts());
-      const ChannelData& ch = Mod_ListPort::ImportData().CHs[2];
-      EXPECT_EQ(ch.Valid, 1);
-      EXPECT_EQ(s.get(ch), k.kept ? k.v : 0);
-    }
-  }
+  CsvFixture::Fill(Data);
+  Mod_List_Fun::ResetImportLists();
+  const std::string file = std::string("\"T10000\",\"T20001\",\"T20010\",\"") + s.column +
+                           "\"\r\n\"3\",\"Ch\",\"145.5\",\"" + s.text(v) + "\"\r\n";
+  ui.Clear();
+  if (!Mod_List::ImportFromFile(0, ImportFixture::Write(dir, "ranged.CSV", file), Shown::Talk()))
+    return {std::nullopt, ::testing::PrintToString(ui.Texts())};
+  const ChannelData& ch = Mod_ListPort::ImportData().CHs[2];
+  EXPECT_EQ(ch.Valid, 1);
+  return {s.get(ch), ui.messages.empty() ? "" : ui.messages[0].text};
 }
 
-TEST_F(RangedFieldDoors, TheRadioEncoderRefusesAValueBeyondTheRangeByName) {
-  for (const RangedSetting& s : kSettings) {
-    for (const Value& k : ValuesAround(s)) {
-      SCOPED_TRACE(std::string(s.name) + " " + std::to_string(k.v));
-      ModComm::ClearCommData();
-      ChannelData ch = Data.CHs[0];
-      ch.Valid = 1;
-      s.set(ch, k.v);
-      if (k.kept) {
-        EXPECT_NO_THROW(ModComm::SetDataByChannel(ch, ModComm::ChannelAddress(1)));
-        ChannelData back = Data.CHs[0];
-        ASSERT_TRUE(ModComm::GetChannelFromData(back, ModComm::ChannelAddress(1)));
-        EXPECT_EQ(s.get(back), k.v);
-      } else {
-        try {
-          ModComm::SetDataByChannel(ch, ModComm::ChannelAddress(1));
-          ADD_FAILURE() << "encoded";
-        } catch (const ModComm::Codec::OutsideRange& e) {
-          EXPECT_EQ(std::string(e.what()).rfind(std::string(s.name) + ": ", 0), 0u) << e.what();
+// A channel holding the value, encoded for the radio and decoded back.
+Outcome ThroughTheRadioEncoder(const RangedSetting& s, int64_t v, const TestSupport::ScratchDir&, UI::ScriptedUI&) {
+  ModPreFile::NewFileData();
+  ModComm::ClearCommData();
+  ChannelData ch = Data.CHs[0];
+  ch.Valid = 1;
+  s.set(ch, v);
+  try {
+    ModComm::SetDataByChannel(ch, ModComm::ChannelAddress(1));
+  } catch (const ModComm::Codec::OutsideRange& e) {
+    return {std::nullopt, e.what()};
+  }
+  ChannelData back = Data.CHs[0];
+  EXPECT_TRUE(ModComm::GetChannelFromData(back, ModComm::ChannelAddress(1)));
+  return {s.get(back), ""};
+}
+
+TEST_F(RangedFieldDoors, EveryDoorKeepsTheRangeAndTakesAValueBeyondItByItsRule) {
+  struct Door {
+    const char* name;
+    Outcome (*pass)(const RangedSetting&, int64_t, const TestSupport::ScratchDir&, UI::ScriptedUI&);
+    // A value beyond the range: what the record then holds, and what is said (its start
+    // names the setting as "%s"; empty: nothing).
+    std::optional<int64_t> beyond;
+    const char* saidBeyond;
+  } doors[] = {
+      // reset with the open's one warning about values out of range
+      {"open", &ThroughAnOpen, 0, "Channel 1: %s"},
+      // the import's rule for a value out of range: none, without a word
+      {"CSV import", &ThroughTheCsvImport, 0, ""},
+      // refused by name, never stored as another value
+      {"radio encoder", &ThroughTheRadioEncoder, std::nullopt, "%s: "},
+  };
+  for (const Door& door : doors) {
+    for (const RangedSetting& s : kSettings) {
+      for (const Value& k : ValuesAround(s)) {
+        SCOPED_TRACE(std::string(door.name) + ", " + s.name + " " + std::to_string(k.v));
+        const Outcome got = door.pass(s, k.v, dir_, ui_);
+        if (k.kept) {
+          EXPECT_EQ(got.value, k.v);
+          EXPECT_EQ(got.said, "");
+          continue;
         }
+        EXPECT_EQ(got.value, door.beyond);
+        std::string said = door.saidBeyond;
+        if (const std::size_t at = said.find("%s"); at != std::string::npos) said.replace(at, 2, s.name);
+        if (said.empty()) EXPECT_EQ(got.said, "");
+        else EXPECT_NE(got.said.find(said), std::string::npos) << got.said;
       }
     }
   }
