@@ -102,7 +102,7 @@ const std::span<const Field> kDtmfCodeBody = kDtmfListEntry.subspan(1);
 // each of one byte (model/packed_contact.h); a wider value would land in its neighbour's bits.
 const auto kPackedContact = StoredForm::Described<Contact>({
     Ranged(HV_STREAM(Contact, Call_Type, kU8), 0, 3),
-    Ranged(HV_STREAM(Contact, Code, UnsignedLE(3)), 0, 0xFFFFFF),
+    Ranged(HV_STREAM(Contact, Code, UnsignedLE(3)), 0, Mod_Contact_Compression::kMostPackedCode),
     Ranged(HV_STREAM(Contact, Ring, kU8), 0, 3),
 });
 

@@ -25,8 +25,6 @@ namespace {
 // one more.
 constexpr std::size_t kRecordRoom = 83;
 constexpr std::size_t kHeader = 6;
-// The header keeps the code in 24 bits: a larger one would come back as another code.
-constexpr int32_t kMostPackedCode = 0xFFFFFF;
 // The packer stores eight bytes at a time: up to seven zero bytes past a record's end.
 constexpr std::size_t kStoreSpill = 7;
 

@@ -29,6 +29,9 @@
 namespace Mod_Contact_Compression {
 
 inline constexpr std::size_t kContactCompressSize = 44500001;   // indices 0 .. 44,500,000
+// The highest code the record header holds (24 bits): a larger one would come back as
+// another code, so it cannot be packed.
+inline constexpr int32_t kMostPackedCode = 0xFFFFFF;
 
 // The buffer (taken once, on first use, and reused).
 std::span<uint8_t> ContactCompressData();
