@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -398,26 +399,21 @@ void ReadCustomTone(const ReadField& c) {
   if (!v) Fail("value out of range", c.text);
   ChRefs(c).DefineCtcss = *v;
 }
-// The digital APRS channel is written 1-based; a number outside 1..8 is none.
-void ReadDigiAprsNum(const ReadField& c) {
+// A number column read back into the member M, `toStored` undoing how the column writes it;
+// a value beyond M's range (what the radio keeps) is none.
+template <auto M, double (*toStored)(double)>
+void ReadWithinRange(const ReadField& c) {
   ChannelData& ch = Ch(c);
-  ch.DigiAprsUpNum = 0;
-  if (IsNumericText(c.text)) {
-    const double v = RealValue(c.text);
-    if (v >= 1 && v <= 8) ch.DigiAprsUpNum = *NumFmt::CByte(v - 1);
-  }
+  ch.*M = 0;
+  if (!IsNumericText(c.text)) return;
+  const double v = toStored(RealValue(c.text));
+  const StoredForm::ValueRange range = StoredForm::RangeOf(StoredForm::FieldOf<M>());
+  if (v >= static_cast<double>(range.lo) && v <= static_cast<double>(range.hi))
+    ch.*M = static_cast<std::remove_reference_t<decltype(ch.*M)>>(*NumFmt::CInt(v));
 }
-// The extra offset is written in its tenths; a shift beyond the field's range (what the radio's
-// signed byte holds) is none.
-void ReadOffsetEx(const ReadField& c) {
-  ChannelData& ch = Ch(c);
-  ch.Offset_Fre_Ex = 0;
-  if (IsNumericText(c.text)) {
-    const double v = RealValue(c.text) / 10;
-    const StoredForm::ValueRange range = StoredForm::RangeOf(StoredForm::FieldOf<&ChannelData::Offset_Fre_Ex>());
-    if (v >= static_cast<double>(range.lo) && v <= static_cast<double>(range.hi)) ch.Offset_Fre_Ex = *NumFmt::CInt(v);
-  }
-}
+// The digital APRS channel is written 1-based, the extra offset in its tenths.
+double FromOneBased(double v) { return v - 1; }
+double FromTenths(double v) { return v / 10; }
 
 #define HV_CHANNEL_SWITCH(num, title, member) EnumColumn(num, title, Of<&ChannelData::member>(), &kOn)
 
@@ -483,8 +479,10 @@ const Column kChannel[] = {
     EnumColumn(38, T(20151), Of<&ChannelData::AprsUpDate>(), &kAprsUpDate),
     AlsoReads(EnumColumn(39, T(20152), Of<&ChannelData::DigiAprsUpDate>(), &kDigiAprsUpDate), kDigiAprsUpDateAlso),
     EnumColumn(40, T(20153), Of<&ChannelData::AprsUpKind>(), &kAprsUpKind),
-    ReadAs(Plus(IntegerColumn(41, T(20154), Of<&ChannelData::DigiAprsUpNum>()), 1), ReadDigiAprsNum),
-    ReadAs(Times(IntegerColumn(42, T(20012), Of<&ChannelData::Offset_Fre_Ex>()), 10), ReadOffsetEx),
+    ReadAs(Plus(IntegerColumn(41, T(20154), Of<&ChannelData::DigiAprsUpNum>()), 1),
+           ReadWithinRange<&ChannelData::DigiAprsUpNum, &FromOneBased>),
+    ReadAs(Times(IntegerColumn(42, T(20012), Of<&ChannelData::Offset_Fre_Ex>()), 10),
+           ReadWithinRange<&ChannelData::Offset_Fre_Ex, &FromTenths>),
     OwnColumn(43, T(20155), nullptr, HV_READ(ChRefs(c).RoamZoneName = std::string(c.text)), When::Never),
     HV_CHANNEL_SWITCH(44, T(19901), Response),
     IntegerColumn(45, T(20159), Of<&ChannelData::roam_forbid>()),

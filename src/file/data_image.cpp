@@ -60,21 +60,29 @@ constexpr ModInitData::TextClear kReadText = ModInitData::TextClear::ZeroThenBla
 // ---- the field tables ------------------------------------------------------------------------
 //
 // A record whose fields an entry stores in one run describes that run itself (InStream in
-// model/stored_form.cpp) and its table here is LayoutOf<R>().stream. The tables written out
-// below are the runs that split a record across sections, reach into a nested record or
-// change form with the data version.
+// model/stored_form.cpp): the sections walk it by the record's type (StreamOf, WriteRecord,
+// ReadRecord, RecordOf), so that no table here stands for it. The tables written out below
+// are the runs that split a record across sections, reach into a nested record or change
+// form with the data version.
 
-const std::span<const Field> kHeader = StoredForm::LayoutOf<DataHeadRecord>().stream;
-
-const std::span<const Field> kTone5Settings = StoredForm::LayoutOf<Tone5Data>().stream;
+template <class R>
+std::span<const Field> StreamOf() {
+  return StoredForm::LayoutOf<R>().stream;
+}
+template <class R>
+void WriteRecord(StreamWriter& w, const R& r) {
+  WriteFields(w, StreamOf<R>(), &r);
+}
+template <class R>
+void ReadRecord(StreamReader& r, R& record, int version) {
+  ReadFields(r, StreamOf<R>(), &record, version);
+}
 
 // The two settings that came later follow the encode list, apart from the settings' run.
 const auto kTone5Late = StoredForm::Described<Tone5Data>({
     HV_STREAM(Tone5Data, UncodeOptionBits, kU8, Since::Tone5_OptionBits),
     HV_STREAM(Tone5Data, UncodeOptionFlag, kU8, Since::Tone5_OptionFlag),
 });
-
-const std::span<const Field> kTone5Decode = StoredForm::LayoutOf<Tone5Infomation2>().stream;
 
 // The start and end codes store the record otherwise than the encode list does: the count
 // leads, and the body follows in its own order without type and shown text.
@@ -84,54 +92,19 @@ const auto kTone5CodeBody = StoredForm::Described<Tone5Info>({
     HV_STREAM(Tone5Info, ToneLong, kU8),
 });
 
-const std::span<const Field> kTone5Encode = StoredForm::LayoutOf<Tone5Info>().stream;
-
 // A DTMF code: its length, then its digits (a code set apart from the list stores the digits
 // only when the length is not 0).
-const std::span<const Field> kDtmfListEntry = StoredForm::LayoutOf<DTMFCode>().stream;
+const std::span<const Field> kDtmfListEntry = StreamOf<DTMFCode>();
 const std::span<const Field> kDtmfCodeLength = kDtmfListEntry.first(1);
 const std::span<const Field> kDtmfCodeBody = kDtmfListEntry.subspan(1);
-
-const std::span<const Field> kDtmfSettings = StoredForm::LayoutOf<DTMFData>().stream;
-
-const std::span<const Field> kTone2Settings = StoredForm::LayoutOf<Tone2Data>().stream;
-
-const std::span<const Field> kTone2Encode = StoredForm::LayoutOf<tone2inf>().stream;
-
-const std::span<const Field> kOptions = StoredForm::LayoutOf<Option>().stream;
-
-const std::span<const Field> kAlarm = StoredForm::LayoutOf<alert_Information>().stream;
-
-const std::span<const Field> kOneKey = StoredForm::LayoutOf<OneKeys>().stream;
-
-// A channel entry: the fields its record's description marks as in the stream, in their order.
-const std::span<const Field> kChannel = StoredForm::LayoutOf<ChannelData>().stream;
-
-const std::span<const Field> kPerson = StoredForm::LayoutOf<SelfCodeData>().stream;
-
-const std::span<const Field> kZoneTail = StoredForm::LayoutOf<Zone>().stream;
-
-const std::span<const Field> kScanHead = StoredForm::LayoutOf<ScanList>().stream;
-
-const std::span<const Field> kContact = StoredForm::LayoutOf<Contact>().stream;
 
 // A packed contact keeps its ID in three bytes and its call type and ring setting in two bits
 // each of one byte (model/packed_contact.h); a wider value would land in its neighbour's bits.
 const auto kPackedContact = StoredForm::Described<Contact>({
     Ranged(HV_STREAM(Contact, Call_Type, kU8), 0, 3),
-    Ranged(HV_STREAM(Contact, Code, UnsignedLE(3)), 0, 0xFFFFFF),
+    Ranged(HV_STREAM(Contact, Code, UnsignedLE(3)), 0, Mod_Contact_Compression::kMostPackedCode),
     Ranged(HV_STREAM(Contact, Ring, kU8), 0, 3),
 });
-
-const std::span<const Field> kPreSms = StoredForm::LayoutOf<SMSData>().stream;
-
-const std::span<const Field> kFm = StoredForm::LayoutOf<Fmdata>().stream;
-
-const std::span<const Field> kEmgCode = StoredForm::LayoutOf<EMG_Code>().stream;
-
-const std::span<const Field> kTone2Decode = StoredForm::LayoutOf<Tone2_Decode>().stream;
-
-const std::span<const Field> kToneTip = StoredForm::LayoutOf<ToneTip>().stream;
 
 // The APRS settings are split: a first run, the wander list, a second run that holds the
 // digital list's numbers and call signs entry by entry and then its types after all 32, and
@@ -153,8 +126,6 @@ const auto kAprsFirst = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, AprsTxPower, kU8),   HV_STREAM(APRS_Information, AprsPrewave, kU8),
 });
 
-const std::span<const Field> kWander = StoredForm::LayoutOf<Wander_Channel>().stream;
-
 // The flag byte before the digital APRS list sits in the first byte of the record's spare pair.
 const auto kAprsSecondHead = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, AprsUpKind, kU8),
@@ -170,9 +141,6 @@ const auto kAprsSecondHead = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, DigiUpAttr1, kU8, Since::Aprs_DigiUpId1),
     Stream(Describe<uint8_t>::Make("AprsExtFlag", offsetof(APRS_Information, reserved1)), kU8, Since::Aprs_DigiList),
 });
-
-// Each entry of the digital APRS list: its number and call sign (types follow after all 32).
-const std::span<const Field> kDigiAprsEntry = StoredForm::LayoutOf<DigiAprsEntry>().stream;
 
 const auto kAprsSecondTail = StoredForm::Described<APRS_Information>({
     StoredForm::Each(Stream(Describe<int16_t>::Make("DigiAprsList.Type", offsetof(APRS_Information, DigiAprsList) +
@@ -199,40 +167,22 @@ const auto kAprsSecondTail = StoredForm::Described<APRS_Information>({
     HV_STREAM(APRS_Information, AprsExtSel3, kU8, Since::Aprs_Sel3),
 });
 
-const std::span<const Field> kOptionalEx = StoredForm::LayoutOf<Optional_Ex>().stream;
-
-const std::span<const Field> kTalkAlias = StoredForm::LayoutOf<Talk_Alias>().stream;
-
-// The key text's width depends on the data version; key_id and aes_key_num follow it.
-const std::span<const Field> kAesKeyTail = StoredForm::LayoutOf<EMG_Code32>().stream;
-
-// The distance (N2, capped) is written apart.
-const std::span<const Field> kZoneFence = StoredForm::LayoutOf<ZoneBarData>().stream;
-
-
-const std::span<const Field> kStatusMessage = StoredForm::LayoutOf<StatusInformation>().stream;
-
 // A quick call: its kind, then the code's number only when the kind is not 0.
-const std::span<const Field> kQuickCall = StoredForm::LayoutOf<QiuckCall>().stream;
+const std::span<const Field> kQuickCall = StreamOf<QiuckCall>();
 const std::span<const Field> kQuickCallKind = kQuickCall.first(1);
 const std::span<const Field> kQuickCallBody = kQuickCall.subspan(1);
 const auto kTone5CodeCount = StoredForm::Described<Tone5Info>({HV_STREAM(Tone5Info, ToneCount, kU8)});
 
 const auto kZoneMember = StoredForm::Described<Zone>({HV_STREAM(Zone, CH_Index, UnsignedLE(2))});
 const auto kScanMember = StoredForm::Described<ScanList>({HV_STREAM(ScanList, Zone_Index, kU8), HV_STREAM(ScanList, CH_Index, UnsignedLE(2))});
-const std::span<const Field> kGCallHead = StoredForm::LayoutOf<GCall_List>().stream;
 const auto kGCallMember = StoredForm::Described<GCall_List>({HV_STREAM(GCall_List, G_Call, UnsignedLE(2))});
-const std::span<const Field> kRomaZoneHead = StoredForm::LayoutOf<RomaZone>().stream;
 const auto kRomaZoneMember = StoredForm::Described<RomaZone>({HV_STREAM(RomaZone, RomaCH_Index, kU8)});
-// An address book entry: its name, then the digits in a form of their own (kCBList).
-const std::span<const Field> kCBName = StoredForm::LayoutOf<CommunicationUnit>().stream;
 
 const Field kAutoRepFreq[] = {StoredForm::WithRangeOf(Stream(Describe<double>::Make("AutoRepFreq", 0), ScaledDecimal(3, 5)),
                                                        &StoredForm::AutoRepFreqField())};
 
 // The frequency form of AM channels changed once: 10 kHz units in two bytes at first. The
 // names follow after all entries, in a section of their own.
-const std::span<const Field> kAm = StoredForm::LayoutOf<AMData>().stream;
 const auto kAmOld = StoredForm::Described<AMData>({HV_STREAM(AMData, Scan, kU8), HV_STREAM(AMData, RxFre, ScaledDecimal(2, 2))});
 const auto kAmName = StoredForm::Described<AMData>({HV_STREAM(AMData, Name, ZeroPaddedText(16), Since::AmFreq45_Texts)});
 const auto kZoneHide = StoredForm::Described<Zone>({HV_STREAM(Zone, ZoneHide, kB, Since::ZoneHide)});
@@ -345,13 +295,13 @@ void CheckTone5Code(Mod_FileVersionFun::OutOfRange* found, R& c, const Field& co
 const ListSection<Tone5Infomation2, 16> kTone5DecodeList{
     "5-tone decode code", "5-tone decode codes", [](CodeplugData& d) -> auto& { return d.DataHead.Tone5SetData.InfoCode; },
     1, 1, 1, [](const Tone5Infomation2& e, std::size_t) { return Tone5DecodeDiffers(e); },
-    [](CodeplugData& d) { Set5ToneDecodeDefault(d); }, nullptr, kTone5Decode, nullptr, {}, nullptr, nullptr, 0,
-    nullptr, [](Tone5Infomation2& e) { CheckTone5Code(OutOfRange::Active(), e, kTone5Decode[2]); }};
+    [](CodeplugData& d) { Set5ToneDecodeDefault(d); }, nullptr, StreamOf<Tone5Infomation2>(), nullptr, {}, nullptr, nullptr, 0,
+    nullptr, [](Tone5Infomation2& e) { CheckTone5Code(OutOfRange::Active(), e, StreamOf<Tone5Infomation2>()[2]); }};
 
 const ListSection<Tone5Info, 100> kTone5EncodeList{
     "5-tone encode ID", "5-tone encode IDs", [](CodeplugData& d) -> auto& { return d.DataHead.Tone5SetData.Info; },
     1, 1, 1, InUse<Tone5Info>, [](CodeplugData& d) { ModInitData::FreeTone5Codes(d); }, MarkValid<Tone5Info>,
-    kTone5Encode, nullptr, {}, nullptr, nullptr, 0, nullptr,
+    StreamOf<Tone5Info>(), nullptr, {}, nullptr, nullptr, 0, nullptr,
     [](Tone5Info& e) { CheckTone5Code(OutOfRange::Active(), e, kTone5CodeCount[0]); }};
 
 // The DTMF encoder takes as many hexadecimal digits as a code's length names; a code that has
@@ -379,22 +329,22 @@ const ListSection<DTMFCode, 16> kDtmfList{
 const ListSection<tone2inf, 24> kTone2EncodeList{
     "2-tone code", "2-tone codes", [](CodeplugData& d) -> auto& { return d.DataHead.Tone2SetData.Inf; },
     1, 1, 1, InUse<tone2inf>, [](CodeplugData& d) { ModInitData::FreeTone2Codes(d, kReadText); },
-    MarkValid<tone2inf>, kTone2Encode};
+    MarkValid<tone2inf>, StreamOf<tone2inf>()};
 
 const ListSection<StatusInformation, 32> kStatusList{
     nullptr, "Status messages", [](CodeplugData& d) -> auto& { return d.DataHead.StatusInfoList; },
     1, 1, 0, InUse<StatusInformation>, [](CodeplugData& d) { ModInitData::FreeStatusMessages(d, kReadText); },
-    MarkValid<StatusInformation>, kStatusMessage};
+    MarkValid<StatusInformation>, StreamOf<StatusInformation>()};
 
 const ListSection<OneKeys, 24> kOneKeyList{
     "One-touch key", "One-touch keys", [](CodeplugData& d) -> auto& { return d.DataHead.OneKeyList; },
     1, 1, 0, [](const OneKeys& k, std::size_t i) { return OneKeyDiffers(k, static_cast<int>(i)); },
-    [](CodeplugData& d) { SetOneKeysDefault(d); }, nullptr, kOneKey};
+    [](CodeplugData& d) { SetOneKeysDefault(d); }, nullptr, StreamOf<OneKeys>()};
 
 const ListSection<ChannelData, kChannelSlots> kChannelList{
     "Channel", "Channels", [](CodeplugData& d) -> auto& { return d.CHs; },
     2, 2, 0, InUse<ChannelData>, [](CodeplugData& d) { ModInitData::InitChannelData(d); },
-    MarkValid<ChannelData>, kChannel, nullptr, {}, nullptr, nullptr, 0, nullptr,
+    MarkValid<ChannelData>, StreamOf<ChannelData>(), nullptr, {}, nullptr, nullptr, 0, nullptr,
     [](ChannelData& c) {
       if (c.DigiAprsUpDate > 1) c.DigiAprsUpDate = 1;
     }};
@@ -402,17 +352,17 @@ const ListSection<ChannelData, kChannelSlots> kChannelList{
 const ListSection<SelfCodeData, kPersons> kPersonList{
     "Radio ID", "Radio IDs", [](CodeplugData& d) -> auto& { return d.Persons; },
     1, 1, 0, InUse<SelfCodeData>, [](CodeplugData& d) { ModInitData::InitPersons(d); }, MarkValid<SelfCodeData>,
-    kPerson};
+    StreamOf<SelfCodeData>()};
 
 const ListSection<Zone, kZones> kZoneList{
     "Zone", "Zones", [](CodeplugData& d) -> auto& { return d.Zones; },
     1, 1, 0, InUse<Zone>, [](CodeplugData& d) { ModInitData::InitZones(d, kReadText); }, MarkValid<Zone>,
-    {}, &kZoneMembers, kZoneTail};
+    {}, &kZoneMembers, StreamOf<Zone>()};
 
 const ListSection<ScanList, kScanLists> kScanListSection{
     "Scan list", "Scan lists", [](CodeplugData& d) -> auto& { return d.Scans; },
     1, 1, 0, InUse<ScanList>, [](CodeplugData& d) { ModInitData::InitScans(d, kReadText); }, MarkValid<ScanList>,
-    kScanHead, &kScanMembers};
+    StreamOf<ScanList>(), &kScanMembers};
 
 // The digits the radio's encoders take: a number's first Num characters decimal
 // (ModShowFreFun::DecimalDigits); a key hexadecimal throughout.
@@ -422,11 +372,12 @@ bool HexDigits(std::u16string_view text) {
   return true;
 }
 
-// The digits take exactly Num bytes; an entry without digits keeps one empty byte.
+// An address book entry: its name, then the digits in a form of their own. The digits take
+// exactly Num bytes; an entry without digits keeps one empty byte.
 const ListSection<CommunicationUnit, kAddressBook> kCBList{
     "Address book entry", "Address book", [](CodeplugData& d) -> auto& { return d.CBs; },
     1, 1, 0, InUse<CommunicationUnit>, [](CodeplugData& d) { ModInitData::InitCBs(d); },
-    MarkValid<CommunicationUnit>, {}, nullptr, kCBName,
+    MarkValid<CommunicationUnit>, {}, nullptr, StreamOf<CommunicationUnit>(),
     [](StreamWriter& w, const CommunicationUnit& c) {
       // The count is one byte in the file and the radio; an older layout stores two.
       if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && (c.Num < 0 || c.Num > 255))
@@ -451,7 +402,7 @@ const ListSection<CommunicationUnit, kAddressBook> kCBList{
 
 const ListSection<Contact, kContacts> kContactList{
     "Digital contact", "Digital contacts", [](CodeplugData& d) -> auto& { return d.Contacts; },
-    2, 2, 0, InUse<Contact>, nullptr, MarkValid<Contact>, kContact};
+    2, 2, 0, InUse<Contact>, nullptr, MarkValid<Contact>, StreamOf<Contact>()};
 
 // The friends of the digital contact database: their indices only.
 const ListSection<Contact, kRxContacts, RxContactList> kFriendList{
@@ -467,16 +418,16 @@ const ListSection<Contact, kRxContacts, RxContactList> kFriendList{
 
 const ListSection<SMSData, kSmsPerList> kPreSmsList{
     nullptr, "Messages", [](CodeplugData& d) -> auto& { return d.PreSMSs; },
-    1, 1, 0, InUse<SMSData>, [](CodeplugData& d) { ModInitData::FreePreSMSs(d); }, MarkValid<SMSData>, kPreSms};
+    1, 1, 0, InUse<SMSData>, [](CodeplugData& d) { ModInitData::FreePreSMSs(d); }, MarkValid<SMSData>, StreamOf<SMSData>()};
 
 const ListSection<Fmdata, kFmSlots> kFmList{
     "FM channel", "FM channels", [](CodeplugData& d) -> auto& { return d.FMs; },
-    1, 1, 0, InUse<Fmdata>, [](CodeplugData& d) { ModInitData::FreeFMs(d); }, MarkValid<Fmdata>, kFm};
+    1, 1, 0, InUse<Fmdata>, [](CodeplugData& d) { ModInitData::FreeFMs(d); }, MarkValid<Fmdata>, StreamOf<Fmdata>()};
 
 const ListSection<GCall_List, kGroupLists> kGCallList{
     "Receive group list", "Receive group lists", [](CodeplugData& d) -> auto& { return d.GCalls; },
     1, 1, 0, InUse<GCall_List>, [](CodeplugData& d) { ModInitData::InitGCalls(d, kReadText); },
-    MarkValid<GCall_List>, kGCallHead, &kGCallMembers, {}, nullptr, nullptr, 0, nullptr,
+    MarkValid<GCall_List>, StreamOf<GCall_List>(), &kGCallMembers, {}, nullptr, nullptr, 0, nullptr,
     // A list without members is never saved (the save recounts the lists): it reads as the
     // free entry a reopen gives, without the name the file carried.
     [](GCall_List& g) {
@@ -493,7 +444,7 @@ const ListSection<GCall_List, kGroupLists> kGCallList{
 const ListSection<EMG_Code, kEmgCodes> kEmgCodeList{
     "Encryption code", "Encryption codes", [](CodeplugData& d) -> auto& { return d.EMG_Codes; },
     1, 1, 0, [](const EMG_Code& c, std::size_t) { return EMG_CodeDiffers(c); },
-    [](CodeplugData& d) { SetEMG_CodesDefault(d); }, nullptr, kEmgCode};
+    [](CodeplugData& d) { SetEMG_CodesDefault(d); }, nullptr, StreamOf<EMG_Code>()};
 
 const ListSection<AutoRepFreq, kAutoRepFreqs> kAutoRepFreqList{
     "Auto-repeater offset", "Auto-repeater offsets", [](CodeplugData& d) -> auto& { return d.AutoRepFreqs; },
@@ -508,7 +459,7 @@ const ListSection<AutoRepFreq, kAutoRepFreqs> kAutoRepFreqList{
 const ListSection<Tone2_Decode, kTone2Decodes> kTone2DecodeList{
     "2-tone decode code", "2-tone decode codes", [](CodeplugData& d) -> auto& { return d.Tone2_Decodes; },
     1, 1, 0, InUse<Tone2_Decode>, [](CodeplugData& d) { ModInitData::FreeTone2Decodes(d, kReadText); },
-    MarkValid<Tone2_Decode>, kTone2Decode};
+    MarkValid<Tone2_Decode>, StreamOf<Tone2_Decode>()};
 
 const ListSection<Wander_Channel, kWanderChannels> kWanderList{
     "Roaming channel", "Roaming channels", [](CodeplugData& d) -> auto& { return d.WanderCHs; },
@@ -516,17 +467,17 @@ const ListSection<Wander_Channel, kWanderChannels> kWanderList{
     [](CodeplugData& d) {
       for (Wander_Channel& c : d.WanderCHs) c.Valid = 0;
     },
-    MarkValid<Wander_Channel>, kWander};
+    MarkValid<Wander_Channel>, StreamOf<Wander_Channel>()};
 
 const ListSection<RomaZone, kRomaZones> kRomaZoneList{
     "Roaming zone", "Roaming zones", [](CodeplugData& d) -> auto& { return d.RomaZones; },
     2, 2, 0, InUse<RomaZone>,
     [](CodeplugData& d) { ModInitData::FreeRomaZones(d.RomaZones); },
-    MarkValid<RomaZone>, kRomaZoneHead, &kRomaZoneMembers};
+    MarkValid<RomaZone>, StreamOf<RomaZone>(), &kRomaZoneMembers};
 
 const ListSection<AMData, kAmSlots> kAmList{
     "AM channel", "AM channels", [](CodeplugData& d) -> auto& { return d.AMs; },
-    1, 1, 0, InUse<AMData>, [](CodeplugData& d) { ModInitData::FreeAMs(d); }, MarkValid<AMData>, kAm};
+    1, 1, 0, InUse<AMData>, [](CodeplugData& d) { ModInitData::FreeAMs(d); }, MarkValid<AMData>, StreamOf<AMData>()};
 
 // Writes the entries of a list; the chunked database in rising order, so that its chunks need
 // no blanks written before the records (ChunkedList::InOrder).
@@ -698,6 +649,11 @@ constexpr ImageSection FieldsOf(const char* label) {
   return {label, [](Out& o) { WriteFields(o.w, Fields, Record(o.d)); },
           [](In& i) { ReadFields(i.r, Fields, Record(i.d), i.v); }};
 }
+// The same for a record stored as its own description's run.
+template <auto Record>
+constexpr ImageSection RecordOf(const char* label) {
+  return {label, [](Out& o) { WriteRecord(o.w, *Record(o.d)); }, [](In& i) { ReadRecord(i.r, *Record(i.d), i.v); }};
+}
 
 constexpr auto kTone5Of = [](CodeplugData& d) { return &d.DataHead.Tone5SetData; };
 constexpr auto kDtmfOf = [](CodeplugData& d) { return &d.DataHead.DTMFSetData; };
@@ -734,11 +690,11 @@ const ImageSection kImageSections[] = {
     // the header, then the flag that says whether the contacts are stored packed
     {"Header",
      [](Out& o) {
-       WriteFields(o.w, kHeader, &o.d.DataHead);
+       WriteRecord(o.w, o.d.DataHead);
        o.w.File_Set_Byte(ToFileByte(static_cast<int>(o.packedFlag)));
      },
      [](In& i) {
-       ReadFields(i.r, kHeader, &i.d.DataHead, i.v);
+       ReadRecord(i.r, i.d.DataHead, i.v);
        if (i.d.DataHead.Band < 0 || i.d.DataHead.Band >= 19)
          throw ImageError("band mode " + std::to_string(i.d.DataHead.Band) + " unknown");
        i.packedFlag = i.r.File_Get_Byte();
@@ -747,10 +703,10 @@ const ImageSection kImageSections[] = {
     {"5-tone settings",
      [](Out& o) {
        CheckOwnTone5Id(OutOfRange::ActiveOnWrite(), o.d.DataHead.Tone5SetData);
-       WriteFields(o.w, kTone5Settings, &o.d.DataHead.Tone5SetData);
+       WriteRecord(o.w, o.d.DataHead.Tone5SetData);
      },
      [](In& i) {
-       ReadFields(i.r, kTone5Settings, &i.d.DataHead.Tone5SetData, i.v);
+       ReadRecord(i.r, i.d.DataHead.Tone5SetData, i.v);
        CheckOwnTone5Id(OutOfRange::Active(), i.d.DataHead.Tone5SetData);
      }},
     {nullptr,
@@ -760,7 +716,7 @@ const ImageSection kImageSections[] = {
        if (OutOfRange* fix = OutOfRange::ActiveOnWrite()) {
          for (std::size_t i = 0; i < t5.InfoCode.size(); ++i) {
            OutOfRange::Label("5-tone decode code", static_cast<long>(i + 1));
-           CheckTone5Code(fix, t5.InfoCode[i], kTone5Decode[2]);
+           CheckTone5Code(fix, t5.InfoCode[i], StreamOf<Tone5Infomation2>()[2]);
          }
          for (std::size_t i = 0; i < t5.Info.size(); ++i) {
            OutOfRange::Label("5-tone encode ID", static_cast<long>(i + 1));
@@ -804,21 +760,21 @@ const ImageSection kImageSections[] = {
        DTMFData& dt = o.d.DataHead.DTMFSetData;
        if (OutOfRange* fix = OutOfRange::ActiveOnWrite(); fix && !ModShowFreFun::DecimalDigits(dt.DTMFID.raw(), 3))
          fix->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
-       WriteFields(o.w, kDtmfSettings, &dt);
+       WriteRecord(o.w, dt);
      },
      [](In& i) {
        DTMFData& dt = i.d.DataHead.DTMFSetData;
-       ReadFields(i.r, kDtmfSettings, &dt, i.v);
+       ReadRecord(i.r, dt, i.v);
        // The radio takes only decimal digits in its own DTMF ID.
        if (OutOfRange* check = OutOfRange::Active(); check && !ModShowFreFun::DecimalDigits(dt.DTMFID.raw(), 3))
          check->NoteText("DTMFID", &dt.DTMFID[0], dt.DTMFID.size());
      }},
     // 2-tone signalling
-    FieldsOf<kTone2Settings, kTone2Of>("2-tone settings"),
+    RecordOf<kTone2Of>("2-tone settings"),
     ListOf<kTone2EncodeList>(),
     // settings, quick calls, status messages, one-touch keys
-    FieldsOf<kOptions, kOptionsOf>("Optional settings"),
-    FieldsOf<kAlarm, kAlarmOf>("Alarm settings"),
+    RecordOf<kOptionsOf>("Optional settings"),
+    RecordOf<kAlarmOf>("Alarm settings"),
     {nullptr,
      [](Out& o) {
        auto& calls = o.d.DataHead.QuickCallList;
@@ -892,11 +848,11 @@ const ImageSection kImageSections[] = {
     {"Prompt tones",
      [](Out& o) {
        for (const auto* seq : {&o.d.ToneTip_S, &o.d.ToneTip_E, &o.d.ToneTip_O})
-         for (const ToneTip& t : *seq) WriteFields(o.w, kToneTip, &t);
+         for (const ToneTip& t : *seq) WriteRecord(o.w, t);
      },
      [](In& i) {
        for (auto* seq : {&i.d.ToneTip_S, &i.d.ToneTip_E, &i.d.ToneTip_O})
-         for (ToneTip& t : *seq) ReadFields(i.r, kToneTip, &t, i.v);
+         for (ToneTip& t : *seq) ReadRecord(i.r, t, i.v);
      }},
     {nullptr, [](Out& o) { o.w.File_Set_Byte_Data_Str(o.d.GpsExampleText, 0, 32); },
      [](In& i) { i.r.File_Get_Byte_Data_Str(i.d.GpsExampleText, 0, 32); }},
@@ -908,18 +864,19 @@ const ImageSection kImageSections[] = {
     {"APRS settings",
      [](Out& o) {
        WriteFields(o.w, kAprsSecondHead, &o.d.AprsData);
-       for (const DigiAprsEntry& e : o.d.AprsData.DigiAprsList) WriteFields(o.w, kDigiAprsEntry, &e);
+       // each entry's number and call sign; the types follow after all 32
+       for (const DigiAprsEntry& e : o.d.AprsData.DigiAprsList) WriteRecord(o.w, e);
        WriteFields(o.w, kAprsSecondTail, &o.d.AprsData);
      },
      [](In& i) {
        ReadFields(i.r, kAprsSecondHead, &i.d.AprsData, i.v);
-       for (DigiAprsEntry& e : i.d.AprsData.DigiAprsList) ReadFields(i.r, kDigiAprsEntry, &e, i.v);
+       for (DigiAprsEntry& e : i.d.AprsData.DigiAprsList) ReadRecord(i.r, e, i.v);
        ReadFields(i.r, kAprsSecondTail, &i.d.AprsData, i.v);
        if (!i.vf.KeepsAprsExtFlag()) i.d.AprsData.reserved1[0] = 0;
      }},
     // extended optional settings, talker alias
-    FieldsOf<kOptionalEx, kOptionalExOf>("Optional settings"),
-    FieldsOf<kTalkAlias, kTalkAliasOf>("Talker alias"),
+    RecordOf<kOptionalExOf>("Optional settings"),
+    RecordOf<kTalkAliasOf>("Talker alias"),
     // AES keys: the key text was widened once; files from before the keys carry none
     {nullptr,
      [](Out& o) {
@@ -929,7 +886,7 @@ const ImageSection kImageSections[] = {
            fix->NoteText("EMG_Key", &k.EMG_Key[0], k.EMG_Key.size());
          }
          o.w.File_Set_Byte_Data_Str(k.EMG_Key, 64, 0);
-         WriteFields(o.w, kAesKeyTail, &k);
+         WriteRecord(o.w, k);   // key_id and aes_key_num follow the key text
        }
      },
      [](In& i) {
@@ -946,7 +903,7 @@ const ImageSection kImageSections[] = {
          OutOfRange::Label("AES key", static_cast<long>(&k - i.d.EMG_Code32s.data()) + 1);
          if (OutOfRange* check = OutOfRange::Active(); check && !HexDigits(k.EMG_Key.raw()))
            check->NoteText("EMG_Key", &k.EMG_Key[0], k.EMG_Key.size());
-         ReadFields(i.r, kAesKeyTail, &k, i.v);
+         ReadRecord(i.r, k, i.v);
        }
      }},
     // AM channels (none before they came, their frequency form widened once) and their texts
@@ -972,7 +929,7 @@ const ImageSection kImageSections[] = {
        for (std::size_t i = 0; i < o.d.ZoneBars.size(); ++i) {
          const ZoneBarData& z = o.d.ZoneBars[i];
          Guard("Zone fence", static_cast<long>(i + 1), [&] {
-           WriteFields(o.w, kZoneFence, &z);
+           WriteRecord(o.w, z);
            int32_t dist = z.BarDistance;
            if (dist > kMaxFenceDistance) {
              if (o.warnings)
@@ -990,7 +947,7 @@ const ImageSection kImageSections[] = {
          ZoneBarData& z = in.d.ZoneBars[i];
          if (i < carried) {
            OutOfRange::Label("Zone fence", static_cast<long>(i + 1));
-           ReadFields(in.r, kZoneFence, &z, in.v);
+           ReadRecord(in.r, z, in.v);
            z.BarDistance = in.r.File_Get_Int(2);
          } else {
            // A fence the file does not carry is off, with no target zone.

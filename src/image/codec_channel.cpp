@@ -67,8 +67,6 @@ void SetGroupId(CH& c, uint32_t v) { c.GroupID = static_cast<int16_t>(ModPubFun:
 int64_t GetDigiUpDate(const CH& c) { return (c.DigiAprsUpDate > 1 ? 1 : c.DigiAprsUpDate) & 1; }
 void SetDigiUpDate(CH& c, uint32_t v) { c.DigiAprsUpDate = static_cast<uint8_t>(v > 1 ? 1 : v); }
 
-int64_t GetDigiUpNum(const CH& c) { return c.DigiAprsUpNum & 7; }
-
 int64_t GetOffsetEx(const CH& c) { return ModPubFun::GetLowByte(c.Offset_Fre_Ex); }
 void SetOffsetEx(CH& c, uint32_t v) { c.Offset_Fre_Ex = static_cast<int16_t>(ModPubFun::ByteToSigned(static_cast<uint8_t>(v))); }
 
@@ -106,7 +104,7 @@ const auto kEntry = Rows<CH>(
     BitFields<&CH::AprsUpKind>(53),
     BitFields<&CH::AprsUpDate>(54),
     CodedBits<CH>(55, 0, 2, &GetDigiUpDate, &SetDigiUpDate),
-    CodedBits<CH>(56, 0, 3, &GetDigiUpNum, &Take<&CH::DigiAprsUpNum>),
+    BitFields<&CH::DigiAprsUpNum>(56),
     Coded<CH>(57, Form::Byte, &GetOffsetEx, &SetOffsetEx),
     SmallByte<&CH::DisturE>(58),
     SmallByte<&CH::DisturFreq>(59),

@@ -390,11 +390,12 @@ int32_t Get_2Deep(int n, Notices& notes) {
 bool CanPack(const Contact& c, std::string* why) {
   const char* reason = nullptr;
   if (c.Code < 0) reason = "its ID is negative";
+  else if (c.Code > kMostPackedCode) reason = "its ID is beyond the 24 bits the packed form holds";
   else if (c.ID < 0) reason = "its record number is negative";
   else if (const int b = HeaderByte5(c); b < 0 || b > 255) reason = "its call type and ring setting are out of range";
   if (reason && why) {
     *why = reason;
-    if (c.Code < 0) *why += " (" + std::to_string(c.Code) + ")";
+    if (c.Code < 0 || c.Code > kMostPackedCode) *why += " (" + std::to_string(c.Code) + ")";
     else if (c.ID >= 0) *why += " (call type " + std::to_string(c.Call_Type) + ", ring " + std::to_string(c.Ring) + ")";
   }
   return reason == nullptr;

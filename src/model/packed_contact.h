@@ -2,7 +2,7 @@
 // The packed contact stream of codeplug files: each used contact as a 6-byte header and its
 // six texts in 7-bit characters, records back to back from byte 0 with nothing between them.
 //
-//   P+0..P+2  Code, 24 bits little-endian (a larger Code keeps its low 24 bits)
+//   P+0..P+2  Code, 24 bits little-endian (a larger Code cannot be packed)
 //   P+3..P+4  ID bits 0..15 little-endian
 //   P+5       bits 0..3 ID bits 16..19, bits 4..5 Call_Type, bits 6..7 Ring
 //   P+6..     Name, City, CallSign, Prov, Country, Remarks: each character as 7 bits (its own
@@ -29,6 +29,9 @@
 namespace Mod_Contact_Compression {
 
 inline constexpr std::size_t kContactCompressSize = 44500001;   // indices 0 .. 44,500,000
+// The highest code the record header holds (24 bits): a larger one would come back as
+// another code, so it cannot be packed.
+inline constexpr int32_t kMostPackedCode = 0xFFFFFF;
 
 // The buffer (taken once, on first use, and reused).
 std::span<uint8_t> ContactCompressData();
@@ -38,8 +41,8 @@ extern int32_t ContactCompressLen;
 // 2 to the power n for n = 0..7; any other n gives 1 and adds "Get_2Deep Error" to `notes`.
 int32_t Get_2Deep(int n, Notices& notes);
 
-// Whether a record can be packed: Code and ID not negative, and Call_Type * 16 + (ID / 65,536)
-// mod 16 + Ring * 64 from 0 to 255. Fills `why` when it cannot.
+// Whether a record can be packed: Code and ID not negative, Code within 24 bits, and
+// Call_Type * 16 + (ID / 65,536) mod 16 + Ring * 64 from 0 to 255. Fills `why` when it cannot.
 bool CanPack(const Contact& c, std::string* why = nullptr);
 
 // Packs one record at the position and advances the position past it. A record that cannot

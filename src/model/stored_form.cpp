@@ -675,7 +675,8 @@ HV_LAYOUT(ChannelData,
           InStream(InBits(HV_MEMBER(AprsUpDate), 2)),
           InStream(InBits(HV_MEMBER(DigiAprsUpDate), 8)),
           InStream(InBits(HV_MEMBER(AprsUpKind), 2)),
-          InStream(InBits(HV_MEMBER(DigiAprsUpNum), 8)),
+          // the radio keeps the digital APRS channel in three bits
+          InStream(InBits(HV_MEMBER(DigiAprsUpNum), 3)),
           // the radio keeps the extra offset in a signed byte
           InStream(Ranged(HV_MEMBER(Offset_Fre_Ex), -128, 127), kS2),
           InStream(InBits(HV_MEMBER(CurRoamZone), 8)),

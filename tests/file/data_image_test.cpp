@@ -385,6 +385,10 @@ TEST_F(DataImageTest, ValuesTheFormCannotHoldRefuseTheBuild) {
        }, "Scan list 2: Zone_Index"},
       {"contact that cannot be packed",
        [](CodeplugData& d) { d.RX_Contacts[17].Valid = 1, d.RX_Contacts[17].Code = -5; }, "Digital contact database"},
+      // The packed form keeps a code in 24 bits; the record holds more (up to eight digits).
+      {"packed contact code beyond 24 bits",
+       [](CodeplugData& d) { d.RX_Contacts[17].Valid = 1, d.RX_Contacts[17].Code = 0x1000000; },
+       "Digital contact database entry 18: Code"},
   };
   for (const Case& c : cases) {
     EmptySet(FileData);

@@ -60,7 +60,7 @@ ChannelData SampleChannel() {
   c.AprsUpKind = 2;
   c.AprsUpDate = 1;
   c.DigiAprsUpDate = 5;
-  c.DigiAprsUpNum = 9;
+  c.DigiAprsUpNum = 1;
   c.Offset_Fre_Ex = -3;
   c.DisturE = 10;
   c.DisturFreq = 20;
@@ -297,6 +297,9 @@ TEST(ChannelCodec, ValuesThatDoNotFitStopTheEncoder) {
       {"negative contact", [](ChannelData& c) { c.Call_ID = -5; }, "Channel 2: Call_ID"},
       // The radio keeps it in a signed byte: 200 would reach it as -56.
       {"extra offset beyond a signed byte", [](ChannelData& c) { c.Offset_Fre_Ex = 200; }, "Channel 2: Offset_Fre_Ex"},
+      // The radio keeps it in three bits: 9 would reach it as 1.
+      {"digital APRS channel beyond its three bits", [](ChannelData& c) { c.DigiAprsUpNum = 9; },
+       "Channel 2: DigiAprsUpNum"},
       {"negative frequency", [](ChannelData& c) { c.RX_Fre = -145.5; }, "Channel 2: RX_Fre"},
       {"2-tone decode entry beyond a byte", [](ChannelData& c) { c.R2ToneDecGroup = 300; }, "Channel 2: R2ToneDecGroup"},
       {"receive CTCSS above a byte", [](ChannelData& c) { c.Dec_CTCSS = 999; }, "Channel 2: Dec_CTCSS"},

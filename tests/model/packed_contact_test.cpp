@@ -105,9 +105,10 @@ TEST_F(PackedContacts, HeaderOfLargeValues) {
   ASSERT_TRUE(SetContacts_Compression(pos, Make(700000, 16777215, 1, 2, ""), notes_));
   EXPECT_EQ(BufHex(0, 6), "FF FF FF 60 AE 9A");
   EXPECT_EQ(pos, 12);
-  // A Code above 24 bits keeps its low 24 bits, an ID above 20 bits its low 20.
+  // An ID above 20 bits keeps its low 20 (a Code above 24 bits cannot be packed: see
+  // ContactThatCannotBePackedFailsTheWholeSave).
   pos = 0;
-  ASSERT_TRUE(SetContacts_Compression(pos, Make(0x1ABCDE, 0x12345678, 0, 0, ""), notes_));
+  ASSERT_TRUE(SetContacts_Compression(pos, Make(0x1ABCDE, 0x345678, 0, 0, ""), notes_));
   EXPECT_EQ(BufHex(0, 6), "78 56 34 DE BC 0A");
 }
 
@@ -329,11 +330,18 @@ TEST_F(PackedContacts, ContactThatCannotBePackedFailsTheWholeSave) {
   struct Case {
     const char* what;
     void (*spoil)(Contact&);
+    const char* reason;
   } cases[] = {
-      {"negative Code", [](Contact& c) { c.Code = -1; }},
-      {"negative ID", [](Contact& c) { c.ID = -3; }},
-      {"ring 4", [](Contact& c) { c.Ring = 4; }},
-      {"call type 16", [](Contact& c) { c.Call_Type = 16; }},
+      {"negative Code", [](Contact& c) { c.Code = -1; }, "its ID is negative (-1)"},
+      // The header's 24 bits would give it back as another code (0 here).
+      {"Code beyond 24 bits", [](Contact& c) { c.Code = 0x1000000; },
+       "its ID is beyond the 24 bits the packed form holds (16777216)"},
+      {"Code at the model's top", [](Contact& c) { c.Code = 99999999; },
+       "its ID is beyond the 24 bits the packed form holds (99999999)"},
+      {"negative ID", [](Contact& c) { c.ID = -3; }, "its record number is negative"},
+      {"ring 4", [](Contact& c) { c.Ring = 4; }, "its call type and ring setting are out of range (call type 0, ring 4)"},
+      {"call type 16", [](Contact& c) { c.Call_Type = 16; },
+       "its call type and ring setting are out of range (call type 16, ring 3)"},
   };
   for (const Case& k : cases) {
     SetUp();
@@ -344,7 +352,9 @@ TEST_F(PackedContacts, ContactThatCannotBePackedFailsTheWholeSave) {
     EXPECT_EQ(r.entry, 3) << k.what;
     EXPECT_EQ(r.packed, 0) << k.what;
     EXPECT_EQ(ContactCompressLen, 0) << k.what;
-    EXPECT_NE(r.message.find("Digital contact database entry 4 cannot be saved"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(std::string("Digital contact database entry 4 cannot be saved: ") + k.reason),
+              std::string::npos)
+        << r.message;
     EXPECT_TRUE(ui_.messages.empty()) << k.what;   // the file layer shows it
     // The single-record packer reports and leaves the record out.
     int32_t pos = 7;
