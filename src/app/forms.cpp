@@ -9,10 +9,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QWidget>
 
+#include "app/mnemonics.h"
 #include "app/quick_help.h"
 #include "editors/signal_widgets.h"
 #include "model/lang.h"
@@ -81,7 +81,7 @@ namespace {
 
 QString TextOf(int n) { return Lang::Text(n); }
 // Tooltips show a caption without its keyboard mnemonic.
-QString TipOf(int n) { return Lang::Text(n).remove(QRegularExpression("&(?!&)")); }
+QString TipOf(int n) { return Lang::WithoutMnemonics(Lang::Text(n)); }
 
 void LocalizeAction(QAction* a) {
   if (a->isSeparator()) return;

@@ -7,13 +7,14 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -26,6 +27,7 @@
 #include "app/app_icons.h"
 #include "app/forms.h"
 #include "app/grid_model.h"
+#include "app/mnemonics.h"
 #include "app/progress_window.h"
 #include "app/qt_ui.h"
 #include "app/quick_help.h"
@@ -135,28 +137,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
   stack_ = new QStackedWidget;
   stack_->setObjectName("GridStack");
+  // A list's grid is made when it is first shown or asked for (MakeGrid); until then its page
+  // of the stack is an empty stand-in that holds the list's model. Twenty table views, of which
+  // the first paint shows one, were a good part of the start.
   for (int k = 0; k < HvGrid::kGridCount; ++k) {
-    auto* view = new QTableView(stack_);
-    view->setObjectName(QString("MSHFlexGrid1_%1").arg(k));
-    Tags::Set(view, GridLayout::GridTag(k));
-    models_[k] = new GridModel(k, view);
-    view->setWordWrap(false);
-    view->setTabKeyNavigation(false);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
-    view->verticalHeader()->setMinimumWidth(53);  // 800 twips
-    view->horizontalHeader()->setMinimumHeight(33);  // 500 twips
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    connect(view, &QTableView::doubleClicked, this, [this, k](const QModelIndex& i) { OpenEditor(k, i.row() + 1); });
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), view, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(enter, &QShortcut::activated, this, [this, k, view] {
-      if (view->currentIndex().isValid()) OpenEditor(k, view->currentIndex().row() + 1);
-    });
-    grids_[k] = view;
-    stack_->addWidget(view);
+    auto* page = new QWidget(stack_);
+    page->setFocusPolicy(Qt::NoFocus);
+    models_[k] = new GridModel(k, page);
+    stack_->addWidget(page);
   }
 
   // Whatever brings a grid to the front gives it its model first.
@@ -197,7 +185,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   Mod_Progress::InstallView(progress_);
 
   Mod_KVT_Tree::InstallPanel({[this](const std::string& c) { frameQH_->setTitle(QString::fromStdString(c)); },
-                              [this](const std::string& t) { textQH_->setPlainText(QString::fromStdString(t)); }});
+                              [this](const std::string& t) {
+                                // The same help again (the window activated, the focus back on
+                                // the tree) is not laid out anew: only its view goes back to the
+                                // start, as a new text's does.
+                                const QString text = QString::fromStdString(t);
+                                if (textQH_->toPlainText() == text) textQH_->moveCursor(QTextCursor::Start);
+                                else textQH_->setPlainText(text);
+                              }});
   connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
     if (now) Mod_KVT_Tree::ShowHelpForControl(now);
   });
@@ -374,7 +369,7 @@ void frmMain::SetCommand(const QString& actionName, std::function<void()> fn) {
   a->setEnabled(true);
   // The tip is the entry's own caption, in whatever language is chosen later.
   Tags::SetTip(a, Tags::Get(a));
-  a->setToolTip(QString(a->text()).remove(QRegularExpression("&(?!&)")));
+  a->setToolTip(Lang::WithoutMnemonics(a->text()));
   connect(a, &QAction::triggered, this, [a, fn = std::move(fn)] {
     const QString topic = a->property("helpTopic").toString();
     if (!topic.isEmpty()) Mod_KVT_Tree::ShowHelpByName(topic.toStdString());
@@ -395,7 +390,7 @@ void frmMain::SetCommand(const QString& actionName, std::function<void()> fn) {
     t->setEnabled(true);
     const int tip = t->property("tipWhenEnabled").toInt();
     Tags::SetTip(t, tip > 0 ? QString::number(tip) : QString());
-    t->setToolTip(tip > 0 ? Lang::Text(tip).remove(QRegularExpression("&(?!&)")) : QString());
+    t->setToolTip(tip > 0 ? Lang::WithoutMnemonics(Lang::Text(tip)) : QString());
   }
 }
 
@@ -459,7 +454,7 @@ void frmMain::InitGrids() {
   for (int k = 0; k < HvGrid::kGridCount; ++k) {
     models_[k]->InitLabels();
     // A grid not yet shown takes its layout when it is.
-    if (grids_[k]->model()) LayOutColumns(k);
+    if (grids_[k] && grids_[k]->model()) LayOutColumns(k);
   }
 }
 
@@ -473,8 +468,62 @@ void frmMain::LayOutColumns(int k) const {
   }
 }
 
+QTableView* frmMain::MakeGrid(int k) const {
+  if (grids_[k]) return grids_[k];
+  auto* self = const_cast<frmMain*>(this);
+  auto* view = new QTableView(stack_);
+  view->setObjectName(QString("MSHFlexGrid1_%1").arg(k));
+  Tags::Set(view, GridLayout::GridTag(k));
+  models_[k]->setParent(view);
+  view->setWordWrap(false);
+  view->setTabKeyNavigation(false);
+  view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  // The rows are as high as the start's font makes them, not a font the person chose later.
+  view->verticalHeader()->setDefaultSectionSize(QFontMetrics(QApplication::font(view)).height() + 8);
+  view->verticalHeader()->setMinimumWidth(53);  // 800 twips
+  view->horizontalHeader()->setMinimumHeight(33);  // 500 twips
+  view->horizontalHeader()->setStretchLastSection(true);
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  connect(view, &QTableView::doubleClicked, self, [self, k](const QModelIndex& i) { self->OpenEditor(k, i.row() + 1); });
+  auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), view, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(enter, &QShortcut::activated, self, [self, k, view] {
+    if (view->currentIndex().isValid()) self->OpenEditor(k, view->currentIndex().row() + 1);
+  });
+  view->setAccessibleName(GridName(k));
+  grids_[k] = view;
+
+  // The view takes its stand-in's place in the stack, the front included when the stand-in
+  // was there (the stack brought it to the front and asks for its grid).
+  QWidget* page = stack_->widget(k);
+  const bool front = stack_->currentWidget() == page;
+  const bool focused = page->hasFocus();  // the stack hands the focus on to the page it brings up
+  {
+    const QSignalBlocker quiet(stack_);
+    stack_->insertWidget(k, view);
+    stack_->removeWidget(page);
+    if (front) stack_->setCurrentIndex(k);
+  }
+  delete page;
+  if (focused) view->setFocus();
+  // In the keyboard order right after the tree, where a grid made with the window stood.
+  QWidget::setTabOrder(tree_, view);
+  for (const auto& [context, fn] : gridWatchers_)
+    if (context) fn(view);
+  return view;
+}
+
+void frmMain::WatchGrids(QObject* context, std::function<void(QTableView*)> fn) {
+  for (QTableView* g : grids_)
+    if (g) fn(g);
+  gridWatchers_.emplace_back(context, std::move(fn));
+}
+
+QString frmMain::GridName(int k) { return Lang::WithoutMnemonics(Lang::Text(12000 + k)); }
+
 void frmMain::AttachGrid(int kind) const {
-  QTableView* g = grids_[kind];
+  QTableView* g = MakeGrid(kind);
   if (g->model()) return;
   g->setModel(models_[kind]);
   LayOutColumns(kind);
@@ -611,7 +660,7 @@ void frmMain::NodeClick(const QString& key) {
     } else if (n == 33) {
       ShowGrid(8);
       ReShow_GridData(8);
-      Mod_KVT_Tree::ShowHelpForControl(grids_[8]);
+      Mod_KVT_Tree::ShowHelpForControl(Grid(8));
     } else {
       auto it = treeDialogs_.find(n);
       if (it != treeDialogs_.end() && it->second) it->second(this);
@@ -630,9 +679,10 @@ void frmMain::NodeClick(const QString& key) {
 }
 
 void frmMain::NameViews() {
-  auto plain = [](QString t) { return t.remove(QRegularExpression("&(?!&)")); };
+  const auto plain = [](const QString& t) { return Lang::WithoutMnemonics(t); };
   tree_->setAccessibleName(plain(Lang::Text(99770)));
-  for (int k = 0; k < HvGrid::kGridCount; ++k) grids_[k]->setAccessibleName(plain(Lang::Text(12000 + k)));
+  for (int k = 0; k < HvGrid::kGridCount; ++k)
+    if (grids_[k]) grids_[k]->setAccessibleName(GridName(k));
   // The toolbar's buttons show their icons only: each is named after its menu entry.
   for (QAction* a : toolbar_->actions()) {
     QWidget* button = toolbar_->widgetForAction(a);

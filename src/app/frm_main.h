@@ -11,10 +11,13 @@
 //   - ShowListByData() after the data changed as a whole, ReShow_GridData(kind) after one
 //     list changed, LoadShowTree() after the feature switches changed.
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class GridModel;
 class QAction;
@@ -88,8 +91,11 @@ class frmMain final : public QMainWindow {
   // The grid of a kind, with its model and column layout (a grid takes them when first
   // shown or asked for).
   QTableView* Grid(int kind) const;
-  // The same view as it is, for watching its events (a grid not yet shown has no model).
+  // The same view as it is: null while the grid was never shown or asked for, without a model
+  // until it is shown.
   QTableView* GridView(int kind) const { return grids_[kind]; }
+  // Calls fn for every grid made so far and for each grid as it is made, while context lives.
+  void WatchGrids(QObject* context, std::function<void(QTableView*)> fn);
   GridModel* Model(int kind) const { return models_[kind]; }
   QTreeWidget* Tree() const { return tree_; }
   QTreeWidgetItem* TreeItem(const QString& key) const;
@@ -110,6 +116,10 @@ class frmMain final : public QMainWindow {
   // Gives a grid its model and column layout once: a table view sizes its headers from their
   // texts when it takes a model, which for twenty grids costs more than the rest of the start.
   void AttachGrid(int kind) const;
+  // The grid of a kind, made on the first call.
+  QTableView* MakeGrid(int kind) const;
+  // What a screen reader says of a list's grid.
+  static QString GridName(int kind);
   void LayOutColumns(int kind) const;
   void RestorePlacement();
   void FitTreeWidth();
@@ -124,7 +134,8 @@ class frmMain final : public QMainWindow {
 
   QTreeWidget* tree_ = nullptr;
   QStackedWidget* stack_ = nullptr;
-  std::array<QTableView*, 20> grids_{};
+  mutable std::array<QTableView*, 20> grids_{};
+  std::vector<std::pair<QPointer<QObject>, std::function<void(QTableView*)>>> gridWatchers_;
   std::array<GridModel*, 20> models_{};
   QSplitter* split_ = nullptr;   // tree | grids
   QSplitter* splitH_ = nullptr;  // upper part | quick help

@@ -54,11 +54,11 @@ class Controller final : public QObject {
       a->setObjectName(e.name);
       connect(a, &QAction::triggered, this, [this, name = QString(e.name)] { RunMenuEntry(name); });
     }
-    for (int k = 0; k < ListKinds::Count; ++k) {
-      QTableView* g = w.GridView(k);
+    // The grids are made as they are first shown: each is watched from then on.
+    w.WatchGrids(this, [this](QTableView* g) {
       g->installEventFilter(this);
       g->viewport()->installEventFilter(this);
-    }
+    });
   }
 
   QMenu* Menu() const { return menu_; }

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QContextMenuEvent>
@@ -35,6 +34,7 @@
 #include <algorithm>
 
 #include "app/forms.h"
+#include "app/mnemonics.h"
 
 namespace WindowRules {
 namespace {
@@ -206,7 +206,7 @@ QString HeadingOf(const QWidget* c) {
       heading = tabs->tabText(tabs->indexOf(const_cast<QWidget*>(p)));
     if (p->isWindow() && heading.isEmpty()) heading = p->windowTitle();
   }
-  return heading.remove(QRegularExpression("&(?!&)")).trimmed();
+  return Lang::WithoutMnemonics(heading).trimmed();
 }
 
 // Tables, trees, lists and text fields that no caption labels (they stand under a group's

@@ -11,6 +11,8 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/locale.h"
@@ -34,6 +36,9 @@ struct Parsed {
   int codePage = 0;
   bool exists = false;
   std::vector<Section> sections;
+  // Lower-case "section\nkey" to its first entry in file order: a language file has thousands
+  // of keys and every caption of a window is looked up in it.
+  std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> index;
 };
 
 std::mutex g_mutex;
@@ -98,6 +103,14 @@ void Parse(const std::string& text, Parsed& p) {
   }
 }
 
+std::string IndexKey(const std::string& section, const std::string& key) { return Lower(section) + '\n' + Lower(key); }
+
+void BuildIndex(Parsed& p) {
+  for (std::size_t s = 0; s < p.sections.size(); ++s)
+    for (std::size_t e = 0; e < p.sections[s].entries.size(); ++e)
+      p.index.try_emplace(IndexKey(p.sections[s].name, p.sections[s].entries[e].key), s, e);
+}
+
 const Parsed& Load(const std::string& path, int codePage) {
   struct stat st{};
   bool exists = ::stat(path.c_str(), &st) == 0;
@@ -113,18 +126,14 @@ const Parsed& Load(const std::string& path, int codePage) {
   if (exists) {
     std::string raw;
     if (Paths::ReadFile(path, raw)) Parse(Decode(std::move(raw), codePage), p);
+    BuildIndex(p);
   }
   return p;
 }
 
 const Entry* Find(const Parsed& p, const std::string& section, const std::string& key) {
-  std::string s = Lower(Trim(section)), k = Lower(Trim(key));
-  for (const auto& sec : p.sections) {
-    if (Lower(sec.name) != s) continue;
-    for (const auto& e : sec.entries)
-      if (Lower(e.key) == k) return &e;
-  }
-  return nullptr;
+  const auto it = p.index.find(IndexKey(Trim(section), Trim(key)));
+  return it == p.index.end() ? nullptr : &p.sections[it->second.first].entries[it->second.second];
 }
 
 // Cuts a UTF-8 text to at most n characters without splitting one.

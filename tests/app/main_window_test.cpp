@@ -19,13 +19,16 @@
 #include <QTreeWidget>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "app/frm_main.h"
+#include "app/forms.h"
 #include "app/grid_model.h"
+#include "app/mnemonics.h"
 #include "app/shell_dialogs.h"
 #include "app/startup.h"
 #include "app_fixture.h"
@@ -195,6 +198,64 @@ TEST_F(MainWindowTest, DatabasePageCountsDecideTheProgressWindow) {
   Codeplug::RX_Contacts(Data)[29999].Valid = 0;
   EXPECT_FALSE(frmMain::GetShowPro_Main(17, 10000));
   Mod_Edit::CurContactPage = 0;
+}
+
+// A grid is made when it is first shown or asked for, and then stands where a grid made with
+// the window stood: at its list's place in the stack, in the keyboard order right after the
+// tree and before the quick help, named for a screen reader, watched by whoever watches the
+// grids, and with the focus when the stack brings it up in place of a grid that had it.
+TEST_F(MainWindowTest, AGridMadeLaterStandsWhereOneMadeWithTheWindowStood) {
+  auto w = Start();
+  w->activateWindow();
+  QApplication::setActiveWindow(w.get());
+  auto* stack = w->findChild<QStackedWidget*>("GridStack");
+  auto* help = w->findChild<QPlainTextEdit*>("Text_QH");
+  ASSERT_NE(help, nullptr);
+  std::vector<QTableView*> watched;
+  QObject watcher;
+  w->WatchGrids(&watcher, [&](QTableView* g) { watched.push_back(g); });
+  const std::size_t before = watched.size();
+  for (int k = 0; k < HvGrid::kGridCount; ++k) {
+    if (QTableView* g = w->GridView(k)) {
+      EXPECT_NE(std::find(watched.begin(), watched.end(), g), watched.end()) << k;
+    }
+  }
+
+  const struct { const char* path; int kind; } cases[] = {{"tree", 5}, {"stack", 12}, {"accessor", 17}, {"tree", 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " grid " + std::to_string(c.kind));
+    auto* was = qobject_cast<QTableView*>(stack->currentWidget());
+    ASSERT_NE(was, nullptr);
+    was->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), was);
+    const std::string path = c.path;
+    if (path == "tree") w->ShowGrid(c.kind);
+    else if (path == "stack") stack->setCurrentIndex(c.kind);
+    else stack->setCurrentWidget(w->Grid(c.kind));
+    QTableView* g = w->GridView(c.kind);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(stack->count(), HvGrid::kGridCount);
+    EXPECT_EQ(stack->indexOf(g), c.kind);
+    EXPECT_EQ(stack->currentWidget(), g);
+    EXPECT_EQ(g->objectName(), QString("MSHFlexGrid1_%1").arg(c.kind));
+    EXPECT_EQ(g->model(), w->Model(c.kind));
+    EXPECT_EQ(g->accessibleName(), Lang::WithoutMnemonics(Lang::Text(12000 + c.kind)));
+    EXPECT_EQ(watched.back(), g);
+    EXPECT_EQ(QApplication::focusWidget(), g) << "the focus stays on the grids";
+    // Tab: from the tree to the grid in front, from there to the quick help.
+    w->Tree()->setFocus();
+    QTest::keyClick(w->Tree(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), help);
+    QTest::keyClick(help, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+  }
+  EXPECT_EQ(watched.size(), before + std::size(cases));
+  // Each grid is made once, whatever shows it again.
+  w->ShowGrid(5);
+  stack->setCurrentIndex(12);
+  EXPECT_EQ(watched.size(), before + std::size(cases));
 }
 
 // A grid takes its model, column layout, header texts and row labels when it is first shown

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mnemonics.h"
 #include "app/window_rules.h"
 #include "app_fixture.h"
 #include "platform/ini.h"
@@ -61,6 +62,19 @@ class WindowRulesTest : public AppTest::WindowTest {
     WindowRules::Install();
   }
 };
+
+// Tooltips and screen-reader names show a caption without its keyboard marks; a doubled mark
+// is a plain '&' and stays as one.
+TEST(Mnemonics, OnlyTheKeyboardMarksGo) {
+  const struct { const char* caption; const char* plain; } cases[] = {
+      {"&File", "File"},         {"Save &As...", "Save As..."}, {"Tom && Jerry", "Tom & Jerry"},
+      {"&&&", "&&"},             {"a&&&b", "a&&b"},             {"end&", "end"},
+      {"&", ""},                 {"", ""},                      {"no marks", "no marks"},
+      {"&\xe6\x96\x87\xe4\xbb\xb6(&F)", "\xe6\x96\x87\xe4\xbb\xb6(F)"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Lang::WithoutMnemonics(QString::fromUtf8(c.caption)), QString::fromUtf8(c.plain)) << c.caption;
+}
 
 TEST_F(WindowRulesTest, CtrlTabAndArrowsStepOverHiddenAndDisabledTabs) {
   TabsDialog d;

@@ -108,6 +108,22 @@ TEST(Ini, ReadsThePrivateProfileWay) {
   fs::remove_all(dir);
 }
 
+// A key found twice, or a section that comes back under another case, reads as the platform
+// reads it: the first matching line in the file, whichever section of that name holds it.
+TEST(Ini, TheFirstMatchingLineWins) {
+  std::string dir = TempDir();
+  std::string path = dir + "/t.ini";
+  std::ofstream(path) << "[A]\r\nk=1\r\nK=2\r\n[B]\r\nk=b\r\n[a]\r\nk=3\r\nonly=4\r\n[A]\r\nlate=5\r\n";
+  struct Case { const char* section; const char* key; const char* want; };
+  const Case cases[] = {
+      {"A", "k", "1"},        {" a ", " K ", "1"},   {"B", "k", "b"},  {"A", "only", "4"},
+      {"a", "LATE", "5"},     {"B", "only", "none"}, {"A\nk", "", "none"}, {"A", "k\nB", "none"},
+      {"", "k", "none"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Ini::GetString(c.section, c.key, "none", path), c.want) << c.section << "/" << c.key;
+  fs::remove_all(dir);
+}
+
 TEST(Ini, WritesKeysKeepingTheRest) {
   std::string dir = TempDir();
   std::string path = dir + "/w.ini";
