@@ -137,7 +137,7 @@ struct ReadOnlyFraming {
   int countBytes;          // 1 (a byte) or 2 (two bytes unsigned)
   bool wideIndex;          // the index is two bytes (0..32,767) instead of one
   int32_t first;           // the index of slot 0
-  std::size_t slots;
+  std::size_t slotCount;   // the list's slots (named so: Qt's `slots` is a macro)
 };
 
 [[noreturn]] inline void FailOutside(const char* list, long index) {
@@ -151,7 +151,7 @@ void ReadEntries(StreamReader& r, const ReadOnlyFraming& f, Fn&& entry) {
   const int32_t n = f.countBytes == 1 ? r.File_Get_Byte() : r.File_Get_Long(f.countBytes);
   for (int32_t k = 0; k < n; ++k) {
     const long ix = f.wideIndex ? static_cast<long>(r.File_Get_StrictInt()) : static_cast<long>(r.File_Get_Byte());
-    if (ix < f.first || ix - f.first >= static_cast<long>(f.slots)) FailOutside(f.list, ix);
+    if (ix < f.first || ix - f.first >= static_cast<long>(f.slotCount)) FailOutside(f.list, ix);
     entry(static_cast<std::size_t>(ix - f.first));
   }
 }
@@ -212,13 +212,13 @@ void ReadEntry(StreamReader& r, R& e, const S& s, int v) {
 }
 
 template <class R>
-void ReadList(StreamReader& r, std::span<R> slots, const ReadOnlyList<R>& s, int v) {
+void ReadList(StreamReader& r, std::span<R> entries, const ReadOnlyList<R>& s, int v) {
   if (s.reset)
-    for (std::size_t i = 0; i < slots.size(); ++i) s.reset(slots[i], i);
+    for (std::size_t i = 0; i < entries.size(); ++i) s.reset(entries[i], i);
   ReadOnlyFraming frame = s.frame;
-  frame.slots = slots.size();
+  frame.slotCount = entries.size();
   ReadEntries(r, frame, [&](std::size_t slot) {
-    R& e = slots[slot];
+    R& e = entries[slot];
     if constexpr (requires { e.Valid; }) {
       if (s.markValid) e.Valid = 1;
     }
