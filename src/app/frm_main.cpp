@@ -20,8 +20,10 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "app/app_icons.h"
@@ -94,6 +96,17 @@ bool IsGridOrPage(const QString& key) {
   const int n = s.toInt(&ok);
   return (s.size() < 3 && ok && n >= 0 && n <= 19) || s.size() >= 3;
 }
+
+// The toolbar's buttons (a null key: a separator): each runs a menu entry and follows its state.
+struct ToolbarButton {
+  const char* key;
+  const char* menu;
+  int tip;
+};
+constexpr ToolbarButton kToolbarButtons[] = {
+    {"TNewFile", "mnuFileNew", 1001},    {"TOpenFile", "mnuFileOpen", 1002}, {"TSaveFile", "mnuFileSave", 1003},
+    {nullptr, nullptr, 0},               {"TCommRead", "mnuProRead", 1041},  {"TCommPort", "MnuSetCom", 0},
+    {"TCommWrite", "MnuProWrite", 1042}, {nullptr, nullptr, 0},              {"TAbout", "MnuHelpAbout", 1052}};
 
 std::string CodeplugFilter() { return ModFunLang::GetLangText(99116, "OTHER") + " (*.rdt)|*.rdt"; }
 
@@ -328,11 +341,7 @@ void frmMain::BuildMenus() {
 void frmMain::BuildToolbar() {
   toolbar_ = addToolBar("tbToolBar");
   toolbar_->setObjectName("tbToolBar");
-  const struct { const char* key; const char* menu; int tip; } buttons[] = {
-      {"TNewFile", "mnuFileNew", 1001},   {"TOpenFile", "mnuFileOpen", 1002}, {"TSaveFile", "mnuFileSave", 1003},
-      {nullptr, nullptr, 0},              {"TCommRead", "mnuProRead", 1041},  {"TCommPort", "MnuSetCom", 0},
-      {"TCommWrite", "MnuProWrite", 1042}, {nullptr, nullptr, 0},             {"TAbout", "MnuHelpAbout", 1052}};
-  for (const auto& b : buttons) {
+  for (const auto& b : kToolbarButtons) {
     if (!b.key) {
       toolbar_->addSeparator();
       continue;
@@ -379,14 +388,11 @@ void frmMain::SetCommand(const QString& actionName, std::function<void()> fn) {
   for (QAction* t : toolbar_ ? toolbar_->actions() : QList<QAction*>()) {
     // The toolbar's Up and Down are commands of their own (connected above).
     if (t->objectName() == "T_Up" || t->objectName() == "T_Down") continue;
-    bool follows = false;
-    for (const auto& c : {"TNewFile:mnuFileNew", "TOpenFile:mnuFileOpen", "TSaveFile:mnuFileSave",
-                          "TCommRead:mnuProRead", "TCommPort:MnuSetCom", "TCommWrite:MnuProWrite",
-                          "TAbout:MnuHelpAbout"}) {
-      const QString pair(c);
-      if (pair == t->objectName() + ":" + actionName) follows = true;
-    }
-    if (!follows) continue;
+    const QString key = t->objectName();
+    const auto follows = [&](const ToolbarButton& b) {
+      return b.key && key == QLatin1StringView(b.key) && actionName == QLatin1StringView(b.menu);
+    };
+    if (std::none_of(std::begin(kToolbarButtons), std::end(kToolbarButtons), follows)) continue;
     t->setEnabled(true);
     const int tip = t->property("tipWhenEnabled").toInt();
     Tags::SetTip(t, tip > 0 ? QString::number(tip) : QString());
