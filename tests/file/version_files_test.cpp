@@ -200,13 +200,14 @@ class VersionFiles : public ::testing::Test {
     s.Scans[3].Valid = 1;
     int k = 1;
     for (const Gate& g : Gates()) g.source(s, k++);
-    // The channel settings the radio keeps in one or two bits hold no more in a file.
+    // The channel settings the radio keeps in one, two or three bits hold no more in a file.
     for (std::size_t i : {4u, 4001u}) {
       ChannelData& c = s.CHs[i];
       for (uint8_t* f : {&c.Response, &c.closure, &c.dup_call, &c.roam_forbid, &c.mul_emg, &c.random_emg, &c.msg_rec,
                          &c.DataAckDisable, &c.AutoScan, &c.TxTalkAliasEn, &c.ExtFlag1, &c.ExtFlag2})
         *f = 1;
       c.tx_int = 2;
+      c.DigiAprsUpNum = 5;
     }
     // Entry types of the APRS list: the stream keeps them as bytes.
     for (std::size_t i = 0; i < 32; ++i) s.AprsData.DigiAprsList[i].Type = static_cast<int16_t>(i + 3);

@@ -17,6 +17,7 @@
 #include "model/model_identity.h"
 #include "model/records/lists.h"
 #include "model/records/signalling.h"
+#include "new_channel_slots.h"
 #include "platform/locale.h"
 #include "platform/paths.h"
 #include "platform/ui_show.h"
@@ -234,21 +235,10 @@ TEST_F(DefaultChannel, CraftedTemplateShapesTheNewChannels) {
   ClearCodeplugData(Data);
   ModInitData::InitAllData();
   EXPECT_TRUE(DefaultCHData == t);   // the template keeps its own frequency and name
-  struct Expect {
-    std::size_t pos;
-    double rx;
-    const char* name;
-  };
-  for (const Expect& e : {Expect{0, 440.0, "Channel 1"}, Expect{1, 155.0, "Channel 2"},
-                          Expect{4000, 440.0, "Channel VFO A"}, Expect{4001, 155.0, "Channel VFO B"}}) {
+  for (const NewChannelSlot& e : kNewChannelSlots) {
     const ChannelData& c = Codeplug::CHs(Data)[e.pos];
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(c.ID, static_cast<int16_t>(e.pos + 1));
-    EXPECT_EQ(c.Valid, 1);
-    EXPECT_DOUBLE_EQ(c.RX_Fre, e.rx);
-    EXPECT_EQ(c.Dup, 0);
-    EXPECT_EQ(c.Offset_Fre, 0.0);
-    EXPECT_EQ(RTrimNul(c.Name), e.name);
+    ExpectNewChannelSlot(c, e);
     EXPECT_EQ(c.Type, 0);
     EXPECT_EQ(c.Power, 1);
     EXPECT_EQ(c.CC, 5);

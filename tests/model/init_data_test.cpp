@@ -16,6 +16,7 @@
 #include "model/list_clipboard_flags.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "new_channel_slots.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -237,22 +238,10 @@ TEST_F(NewCodeplug, EveryListHasItsDefaults) {
 
 TEST_F(NewCodeplug, ChannelsAndVfosComeFromTheBuiltInTemplate) {
   ModInitData::InitAllData();
-  struct Expect {
-    std::size_t pos;
-    double rx;
-    const char* name;
-  };
-  const Expect cases[] = {
-      {0, 440.0, "Channel 1"}, {1, 155.0, "Channel 2"}, {4000, 440.0, "Channel VFO A"}, {4001, 155.0, "Channel VFO B"}};
-  for (const Expect& e : cases) {
+  for (const NewChannelSlot& e : kNewChannelSlots) {
     const ChannelData& c = Data.CHs[e.pos];
     SCOPED_TRACE(e.name);
-    EXPECT_EQ(c.ID, static_cast<int16_t>(e.pos + 1));
-    EXPECT_EQ(c.Valid, 1);
-    EXPECT_DOUBLE_EQ(c.RX_Fre, e.rx);
-    EXPECT_EQ(c.Dup, 0);
-    EXPECT_EQ(c.Offset_Fre, 0.0);
-    EXPECT_EQ(RTrimNul(c.Name), e.name);
+    ExpectNewChannelSlot(c, e);
     EXPECT_EQ(c.Type, 1);
     EXPECT_EQ(c.Power, 2);
     EXPECT_EQ(c.Dec_DCS, 17);

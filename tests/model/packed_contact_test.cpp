@@ -203,7 +203,8 @@ TEST_F(PackedContacts, ListPackingEqualsRecordByRecordPacking) {
   };
   for (std::size_t i = 0; i < 2000; ++i) {
     Contact& c = FileData.Contacts[i];
-    c = Make(static_cast<int32_t>(i + 1), static_cast<int32_t>(rng() % 0x7FFFFFFF), static_cast<int16_t>(rng() % 3),
+    // any code the packed form holds (a larger one cannot be packed)
+    c = Make(static_cast<int32_t>(i + 1), static_cast<int32_t>(rng() % 0x1000000), static_cast<int16_t>(rng() % 3),
              static_cast<int16_t>(rng() % 4), alphabet(rng() % 17).c_str());
     c.Valid = rng() % 4 ? 1 : 0;
     c.City.Set(std::string_view(alphabet(rng() % 16)));
@@ -236,7 +237,7 @@ TEST_F(PackedContacts, LargeDatabasePacksAsTheRecordPackerDoes) {
     return s;
   };
   for (std::size_t i = 0; i < kEntries; ++i) {
-    Contact c = Make(static_cast<int32_t>(i + 1), static_cast<int32_t>(rng() % 100000000),
+    Contact c = Make(static_cast<int32_t>(i + 1), static_cast<int32_t>(rng() % 0x1000000),
                      static_cast<int16_t>(rng() % 3), static_cast<int16_t>(rng() % 4), "");
     c.Valid = rng() % 5 ? 1 : 0;
     c.Name.Set(std::u16string_view(text(rng() % 17)));
