@@ -23,7 +23,6 @@
 
 #include "file/old_layout.h"
 #include "import/sibling/sibling_records.h"
-#include "import/sibling/sibling_sections.h"
 #include "model/records/contact.h"
 #include "model/records/lists.h"
 #include "model/records/settings.h"

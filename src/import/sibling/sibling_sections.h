@@ -168,41 +168,6 @@ struct SiblingAesKey {
   uint8_t aes_key_num;
 };
 
-// A channel of every sibling family. The oldest (R610HB) stores its raw channel in this
-// memory order up to rec_only (its layout describes that part), so the members up to there keep
-// that order; the streams of the others name their members in their own order. The members
-// after roam_forbid are each family's own: PXTW5X files store set_tdma_item_en, NormalEmgCode
-// and rec_only; R150HB files NormalEmgCode to ChExt1278 (and keep the spare two, which their
-// defaults set -1); the second hardware variant's files the members from DisturE on, and its
-// channels (and R610HB's) keep their contact and receive group list looked up (Call_ID_Index,
-// GroupID_Index).
-struct SiblingChannel {
-  int16_t ID, Valid;
-  double RX_Fre;
-  int16_t Dup;
-  double Offset_Fre;
-  int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type, Enc_CTCSS,
-      Enc_DCS, Define_CTCSS;
-  int32_t Call_ID;
-  int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC, Slot,
-      TDMA, TRUNK, BS_Mode, EMG_Key, Alone;
-  int16_t Reserved_EMG_Code;
-  int16_t EMG_Kind;
-  FixedText<16> Name;
-  int32_t Call_ID_Index;
-  int16_t GroupID_Index;
-  int16_t R2ToneDecGroup;
-  uint8_t link_measure, simplex, DigiAprsUpDate, DigiAprsUpNum, rec_only;
-  uint8_t AprsUpKind, AprsUpDate;
-  int16_t Offset_Fre_Ex;
-  uint8_t CurRoamZone, Response, roam_forbid, set_tdma_item_en, NormalEmgCode, ChExt1273, mul_emg, random_emg,
-      ChExt1278;
-  int32_t SpareLong;
-  int16_t SpareInt;
-  uint8_t DisturE, DisturFreq, dup_call, closure, tx_int, Response2, msg_rec, DataAckDisable;
-  uint8_t R5ToneBot, R5ToneEot;   // not in TW500 files
-};
-
 // The first settings part of the PXTW5X and R150HB families, which their layouts store alike
 // up to the call byte. AprsUpDate and AprsTxFreq are not in the streams; the tree shows them.
 struct SiblingOption {
