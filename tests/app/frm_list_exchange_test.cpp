@@ -437,8 +437,8 @@ TEST_F(ListExchangeWindows, CancelInTheProgressWindowLeavesTheDataAsTheyWere) {
   ModPreFile::GetCurAllData();
   w->ShowListByData();
   const auto before = std::make_unique<CodeplugSnapshot>(Data);
-  // What the run takes (its working copy of the database, the set it keeps to compare with,
-  // chunks taken ahead) it gives back when it is cancelled.
+  // What the run takes (its working copy of the database, the set it keeps to compare with)
+  // it gives back when it is cancelled.
   const long held = Chunked::ChunksHeld();
   const auto interval = Mod_Progress::MinRepaintInterval;
   Mod_Progress::MinRepaintInterval = std::chrono::milliseconds(0);   // every percent reaches the loop

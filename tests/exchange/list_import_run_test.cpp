@@ -560,8 +560,8 @@ long DistinctChunks(const CodeplugData& a, const CodeplugData& b) {
 }
 
 // However a database import ends, the process holds afterwards only the chunks the live data
-// and the file image hold: the working copy, the sets kept to tell whether anything changed
-// and the chunks taken ahead while the file is read are all given back. A run that leaves the
+// and the file image hold: the working copy and the sets kept to tell whether anything changed
+// are given back, for the next import to take again. A run that leaves the
 // database as it was keeps its very chunks (the same storage, so their packed forms stay
 // valid), and the unsaved-change mark is what it was unless the run changed something.
 TEST_F(ImportRun, EveryDatabaseRunGivesBackTheChunksItTook) {
