@@ -6,9 +6,9 @@
 # limit measured in the same run: a bare Qt window of the same shape for the start, the grid
 # switch and the scrolling; the same bytes read, written and flushed by cat, dd, cp for the
 # file steps; the cable's speed for the radio. The headless core of a step
-# (hv_user_path_timing; hv_core_timing for the .db3 export of the database and the database
-# CSV's import as its window runs it) is printed beside
-# it where those programs time one.
+# (hv_user_path_timing; hv_core_timing for the .db3 export of the database and the imports of
+# the database CSV and the list set as their window runs them, first in a fresh process) is
+# printed beside it where those programs time one.
 #
 #   bench/xtiming.sh [-N|--runs N] [--radio-runs N] [--cpus LIST] [--steps REGEX] [--no-radio]
 #                    [--no-core] [--program PATH] [--keep DIR] [--perf DIR]
@@ -708,9 +708,12 @@ if ((CORE)) && [ -x "$CORE_TIMING" ]; then
   CORE_MS[write]=$(core_of "Program > Write")
 fi
 # The .db3 export of the database without its window (hv_core_timing's db3 group), and the
-# import of the database's CSV as its window runs it: into the codeplug opened from its file,
-# with the copy kept for Cancel and the comparison with the file afterwards (hv_core_timing's
-# import group; hv_user_path_timing's figure starts from an empty codeplug and leaves both out).
+# imports of the database's CSV and of the list set as their window runs them: into the codeplug
+# opened from its file, with the copy kept for Cancel and the comparison with the file
+# afterwards, the first in a fresh process as the window meets it (hv_core_timing's import
+# group; hv_user_path_timing's figures are warm, and its CSV import starts from an empty codeplug
+# and leaves both out).
+declare -A CORE_WARM=()
 core_groups=()
 [[ db3 =~ $STEPS ]] && core_groups+=(db3)
 [[ lists =~ $STEPS ]] && core_groups+=(import)
@@ -723,8 +726,17 @@ if ((CORE)) && ((${#core_groups[@]})) && [ -x "$CORE_STEPS" ]; then
   fi
   db3=$(sed -n 's/^\.db3 export of the database *\([0-9.]*\) ms.*/\1/p' "$LOG/core-steps.log" | head -1)
   [ -n "$db3" ] && CORE_MS[db3.contacts]=$db3
-  csv=$(sed -n 's/^import of the database CSV, 500000 contacts *\([0-9.]*\) ms.*/\1/p' "$LOG/core-steps.log" | head -1)
+  # The window's import is the first (the CSV) or the second (the set) in its process: its core
+  # is the import run first in a fresh process that opened the full file; the warm figures (the
+  # median of further imports in one process, which reuses the storage the earlier ones gave
+  # back) are printed below the table.
+  step_of() { sed -n "s/^$1 *\([0-9.]*\) ms.*/\1/p" "$LOG/core-steps.log" | head -1; }
+  csv=$(step_of "import of the database CSV, first in a process")
   [ -n "$csv" ] && CORE_MS[import.csv]=$csv
+  set_first=$(step_of "import of the full list set, first in a process")
+  [ -n "$set_first" ] && CORE_MS[import.set]=$set_first
+  CORE_WARM[import.csv]=$(step_of "import of the database CSV, warm, 500000 contacts")
+  CORE_WARM[import.set]=$(step_of "import of the full list set, warm (further imports)")
 fi
 
 # ---- the table ------------------------------------------------------------------------------
@@ -771,6 +783,10 @@ row "database page: Ctrl+Home" scroll.home scroll.home.bare "the same"
 row "Program > Read (full): OK to the box" read read.bare "the cable at 921,600 baud for the same frames"
 row "  ... OK on the box to the grids drawn" read.drawn
 row "Program > Write (full): OK to the box" write write.bare "the same"
+if [ -n "${CORE_WARM[import.csv]:-}${CORE_WARM[import.set]:-}" ]; then
+  echo "Headless core of the imports above: first in a fresh process; warm (further imports in one process):" \
+    "database CSV ${CORE_WARM[import.csv]:--} ms, list set ${CORE_WARM[import.set]:--} ms"
+fi
 if [ -s "$RES/read.line.frames" ]; then
   read -r f t r < <(tail -1 "$RES/read.line.frames")
   echo "Program > Read: $f frames, $t bytes to the radio, $r from it"

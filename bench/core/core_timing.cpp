@@ -23,10 +23,15 @@
 // names the groups to run (any of "decode encode scaling import db3 save"; all when unset).
 // To profile a first call on its own, write the full file and radio image into a folder and
 // run one step there:
-//   hv_core_timing --files DIR            (writes DIR/full.rdt and DIR/full.img)
+//   hv_core_timing --files DIR            (writes DIR/full.rdt, DIR/full.img, the database's
+//                                          CSV DIR/full.CSV, and the list set DIR/set/full.LST
+//                                          with the file it was exported from, DIR/set-source.rdt)
 //   perf record hv_core_timing --first-decode DIR/full.img   (or --first-encode DIR/full.rdt)
+//   perf record hv_core_timing --first-import csv DIR/full.rdt DIR/full.CSV
+//   perf record hv_core_timing --first-import set DIR/set-source.rdt DIR/set/full.LST
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -229,8 +234,32 @@ int FirstTouchChild(const char* bytes) {
   return 0;
 }
 
-// Runs this program with a mode and a file; its printed figures.
-Took Child(const char* self, const char* mode, const std::string& file) {
+// A started program that opened its last file (the full codeplug) and imports into it, as the
+// import window does as the first import of the process: the database's CSV, or a list set.
+int FirstImport(const char* kind, const std::string& rdt, const std::string& file) {
+  UI::ScriptedUI ui;
+  Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
+  ModInitData::InitAllData();
+  ModPreFile::CurFileName = rdt;
+  if (!Shown::OpenDataFile(1)) return 2;
+  bool ok = false;
+  const long before = Resident();
+  const Took t = Time([&] {
+    if (std::strcmp(kind, "csv") == 0) {
+      std::array<std::string, Mod_ListPort::ListTypeCount> paths{};
+      paths[15] = file;
+      ok = Mod_List::RunImport(paths, Shown::Talk()).allTaken;
+    } else {
+      const Mod_List::RunResult r = Mod_List::RunListSetImport(file, Shown::Talk());
+      ok = r.completed && r.allTaken && !r.conflictsMet;
+    }
+  });
+  std::printf("%f %f %ld %ld\n", t.wall, t.cpu, t.faults, Resident() - before);
+  return ok ? 0 : 1;
+}
+
+// Runs this program with a mode and its arguments; its printed figures.
+Took Child(const char* self, const char* mode, const std::vector<std::string>& args) {
   int fds[2];
   if (::pipe(fds) != 0) return {};
   const pid_t pid = ::fork();
@@ -238,7 +267,10 @@ Took Child(const char* self, const char* mode, const std::string& file) {
     ::dup2(fds[1], 1);
     ::close(fds[0]);
     ::close(fds[1]);
-    ::execl(self, self, mode, file.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(self), const_cast<char*>(mode)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(self, argv.data());
     ::_exit(127);
   }
   ::close(fds[1]);
@@ -333,6 +365,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--first-decode") == 0) return FirstDecode(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--first-encode") == 0) return FirstEncode(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--first-touch") == 0) return FirstTouchChild(argv[2]);
+  if (argc == 5 && std::strcmp(argv[1], "--first-import") == 0) return FirstImport(argv[2], argv[3], argv[4]);
   const int runs = Runs();
   UI::ScriptedUI ui;
   Paths::SetProgramDir(std::string(HV_SOURCE_DIR) + "/resources");
@@ -349,7 +382,22 @@ int main(int argc, char** argv) {
     const std::span<uint8_t> data = ModComm::CommData();
     if (!WriteAll(image, data.data(), data.size())) return std::puts("image write failed"), 1;
   }
-  if (filesOnly) return std::printf("%s\n%s\n", rdt.c_str(), image.c_str()) < 0;
+  // The database's CSV of that codeplug, and a list set exported from a codeplug as the editors
+  // keep it with the file it was exported from, for the imports.
+  const std::string csv = folder + "/full.CSV";
+  if (!Mod_ListExport::ExportToFile(15, csv, Shown::Talk()).ok) return std::puts("CSV export failed"), 1;
+  const std::string setRdt = folder + "/set-source.rdt", setDir = folder + "/set", set = setDir + "/full.LST";
+  {
+    TestSupport::KeepListsAsTheEditorsDo(Data);
+    ModPreFile::GetCurAllData();
+    ::mkdir(setDir.c_str(), 0755);
+    if (!Shown::SaveFileDataAs(setRdt)) return std::puts("save failed"), 1;
+    Frm_Export::BuildListFileNames();   // the set's file names, as the export window makes them
+    if (!Mod_ListExport::ExportToFileList(set, Shown::Talk()).ok) return std::puts("list set export failed"), 1;
+    TestSupport::MakeFullCodeplug(Data, 1);
+    ModPreFile::GetCurAllData();
+  }
+  if (filesOnly) return std::printf("%s\n%s\n%s\n%s\n%s\n", rdt.c_str(), image.c_str(), csv.c_str(), setRdt.c_str(), set.c_str()) < 0;
   std::printf("%d runs each, median; cpu = user + system of this process\n", runs);
 
   // ---- decode and encode -------------------------------------------------------------------
@@ -357,7 +405,7 @@ int main(int argc, char** argv) {
   const std::size_t databaseBytes = Data.RX_Contacts.ChunksHeld() * (sizeof(Contact) * kRxChunk + 8);
   if (Want("decode")) {
     std::vector<Took> first, later;
-    for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-decode", image));
+    for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-decode", {image}));
     const Took f = Median(first);
     char fresh[96];
     std::snprintf(fresh, sizeof fresh, "(%.0f MB fresh memory, %.0f MB of it the database's records)",
@@ -365,7 +413,7 @@ int main(int argc, char** argv) {
     Line("decode of a full radio read, first in a process", f, fresh);
     // What the step's fresh memory costs to touch once, whatever is done in it.
     std::vector<Took> touch;
-    for (int i = 0; i < runs; ++i) touch.push_back(Child(argv[0], "--first-touch", std::to_string(std::max(f.fresh, 0L))));
+    for (int i = 0; i < runs; ++i) touch.push_back(Child(argv[0], "--first-touch", {std::to_string(std::max(f.fresh, 0L))}));
     Line("  limit: first touch of that memory, fresh process", Median(touch));
     // Read again into the live data (the file image shares what is unchanged).
     for (int i = 0; i < runs; ++i) later.push_back(Time([] { DecodeAll(); }));
@@ -373,14 +421,14 @@ int main(int argc, char** argv) {
   }
   if (Want("encode")) {
     std::vector<Took> first, later;
-    for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-encode", rdt));
+    for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-encode", {rdt}));
     const Took f = Median(first);
     char fresh[64];
     std::snprintf(fresh, sizeof fresh, "(%.0f MB fresh memory)", static_cast<double>(f.fresh) / 1e6);
     Line("encode all, first in a process", f, fresh);
     // What the step's fresh memory costs to touch once, whatever is done in it.
     std::vector<Took> touch;
-    for (int i = 0; i < runs; ++i) touch.push_back(Child(argv[0], "--first-touch", std::to_string(std::max(f.fresh, 0L))));
+    for (int i = 0; i < runs; ++i) touch.push_back(Child(argv[0], "--first-touch", {std::to_string(std::max(f.fresh, 0L))}));
     Line("  limit: first touch of that memory, fresh process", Median(touch));
     for (int i = 0; i < runs; ++i) later.push_back(Time([] { EncodeAll(); }));
     Line("encode all, further calls", Median(later));
@@ -423,6 +471,41 @@ int main(int argc, char** argv) {
   // split, stored, taken over and compared with what it was. Per contact at 10,000, 100,000
   // and 500,000 contacts.
   if (Want("import")) {
+    // As the window meets it: the first import of a process that opened the full file, the
+    // database's CSV of that codeplug and a list set exported from a codeplug as the editors
+    // keep it (into that codeplug, opened from its file). Beside it, the median of further
+    // imports in one warm process, which reuses the storage the earlier ones gave back.
+    {
+      const struct {
+        const char* kind;
+        const char* label;
+        std::string rdt, file;
+      } steps[] = {{"csv", "import of the database CSV, first in a process", rdt, csv},
+                   {"set", "import of the full list set, first in a process", setRdt, set}};
+      for (const auto& st : steps) {
+        std::vector<Took> first;
+        for (int i = 0; i < runs; ++i) first.push_back(Child(argv[0], "--first-import", {st.kind, st.rdt, st.file}));
+        const Took f = Median(first);
+        char fresh[64];
+        std::snprintf(fresh, sizeof fresh, "(%.0f MB fresh memory)", static_cast<double>(f.fresh) / 1e6);
+        Line(st.label, f, fresh);
+      }
+      // The list set, warm: the same import again in this process.
+      ModPreFile::CurFileName = setRdt;
+      if (Shown::OpenDataFile(1) == 0) return std::puts("open failed"), 1;
+      const auto opened = std::make_unique<CodeplugData>(Data);
+      std::vector<Took> warm;
+      bool ok = true;
+      for (int i = 0; i < runs; ++i) {
+        Data = *opened;
+        ModPreFile::GetCurAllData();
+        warm.push_back(Time([&] {
+          const Mod_List::RunResult r = Mod_List::RunListSetImport(set, Shown::Talk());
+          ok = ok && r.completed && r.allTaken && !r.conflictsMet;
+        }));
+      }
+      Line("import of the full list set, warm (further imports)", Median(warm), ok ? "" : "(FAILED)");
+    }
     double per[3] = {0, 0, 0};
     const std::size_t sizes[3] = {10000, 100000, 500000};
     for (int s = 0; s < 3; ++s) {
@@ -431,10 +514,10 @@ int main(int argc, char** argv) {
         if (Data.RX_Contacts.Find(i)) Data.RX_Contacts[i] = Data.RX_Contacts.BlankAt(i);
       Data.RX_Contacts.Trim();
       ModPreFile::GetCurAllData();
-      const std::string csv = (dir.path() / "contacts.CSV").string();
-      if (!Mod_ListExport::ExportToFile(15, csv, Shown::Talk()).ok) return std::puts("CSV export failed"), 1;
+      const std::string part = (dir.path() / "contacts.CSV").string();
+      if (!Mod_ListExport::ExportToFile(15, part, Shown::Talk()).ok) return std::puts("CSV export failed"), 1;
       std::array<std::string, Mod_ListPort::ListTypeCount> paths{};
-      paths[15] = csv;
+      paths[15] = part;
       std::vector<Took> took;
       bool ok = true;
       for (int i = 0; i < runs; ++i) {
@@ -444,7 +527,7 @@ int main(int argc, char** argv) {
       const Took t = Median(took);
       per[s] = t.cpu / static_cast<double>(sizes[s]);
       char label[96], extra[96];
-      std::snprintf(label, sizeof label, "import of the database CSV, %zu contacts", sizes[s]);
+      std::snprintf(label, sizeof label, "import of the database CSV, warm, %zu contacts", sizes[s]);
       std::snprintf(extra, sizeof extra, "%.3f us cpu per contact%s", per[s] * 1e3, ok ? "" : " (FAILED)");
       Line(label, t, extra);
     }

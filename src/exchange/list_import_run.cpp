@@ -1,6 +1,11 @@
 #include "exchange/list_import_run.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -25,10 +30,12 @@
 #include "lists/list_checks.h"
 #include "lists/list_kinds.h"
 #include "lists/value_text.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
 #include "model/same_name.h"
 #include "platform/codepage.h"
 #include "platform/numfmt.h"
+#include "platform/pages.h"
 #include "platform/paths.h"
 #include "platform/utf.h"
 
@@ -249,11 +256,54 @@ std::optional<std::string_view> ReadText(const std::string& path, std::string& b
 }
 
 // The storage a list file is read into, kept from one file to the next: a full database file
-// is some 70 MB, which taken fresh for every import costs a page fault per 4 KB, several times
-// the reading itself.
-std::string& KeptFileBytes() {
-  static std::string bytes;
-  return bytes;
+// is some 50 MB, which taken fresh for every import costs a page fault per 4 KB, several times
+// the reading itself. It is a mapping of large pages that the file is read straight into: not
+// cleared first (a string made that long is written with zeros before the file's bytes are
+// read over them), and only the bytes read are ever looked at.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  // The bytes of a regular file; nullopt when it cannot be opened or read as one.
+  std::optional<std::string_view> Read(const std::string& path) {
+    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    char* to = nullptr;
+    try {
+      to = room_.Room<char>(size == 0 ? 1 : size);
+    } catch (const std::bad_alloc&) {   // no room for a mapping: a string of the file's size, as any read
+      ::close(fd);
+      if (!Paths::ReadFile(path, fallback_)) return std::nullopt;
+      return std::string_view(fallback_);
+    }
+    std::size_t got = 0;
+    while (got < size) {
+      const ssize_t n = ::read(fd, to + got, size - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return std::string_view(to, got);
+  }
+
+ private:
+  Pages::LargeBuffer room_;
+  std::string fallback_;
+};
+
+FileBytes& KeptFileBytes() {
+  static FileBytes* bytes = new FileBytes;   // kept for the whole run of the program
+  return *bytes;
 }
 
 void Refused(Talk& talk, int listType, const std::string& path) {
@@ -693,11 +743,13 @@ bool ImportFromFile(int listType, const std::string& path, Talk& talk) {
   Mod_list_LineStr::FieldSeparator = ',';
   try {
     std::string converted;
-    const std::optional<std::string_view> text = ReadText(path, KeptFileBytes(), converted);
+    const std::optional<std::string_view> bytes = KeptFileBytes().Read(path);
+    const std::optional<std::string_view> text =
+        bytes ? std::optional<std::string_view>(FileTextView(*bytes, ModShowFreFun::SystemCodePage(), converted)) : std::nullopt;
     if (!text) {
       RefuseFile(talk, path, Mod_Edit::OtherText(99431));
       stop = true;
-    } else if (const std::string problem = TextProblem(KeptFileBytes(), *text); !problem.empty()) {
+    } else if (const std::string problem = TextProblem(*bytes, *text); !problem.empty()) {
       RefuseFile(talk, path, problem);
       stop = true;
     } else {
@@ -1266,18 +1318,17 @@ void OfferConflicts(RunResult& r, Talk& talk) {
   if (r.conflictsMet) r.showConflicts = talk.Ask(Mod_Edit::OtherText(99011));
 }
 
-// Two sets of data kept from one run to the next, the state before the take-over and after it:
-// some 20 MB each, which taken fresh for every run cost far more in page faults than the copy.
-// Always assigned whole before use: not cleared first (a pass over tens of megabytes of fresh
-// memory on the first import).
-CodeplugData& KeptBefore() {
-  static const auto kept = std::make_unique_for_overwrite<CodeplugData>();
-  return *kept;
-}
-CodeplugData& KeptAfter() {
-  static const auto kept = std::make_unique_for_overwrite<CodeplugData>();
-  return *kept;
-}
+// The working copy of the database is dropped when a run ends, however it ends: the live data
+// share its chunks where the run took it over, and otherwise (an import that changed nothing,
+// a refused file, a cancel, a failure) its chunks go back to the process's store at once, where
+// the next import or read finds them instead of taking fresh pages for as many again.
+class DropsWorkingDatabase {
+ public:
+  DropsWorkingDatabase() = default;
+  DropsWorkingDatabase(const DropsWorkingDatabase&) = delete;
+  DropsWorkingDatabase& operator=(const DropsWorkingDatabase&) = delete;
+  ~DropsWorkingDatabase() { Mod_ListPort::ImportData_RX_Contacts().Clear(); }
+};
 
 // Whether the storage of a list type is the same in two sets of data (every record alike).
 bool SameListStorage(int listType, const CodeplugData& a, const CodeplugData& b) {
@@ -1378,25 +1429,24 @@ bool SameAsTheFilesShowIt(const CodeplugData& before) {
       if (t != 15 && ImportAccepted[static_cast<std::size_t>(t)] == inRun && !SameListStorage(t, Data, before)) changed.push_back(t);
   std::vector<std::string> now;
   for (int t : changed) now.push_back(Mod_ListExport::BuildListFile(t));
-  CodeplugData& after = KeptAfter();
-  after = Data;
+  const CodeplugSnapshot after(Data);
   Data = before;
   bool same = true;
   for (std::size_t k = 0; k < changed.size() && same; ++k) same = Mod_ListExport::BuildListFile(changed[k]) == now[k];
   // The database last, and only when everything else reads alike.
-  if (same && ImportAccepted[15]) same = SameDatabaseRows(after, before);
-  if (!same) Data = after;
+  if (same && ImportAccepted[15]) same = SameDatabaseRows(after.data(), before);
+  if (!same) Data = after.data();
   return same;
 }
 
 RunResult Complete(bool anyFile, Talk& talk) {
   RunResult r;
-  // Only a codeplug without unsaved changes can keep its mark clear; with changes, the mark stays.
-  CodeplugData* before = nullptr;
-  if (anyFile && !ModPreFile::IsDataChanged()) {
-    before = &KeptBefore();
-    *before = Data;
-  }
+  // The data as they were before the take-over, to tell afterwards whether the import changed
+  // anything. Kept in a set of the process's spare sets (their pages kept from one use to the
+  // next) sharing the database's chunks; the set and its share of the chunks are given back
+  // when the run ends.
+  std::optional<CodeplugSnapshot> before;
+  if (anyFile) before.emplace(Data);
   TakeOverStep();
   // Cancelled after the last file was read: nothing has been taken over yet.
   if (anyFile && (g_cancelRequested || !FinishImport(talk))) {   // the user kept the lists as they were
@@ -1406,8 +1456,20 @@ RunResult Complete(bool anyFile, Talk& talk) {
   }
   TakeOverStep();
   // An import that changed nothing the files show leaves the data exactly as they were, and
-  // with them the clear unsaved-change mark.
-  if (before && !ModPreFile::SameForChangeTest(Data, *before)) SameAsTheFilesShowIt(*before);
+  // with them the clear unsaved-change mark. Only a codeplug without unsaved changes can keep
+  // its mark clear (with changes, the mark stays): that is asked only when the import changed
+  // something, as an import of the lists as they are changes nothing.
+  if (before) {
+    if (ModPreFile::SameForChangeTest(Data, before->data())) {
+      // Nothing changed: the database keeps the chunks it had rather than equal new ones,
+      // which would take as much memory again beside the file image's and be packed anew by
+      // the next save. (Its bytes that the change test does not see, which the files do not
+      // hold either, stay as they were.)
+      if (ImportAccepted[15]) Data.RX_Contacts = before->data().RX_Contacts;
+    } else if (ModPreFile::SameForChangeTest(before->data(), FileData)) {
+      SameAsTheFilesShowIt(before->data());
+    }
+  }
   TakeOverStep();
   ImportDone = true;
   r.completed = true;
@@ -1433,6 +1495,7 @@ std::string NotImportedMessage(const std::vector<std::string>& files) {
 }
 
 RunResult RunImport(const std::array<std::string, 22>& paths, Talk& talk) {
+  const DropsWorkingDatabase drops;
   StartRun();
   Mod_Progress::InitShow_Progress();
   std::array<std::string, 22> chosen;
@@ -1462,6 +1525,7 @@ RunResult RunImport(const std::array<std::string, 22>& paths, Talk& talk) {
 }
 
 RunResult RunListSetImport(const std::string& setPath, Talk& talk) {
+  const DropsWorkingDatabase drops;
   StartRun();
   Mod_List_Fun::ResetImportLists();
   if (!ImportFromFileList(setPath, talk)) {

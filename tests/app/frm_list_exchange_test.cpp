@@ -437,6 +437,9 @@ TEST_F(ListExchangeWindows, CancelInTheProgressWindowLeavesTheDataAsTheyWere) {
   ModPreFile::GetCurAllData();
   w->ShowListByData();
   const auto before = std::make_unique<CodeplugSnapshot>(Data);
+  // What the run takes (its working copy of the database, the set it keeps to compare with)
+  // it gives back when it is cancelled.
+  const long held = Chunked::ChunksHeld();
   const auto interval = Mod_Progress::MinRepaintInterval;
   Mod_Progress::MinRepaintInterval = std::chrono::milliseconds(0);   // every percent reaches the loop
 
@@ -475,6 +478,8 @@ TEST_F(ListExchangeWindows, CancelInTheProgressWindowLeavesTheDataAsTheyWere) {
     EXPECT_TRUE(d->findChild<QPushButton*>("Command_Import")->isEnabled());
     EXPECT_FALSE(Mod_List::ImportDone);
     EXPECT_TRUE(Data == before->data());
+    EXPECT_TRUE(Codeplug::RX_Contacts(Data).SharesStorageWith(Codeplug::RX_Contacts(before->data()), 0));
+    EXPECT_EQ(Chunked::ChunksHeld(), held);
     EXPECT_FALSE(ModPreFile::IsDataChanged());
     EXPECT_TRUE(GridShows(*w, 1, "Live", 0));
     EXPECT_FALSE(Mod_Progress::ProgressShown);

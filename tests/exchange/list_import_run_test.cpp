@@ -16,7 +16,9 @@
 #include "lists/friends.h"
 #include "lists/value_text.h"
 #include "list_import_fixture.h"
+#include "model/codeplug_sets.h"
 #include "model/conversions.h"
+#include "model/rx_contacts.h"
 #include "model/prefile.h"
 #include "model/same_name.h"
 #include "support/full_codeplug.h"
@@ -547,6 +549,69 @@ TEST_F(ImportRun, DatabaseLinesFillTheirOwnRecordsAndARefusedRunLeavesTheTakenOn
 }
 
 // A contact list without a call-type column meets its duplicate radio IDs like any other.
+// The chunks the sets hold between them, each counted once (a chunk two sets share is one).
+long DistinctChunks(const CodeplugData& a, const CodeplugData& b) {
+  long n = 0;
+  for (std::size_t i = 0; i < kRxContacts; i += kRxChunk) {
+    const bool inA = a.RX_Contacts.StampOf(i / kRxChunk) != 0, inB = b.RX_Contacts.StampOf(i / kRxChunk) != 0;
+    n += (inA ? 1 : 0) + (inB ? 1 : 0) - (a.RX_Contacts.SharesStorageWith(b.RX_Contacts, i) ? 1 : 0);
+  }
+  return n;
+}
+
+// However a database import ends, the process holds afterwards only the chunks the live data
+// and the file image hold: the working copy and the sets kept to tell whether anything changed
+// are given back, for the next import to take again. A run that leaves the
+// database as it was keeps its very chunks (the same storage, so their packed forms stay
+// valid), and the unsaved-change mark is what it was unless the run changed something.
+TEST_F(ImportRun, EveryDatabaseRunGivesBackTheChunksItTook) {
+  FillConsistent(Data);
+  Data.RX_Contacts.Reset(ContactBlank::kFree);
+  for (uint32_t i = 0; i < 3000; ++i) TestSupport::MakeDatabaseContact(Data.RX_Contacts.Mutable(i), 5, i);
+  for (uint32_t i = 0; i < 3000; ++i) Data.RX_Contacts.Mutable(i).Ring %= 3;
+  Mod_Friend::Build_Friend_List();
+  const std::string same = File("same.CSV", Mod_ListExport::BuildListFile(15));
+  const auto original = std::make_unique<CodeplugData>(Data);
+  Data.RX_Contacts.Mutable(1500).Name.Set("Renamed");
+  const std::string changed = File("changed.CSV", Mod_ListExport::BuildListFile(15));
+  const std::string text = Mod_ListExport::BuildListFile(15);
+  const std::string cut = File("cut.CSV", text.substr(0, text.rfind('"')));
+
+  struct Case {
+    const char* what;
+    std::string path;
+    bool editedBefore;   // an unsaved change elsewhere before the run
+    bool taken;          // the run takes the file's database
+  } cases[] = {
+      {"the database as it is", same, false, false},
+      {"the database as it is, with unsaved changes", same, true, false},
+      {"one contact renamed", changed, false, true},
+      {"one contact renamed, with unsaved changes", changed, true, true},
+      {"cut in its last line", cut, false, false},
+      {"cut in its last line, with unsaved changes", cut, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Data = *original;
+    ModPreFile::GetCurAllData();
+    if (c.editedBefore) CsvFixture::SetText(Data.Zones[0].ZoneName, "Edited");
+    const auto live = std::make_unique<CodeplugData>(Data);
+    const long others = Chunked::ChunksHeld() - DistinctChunks(Data, FileData);
+    ui.Clear();
+    const auto r = RunFiles({{15, c.path}});
+    EXPECT_EQ(r.allTaken, c.path != cut);
+    EXPECT_EQ(Chunked::ChunksHeld() - DistinctChunks(Data, FileData), others);
+    EXPECT_EQ(ModPreFile::IsDataChanged(), c.editedBefore || c.taken);
+    if (c.taken) {
+      EXPECT_EQ(ModShowFreFun::RTrimNul(Data.RX_Contacts[1500].Name), "Renamed");
+      continue;
+    }
+    EXPECT_TRUE(Data == *live);
+    for (std::size_t i = 0; i < kRxContacts; i += kRxChunk)
+      EXPECT_EQ(Data.RX_Contacts.StampOf(i / kRxChunk), live->RX_Contacts.StampOf(i / kRxChunk)) << "chunk " << i / kRxChunk;
+  }
+}
+
 TEST_F(ImportRun, DuplicateRadioIdsWithoutACallTypeColumnAreMet) {
   const auto r = RunFiles({{5, File("c.CSV", "\"Radio ID\",\"T10503\"\n\"9\",\"A\"\n\"9\",\"B\"\n")}});
   EXPECT_FALSE(r.allTaken);
