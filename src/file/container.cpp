@@ -12,6 +12,7 @@
 #include "file/file_versions.h"
 #include "file/old_layout.h"
 #include "lists/list_checks.h"
+#include "model/chunk_pages.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
@@ -279,7 +280,10 @@ PreparedOpen::PreparedOpen(std::string path, const CodeplugData& image)
       const int v = DataVersionNumber(std::string_view(r->ver));
       if (v < kOldestDataVersion || v > kCurrentDataVersion) return;
       Mod_FileVersionFun::OutOfRange outOfRange;
-      r->packedFlag = ReadImage(r->image, v, r->file->data(), &r->notes);
+      {
+        const Chunked::WarmAhead warm;   // the database's fresh chunks faulted in beside the decode
+        r->packedFlag = ReadImage(r->image, v, r->file->data(), &r->notes);
+      }
       r->live = std::make_unique<CodeplugSnapshot>(r->file->data());
       outOfRange.RestoreReadValues();
       r->reset = outOfRange.Message();

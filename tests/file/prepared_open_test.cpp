@@ -4,6 +4,7 @@
 // save; and it takes what it read, never the set of another file.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,11 +14,13 @@
 #include "file/container.h"
 #include "file/data_image.h"
 #include "import/sibling_load.h"
+#include "model/chunk_pages.h"
 #include "model/codeplug.h"
 #include "model/current_file.h"
 #include "model/init_data.h"
 #include "model/model_identity.h"
 #include "model/prefile.h"
+#include "model/records.h"
 #include "model/software_edition.h"
 #include "support/full_codeplug.h"
 #include "support/scratch_dir.h"
@@ -260,4 +263,30 @@ TEST_F(PreparedOpenTest, TakesWhatItReadAndOnlyForItsOwnPath) {
 
   // One never taken is let go with its thread.
   { Mod_FileVersion::PreparedOpen unused(path, FileData); }
+}
+
+// The pages faulted in ahead of a decode keep whatever is written into them meanwhile, and
+// the chunks cut from them read as zero until written.
+TEST(ChunkWarming, ChunksFilledWhileTheirPagesAreWarmedKeepEveryByte) {
+  auto list = std::make_unique<RxContactList>();
+  constexpr std::size_t kEntries = 200000;
+  {
+    const Chunked::WarmAhead warm;
+    for (std::size_t i = 0; i < kEntries; i += 3) {
+      TestSupport::MakeDatabaseContact(list->Mutable(i), 11, static_cast<uint32_t>(i));
+    }
+  }
+  Contact expected;
+  for (std::size_t i = 0; i < kEntries; ++i) {
+    const Contact* c = list->Find(i);
+    ASSERT_NE(c, nullptr) << i;
+    if (i % 3 == 0) {
+      std::memset(static_cast<void*>(&expected), 0, sizeof expected);
+      TestSupport::MakeDatabaseContact(expected, 11, static_cast<uint32_t>(i));
+      ASSERT_EQ(std::memcmp(c, &expected, sizeof expected), 0) << "entry " << i;
+    } else {
+      const Contact blank = list->BlankAt(i);
+      ASSERT_EQ(std::memcmp(c, &blank, sizeof blank), 0) << "entry " << i;
+    }
+  }
 }
