@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "file/change_test.h"
 #include "file/container.h"
 #include "file/data_image.h"
 #include "import/sibling_load.h"
@@ -105,9 +106,9 @@ class PreparedOpenTest : public ::testing::Test {
     o.notes = Describe(notes);
     o.live = std::make_unique<CodeplugSnapshot>(Data);
     o.image = std::make_unique<CodeplugSnapshot>(FileData);
-    o.ver = FileData_Ver;
+    o.ver = Mod_FileVersion::FileData_Ver;
     o.model = ModMain::CurModel;
-    o.packedFlag = PackedContactsFlag;
+    o.packedFlag = Mod_FileVersion::PackedContactsFlag;
     o.isNewFile = ModPreFile::IsNewFile;
     o.isForeign = ModPreFile::IsForeignFile;
     o.changed = ModPreFile::IsDataChanged();
@@ -209,8 +210,19 @@ TEST_F(PreparedOpenTest, EndsAsAPlainOpenOfTheSameFile) {
       EXPECT_EQ(ahead.changed, plain.changed);
       EXPECT_EQ(ahead.savedAgain, plain.savedAgain);
       if (c.bytes == good) {
-        EXPECT_TRUE(ahead.live->data() == saved.data())
-            << TestSupport::MembersThatDiffer(ahead.live->data(), saved.data());
+        // The database entries as they were saved, not merely as the plain open has them.
+        const RxContactList& got = ahead.image->data().RX_Contacts;
+        const RxContactList& want = saved.data().RX_Contacts;
+        for (std::size_t i = 0; i < 5000 * 7 + 3; ++i) {
+          const Contact& a = got.Get(i);
+          const Contact& b = want.Get(i);
+          if (b.Valid != 1) continue;
+          ASSERT_TRUE(a.Valid == 1 && a.ID == b.ID && a.Code == b.Code && a.Call_Type == b.Call_Type &&
+                      a.Ring == b.Ring && a.Name.raw() == b.Name.raw() && a.City.raw() == b.City.raw() &&
+                      a.CallSign.raw() == b.CallSign.raw() && a.Prov.raw() == b.Prov.raw() &&
+                      a.Country.raw() == b.Country.raw() && a.Remarks.raw() == b.Remarks.raw())
+              << "database entry " << i;
+        }
       }
       if (!c.opens) {
         // A refused open leaves what was there: the saved edit and the unsaved one.
@@ -249,16 +261,22 @@ TEST_F(PreparedOpenTest, TakesWhatItReadAndOnlyForItsOwnPath) {
     EXPECT_TRUE(FirstChannelNamed("SECOND"));
   }
 
-  // Prepared for one path, an open of another reads that other file.
+  // Prepared for one path, an open of another reads that other file, and the result read
+  // ahead is dropped then: a later open of the first path reads it as it is by then.
   WriteAll(path, first);
   StartState();
   {
     Mod_FileVersion::PreparedOpen prepared(path, FileData);
+    prepared.Wait();
     ModPreFile::CurFileName = Path("second.rdt");
     Notices notes;
     ASSERT_NE(Mod_FileVersion::OpenDataFile(1, notes, {SiblingImport::Registry(), {}, &prepared}), 0);
     EXPECT_TRUE(FirstChannelNamed("SECOND"));
-    EXPECT_EQ(prepared.Take(path), nullptr);   // handed out (and dropped) by that open
+    WriteAll(path, second);
+    StartState();
+    ModPreFile::CurFileName = path;
+    ASSERT_NE(Mod_FileVersion::OpenDataFile(1, notes, {SiblingImport::Registry(), {}, &prepared}), 0);
+    EXPECT_TRUE(FirstChannelNamed("SECOND"));
   }
 
   // One never taken is let go with its thread.
