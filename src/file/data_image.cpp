@@ -14,7 +14,6 @@
 #include "file/file_versions.h"
 #include "file/version_defaults.h"
 #include "lists/friends.h"
-#include "model/chunk_pages.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/init_data.h"
@@ -1151,7 +1150,6 @@ bool Get_FileData_Ver(Notices& notes, int16_t /*mode*/) {
   const int v = DataVersionNumber(std::string_view(FileData_Ver));
   try {
     if (v < kOldestDataVersion || v > kCurrentDataVersion) throw ImageError("unknown data version " + FileData_Ver);
-    const Chunked::WarmAhead warm;   // the database's fresh chunks faulted in beside the decode
     PackedContactsFlag = ReadImage(FileData_Buf, v, FileData, &notes);
     FileData_Pos = static_cast<int32_t>(FileData_Buf.size());
     return true;
