@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "app/editor_commands.h"
@@ -21,6 +22,7 @@
 #include "import/sibling_load.h"
 #include "link/serial_port.h"
 #include "lists/grid_labels.h"
+#include "model/codeplug.h"
 #include "model/ctcss.h"
 #include "model/current_file.h"
 #include "model/extended_flags.h"
@@ -142,7 +144,7 @@ void StartUpData(bool openLastFile) {
   ReadMenuSwitches();
 }
 
-bool OpenLastFile(const std::function<void()>& adopted) {
+bool OpenLastFile(const std::function<void()>& adopted, Mod_FileVersion::PreparedOpen* prepared) {
   if (LastFileName.empty()) return false;
   if (!Paths::FileExists(LastFileName)) {
     UI::MsgBox(ModFunLang::GetLangText(99140, "OTHER") + "\n" + LastFileName, UI::Buttons::OK, UI::Icon::Warning);
@@ -151,7 +153,7 @@ bool OpenLastFile(const std::function<void()>& adopted) {
   const std::string saved = ModPreFile::CurFileName;
   ModPreFile::CurFileName = LastFileName;
   Notices notes;
-  const bool opened = Mod_FileVersion::OpenDataFile(1, notes, {SiblingImport::Registry(), adopted}) != 0;
+  const bool opened = Mod_FileVersion::OpenDataFile(1, notes, {SiblingImport::Registry(), adopted, prepared}) != 0;
   UI::Show(notes);
   if (opened) return true;
   ModPreFile::CurFileName = saved;
@@ -224,6 +226,12 @@ bool LastFilePending() { return lastFilePending; }
 
 frmMain* ShowMainWindow() {
   StartUpData(false);
+  // The last file is read and decoded on another thread while the window is built and drawn;
+  // the open after the first paint takes the result (or, should that have failed, opens the
+  // file itself as before).
+  std::shared_ptr<Mod_FileVersion::PreparedOpen> prepared;
+  if (!LastFileName.empty() && Paths::FileExists(LastFileName))
+    prepared = std::make_shared<Mod_FileVersion::PreparedOpen>(LastFileName, FileData);
   auto* w = new frmMain;
   EditorCommands::Register(*w);
   RadioCommands::Register(*w);
@@ -235,10 +243,10 @@ frmMain* ShowMainWindow() {
   w->activateWindow();
   lastFilePending = !LastFileName.empty();
   if (lastFilePending) {
-    new AfterFirstPaint(w, [w] {
+    new AfterFirstPaint(w, [w, prepared] {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       // The open fills the grids itself (the step it is handed): once, not again here.
-      OpenLastFile([w] { w->ShowListByData(); });
+      OpenLastFile([w] { w->ShowListByData(); }, prepared.get());
       QApplication::restoreOverrideCursor();
       lastFilePending = false;
     });

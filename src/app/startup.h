@@ -13,6 +13,9 @@
 #include "model/same_name.h"
 
 class frmMain;
+namespace Mod_FileVersion {
+class PreparedOpen;
+}
 
 namespace ModMain {
 
@@ -43,11 +46,13 @@ void StartUpData(bool openLastFile = true);
 // Opens the last file when it is named. A missing last file is reported once, a damaged one
 // by the open routine; either way the new codeplug stays. True when the file was opened.
 // `adopted` runs once the file's data are the live data (a main window shown redraws).
-bool OpenLastFile(const std::function<void()>& adopted = {});
+// `prepared` (may be null): the last file already being read on another thread.
+bool OpenLastFile(const std::function<void()>& adopted = {}, Mod_FileVersion::PreparedOpen* prepared = nullptr);
 
 // The start-up data without the last file, then the main window is created and shown; the
 // last file is opened once the window has been painted (in the event loop, under the busy
-// cursor), so the person sees the program at once whatever the file's size. The window is
+// cursor), so the person sees the program at once whatever the file's size. The file is read
+// and decoded on another thread meanwhile, while the window is built and drawn. The window is
 // returned (owned by the caller). The user interface must be installed before.
 frmMain* ShowMainWindow();
 // True from ShowMainWindow until its last file has been opened (or found missing).

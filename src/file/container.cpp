@@ -12,6 +12,7 @@
 #include "file/file_versions.h"
 #include "file/old_layout.h"
 #include "lists/list_checks.h"
+#include "model/chunk_pages.h"
 #include "model/codeplug.h"
 #include "model/conversions.h"
 #include "model/current_file.h"
@@ -112,18 +113,21 @@ int16_t CheckVersionText(std::string_view text) {
   return 0;
 }
 
-int16_t IsFileData_Ver(Notices& notes) {
-  if (IsKnownDataVersion(FileData_Ver)) return 0;
-  if (CheckVersionText(FileData_Ver) == 0) {
+namespace {
+
+int16_t CheckVersion(const std::string& ver, Notices& notes) {
+  if (IsKnownDataVersion(ver)) return 0;
+  if (CheckVersionText(ver) == 0) {
     notes.push_back({.detail = "IsFileData_Ver_Error!\r\nSoft FileVersion:" + std::string(kCurrentDataVersionTag) +
-                               "\r\nOpen FileVersion:" + FileData_Ver});
+                               "\r\nOpen FileVersion:" + ver});
     return 3;
   }
   return 1;
 }
 
-int16_t CheckDataFile(Notices& notes) {
-  const std::string& path = ModPreFile::CurFileName;
+// CheckDataFile for any path, into the tag and header it is handed.
+int16_t ClassifyFile(const std::string& path, Notices& notes, std::string& ver,
+                     ModPreFile::FileCheckHeadRecord& checkHead) {
   // What is not a regular file (a FIFO would stall the window for good) or is larger than any
   // codeplug file is refused before a byte is read.
   Paths::RegularFile in;
@@ -134,7 +138,7 @@ int16_t CheckDataFile(Notices& notes) {
   }
   const std::uint64_t size = in.Size();
   if (size < kTagBytes) {
-    FileData_Ver.clear();
+    ver.clear();
     return 1;
   }
   char tag[kTagBytes];
@@ -142,8 +146,8 @@ int16_t CheckDataFile(Notices& notes) {
     notes.push_back(Failed(path));
     return 3;
   }
-  FileData_Ver.assign(tag, kTagBytes);
-  if (CheckVersionText(FileData_Ver) == 1) return 1;
+  ver.assign(tag, kTagBytes);
+  if (CheckVersionText(ver) == 1) return 1;
 
   // Length, data header and trailing tag; a length beyond the file is a damaged container.
   uint8_t head[4 + kDataHeaderBytes];
@@ -158,46 +162,82 @@ int16_t CheckDataFile(Notices& notes) {
     return 3;
   }
   char trailTag[kTagBytes];
-  if (!in.ReadAt(trail, trailTag, kTagBytes) || std::string_view(trailTag, kTagBytes) != FileData_Ver) {
+  if (!in.ReadAt(trail, trailTag, kTagBytes) || std::string_view(trailTag, kTagBytes) != ver) {
     notes.push_back(Failed());
     return 3;
   }
 
   StreamReader header(std::span<const uint8_t>(head + 4, kDataHeaderBytes));
-  header.File_Get_Byte_Data_Str(ModPreFile::FileCheckHead.Model, 8, 0);
+  header.File_Get_Byte_Data_Str(checkHead.Model, 8, 0);
   header.Skip(2);
-  header.File_Get_Byte_Data_Str(ModPreFile::FileCheckHead.Version, 4, 0);
-  if (ModPreFile::CheckFileModel(ModPreFile::FileCheckHead.Model.raw(), ModPreFile::FileCheckHead.Version.raw()) > 0)
+  header.File_Get_Byte_Data_Str(checkHead.Version, 4, 0);
+  if (ModPreFile::CheckFileModel(checkHead.Model.raw(), checkHead.Version.raw()) > 0)
     return 2;
-  return IsFileData_Ver(notes);
+  return CheckVersion(ver, notes);
 }
 
-bool Load_FileData(const std::string& path, bool silent, Notices& notes, const std::function<void()>& adopted) {
+// Reads the tag and the data image of a container; NotOpened with the system's reason when
+// the path cannot be opened as a codeplug file, Bad for a short or damaged container.
+enum class ReadOutcome { Ok, NotOpened, Bad };
+ReadOutcome ReadContainer(const std::string& path, std::string& ver, std::vector<uint8_t>& buf, std::string& why) {
   try {
     Paths::RegularFile in;
-    std::string why;
-    if (!in.Open(path, ModPreFile::LargestFileBytes(), &why)) {
-      notes.push_back(Failed(path + ": " + why));
-      return false;
-    }
+    if (!in.Open(path, ModPreFile::LargestFileBytes(), &why)) return ReadOutcome::NotOpened;
     const std::uint64_t size = in.Size();
     uint8_t head[kHeadBytes];
-    if (!in.ReadAt(0, head, kHeadBytes)) throw std::runtime_error("short file");
-    FileData_Ver.assign(reinterpret_cast<const char*>(head), kTagBytes);
+    if (!in.ReadAt(0, head, kHeadBytes)) return ReadOutcome::Bad;
+    ver.assign(reinterpret_cast<const char*>(head), kTagBytes);
     const int32_t n = ByteView(head, kHeadBytes).i32le(kTagBytes);
-    if (n < 0 || kHeadBytes + static_cast<std::uint64_t>(n) > size) throw std::runtime_error("length beyond the file");
-    FileData_Buf.reserve(static_cast<std::size_t>(n));
-    Pages::PreferLarge(FileData_Buf.data(), FileData_Buf.capacity());
-    FileData_Buf.resize(static_cast<std::size_t>(n));
-    if (n > 0 && !in.ReadAt(kHeadBytes, FileData_Buf.data(), static_cast<std::size_t>(n)))
-      throw std::runtime_error("short file");
-    FileData_Pos = n;
+    if (n < 0 || kHeadBytes + static_cast<std::uint64_t>(n) > size) return ReadOutcome::Bad;
+    buf.reserve(static_cast<std::size_t>(n));
+    Pages::PreferLarge(buf.data(), buf.capacity());
+    buf.resize(static_cast<std::size_t>(n));
+    if (n > 0 && !in.ReadAt(kHeadBytes, buf.data(), static_cast<std::size_t>(n))) return ReadOutcome::Bad;
+    return ReadOutcome::Ok;
   } catch (const std::exception&) {
-    // Nothing has reached the file image yet.
-    ReleaseBuffer();
-    notes.push_back(Failed());
-    return false;
+    return ReadOutcome::Bad;
   }
+}
+
+}  // namespace
+
+int16_t IsFileData_Ver(Notices& notes) { return CheckVersion(FileData_Ver, notes); }
+
+int16_t CheckDataFile(Notices& notes) {
+  return ClassifyFile(ModPreFile::CurFileName, notes, FileData_Ver, ModPreFile::FileCheckHead);
+}
+
+namespace {
+
+// What follows an own file's data becoming the live data and the file image.
+void FinishOwnOpen(bool silent, Notices& notes, const std::function<void()>& adopted, const std::string& reset) {
+  // A code the corrections emptied keeps no body either, as a reopen of the saved file reads it.
+  SettleUnstored(Data);
+  Mod_Check_List::RemoveDuplicateMembers();
+  if (adopted) adopted();
+  ModPreFile::IsNewFile = 0;
+  ModPreFile::IsForeignFile = false;
+  if (!silent) notes.push_back(LoadedOK());
+  if (!reset.empty()) notes.push_back(ValuesReset(reset));
+}
+
+}  // namespace
+
+bool Load_FileData(const std::string& path, bool silent, Notices& notes, const std::function<void()>& adopted) {
+  std::string why;
+  switch (ReadContainer(path, FileData_Ver, FileData_Buf, why)) {
+    case ReadOutcome::NotOpened:
+      notes.push_back(Failed(path + ": " + why));
+      return false;
+    case ReadOutcome::Bad:
+      // Nothing has reached the file image yet.
+      ReleaseBuffer();
+      notes.push_back(Failed());
+      return false;
+    case ReadOutcome::Ok:
+      break;
+  }
+  FileData_Pos = static_cast<int32_t>(FileData_Buf.size());
 
   OpenRollback rollback(true);   // the image is parsed into the file image alone
   // Values outside their range are set to their defaults in the live data, once, and said so;
@@ -209,18 +249,95 @@ bool Load_FileData(const std::string& path, bool silent, Notices& notes, const s
   rollback.Keep();
   ModPreFile::SetCurAllData();
   outOfRange.RestoreReadValues();
-  // A code the corrections emptied keeps no body either, as a reopen of the saved file reads it.
-  SettleUnstored(Data);
-  Mod_Check_List::RemoveDuplicateMembers();
-  if (adopted) adopted();
-  ModPreFile::IsNewFile = 0;
-  ModPreFile::IsForeignFile = false;
-  if (!silent) notes.push_back(LoadedOK());
-  if (const std::string reset = outOfRange.Message(); !reset.empty()) notes.push_back(ValuesReset(reset));
+  FinishOwnOpen(silent, notes, adopted, outOfRange.Message());
   return true;
 }
 
+// ---- an open prepared on another thread ----------------------------------------------------
+
+struct PreparedOpen::Result {
+  std::string ver;
+  ModPreFile::FileCheckHeadRecord checkHead;
+  std::vector<uint8_t> image;
+  Notices notes;                              // what the decode had to say, in order
+  uint8_t packedFlag = 0;
+  std::unique_ptr<CodeplugSnapshot> file;     // the file image: the values as read
+  std::unique_ptr<CodeplugSnapshot> live;     // the live data: values out of range reset
+  std::string reset;                          // the message of the values reset
+};
+
+PreparedOpen::PreparedOpen(std::string path, const CodeplugData& image)
+    : path_(std::move(path)), result_(std::make_unique<Result>()) {
+  result_->file = std::make_unique<CodeplugSnapshot>(image);
+  // The thread has the result to itself until Take has joined it.
+  thread_ = std::thread([this, path = path_, r = result_.get()] {
+    try {
+      // What a plain open does first and up to the adoption, on sets of its own.
+      Notices refused;
+      if (ClassifyFile(path, refused, r->ver, r->checkHead) != 0) return;
+      std::string tag, why;
+      if (ReadContainer(path, tag, r->image, why) != ReadOutcome::Ok || tag != r->ver) return;
+      const int v = DataVersionNumber(std::string_view(r->ver));
+      if (v < kOldestDataVersion || v > kCurrentDataVersion) return;
+      Mod_FileVersionFun::OutOfRange outOfRange;
+      {
+        const Chunked::WarmAhead warm;   // the database's fresh chunks faulted in beside the decode
+        r->packedFlag = ReadImage(r->image, v, r->file->data(), &r->notes);
+      }
+      r->live = std::make_unique<CodeplugSnapshot>(r->file->data());
+      outOfRange.RestoreReadValues();
+      r->reset = outOfRange.Message();
+    } catch (...) {
+      // Anything that went wrong is the plain open's to find and tell.
+      r->live.reset();
+    }
+  });
+}
+
+PreparedOpen::~PreparedOpen() { Wait(); }
+
+void PreparedOpen::Wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
+std::unique_ptr<PreparedOpen::Result> PreparedOpen::Take(const std::string& path) {
+  Wait();
+  std::unique_ptr<Result> r = std::move(result_);
+  if (!r || !r->live || path != path_) return nullptr;
+  return r;
+}
+
+namespace {
+
+// The end of a successful open of an own file prepared on another thread: what Load_FileData
+// does once the image is parsed, with the finished sets put in place instead of copied.
+void AdoptPrepared(PreparedOpen::Result& r, bool silent, Notices& notes, const std::function<void()>& adopted) {
+  FileData_Ver = r.ver;
+  ModPreFile::FileCheckHead = r.checkHead;
+  notes.insert(notes.end(), r.notes.begin(), r.notes.end());
+  PackedContactsFlag = r.packedFlag;
+  FileData_Pos = static_cast<int32_t>(r.image.size());
+  KeepImageStorage(std::move(r.image));
+  FileData_Buf = {};
+  PutBack(*r.file, FileData);
+  PutBack(*r.live, Data);
+  // What the sets held before goes now, not at some later point of the start.
+  r.file.reset();
+  r.live.reset();
+  ModPreFile::AdoptLiveHeader();
+  FinishOwnOpen(silent, notes, adopted, r.reset);
+}
+
+}  // namespace
+
 int16_t OpenDataFile(int16_t silent, Notices& notes, const OpenContext& context) {
+  if (context.prepared) {
+    if (std::unique_ptr<PreparedOpen::Result> r = context.prepared->Take(ModPreFile::CurFileName)) {
+      AdoptPrepared(*r, silent != 0, notes, context.adopted);
+      SettleAfterOpen();
+      return 1;
+    }
+  }
   bool ok = false;
   switch (CheckDataFile(notes)) {
     case 0:

@@ -18,10 +18,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 
+#include "model/codeplug_fwd.h"
 #include "model/notice.h"
 #include "platform/fixed_text.h"
 
@@ -44,15 +47,50 @@ int16_t IsFileData_Ver(Notices& notes);
 int16_t CheckDataFile(Notices& notes);
 
 struct SiblingReader;
+class PreparedOpen;
 
 // What an open is handed by its caller: the readers of the sibling models' files, in the
 // order the open asks them (the program hands it SiblingImport::Registry()), and what is to
 // follow once a file's data have become the live data (the main window redraws its caption
 // and grids), called once then and never when the open fails. Without readers a file of
 // another model is refused as one of an unknown model.
+// `prepared` (may be null): the same file read and decoded ahead on another thread; the open
+// takes its result when it is for ModPreFile::CurFileName and succeeded, and otherwise opens
+// the file as it would without it.
 struct OpenContext {
   std::span<const SiblingReader> siblings;
   std::function<void()> adopted;
+  PreparedOpen* prepared = nullptr;
+};
+
+// An own versioned file read and decoded on a thread of its own while the program does other
+// work (the start-up open of the last file, while the main window is built and drawn), into
+// sets of its own: nothing it does touches the live data or the file image. Its result is
+// handed to the open that is given it (OpenContext::prepared), on the calling thread, as a
+// finished whole; an open that takes it ends exactly as a plain open of the same bytes would
+// (the same live data, file image, messages in the same order). Whatever is not a plain
+// success (a file of another kind, a damaged or truncated file, a file that changed on the
+// way, memory that ran out) is dropped, and the open reads the file itself as it always has,
+// so every refusal and warning is the plain open's own.
+class PreparedOpen {
+ public:
+  // Starts at once; `image` is the file image the decode starts from (a plain open decodes
+  // into the file image as it stands), copied here, on the calling thread.
+  PreparedOpen(std::string path, const CodeplugData& image);
+  ~PreparedOpen();   // waits for the thread
+  PreparedOpen(const PreparedOpen&) = delete;
+  PreparedOpen& operator=(const PreparedOpen&) = delete;
+
+  // Waits until the file has been read and decoded (or found unfit).
+  void Wait();
+  struct Result;
+  // Waits for the thread; the result once, when it is for `path` and succeeded, else null.
+  std::unique_ptr<Result> Take(const std::string& path);
+
+ private:
+  std::string path_;
+  std::unique_ptr<Result> result_;
+  std::thread thread_;
 };
 
 // Opens ModPreFile::CurFileName as whatever kind of codeplug file it is. Non-zero on success.

@@ -1,8 +1,12 @@
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "model/chunk_pages.h"
@@ -51,16 +55,56 @@ FreeChunks& Free() {
 class Area {
  public:
   void* Cut(std::size_t bytes) {
-    const std::lock_guard<std::mutex> lock(m_);
-    if (!tried_) Reserve();
-    const std::size_t rounded = (bytes + kSmallPage - 1) & ~(kSmallPage - 1);
-    if (!base_ || rounded > kBytes - used_) return nullptr;
-    void* p = base_ + used_;
-    used_ += rounded;
+    void* p = nullptr;
+    {
+      const std::lock_guard<std::mutex> lock(m_);
+      if (!tried_) Reserve();
+      const std::size_t rounded = (bytes + kSmallPage - 1) & ~(kSmallPage - 1);
+      if (!base_ || rounded > kBytes - used_) return nullptr;
+      p = base_ + used_;
+      used_ += rounded;
+    }
+    if (warming_) cut_.notify_one();
     return p;
   }
 
+  // Run by the warming thread until `stop` is set: keeps the next kAhead bytes of the area
+  // beyond what has been cut faulted in, writable and still zero, without writing them
+  // (MADV_POPULATE_WRITE), so that the system's clearing of fresh pages happens on this
+  // thread rather than in the writer's. Pages already there are left as they are, so this
+  // never changes a byte, whoever writes meanwhile.
+  void Warm(const std::atomic<bool>& stop) {
+#ifdef MADV_POPULATE_WRITE
+    std::unique_lock<std::mutex> lock(m_);
+    if (!tried_) Reserve();
+    while (base_ && !stop.load()) {
+      const std::size_t from = std::max(warmed_, used_ & ~(kLargePage - 1));
+      const std::size_t to = std::min(kBytes, (used_ + kAhead + kLargePage - 1) & ~(kLargePage - 1));
+      // Nothing before the first cut: a decode without database chunks takes no pages.
+      if (used_ == 0 || from >= to) {
+        cut_.wait(lock, [&] { return stop.load() || (used_ > 0 && std::min(kBytes, used_ + kAhead) > warmed_); });
+        if (warmed_ >= kBytes) return;
+        continue;
+      }
+      const std::size_t end = std::min(to, (from + kLargePage) & ~(kLargePage - 1));
+      lock.unlock();
+      const bool done = ::madvise(base_ + from, end - from, MADV_POPULATE_WRITE) == 0;
+      lock.lock();
+      if (!done) return;   // a system without it, or no memory to give: the writer faults as before
+      warmed_ = std::max(warmed_, end);
+    }
+#else
+    (void)stop;
+#endif
+  }
+  void Wake() {
+    { const std::lock_guard<std::mutex> lock(m_); }
+    cut_.notify_all();
+  }
+  std::atomic<int> warming_{0};
+
  private:
+  static constexpr std::size_t kAhead = std::size_t{8} << 20;
   static constexpr std::size_t kSmallPage = 4096;
   static constexpr std::size_t kLargePage = std::size_t{2} << 20;
   static constexpr std::size_t kBytes = std::size_t{256} << 20;   // two full databases and more
@@ -83,9 +127,11 @@ class Area {
   }
 
   std::mutex m_;
+  std::condition_variable cut_;
   bool tried_ = false;
   unsigned char* base_ = nullptr;
   std::size_t used_ = 0;
+  std::size_t warmed_ = 0;   // every page below this offset has been faulted in
 };
 
 Area& Fresh() {
@@ -107,6 +153,23 @@ void* MapPages(std::size_t bytes, bool whole) {
   void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | (whole ? MAP_POPULATE : 0), -1, 0);
   return p == MAP_FAILED ? nullptr : p;
+}
+
+WarmAhead::WarmAhead() {
+  Fresh().warming_.fetch_add(1);
+  try {
+    thread_ = std::thread([this] { Fresh().Warm(stop_); });
+  } catch (...) {   // no thread to be had: the writer faults its pages itself
+    Fresh().warming_.fetch_sub(1);
+  }
+}
+
+WarmAhead::~WarmAhead() {
+  if (!thread_.joinable()) return;
+  stop_.store(true);
+  Fresh().Wake();
+  thread_.join();
+  Fresh().warming_.fetch_sub(1);
 }
 
 void UnmapPages(void* p, std::size_t bytes) noexcept {

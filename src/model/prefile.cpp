@@ -19,6 +19,10 @@ void GetCurAllData() {
 
 void SetCurAllData() {
   Data = FileData;
+  AdoptLiveHeader();
+}
+
+void AdoptLiveHeader() {
   ModMain::CurModel = ModShowFreFun::RTrimNul(Data.DataHead.Model);
   ModMain::BandType = Data.DataHead.Band;
   ModMain::BandStr = Mod_Band::GetBandStr(ModMain::BandType);

@@ -15,6 +15,9 @@ void GetCurAllData();
 // version is not adopted. The program's altitude unit follows the unit the APRS settings
 // carry.
 void SetCurAllData();
+// The second half of SetCurAllData alone, for live data that took the file image's values
+// another way (an open prepared on another thread hands over a finished copy).
+void AdoptLiveHeader();
 
 }  // namespace ModPreFile
 

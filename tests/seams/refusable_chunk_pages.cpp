@@ -31,4 +31,8 @@ void* MapPages(std::size_t bytes, bool whole) {
 
 void UnmapPages(void* p, std::size_t bytes) noexcept { ::munmap(p, bytes); }
 
+// The pages here are mapped chunk by chunk: nothing to fault in ahead.
+WarmAhead::WarmAhead() = default;
+WarmAhead::~WarmAhead() = default;
+
 }  // namespace Chunked
