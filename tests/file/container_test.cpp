@@ -43,18 +43,11 @@
 
 using namespace Shown;
 
+using TestSupport::ReadAll;
 using TestSupport::SetText;
+using TestSupport::WriteAll;
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A text field set as an editor stores it: the text, its zero character, blanks.
 template <std::size_t N>

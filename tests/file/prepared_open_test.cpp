@@ -28,18 +28,11 @@
 #include "support/scripted_ui.h"
 #include "support/shown.h"
 
+using TestSupport::ReadAll;
 using TestSupport::SetText;
+using TestSupport::WriteAll;
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Whether the live data's first channel bears the name, as SetText stores it.
 bool FirstChannelNamed(const char* name) {

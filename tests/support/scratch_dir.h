@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,16 @@ class ScratchDir {
  private:
   std::filesystem::path path_;
 };
+
+// A whole file's bytes (empty when it cannot be read), and a file written whole.
+inline std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteAll(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 // Program folder <scratch>/prog and per-user folder <scratch>/user for the scope's lifetime.
 class IsolatedFolders {
