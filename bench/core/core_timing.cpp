@@ -359,6 +359,15 @@ bool BulkInsert(const std::string& path, const std::vector<Row>& rows) {
   return sqlite3_close(db) == SQLITE_OK && ok;
 }
 
+// The full codeplug with only its first `contacts` database contacts, taken as the file opened.
+void FullCodeplugWithContacts(std::size_t contacts) {
+  TestSupport::MakeFullCodeplug(Data, 1);
+  for (std::size_t i = contacts; i < kRxContacts; ++i)
+    if (Data.RX_Contacts.Find(i)) Data.RX_Contacts[i] = Data.RX_Contacts.BlankAt(i);
+  Data.RX_Contacts.Trim();
+  ModPreFile::GetCurAllData();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -439,11 +448,7 @@ int main(int argc, char** argv) {
     double per[2] = {0, 0};
     const std::size_t sizes[2] = {100000, 500000};
     for (int s = 0; s < 2; ++s) {
-      TestSupport::MakeFullCodeplug(Data, 1);
-      for (std::size_t i = sizes[s]; i < kRxContacts; ++i)
-        if (Data.RX_Contacts.Find(i)) Data.RX_Contacts[i] = Data.RX_Contacts.BlankAt(i);
-      Data.RX_Contacts.Trim();
-      ModPreFile::GetCurAllData();
+      FullCodeplugWithContacts(sizes[s]);
       EncodeAll();
       // A read whose database differs from the live one (every chunk written anew), and one
       // that finds it unchanged.
@@ -509,11 +514,7 @@ int main(int argc, char** argv) {
     double per[3] = {0, 0, 0};
     const std::size_t sizes[3] = {10000, 100000, 500000};
     for (int s = 0; s < 3; ++s) {
-      TestSupport::MakeFullCodeplug(Data, 1);
-      for (std::size_t i = sizes[s]; i < kRxContacts; ++i)
-        if (Data.RX_Contacts.Find(i)) Data.RX_Contacts[i] = Data.RX_Contacts.BlankAt(i);
-      Data.RX_Contacts.Trim();
-      ModPreFile::GetCurAllData();
+      FullCodeplugWithContacts(sizes[s]);
       const std::string part = (dir.path() / "contacts.CSV").string();
       if (!Mod_ListExport::ExportToFile(15, part, Shown::Talk()).ok) return std::puts("CSV export failed"), 1;
       std::array<std::string, Mod_ListPort::ListTypeCount> paths{};
